@@ -1,0 +1,52 @@
+# Shared helpers for the display-unit build.
+
+# Precompiled Qt headers, shared by every library and test that asks for them.
+set(DU_PCH_HEADERS <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
+    <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QDebug>)
+
+function(du_use_pch target)
+  target_precompile_headers(${target} PRIVATE ${DU_PCH_HEADERS})
+endfunction()
+
+# du_library(NAME SOURCES ... LIBS ...): one static library per subsystem.
+function(du_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  du_use_pch(${name})
+endfunction()
+
+# du_test(NAME SOURCES ... LIBS ... [GUI] [TIMEOUT s] [LABELS ...])
+# A Qt Test program registered with CTest. Every test program makes its own
+# development root (see tests/support/TestRoot.h), so tests run in parallel.
+function(du_test name)
+  cmake_parse_arguments(A "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
+  du_use_pch(${name})
+  if(A_GUI)
+    find_program(XVFB_RUN xvfb-run)
+    if(XVFB_RUN)
+      add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}>)
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "DU_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts"
+    "DU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "DU_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  if(A_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+  endif()
+  if(A_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+endfunction()

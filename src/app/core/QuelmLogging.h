@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QString>
+
+// Process-wide logging categories and the forwarding of Qt messages to the
+// system log.
+namespace quelm {
+
+Q_DECLARE_LOGGING_CATEGORY(log_test_message)
+Q_DECLARE_LOGGING_CATEGORY(log_mobile_data)
+Q_DECLARE_LOGGING_CATEGORY(log_mobile_code)
+Q_DECLARE_LOGGING_CATEGORY(log_mobile_control)
+Q_DECLARE_LOGGING_CATEGORY(log_quelmlink_connection)
+
+// Categories switched off at start.
+using CategoryFunction = const QLoggingCategory &(*)();
+extern const QList<CategoryFunction> loggingCategoriesDisabledByDefault;
+
+// Applies the start rules: one "<name>=false" rule per disabled category.
+void logging_set_filter_rules();
+
+// The debug-console command "^log filter ": the argument is one filter rule
+// ending in "=true" or "=false". Returns false for an invalid argument.
+bool logging_filter_command(const QString &argument);
+
+} // namespace quelm
+
+// The message handler installed at start: forwards every message to the
+// system log as "(category) message".
+void myMessageOutput(QtMsgType type, const QMessageLogContext &context, const QString &message);

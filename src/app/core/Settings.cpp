@@ -1,0 +1,371 @@
+#include "Settings.h"
+
+#include "AppPaths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextCodec>
+
+Settings_c::Settings_c(bool ScratchEnable, QObject *parent)
+    : Settings_c(ScratchEnable, AppPaths.settingsIniWorkingGet(false), AppPaths.settingsIniDefault(), parent)
+{
+}
+
+Settings_c::Settings_c(bool ScratchEnable, const QString &MachinePath, const QString &ProjectPath, QObject *parent)
+    : QObject(parent)
+    , m_MachinePath(MachinePath)
+    , m_DefaultSettingsPath(ProjectPath)
+    , m_ScratchPadEnable(ScratchEnable)
+    , m_codec(QTextCodec::codecForName("UTF-8"))
+{
+}
+
+Settings_c::~Settings_c() = default;
+
+QMutex *Settings_c::settingMutexGet()
+{
+    static QMutex *mutex = new QMutex(QMutex::Recursive);
+    return mutex;
+}
+
+QSettings *Settings_c::active() const
+{
+    return m_ScratchPadEnable && m_ScratchPad ? m_ScratchPad : m_Settings;
+}
+
+QSettings *Settings_c::openIni(const QString &path)
+{
+    auto *s = new QSettings(path, QSettings::IniFormat, this);
+    s->setIniCodec(m_codec);
+    return s;
+}
+
+// Replaces targetPath by a copy of sourcePath in one rename, so a power cut
+// leaves either the old or the new file, never none.
+bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templateName)
+{
+    QMutex *lock = settingMutexGet();
+    lock->lock();
+
+    m_FileBaseName = fileBaseName;
+    m_FileBaseName.remove(QStringLiteral(".ini"));
+    m_FilePath = m_MachinePath + m_FileBaseName + QStringLiteral(".ini");
+    m_DefaultPath = templateName.isEmpty() ? m_DefaultSettingsPath + m_FileBaseName + QStringLiteral("_default.ini")
+                                           : m_DefaultSettingsPath + templateName;
+    if (!QDir(m_MachinePath).exists())
+        QDir().mkpath(m_MachinePath);
+    m_ScratchPath = m_ScratchPadEnable ? m_MachinePath + m_FileBaseName + QStringLiteral("_Scratch.ini") : QString();
+
+    delete m_Default;
+    delete m_Settings;
+    delete m_ScratchPad;
+    m_ScratchPad = nullptr;
+    m_Default = openIni(m_DefaultPath);
+    m_Settings = openIni(m_FilePath);
+
+    bool rebuilt = false;
+    const QString D = m_Default->value(QStringLiteral("Version")).toString();
+    if (m_Settings->contains(QStringLiteral("Version"))) {
+        const QString W = m_Settings->value(QStringLiteral("Version")).toString();
+        if (W != D) {
+            if (W == QLatin1String("-1")) {
+                m_Settings->setValue(QStringLiteral("Version"), m_Default->value(QStringLiteral("Version")));
+                m_Settings->sync();
+            } else if (QFileInfo::exists(m_DefaultPath)) {
+                qDebug() << "Settings_c::loadSettings, loading deafults";
+                loadDefaults();
+                rebuilt = true;
+            }
+        }
+    } else {
+        if (m_ScratchPadEnable && QFileInfo(m_ScratchPath).size() >= 1) {
+            // A commit cut short: the scratch copy holds the newest settings.
+            if (replaceFile(m_ScratchPath, m_FilePath)) {
+                delete m_Settings;
+                m_Settings = openIni(m_FilePath);
+            }
+            if (m_Settings->value(QStringLiteral("Version")).toString() != D) {
+                loadDefaults();
+                rebuilt = true;
+            }
+        } else {
+            loadDefaults();
+            rebuilt = true;
+        }
+    }
+
+    if (!m_Settings->contains(QStringLiteral("Version"))) {
+        m_Settings->setValue(QStringLiteral("Version"), 0);
+        m_Settings->sync();
+    }
+
+    const QStringList have = m_Settings->allKeys();
+    for (const QString &key : m_Default->allKeys()) {
+        if (!have.contains(key))
+            m_Settings->setValue(key, m_Default->value(key));
+    }
+    m_Settings->sync();
+
+    if (m_ScratchPadEnable) {
+        if (!replaceFile(m_FilePath, m_ScratchPath))
+            qDebug() << "Settings_c::loadSettings - scratch copy fail" << m_ScratchPath;
+        m_ScratchPad = openIni(m_ScratchPath);
+    }
+    m_Modified = false;
+    emit sigModifiedChanged();
+
+    m_Settings->sync();
+    m_Default->sync();
+    if (m_ScratchPad)
+        m_ScratchPad->sync();
+    lock->unlock();
+    emit sig_SettingsChanged();
+    return rebuilt;
+}
+
+void Settings_c::loadDefaults()
+{
+    if (!QFileInfo::exists(m_DefaultPath))
+        return;
+    delete m_Settings;
+    m_Settings = nullptr;
+    if (!replaceFile(m_DefaultPath, m_FilePath))
+        qDebug() << "Settings_c::loadDefaults - copy fail" << m_FilePath;
+    m_Settings = openIni(m_FilePath);
+    m_Settings->sync();
+    m_Default->sync();
+    if (m_ScratchPad)
+        m_ScratchPad->sync();
+}
+
+QVariant Settings_c::getValue(const QString &Key, const QVariant &defaultValue) const
+{
+    QMutexLocker lock(settingMutexGet());
+    QSettings *s = active();
+    return s ? s->value(Key, defaultValue) : defaultValue;
+}
+
+void Settings_c::setValue(const QString &Key, const QVariant &Data)
+{
+    QMutexLocker lock(settingMutexGet());
+    QSettings *s = active();
+    if (!s)
+        return;
+    if (s->contains(Key)) {
+        if (s->value(Key) != Data) {
+            s->setValue(Key, Data);
+            s->sync();
+            m_Modified = true;
+            emit sigModifiedChanged();
+        }
+    } else {
+        s->setValue(Key, Data);
+        s->sync();
+        emit sigKeyCreated(Key, Data);
+        m_Modified = true;
+        emit sigModifiedChanged();
+    }
+    if (!m_ScratchPadEnable)
+        emit sig_SettingsChanged();
+}
+
+bool Settings_c::exists(const QString &Key) const
+{
+    QMutexLocker lock(settingMutexGet());
+    return active() && active()->contains(Key);
+}
+
+void Settings_c::removeKeyRecursive(const QString &key)
+{
+    {
+        QMutexLocker lock(settingMutexGet());
+        if (active())
+            active()->remove(key);
+        m_Modified = true;
+    }
+    emit sigModifiedChanged();
+}
+
+void Settings_c::createNewKeyRecursive(const QString &key, const QMap<QString, QString> &keyValuePairs, const QString &oldKey)
+{
+    {
+        QMutexLocker lock(settingMutexGet());
+        QSettings *s = active();
+        if (!s)
+            return;
+        for (auto it = keyValuePairs.cbegin(); it != keyValuePairs.cend(); ++it) {
+            QString k = it.key();
+            if (!oldKey.isEmpty())
+                k = k.mid(oldKey.size() + 1);
+            s->setValue(key + QLatin1Char('/') + k, it.value());
+        }
+        s->sync();
+        m_Modified = true;
+    }
+    emit sigModifiedChanged();
+}
+
+void Settings_c::renameKeyRecursive(const QString &name, const QString &oldName)
+{
+    const QStringList keys = childKeysResursive(oldName, oldName);
+    QMap<QString, QString> values;
+    for (const QString &k : keys)
+        values.insert(k, getValue(k, 0).toString());
+    removeKeyRecursive(oldName);
+    createNewKeyRecursive(name, values, oldName);
+    saveModified(false);
+    sync();
+}
+
+QStringList Settings_c::childKeysResursive(const QString &path, const QString &key) const
+{
+    QMutexLocker lock(settingMutexGet());
+    QStringList out;
+    QSettings *s = active();
+    if (!s)
+        return out;
+    s->beginGroup(key);
+    for (const QString &k : s->childKeys())
+        out << path + QLatin1Char('/') + k;
+    for (const QString &g : s->childGroups())
+        out << childKeysResursive(path + QLatin1Char('/') + g, g);
+    s->endGroup();
+    return out;
+}
+
+QStringList Settings_c::childGroups() const
+{
+    QMutexLocker lock(settingMutexGet());
+    return active() ? active()->childGroups() : QStringList();
+}
+
+QStringList Settings_c::allKeysRecursive() const
+{
+    QMutexLocker lock(settingMutexGet());
+    return active() ? active()->allKeys() : QStringList();
+}
+
+void Settings_c::beginGroup(const QString &Key)
+{
+    QMutexLocker lock(settingMutexGet());
+    if (active())
+        active()->beginGroup(Key);
+}
+
+void Settings_c::endGroup()
+{
+    QMutexLocker lock(settingMutexGet());
+    if (active())
+        active()->endGroup();
+}
+
+void Settings_c::sync()
+{
+    QMutexLocker lock(settingMutexGet());
+    if (active())
+        active()->sync();
+}
+
+// Makes the scratch file the working file with one atomic replace, then
+// reopens both. A missing scratch file leaves the working file as it is.
+bool Settings_c::commitScratch()
+{
+    delete m_Settings;
+    m_Settings = nullptr;
+    if (m_ScratchPad) {
+        m_ScratchPad->sync();
+        delete m_ScratchPad;
+        m_ScratchPad = nullptr;
+    }
+    bool ok = true;
+    if (!QFileInfo::exists(m_ScratchPath)) {
+        qDebug() << "Settings_c::saveModified - scratch file missing, working file kept" << m_ScratchPath;
+        ok = false;
+        if (!replaceFile(m_FilePath, m_ScratchPath))
+            qDebug() << "Settings_c::saveModified - copy fail";
+    } else if (!replaceFile(m_ScratchPath, m_FilePath)) {
+        qDebug() << "Settings_c::saveModified - rename fail";
+        ok = false;
+    }
+    m_Settings = openIni(m_FilePath);
+    m_ScratchPad = openIni(m_ScratchPath);
+    m_Settings->sync();
+    m_ScratchPad->sync();
+    return ok;
+}
+
+void Settings_c::saveModified(bool forceSave)
+{
+    QMutex *lock = settingMutexGet();
+    lock->lock();
+    if (!m_ScratchPadEnable) {
+        m_Modified = false;
+        lock->unlock();
+        emit sigModifiedChanged();
+        return;
+    }
+    if (!forceSave && !m_Modified) {
+        lock->unlock();
+        emit sigModifiedChanged();
+        return;
+    }
+    commitScratch();
+    emit sig_SettingsChanged();
+    m_Modified = false;
+    lock->unlock();
+    emit sigModifiedChanged();
+}
+
+void Settings_c::discardModified()
+{
+    if (!m_ScratchPadEnable)
+        return;
+    {
+        QMutexLocker lock(settingMutexGet());
+        delete m_ScratchPad;
+        m_ScratchPad = nullptr;
+        if (!replaceFile(m_FilePath, m_ScratchPath))
+            qDebug() << "Settings_c::discardModified - copy fail";
+        m_ScratchPad = openIni(m_ScratchPath);
+        m_ScratchPad->sync();
+        m_Modified = false;
+    }
+    emit sigModifiedChanged();
+}
+
+bool Settings_c::specificSettingModified(const QString &Key) const
+{
+    QMutexLocker lock(settingMutexGet());
+    if (!m_ScratchPadEnable || !m_ScratchPad || !m_Settings)
+        return false;
+    return m_ScratchPad->contains(Key) && m_Settings->contains(Key) && m_ScratchPad->value(Key) != m_Settings->value(Key);
+}
+
+QVariant Settings_c::specificSettingModifiedValue(const QString &Key) const
+{
+    if (!m_ScratchPadEnable)
+        return QVariant(false);
+    return m_ScratchPad ? m_ScratchPad->value(Key) : QVariant();
+}

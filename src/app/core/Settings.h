@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QMutex;
+class QSettings;
+class QTextCodec;
+
+// One INI settings file with its shipped defaults and an optional scratch
+// copy that receives edits until they are saved or discarded. All stores of
+// the process share one recursive mutex.
+class Settings_c : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Settings_c(bool ScratchEnable, QObject *parent = nullptr);
+    Settings_c(bool ScratchEnable, const QString &MachinePath, const QString &ProjectPath, QObject *parent = nullptr);
+    ~Settings_c() override;
+
+    static QMutex *settingMutexGet();
+
+    Q_INVOKABLE bool loadSettings(const QString &fileBaseName, const QString &templateName = QString());
+    Q_INVOKABLE QVariant getValue(const QString &Key, const QVariant &defaultValue) const;
+    Q_INVOKABLE QVariant getValue(const QString &Key) const { return getValue(Key, QVariant(0)); }
+    Q_INVOKABLE void setValue(const QString &Key, const QVariant &Data);
+    Q_INVOKABLE bool exists(const QString &Key) const;
+    void removeKeyRecursive(const QString &key);
+    void createNewKeyRecursive(const QString &key, const QMap<QString, QString> &keyValuePairs, const QString &oldKey);
+    void renameKeyRecursive(const QString &name, const QString &oldName);
+    QStringList childKeysResursive(const QString &path, const QString &key) const;
+    QStringList childGroups() const;
+    QStringList allKeysRecursive() const;
+    void beginGroup(const QString &Key);
+    void endGroup();
+    Q_INVOKABLE void sync();
+    Q_INVOKABLE void saveModified(bool forceSave = false);
+    Q_INVOKABLE void discardModified();
+    Q_INVOKABLE bool getModified() const { return m_Modified; }
+    Q_INVOKABLE bool specificSettingModified(const QString &Key) const;
+    Q_INVOKABLE QVariant specificSettingModifiedValue(const QString &Key) const;
+    Q_INVOKABLE QString fileName() const { return m_FileBaseName; }
+
+    QString workingFilePath() const { return m_FilePath; }
+    QString defaultFilePath() const { return m_DefaultPath; }
+    QString scratchFilePath() const { return m_ScratchPath; }
+
+signals:
+    void sigKeyCreated(QString Key, QVariant Data);
+    void sigModifiedChanged();
+    void sig_SettingsChanged();
+
+private:
+    QSettings *active() const;
+    QSettings *openIni(const QString &path);
+    void loadDefaults();
+    bool commitScratch();
+    static bool replaceFile(const QString &sourcePath, const QString &targetPath);
+
+    QString m_MachinePath;
+    QString m_DefaultSettingsPath;
+    QSettings *m_Settings = nullptr;
+    QSettings *m_ScratchPad = nullptr;
+    QSettings *m_Default = nullptr;
+    QString m_FileBaseName;
+    QString m_FilePath;
+    QString m_DefaultPath;
+    QString m_ScratchPath;
+    const bool m_ScratchPadEnable;
+    bool m_Modified = false;
+    QTextCodec *m_codec = nullptr;
+};

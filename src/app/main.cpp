@@ -1,0 +1,213 @@
+// Start-up and shutdown of the display program. Every service is a global
+// object that already exists; main brings them up in a fixed order (a
+// service's init() may use only services initialised before it), shows the
+// root QML view and runs the event loop.
+
+#include "AppPaths.h"
+#include "BootSplash.h"
+#include "CommandRunner.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "Installation.h"
+#include "MyApplication.h"
+#include "PlatformRoot.h"
+#include "QuelmLogging.h"
+#include "SystemLog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickView>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> g_eventLoopRunning{false};
+int g_signalPipe[2] = {-1, -1};
+
+QQuickView *viewer = nullptr;
+
+// Step 1: system log, message handler, filter rules, first error-log line.
+void openLogging(const char *argv0)
+{
+    static const QByteArray identity = QFileInfo(QString::fromLocal8Bit(argv0)).fileName().toLocal8Bit();
+    SystemLog::open(identity);
+    qInstallMessageHandler(myMessageOutput);
+    quelm::logging_set_filter_rules();
+    ErrorLog_c::write(QStringLiteral("Entering main...Starting the Dravel application..."), ErrorLog_c::EVENT_SEVERITY_INFO);
+}
+
+// Step 2: environment for the virtual keyboard and the EGLFS platform.
+void setEnvironment()
+{
+    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    qputenv("QT_VIRTUALKEYBOARD_PINYIN_DICTIONARY",
+            (AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("qtvirtualkeyboard/pinyin/dict_pinyin.dat")).toLocal8Bit());
+    qputenv("QT_QPA_EGLFS_HIDECURSOR", "1");
+    qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+    qputenv("QT_QPA_EGLFS_PHYSICAL_HEIGHT", "135.6");
+    qputenv("QT_QPA_EGLFS_PHYSICAL_WIDTH", "216.96");
+}
+
+// Step 3: the application's own plug-in and library folder.
+void addLibraryPath(const char *argv0)
+{
+    qDebug() << "QCoreApplication::applicationDirPath() After: " << QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+    QCoreApplication::addLibraryPath(AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("bin"));
+    qDebug() << "librarypaths " << QCoreApplication::libraryPaths();
+}
+
+// Step 4: "FACTORY" as the first argument starts at the factory access level.
+bool factoryArgument(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "FACTORY") == 0) {
+        qDebug() << "Entering Factory Mode";
+        return true;
+    }
+    return false;
+}
+
+// Step 5: the root account's password, from the installation settings, given
+// to chpasswd on standard input only.
+void setRootPassword()
+{
+    const QString password = Installation_c::value(QStringLiteral("System/RootPassword")).toString();
+    if (password.isEmpty()) {
+        qWarning() << "No root password configured; chpasswd skipped";
+        return;
+    }
+    CommandRunner::run(QStringLiteral("chpasswd"), {}, 30000, QByteArray("root:") + password.toUtf8() + '\n');
+}
+
+// Step 6: organisation and application names.
+void setApplicationNames(const char *argv0)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("QUELM"));
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName());
+    qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
+}
+
+// Step 10: the marker the process watchdog script leaves after it restarted us.
+bool takeWatchdogResetMarker()
+{
+    const QString marker = AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("WatchDawgResetOccur");
+    if (!QFile::exists(marker))
+        return false;
+    qDebug() << "WatchDawg Reset Detected";
+    QFile::remove(marker);
+    return true;
+}
+
+// Step 12: the GUI thread's name and the main view.
+void createView()
+{
+    QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
+    viewer = new QQuickView;
+    viewer->setResizeMode(QQuickView::SizeRootObjectToView);
+}
+
+// Step 13: identity and paths.
+void initIdentityAndPaths()
+{
+    AppPaths.init();
+}
+
+// Step 16: the start line and the library paths in the error log.
+void logLibraryPaths()
+{
+    ErrorLog_c::write(QStringLiteral("In main.cpp...Starting the Dravel application..."), ErrorLog_c::EVENT_SEVERITY_INFO);
+    for (const QString &path : QCoreApplication::libraryPaths())
+        ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
+}
+
+// Step 25: root QML and the first screen.
+void showRootQml()
+{
+    viewer->setSource(QUrl(QStringLiteral("qrc:/qml/ui.qml")));
+    viewer->setPosition(0, 0);
+    viewer->show();
+}
+
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+void installQuitHooks(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+        auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
+            char c = 0;
+            if (::read(g_signalPipe[1], &c, 1) == 1)
+                app.quit();
+        });
+        struct sigaction sa = {};
+        sa.sa_handler = [](int) {
+            const char c = 1;
+            [[maybe_unused]] ssize_t n = ::write(g_signalPipe[0], &c, 1);
+        };
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &sa, nullptr);
+        sigaction(SIGINT, &sa, nullptr);
+    }
+}
+
+// Step 27: tell the boot splash to go away.
+void releaseBootSplash()
+{
+    BootSplash::send(QByteArrayLiteral("QUIT"));
+}
+
+// A reboot or restart recorded on a development root ends the process with a
+// distinct status, so the development start script can start it again.
+void installDevelopmentExitHandler()
+{
+    CommandRunner::setExitHandler([](int status) {
+        qDebug() << "Recorded" << (status == CommandRunner::ExitReboot ? "reboot" : "restart") << "- exiting with" << status;
+        if (g_eventLoopRunning)
+            QCoreApplication::exit(status);
+        else
+            std::exit(status);
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    openLogging(argv[0]);
+    setEnvironment();
+    addLibraryPath(argv[0]);
+    const bool factoryMode = factoryArgument(argc, argv);
+    Q_UNUSED(factoryMode)
+    installDevelopmentExitHandler();
+    setRootPassword();
+
+    MyApplication app(argc, argv);
+    setApplicationNames(argv[0]);
+
+    const bool watchdogReset = takeWatchdogResetMarker();
+    Q_UNUSED(watchdogReset)
+
+    createView();
+    initIdentityAndPaths();
+    logLibraryPaths();
+
+    showRootQml();
+    installQuitHooks(app);
+    releaseBootSplash();
+
+    qDebug() << "Starting app.exec()";
+    g_eventLoopRunning = true;
+    const int status = app.exec();
+    g_eventLoopRunning = false;
+    delete viewer;
+    viewer = nullptr;
+    return status;
+}

@@ -1,0 +1,160 @@
+#include "AppPaths.h"
+#include "TestRoot.h"
+
+#include <QCoreApplication>
+
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+QString z26() { return QStringLiteral("z26/"); }
+QString frCA() { return QStringLiteral("fr_CA"); }
+} // namespace
+
+class TestAppPaths : public QObject
+{
+    Q_OBJECT
+    QString R, A, N, U, F;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName("app");
+        R = TestRoot::root();
+        A = R + "/opt/Quelm/application/";
+        N = R + "/opt/Quelm/nvm/";
+        U = R + "/media/usb/app/";
+        F = N + "FileTransferLocal/app/";
+    }
+
+    void init()
+    {
+        AppPaths.setNvmConfigRoot(QString());
+        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_QUELM);
+        AppPaths_c::setHardwareModelFolderSource(nullptr);
+        AppPaths_c::setLocaleNameSource(nullptr);
+    }
+
+    void getters_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_QUELM);
+        const QString D = A + "content/quelm/q47/";
+        const QString UK = U + AppPaths.getUsbConfigRoot();
+        QTest::newRow("roots") << AppPaths.optQuelm() + "|" + AppPaths.application() + "|" + AppPaths.nvm()
+                               << R + "/opt/Quelm/|" + A + "|" + N;
+        QTest::newRow("settings default") << AppPaths.settingsIniDefault() << A + "settings/";
+        QTest::newRow("settings working") << AppPaths.settingsIniWorkingGet(true) << N + "settings/";
+        QTest::newRow("settings url") << AppPaths.settingsIniWorkingUrl() << "file://" + N + "settings/";
+        QTest::newRow("settings usb before any set") << AppPaths.settingsIniUSB() << U + "ImportExport/settings/";
+        QTest::newRow("settings ft") << AppPaths.settingsFTLocal() << F + "ImportExport/settings/";
+        QTest::newRow("customize default") << AppPaths.customizeSettingsIniDefault() << A + "settings/quelm/q47/";
+        QTest::newRow("products default") << AppPaths.productsIniDefault() << A + "products/quelm/q47/";
+        QTest::newRow("recipes usb") << AppPaths.recipesIniUSB() << UK + "recipes/";
+        QTest::newRow("database") << AppPaths.database() << N + "data/";
+        QTest::newRow("machine data") << AppPaths.machineDataWorkingGet(false) << N + "MachineData/";
+        QTest::newRow("content default") << AppPaths.contentDefault() << D;
+        QTest::newRow("videos screensavers") << AppPaths.contentVideosScreenSaversDefault() << D + "videos/screensavers/";
+        QTest::newRow("recipe images default no locale") << AppPaths.contentImagesRecipesDefault() << D + "images/recipes/";
+        QTest::newRow("recipe images default locale") << AppPaths.contentImagesRecipesDefaultLocale() << D + "images/recipes/en_US/";
+        QTest::newRow("recipe images working") << AppPaths.contentImagesRecipesWorkingGet(false) << N + "images/recipes/en_US/";
+        QTest::newRow("cup sizes default has locale") << AppPaths.contentImagesCupSizesDefault() << D + "images/cupSizes/en_US/";
+        QTest::newRow("audio default with locale url") << AppPaths.audioDefaultUrl() << "file://" + A + "audio/en_US/";
+        QTest::newRow("audio default no locale") << AppPaths.audioDefault(false) << A + "audio/";
+        QTest::newRow("usb menu ignores UK") << AppPaths.usbMenuBaseGet() << U + "Menu/";
+        QTest::newRow("ft menu ignores FK") << AppPaths.menuFTLocalBaseGet() << F + "Menu/";
+        QTest::newRow("recipe import ignores UK") << AppPaths.recipeImportUSB() << U + "ImportExport/indvRecipe/";
+        QTest::newRow("indv recipe image") << AppPaths.indvRecipeImageWorkingTemp("Mocha") << N + "indvRecipe/Mocha/images/recipes/en_US/";
+        QTest::newRow("io program usb") << AppPaths.IOProgramUSB() << R + "/media/usb/QUELM_USB/Dravel/Software/";
+        QTest::newRow("app program nvm") << AppPaths.AppProgramNVM() << N + "software/application5_12_3/release/";
+        QTest::newRow("ft app folder") << AppPaths.AppProgramFolderFTLocal() << N + "FileTransferLocal/application5_12_3/";
+        QTest::newRow("live logs") << AppPaths.liveLogsPathGet() << R + "/var/log/";
+        QTest::newRow("configurations") << AppPaths.nvmConfigurationsFolder(false) << N + "Configurations/";
+        QTest::newRow("video types") << AppPaths.getVideoFileTypes().join(",")
+                                     << "*.mov,*.MOV,*.avi,*.AVI,*.wmv,*.WMV,*.mp4,*.MP4,*.mpg,*.MPG,*.mpeg,*.MPEG";
+    }
+
+    void getters()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void configurationRoots()
+    {
+        QCOMPARE(AppPaths.settingsIniWorkingGet(true), AppPaths.settingsIniWorkingGet(false));
+        QVERIFY(AppPaths.setNvmConfigRoot("Lobby"));
+        QCOMPARE(AppPaths.settingsIniWorkingGet(true), N + "Configurations/Lobby/settings/");
+        QCOMPARE(AppPaths.settingsIniWorkingGet(false), N + "settings/");
+        QCOMPARE(AppPaths.database(), N + "Configurations/Lobby/data/");
+        QCOMPARE(AppPaths.logs(), N + "Configurations/Lobby/logs/");
+        QCOMPARE(AppPaths.databaseUrl(), "file://" + N + "data/");
+        QCOMPARE(AppPaths.logsUrl(), "file://" + N + "logs/");
+        QVERIFY(AppPaths.setNvmConfigRoot(""));
+        QCOMPARE(AppPaths.getNvmConfigRoot(), QString());
+
+        QVERIFY(AppPaths.setUsbConfigRoot(""));
+        QCOMPARE(AppPaths.getUsbConfigRoot(), QString("Configurations/default/"));
+        QVERIFY(AppPaths.setFTLocalConfigRoot("Cafe"));
+        QCOMPARE(AppPaths.settingsFTLocal(), F + "Configurations/Cafe/settings/");
+    }
+
+    void refusesUnsafeConfigNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dotdot") << "..";
+        QTest::newRow("escape") << "../../etc";
+        QTest::newRow("control") << QString("a\nb");
+    }
+
+    void refusesUnsafeConfigNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(AppPaths.setNvmConfigRoot("Safe"));
+        QVERIFY(!AppPaths.setNvmConfigRoot(name));
+        QVERIFY(!AppPaths.setUsbConfigRoot(name));
+        QVERIFY(!AppPaths.setFTLocalConfigRoot(name));
+        QCOMPARE(AppPaths.getNvmConfigRoot(), QString("Configurations/Safe/"));
+    }
+
+    void customerFolderAndModel()
+    {
+        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_MAX);
+        AppPaths.setCustomerFolder(-1);
+        QCOMPARE(AppPaths.customerFolder(), QString("quelm/"));
+        AppPaths_c::setHardwareModelFolderSource(&z26);
+        QCOMPARE(AppPaths.contentDefault(), A + "content/quelm/z26/");
+        QCOMPARE(AppPaths.recipesIniDefault(), A + "recipes/quelm/z26/");
+        AppPaths_c::setLocaleNameSource(&frCA);
+        QCOMPARE(AppPaths.contentTrainingWorkingGet(false), N + "training/fr_CA/");
+    }
+
+    // Readers on other threads see the old or the new root, never a mixture.
+    void configRootsAreIndivisible()
+    {
+        AppPaths.setNvmConfigRoot("B");
+        std::atomic<bool> stop{false};
+        std::atomic<int> bad{0};
+        std::thread reader([&] {
+            while (!stop) {
+                const QString s = AppPaths.settingsIniWorkingGet(true);
+                if (s != N + "Configurations/AAAAAAAAAAAAAAAAAAAA/settings/" && s != N + "Configurations/B/settings/")
+                    ++bad;
+            }
+        });
+        for (int i = 0; i < 20000; ++i)
+            AppPaths.setNvmConfigRoot(i % 2 ? "B" : "AAAAAAAAAAAAAAAAAAAA");
+        stop = true;
+        reader.join();
+        QCOMPARE(bad.load(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestAppPaths)
+#include "tst_apppaths.moc"

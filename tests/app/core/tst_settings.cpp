@@ -1,0 +1,237 @@
+#include "Settings.h"
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString workDir() { return TestRoot::root() + "/work/"; }
+QString defDir() { return TestRoot::root() + "/defaults/"; }
+
+void writeIni(const QString &path, const QMap<QString, QVariant> &values)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (values.isEmpty()) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        s.setValue(it.key(), it.value());
+}
+
+QVariant readIni(const QString &path, const QString &key)
+{
+    QSettings s(path, QSettings::IniFormat);
+    return s.value(key);
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QDir(workDir()).removeRecursively();
+        QDir(defDir()).removeRecursively();
+        QDir().mkpath(defDir());
+    }
+
+    void versionRules_data()
+    {
+        QTest::addColumn<QVariant>("workingVersion"); // invalid: no working file
+        QTest::addColumn<QVariant>("defaultsVersion"); // invalid: no defaults file
+        QTest::addColumn<QString>("scratch");          // "", "empty", "same" (defaults' version)
+        QTest::addColumn<bool>("rebuilt");
+        QTest::addColumn<QString>("finalVersion");
+        QTest::addColumn<QString>("finalOwn"); // the working file's own key afterwards
+        QTest::newRow("same version keeps values") << QVariant(5) << QVariant(5) << "" << false << "5" << "mine";
+        QTest::newRow("-1 adopts new version") << QVariant(-1) << QVariant(7) << "" << false << "7" << "mine";
+        QTest::newRow("other version loads defaults") << QVariant(3) << QVariant(4) << "" << true << "4" << "";
+        QTest::newRow("other version, no defaults") << QVariant(3) << QVariant() << "" << false << "3" << "mine";
+        QTest::newRow("no working file") << QVariant() << QVariant(4) << "" << true << "4" << "";
+        QTest::newRow("empty scratch not promoted") << QVariant() << QVariant(4) << "empty" << true << "4" << "";
+        QTest::newRow("scratch promoted") << QVariant() << QVariant(4) << "same" << false << "4" << "scratched";
+        QTest::newRow("nothing at all") << QVariant() << QVariant() << "" << true << "0" << "";
+    }
+
+    void versionRules()
+    {
+        QFETCH(QVariant, workingVersion);
+        QFETCH(QVariant, defaultsVersion);
+        QFETCH(QString, scratch);
+        QFETCH(bool, rebuilt);
+        QFETCH(QString, finalVersion);
+        QFETCH(QString, finalOwn);
+
+        if (workingVersion.isValid())
+            writeIni(workDir() + "store.ini", {{"Version", workingVersion}, {"Own", "mine"}, {"Shared", "working"}});
+        if (defaultsVersion.isValid())
+            writeIni(defDir() + "store_default.ini",
+                     {{"Version", defaultsVersion}, {"Shared", "default"}, {"Group/Extra", 42}});
+        if (scratch == "empty")
+            writeIni(workDir() + "store_Scratch.ini", {});
+        else if (scratch == "same")
+            writeIni(workDir() + "store_Scratch.ini", {{"Version", defaultsVersion}, {"Own", "scratched"}});
+
+        Settings_c s(true, workDir(), defDir());
+        QSignalSpy changed(&s, &Settings_c::sig_SettingsChanged);
+        QCOMPARE(s.loadSettings("store.ini"), rebuilt);
+        QCOMPARE(changed.count(), 1);
+        const QString working = workDir() + "store.ini";
+        QCOMPARE(readIni(working, "Version").toString(), finalVersion);
+        QCOMPARE(readIni(working, "Own").toString(), finalOwn);
+        if (defaultsVersion.isValid()) // missing keys come from the defaults
+            QCOMPARE(readIni(working, "Group/Extra").toInt(), 42);
+        // The scratch copy equals the working file after a load.
+        QFile a(working), b(workDir() + "store_Scratch.ini");
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+        QVERIFY(!s.getModified());
+    }
+
+    void baseNames()
+    {
+        writeIni(defDir() + "recipes_default.ini", {{"Version", 1}});
+        Settings_c a(false, workDir(), defDir());
+        a.loadSettings("recipes.ini");
+        QCOMPARE(a.workingFilePath(), workDir() + "recipes.ini");
+        Settings_c b(false, workDir(), defDir());
+        b.loadSettings("recipes");
+        QCOMPARE(b.workingFilePath(), a.workingFilePath());
+        QCOMPARE(b.fileName(), QString("recipes"));
+        Settings_c c(false, workDir(), defDir());
+        c.loadSettings("Upper.INI");
+        QCOMPARE(c.workingFilePath(), workDir() + "Upper.INI.ini");
+        Settings_c t(false, workDir(), defDir());
+        t.loadSettings("fromTemplate", "recipes_default.ini");
+        QCOMPARE(t.defaultFilePath(), defDir() + "recipes_default.ini");
+        QCOMPARE(t.getValue("Version").toInt(), 1);
+    }
+
+    void setValueSignals()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});
+        Settings_c s(false, workDir(), defDir());
+        s.loadSettings("s");
+        QSignalSpy modified(&s, &Settings_c::sigModifiedChanged);
+        QSignalSpy changed(&s, &Settings_c::sig_SettingsChanged);
+        QStringList order;
+        connect(&s, &Settings_c::sigKeyCreated, [&order](QString k, QVariant) { order << "created:" + k; });
+        connect(&s, &Settings_c::sigModifiedChanged, [&order]() { order << "modified"; });
+
+        s.setValue("A", "x"); // unchanged value
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!s.getModified());
+
+        s.setValue("B", 5);
+        QCOMPARE(order, QStringList({"created:B", "modified"}));
+        QVERIFY(s.getModified());
+        QCOMPARE(readIni(workDir() + "s.ini", "B").toInt(), 5); // written at once without a scratch pad
+        s.saveModified(false);
+        QVERIFY(!s.getModified());
+    }
+
+    void scratchSaveAndDiscard()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("s");
+        const QString working = workDir() + "s.ini";
+
+        s.setValue("A", "edited");
+        QVERIFY(s.getModified());
+        QVERIFY(s.specificSettingModified("A"));
+        QCOMPARE(s.specificSettingModifiedValue("A").toString(), QString("edited"));
+        QCOMPARE(readIni(working, "A").toString(), QString("x")); // not yet in force
+        s.discardModified();
+        QVERIFY(!s.getModified());
+        QCOMPARE(s.getValue("A").toString(), QString("x"));
+
+        s.setValue("A", "kept");
+        QSignalSpy changed(&s, &Settings_c::sig_SettingsChanged);
+        s.saveModified(false);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(readIni(working, "A").toString(), QString("kept"));
+        QVERIFY(!s.getModified());
+
+        // Not forced on a clean store: nothing is written, the modified signal still comes.
+        const QDateTime before = QFileInfo(working).lastModified();
+        QSignalSpy modified(&s, &Settings_c::sigModifiedChanged);
+        s.saveModified(false);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QFileInfo(working).lastModified(), before);
+    }
+
+    void commitWithoutScratchKeepsWorkingFile()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("s");
+        s.setValue("A", "lost edit");
+        QFile::remove(workDir() + "s_Scratch.ini");
+        s.saveModified(true);
+        QVERIFY(QFile::exists(workDir() + "s.ini"));
+        QCOMPARE(readIni(workDir() + "s.ini", "A").toString(), QString("x"));
+        QCOMPARE(readIni(workDir() + "s.ini", "Version").toInt(), 1);
+    }
+
+    void groupsRenameAndCreate()
+    {
+        writeIni(defDir() + "g_default.ini", {{"Version", 1}, {"A/x", 1}, {"A/sub/y", "two"}, {"Other/z", 3}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("g");
+        QCOMPARE(s.childKeysResursive("A", "A"), QStringList({"A/x", "A/sub/y"}));
+        s.renameKeyRecursive("B", "A");
+        QVERIFY(!s.exists("A/x"));
+        QCOMPARE(readIni(workDir() + "g.ini", "B/x").toString(), QString("1"));
+        QCOMPARE(readIni(workDir() + "g.ini", "B/sub/y").toString(), QString("two"));
+        QVERIFY(!s.getModified());
+
+        s.createNewKeyRecursive("C", {{"k1", "v1"}, {"g/k2", "v2"}}, QString());
+        QCOMPARE(s.getValue("C/k1").toString(), QString("v1"));
+        QCOMPARE(s.getValue("C/g/k2").toString(), QString("v2"));
+        QVERIFY(s.getModified());
+    }
+
+    // A process killed in the middle of saving leaves a complete working file.
+    void killedDuringSave()
+    {
+        writeIni(defDir() + "big_default.ini", {{"Version", 1}});
+        const QString saver = QCoreApplication::applicationDirPath() + "/settings_saver";
+        QVERIFY(QFile::exists(saver));
+        for (int round = 0; round < 12; ++round) {
+            QProcess p;
+            p.start(saver, {workDir(), defDir()});
+            QVERIFY(p.waitForStarted());
+            QVERIFY(p.waitForReadyRead(10000)); // saving has begun
+            QTest::qWait(5 + (round * 7) % 40);
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            p.waitForFinished();
+
+            QVERIFY2(QFile::exists(workDir() + "big.ini"), "working file missing after a kill");
+            QSettings check(workDir() + "big.ini", QSettings::IniFormat);
+            QCOMPARE(check.value("Version").toInt(), 1);
+            const int n = check.value("Round").toInt();
+            // Every key of a round is present: the file is never half written.
+            for (int k = 0; k < 200; ++k)
+                QCOMPARE(check.value(QString("Keys/k%1").arg(k)).toInt(), n);
+        }
+    }
+};
+
+DU_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
