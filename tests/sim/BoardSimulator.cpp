@@ -237,9 +237,9 @@ QString BoardSimulator::demoScript()
         "send 5 7501 01 1D 4F 00 00 00 01\n");
 }
 
-bool BoardSimulator::runScript(const QString &script, QString *error)
+bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QString *error)
 {
-    QStringList lines;
+    QStringList parsed;
     for (QString line : script.split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -252,9 +252,17 @@ bool BoardSimulator::runScript(const QString &script, QString *error)
                 *error = QStringLiteral("bad script line: ") + line;
             return false;
         }
-        lines << line;
+        parsed << line;
     }
-    m_script = lines;
+    if (lines)
+        *lines = parsed;
+    return true;
+}
+
+bool BoardSimulator::runScript(const QString &script, QString *error)
+{
+    if (!parseScript(script, &m_script, error))
+        return false;
     QTimer::singleShot(0, this, &BoardSimulator::runNextScriptLine);
     return true;
 }

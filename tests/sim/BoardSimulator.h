@@ -58,6 +58,7 @@ public:
     // Script lines: "send TYPE ID [HEX BYTES]", "raw HEX BYTES", "delay MS",
     // "# comment". Runs without blocking; scriptFinished() at the end.
     bool runScript(const QString &script, QString *error = nullptr);
+    static bool parseScript(const QString &script, QStringList *lines, QString *error);
     // Status, temperatures, events 8000/8001/8002 and a command answer.
     static QString demoScript();
 

@@ -3,7 +3,8 @@
 //   boardsim --root ROOT [--script FILE] [--once] [--quiet]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management and dispense starts, sends connection management every second
-// and replays the script (the built-in demo when none is given) every 10 s.
+// and replays the script (the built-in demo when none is given) 2 s after
+// start and then 10 s after each run.
 
 #include "BoardSimulator.h"
 
@@ -71,10 +72,12 @@ int main(int argc, char **argv)
         });
     }
     QString error;
-    if (!sim.runScript(script, &error)) {
+    if (!BoardSimulator::parseScript(script, nullptr, &error)) {
         std::fprintf(stderr, "boardsim: %s\n", qPrintable(error));
         return 2;
     }
+    // The display flushes its input when it opens the port: give it a moment.
+    QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });
     if (!cli.isSet(QStringLiteral("once"))) {
         QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [&sim, script]() {
             QTimer::singleShot(10000, &sim, [&sim, script]() { sim.runScript(script); });
