@@ -9,6 +9,7 @@
 
 #include "QrImage.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,6 +19,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,6 +112,13 @@ QString imagePathBeside(const QString &textPath)
     return textPath.left(nameStart) + QrImage::imageFileName(textPath.mid(nameStart));
 }
 
+// Qt writes these formats itself; every other one comes from a plugin.
+bool builtInImageFormat(const QString &path)
+{
+    static const QStringList formats = {"png", "bmp", "ppm", "pgm", "pbm", "xbm", "xpm"};
+    return formats.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
 int run(int argc, char *argv[])
 {
     log("****************************************");
@@ -185,6 +194,11 @@ int run(int argc, char *argv[])
         log("EXIT_INVALID_MODE");
         return EXIT_INVALID_MODE;
     }
+
+    // The tool runs once per image, so start-up counts: when Qt writes every
+    // image itself, the image plugins are neither searched nor loaded.
+    if (std::all_of(jobs.keyBegin(), jobs.keyEnd(), builtInImageFormat))
+        QCoreApplication::setLibraryPaths(QStringList());
 
     for (auto job = jobs.cbegin(); job != jobs.cend(); ++job) {
         QString caption;

@@ -121,6 +121,16 @@ private slots:
         QCOMPARE(decode(image), text.toUtf8());
     }
 
+    // Formats Qt writes through its image plugins still follow the extension.
+    void pluginFormat()
+    {
+        QDir().mkpath(path("img"));
+        QCOMPARE(runTool({"1", "false", "200", "menu 7", path("img/menu.jpg")}).status, 0);
+        QImageReader reader(path("img/menu.jpg"));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(decode(path("img/menu.jpg")), QByteArray("menu 7"));
+    }
+
     void captions()
     {
         const QString text = QStringLiteral("https://training.example.com/clean");
