@@ -13,6 +13,7 @@
 #include "PlatformRoot.h"
 #include "QuelmLogging.h"
 #include "SystemLog.h"
+#include "ThreadDefinition.h"
 
 #include <QDebug>
 #include <QDir>
@@ -128,6 +129,13 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
+// Step 22: services, in their fixed order; the worker threads start last of
+// those that are here so far.
+void initServices()
+{
+    ThreadHandler.init();
+}
+
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
@@ -136,9 +144,11 @@ void showRootQml()
     viewer->show();
 }
 
-// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
+// the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
@@ -198,6 +208,7 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initServices();
 
     showRootQml();
     installQuitHooks(app);

@@ -2,15 +2,18 @@
 
 #include "DravelEventIds.h"
 #include "PlatformRoot.h"
+#include "Queue.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QThread>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 DisplayLink_c DisplayLink(QByteArrayLiteral("/dev/ttymxc4"));
 
@@ -24,6 +27,14 @@ std::function<void(const struct_DSPLKRecord &)> &receiveTap()
     static std::function<void(const struct_DSPLKRecord &)> tap;
     return tap;
 }
+
+// The transmit drain writes for at most this long, then lets the link thread
+// read again; the queue's re-kick brings it back.
+constexpr qint64 TX_DRAIN_BUDGET_MS = 70;
+constexpr quint16 TX_QUEUE_REKICK_MS = 100;
+constexpr int TX_WRITE_ATTEMPTS = 6;
+
+qint64 (*drainClock)() = nullptr;
 
 // Frames this long are unusual on this link (only the test data of 437 is
 // expected to be long) and are noted in the debug log.
@@ -55,6 +66,7 @@ void queueToGuiThread(F &&call)
 DisplayLink_c::DisplayLink_c(const QByteArray &portName, QObject *parent)
     : QObject(parent)
     , m_PortName(portName)
+    , m_queueTx(new Queue_c(sizeof(struct_DSPLKRecord), TX_QUEUE_REKICK_MS, this))
     , MsgHandleTable(handleRows())
 {
 }
@@ -121,6 +133,11 @@ void DisplayLink_c::setReceiveTapForTesting(std::function<void(const struct_DSPL
     receiveTap() = std::move(tap);
 }
 
+void DisplayLink_c::setDrainClockForTesting(qint64 (*elapsedMs)())
+{
+    drainClock = elapsedMs;
+}
+
 quint32 DisplayLink_c::badElementCountGet()
 {
     return DispLinkData_BadElementCount.load();
@@ -135,6 +152,7 @@ void DisplayLink_c::taskInit()
         if (m_sPort)
             closePort();
     }, Qt::DirectConnection);
+    connect(m_queueTx, &Queue_c::notEmpty, this, &DisplayLink_c::txQueueNotEmpty);
     open();
 }
 
@@ -184,6 +202,57 @@ void DisplayLink_c::serialDataError(QSerialPort::SerialPortError error)
 {
     qDebug().noquote() << "DisplayLink_c::serialDataError : "
                        << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+}
+
+// ---------------------------------------------------------------- transmitting
+
+bool DisplayLink_c::txFormattedMsg(enum_DL_MSG_TYPE Type, quint16 ID, quint8 length, const quint8 *data)
+{
+    if (!m_PortReady)
+        return false;
+    struct_DSPLKRecord record;
+    record.DataLength = length;
+    record.MsgType = Type;
+    record.ElementID = ID;
+    if (length)
+        std::memcpy(record.Data, data, length);
+    m_queueTx->enQueue(reinterpret_cast<const quint8 *>(&record));
+    return true;
+}
+
+void DisplayLink_c::txQueueNotEmpty()
+{
+    if (!m_PortReady || !m_sPort)
+        return;
+    ++m_txDrains;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 start = drainClock ? drainClock() : 0;
+    while (!m_queueTx->isEmpty()) {
+        struct_DSPLKRecord record;
+        m_queueTx->deQueue(reinterpret_cast<quint8 *>(&record));
+        if (record.MsgType <= DL_MSG_RESERVED2)
+            writeFrame(record);
+        const qint64 elapsed = drainClock ? drainClock() - start : timer.elapsed();
+        if (elapsed > TX_DRAIN_BUDGET_MS)
+            return;
+    }
+}
+
+void DisplayLink_c::writeFrame(const struct_DSPLKRecord &record)
+{
+    char frame[LinkFrame_c::MAX_FRAME_SIZE];
+    const int size = LinkFrame_c::encode(record, reinterpret_cast<quint8 *>(frame));
+    int attempts = 0;
+    bool written = false;
+    while (!written && attempts < TX_WRITE_ATTEMPTS) {
+        ++attempts;
+        written = m_sPort->write(frame, size) != -1;
+    }
+    if (!written)
+        qDebug() << "DisplayLink_c - QSerial Port write retry";
+    if (attempts > 1)
+        qDebug() << "DisplayLink_c - Multiple m_sPort->write attempts: " << attempts;
 }
 
 // ---------------------------------------------------------------- receiving

@@ -15,8 +15,11 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
+
+class Queue_c;
 
 class DisplayLink_c : public QObject
 {
@@ -48,6 +51,8 @@ public:
 
     Q_INVOKABLE QString getPortName() const { return QString::fromLatin1(m_PortName); }
     bool portReady() const { return m_PortReady; }
+    // Drains of the transmit queue since start (each writes for at most 70 ms).
+    quint32 txDrainCountGet() const { return m_txDrains; }
     // Frames dropped for a bad checksum, and records without a handler, since start.
     quint32 errorCountGet() const { return m_rxParser.errorCount(); }
     static quint32 badElementCountGet();
@@ -57,12 +62,16 @@ public:
     // Test seam: called in the link thread with every good received record
     // before it is dispatched.
     static void setReceiveTapForTesting(std::function<void(const struct_DSPLKRecord &)> tap);
+    // Test seam: the time base (ms) of the transmit drain's 70 ms budget.
+    static void setDrainClockForTesting(qint64 (*elapsedMs)());
 
 public slots:
     // Run when the link thread starts: opens the port.
     void taskInit();
     void open();
     void close();
+    // Writes queued messages to the port (link thread).
+    void txQueueNotEmpty();
     void serialDataRx();
     void serialDataError(QSerialPort::SerialPortError error);
 
@@ -170,10 +179,15 @@ private:
     // Closes the port without ending the task (the thread is ending).
     void closePort();
 
+    void writeFrame(const struct_DSPLKRecord &record);
+
     const QSerialPort::BaudRate m_BaudRate = QSerialPort::Baud115200;
-    bool m_PortReady = false;
+    // Read by senders in any thread.
+    std::atomic<bool> m_PortReady{false};
     const QByteArray m_PortName;
     QSerialPort *m_sPort = nullptr;
+    Queue_c *m_queueTx;
+    std::atomic<quint32> m_txDrains{0};
     LinkFrameParser_c m_rxParser;
     const std::vector<struct_MsgHandle> MsgHandleTable;
 };

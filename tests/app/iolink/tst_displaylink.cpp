@@ -6,6 +6,7 @@
 #include "DisplayLink.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
+#include "Threads.h"
 
 #include <QMutex>
 #include <QThread>
@@ -31,6 +32,31 @@ void clearTapped()
 
 QByteArray hex(const QString &s) { return BoardCodec::fromHex(s); }
 
+bool send(int type, int id, const QByteArray &data)
+{
+    return DisplayLink.txFormattedMsg(enum_DL_MSG_TYPE(type), quint16(id), quint8(data.size()),
+                                      reinterpret_cast<const quint8 *>(data.constData()));
+}
+
+// The drain's clock for the queue test: 8 ms pass at every look.
+qint64 fakeDrainClock()
+{
+    static qint64 now = 0;
+    return now += 8;
+}
+
+void workedExampleRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("connection management periodic") << 4 << 8190 << "02" << "42 9F FE 01 02 1E";
+    QTest::newRow("asset group request") << 2 << 99 << "" << "42 40 63 00 1B";
+    QTest::newRow("group start 99") << 4 << 8189 << "01 00 63" << "42 9F FD 03 01 00 63 BB";
+    QTest::newRow("machine event power-up") << 1 << 8002 << "00 01" << "42 3F 42 02 00 01 3A";
+}
+
 } // namespace
 
 class TestDisplayLink : public QObject
@@ -38,6 +64,11 @@ class TestDisplayLink : public QObject
     Q_OBJECT
     BoardSimulator sim;
     QThread linkThread;
+    Threads_c::struct_ThreadDef table[2] = {
+        {&linkThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
+        {nullptr, nullptr, QString(), QThread::IdlePriority},
+    };
+    Threads_c threads{table};
 
 private slots:
     void initTestCase()
@@ -47,18 +78,19 @@ private slots:
             QMutexLocker lock(&tapMutex);
             tapped.append({r.MsgType, r.ElementID, QByteArray(reinterpret_cast<const char *>(r.Data), r.DataLength)});
         });
-        linkThread.setObjectName(QStringLiteral("Display Link Task"));
-        DisplayLink.moveToThread(&linkThread);
-        connect(&linkThread, &QThread::started, &DisplayLink, &DisplayLink_c::taskInit);
-        linkThread.start();
+        // Before the link thread has opened the port nothing can be sent.
+        QVERIFY(!send(0, 368, hex("01")));
+        threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
+        QCOMPARE(DisplayLink.thread(), &linkThread);
     }
 
     void cleanupTestCase()
     {
-        linkThread.quit();
-        QVERIFY(linkThread.wait(5000));
+        threads.close();
+        QVERIFY(linkThread.isFinished());
         QVERIFY(!DisplayLink.portReady());
+        QVERIFY(!send(0, 368, hex("01")));
     }
 
     void init()
@@ -73,17 +105,19 @@ private slots:
         QVERIFY(QFileInfo(TestRoot::root() + "/dev/ttymxc4").isSymLink());
     }
 
-    void workedExamplesReceived_data()
+    void workedExamplesSent_data() { workedExampleRows(); }
+
+    void workedExamplesSent()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<QString>("frame");
-        QTest::newRow("connection management periodic") << 4 << 8190 << "02" << "42 9F FE 01 02 1E";
-        QTest::newRow("asset group request") << 2 << 99 << "" << "42 40 63 00 1B";
-        QTest::newRow("group start 99") << 4 << 8189 << "01 00 63" << "42 9F FD 03 01 00 63 BB";
-        QTest::newRow("machine event power-up") << 1 << 8002 << "00 01" << "42 3F 42 02 00 01 3A";
+        QFETCH(int, type);
+        QFETCH(int, id);
+        QFETCH(QString, data);
+        QFETCH(QString, frame);
+        QVERIFY(send(type, id, hex(data)));
+        QTRY_COMPARE(BoardCodec::toHex(sim.receivedBytes()), frame);
     }
+
+    void workedExamplesReceived_data() { workedExampleRows(); }
 
     void workedExamplesReceived()
     {
@@ -170,6 +204,37 @@ private slots:
         sim.send(7, 8191, hex("42"));
         QTRY_COMPARE(tappedFrames().size(), 2);
         QTRY_COMPARE(DisplayLink_c::badElementCountGet(), before + 2);
+    }
+
+    // 100 frames queued at once leave in order; the drain stops after its
+    // 70 ms and the queue's re-kick brings it back until all are out.
+    void hundredQueuedFramesInOrder()
+    {
+        DisplayLink_c::setDrainClockForTesting(fakeDrainClock);
+        const quint32 drainsBefore = DisplayLink.txDrainCountGet();
+        QVector<BoardFrame> expected;
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray data = QByteArray(1, char(i >> 8)) + char(i & 0xFF) + QByteArray(i % 5, char(0x42));
+            expected.append({0, 1000 + i, data});
+            QVERIFY(send(0, 1000 + i, data));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sim.received().size(), 100, 10000);
+        DisplayLink_c::setDrainClockForTesting(nullptr);
+        QCOMPARE(sim.received(), expected);
+        QCOMPARE(sim.receivedBadFrames(), 0);
+        // 9 frames fit into one drain of the fake clock.
+        QVERIFY2(DisplayLink.txDrainCountGet() - drainsBefore >= 12, qPrintable(QString::number(DisplayLink.txDrainCountGet() - drainsBefore)));
+    }
+
+    // A record whose type cannot travel is dropped, the next one goes out.
+    void untransmittableTypeDropped()
+    {
+        QVERIFY(send(DL_MSG_TYPES_MAX, 368, hex("01")));
+        QVERIFY(send(2, 368, hex("01")));
+        QTRY_COMPARE(sim.received().size(), 1);
+        QCOMPARE(sim.received().first(), (BoardFrame{2, 368, hex("01")}));
+        QTest::qWait(50);
+        QCOMPARE(sim.received().size(), 1);
     }
 
     // One row per element family and the edge cases of their length tests.
