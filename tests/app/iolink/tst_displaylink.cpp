@@ -7,6 +7,7 @@
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
+#include "WorkedFrames.h"
 
 #include <QMutex>
 #include <QThread>
@@ -45,17 +46,6 @@ qint64 fakeDrainClock()
     return now += 8;
 }
 
-void workedExampleRows()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<QString>("frame");
-    QTest::newRow("connection management periodic") << 4 << 8190 << "02" << "42 9F FE 01 02 1E";
-    QTest::newRow("asset group request") << 2 << 99 << "" << "42 40 63 00 1B";
-    QTest::newRow("group start 99") << 4 << 8189 << "01 00 63" << "42 9F FD 03 01 00 63 BB";
-    QTest::newRow("machine event power-up") << 1 << 8002 << "00 01" << "42 3F 42 02 00 01 3A";
-}
 
 } // namespace
 
@@ -105,7 +95,7 @@ private slots:
         QVERIFY(QFileInfo(TestRoot::root() + "/dev/ttymxc4").isSymLink());
     }
 
-    void workedExamplesSent_data() { workedExampleRows(); }
+    void workedExamplesSent_data() { addWorkedFrameRows(); }
 
     void workedExamplesSent()
     {
@@ -117,7 +107,7 @@ private slots:
         QTRY_COMPARE(BoardCodec::toHex(sim.receivedBytes()), frame);
     }
 
-    void workedExamplesReceived_data() { workedExampleRows(); }
+    void workedExamplesReceived_data() { addWorkedFrameRows(); }
 
     void workedExamplesReceived()
     {
