@@ -209,10 +209,8 @@ int Locale_c::defaultLanguageIndex() const
 
 void Locale_c::setDefaultLanguageIndex(int index)
 {
-    if (value(keyDefaultLanguage, 0).toInt() == index)
-        return;
-    store(keyDefaultLanguage, index);
-    emit defaultLanguageIndexChanged();
+    if (change(keyDefaultLanguage, index, value(keyDefaultLanguage, 0).toInt()))
+        emit defaultLanguageIndexChanged();
 }
 
 QString Locale_c::getLocaleName(int index) const
@@ -237,13 +235,21 @@ bool Locale_c::showLanguageSelectorMain() const
     return value(keyShowSelectorMain, false).toBool();
 }
 
+// Stores the new value when it differs from the current one; true when it did.
+bool Locale_c::change(const char *key, const QVariant &newValue, const QVariant &current)
+{
+    if (current == newValue)
+        return false;
+    store(key, newValue);
+    return true;
+}
+
 void Locale_c::setShowLanguageSelectorMain(bool show)
 {
-    if (showLanguageSelectorMain() == show)
-        return;
-    store(keyShowSelectorMain, show);
-    emit showLanguageSelectorMainChanged();
-    emit requestUiReload();
+    if (change(keyShowSelectorMain, show, showLanguageSelectorMain())) {
+        emit showLanguageSelectorMainChanged();
+        emit requestUiReload();
+    }
 }
 
 bool Locale_c::showLanguageSelectorCleaning() const
@@ -253,11 +259,10 @@ bool Locale_c::showLanguageSelectorCleaning() const
 
 void Locale_c::setShowLanguageSelectorCleaning(bool show)
 {
-    if (showLanguageSelectorCleaning() == show)
-        return;
-    store(keyShowSelectorCleaning, show);
-    emit showLanguageSelectorCleaningChanged();
-    emit requestUiReload();
+    if (change(keyShowSelectorCleaning, show, showLanguageSelectorCleaning())) {
+        emit showLanguageSelectorCleaningChanged();
+        emit requestUiReload();
+    }
 }
 
 Locale_c::MeasurementUnits Locale_c::measurementUnits() const
@@ -269,11 +274,10 @@ void Locale_c::setMeasurementUnits(MeasurementUnits units)
 {
     const MeasurementUnits current = measurementUnits();
     qDebug() << "setMeasurementUnits current units: " << current << "new units: " << units;
-    if (current == units)
-        return;
-    store(keyMeasurementUnits, int(units));
-    emit measurementUnitsChanged();
-    emit requestUiReload();
+    if (change(keyMeasurementUnits, int(units), int(current))) {
+        emit measurementUnitsChanged();
+        emit requestUiReload();
+    }
 }
 
 Locale_c::TimeFormat Locale_c::timeFormat() const
@@ -283,11 +287,10 @@ Locale_c::TimeFormat Locale_c::timeFormat() const
 
 void Locale_c::setTimeFormat(TimeFormat format)
 {
-    if (timeFormat() == format)
-        return;
-    store(keyTimeFormat, int(format));
-    emit timeFormatChanged();
-    emit requestUiReload();
+    if (change(keyTimeFormat, int(format), int(timeFormat()))) {
+        emit timeFormatChanged();
+        emit requestUiReload();
+    }
 }
 
 QString Locale_c::formatTime(const QTime &time, bool upperCase, bool addSeconds) const

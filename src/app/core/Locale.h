@@ -113,6 +113,7 @@ signals:
 private:
     QVariant value(const char *key, const QVariant &defaultValue) const;
     void store(const char *key, const QVariant &value);
+    bool change(const char *key, const QVariant &newValue, const QVariant &current);
     void loadLocale(const QLocale &locale);
     void setDefaultFont(const QString &family);
     QString storedLanguage() const;
