@@ -116,6 +116,7 @@ Rectangle {
             height: 330
             enabled: page.editable
             opacity: page.editable ? 1.0 : 0.5
+            selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd") : new Date()
             onClicked: ServiceInfo.installDate = Qt.formatDate(date, "yyyy-MM-dd")
             style: CalendarStyle {
                 gridVisible: false
