@@ -134,13 +134,6 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
-<<<<<<< HEAD
-// Step 22: services, in their fixed order; the worker threads start last of
-// those that are here so far.
-void initServices()
-{
-    ThreadHandler.init();
-=======
 // Step 17: language, units and time format.
 void initLocale()
 {
@@ -159,17 +152,18 @@ void initClock()
     DateTime.init();
 }
 
-// Step 22: the service contact record.
-void initServiceContact()
+// Step 22: services, in their fixed order: ... the service contact record,
+// ..., then the worker threads.
+void initServices()
 {
     ServiceInfo.init();
+    ThreadHandler.init();
 }
 
 // Step 24: access levels and keypad codes.
 void initAccessLevels()
 {
     Password.init();
->>>>>>> locale
 }
 
 // Step 25: root QML and the first screen.
@@ -244,16 +238,12 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
-<<<<<<< HEAD
-    initServices();
-=======
     initLocale();
 
     loadFonts();
     initClock();
-    initServiceContact();
+    initServices();
     initAccessLevels();
->>>>>>> locale
 
     showRootQml();
     installQuitHooks(app);
