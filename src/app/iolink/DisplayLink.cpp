@@ -34,7 +34,7 @@ constexpr qint64 TX_DRAIN_BUDGET_MS = 70;
 constexpr quint16 TX_QUEUE_REKICK_MS = 100;
 constexpr int TX_WRITE_ATTEMPTS = 6;
 
-qint64 (*drainClock)() = nullptr;
+std::atomic<qint64 (*)()> drainClock{nullptr};
 
 // Frames this long are unusual on this link (only the test data of 437 is
 // expected to be long) and are noted in the debug log.
@@ -227,13 +227,14 @@ void DisplayLink_c::txQueueNotEmpty()
     ++m_txDrains;
     QElapsedTimer timer;
     timer.start();
-    const qint64 start = drainClock ? drainClock() : 0;
+    qint64 (*const clock)() = drainClock;
+    const qint64 start = clock ? clock() : 0;
     while (!m_queueTx->isEmpty()) {
         struct_DSPLKRecord record;
         m_queueTx->deQueue(reinterpret_cast<quint8 *>(&record));
         if (record.MsgType <= DL_MSG_RESERVED2)
             writeFrame(record);
-        const qint64 elapsed = drainClock ? drainClock() - start : timer.elapsed();
+        const qint64 elapsed = clock ? clock() - start : timer.elapsed();
         if (elapsed > TX_DRAIN_BUDGET_MS)
             return;
     }
@@ -282,7 +283,7 @@ void DisplayLink_c::serialDataRx()
                 processMessage(&m_rxParser.record());
                 break;
             case LinkFrameParser_c::STEP_BAD_CHECKSUM:
-                qDebug() << "DisplayLink_c::serialDataRx:  DisplayLinkErrorCount" << m_rxParser.errorCount();
+                qDebug() << "DisplayLink_c::serialDataRx:  DisplayLinkErrorCount" << ++DisplayLinkErrorCount;
                 break;
             case LinkFrameParser_c::STEP_BAD_STATE:
                 qDebug() << "DisplayLink_c::serialDataRx:  DL_STATE_NONE!! ERROR DisplayLinkRxState" << int(before);

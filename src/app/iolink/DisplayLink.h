@@ -54,7 +54,7 @@ public:
     // Drains of the transmit queue since start (each writes for at most 70 ms).
     quint32 txDrainCountGet() const { return m_txDrains; }
     // Frames dropped for a bad checksum, and records without a handler, since start.
-    quint32 errorCountGet() const { return m_rxParser.errorCount(); }
+    quint32 errorCountGet() const { return DisplayLinkErrorCount; }
     static quint32 badElementCountGet();
 
     const std::vector<struct_MsgHandle> &handleTable() const { return MsgHandleTable; }
@@ -189,6 +189,8 @@ private:
     Queue_c *m_queueTx;
     std::atomic<quint32> m_txDrains{0};
     LinkFrameParser_c m_rxParser;
+    // Frames dropped for a bad checksum; read by other threads.
+    std::atomic<quint32> DisplayLinkErrorCount{0};
     const std::vector<struct_MsgHandle> MsgHandleTable;
 };
 
