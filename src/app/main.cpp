@@ -8,6 +8,8 @@
 #include "CommandRunner.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "Installation.h"
 #include "MyApplication.h"
 #include "PlatformRoot.h"
@@ -128,6 +130,16 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
+// Step 21 (events): the event log, then the event tables. The watchdog-reset
+// event is raised only once the tables are loaded.
+void initEvents()
+{
+    EventLog.init();
+    EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+    EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
+    qDebug() << "Events defined:" << EventManager.numSupportedEvents();
+}
+
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
@@ -198,6 +210,7 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initEvents();
 
     showRootQml();
     installQuitHooks(app);

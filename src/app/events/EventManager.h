@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QMutex;
+
+// The event registry. Events are known by name; what an event is (severity,
+// priority, number, texts, counting key, board and link ids) comes from the
+// JSON definition files loaded at start-up. The registry raises, clears and
+// acknowledges events, chooses the current one, counts them persistently,
+// re-raises repeatable events and fires customer-care notices.
+//
+// Threads: the registry lives in the GUI thread; activate, deActivate,
+// issueMachineEventOn and the id lookups may also be called from the I/O link
+// and gateway threads. Every changing operation is serialised; signals of one
+// operation are emitted in the calling thread, in the order the operations
+// took place, with no registry lock held (see EventManager.cpp).
+class EventManager_c : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum enum_EventType {
+        EVENT_SEVERITY_NONE = 0,
+        EVENT_SEVERITY_LOG = 1,
+        EVENT_SEVERITY_INFORMATION = 2,
+        EVENT_SEVERITY_NOTICE = 3,
+        EVENT_SEVERITY_WARNING = 4,
+        EVENT_SEVERITY_ALARM = 5,
+        EVENT_SEVERITY_MAX = 6,
+    };
+    Q_ENUM(enum_EventType)
+
+    enum enum_MediaPlayerEvent {
+        INVALID_SCREENSAVER_MEDIA_EVENT = 0,
+        INVALID_BREW_MEDIA_EVENT = 1,
+        INVALID_TRAINING_MEDIA_EVENT = 2,
+    };
+    Q_ENUM(enum_MediaPlayerEvent)
+
+    struct struct_EventCounters
+    {
+        qint32 RemainingTimeRepeat = -1;  // ms; NO_REPEAT_TIME when none is pending
+        quint32 RemainingTimeCustCare = 0; // minute ticks left
+        quint16 RemainingActivations = 0;  // until the customer-care count notice
+        quint32 activationCounts = 0;      // since the last deactivation
+    };
+
+    const QString EVENT_SEVERITY_NONE_STRING = QStringLiteral("NONE");
+    const QString EVENT_SEVERITY_LOG_STRING = QStringLiteral("LOG");
+    const QString EVENT_SEVERITY_INFORMATION_STRING = QStringLiteral("INFORMATION");
+    const QString EVENT_SEVERITY_NOTICE_STRING = QStringLiteral("NOTICE");
+    const QString EVENT_SEVERITY_WARNING_STRING = QStringLiteral("WARNING");
+    const QString EVENT_SEVERITY_ALARM_STRING = QStringLiteral("ALARM");
+    const QString EVENT_ID_NONE_STRING = QStringLiteral("NONE");
+
+    static constexpr quint32 CUSTOMER_CARE_TIMEOUT_OFF = 0;
+    static constexpr qint32 NO_REPEAT_TIME = -1;
+    static constexpr quint16 CUSTOMER_CARE_NO_COUNTS = 0;
+    static constexpr quint16 QL_CUSTOMER_CARE_ID_UNDEFINED = 0;
+    static constexpr quint16 QL_ALARM_ID_NOT_USED = 0;
+    static constexpr quint16 QL_MACHINE_EVENT_ID_UNDEFINED = 0;
+    static constexpr int CUSTOMER_CARE_PERIOD_MS = 60000;
+    static constexpr int REPEAT_IDLE_PERIOD_MS = 10000000;
+
+    // One event definition: every key of its JSON object with its text.
+    using EventRecord = QHash<QString, QString>;
+
+    explicit EventManager_c(QObject *parent = nullptr);
+    ~EventManager_c() override;
+
+    // Definitions
+    void loadJSONSetupFile(const QString &filePath, const QString &appendString, bool forceOverwrite);
+    void clearSetup();
+    Q_INVOKABLE int numSupportedEvents() const;
+
+    Q_INVOKABLE enum_EventType eventType(const QString &eventName) const;
+    unsigned eventPriority(const QString &eventName) const;
+    QString eventTypePrefix(const QString &eventName) const;
+    Q_INVOKABLE QString eventIdNumber(const QString &eventName, bool addLeadingZeros = true) const;
+    Q_INVOKABLE QString eventDisplayName(const QString &eventName, bool translate = true) const;
+    Q_INVOKABLE QString eventLogName(const QString &eventName, bool translate = true) const;
+    QString msgBarText(const QString &eventName) const;
+    Q_INVOKABLE QString eventProbableCauseAndOrSolutionOperator(const QString &eventName) const;
+    Q_INVOKABLE QString eventProbableCauseAndOrSolutionTechnician(const QString &eventName) const;
+    Q_INVOKABLE bool isAcknowledgeable(const QString &eventName) const;
+    Q_INVOKABLE bool isRepeatable(const QString &eventName) const;
+    Q_INVOKABLE bool fixable(const QString &eventName) const;
+    Q_INVOKABLE QStringList allEventsSortedByNum();
+    Q_INVOKABLE QString getEventNameFromEventId(quint16 eventNumber) const;
+
+    // Board and link ids
+    Q_INVOKABLE quint16 DLAlarmIDGet(const QString &eventName) const;
+    QString getEventNameFromDispLinkEventId(quint16 id) const;
+    QString getEventNameFromDispLinkMachineEventId(quint16 id) const;
+    Q_INVOKABLE quint16 QLAlarmID(const QString &eventName) const;
+
+    // One key of a definition ("" when the event or key is absent).
+    QString setupValue(const QString &eventName, const QString &key) const;
+    bool hasSetupKey(const QString &eventName, const QString &key) const;
+
+    static const QString EventTypePrefix[EVENT_SEVERITY_MAX];
+
+private:
+    const EventRecord *record(const QString &eventName) const;
+    enum_EventType typeOfRecord(const EventRecord &r) const;
+    static quint32 unsignedValue(const EventRecord &r, const QString &key, quint32 absent);
+    static qint64 signedValue(const EventRecord &r, const QString &key, qint64 absent);
+    void putAtRest(const QString &eventName, const EventRecord &r);
+    void countersAtRest(const QStringList &names);
+
+    QMap<QString, struct_EventCounters> m_EventCounters;
+    QMap<QString, EventRecord> m_EventSetup;
+    QMap<QString, QString> m_dynamicMessageBarText;
+    QMutex *m_EventManagerMutex;
+};
+
+extern EventManager_c EventManager;
