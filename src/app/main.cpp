@@ -130,14 +130,17 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
-// Step 21 (events): the event log, then the event tables. The watchdog-reset
-// event is raised only once the tables are loaded.
-void initEvents()
+// Step 21 (events): the event log, the registry, then the event tables. The
+// watchdog-reset event is raised only once the tables are loaded.
+void initEvents(bool watchdogReset)
 {
     EventLog.init();
+    EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
     EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
     qDebug() << "Events defined:" << EventManager.numSupportedEvents();
+    if (watchdogReset)
+        EventManager.activate(DRAVEL_EVENT_ID_WATCHDOG_RESET);
 }
 
 // Step 25: root QML and the first screen.
@@ -205,12 +208,11 @@ int main(int argc, char **argv)
     setApplicationNames(argv[0]);
 
     const bool watchdogReset = takeWatchdogResetMarker();
-    Q_UNUSED(watchdogReset)
 
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
-    initEvents();
+    initEvents(watchdogReset);
 
     showRootQml();
     installQuitHooks(app);

@@ -134,6 +134,12 @@ private slots:
         QVERIFY2(schema.contains("CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents "
                                  "WHERE id IN (SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END;"), schema.constData());
 
+        // The watchdog reset reached the event log once the tables were up.
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Event || '|' || Data1 from tblEvents"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
+
         // Nothing was written next to the root.
         QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"root"});
     }

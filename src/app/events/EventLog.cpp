@@ -398,6 +398,7 @@ void EventLog_c::deleteDataBase()
         m_ptrSettings->clear();
         writeViewDefaults();
     }
+    EventManager.deleteEventStatisticsFile();
 }
 
 bool EventLog_c::exportCopy(const QString &targetPath)

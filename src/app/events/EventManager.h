@@ -6,7 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-class QMutex;
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <functional>
+
+class QSettings;
+class QThread;
+class EventTimer_c;
 
 // The event registry. Events are known by name; what an event is (severity,
 // priority, number, texts, counting key, board and link ids) comes from the
@@ -22,6 +29,13 @@ class QMutex;
 class EventManager_c : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int highestEventType READ highestEventTypeGet NOTIFY sigEventCurrentEventChange)
+    Q_PROPERTY(int highestAckedEventType READ highestAcknowledgedEventTypeGet NOTIFY signalEventListChanged)
+    Q_PROPERTY(QStringList msgBarListText READ msgBarTextListGet NOTIFY signalEventListChanged)
+    Q_PROPERTY(QStringList nonAckedActiveNoticeEventNamesByPriority READ nonAckedActiveNoticeEventNamesByPriorityGet NOTIFY signalEventListChanged)
+    Q_PROPERTY(QStringList acknowlegedEventNamesSortedPriority READ acknowledgedEventNamesByPriorityListGet NOTIFY signalEventListChanged)
+    Q_PROPERTY(QStringList activeNoticeEventNamesSortedPriority READ activeNoticeEventNamesSortedPriorityGet NOTIFY signalEventListChanged)
+    Q_PROPERTY(QStringList allActiveEvents READ allActiveEventsGet NOTIFY signalEventListChanged)
 
 public:
     enum enum_EventType {
@@ -73,6 +87,10 @@ public:
     explicit EventManager_c(QObject *parent = nullptr);
     ~EventManager_c() override;
 
+    // Start-up (before the definition files are loaded): counters file,
+    // timers, own connections; empties the table.
+    void init();
+
     // Definitions
     void loadJSONSetupFile(const QString &filePath, const QString &appendString, bool forceOverwrite);
     void clearSetup();
@@ -103,20 +121,128 @@ public:
     QString setupValue(const QString &eventName, const QString &key) const;
     bool hasSetupKey(const QString &eventName, const QString &key) const;
 
+    // Raising, clearing, acknowledging
+    Q_INVOKABLE void activate(const QString &eventName);
+    int activate(const QString &eventName, const QString &messageBarText);
+    int updateMessageBarText(const QString &eventName, const QString &text);
+    Q_INVOKABLE void reActivate(const QString &eventName);
+    Q_INVOKABLE void deActivate(const QString &eventName);
+    Q_INVOKABLE void deActivateAll();
+    Q_INVOKABLE void acknowlege(const QString &eventName);
+    Q_INVOKABLE bool isActive(const QString &eventName) const;
+    Q_INVOKABLE bool isAcknowledged(const QString &eventName) const;
+    Q_INVOKABLE QString activeEvent() const;
+    void determineCurrentActiveEvent();
+    void configUpdateFailure();
+    void invalidUSBInsertion();
+    void transferInProgressChange(bool inProgress);
+    Q_INVOKABLE void activateMediaPlayerEvent(enum_MediaPlayerEvent type);
+    Q_INVOKABLE void deactivateMediaPlayerEvent(enum_MediaPlayerEvent type);
+    void activateMissingAudioFile() {}
+    void activateAudioNeedsUpdated() {}
+    void deActivateAudioNeedsUpdated() {}
+    bool isAudioNeedsUpdatedActive() const { return false; }
+
+    // Link machine events
+    void issueMachineEventOn(const QString &eventName);
+    void issueMachineEventOff(const QString &eventName);
+
+    // Switches
+    void uiLoggingEnabledSet(bool enabled);
+    Q_INVOKABLE bool uiLoggingEnabledGet() const;
+    void uiEventButtonsEnabledSet(bool enabled);
+    Q_INVOKABLE bool uiEventButtonsEnabledGet() const;
+    void customerCareTimeoutSet(quint32 minutes);
+
+    // Counters file
+    void deleteEventStatisticsFile();
+    QString countersFilePath() const;
+    struct_EventCounters eventCounters(const QString &eventName) const;
+
+    // Lists
+    Q_INVOKABLE QStringList activeEventNames(int severity);
+    Q_INVOKABLE QStringList acknowledgedEventNames(int severity);
+    Q_INVOKABLE QStringList activeQLEventNumbers(int severity);
+    Q_INVOKABLE QStringList activeEventNamesByPriority(int severity);
+    Q_INVOKABLE QStringList acknowledgedEventNamesByPriority(int severity);
+    Q_INVOKABLE QStringList activeNoticeEventNamesSortedPriorityGet();
+    QStringList nonAckedActiveNoticeEventNamesByPriorityGet();
+    QStringList acknowledgedEventNamesByPriorityListGet();
+    QStringList allActiveEventsGet() { return activeEventNames(EVENT_SEVERITY_MAX); }
+    int highestEventTypeGet() const;
+    int highestAcknowledgedEventTypeGet();
+    QStringList msgBarTextListGet() const;
+    bool anyAlarmsActive();
+    bool activeNoticeEventActive();
+
+    // The repeat and customer-care timers (tests drive them through these).
+    EventTimer_c *repeatTimer() const { return mptr_Timer; }
+    EventTimer_c *customerCareTimer() const { return mptr_CustomerCareTimer; }
+
     static const QString EventTypePrefix[EVENT_SEVERITY_MAX];
 
+public slots:
+    void slotUpdate();
+    void slotCustomerCareUpdate();
+    void slotQLEventActivation(const QString &eventName);
+    void slotQLEventDeActivation(const QString &eventName);
+
+signals:
+    void sigEventActivation(QString eventName);
+    void sigEventReActivation(QString eventName);
+    void sigEventDeActivation(QString eventName);
+    void sigEventAcknowledge(QString eventName);
+    void sigEventCurrentEventChange(QString eventName);
+    void signalEventListChanged(QString eventName);
+    void sigQLAlarmActivation(quint16 id);
+    void sigQLAlarmDeActivation(quint16 id);
+    void sigQLMachineEvent(quint16 id);
+    void sig_CustomerCareOnCount(quint16 id);
+    void sig_CustomerCareTimeout(quint16 id);
+
 private:
+    class Effects;
+    friend class Effects;
+
+    // Runs body under the registry mutex, then what it collected.
+    void operation(const std::function<void(Effects &)> &body);
     const EventRecord *record(const QString &eventName) const;
     enum_EventType typeOfRecord(const EventRecord &r) const;
     static quint32 unsignedValue(const EventRecord &r, const QString &key, quint32 absent);
     static qint64 signedValue(const EventRecord &r, const QString &key, qint64 absent);
     void putAtRest(const QString &eventName, const EventRecord &r);
     void countersAtRest(const QStringList &names);
+    int countOperation(const EventRecord &r, const QString &suffix);
+    void chooseCurrentEvent(Effects &fx);
+    void machineEvent(const QString &eventName, const QString &key, const QString &data1, Effects &fx);
+    void deActivateLocked(const QString &eventName, Effects &fx);
+    void startRepeatTimer(qint32 period, const QString &eventName);
+    QStringList byPriority(const QStringList &names, int severity) const;
+    QStringList filtered(const QStringList &names, int severity) const;
+    QStringList noticeList(const QStringList &names);
 
+    EventTimer_c *mptr_Timer = nullptr;
+    EventTimer_c *mptr_CustomerCareTimer = nullptr;
+    QStringList m_ActiveList;
+    QStringList m_AcknowledgedList;
+    QString m_ActiveEvent;
     QMap<QString, struct_EventCounters> m_EventCounters;
+    QSettings *m_ptrSettings = nullptr;
+    QString m_MachineFilePath;
+    quint32 m_CustomerCareTimeoutMinutes = 0;
+    const QString m_dataBaseCountFileWExtension = QStringLiteral("EventManagerData.ini");
+    bool m_UILoggingEnabled = false;
+    bool m_UIEventButtonsEnabled = false;
     QMap<QString, EventRecord> m_EventSetup;
     QMap<QString, QString> m_dynamicMessageBarText;
     QMutex *m_EventManagerMutex;
+
+    // Order in which the operations' signals and rows go out (see Effects).
+    QMutex m_turnMutex;
+    QWaitCondition m_turnChanged;
+    quint64 m_nextTicket = 0;
+    quint64 m_turn = 0;
+    QThread *m_emittingThread = nullptr;
 };
 
 extern EventManager_c EventManager;
