@@ -11,8 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QThread>
 #include <QVariant>
@@ -23,6 +21,10 @@
 #include <vector>
 
 EventManager_c EventManager;
+
+namespace {
+using Lock = std::lock_guard<std::recursive_mutex>;
+}
 
 const QString EventManager_c::EventTypePrefix[EventManager_c::EVENT_SEVERITY_MAX] = {
     QString(), QStringLiteral("L"), QStringLiteral("I"), QStringLiteral("N"), QStringLiteral("W"), QStringLiteral("E"),
@@ -75,7 +77,7 @@ QString translated(const QString &text)
 
 EventManager_c::EventManager_c(QObject *parent)
     : QObject(parent)
-    , m_EventManagerMutex(new QMutex(QMutex::Recursive))
+    , m_EventManagerMutex(new std::recursive_mutex)
 {
 }
 
@@ -105,7 +107,7 @@ void EventManager_c::loadJSONSetupFile(const QString &filePath, const QString &a
     const QJsonArray events = doc.object().value(QStringLiteral("Events")).toArray();
     QStringList loaded;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         for (const QJsonValue &element : events) {
             const QJsonObject object = element.toObject();
             const QString name = object.value(kEventName).toString();
@@ -123,13 +125,13 @@ void EventManager_c::loadJSONSetupFile(const QString &filePath, const QString &a
 
 void EventManager_c::clearSetup()
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     m_EventSetup.clear();
 }
 
 int EventManager_c::numSupportedEvents() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_EventSetup.size();
 }
 
@@ -144,7 +146,7 @@ void EventManager_c::putAtRest(const QString &eventName, const EventRecord &r)
 
 void EventManager_c::countersAtRest(const QStringList &names)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     for (const QString &name : names) {
         const EventRecord *r = record(name);
         if (!r)
@@ -204,14 +206,14 @@ EventManager_c::enum_EventType EventManager_c::typeOfRecord(const EventRecord &r
 
 QString EventManager_c::setupValue(const QString &eventName, const QString &key) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r ? r->value(key) : QString();
 }
 
 bool EventManager_c::hasSetupKey(const QString &eventName, const QString &key) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r && r->contains(key);
 }
@@ -220,21 +222,21 @@ bool EventManager_c::hasSetupKey(const QString &eventName, const QString &key) c
 
 EventManager_c::enum_EventType EventManager_c::eventType(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r ? typeOfRecord(*r) : EVENT_SEVERITY_NONE;
 }
 
 unsigned EventManager_c::eventPriority(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r ? unsigned(signedValue(*r, kPriority, 0)) : 0;
 }
 
 QString EventManager_c::eventTypePrefix(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     if (!r)
         return QStringLiteral("?");
@@ -247,7 +249,7 @@ QString EventManager_c::eventTypePrefix(const QString &eventName) const
 
 QString EventManager_c::eventIdNumber(const QString &eventName, bool addLeadingZeros) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     if (!r)
         return QStringLiteral("UNKNOWN ID");
@@ -264,7 +266,7 @@ QString EventManager_c::eventDisplayName(const QString &eventName, bool translat
 
 QString EventManager_c::eventLogName(const QString &eventName, bool translate) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     if (!record(eventName))
         return QString();
     const QString text = eventTypePrefix(eventName) + QLatin1Char('-') + eventIdNumber(eventName, true)
@@ -274,7 +276,7 @@ QString EventManager_c::eventLogName(const QString &eventName, bool translate) c
 
 QString EventManager_c::msgBarText(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     if (!r)
         return QString();
@@ -296,28 +298,28 @@ QString EventManager_c::eventProbableCauseAndOrSolutionTechnician(const QString 
 
 bool EventManager_c::isAcknowledgeable(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r && r->contains(kAllowAcknowledge) && r->value(kAllowAcknowledge) == kTrue;
 }
 
 bool EventManager_c::isRepeatable(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r && r->contains(kRepeatTime) && signedValue(*r, kRepeatTime, NO_REPEAT_TIME) != NO_REPEAT_TIME;
 }
 
 bool EventManager_c::fixable(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r && r->contains(kFixable) && QVariant(r->value(kFixable)).toBool();
 }
 
 QStringList EventManager_c::allEventsSortedByNum()
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     QVector<QPair<qint64, QString>> pairs;
     pairs.reserve(m_EventSetup.size());
     for (auto it = m_EventSetup.constBegin(); it != m_EventSetup.constEnd(); ++it)
@@ -333,7 +335,7 @@ QStringList EventManager_c::allEventsSortedByNum()
 
 QString EventManager_c::getEventNameFromEventId(quint16 eventNumber) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     for (auto it = m_EventSetup.constBegin(); it != m_EventSetup.constEnd(); ++it) {
         if (it.value().contains(kEventNumber) && signedValue(it.value(), kEventNumber, -1) == eventNumber)
             return it.value().value(kEventName);
@@ -345,7 +347,7 @@ QString EventManager_c::getEventNameFromEventId(quint16 eventNumber) const
 
 quint16 EventManager_c::DLAlarmIDGet(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     return r ? quint16(unsignedValue(*r, kDLAlarmID, 0)) : 0;
 }
@@ -365,19 +367,19 @@ static QString eventWithId(const QMap<QString, EventManager_c::EventRecord> &tab
 
 QString EventManager_c::getEventNameFromDispLinkEventId(quint16 id) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return eventWithId(m_EventSetup, kDLAlarmID, id);
 }
 
 QString EventManager_c::getEventNameFromDispLinkMachineEventId(quint16 id) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return eventWithId(m_EventSetup, kDLMachineEventOn, id);
 }
 
 quint16 EventManager_c::QLAlarmID(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(eventName);
     if (!r)
         return 0;
@@ -430,7 +432,7 @@ public:
     {
         if (items.empty())
             return;
-        QMutexLocker lock(&m->m_turnMutex);
+        std::lock_guard<std::mutex> lock(m->m_turnMutex);
         if (m->m_emittingThread == QThread::currentThread()) {
             nested = true;
         } else {
@@ -448,16 +450,15 @@ public:
             return;
         }
         {
-            QMutexLocker lock(&m->m_turnMutex);
-            while (m->m_turn != ticket)
-                m->m_turnChanged.wait(&m->m_turnMutex);
+            std::unique_lock<std::mutex> lock(m->m_turnMutex);
+            m->m_turnChanged.wait(lock, [this] { return m->m_turn == ticket; });
             m->m_emittingThread = QThread::currentThread();
         }
         runItems();
-        QMutexLocker lock(&m->m_turnMutex);
+        std::lock_guard<std::mutex> lock(m->m_turnMutex);
         m->m_emittingThread = nullptr;
         ++m->m_turn;
-        m->m_turnChanged.wakeAll();
+        m->m_turnChanged.notify_all();
     }
 
 private:
@@ -478,7 +479,7 @@ void EventManager_c::operation(const std::function<void(Effects &)> &body)
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         body(fx);
         fx.seal();
     }
@@ -490,7 +491,7 @@ void EventManager_c::operation(const std::function<void(Effects &)> &body)
 void EventManager_c::init()
 {
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         m_MachineFilePath = AppPaths.databaseWorkingGet(false) + m_dataBaseCountFileWExtension;
         if (!m_ptrSettings)
             m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
@@ -522,7 +523,7 @@ QString EventManager_c::countersFilePath() const
 
 EventManager_c::struct_EventCounters EventManager_c::eventCounters(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_EventCounters.value(eventName);
 }
 
@@ -541,7 +542,7 @@ void EventManager_c::deleteEventStatisticsFile()
 {
     // Cleared and written again through the open settings object: removing
     // the file under it would bring the old counts back at its next sync.
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     if (!m_ptrSettings)
         return;
     qDebug().noquote() << "EventManager_c::deleteEventStatisticsFil -> clearing: " + m_MachineFilePath;
@@ -554,7 +555,7 @@ void EventManager_c::deleteEventStatisticsFile()
 
 void EventManager_c::uiLoggingEnabledSet(bool enabled)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     if (enabled == m_UILoggingEnabled)
         return;
     m_UILoggingEnabled = enabled;
@@ -566,25 +567,25 @@ void EventManager_c::uiLoggingEnabledSet(bool enabled)
 
 bool EventManager_c::uiLoggingEnabledGet() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_UILoggingEnabled;
 }
 
 void EventManager_c::uiEventButtonsEnabledSet(bool enabled)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     m_UIEventButtonsEnabled = enabled;
 }
 
 bool EventManager_c::uiEventButtonsEnabledGet() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_UIEventButtonsEnabled;
 }
 
 void EventManager_c::customerCareTimeoutSet(quint32 minutes)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     m_CustomerCareTimeoutMinutes = minutes;
 }
 
@@ -657,7 +658,7 @@ void EventManager_c::activate(const QString &eventName)
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r) {
             qDebug() << "EventManager_c::activate" << eventName << " Not found";
@@ -700,7 +701,7 @@ void EventManager_c::activate(const QString &eventName)
 int EventManager_c::activate(const QString &eventName, const QString &messageBarText)
 {
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r || typeOfRecord(*r) != EVENT_SEVERITY_INFORMATION)
             return -1;
@@ -714,7 +715,7 @@ int EventManager_c::updateMessageBarText(const QString &eventName, const QString
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r || typeOfRecord(*r) != EVENT_SEVERITY_INFORMATION)
             return -1;
@@ -730,7 +731,7 @@ void EventManager_c::reActivate(const QString &eventName)
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r)
             return;
@@ -752,7 +753,7 @@ void EventManager_c::deActivate(const QString &eventName)
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r) {
             qDebug() << "EventManager_c::deActivate" << eventName << " Not found";
@@ -785,7 +786,7 @@ void EventManager_c::deActivateAll()
 {
     QStringList names;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         names = m_EventSetup.keys();
     }
     for (const QString &name : qAsConst(names))
@@ -797,7 +798,7 @@ void EventManager_c::acknowlege(const QString &eventName)
     Effects fx(this);
     qint32 repeat = NO_REPEAT_TIME;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         const EventRecord *r = record(eventName);
         if (!r || !m_ActiveList.contains(eventName) || r->value(kAllowAcknowledge) != kTrue)
             return;
@@ -838,19 +839,19 @@ void EventManager_c::startRepeatTimer(qint32 period, const QString &eventName)
 
 bool EventManager_c::isActive(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_ActiveList.contains(eventName);
 }
 
 bool EventManager_c::isAcknowledged(const QString &eventName) const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_AcknowledgedList.contains(eventName);
 }
 
 QString EventManager_c::activeEvent() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return m_ActiveEvent;
 }
 
@@ -896,7 +897,7 @@ void EventManager_c::slotUpdate()
     qint32 shortest = REPEAT_IDLE_PERIOD_MS;
     QStringList due;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         for (auto it = m_EventCounters.begin(); it != m_EventCounters.end(); ++it) {
             qint32 &remaining = it.value().RemainingTimeRepeat;
             // A whole period comes off every pending repeat, whenever it was set.
@@ -923,7 +924,7 @@ void EventManager_c::slotCustomerCareUpdate()
 {
     Effects fx(this);
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         for (auto it = m_EventCounters.begin(); it != m_EventCounters.end(); ++it) {
             quint32 &remaining = it.value().RemainingTimeCustCare;
             if (remaining == 0)
@@ -948,7 +949,7 @@ void EventManager_c::slotQLEventActivation(const QString &eventName)
     qDebug() << "slotQLEventActivation eventID: " << eventName;
     quint32 id = 0;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         if (const EventRecord *r = record(eventName))
             id = unsignedValue(*r, kQLAlarmID, QL_ALARM_ID_NOT_USED);
     }
@@ -961,7 +962,7 @@ void EventManager_c::slotQLEventDeActivation(const QString &eventName)
     qDebug() << "void EventManager_c::slotQLEventDeActivation(QString eventName) " << eventName;
     quint32 id = 0;
     {
-        QMutexLocker lock(m_EventManagerMutex);
+        Lock lock(*m_EventManagerMutex);
         if (const EventRecord *r = record(eventName))
             id = unsignedValue(*r, kQLAlarmID, 0);
     }
@@ -999,19 +1000,19 @@ QStringList EventManager_c::byPriority(const QStringList &names, int severity) c
 
 QStringList EventManager_c::activeEventNames(int severity)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return filtered(m_ActiveList, severity);
 }
 
 QStringList EventManager_c::acknowledgedEventNames(int severity)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return filtered(m_AcknowledgedList, severity);
 }
 
 QStringList EventManager_c::activeQLEventNumbers(int severity)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     QStringList out;
     for (const QString &name : filtered(m_ActiveList, severity)) {
         const EventRecord *r = record(name);
@@ -1023,13 +1024,13 @@ QStringList EventManager_c::activeQLEventNumbers(int severity)
 
 QStringList EventManager_c::activeEventNamesByPriority(int severity)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return byPriority(m_ActiveList, severity);
 }
 
 QStringList EventManager_c::acknowledgedEventNamesByPriority(int severity)
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return byPriority(m_AcknowledgedList, severity);
 }
 
@@ -1041,13 +1042,13 @@ QStringList EventManager_c::noticeList(const QStringList &names)
 
 QStringList EventManager_c::activeNoticeEventNamesSortedPriorityGet()
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return noticeList(m_ActiveList);
 }
 
 QStringList EventManager_c::nonAckedActiveNoticeEventNamesByPriorityGet()
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     QStringList out = noticeList(m_ActiveList);
     for (const QString &name : qAsConst(m_AcknowledgedList))
         out.removeAll(name);
@@ -1056,13 +1057,13 @@ QStringList EventManager_c::nonAckedActiveNoticeEventNamesByPriorityGet()
 
 QStringList EventManager_c::acknowledgedEventNamesByPriorityListGet()
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     return noticeList(m_AcknowledgedList);
 }
 
 int EventManager_c::highestEventTypeGet() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     const EventRecord *r = record(m_ActiveEvent);
     return r ? typeOfRecord(*r) : EVENT_SEVERITY_NONE;
 }
@@ -1078,7 +1079,7 @@ int EventManager_c::highestAcknowledgedEventTypeGet()
 
 QStringList EventManager_c::msgBarTextListGet() const
 {
-    QMutexLocker lock(m_EventManagerMutex);
+    Lock lock(*m_EventManagerMutex);
     QStringList out;
     for (const QString &name : filtered(m_ActiveList, EVENT_SEVERITY_INFORMATION)) {
         const auto dynamic = m_dynamicMessageBarText.constFind(name);

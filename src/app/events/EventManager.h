@@ -6,10 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <QMutex>
-#include <QWaitCondition>
-
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class QSettings;
 class QThread;
@@ -235,11 +234,11 @@ private:
     bool m_UIEventButtonsEnabled = false;
     QMap<QString, EventRecord> m_EventSetup;
     QMap<QString, QString> m_dynamicMessageBarText;
-    QMutex *m_EventManagerMutex;
+    std::recursive_mutex *m_EventManagerMutex; // std, so ThreadSanitizer sees it
 
     // Order in which the operations' signals and rows go out (see Effects).
-    QMutex m_turnMutex;
-    QWaitCondition m_turnChanged;
+    std::mutex m_turnMutex;
+    std::condition_variable m_turnChanged;
     quint64 m_nextTicket = 0;
     quint64 m_turn = 0;
     QThread *m_emittingThread = nullptr;
