@@ -18,9 +18,8 @@ AppPaths_c AppPaths;
 
 namespace {
 
-const char *const customerFolderTable[AppPaths_c::CUSTOMER_MAX] = {"quelm"};
+const char *const customerFolderTable[Model_c::CUSTOMER_MAX] = {"quelm"};
 
-std::atomic<AppPaths_c::TextSource> g_modelFolderSource{nullptr};
 std::atomic<AppPaths_c::TextSource> g_localeNameSource{nullptr};
 
 const QString A() { return AppPaths_c::APP_PATHS_BASE_APP_PATH; }
@@ -39,14 +38,7 @@ void AppPaths_c::init()
 {
 }
 
-void AppPaths_c::setHardwareModelFolderSource(TextSource source) { g_modelFolderSource = source; }
 void AppPaths_c::setLocaleNameSource(TextSource source) { g_localeNameSource = source; }
-
-QString AppPaths_c::modelFolder()
-{
-    const TextSource s = g_modelFolderSource;
-    return s ? s() : QStringLiteral("q47/");
-}
 
 QString AppPaths_c::localeName()
 {
@@ -82,7 +74,7 @@ QString AppPaths_c::working(const QString &sub, bool withConfigFolder) const
 
 QString AppPaths_c::usb(const QString &sub) const { return usbRoot() + getUsbConfigRoot() + sub; }
 QString AppPaths_c::ftLocal(const QString &sub) const { return fileTransferFolderLocalRoot() + getFTLocalConfigRoot() + sub; }
-QString AppPaths_c::contentRoot() const { return A() + QStringLiteral("content/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::contentRoot() const { return A() + QStringLiteral("content/") + customerFolder() + Model.hardwareModelFolder(); }
 
 // Settings
 QString AppPaths_c::settingsIniDefault() const { return A() + QStringLiteral("settings/"); }
@@ -91,7 +83,7 @@ QString AppPaths_c::settingsIniUSB() const { return usb(QStringLiteral("settings
 QString AppPaths_c::settingsFTLocal() const { return ftLocal(QStringLiteral("settings/")); }
 QString AppPaths_c::settingsIniDefaultUrl() const { return url(settingsIniDefault()); }
 QString AppPaths_c::settingsIniWorkingUrl() const { return url(settingsIniWorkingGet(false)); }
-QString AppPaths_c::customizeSettingsIniDefault() const { return A() + QStringLiteral("settings/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::customizeSettingsIniDefault() const { return A() + QStringLiteral("settings/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::customizeSettingsIniWorkingGet(bool w) const { return settingsIniWorkingGet(w); }
 QString AppPaths_c::customizeSettingsIniDefaultUrl() const { return url(customizeSettingsIniDefault()); }
 QString AppPaths_c::customizeSettingsIniWorkingUrl() const { return url(customizeSettingsIniWorkingGet(false)); }
@@ -102,13 +94,13 @@ QString AppPaths_c::calibrationsIniUSB() const { return usb(QStringLiteral("cali
 QString AppPaths_c::calibrationsIniDefaultUrl() const { return url(calibrationsIniDefault()); }
 QString AppPaths_c::calibrationsIniWorkingUrl() const { return url(calibrationsIniWorkingGet(false)); }
 // Products and recipes
-QString AppPaths_c::productsIniDefault() const { return A() + QStringLiteral("products/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::productsIniDefault() const { return A() + QStringLiteral("products/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::productsIniWorkingGet(bool w) const { return working(QStringLiteral("products/"), w); }
 QString AppPaths_c::productsIniUSB() const { return usb(QStringLiteral("products/")); }
 QString AppPaths_c::productsIniFTLocal() const { return ftLocal(QStringLiteral("products/")); }
 QString AppPaths_c::productsIniDefaultUrl() const { return url(productsIniDefault()); }
 QString AppPaths_c::productsIniWorkingUrl() const { return url(productsIniWorkingGet(false)); }
-QString AppPaths_c::recipesIniDefault() const { return A() + QStringLiteral("recipes/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::recipesIniDefault() const { return A() + QStringLiteral("recipes/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::recipesIniWorkingGet(bool w) const { return working(QStringLiteral("recipes/"), w); }
 QString AppPaths_c::recipesIniUSB() const { return usb(QStringLiteral("recipes/")); }
 QString AppPaths_c::recipesIniFTLocal() const { return ftLocal(QStringLiteral("recipes/")); }
@@ -288,9 +280,9 @@ bool AppPaths_c::setNvmConfigRoot(const QString &n) { return setConfigRoot(&m_nv
 bool AppPaths_c::setUsbConfigRoot(const QString &n) { return setConfigRoot(&m_usbConfigRoot, n, "setUsbConfigRoot", true); }
 bool AppPaths_c::setFTLocalConfigRoot(const QString &n) { return setConfigRoot(&m_FTLocalConfigRoot, n, "setFTLocalConfigRoot", true); }
 
-void AppPaths_c::setCustomerFolder(int customerID)
+void AppPaths_c::setCustomerFolder(Model_c::enum_CustomerId customerID)
 {
-    if (customerID < 0 || customerID >= CUSTOMER_MAX) {
+    if (customerID >= Model_c::CUSTOMER_MAX) {
         qDebug() << "AppPaths_c::setCustomerFolder : INVALID customerID: " << customerID;
         return;
     }
