@@ -6,9 +6,11 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "Digital_IO.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "Installation.h"
+#include "Model.h"
 #include "MyApplication.h"
 #include "PlatformRoot.h"
 #include "QuelmLogging.h"
@@ -21,6 +23,7 @@
 #include <QQuickView>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -87,10 +90,12 @@ void setRootPassword()
     CommandRunner::run(QStringLiteral("chpasswd"), {}, 30000, QByteArray("root:") + password.toUtf8() + '\n');
 }
 
-// Step 6: organisation and application names.
+// Step 6: organisation and application names; native-format settings of
+// the organisation below the platform root.
 void setApplicationNames(const char *argv0)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("QUELM"));
+    MyApplication::placeNativeSettingsBelowRoot();
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName());
     qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
 }
@@ -112,11 +117,13 @@ void createView()
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
     viewer = new QQuickView;
     viewer->setResizeMode(QQuickView::SizeRootObjectToView);
+    viewer->installEventFilter(&Model); // serial-number scan capture
 }
 
 // Step 13: identity and paths.
 void initIdentityAndPaths()
 {
+    Model.init();
     AppPaths.init();
 }
 
@@ -126,6 +133,17 @@ void logLibraryPaths()
     ErrorLog_c::write(QStringLiteral("In main.cpp...Starting the Dravel application..."), ErrorLog_c::EVENT_SEVERITY_INFO);
     for (const QString &path : QCoreApplication::libraryPaths())
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
+}
+
+// Step 21 (digital lines): set up and settle the digital inputs. Until the
+// system monitor's helper thread polls them, a GUI-thread timer does, at the
+// same cadence.
+void initDigitalIO(QCoreApplication &app)
+{
+    DigitalGPIO.init();
+    auto *poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, &DigitalGPIO, &Digital_IO_c::update);
+    poll->start(Digital_IO_c::POLL_INTERVAL_MS);
 }
 
 // Step 25: root QML and the first screen.
@@ -198,6 +216,8 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+
+    initDigitalIO(app);
 
     showRootQml();
     installQuitHooks(app);
