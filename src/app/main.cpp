@@ -6,15 +6,20 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "DateTime.h"
 #include "Digital_IO.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "Installation.h"
+#include "Locale.h"
 #include "Model.h"
 #include "MyApplication.h"
+#include "Password.h"
 #include "PlatformRoot.h"
 #include "QuelmLogging.h"
+#include "Service.h"
 #include "SystemLog.h"
+#include "ThreadDefinition.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,6 +78,7 @@ bool factoryArgument(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "FACTORY") == 0) {
         qDebug() << "Entering Factory Mode";
+        Password.setAccessLevel(Password_c::FACTORY);
         return true;
     }
     return false;
@@ -124,6 +130,7 @@ void createView()
 void initIdentityAndPaths()
 {
     Model.init();
+    Model.connectKeypadCommands(Password);
     AppPaths.init();
 }
 
@@ -135,15 +142,51 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
-// Step 21 (digital lines): set up and settle the digital inputs. Until the
-// system monitor's helper thread polls them, a GUI-thread timer does, at the
-// same cadence.
+// Step 17: language, units and time format.
+void initLocale()
+{
+    Locale.init();
+}
+
+// Step 21: the application font (after the QML registrations).
+void loadFonts()
+{
+    Locale.loadFonts();
+}
+
+// Step 21: set up and settle the digital inputs. Until the system monitor's
+// helper thread polls them, a GUI-thread timer does, at the same cadence.
 void initDigitalIO(QCoreApplication &app)
 {
     DigitalGPIO.init();
     auto *poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, &DigitalGPIO, &Digital_IO_c::update);
     poll->start(Digital_IO_c::POLL_INTERVAL_MS);
+}
+
+// Step 21: the clock service.
+void initClock()
+{
+    DateTime.init();
+}
+
+// Step 22: the service contact record.
+void initServiceContact()
+{
+    ServiceInfo.init();
+}
+
+// Step 22: services, in their fixed order; the worker threads start last of
+// those that are here so far.
+void initServices()
+{
+    ThreadHandler.init();
+}
+
+// Step 24: access levels and keypad codes.
+void initAccessLevels()
+{
+    Password.init();
 }
 
 // Step 25: root QML and the first screen.
@@ -154,9 +197,11 @@ void showRootQml()
     viewer->show();
 }
 
-// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
+// the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
@@ -216,8 +261,14 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initLocale();
 
+    loadFonts();
     initDigitalIO(app);
+    initClock();
+    initServiceContact();
+    initServices();
+    initAccessLevels();
 
     showRootQml();
     installQuitHooks(app);

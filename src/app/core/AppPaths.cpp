@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 
+#include "Locale.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QMutexLocker>
 
-#include <atomic>
 
 const QString AppPaths_c::APP_PATHS_OPT_QUELM_PATH = PlatformRoot::path(QStringLiteral("/opt/Quelm/"));
 const QString AppPaths_c::APP_PATHS_BASE_APP_PATH = AppPaths_c::APP_PATHS_OPT_QUELM_PATH + QStringLiteral("application/");
@@ -20,7 +20,6 @@ namespace {
 
 const char *const customerFolderTable[Model_c::CUSTOMER_MAX] = {"quelm"};
 
-std::atomic<AppPaths_c::TextSource> g_localeNameSource{nullptr};
 
 const QString A() { return AppPaths_c::APP_PATHS_BASE_APP_PATH; }
 const QString N() { return AppPaths_c::APP_PATHS_NVM_DATA_PATH; }
@@ -38,12 +37,10 @@ void AppPaths_c::init()
 {
 }
 
-void AppPaths_c::setLocaleNameSource(TextSource source) { g_localeNameSource = source; }
 
 QString AppPaths_c::localeName()
 {
-    const TextSource s = g_localeNameSource;
-    return s ? s() : QStringLiteral("en_US");
+    return Locale.localeName();
 }
 
 bool AppPaths_c::isValidConfigName(const QString &name)

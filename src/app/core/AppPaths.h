@@ -25,10 +25,6 @@ public:
 
     void init();
 
-    // Where the locale name ("en_US") comes from; the locale service
-    // installs its own. The hardware-model folder comes from the identity.
-    using TextSource = QString (*)();
-    static void setLocaleNameSource(TextSource source);
 
     // Configuration names must be a plain folder name (or empty).
     static bool isValidConfigName(const QString &name);

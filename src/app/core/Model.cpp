@@ -4,6 +4,7 @@
 #include "CommandRunner.h"
 #include "ErrorLog.h"
 #include "Installation.h"
+#include "Password.h"
 #include "T604_Eeprom.h"
 
 #include <QDebug>
@@ -144,6 +145,19 @@ void Model_c::setRestartHandler(RestartHandler handler)
 void Model_c::setDrinkStatisticsCloser(std::function<void()> closer)
 {
     m_drinkStatisticsCloser = std::move(closer);
+}
+
+void Model_c::connectKeypadCommands(Password_c &password)
+{
+    password.setCodeAction(Password_c::PASSWORD_MODEL_CHANGE_208V_STEP1,
+                           [this](quint16 code) { modelIDSet(code, INPUT_VOLTAGE_208V); });
+    password.setCodeAction(Password_c::PASSWORD_SERIAL_NUMBER_CHANGE_STEP1,
+                           [this](quint16 code) { serialNumberSet(code); });
+    password.setCommandAction(Password_c::PASSWORD_PRODUCT_HEADER_DV00, [this] { productHeaderSet(PRODUCT_HEADER_DV00); });
+    password.setCommandAction(Password_c::PASSWORD_PRODUCT_HEADER_KM00, [this] { productHeaderSet(PRODUCT_HEADER_KM00); });
+    password.setCommandAction(Password_c::PASSWORD_PRODUCT_HEADER_QZ00, [this] { productHeaderSet(PRODUCT_HEADER_QZ00); });
+    password.setCommandAction(Password_c::PASSWORD_COMMAND_IO_BAUD_RATE_TAMLOW_IO, [this] { setTamlowIOBoard(true); });
+    password.setCommandAction(Password_c::PASSWORD_COMMAND_IO_BAUD_RATE_DRAVEL_IO, [this] { setTamlowIOBoard(false); });
 }
 
 void Model_c::requestRestart()

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Password_c;
 class QSettings;
 class QTimer;
 class T604_Eeprom_c;
@@ -121,6 +122,10 @@ public:
     // it on a development root.
     using RestartHandler = std::function<void()>;
     void setRestartHandler(RestartHandler handler);
+    // The keypad's command codes that reach the identity: the model change
+    // and serial number (second steps taking the typed code), the three
+    // product headers and the I/O-board marker.
+    void connectKeypadCommands(Password_c &password);
     // Closes and deletes the drink-statistics database before the database
     // folder is removed; the drink statistics install it.
     void setDrinkStatisticsCloser(std::function<void()> closer);

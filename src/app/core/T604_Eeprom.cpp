@@ -64,24 +64,44 @@ void T604_Eeprom_c::openDevice()
     }
 }
 
+namespace {
+
+void transferWarning(const char *prefix, int err)
+{
+    qWarning().noquote() << QString::fromLatin1(prefix) + QString::fromLocal8Bit(std::strerror(err));
+}
+
+// Opens the driver's file for one byte transfer (never truncating or
+// creating it); -1 after the two warnings of a failed open.
+int openForTransfer(const QString &path, int flags, const char *openWarning, const char *transferPrefix)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        qWarning() << openWarning;
+        transferWarning(transferPrefix, err);
+    }
+    return fd;
+}
+
+const char *const readError = "Error while reading the eeprom file: ";
+const char *const writeError = "Error while writing the eeprom file: ";
+
+} // namespace
+
 bool T604_Eeprom_c::readByte(unsigned char offset, unsigned char *destination)
 {
     if (!m_Exists)
         return false;
-    const QByteArray path = QFile::encodeName(devicePath());
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        qWarning() << "EEPROM Read file open error";
-        qWarning().noquote() << "Error while reading the eeprom file: " + QString::fromLocal8Bit(std::strerror(err));
+    const int fd = openForTransfer(devicePath(), O_RDONLY, "EEPROM Read file open error", readError);
+    if (fd < 0)
         return false;
-    }
     unsigned char byte = 0;
     const ssize_t n = ::pread(fd, &byte, 1, offset);
     const int err = errno;
     ::close(fd);
     if (n < 0) {
-        qWarning().noquote() << "Error while reading the eeprom file: " + QString::fromLocal8Bit(std::strerror(err));
+        transferWarning(readError, err);
         return false;
     }
     if (n == 1)
@@ -93,21 +113,14 @@ bool T604_Eeprom_c::writeByte(unsigned char offset, unsigned char value)
 {
     if (!m_Exists)
         return false;
-    // Opened without truncation and without creation, as the driver's file is.
-    const QByteArray path = QFile::encodeName(devicePath());
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        qWarning() << "EEPROM Write file open error";
-        qWarning().noquote() << "Error while writing the eeprom file: " + QString::fromLocal8Bit(std::strerror(err));
+    const int fd = openForTransfer(devicePath(), O_WRONLY, "EEPROM Write file open error", writeError);
+    if (fd < 0)
         return false;
-    }
     const ssize_t n = ::pwrite(fd, &value, 1, offset);
     const int err = errno;
     ::close(fd);
     if (n != 1) {
-        qWarning().noquote() << "Error while writing the eeprom file: "
-                                    + QString::fromLocal8Bit(std::strerror(n < 0 ? err : EIO));
+        transferWarning(writeError, n < 0 ? err : EIO);
         return false;
     }
     return true;

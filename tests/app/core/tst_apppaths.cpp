@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "Locale.h"
 #include "Model.h"
 #include "MyApplication.h"
 #include "TestRoot.h"
@@ -8,10 +9,6 @@
 #include <QtTest>
 
 #include <thread>
-
-namespace {
-QString frCA() { return QStringLiteral("fr_CA"); }
-} // namespace
 
 class TestAppPaths : public QObject
 {
@@ -23,6 +20,8 @@ private slots:
     {
         QCoreApplication::setApplicationName("app");
         R = TestRoot::root();
+        Locale.init();
+        Locale.setLocaleList({"en_US", "fr_CA"});
         A = R + "/opt/Quelm/application/";
         N = R + "/opt/Quelm/nvm/";
         U = R + "/media/usb/app/";
@@ -33,7 +32,7 @@ private slots:
     {
         AppPaths.setNvmConfigRoot(QString());
         AppPaths.setCustomerFolder(Model_c::CUSTOMER_QUELM);
-        AppPaths_c::setLocaleNameSource(nullptr);
+        Locale.setLanguageIndex(0);
     }
 
     void getters_data()
@@ -140,7 +139,7 @@ private slots:
         QCOMPARE(AppPaths.customizeSettingsIniDefault(), A + "settings/quelm/z26/");
         Model.modelIDSet(4710, Model_c::INPUT_VOLTAGE_208V);
         QCOMPARE(AppPaths.productsIniDefault(), A + "products/quelm/q47/");
-        AppPaths_c::setLocaleNameSource(&frCA);
+        Locale.setLanguageIndex(1);
         QCOMPARE(AppPaths.contentTrainingWorkingGet(false), N + "training/fr_CA/");
     }
 

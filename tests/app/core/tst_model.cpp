@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 #include "Model.h"
 #include "MyApplication.h"
+#include "Password.h"
 #include "PlatformRoot.h"
 #include "T604_Eeprom.h"
 #include "TestRoot.h"
@@ -388,6 +389,40 @@ private slots:
         m.setTamlowIOBoard(false);
         QVERIFY(!m.getTamlowIOBoard());
         QCOMPARE(TestRoot::recordedCommands().filter(restartCommand).size(), 2);
+    }
+
+    // The keypad's command mode reaches the identity.
+    void keypadCommands()
+    {
+        QSettings shipped(QString::fromLocal8Bit(qgetenv("DU_SOURCE_DIR")) + "/resources/installation/installation.ini",
+                          QSettings::IniFormat);
+        const auto code = [&](Password_c::enum_Passwords name) {
+            return ushort(shipped.value(Password_c::settingKey(name)).toUInt());
+        };
+        QByteArray codes = "[AccessCodes]\n";
+        for (int i = 0; i < Password_c::PASSWORD_MAX; ++i) {
+            const auto name = Password_c::enum_Passwords(i);
+            codes += Password_c::settingKey(name).section('/', 1).toUtf8() + "=" + QByteArray::number(code(name)) + "\n";
+        }
+        codes += QStringLiteral("[Identity]\nModelCodeQ47=%1\nModelCodeZ26=%2\n").arg(codeQ47).arg(codeZ26).toUtf8();
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", codes));
+        Model_c m;
+        m.init();
+        m.connectKeypadCommands(Password);
+        Password.init();
+        const auto command = [&](std::initializer_list<ushort> typed) {
+            Password.passwordEntered(code(Password_c::PASSWORD_COMMAND));
+            for (ushort c : typed)
+                Password.passwordEntered(c);
+        };
+        command({code(Password_c::PASSWORD_PRODUCT_HEADER_QZ00)});
+        command({code(Password_c::PASSWORD_SERIAL_NUMBER_CHANGE_STEP1), 4321});
+        QCOMPARE(m.serialNumberStringGet(), QString("QZ00004321"));
+        command({code(Password_c::PASSWORD_MODEL_CHANGE_208V_STEP1), ushort(codeZ26)});
+        QCOMPARE(m.modelIdGet(), Model_c::MODEL_Z26_QUELM_208V);
+        QCOMPARE(TestRoot::recordedCommands().filter(restartCommand).size(), 1);
+        Password.commandModeClear();
+        Password.setAccessLevelDefault();
     }
 
     // The gateway link's thread sets header and number while other threads
