@@ -1,8 +1,8 @@
 #include "GPIO.h"
 
+#include "DebugPrint.h"
 #include "PlatformRoot.h"
 
-#include <QDebug>
 #include <QFile>
 
 namespace {
@@ -13,9 +13,10 @@ const QString pathUnexportFile = PlatformRoot::path(QStringLiteral("/sys/class/g
 const QString pathDirectionFile = PlatformRoot::path(QStringLiteral("/sys/class/gpio/gpio%1/direction"));
 const QString pathValueFile = PlatformRoot::path(QStringLiteral("/sys/class/gpio/gpio%1/value"));
 
-void writeError(const QFile &file)
+// Errors go to the debug print's error row, with the file's full path.
+void error(const char *format, const QString &path)
 {
-    qWarning().noquote() << QStringLiteral("Error while writing the file: %1").arg(file.fileName());
+    DebugPrint_c::write(DebugPrint_c::PRINT_ERROR, format, QFile::encodeName(path).constData());
 }
 
 // Writes the GPIO number to the export or unexport file; false on failure.
@@ -24,11 +25,11 @@ bool writeNumber(const QString &path, unsigned short gpioNumber, const char *ope
     QFile file(path);
     // Unbuffered, so that the kernel's answer to the write is the result.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        qWarning().noquote() << QString::fromLatin1(openError).arg(path);
+        error(openError, path);
         return false;
     }
     if (file.write(QByteArray::number(gpioNumber)) < 0) {
-        writeError(file);
+        error("Error while writing the file: %s", path);
         return false;
     }
     return true;
@@ -45,21 +46,21 @@ GPIO_c::GPIO_c(unsigned short number, enum_GPIO_Direction dir)
     : direction(dir)
     , gpioNumber(number)
 {
-    if (!writeNumber(pathExportFile, gpioNumber, "Cannot open the gpio export file: %1"))
+    if (!writeNumber(pathExportFile, gpioNumber, "Cannot open the gpio export file: %s"))
         return; // the direction is not set
     // The kernel creates the line's files when it is exported: never create them.
     QFile directionFile(directionFilePath(gpioNumber));
     if (!directionFile.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        qWarning().noquote() << QStringLiteral("Cannot open the relevant gpio direction file: %1 ").arg(directionFile.fileName());
+        error("Cannot open the relevant gpio direction file: %s ", directionFile.fileName());
         return;
     }
     if (directionFile.write(direction == GPIO_DIR_OUT ? "out" : "in") < 0)
-        qWarning().noquote() << QStringLiteral("Error while writing the file: %1 ").arg(directionFile.fileName());
+        error("Error while writing the file: %s ", directionFile.fileName());
 }
 
 GPIO_c::~GPIO_c()
 {
-    writeNumber(pathUnexportFile, gpioNumber, "Cannot open the gpio unexport file: %1");
+    writeNumber(pathUnexportFile, gpioNumber, "Cannot open the gpio unexport file: %s");
 }
 
 bool GPIO_c::value() const
@@ -68,7 +69,7 @@ bool GPIO_c::value() const
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         // Polled ten times a second: reported once until it opens again.
         if (!m_valueFileFailing.exchange(true))
-            qWarning().noquote() << QStringLiteral("Cannot open the relevant gpio value file: %1").arg(file.fileName());
+            error("Cannot open the relevant gpio value file: %s", file.fileName());
         return false;
     }
     m_valueFileFailing = false;
@@ -82,10 +83,10 @@ void GPIO_c::setValue(bool state)
         return;
     QFile file(valueFilePath(gpioNumber));
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        qWarning().noquote() << QStringLiteral("Cannot open the relevant gpio value file: %1").arg(file.fileName());
+        error("Cannot open the relevant gpio value file: %s", file.fileName());
         return;
     }
     if (file.write(state ? "1" : "0") < 0)
-        writeError(file);
-    qDebug().noquote() << QStringLiteral("Out %1 is %2").arg(gpioNumber).arg(state ? QStringLiteral("On") : QStringLiteral("OFF"));
+        error("Error while writing the file: %s", file.fileName());
+    DebugPrint_c::write(DebugPrint_c::PRINT_IO, "Out %i is %s", int(gpioNumber), state ? "On" : "OFF");
 }

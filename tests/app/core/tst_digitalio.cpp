@@ -138,8 +138,6 @@ private slots:
         Digital_IO_c *io = newService();
         QSignalSpy high(io, &Digital_IO_c::sig_InputHigh);
         QSignalSpy low(io, &Digital_IO_c::sig_InputLow);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot open the relevant gpio direction file: .*gpio493/direction $"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot open the relevant gpio value file: .*gpio493/value$"));
         io->init(0);
         for (int i = 0; i < 5; ++i)
             io->update();
