@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMetaEnum>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QSettings>
@@ -110,7 +111,6 @@ Model_c::Model_c(QObject *parent)
     : QObject(parent)
     , m_CharCaptureTimer(new QTimer(this))
     , m_CharCapLock(new QMutex(QMutex::Recursive))
-    , m_recordLock(QMutex::Recursive)
     , m_restartHandler(restartThroughInitScript)
 {
     m_CharCaptureTimer->setObjectName(QStringLiteral("charCaptureTimer"));
@@ -175,7 +175,7 @@ void Model_c::init()
     qDebug().noquote() << "## m_ModelSettings path: " + m_ModelSettings->fileName();
 
     {
-        QMutexLocker lock(&m_recordLock);
+        std::lock_guard<std::recursive_mutex> lock(m_recordLock);
         readModelConfig();
         verifyModelSupported();
     }
@@ -233,7 +233,7 @@ void Model_c::readModelConfig()
 
 void Model_c::writeModelConfig()
 {
-    QMutexLocker lock(&m_recordLock);
+    std::lock_guard<std::recursive_mutex> lock(m_recordLock);
     if (m_Eeprom && m_Eeprom->exists()) {
         qDebug().noquote() << QStringLiteral("writeModelConfig writing %1 bytes struct size: %1").arg(MODEL_CONFIG_SIZE);
         const QByteArray bytes = encode(m_ModelConfig);
@@ -304,7 +304,7 @@ void Model_c::verifyModelSupported()
 
 Model_c::enum_ModelId Model_c::modelIdGet() const
 {
-    QMutexLocker lock(&m_recordLock);
+    std::lock_guard<std::recursive_mutex> lock(m_recordLock);
     return enum_ModelId(m_ModelConfig.modelId);
 }
 
@@ -327,20 +327,20 @@ int Model_c::beanHopperCount() const
 
 quint32 Model_c::serialNumberGet() const
 {
-    QMutexLocker lock(&m_recordLock);
+    std::lock_guard<std::recursive_mutex> lock(m_recordLock);
     return m_ModelConfig.serialNumber;
 }
 
 QString Model_c::serialNumberStringGet() const
 {
-    QMutexLocker lock(&m_recordLock);
+    std::lock_guard<std::recursive_mutex> lock(m_recordLock);
     return headerText(m_ModelConfig) + QStringLiteral("%1").arg(m_ModelConfig.serialNumber, 6, 10, QLatin1Char('0'));
 }
 
 void Model_c::serialNumberSet(uint serialNumber)
 {
     {
-        QMutexLocker lock(&m_recordLock);
+        std::lock_guard<std::recursive_mutex> lock(m_recordLock);
         if (serialNumber != m_ModelConfig.serialNumber) {
             m_ModelConfig.serialNumber = serialNumber;
             writeModelConfig();
@@ -356,7 +356,7 @@ void Model_c::productHeaderSet(enum_ProductHeader productHeader)
         return;
     const QByteArray text(productHeaderTable[productHeader].headerAsString);
     {
-        QMutexLocker lock(&m_recordLock);
+        std::lock_guard<std::recursive_mutex> lock(m_recordLock);
         copyHeader(m_ModelConfig.snHeader, text);
         writeModelConfig();
     }
@@ -419,7 +419,7 @@ void Model_c::modelIDSet(int newModel, enum_InputVoltage inputVoltage, bool forc
     if (newCustomer >= CUSTOMER_MAX)
         return;
     if (changed) {
-        QMutexLocker lock(&m_recordLock);
+        std::lock_guard<std::recursive_mutex> lock(m_recordLock);
         m_ModelConfig.modelId = quint8(match->model);
     }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <mutex>
 
 class Password_c;
+class QMutex;
 class QSettings;
 class QTimer;
 class T604_Eeprom_c;
@@ -157,7 +158,9 @@ private:
     QStringList m_CharCaptureList;
     QTimer *m_CharCaptureTimer = nullptr;
     QMutex *m_CharCapLock = nullptr;
-    mutable QMutex m_recordLock; // guards m_ModelConfig and its writes
+    // Guards m_ModelConfig and its writes (a standard mutex, so that the
+    // thread sanitizer sees it).
+    mutable std::recursive_mutex m_recordLock;
     RestartHandler m_restartHandler;
     std::function<void()> m_drinkStatisticsCloser;
 };
