@@ -136,8 +136,13 @@ private slots:
         QVERIFY(errors.indexOf("Entering main") < errors.indexOf("In main.cpp"));
 
         const QByteArray commands = fileText(root + "/var/log/display-unit-commands.log");
-        QCOMPARE(commands.count('\n'), 1);
+        QCOMPARE(commands.count('\n'), 2);
         QVERIFY(commands.contains(" chpasswd <stdin withheld"));
+        // The EEPROM probe is recorded, never run; without a stand-in EEPROM
+        // file the identity goes to its settings file below the root.
+        QVERIFY(commands.contains(" i2cdetect -y 2 0x57 0x57\n"));
+        QVERIFY(fileText(root + "/.config/QUELM/Norv_Pellor Machine ID.conf").contains("SerialNumberProductHeader=DV00"));
+        QVERIFY(syslog.contains("EEPROM NOT FOUND!"));
         QVERIFY(!marker.exists());
         QVERIFY(syslog.contains("WatchDawg Reset Detected"));
         QVERIFY(syslog.contains("(default) Starting app.exec()"));
