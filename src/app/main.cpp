@@ -188,6 +188,8 @@ void initAccessLevels()
 // watchdog-reset event is raised only once the tables are loaded.
 void initEvents()
 {
+    EventLog_c::setUnitIdSource([] { return Model.serialNumberStringGet(); });
+    EventLog_c::setTimeTextSource([](const QTime &t) { return Locale.formatTime(t, false, true); });
     EventLog.init();
     EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
