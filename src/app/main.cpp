@@ -11,14 +11,18 @@
 #include "Installation.h"
 #include "MyApplication.h"
 #include "PlatformRoot.h"
+#include "QQuickReload.h"
+#include "QmlInterfaces.h"
 #include "QuelmLogging.h"
 #include "SystemLog.h"
+#include "ViewManager.h"
+#include "ViewManagerUtility.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QQuickView>
+#include <QQmlEngine>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -33,7 +37,7 @@ namespace {
 std::atomic<bool> g_eventLoopRunning{false};
 int g_signalPipe[2] = {-1, -1};
 
-QQuickView *viewer = nullptr;
+QQuickReload_c *viewer = nullptr;
 
 // Step 1: system log, message handler, filter rules, first error-log line.
 void openLogging(const char *argv0)
@@ -110,8 +114,9 @@ bool takeWatchdogResetMarker()
 void createView()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
-    viewer = new QQuickView;
-    viewer->setResizeMode(QQuickView::SizeRootObjectToView);
+    // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
+    const QList<QObject *> keyFilters = {};
+    viewer = new QQuickReload_c(keyFilters);
 }
 
 // Step 13: identity and paths.
@@ -128,12 +133,26 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
+// Step 18: screen utility, then the navigator with the screen template.
+void initScreens()
+{
+    const QString templateName = ViewManagerUtility.init();
+    qDebug() << "templateName " << templateName;
+    ViewManager.init(templateName);
+}
+
+// Step 20: the services and types the QML screens see.
+void registerQmlInterfaces()
+{
+    QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
+}
+
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
-    viewer->setSource(QUrl(QStringLiteral("qrc:/qml/ui.qml")));
+    viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
-    viewer->show();
+    ViewManager.show(viewer);
 }
 
 // Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
@@ -198,6 +217,8 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initScreens();
+    registerQmlInterfaces();
 
     showRootQml();
     installQuitHooks(app);
