@@ -15,6 +15,7 @@
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
 #include "SystemLog.h"
+#include "ThreadDefinition.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -147,6 +148,13 @@ void registerQmlInterfaces()
     QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
 }
 
+// Step 22: services, in their fixed order; the worker threads start last of
+// those that are here so far.
+void initServices()
+{
+    ThreadHandler.init();
+}
+
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
@@ -155,9 +163,11 @@ void showRootQml()
     ViewManager.show(viewer);
 }
 
-// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
+// the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
@@ -219,6 +229,7 @@ int main(int argc, char **argv)
     logLibraryPaths();
     initScreens();
     registerQmlInterfaces();
+    initServices();
 
     showRootQml();
     installQuitHooks(app);
