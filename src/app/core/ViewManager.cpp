@@ -67,9 +67,16 @@ void ViewManager_c::setUsbManagerStartDelay(int ms) { s_usbManagerStartDelayMs =
 void ViewManager_c::init(const QString &templateName)
 {
     m_translationPath = TRANSLATION_PATH;
-    QCoreApplication::installTranslator(&m_translator);
+    installTranslator();
     loadCatalogue(ask<QString>(m_services.localeName, QStringLiteral("en_US")));
     loadTemplate(templateName);
+}
+
+void ViewManager_c::installTranslator()
+{
+    // Installing again puts the translator in front of any other, once.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 void ViewManager_c::loadCatalogue(const QString &localeCode)
@@ -292,9 +299,7 @@ void ViewManager_c::setLanguage(const QString &localeCode)
     qDebug() << "ViewManager::setLanguage: " << localeCode << " m_translationPath: " << m_translationPath;
     if (m_services.refreshRecipeAndProductLocale)
         m_services.refreshRecipeAndProductLocale();
-    // Installing again puts the translator in front of any other.
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::installTranslator(&m_translator);
+    installTranslator();
     loadCatalogue(localeCode);
     if (m_services.refreshMessageCenterText)
         m_services.refreshMessageCenterText();

@@ -135,6 +135,7 @@ signals:
 
 private:
     void clearRegistry();
+    void installTranslator();
     void loadCatalogue(const QString &localeCode);
 
     bool m_ServiceAccess = false;
