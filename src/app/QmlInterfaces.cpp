@@ -1,6 +1,10 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "DateTime.h"
+#include "Locale.h"
+#include "Password.h"
+#include "Service.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -20,9 +24,13 @@ struct ContextProperty {
 };
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
+    {"DateTime", &DateTime},
+    {"Password", &Password},
+    {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},
+    {"ServiceInfo", &ServiceInfo},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -47,7 +55,9 @@ void uncreatable(const char *name, const char *reason)
 }
 
 const TypeRegistration types[] = {
+    {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
+    {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };
 
 } // namespace

@@ -6,14 +6,18 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "DateTime.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "Installation.h"
+#include "Locale.h"
 #include "MyApplication.h"
+#include "Password.h"
 #include "PlatformRoot.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
+#include "Service.h"
 #include "SystemLog.h"
 #include "ThreadDefinition.h"
 #include "ViewManager.h"
@@ -75,6 +79,7 @@ bool factoryArgument(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "FACTORY") == 0) {
         qDebug() << "Entering Factory Mode";
+        Password.setAccessLevel(Password_c::FACTORY);
         return true;
     }
     return false;
@@ -134,6 +139,12 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
+// Step 17: language, units and time format.
+void initLocale()
+{
+    Locale.init();
+}
+
 // Step 18: screen utility, then the navigator with the screen template.
 void initScreens()
 {
@@ -148,11 +159,35 @@ void registerQmlInterfaces()
     QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
 }
 
+// Step 21: the application font (after the QML registrations).
+void loadFonts()
+{
+    Locale.loadFonts();
+}
+
+// Step 21: the clock service.
+void initClock()
+{
+    DateTime.init();
+}
+
+// Step 22: the service contact record.
+void initServiceContact()
+{
+    ServiceInfo.init();
+}
+
 // Step 22: services, in their fixed order; the worker threads start last of
 // those that are here so far.
 void initServices()
 {
     ThreadHandler.init();
+}
+
+// Step 24: access levels and keypad codes.
+void initAccessLevels()
+{
+    Password.init();
 }
 
 // Step 25: root QML and the first screen.
@@ -227,9 +262,14 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initLocale();
     initScreens();
     registerQmlInterfaces();
+    loadFonts();
+    initClock();
+    initServiceContact();
     initServices();
+    initAccessLevels();
 
     showRootQml();
     installQuitHooks(app);

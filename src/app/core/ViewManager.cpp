@@ -1,5 +1,7 @@
 #include "ViewManager.h"
 
+#include "Locale.h"
+#include "Password.h"
 #include "QQuickReload.h"
 
 #include <QCoreApplication>
@@ -68,7 +70,9 @@ void ViewManager_c::init(const QString &templateName)
 {
     m_translationPath = TRANSLATION_PATH;
     installTranslator();
-    loadCatalogue(ask<QString>(m_services.localeName, QStringLiteral("en_US")));
+    loadCatalogue(Locale.name());
+    connect(&Locale, &Locale_c::languageIndexChanged, this, &ViewManager_c::setLanguage, Qt::UniqueConnection);
+    connect(&Locale, &Locale_c::requestUiReload, this, &ViewManager_c::reloadQml, Qt::UniqueConnection);
     loadTemplate(templateName);
 }
 
@@ -111,12 +115,11 @@ void ViewManager_c::loadTemplate(const QString &templateFile)
         delete m_screensMap.value(id, nullptr); // the last entry of an id wins
         m_screensMap.insert(id, screen);
     }
-    if (m_services.setLocaleList)
-        m_services.setLocaleList(stringList(root.value(QStringLiteral("Languages"))));
+    Locale.setLocaleList(stringList(root.value(QStringLiteral("Languages"))));
     if (m_services.setCategoryList)
         m_services.setCategoryList(stringList(root.value(QStringLiteral("Product Categories"))));
-    if (ask<int>(m_services.languageIndex, -1) == -1 && m_services.setLanguageIndex)
-        m_services.setLanguageIndex(0);
+    if (Locale.languageIndex() == -1)
+        Locale.setLanguageIndex(0);
 }
 
 void ViewManager_c::clearRegistry()
@@ -144,7 +147,7 @@ void ViewManager_c::show(QQuickReload_c *view)
     }
 
     QString first;
-    if (ask<int>(m_services.accessLevel, 0) == ACCESS_LEVEL_FACTORY) {
+    if (Password.accessLevel() == Password_c::FACTORY) {
         first = m_screensMap.contains(SCREEN_SERVICE) ? SCREEN_SERVICE : SCREEN_MAIN;
     } else {
         bool machineOff = false;
