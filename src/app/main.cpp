@@ -18,7 +18,9 @@
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
 #include "Service.h"
+#include "SignalNotifier.h"
 #include "SystemLog.h"
+#include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -28,19 +30,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
-#include <QSocketNotifier>
 #include <QThread>
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 std::atomic<bool> g_eventLoopRunning{false};
-int g_signalPipe[2] = {-1, -1};
 
 QQuickReload_c *viewer = nullptr;
 
@@ -171,16 +169,11 @@ void initClock()
     DateTime.init();
 }
 
-// Step 22: the service contact record.
-void initServiceContact()
-{
-    ServiceInfo.init();
-}
-
-// Step 22: services, in their fixed order; the worker threads start last of
-// those that are here so far.
+// Step 22: services, in their fixed order: ... the service contact record,
+// ..., then the worker threads.
 void initServices()
 {
+    ServiceInfo.init();
     ThreadHandler.init();
 }
 
@@ -203,23 +196,20 @@ void showRootQml()
 void installQuitHooks(QCoreApplication &app)
 {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
-        auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
-            char c = 0;
-            if (::read(g_signalPipe[1], &c, 1) == 1)
-                app.quit();
-        });
-        struct sigaction sa = {};
-        sa.sa_handler = [](int) {
-            const char c = 1;
-            [[maybe_unused]] ssize_t n = ::write(g_signalPipe[0], &c, 1);
-        };
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
-    }
+    SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
+    SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });
+}
+
+// Step 26: the debug-console commands of start-up.
+void registerConsoleCommands()
+{
+    TestMessage *console = quelm::test_message();
+    console->registerCommand(QStringLiteral("^echo "), [](const QString &rest) {
+        qDebug().noquote() << "test_message echo" << rest;
+    });
+    console->registerCommand(QStringLiteral("^log filter "), [](const QString &rest) {
+        quelm::logging_filter_command(rest);
+    });
 }
 
 // Step 27: tell the boot splash to go away.
@@ -267,12 +257,12 @@ int main(int argc, char **argv)
     registerQmlInterfaces();
     loadFonts();
     initClock();
-    initServiceContact();
     initServices();
     initAccessLevels();
 
     showRootQml();
     installQuitHooks(app);
+    registerConsoleCommands();
     releaseBootSplash();
 
     qDebug() << "Starting app.exec()";

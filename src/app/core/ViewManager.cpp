@@ -3,6 +3,7 @@
 #include "Locale.h"
 #include "Password.h"
 #include "QQuickReload.h"
+#include "TestMessage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -74,6 +75,20 @@ void ViewManager_c::init(const QString &templateName)
     connect(&Locale, &Locale_c::languageIndexChanged, this, &ViewManager_c::setLanguage, Qt::UniqueConnection);
     connect(&Locale, &Locale_c::requestUiReload, this, &ViewManager_c::reloadQml, Qt::UniqueConnection);
     loadTemplate(templateName);
+    registerConsoleCommand();
+}
+
+void ViewManager_c::registerConsoleCommand()
+{
+    // One console, one navigator: the command drives the global one, and is
+    // registered once however many navigators a test makes.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^view set "), [](const QString &rest) {
+        ViewManager.setCurrentScreen(rest.trimmed());
+    });
 }
 
 void ViewManager_c::installTranslator()

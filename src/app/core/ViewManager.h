@@ -131,6 +131,7 @@ signals:
 private:
     void clearRegistry();
     void installTranslator();
+    void registerConsoleCommand();
     void loadCatalogue(const QString &localeCode);
 
     bool m_ServiceAccess = false;

@@ -3,6 +3,7 @@
 // reload (without a window; tst_qmlview covers the view).
 #include "Locale.h"
 #include "Password.h"
+#include "TestMessage.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -299,6 +300,16 @@ private slots:
         QCOMPARE(vm.diagnosticModeEnabled(), notMain);
         QCOMPARE(diag.count(), notMain ? 1 : 0);
         QCOMPARE(vm.onMainBrewOptionsScreen(), false);
+    }
+
+    void consoleCommand()
+    {
+        ViewManager_c vm;
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME); // registers once
+        quelm::test_message()->parse("view set UI_SETUP_MAIN_SCREEN\n");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QCOMPARE(vm.currentScreenId(), QString());
     }
 
     void screenData()
