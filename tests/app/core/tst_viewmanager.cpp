@@ -414,6 +414,33 @@ private slots:
         QCOMPARE(QCoreApplication::translate("ui", "Starting…"), QStringLiteral("Starting…"));
     }
 
+    void catalogueTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("native language name, en") << "en_US" << "Locale_c" << "Spanish" << QStringLiteral("Español");
+        QTest::newRow("native language name, es") << "es_US" << "Locale_c" << "Japanese" << QStringLiteral("日本語");
+        QTest::newRow("French names, fr") << "fr_CA" << "Locale_c" << "Chinese" << QStringLiteral("Chinois");
+        QTest::newRow("day, es") << "es_US" << "DateTime_c" << "Wednesday" << QStringLiteral("Miércoles");
+        QTest::newRow("service page, fr") << "fr_CA" << "uiMachineSettings_ServiceInfo" << "Install Date:"
+                                          << QStringLiteral("Date d'installation :");
+        QTest::newRow("en keeps the source") << "en_US" << "DateTime_c" << "Monday" << QStringLiteral("Monday");
+    }
+
+    void catalogueTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        setLanguage(locale);
+        ViewManager_c vm;
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toLatin1()), expected);
+    }
+
     void utility_data()
     {
         QTest::addColumn<int>("setupTimeout");
