@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "DateTime.h"
+#include "DisplayLink.h"
 #include "Locale.h"
 #include "Password.h"
 #include "Service.h"
@@ -24,6 +25,7 @@ struct ContextProperty {
 };
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
+    {"DisplayLink", &DisplayLink},
     {"DateTime", &DateTime},
     {"Password", &Password},
     {"LocaleClass", &Locale},
