@@ -3,6 +3,8 @@
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DisplayLink.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "Locale.h"
 #include "Password.h"
 #include "Service.h"
@@ -26,7 +28,9 @@ struct ContextProperty {
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
     {"DisplayLink", &DisplayLink},
+    {"EventLog", &EventLog},
     {"DateTime", &DateTime},
+    {"EventManager", &EventManager},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
@@ -57,6 +61,8 @@ void uncreatable(const char *name, const char *reason)
 }
 
 const TypeRegistration types[] = {
+    {"EventManager_c", nullptr, &creatable<EventManager_c>},
+    {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},

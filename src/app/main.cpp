@@ -9,6 +9,8 @@
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "MyApplication.h"
@@ -146,6 +148,13 @@ void initLocale()
 // Step 18: screen utility, then the navigator with the screen template.
 void initScreens()
 {
+    // Screen changes are logged once the event log is up (step 21, before
+    // the first screen).
+    ViewManager.services().uiLoggingEnabled = []() { return EventManager.uiLoggingEnabledGet(); };
+    ViewManager.services().logUiNavigation = [](int count, const QString &screenId) {
+        const QString na = QStringLiteral("N/A");
+        EventLog.add(DRAVEL_EVENT_ID_UI_NAVIGATION, EventLog_c::TRIGGER_CHANGE, count, 0, screenId, na, na, na);
+    };
     const QString templateName = ViewManagerUtility.init();
     qDebug() << "templateName " << templateName;
     ViewManager.init(templateName);
@@ -181,6 +190,24 @@ void initServices()
 void initAccessLevels()
 {
     Password.init();
+}
+
+// Step 21 (events): the event log, the registry, then the event tables. The
+// watchdog-reset event is raised only once the tables are loaded.
+void initEvents()
+{
+    EventLog.init();
+    EventManager.init();
+    EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+    EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
+    qDebug() << "Events defined:" << EventManager.numSupportedEvents();
+}
+
+// Step 21 (end): the watchdog-reset event, now that the event tables are loaded.
+void raiseWatchdogResetEvent(bool watchdogReset)
+{
+    if (watchdogReset)
+        EventManager.activate(DRAVEL_EVENT_ID_WATCHDOG_RESET);
 }
 
 // Step 25: root QML and the first screen.
@@ -247,7 +274,6 @@ int main(int argc, char **argv)
     setApplicationNames(argv[0]);
 
     const bool watchdogReset = takeWatchdogResetMarker();
-    Q_UNUSED(watchdogReset)
 
     createView();
     initIdentityAndPaths();
@@ -256,7 +282,9 @@ int main(int argc, char **argv)
     initScreens();
     registerQmlInterfaces();
     loadFonts();
+    initEvents();
     initClock();
+    raiseWatchdogResetEvent(watchdogReset);
     initServices();
     initAccessLevels();
 

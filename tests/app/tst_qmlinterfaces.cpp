@@ -78,7 +78,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "DateTime", "Password", "LocaleClass", "ViewManager",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "EventLog", "DateTime", "EventManager", "Password", "LocaleClass", "ViewManager",
                                      "ViewManagerUtility", "InstallPath", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");

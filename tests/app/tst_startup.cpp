@@ -153,8 +153,60 @@ private slots:
             QVERIFY(!fileText(f).contains("Secret-Pw-42"));
         QVERIFY(!errors.contains("Secret-Pw-42"));
 
+        // The event tables are loaded and the event database exists with its
+        // table and overflow trigger (read with the sqlite3 tool).
+        QVERIFY(syslog.contains("(default) Events defined: 258"));
+        QProcess sqlite;
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        const QByteArray schema = sqlite.readAllStandardOutput();
+        QVERIFY2(schema.contains("CREATE TABLE tblEvents(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME , "
+                                 "Unit_ID TEXT, Event TEXT, Severity TEXT, EventTrigger TEXT, Count INTEGER, RunTime REAL, "
+                                 "Data1 TEXT, Data2 TEXT, Data3 TEXT, Data4 TEXT);"), schema.constData());
+        QVERIFY2(schema.contains("CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents "
+                                 "WHERE id IN (SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END;"), schema.constData());
+
+        // The watchdog reset reached the event log once the tables were up.
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Event || '|' || Data1 from tblEvents where Event like '%-115 %'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
+
         // Nothing was written next to the root.
         QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"root"});
+    }
+
+    // One UI-navigation row per screen change (the first screen at start),
+    // none while UI-navigation logging is off.
+    void uiNavigationRows_data()
+    {
+        QTest::addColumn<bool>("logging");
+        QTest::newRow("logging on") << true;
+        QTest::newRow("logging off") << false;
+    }
+
+    void uiNavigationRows()
+    {
+        QFETCH(bool, logging);
+        if (!logging) {
+            QVERIFY(QDir().mkpath(root + "/opt/Quelm/nvm/data"));
+            QFile counters(root + "/opt/Quelm/nvm/data/EventManagerData.ini");
+            QVERIFY(counters.open(QIODevice::WriteOnly));
+            counters.write("[General]\nUINavigationLogEnable=false\n");
+        }
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 0);
+        QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
+        QProcess sqlite;
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Event || '|' || EventTrigger || '|' || Count || '|' || RunTime || '|' || Data1 || '|' || "
+                                 "Data2 || '|' || Data3 || '|' || Data4 from tblEvents where Event like '%-002 %'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        const QByteArray rows = sqlite.readAllStandardOutput().trimmed();
+        if (logging)
+            QVERIFY2(rows.endsWith("|1|0.0|UI_MAIN_SCREEN|N/A|N/A|N/A") && !rows.contains('\n'), rows.constData());
+        else
+            QCOMPARE(rows, QByteArray());
     }
 
     void factoryArgument_data()
