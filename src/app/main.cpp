@@ -18,18 +18,22 @@
 #include "MyApplication.h"
 #include "Password.h"
 #include "PlatformRoot.h"
+#include "QQuickReload.h"
+#include "QmlInterfaces.h"
 #include "QuelmLogging.h"
 #include "Service.h"
 #include "SignalNotifier.h"
 #include "SystemLog.h"
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
+#include "ViewManager.h"
+#include "ViewManagerUtility.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QQuickView>
+#include <QQmlEngine>
 #include <QThread>
 #include <QTimer>
 
@@ -41,7 +45,7 @@ namespace {
 
 std::atomic<bool> g_eventLoopRunning{false};
 
-QQuickView *viewer = nullptr;
+QQuickReload_c *viewer = nullptr;
 
 // Step 1: system log, message handler, filter rules, first error-log line.
 void openLogging(const char *argv0)
@@ -121,9 +125,9 @@ bool takeWatchdogResetMarker()
 void createView()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
-    viewer = new QQuickView;
-    viewer->setResizeMode(QQuickView::SizeRootObjectToView);
-    viewer->installEventFilter(&Model); // serial-number scan capture
+    // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
+    const QList<QObject *> keyFilters = {&Model};
+    viewer = new QQuickReload_c(keyFilters);
 }
 
 // Step 13: identity and paths.
@@ -146,6 +150,27 @@ void logLibraryPaths()
 void initLocale()
 {
     Locale.init();
+}
+
+// Step 18: screen utility, then the navigator with the screen template.
+void initScreens()
+{
+    // Screen changes are logged once the event log is up (step 21, before
+    // the first screen).
+    ViewManager.services().uiLoggingEnabled = []() { return EventManager.uiLoggingEnabledGet(); };
+    ViewManager.services().logUiNavigation = [](int count, const QString &screenId) {
+        const QString na = QStringLiteral("N/A");
+        EventLog.add(DRAVEL_EVENT_ID_UI_NAVIGATION, EventLog_c::TRIGGER_CHANGE, count, 0, screenId, na, na, na);
+    };
+    const QString templateName = ViewManagerUtility.init();
+    qDebug() << "templateName " << templateName;
+    ViewManager.init(templateName);
+}
+
+// Step 20: the services and types the QML screens see.
+void registerQmlInterfaces()
+{
+    QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
 }
 
 // Step 21: the application font (after the QML registrations).
@@ -207,9 +232,9 @@ void raiseWatchdogResetEvent(bool watchdogReset)
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
-    viewer->setSource(QUrl(QStringLiteral("qrc:/qml/ui.qml")));
+    viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
-    viewer->show();
+    ViewManager.show(viewer);
 }
 
 // Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
@@ -273,7 +298,8 @@ int main(int argc, char **argv)
     initIdentityAndPaths();
     logLibraryPaths();
     initLocale();
-
+    initScreens();
+    registerQmlInterfaces();
     loadFonts();
     initDigitalIO(app);
     initEvents();

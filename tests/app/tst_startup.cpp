@@ -149,6 +149,9 @@ private slots:
         QVERIFY(syslog.contains("(default) test_message echo from the test"));
         QVERIFY(syslog.contains("(test_message) parse command match [^log filter ]"));
         QVERIFY(syslog.contains("(default) logging category mobile.data enabled"));
+        // The screen template was read and the first screen shown.
+        QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
+        QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
 
         // The password appears nowhere but in the installation settings.
         for (const QString &f : {root + "/var/log/messages", root + "/var/log/display-unit-commands.log"})
@@ -170,12 +173,45 @@ private slots:
 
         // The watchdog reset reached the event log once the tables were up.
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
-                                 "select Event || '|' || Data1 from tblEvents"});
+                                 "select Event || '|' || Data1 from tblEvents where Event like '%-115 %'"});
         QVERIFY(sqlite.waitForFinished(10000));
         QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
 
         // Nothing was written next to the root.
         QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"root"});
+    }
+
+    // One UI-navigation row per screen change (the first screen at start),
+    // none while UI-navigation logging is off.
+    void uiNavigationRows_data()
+    {
+        QTest::addColumn<bool>("logging");
+        QTest::newRow("logging on") << true;
+        QTest::newRow("logging off") << false;
+    }
+
+    void uiNavigationRows()
+    {
+        QFETCH(bool, logging);
+        if (!logging) {
+            QVERIFY(QDir().mkpath(root + "/opt/Quelm/nvm/data"));
+            QFile counters(root + "/opt/Quelm/nvm/data/EventManagerData.ini");
+            QVERIFY(counters.open(QIODevice::WriteOnly));
+            counters.write("[General]\nUINavigationLogEnable=false\n");
+        }
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 0);
+        QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
+        QProcess sqlite;
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Event || '|' || EventTrigger || '|' || Count || '|' || RunTime || '|' || Data1 || '|' || "
+                                 "Data2 || '|' || Data3 || '|' || Data4 from tblEvents where Event like '%-002 %'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        const QByteArray rows = sqlite.readAllStandardOutput().trimmed();
+        if (logging)
+            QVERIFY2(rows.endsWith("|1|0.0|UI_MAIN_SCREEN|N/A|N/A|N/A") && !rows.contains('\n'), rows.constData());
+        else
+            QCOMPARE(rows, QByteArray());
     }
 
     void factoryArgument_data()
