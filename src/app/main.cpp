@@ -12,7 +12,9 @@
 #include "MyApplication.h"
 #include "PlatformRoot.h"
 #include "QuelmLogging.h"
+#include "SystemFiles.h"
 #include "SystemLog.h"
+#include "Version.h"
 
 #include <QDebug>
 #include <QDir>
@@ -95,6 +97,32 @@ void setApplicationNames(const char *argv0)
     qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
 }
 
+// Step 7: the display version recorded at the previous run.
+void readPreviousVersion()
+{
+    AppVersion.preInit();
+}
+
+// Stops the process watchdog script so that start-up can replace it
+// (SysMonitor_c::stopWatchDawg() once the system monitor is built).
+void stopProcessWatchdog()
+{
+    CommandRunner::run(QStringLiteral("killall"), {QStringLiteral("-9"), QStringLiteral("WatchDawg.sh")});
+}
+
+// Step 8: system files; does not return when the system must reboot.
+void checkUpdateSystemFiles()
+{
+    SystemFiles_c::checkUpdateSystemFiles(AppVersion.previousVersion(),
+                                          {stopProcessWatchdog, [] { AppVersion.setCurrentVersionInIni(); }});
+}
+
+// Step 9: temporary copies left behind by interrupted writes.
+void cleanUpTempFiles()
+{
+    SystemFiles_c::cleanUpTempFiles(AppPaths.nvmRootFolder());
+}
+
 // Step 10: the marker the process watchdog script leaves after it restarted us.
 bool takeWatchdogResetMarker()
 {
@@ -126,6 +154,12 @@ void logLibraryPaths()
     ErrorLog_c::write(QStringLiteral("In main.cpp...Starting the Dravel application..."), ErrorLog_c::EVENT_SEVERITY_INFO);
     for (const QString &path : QCoreApplication::libraryPaths())
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
+}
+
+// Step 22 (its place among the services): the software versions.
+void initVersions()
+{
+    AppVersion.init();
 }
 
 // Step 25: root QML and the first screen.
@@ -191,6 +225,9 @@ int main(int argc, char **argv)
 
     MyApplication app(argc, argv);
     setApplicationNames(argv[0]);
+    readPreviousVersion();
+    checkUpdateSystemFiles();
+    cleanUpTempFiles();
 
     const bool watchdogReset = takeWatchdogResetMarker();
     Q_UNUSED(watchdogReset)
@@ -198,6 +235,7 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initVersions();
 
     showRootQml();
     installQuitHooks(app);
