@@ -14,6 +14,7 @@
 #include "QuelmLogging.h"
 #include "SystemFiles.h"
 #include "SystemLog.h"
+#include "ThreadDefinition.h"
 #include "Version.h"
 
 #include <QDebug>
@@ -156,10 +157,12 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
-// Step 22 (its place among the services): the software versions.
-void initVersions()
+// Step 22: services, in their fixed order; the worker threads start last of
+// those that are here so far.
+void initServices()
 {
     AppVersion.init();
+    ThreadHandler.init();
 }
 
 // Step 25: root QML and the first screen.
@@ -170,9 +173,11 @@ void showRootQml()
     viewer->show();
 }
 
-// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
+// the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
@@ -235,7 +240,7 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
-    initVersions();
+    initServices();
 
     showRootQml();
     installQuitHooks(app);

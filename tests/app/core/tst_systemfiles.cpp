@@ -125,10 +125,14 @@ private slots:
         QVERIFY(resource.open(QIODevice::ReadOnly));
         QCOMPARE(TestRoot::readFile("/opt/Quelm/application/WatchDawg.sh"), resource.readAll());
 
-        // Helper programs not built into this test are skipped, nothing else.
-        for (const char *name : {":/utilities/QrImager_5_12", ":/utilities/IoFlasher_5_12"})
-            QCOMPARE(QFile::exists(A + (QString(name).contains("Qr") ? "utilities/QrImager" : "bin/IoFlasher_5_12")),
-                     QFile::exists(name));
+        // Helper programs are installed when this build has them, else skipped.
+        const QMap<QString, QString> programs = {{":/utilities/QrImager_5_12", A + "utilities/QrImager"},
+                                                 {":/utilities/IoFlasher_5_12", A + "bin/IoFlasher_5_12"}};
+        for (auto it = programs.cbegin(); it != programs.cend(); ++it) {
+            QCOMPARE(QFile::exists(it.value()), QFile::exists(it.key()));
+            if (QFile::exists(it.key()))
+                QCOMPARE(mode(it.value()), QString("755"));
+        }
 
         // Everything in place: a second start installs the scripts again but
         // needs no reboot; the commands of the maintenance went nowhere.
