@@ -1,7 +1,6 @@
 #include "Queue.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 #include <QTimer>
 
 Queue_c::Queue_c(quint16 width, quint16 notEmptyTimeoutMs, QObject *parent)
@@ -21,7 +20,7 @@ void Queue_c::enQueue(const quint8 *data, bool priority)
 {
     bool wasEmpty;
     {
-        QMutexLocker lock(&m_QLock);
+        std::lock_guard<std::recursive_mutex> lock(m_QLock);
         wasEmpty = m_Queue.empty();
         // At the front the message keeps its own byte order: it stands whole
         // ahead of everything waiting.
@@ -35,7 +34,7 @@ void Queue_c::enQueue(const quint8 *data, bool priority)
 
 void Queue_c::deQueue(quint8 *data)
 {
-    QMutexLocker lock(&m_QLock);
+    std::lock_guard<std::recursive_mutex> lock(m_QLock);
     if (m_Queue.empty())
         return;
     const std::size_t n = std::min<std::size_t>(m_QWidth, m_Queue.size());
@@ -49,13 +48,13 @@ void Queue_c::deQueue(quint8 *data)
 
 bool Queue_c::isEmpty() const
 {
-    QMutexLocker lock(&m_QLock);
+    std::lock_guard<std::recursive_mutex> lock(m_QLock);
     return m_Queue.empty();
 }
 
 void Queue_c::clear()
 {
-    QMutexLocker lock(&m_QLock);
+    std::lock_guard<std::recursive_mutex> lock(m_QLock);
     m_Queue.clear();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QMutex>
 
 #include <deque>
+#include <mutex>
 
 class QTimer;
 
@@ -41,7 +41,7 @@ public slots:
     void slot_StopTimer();
 
 private:
-    mutable QMutex m_QLock{QMutex::Recursive};
+    mutable std::recursive_mutex m_QLock;
     std::deque<quint8> m_Queue; // waiting messages back to back, oldest first
     const quint16 m_QWidth;
     const quint16 m_NotEmptyTimeout;
