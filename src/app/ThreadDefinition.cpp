@@ -9,7 +9,10 @@
 // The threads and workers live as long as the process; nothing deletes them.
 #include "ThreadDefinition.h"
 
+#include "DisplayLink.h"
+
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
+    {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
 };
 

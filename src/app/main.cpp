@@ -9,6 +9,8 @@
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "MyApplication.h"
@@ -193,6 +195,24 @@ void initAccessLevels()
     Password.init();
 }
 
+// Step 21 (events): the event log, the registry, then the event tables. The
+// watchdog-reset event is raised only once the tables are loaded.
+void initEvents()
+{
+    EventLog.init();
+    EventManager.init();
+    EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+    EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
+    qDebug() << "Events defined:" << EventManager.numSupportedEvents();
+}
+
+// Step 21 (end): the watchdog-reset event, now that the event tables are loaded.
+void raiseWatchdogResetEvent(bool watchdogReset)
+{
+    if (watchdogReset)
+        EventManager.activate(DRAVEL_EVENT_ID_WATCHDOG_RESET);
+}
+
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
@@ -260,7 +280,6 @@ int main(int argc, char **argv)
     cleanUpTempFiles();
 
     const bool watchdogReset = takeWatchdogResetMarker();
-    Q_UNUSED(watchdogReset)
 
     createView();
     initIdentityAndPaths();
@@ -268,7 +287,9 @@ int main(int argc, char **argv)
     initLocale();
 
     loadFonts();
+    initEvents();
     initClock();
+    raiseWatchdogResetEvent(watchdogReset);
     initServices();
     initAccessLevels();
 

@@ -156,6 +156,30 @@ private slots:
             QVERIFY(!fileText(f).contains("Secret-Pw-42"));
         QVERIFY(!errors.contains("Secret-Pw-42"));
 
+        // The event tables are loaded and the event database exists with its
+        // table and overflow trigger (read with the sqlite3 tool).
+        QVERIFY(syslog.contains("(default) Events defined: 258"));
+        QProcess sqlite;
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        const QByteArray schema = sqlite.readAllStandardOutput();
+        QVERIFY2(schema.contains("CREATE TABLE tblEvents(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME , "
+                                 "Unit_ID TEXT, Event TEXT, Severity TEXT, EventTrigger TEXT, Count INTEGER, RunTime REAL, "
+                                 "Data1 TEXT, Data2 TEXT, Data3 TEXT, Data4 TEXT);"), schema.constData());
+        QVERIFY2(schema.contains("CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents "
+                                 "WHERE id IN (SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END;"), schema.constData());
+
+        // The watchdog reset reached the event log once the tables were up.
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Event || '|' || Data1 from tblEvents where Event like '%Watchdog%'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
+        // First start of this display version: one "Version" row.
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Data1 || '|' || Data2 from tblEvents where Event like '%Version'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("Disp - Current: 11.00|Disp - Previous: 00.00"));
+
         // Nothing was written next to the root.
         QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"root"});
     }

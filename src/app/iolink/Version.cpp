@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "DravelEventIds.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "PlatformRoot.h"
 #include "Settings.h"
 
@@ -27,14 +29,13 @@ const QByteArray HEX_VERSION_SECTION_MARKER = QByteArrayLiteral("02000004FFFFFC\
 // A "Version" row of the event log (trigger CHANGE, count 0, run time 0).
 void addVersionEventLogRow(const QString &data1, const QString &data2, const QString &data3, const QString &data4)
 {
-    qDebug().noquote() << "Event log" << DRAVEL_EVENT_ID_VERSION << "CHANGE:" << data1 << "|" << data2 << "|" << data3
-                       << "|" << data4;
+    EventLog.add(DRAVEL_EVENT_ID_VERSION, EventLog_c::TRIGGER_CHANGE, 0, 0, data1, data2, data3, data4);
 }
 
 // A software-update machine event for the connectivity link.
 void issueSoftwareUpdateEvent(const QString &eventName)
 {
-    qDebug().noquote() << "Machine event on:" << eventName;
+    EventManager.issueMachineEventOn(eventName);
 }
 
 // Every hexadecimal digit of text, two by two, as bytes (other characters

@@ -2,12 +2,18 @@
 // go, the kernel and root file system versions, and the board software check
 // against the shipped hex images with "versions.ini" read back.
 #include "AppPaths.h"
+#include "DravelEventIds.h"
+#include "EventLog.h"
+#include "EventManager.h"
 #include "PlatformRoot.h"
 #include "TestRoot.h"
 #include "Version.h"
 
+#include <QMutexLocker>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,6 +48,26 @@ QByteArray code(int count)
 }
 QByteArray versionRecord(const QByteArray &text) { return record(0, 0x0020, text); }
 QByteArray endOfFile() { return ":00000001FF\r\n"; }
+
+// The "Version" rows and the machine-event rows of the event log, oldest first.
+QList<QStringList> versionRows()
+{
+    QMutexLocker lock(EventLog_c::logMutexGet());
+    QSqlQuery q(EventLog.database());
+    q.exec("select Data1, Data2, Data3, Data4 from tblEvents order by rowid");
+    QList<QStringList> out;
+    while (q.next())
+        out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return out;
+}
+
+QList<quint16> machineEventIds(const QSignalSpy &spy)
+{
+    QList<quint16> ids;
+    for (const QList<QVariant> &args : spy)
+        ids << args.at(0).value<quint16>();
+    return ids;
+}
 
 } // namespace
 
@@ -85,6 +111,53 @@ private slots:
         QCOMPARE(second.getVersion(), QString("11.00"));
         QVERIFY(QRegularExpression("^[A-Z][a-z]{2} [ 123]\\d \\d{4}$").match(second.getBuildDate()).hasMatch());
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(second.getBuildTime()).hasMatch());
+    }
+
+    // Each change is one "Version" row; its machine event waits for the
+    // connectivity link's first connection (one per program), later ones
+    // go out at once.
+    void changesAreLoggedAndRaised()
+    {
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
+        QSignalSpy machineEvents(&EventManager, &EventManager_c::sigQLMachineEvent);
+
+        Version_c v;
+        v.preInit();
+        v.init();
+        v.setIOBoardVersion("V2.05 build 7");
+        v.setIOBoardVersion("V2.05 build 7");
+        v.setHVIOBoardVersion("H1");
+        v.setHVIOBoardVersion("H2");
+        const QString date = v.getBuildDate(), time = v.getBuildTime();
+        QCOMPARE(versionRows(), (QList<QStringList>{
+                                    {"Disp - Current: 11.00", "Disp - Previous: 00.00", date, time},
+                                    {"I/O - Current: V2.05 build 7", "I/O - Previous: ", date, time},
+                                    {"HVI/O - Current: H1", "HVI/O - Previous: ", "", ""},
+                                    {"HVI/O - Current: H2", "HVI/O - Previous: H1", "", ""}}));
+        QVERIFY(machineEvents.isEmpty());
+
+        v.slot_ConnectionChanged(0); // CM_TYPE_NONE: not a connection
+        QVERIFY(machineEvents.isEmpty());
+        v.slot_ConnectionChanged(1);
+        QCOMPARE(machineEventIds(machineEvents), (QList<quint16>{88, 85, 81}));
+        v.slot_ConnectionChanged(0);
+        v.slot_ConnectionChanged(2);
+        QCOMPARE(machineEvents.count(), 3);
+
+        v.setIOBoardBootCodeVersion("B7");
+        QCOMPARE(machineEventIds(machineEvents).mid(3), QList<quint16>{78});
+        QCOMPARE(versionRows().last().at(0), QString("MachineEventOn"));
+        QCOMPARE(versionRows().last().at(2), QString("QL Id: 78"));
+        QVERIFY(versionRows().contains({"I/O Boot - Current: B7", "I/O Boot - Previous: ", date, time}));
+
+        // The next start: same display version, no row.
+        const int rows = versionRows().size();
+        Version_c next;
+        next.preInit();
+        next.init();
+        QCOMPARE(versionRows().size(), rows);
     }
 
     void boardVersionsArriveAndGo()

@@ -1,0 +1,82 @@
+#include "SqlQueryModel.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+
+namespace {
+const QString kOrderClause = QStringLiteral(" ORDER BY id DESC");
+constexpr int kFirstColumnRole = Qt::UserRole + 1; // 257; Qt::UserRole itself is unused
+}
+
+SqlQueryModel_c::SqlQueryModel_c(QObject *parent)
+    : QSqlQueryModel(parent)
+{
+}
+
+void SqlQueryModel_c::setQuery(const QString &query, const QSqlDatabase &db)
+{
+    thisQuery = query.contains(kOrderClause) ? query : query + kOrderClause;
+    runStoredQuery(db);
+}
+
+void SqlQueryModel_c::refresh(const QSqlDatabase &db)
+{
+    runStoredQuery(db);
+}
+
+void SqlQueryModel_c::runStoredQuery(const QSqlDatabase &db)
+{
+    QSqlQueryModel::setQuery(thisQuery, db);
+    // Count every row of the result once; the views fetch lazily.
+    QSqlQuery counter(thisQuery, db);
+    int rows = 0;
+    while (counter.next())
+        ++rows;
+    m_RowCount = rows;
+    generateRoleNames();
+}
+
+void SqlQueryModel_c::generateRoleNames()
+{
+    nameOfRoles = QSqlQueryModel::roleNames();
+    const QSqlRecord rec = record();
+    for (int c = 0; c < rec.count(); ++c)
+        nameOfRoles.insert(kFirstColumnRole + c, rec.fieldName(c).toUtf8());
+}
+
+void SqlQueryModel_c::navigateToEnd()
+{
+    while (canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
+}
+
+int SqlQueryModel_c::rowCount() const
+{
+    std::printf("SQL Model Row count %i \n", m_RowCount);
+    std::fflush(stdout);
+    return m_RowCount;
+}
+
+QVariant SqlQueryModel_c::data(const QModelIndex &index, int role) const
+{
+    if (role < Qt::UserRole)
+        return QSqlQueryModel::data(index, role);
+    const int column = role - kFirstColumnRole;
+    if (column < 0 || column >= columnCount())
+        return QVariant();
+    return QSqlQueryModel::data(QSqlQueryModel::index(index.row(), column), Qt::DisplayRole);
+}
+
+QModelIndex SqlQueryModel_c::createIndex(int row, int column, quintptr unused) const
+{
+    Q_UNUSED(unused)
+    return QSqlQueryModel::createIndex(row, column);
+}
+
+QHash<int, QByteArray> SqlQueryModel_c::roleNames() const
+{
+    return nameOfRoles;
+}

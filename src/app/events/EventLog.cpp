@@ -1,0 +1,450 @@
+#include "EventLog.h"
+
+#include "AppPaths.h"
+#include "DravelEventIds.h"
+#include "EventManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QThreadStorage>
+#include <QTime>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+EventLog_c EventLog;
+
+const QString EventLog_c::TriggerNames[EventLog_c::TRIGGER_MAX] = {
+    QStringLiteral("BEGIN"), QStringLiteral("PERIODIC"), QStringLiteral("CHANGE"), QStringLiteral("END"),
+};
+
+const QString EventLog_c::SeverityNames[6] = {
+    QStringLiteral("NONE"), QStringLiteral("LOG"), QStringLiteral("INFORMATION"),
+    QStringLiteral("NOTICE"), QStringLiteral("WARNING"), QStringLiteral("ALARM"),
+};
+
+// One thread's connection to the database file.
+struct EventLog_c::Connection
+{
+    QString name;
+    EventLog_c *owner = nullptr;
+    QSqlDatabase db;
+    QSqlQuery *insert = nullptr; // the prepared insert, made on first use
+    int generation = -1;         // the file generation it has open; -1 closed
+
+    Connection(const QString &connectionName, EventLog_c *log)
+        : name(connectionName)
+        , owner(log)
+    {
+    }
+
+    ~Connection()
+    {
+        // Worker threads drop their connection when they end.
+        QMutexLocker lock(EventLog_c::logMutexGet());
+        delete insert;
+        insert = nullptr;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        if (owner)
+            owner->m_connections.removeAll(this);
+    }
+};
+
+namespace {
+
+QMutex *gLogMutex = nullptr;
+std::atomic<EventLog_c::TextSource> g_unitIdSource{nullptr};
+std::atomic<EventLog_c::TimeTextSource> g_timeTextSource{nullptr};
+QThreadStorage<EventLog_c::Connection *> g_threadConnections;
+
+const QString kMainConnectionName = QStringLiteral("EventLog");
+const QString kLegacyTable = QStringLiteral("tblCorvaneEvents");
+
+// A null text binds as SQL NULL; the log has always stored empty text.
+QString text(const QString &s)
+{
+    return s.isNull() ? QString::fromLatin1("") : s;
+}
+
+QString sqlTypeText(int code)
+{
+    static const char *const names[] = {"NULL", "INTEGER", "REAL", "TEXT", "BLOB"};
+    return code >= 0 && code <= 4 ? QString::fromLatin1(names[code]) : QString();
+}
+
+} // namespace
+
+QMutex *EventLog_c::logMutexGet()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { gLogMutex = new QMutex(QMutex::Recursive); });
+    return gLogMutex;
+}
+
+void EventLog_c::setUnitIdSource(TextSource source) { g_unitIdSource = source; }
+void EventLog_c::setTimeTextSource(TimeTextSource source) { g_timeTextSource = source; }
+
+EventLog_c::EventLog_c(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// The connections and their prepared statements belong to the SQL plug-in,
+// which is gone by the time globals are destroyed: leave them to the process.
+EventLog_c::~EventLog_c() = default;
+
+QString EventLog_c::dataBaseNameWExt() const
+{
+    return m_dataBaseFullNameWExtension;
+}
+
+QString EventLog_c::databaseFilePath() const
+{
+    return m_dataBaseFolder + m_dataBaseFullNameWExtension;
+}
+
+void EventLog_c::init()
+{
+    QMutexLocker lock(logMutexGet());
+    m_initThread = QThread::currentThread();
+    m_dataBaseFolder = AppPaths.databaseWorkingGet(false);
+    m_MachineFilePath = m_dataBaseFolder + m_eventLogDataFileWExtension;
+    m_dataBaseFullNameWExtension = QCoreApplication::applicationName() + QStringLiteral("_db.sqlite");
+    if (!m_mainConnection)
+        m_mainConnection = new Connection(kMainConnectionName, this);
+    QDir().mkpath(m_dataBaseFolder);
+
+    if (ensureOpen(*m_mainConnection)) {
+        QSqlDatabase &db = m_mainConnection->db;
+        if (db.tables().contains(kLegacyTable)) {
+            QSqlQuery rename(db);
+            if (!rename.exec(QStringLiteral("ALTER TABLE ") + kLegacyTable + QStringLiteral(" RENAME TO tblEvents")))
+                qDebug().noquote() << "Event Log Table Rename Error = " + rename.lastError().text();
+        }
+    } else {
+        qDebug().noquote() << "EventLog_c::init: cannot open " + databaseFilePath() + ": "
+                                  + m_mainConnection->db.lastError().text();
+    }
+
+    m_table = QStringLiteral("tblEvents");
+    m_fields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("Event"), QStringLiteral("Severity"),
+                           QStringLiteral("EventTrigger"), QStringLiteral("Count"), QStringLiteral("RunTime"),
+                           QStringLiteral("Data1"), QStringLiteral("Data2"), QStringLiteral("Data3"), QStringLiteral("Data4")};
+    m_typeValues = {3, 3, 3, 3, 1, 2, 3, 3, 3, 3};
+    m_typeStrings.clear();
+    for (int code : qAsConst(m_typeValues))
+        m_typeStrings << sqlTypeText(code);
+    createTable();
+    lock.unlock();
+
+    if (!m_ptrSettings)
+        m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+    writeViewDefaults();
+}
+
+void EventLog_c::writeViewDefaults()
+{
+    const QPair<QString, QVariant> defaults[] = {
+        {QStringLiteral("StartDate"), QStringLiteral("2019-01-01")},
+        {QStringLiteral("EndDate"), QStringLiteral("2021-07-01")},
+        {QStringLiteral("RangeEnable"), false},
+    };
+    for (const auto &d : defaults) {
+        if (!m_ptrSettings->contains(d.first))
+            m_ptrSettings->setValue(d.first, d.second);
+    }
+    m_ptrSettings->sync();
+}
+
+EventLog_c::Connection *EventLog_c::connectionForThisThread()
+{
+    if (m_mainConnection && QThread::currentThread() == m_initThread)
+        return m_mainConnection;
+    if (!g_threadConnections.hasLocalData()) {
+        const QString name = kMainConnectionName + QLatin1Char('@')
+                             + QString::number(quintptr(QThread::currentThreadId()), 16);
+        g_threadConnections.setLocalData(new Connection(name, this));
+    }
+    return g_threadConnections.localData();
+}
+
+// Opens (or re-opens after the file was replaced) a thread's connection.
+// Journal: write-ahead log with synchronous=NORMAL. A power cut can then not
+// corrupt the file (the database pages are written only at checkpoints, which
+// are synced, and a torn log tail is discarded at the next open); what it can
+// lose are the last rows not yet written back by the kernel, a few seconds'
+// worth. In exchange no add() waits for the flash: most rows come from the
+// GUI thread, and a sync per row (FULL) costs milliseconds each on the
+// target's storage. Readers (the screens' models) never block the writers.
+bool EventLog_c::ensureOpen(Connection &c)
+{
+    if (m_dataBaseFullNameWExtension.isEmpty())
+        return false;
+    if (c.generation == m_generation && c.db.isOpen())
+        return true;
+    closeConnection(c);
+    if (!c.db.isValid())
+        c.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
+    c.db.setDatabaseName(databaseFilePath());
+    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!c.db.open())
+        return false;
+    QSqlQuery pragma(c.db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    c.generation = m_generation;
+    if (!m_connections.contains(&c))
+        m_connections.append(&c);
+    return true;
+}
+
+void EventLog_c::closeConnection(Connection &c)
+{
+    delete c.insert;
+    c.insert = nullptr;
+    if (c.db.isValid())
+        c.db.close();
+    c.generation = -1;
+}
+
+QSqlDatabase EventLog_c::database()
+{
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    ensureOpen(*c);
+    return c->db;
+}
+
+void EventLog_c::createTable()
+{
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return;
+    QSqlQuery q(c->db);
+    if (!c->db.tables().contains(m_table)) {
+        QString create = QStringLiteral("create table ") + m_table
+                         + QStringLiteral("(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME ");
+        for (int i = 0; i < m_fields.size(); ++i)
+            create += QStringLiteral(", ") + m_fields.at(i) + QLatin1Char(' ') + m_typeStrings.at(i);
+        create += QLatin1Char(')');
+        q.exec(create);
+    }
+    q.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("Overflow"));
+    q.exec(QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ") + m_table
+           + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id IN (SELECT id FROM ") + m_table
+           + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(MAX_ROWS) + QStringLiteral(", -1); END;"));
+    q.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("DateOverflow"));
+}
+
+QString EventLog_c::insertStatement() const
+{
+    QString s = QStringLiteral("insert into ") + m_table + QStringLiteral(" (Time, Date");
+    for (const QString &f : m_fields)
+        s += QStringLiteral(", ") + f;
+    s += QStringLiteral(") values(?, ?");
+    for (int i = 0; i < m_fields.size(); ++i)
+        s += QStringLiteral(", ?");
+    return s + QLatin1Char(')');
+}
+
+void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int cycles, unsigned int runTimeSec,
+                          const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4)
+{
+    // Both numbers can come from QML; they index name tables.
+    if (trigger < 0 || trigger >= TRIGGER_MAX || severity < 0 || severity > EventManager_c::EVENT_SEVERITY_ALARM) {
+        qWarning().noquote() << QStringLiteral("EventLog_c::eventAdd refused: trigger %1, severity %2 out of range for ")
+                                        .arg(trigger)
+                                        .arg(severity)
+                                    + event;
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const TimeTextSource timeSource = g_timeTextSource;
+    const QString timeText = timeSource ? timeSource(now.time()) : QLocale::c().toString(now.time(), QStringLiteral("h:mm:ss ap"));
+    const QString dateText = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const TextSource unitSource = g_unitIdSource;
+    const QString unitId = unitSource ? unitSource() : QString();
+    const QVariant values[] = {text(timeText), text(dateText), text(unitId), text(event), SeverityNames[severity],
+                               TriggerNames[trigger], cycles, double(runTimeSec), text(Data1), text(Data2),
+                               text(Data3), text(Data4)};
+
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c)) {
+        qDebug().noquote() << "EventLog_c::eventAdd: no event database, row dropped: " + event;
+        return;
+    }
+    if (!c->insert) {
+        c->insert = new QSqlQuery(c->db);
+        if (!c->insert->prepare(insertStatement())) {
+            qDebug().noquote() << "EventLog_c::eventAdd exec: " + insertStatement();
+            qDebug().noquote() << "EventLog_c::eventAdd error: " + c->insert->lastError().text();
+            delete c->insert;
+            c->insert = nullptr;
+            return;
+        }
+    }
+    QSqlQuery &q = *c->insert;
+    for (int i = 0; i < int(sizeof values / sizeof values[0]); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec()) {
+        QStringList shown;
+        for (const QVariant &v : values)
+            shown << v.toString();
+        qDebug().noquote() << "EventLog_c::eventAdd exec: " + insertStatement() + " [" + shown.join(QStringLiteral(", ")) + "]";
+        qDebug().noquote() << "EventLog_c::eventAdd error: " + q.lastError().text();
+    }
+    q.finish();
+}
+
+void EventLog_c::add(const QString &eventName, enum_Trigger trigger, int cycles, unsigned int runTimeSec,
+                     const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4)
+{
+    const QString event = EventManager.eventTypePrefix(eventName) + QLatin1Char('-')
+                          + EventManager.eventIdNumber(eventName, true) + QLatin1Char(' ')
+                          + EventManager.eventDisplayName(eventName, false);
+    eventAdd(event, EventManager.eventType(eventName), trigger, cycles, runTimeSec, Data1, Data2, Data3, Data4);
+}
+
+void EventLog_c::addParsedAlarm(const QString &eventTypePrefix, const QString &eventIdNumber, const QString &eventName,
+                                quint16 severityEnum, enum_Trigger trigger, int cycles, unsigned int runTimeSec,
+                                const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4)
+{
+    eventAdd(eventTypePrefix + QLatin1Char('-') + eventIdNumber + QLatin1Char('_') + eventName, severityEnum, trigger,
+             cycles, runTimeSec, Data1, Data2, Data3, Data4);
+}
+
+void EventLog_c::addFromQML(const QString &event, const QVariant &trigger, int cycles, unsigned int runTimeSec,
+                            const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4)
+{
+    bool ok = false;
+    const int t = trigger.toInt(&ok);
+    eventAdd(EventManager.eventLogName(event, true), EventManager.eventType(event), ok ? t : -1, cycles, runTimeSec,
+             Data1, Data2, Data3, Data4);
+}
+
+void EventLog_c::addDialogChange(int count, const QString &titleText)
+{
+    const QString na = QStringLiteral("N/A");
+    add(DRAVEL_EVENT_ID_UI_DIALOG, TRIGGER_CHANGE, count, 0, titleText, na, na, na);
+}
+
+void EventLog_c::addUITabChange(int count, const QString &titleText)
+{
+    const QString na = QStringLiteral("N/A");
+    add(DRAVEL_EVENT_ID_UI_TAB_CHANGE, TRIGGER_CHANGE, count, 0, titleText, na, na, na);
+}
+
+void EventLog_c::eventsClear()
+{
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return;
+    QSqlQuery q(c->db);
+    q.exec(QStringLiteral("DELETE FROM ") + m_table);
+    q.exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = '") + m_table + QLatin1Char('\''));
+    q.exec(QStringLiteral("VACUUM"));
+}
+
+void EventLog_c::deleteDataBase()
+{
+    // The screens' models read through the GUI thread's connection without
+    // the mutex, so the file is replaced from that thread only.
+    if (m_initThread && QThread::currentThread() != m_initThread) {
+        QMetaObject::invokeMethod(this, [this] { deleteDataBase(); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    {
+        QMutexLocker lock(logMutexGet());
+        if (m_dataBaseFullNameWExtension.isEmpty())
+            return;
+        // Close every connection first: a connection left open on a removed
+        // file would go on writing into it (rows lost until a restart) and,
+        // at its close, could remove the new file's write-ahead log.
+        ++m_generation;
+        for (Connection *c : qAsConst(m_connections))
+            closeConnection(*c);
+        const QString path = databaseFilePath();
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (QFile::exists(path + QLatin1String(suffix)) && !QFile::remove(path + QLatin1String(suffix)))
+                qDebug().noquote() << "EventLog_c::deleteDataBase -> cannot remove " + path + QLatin1String(suffix);
+        }
+        qDebug().noquote() << "EventLog_c::deleteDataBase -> removed " + path;
+        createTable();
+    }
+    if (m_ptrSettings) {
+        // Through the open object: removing the file under it would bring the
+        // old selections back at its next sync.
+        m_ptrSettings->clear();
+        writeViewDefaults();
+    }
+    EventManager.deleteEventStatisticsFile();
+}
+
+bool EventLog_c::exportCopy(const QString &targetPath)
+{
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return false;
+    const QVariant handle = c->db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *source = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!source)
+        return false;
+
+    // SQLite's online backup reads one consistent snapshot, the pages still
+    // in the write-ahead log included; the copy is a single file.
+    const QString partPath = targetPath + QStringLiteral(".part");
+    QFile::remove(partPath);
+    sqlite3 *target = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(partPath).constData(), &target,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+        if (backup) {
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+            } while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        } else {
+            rc = sqlite3_errcode(target);
+        }
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    if (target)
+        sqlite3_close(target);
+    if (rc != SQLITE_OK) {
+        qDebug().noquote() << "EventLog_c::exportCopy failed: " + QString::fromUtf8(sqlite3_errstr(rc));
+        QFile::remove(partPath);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(targetPath).constData()) != 0) {
+        QFile::remove(partPath);
+        return false;
+    }
+    return true;
+}

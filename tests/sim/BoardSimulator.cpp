@@ -1,0 +1,284 @@
+#include "BoardSimulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int PROTOCOL = 4, CONTROL = 5, REQUEST = 2;
+constexpr int CONNECTION_MANAGEMENT = 8190, COMMAND_ANSWER = 7501, DISPENSE_START = 7503;
+constexpr char CM_INIT = 1, CM_PERIODIC = 2;
+
+QByteArray u16(int v) { return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF); }
+} // namespace
+
+BoardSimulator::BoardSimulator(QObject *parent)
+    : QObject(parent)
+    , m_pumpTimer(new QTimer(this))
+    , m_periodicTimer(new QTimer(this))
+{
+    qRegisterMetaType<BoardFrame>();
+    m_clock.start();
+    m_pumpTimer->setSingleShot(true);
+    connect(m_pumpTimer, &QTimer::timeout, this, &BoardSimulator::pump);
+    connect(m_periodicTimer, &QTimer::timeout, this, [this]() { send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, CM_PERIODIC)); });
+}
+
+BoardSimulator::~BoardSimulator()
+{
+    stop();
+}
+
+bool BoardSimulator::start(const QString &root, const QString &device)
+{
+    stop();
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+        m_error = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
+        stop();
+        return false;
+    }
+    const QByteArray slaveName = ::ptsname(m_master);
+    // Keep the slave side open ourselves, in raw mode, so the line never
+    // echoes or edits and does not hang up when the display closes its end.
+    m_slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+    if (m_slave < 0) {
+        m_error = QStringLiteral("open ") + QString::fromLocal8Bit(slaveName) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
+        stop();
+        return false;
+    }
+    termios t{};
+    ::tcgetattr(m_slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(m_slave, TCSANOW, &t);
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+
+    m_linkPath = QDir::cleanPath(root + QLatin1Char('/') + device);
+    QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
+    QFile::remove(m_linkPath);
+    if (!QFile::link(QString::fromLocal8Bit(slaveName), m_linkPath)) {
+        m_error = QStringLiteral("cannot link ") + m_linkPath;
+        stop();
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &BoardSimulator::onReadable);
+    return true;
+}
+
+void BoardSimulator::stop()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_periodicTimer->stop();
+    m_pumpTimer->stop();
+    m_out.clear();
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
+        QFile::remove(m_linkPath);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slave = m_master = -1;
+}
+
+void BoardSimulator::setPeriodicInterval(int intervalMs)
+{
+    if (intervalMs > 0)
+        m_periodicTimer->start(intervalMs);
+    else
+        m_periodicTimer->stop();
+}
+
+void BoardSimulator::setRequestAnswer(int id, const QVector<BoardFrame> &answer)
+{
+    for (auto &entry : m_requestAnswers) {
+        if (entry.first == id) {
+            entry.second = answer;
+            return;
+        }
+    }
+    m_requestAnswers.append({id, answer});
+}
+
+void BoardSimulator::clearReceived()
+{
+    m_received.clear();
+    m_receivedBytes.clear();
+}
+
+// ---------------------------------------------------------------- sending
+
+void BoardSimulator::send(int type, int id, const QByteArray &data)
+{
+    if (m_dropNext > 0) {
+        --m_dropNext;
+        return;
+    }
+    QByteArray frame = BoardCodec::encode(type, id, data);
+    if (m_corruptNext > 0) {
+        --m_corruptNext;
+        frame[frame.size() - 1] = char(frame.at(frame.size() - 1) + 1);
+    }
+    qint64 at = m_clock.elapsed() + m_delayMs;
+    if (!m_out.empty())
+        at = qMax(at, m_out.back().notBeforeMs);
+    if (m_splitBytes > 0) {
+        for (int i = 0; i < frame.size(); i += m_splitBytes) {
+            m_out.push_back({frame.mid(i, m_splitBytes), at});
+            at += m_splitGapMs;
+        }
+    } else {
+        m_out.push_back({frame, at});
+    }
+    pump();
+}
+
+void BoardSimulator::sendRaw(const QByteArray &bytes)
+{
+    if (m_out.empty())
+        writeNow(bytes);
+    else
+        m_out.push_back({bytes, m_out.back().notBeforeMs});
+    pump();
+}
+
+void BoardSimulator::pump()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_out.empty() && m_out.front().notBeforeMs <= now) {
+        writeNow(m_out.front().bytes);
+        m_out.pop_front();
+    }
+    if (!m_out.empty())
+        m_pumpTimer->start(int(qMax<qint64>(0, m_out.front().notBeforeMs - now)));
+}
+
+void BoardSimulator::writeNow(const QByteArray &bytes)
+{
+    if (m_master < 0)
+        return;
+    const char *p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_master, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // nobody reads and the line is full: the bytes are lost, as on a wire
+        p += n;
+        left -= n;
+    }
+}
+
+// ---------------------------------------------------------------- receiving
+
+void BoardSimulator::onReadable()
+{
+    char buf[1024];
+    while (true) {
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        const QByteArray bytes(buf, int(n));
+        m_receivedBytes.append(bytes);
+        for (const BoardFrame &f : m_decoder.feed(bytes))
+            onFrame(f);
+    }
+}
+
+void BoardSimulator::onFrame(const BoardFrame &frame)
+{
+    m_received.append(frame);
+    emit frameReceived(frame);
+    if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT))
+        send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, CM_INIT));
+    if (m_answerStart && frame.type == CONTROL && frame.id == DISPENSE_START) {
+        const int sequence = frame.data.size() >= 2 ? (quint8(frame.data.at(frame.data.size() - 2)) << 8) | quint8(frame.data.back()) : 0;
+        send(CONTROL, COMMAND_ANSWER, QByteArray(1, 1) + u16(DISPENSE_START) + u16(0) + u16(sequence));
+    }
+    if (frame.type == REQUEST) {
+        for (const auto &entry : m_requestAnswers) {
+            if (entry.first == frame.id) {
+                for (const BoardFrame &a : entry.second)
+                    send(a);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scripts
+
+QString BoardSimulator::demoScript()
+{
+    return QStringLiteral(
+        "# brew system idle, tanks at temperature\n"
+        "send 0 368 01 00\n"
+        "send 0 368 02 00\n"
+        "send 0 200 00 03 52\n"
+        "send 0 200 01 03 3E\n"
+        "send 0 245 00 03 5C\n"
+        "delay 500\n"
+        "# a door opens and closes again: board events on and off\n"
+        "send 1 8000 00 05\n"
+        "delay 1000\n"
+        "send 1 8001 00 05\n"
+        "# machine event\n"
+        "send 1 8002 00 01\n"
+        "# answer to a dispense start, sequence 1\n"
+        "send 5 7501 01 1D 4F 00 00 00 01\n");
+}
+
+bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QString *error)
+{
+    QStringList parsed;
+    for (QString line : script.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+        const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
+                        || (w[0] == QLatin1String("delay") && w.size() == 2);
+        if (!ok) {
+            if (error)
+                *error = QStringLiteral("bad script line: ") + line;
+            return false;
+        }
+        parsed << line;
+    }
+    if (lines)
+        *lines = parsed;
+    return true;
+}
+
+bool BoardSimulator::runScript(const QString &script, QString *error)
+{
+    if (!parseScript(script, &m_script, error))
+        return false;
+    QTimer::singleShot(0, this, &BoardSimulator::runNextScriptLine);
+    return true;
+}
+
+void BoardSimulator::runNextScriptLine()
+{
+    while (!m_script.isEmpty()) {
+        const QStringList w = m_script.takeFirst().split(QLatin1Char(' '), QString::SkipEmptyParts);
+        if (w[0] == QLatin1String("delay")) {
+            QTimer::singleShot(w[1].toInt(), this, &BoardSimulator::runNextScriptLine);
+            return;
+        }
+        if (w[0] == QLatin1String("raw"))
+            sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
+        else
+            send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));
+    }
+    emit scriptFinished();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The I/O control board on a pseudo-terminal. start() opens a pty, links
+// "<root>/dev/ttymxc4" to its slave side and speaks the board's side of the
+// link with its own codec: it answers connection management and dispense
+// starts, replays scripted element sequences, records everything the display
+// sends, and on request drops, corrupts, splits or delays its own frames.
+
+#include "BoardCodec.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+#include <deque>
+
+class QSocketNotifier;
+class QTimer;
+
+class BoardSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BoardSimulator(QObject *parent = nullptr);
+    ~BoardSimulator() override;
+
+    // Creates the pty and the link root + device (default "/dev/ttymxc4").
+    bool start(const QString &root, const QString &device = QStringLiteral("/dev/ttymxc4"));
+    void stop();
+    QString linkPath() const { return m_linkPath; }
+    QString errorString() const { return m_error; }
+
+    // Sending, through the fault knobs below.
+    void send(int type, int id, const QByteArray &data = QByteArray());
+    void send(const BoardFrame &frame) { send(frame.type, frame.id, frame.data); }
+    // Bytes as they are, at once (garbage, half frames, hand-made frames).
+    void sendRaw(const QByteArray &bytes);
+
+    // Fault knobs: the next n frames are left out / get a wrong checksum.
+    void dropNext(int n) { m_dropNext = n; }
+    void corruptNext(int n) { m_corruptNext = n; }
+    // Every frame goes out in pieces of chunkBytes with gapMs between them.
+    void setSplit(int chunkBytes, int gapMs) { m_splitBytes = chunkBytes; m_splitGapMs = gapMs; }
+    // Every frame waits delayMs before its first byte leaves.
+    void setDelay(int delayMs) { m_delayMs = delayMs; }
+
+    // Board behaviour: answer the display's connection management (INIT with
+    // INIT) and send PERIODIC every intervalMs (0: never).
+    void setAnswerConnectionManagement(bool on) { m_answerCM = on; }
+    void setPeriodicInterval(int intervalMs);
+    // Answer dispense starts (7503) with a command answer 7501 (ack 1, reason 0).
+    void setAnswerDispenseStart(bool on) { m_answerStart = on; }
+    // Answer a request (type 2) for id with the given frames.
+    void setRequestAnswer(int id, const QVector<BoardFrame> &answer);
+
+    // Script lines: "send TYPE ID [HEX BYTES]", "raw HEX BYTES", "delay MS",
+    // "# comment". Runs without blocking; scriptFinished() at the end.
+    bool runScript(const QString &script, QString *error = nullptr);
+    static bool parseScript(const QString &script, QStringList *lines, QString *error);
+    // Status, temperatures, events 8000/8001/8002 and a command answer.
+    static QString demoScript();
+
+    // What the display sent.
+    const QVector<BoardFrame> &received() const { return m_received; }
+    const QByteArray &receivedBytes() const { return m_receivedBytes; }
+    int receivedBadFrames() const { return m_decoder.badFrames(); }
+    void clearReceived();
+
+signals:
+    void frameReceived(const BoardFrame &frame);
+    void scriptFinished();
+
+private:
+    struct Chunk
+    {
+        QByteArray bytes;
+        qint64 notBeforeMs;
+    };
+    void onReadable();
+    void onFrame(const BoardFrame &frame);
+    void writeNow(const QByteArray &bytes);
+    void pump();
+    void runNextScriptLine();
+
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_linkPath;
+    QString m_error;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_pumpTimer = nullptr;
+    QTimer *m_periodicTimer = nullptr;
+    QElapsedTimer m_clock;
+    std::deque<Chunk> m_out;
+    BoardCodec::Decoder m_decoder;
+    QVector<BoardFrame> m_received;
+    QByteArray m_receivedBytes;
+    QVector<QPair<int, QVector<BoardFrame>>> m_requestAnswers;
+    QStringList m_script;
+    int m_dropNext = 0;
+    int m_corruptNext = 0;
+    int m_splitBytes = 0;
+    int m_splitGapMs = 0;
+    int m_delayMs = 0;
+    bool m_answerCM = true;
+    bool m_answerStart = true;
+};
