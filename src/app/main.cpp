@@ -7,12 +7,14 @@
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "DateTime.h"
+#include "Digital_IO.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "Model.h"
 #include "MyApplication.h"
 #include "Password.h"
 #include "PlatformRoot.h"
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QQuickView>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -95,10 +98,12 @@ void setRootPassword()
     CommandRunner::run(QStringLiteral("chpasswd"), {}, 30000, QByteArray("root:") + password.toUtf8() + '\n');
 }
 
-// Step 6: organisation and application names.
+// Step 6: organisation and application names; native-format settings of
+// the organisation below the platform root.
 void setApplicationNames(const char *argv0)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("QUELM"));
+    MyApplication::placeNativeSettingsBelowRoot();
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName());
     qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
 }
@@ -146,11 +151,14 @@ void createView()
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
     viewer = new QQuickView;
     viewer->setResizeMode(QQuickView::SizeRootObjectToView);
+    viewer->installEventFilter(&Model); // serial-number scan capture
 }
 
 // Step 13: identity and paths.
 void initIdentityAndPaths()
 {
+    Model.init();
+    Model.connectKeypadCommands(Password);
     AppPaths.init();
 }
 
@@ -172,6 +180,16 @@ void initLocale()
 void loadFonts()
 {
     Locale.loadFonts();
+}
+
+// Step 21: set up and settle the digital inputs. Until the system monitor's
+// helper thread polls them, a GUI-thread timer does, at the same cadence.
+void initDigitalIO(QCoreApplication &app)
+{
+    DigitalGPIO.init();
+    auto *poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, &DigitalGPIO, &Digital_IO_c::update);
+    poll->start(Digital_IO_c::POLL_INTERVAL_MS);
 }
 
 // Step 21: the clock service.
@@ -287,6 +305,7 @@ int main(int argc, char **argv)
     initLocale();
 
     loadFonts();
+    initDigitalIO(app);
     initEvents();
     initClock();
     raiseWatchdogResetEvent(watchdogReset);

@@ -144,6 +144,11 @@ private slots:
         QCOMPARE(commands.count(" chpasswd <stdin withheld"), 1);
         // No package beside the program: nothing installed, so no reboot.
         QVERIFY(!commands.contains("reboot"));
+        // The EEPROM probe is recorded, never run; without a stand-in EEPROM
+        // file the identity goes to its settings file below the root.
+        QVERIFY(commands.contains(" i2cdetect -y 2 0x57 0x57\n"));
+        QVERIFY(fileText(root + "/.config/QUELM/Norv_Pellor Machine ID.conf").contains("SerialNumberProductHeader=DV00"));
+        QVERIFY(syslog.contains("EEPROM NOT FOUND!"));
         QVERIFY(!marker.exists());
         QVERIFY(syslog.contains("WatchDawg Reset Detected"));
         QVERIFY(syslog.contains("(default) Starting app.exec()"));

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QMutexLocker>
 
-#include <atomic>
 
 const QString AppPaths_c::APP_PATHS_OPT_QUELM_PATH = PlatformRoot::path(QStringLiteral("/opt/Quelm/"));
 const QString AppPaths_c::APP_PATHS_BASE_APP_PATH = AppPaths_c::APP_PATHS_OPT_QUELM_PATH + QStringLiteral("application/");
@@ -19,9 +18,8 @@ AppPaths_c AppPaths;
 
 namespace {
 
-const char *const customerFolderTable[AppPaths_c::CUSTOMER_MAX] = {"quelm"};
+const char *const customerFolderTable[Model_c::CUSTOMER_MAX] = {"quelm"};
 
-std::atomic<AppPaths_c::TextSource> g_modelFolderSource{nullptr};
 
 const QString A() { return AppPaths_c::APP_PATHS_BASE_APP_PATH; }
 const QString N() { return AppPaths_c::APP_PATHS_NVM_DATA_PATH; }
@@ -39,13 +37,6 @@ void AppPaths_c::init()
 {
 }
 
-void AppPaths_c::setHardwareModelFolderSource(TextSource source) { g_modelFolderSource = source; }
-
-QString AppPaths_c::modelFolder()
-{
-    const TextSource s = g_modelFolderSource;
-    return s ? s() : QStringLiteral("q47/");
-}
 
 QString AppPaths_c::localeName()
 {
@@ -80,7 +71,7 @@ QString AppPaths_c::working(const QString &sub, bool withConfigFolder) const
 
 QString AppPaths_c::usb(const QString &sub) const { return usbRoot() + getUsbConfigRoot() + sub; }
 QString AppPaths_c::ftLocal(const QString &sub) const { return fileTransferFolderLocalRoot() + getFTLocalConfigRoot() + sub; }
-QString AppPaths_c::contentRoot() const { return A() + QStringLiteral("content/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::contentRoot() const { return A() + QStringLiteral("content/") + customerFolder() + Model.hardwareModelFolder(); }
 
 // Settings
 QString AppPaths_c::settingsIniDefault() const { return A() + QStringLiteral("settings/"); }
@@ -89,7 +80,7 @@ QString AppPaths_c::settingsIniUSB() const { return usb(QStringLiteral("settings
 QString AppPaths_c::settingsFTLocal() const { return ftLocal(QStringLiteral("settings/")); }
 QString AppPaths_c::settingsIniDefaultUrl() const { return url(settingsIniDefault()); }
 QString AppPaths_c::settingsIniWorkingUrl() const { return url(settingsIniWorkingGet(false)); }
-QString AppPaths_c::customizeSettingsIniDefault() const { return A() + QStringLiteral("settings/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::customizeSettingsIniDefault() const { return A() + QStringLiteral("settings/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::customizeSettingsIniWorkingGet(bool w) const { return settingsIniWorkingGet(w); }
 QString AppPaths_c::customizeSettingsIniDefaultUrl() const { return url(customizeSettingsIniDefault()); }
 QString AppPaths_c::customizeSettingsIniWorkingUrl() const { return url(customizeSettingsIniWorkingGet(false)); }
@@ -100,13 +91,13 @@ QString AppPaths_c::calibrationsIniUSB() const { return usb(QStringLiteral("cali
 QString AppPaths_c::calibrationsIniDefaultUrl() const { return url(calibrationsIniDefault()); }
 QString AppPaths_c::calibrationsIniWorkingUrl() const { return url(calibrationsIniWorkingGet(false)); }
 // Products and recipes
-QString AppPaths_c::productsIniDefault() const { return A() + QStringLiteral("products/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::productsIniDefault() const { return A() + QStringLiteral("products/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::productsIniWorkingGet(bool w) const { return working(QStringLiteral("products/"), w); }
 QString AppPaths_c::productsIniUSB() const { return usb(QStringLiteral("products/")); }
 QString AppPaths_c::productsIniFTLocal() const { return ftLocal(QStringLiteral("products/")); }
 QString AppPaths_c::productsIniDefaultUrl() const { return url(productsIniDefault()); }
 QString AppPaths_c::productsIniWorkingUrl() const { return url(productsIniWorkingGet(false)); }
-QString AppPaths_c::recipesIniDefault() const { return A() + QStringLiteral("recipes/") + customerFolder() + modelFolder(); }
+QString AppPaths_c::recipesIniDefault() const { return A() + QStringLiteral("recipes/") + customerFolder() + Model.hardwareModelFolder(); }
 QString AppPaths_c::recipesIniWorkingGet(bool w) const { return working(QStringLiteral("recipes/"), w); }
 QString AppPaths_c::recipesIniUSB() const { return usb(QStringLiteral("recipes/")); }
 QString AppPaths_c::recipesIniFTLocal() const { return ftLocal(QStringLiteral("recipes/")); }
@@ -286,9 +277,9 @@ bool AppPaths_c::setNvmConfigRoot(const QString &n) { return setConfigRoot(&m_nv
 bool AppPaths_c::setUsbConfigRoot(const QString &n) { return setConfigRoot(&m_usbConfigRoot, n, "setUsbConfigRoot", true); }
 bool AppPaths_c::setFTLocalConfigRoot(const QString &n) { return setConfigRoot(&m_FTLocalConfigRoot, n, "setFTLocalConfigRoot", true); }
 
-void AppPaths_c::setCustomerFolder(int customerID)
+void AppPaths_c::setCustomerFolder(Model_c::enum_CustomerId customerID)
 {
-    if (customerID < 0 || customerID >= CUSTOMER_MAX) {
+    if (customerID >= Model_c::CUSTOMER_MAX) {
         qDebug() << "AppPaths_c::setCustomerFolder : INVALID customerID: " << customerID;
         return;
     }

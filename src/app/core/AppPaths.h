@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -19,19 +21,10 @@ public:
     static const QString APP_PATHS_NVM_DATA_PATH;
     static const QString APP_PATHS_LIVE_LOGS_PATH;
 
-    // Customer ids as the machine identity knows them.
-    enum enum_CustomerId { CUSTOMER_QUELM = 0, CUSTOMER_MAX };
-    Q_ENUM(enum_CustomerId)
-
     explicit AppPaths_c(QObject *parent = nullptr);
 
     void init();
 
-    // Where the hardware-model folder ("q47/", "z26/") comes from; the
-    // identity service installs its own. The locale name is the locale
-    // service's (Locale_c::localeName()).
-    using TextSource = QString (*)();
-    static void setHardwareModelFolderSource(TextSource source);
 
     // Configuration names must be a plain folder name (or empty).
     static bool isValidConfigName(const QString &name);
@@ -222,7 +215,7 @@ public:
     Q_INVOKABLE bool setNvmConfigRoot(const QString &configName);
     Q_INVOKABLE bool setUsbConfigRoot(const QString &configName);
     Q_INVOKABLE bool setFTLocalConfigRoot(const QString &configName);
-    void setCustomerFolder(int customerID);
+    void setCustomerFolder(Model_c::enum_CustomerId customerID);
     Q_INVOKABLE QString customerFolder() const;
     Q_INVOKABLE QString getApplicationName() const;
     QStringList getVideoFileTypes() const { return m_videoFileTypes; }
@@ -261,7 +254,6 @@ private:
     QString ftLocal(const QString &sub) const;
     QString url(const QString &path) const { return fileUrlPrefix + path; }
     QString contentRoot() const; // D
-    static QString modelFolder();
     static QString localeName();
     bool setConfigRoot(QString *root, const QString &name, const char *what, bool emptyIsDefault);
 

@@ -1,12 +1,21 @@
 #include "MyApplication.h"
 
+#include "PlatformRoot.h"
+
 #include <QDebug>
+#include <QSettings>
 
 #include <exception>
 
 MyApplication::MyApplication(int &argc, char **argv)
     : QGuiApplication(argc, argv)
 {
+}
+
+void MyApplication::placeNativeSettingsBelowRoot()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PlatformRoot::path(QStringLiteral("/.config/")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, PlatformRoot::path(QStringLiteral("/etc/xdg/")));
 }
 
 bool MyApplication::notify(QObject *receiver, QEvent *event)

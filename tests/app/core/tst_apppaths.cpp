@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 #include "Locale.h"
+#include "Model.h"
+#include "MyApplication.h"
 #include "TestRoot.h"
 
 #include <QCoreApplication>
@@ -7,10 +9,6 @@
 #include <QtTest>
 
 #include <thread>
-
-namespace {
-QString z26() { return QStringLiteral("z26/"); }
-} // namespace
 
 class TestAppPaths : public QObject
 {
@@ -33,8 +31,7 @@ private slots:
     void init()
     {
         AppPaths.setNvmConfigRoot(QString());
-        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_QUELM);
-        AppPaths_c::setHardwareModelFolderSource(nullptr);
+        AppPaths.setCustomerFolder(Model_c::CUSTOMER_QUELM);
         Locale.setLanguageIndex(0);
     }
 
@@ -42,7 +39,7 @@ private slots:
     {
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
-        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_QUELM);
+        AppPaths.setCustomerFolder(Model_c::CUSTOMER_QUELM);
         const QString D = A + "content/quelm/q47/";
         const QString UK = U + AppPaths.getUsbConfigRoot();
         QTest::newRow("roots") << AppPaths.optQuelm() + "|" + AppPaths.application() + "|" + AppPaths.nvm()
@@ -127,12 +124,21 @@ private slots:
 
     void customerFolderAndModel()
     {
-        AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_MAX);
-        AppPaths.setCustomerFolder(-1);
+        AppPaths.setCustomerFolder(Model_c::CUSTOMER_MAX);
+        AppPaths.setCustomerFolder(static_cast<Model_c::enum_CustomerId>(-1));
         QCOMPARE(AppPaths.customerFolder(), QString("quelm/"));
-        AppPaths_c::setHardwareModelFolderSource(&z26);
+
+        // The second hardware variant, by a model change (restart not done).
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", "[Identity]\nModelCodeQ47=4710\nModelCodeZ26=2620\n"));
+        MyApplication::placeNativeSettingsBelowRoot();
+        Model.init();
+        Model.setRestartHandler([] {});
+        Model.modelIDSet(2620, Model_c::INPUT_VOLTAGE_208V);
         QCOMPARE(AppPaths.contentDefault(), A + "content/quelm/z26/");
         QCOMPARE(AppPaths.recipesIniDefault(), A + "recipes/quelm/z26/");
+        QCOMPARE(AppPaths.customizeSettingsIniDefault(), A + "settings/quelm/z26/");
+        Model.modelIDSet(4710, Model_c::INPUT_VOLTAGE_208V);
+        QCOMPARE(AppPaths.productsIniDefault(), A + "products/quelm/q47/");
         Locale.setLanguageIndex(1);
         QCOMPARE(AppPaths.contentTrainingWorkingGet(false), N + "training/fr_CA/");
     }

@@ -1,0 +1,85 @@
+#include "Digital_IO.h"
+
+#include <QThread>
+
+Digital_IO_c DigitalGPIO;
+
+namespace {
+constexpr unsigned short defaultDebounceCount = 2;
+constexpr int firstAccessibilityKey = Digital_IO_c::DIG_ID_ADA_CANCEL;
+constexpr int lastAccessibilityKey = Digital_IO_c::DIG_ID_ADA_ON_OFF;
+} // namespace
+
+Digital_IO_c::Digital_IO_c(QObject *parent)
+    : QObject(parent)
+{
+    for (int i = GPIO_INT_ID_FIRST; i < GPIO_INT_ID_MAX; ++i) {
+        struct_GPIO_Config &c = GPIO_Config[i];
+        c.ioNum = FIRST_GPIO_NUMBER + i;
+        c.direction = GPIO_c::GPIO_DIR_IN;
+        c.initOutState = false; // not applied to any line
+        c.PinHiDebCount = defaultDebounceCount;
+        c.PinLoDebCount = defaultDebounceCount;
+    }
+}
+
+void Digital_IO_c::init(unsigned long settleIntervalMs)
+{
+    // The lines stay exported until the process ends; they are never deleted.
+    for (int i = GPIO_INT_ID_FIRST; i < GPIO_INT_ID_MAX; ++i)
+        GPIO_List[i] = new GPIO_c(GPIO_Config[i].ioNum, GPIO_Config[i].direction);
+    m_init = true;
+    for (int i = 0; i < SETTLE_POLLS; ++i) {
+        update();
+        QThread::msleep(settleIntervalMs);
+    }
+}
+
+void Digital_IO_c::update()
+{
+    if (!m_init)
+        return;
+    for (ushort id = GPIO_INT_ID_FIRST; id < GPIO_INT_ID_MAX; ++id) {
+        const struct_GPIO_Config &config = GPIO_Config[id];
+        if (config.direction != GPIO_c::GPIO_DIR_IN)
+            continue;
+        struct_GPIO_Data &data = GPIO_Data[id];
+        const bool raw = GPIO_List[id]->value();
+        data.stateRaw = raw;
+        if (raw == data.state) {
+            data.debounceCnt = 0;
+            continue;
+        }
+        const unsigned short count = ++data.debounceCnt;
+        if (count >= (raw ? config.PinHiDebCount : config.PinLoDebCount)) {
+            data.state = raw;
+            data.debounceCnt = 0;
+            if (raw)
+                emit sig_InputHigh(id);
+            else
+                emit sig_InputLow(id);
+        }
+    }
+}
+
+bool Digital_IO_c::value(ushort ID) const
+{
+    return ID < GPIO_INT_ID_MAX && GPIO_Data[ID].state;
+}
+
+void Digital_IO_c::setvalue(ushort ID, bool state)
+{
+    if (ID >= GPIO_INT_ID_MAX || GPIO_Config[ID].direction != GPIO_c::GPIO_DIR_OUT || !GPIO_List[ID])
+        return;
+    GPIO_List[ID]->setValue(state);
+}
+
+void Digital_IO_c::updateDebounceTimes(bool headphoneExtPresent)
+{
+    if (!headphoneExtPresent)
+        return;
+    for (int id = firstAccessibilityKey; id <= lastAccessibilityKey; ++id) {
+        GPIO_Config[id].PinHiDebCount = 0;
+        GPIO_Config[id].PinLoDebCount = 0;
+    }
+}
