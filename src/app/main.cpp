@@ -23,11 +23,13 @@
 #include "QuelmLogging.h"
 #include "Service.h"
 #include "SignalNotifier.h"
+#include "SystemFiles.h"
 #include "SystemLog.h"
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
+#include "Version.h"
 
 #include <QDebug>
 #include <QDir>
@@ -108,6 +110,32 @@ void setApplicationNames(const char *argv0)
     MyApplication::placeNativeSettingsBelowRoot();
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName());
     qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
+}
+
+// Step 7: the display version recorded at the previous run.
+void readPreviousVersion()
+{
+    AppVersion.preInit();
+}
+
+// Stops the process watchdog script so that start-up can replace it
+// (SysMonitor_c::stopWatchDawg() once the system monitor is built).
+void stopProcessWatchdog()
+{
+    CommandRunner::run(QStringLiteral("killall"), {QStringLiteral("-9"), QStringLiteral("WatchDawg.sh")});
+}
+
+// Step 8: system files; does not return when the system must reboot.
+void checkUpdateSystemFiles()
+{
+    SystemFiles_c::checkUpdateSystemFiles(AppVersion.previousVersion(),
+                                          {stopProcessWatchdog, [] { AppVersion.setCurrentVersionInIni(); }});
+}
+
+// Step 9: temporary copies left behind by interrupted writes.
+void cleanUpTempFiles()
+{
+    SystemFiles_c::cleanUpTempFiles(AppPaths.nvmRootFolder());
 }
 
 // Step 10: the marker the process watchdog script leaves after it restarted us.
@@ -195,10 +223,11 @@ void initClock()
     DateTime.init();
 }
 
-// Step 22: services, in their fixed order: ... the service contact record,
-// ..., then the worker threads.
+// Step 22: services, in their fixed order: ... the software versions, ...,
+// the service contact record, ..., then the worker threads.
 void initServices()
 {
+    AppVersion.init();
     ServiceInfo.init();
     ThreadHandler.init();
 }
@@ -291,6 +320,9 @@ int main(int argc, char **argv)
 
     MyApplication app(argc, argv);
     setApplicationNames(argv[0]);
+    readPreviousVersion();
+    checkUpdateSystemFiles();
+    cleanUpTempFiles();
 
     const bool watchdogReset = takeWatchdogResetMarker();
 

@@ -76,8 +76,13 @@ class TestStartUp : public QObject
         const QString messages = root + "/var/log/messages";
         QElapsedTimer t;
         t.start();
-        while (!fileText(messages).contains("Starting app.exec()") && t.elapsed() < 30000)
+        while (!fileText(messages).contains("Starting app.exec()") && app.state() == QProcess::Running
+               && t.elapsed() < 30000)
             QTest::qWait(50);
+        if (app.state() != QProcess::Running) { // ended during start-up (a recorded reboot)
+            *systemLog = fileText(messages);
+            return app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -102;
+        }
         QTest::qWait(100);
         // The console commands of start-up answer on the injected port.
         consoleCommand(port, "echo from the test");
@@ -136,8 +141,9 @@ private slots:
         QVERIFY(errors.indexOf("Entering main") < errors.indexOf("In main.cpp"));
 
         const QByteArray commands = fileText(root + "/var/log/display-unit-commands.log");
-        QCOMPARE(commands.count('\n'), 2);
-        QVERIFY(commands.contains(" chpasswd <stdin withheld"));
+        QCOMPARE(commands.count(" chpasswd <stdin withheld"), 1);
+        // No package beside the program: nothing installed, so no reboot.
+        QVERIFY(!commands.contains("reboot"));
         // The EEPROM probe is recorded, never run; without a stand-in EEPROM
         // file the identity goes to its settings file below the root.
         QVERIFY(commands.contains(" i2cdetect -y 2 0x57 0x57\n"));
@@ -176,6 +182,11 @@ private slots:
                                  "select Event || '|' || Data1 from tblEvents where Event like '%-115 %'"});
         QVERIFY(sqlite.waitForFinished(10000));
         QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
+        // First start of this display version: one "Version" row.
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
+                                 "select Data1 || '|' || Data2 from tblEvents where Event like '%Version'"});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("Disp - Current: 11.00|Disp - Previous: 00.00"));
 
         // Nothing was written next to the root.
         QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"root"});
@@ -212,6 +223,31 @@ private slots:
             QVERIFY2(rows.endsWith("|1|0.0|UI_MAIN_SCREEN|N/A|N/A|N/A") && !rows.contains('\n'), rows.constData());
         else
             QCOMPARE(rows, QByteArray());
+    }
+
+    // The package brings the USB mount script and its udev rule: the first
+    // start installs them and reboots once; the next start goes through.
+    void maintenanceRebootsOnceForNewUdevFiles()
+    {
+        const QString A = root + "/opt/Quelm/application/";
+        QVERIFY(QDir().mkpath(A + "linuxSystemFiles"));
+        for (const char *name : {"usb-mount.sh", "99-usb-auto-mount.rules", "udev-cache"})
+            QVERIFY(QFile::copy(QString(qgetenv("DU_SOURCE_DIR")) + "/resources/linuxSystemFiles/" + QString(name),
+                                A + "linuxSystemFiles/" + QString(name)));
+        const QString commandLog = root + "/var/log/display-unit-commands.log";
+
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 76);
+        QVERIFY(syslog.contains("linux system files update....REBOOTING...."));
+        QVERIFY(!syslog.contains("Starting app.exec()"));
+        QCOMPARE(fileText(commandLog).count("reboot"), 1);
+        QVERIFY(QFile::exists(root + "/lib/udev/rules.d/99-usb-auto-mount.rules"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/usb-mount.sh"));
+        QVERIFY(fileText(root + "/.config/QUELM/app_Versions.conf").contains("LastVersion=11.00"));
+
+        QCOMPARE(runApp({}, &syslog), 0);
+        QVERIFY(syslog.contains("Starting app.exec()"));
+        QCOMPARE(fileText(commandLog).count("reboot"), 1);
     }
 
     void factoryArgument_data()

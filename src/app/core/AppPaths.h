@@ -342,6 +342,29 @@ public:
     Q_INVOKABLE bool directoryExists(const QString &path) const;
     Q_INVOKABLE bool windowsOS() const { return false; }
 
+    // File operations between the shipped and the working folders
+    // (AppPathsFileOps.cpp). Folder paths end with "/"; listings skip hidden
+    // entries and never follow links to folders. File names taken from a
+    // "files.ini" or from a caller's list must be plain names (no folder part),
+    // since such lists may come from a stick or a file transfer.
+    static bool isPlainFileName(const QString &name);
+    static QStringList subFolderNames(const QString &path);
+    static QStringList fileNames(const QString &path, const QStringList &nameFilters = {});
+    static void makePathExist(const QString &pathFrom, const QString &pathTo);
+    static bool copyFolder(const QString &pathFrom, const QString &pathTo);
+    // Up to three tries each; the result tells whether the last try succeeded.
+    static bool copyWithRetry(const QString &defaultFile, const QString &toFile);
+    static bool deleteWithRetry(const QString &file);
+    // Brings the working tree toPath up to date from the shipped tree
+    // defaultPath, keeping what the operator changed ("files.ini").
+    static void checkAndUpdateFiles(const QString &defaultPath, const QString &toPath, bool stripDefaultOffFilename);
+    // Copies a tree into a working tree and marks every copied file modified.
+    static void moveFiles(const QString &fromPath, const QString &toPath, bool useFilesIni);
+    static bool deleteListOfFilesRecursive(const QString &path, const QStringList &fileList);
+    // Moves a tree file by file; a file whose copy failed stays at its source,
+    // and then so does its folder.
+    static void moveDirRecursively(const QString &pathFrom, const QString &pathTo);
+
     // Working folders for QML: live (no configuration root) and configuration forms.
     QString screenShotsWorking() const { return screenShotsWorkingGet(false); }
     QString screenShotsConfig() const { return screenShotsWorkingGet(true); }

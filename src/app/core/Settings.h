@@ -21,6 +21,9 @@ public:
     ~Settings_c() override;
 
     static QMutex *settingMutexGet();
+    // Replaces targetPath by a copy of sourcePath (a file or a resource) in
+    // one rename, so a power cut leaves the old or the new file, never none.
+    static bool replaceFile(const QString &sourcePath, const QString &targetPath);
 
     Q_INVOKABLE bool loadSettings(const QString &fileBaseName, const QString &templateName = QString());
     Q_INVOKABLE QVariant getValue(const QString &Key, const QVariant &defaultValue) const;
@@ -57,7 +60,6 @@ private:
     QSettings *openIni(const QString &path);
     void loadDefaults();
     bool commitScratch();
-    static bool replaceFile(const QString &sourcePath, const QString &targetPath);
 
     QString m_MachinePath;
     QString m_DefaultSettingsPath;

@@ -1,0 +1,179 @@
+#include "SystemFiles.h"
+
+#include "AppPaths.h"
+#include "CommandRunner.h"
+#include "ErrorLog.h"
+#include "PlatformRoot.h"
+#include "Settings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+const QFile::Permissions MODE_0755 = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+    | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions MODE_0644 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+    | QFile::ReadGroup | QFile::ReadOther;
+
+QString A() { return AppPaths_c::APP_PATHS_BASE_APP_PATH; }
+QString R() { return AppPaths_c::APP_PATHS_OPT_QUELM_PATH; }
+QString package() { return A() + QStringLiteral("linuxSystemFiles/"); }
+
+// Scripts and helper programs embedded in the program, installed at every
+// start in this order. The "utilities" folder is made before the first
+// file that goes there.
+struct ResourceFile
+{
+    const char *resource;
+    const char *destination; // below the application folder
+};
+const ResourceFile resourceFiles[] = {
+    {":/utilities/WatchDawg.sh", "WatchDawg.sh"},
+    {":/utilities/StartApp.sh", "utilities/StartApp.sh"},
+    {":/utilities/StartIoFlasherApp_5_12.sh", "utilities/StartIoFlasherApp_5_12.sh"},
+    {":/utilities/IoFlasher_5_12", "bin/IoFlasher_5_12"},
+    {":/utilities/USBCheck.sh", "USBCheck.sh"},
+    {":/utilities/dropCache.sh", "dropCache.sh"},
+    {":/utilities/StartFactoryApp.sh", "utilities/StartFactoryApp.sh"},
+    {":/utilities/ExitFactoryApp.sh", "utilities/ExitFactoryApp.sh"},
+    {":/utilities/QrImager_5_12", "utilities/QrImager"},
+};
+
+void makeFolder(const QString &path, const QString &logLine)
+{
+    if (QDir(path).exists())
+        return;
+    qDebug().noquote() << logLine;
+    QDir().mkpath(path);
+}
+
+// Installs one file that udev must see; true when it was installed now.
+bool installForUdev(const QString &source, const QString &destination, bool executable, const QString &logLine)
+{
+    if (QFile::exists(destination))
+        return false;
+    qDebug().noquote() << logLine;
+    return SystemFiles_c::installFile(source, destination, executable);
+}
+
+int versionPart(const QString &text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+bool SystemFiles_c::installFile(const QString &source, const QString &destination, bool executable)
+{
+    if (!QFile::exists(source)) {
+        qDebug().noquote() << "SystemFiles_c: not in this build or package, skipped:" << source;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(destination).absolutePath());
+    if (!Settings_c::replaceFile(source, destination)) {
+        qWarning().noquote() << "SystemFiles_c: cannot install" << source << "as" << destination;
+        return false;
+    }
+    return QFile::setPermissions(destination, executable ? MODE_0755 : MODE_0644);
+}
+
+bool SystemFiles_c::usbMountScriptOutdated(const QString &previousVersion)
+{
+    const QStringList parts = previousVersion.split(QLatin1Char('.'));
+    if (parts.size() < 2)
+        return true;
+    const int major = versionPart(parts.at(0));
+    return major <= 1 || (major == 2 && versionPart(parts.at(1)) <= 3);
+}
+
+bool SystemFiles_c::installSystemFiles(const QString &previousVersion, const Hooks &hooks)
+{
+    const QString mountScript = R() + QStringLiteral("usb-mount.sh");
+    if (usbMountScriptOutdated(previousVersion) && QFile::exists(mountScript))
+        QFile::remove(mountScript);
+
+    bool rebootNeeded = installForUdev(package() + QStringLiteral("usb-mount.sh"), mountScript, true,
+                                       A() + QStringLiteral("usb-mount.sh not present...adding..."));
+    const QString rule = PlatformRoot::path(QStringLiteral("/lib/udev/rules.d/99-usb-auto-mount.rules"));
+    rebootNeeded |= installForUdev(package() + QStringLiteral("99-usb-auto-mount.rules"), rule, false,
+                                   QStringLiteral("/lib/udev/rules.d/99-usb-auto-mount.rules not present....adding......."));
+
+    qDebug() << "copying the latest.... /usr/bin/AppRenew_5_12";
+    installFile(package() + QStringLiteral("AppRenew_5_12"), PlatformRoot::path(QStringLiteral("/usr/bin/AppRenew")), true);
+    installFile(package() + QStringLiteral("udev-cache"), PlatformRoot::path(QStringLiteral("/etc/default/udev-cache")), false);
+
+    if (hooks.stopWatchdog)
+        hooks.stopWatchdog();
+
+    for (const ResourceFile &f : resourceFiles) {
+        const QString destination = A() + QLatin1String(f.destination);
+        if (destination.contains(QLatin1String("/utilities/")))
+            QDir().mkpath(A() + QStringLiteral("utilities"));
+        installFile(QLatin1String(f.resource), destination, true);
+    }
+
+    updateVirtualKeyboardFiles();
+    return rebootNeeded;
+}
+
+void SystemFiles_c::checkUpdateSystemFiles(const QString &previousVersion, const Hooks &hooks)
+{
+    if (!installSystemFiles(previousVersion, hooks))
+        return;
+    if (hooks.recordCurrentVersion)
+        hooks.recordCurrentVersion();
+    qDebug() << "linux system files update....REBOOTING....";
+    CommandRunner::runShell(QStringLiteral("reboot"), 30000);
+    // The system is going down; start-up goes no further.
+    for (;;)
+        QThread::sleep(1);
+}
+
+void SystemFiles_c::updateVirtualKeyboardFiles()
+{
+    const QString bin = A() + QStringLiteral("bin/");
+    const QString plugins = A() + QStringLiteral("plugins/");
+    const QString styles = bin + QStringLiteral("QtQuick/Enterprise/VirtualKeyboard/Styles/");
+
+    makeFolder(bin + QStringLiteral("platforminputcontexts"),
+               QStringLiteral("Creating path to ") + bin + QStringLiteral("platforminputcontexts"));
+    installFile(plugins + QStringLiteral("libqtvirtualkeyboardplugin_5_12.so"),
+                bin + QStringLiteral("platforminputcontexts/libqtvirtualkeyboardplugin.so"), true);
+
+    makeFolder(styles, QStringLiteral("Creating path to ") + bin + QStringLiteral("/QtQuick/Enterprise/VirtualKeyboard/Styles"));
+    qDebug() << "copying the latest virtual keyboard Styles  -- 5.12 ";
+    installFile(plugins + QStringLiteral("libqtvirtualkeyboardstylesplugin_5_12.so"),
+                styles + QStringLiteral("libqtvirtualkeyboardstylesplugin.so"), true);
+    installFile(plugins + QStringLiteral("plugins.qmltypes"), styles + QStringLiteral("plugins.qmltypes"), false);
+    installFile(plugins + QStringLiteral("qmldir"), styles + QStringLiteral("qmldir"), false);
+
+    const QString keyboard = A() + QStringLiteral("qtvirtualkeyboard");
+    makeFolder(keyboard, QStringLiteral("Creating path to ") + keyboard);
+    if (QDir(plugins + QStringLiteral("pinyin")).exists())
+        CommandRunner::run(QStringLiteral("cp"), {QStringLiteral("-f"), QStringLiteral("-R"), plugins + QStringLiteral("pinyin"), keyboard}, -1);
+}
+
+void SystemFiles_c::cleanUpTempFiles(const QString &folder)
+{
+    for (const QString &name : AppPaths_c::subFolderNames(folder))
+        cleanUpTempFiles(folder + name + QLatin1Char('/'));
+
+    const QDir dir(folder);
+    if (!dir.exists())
+        return;
+    const QStringList temporary = AppPaths_c::fileNames(folder, {QStringLiteral("*.ini.*"), QStringLiteral("*.dat.*")});
+    if (!temporary.isEmpty())
+        qDebug().noquote() << "cleanUpTempFiles - " << dir.absolutePath();
+    for (const QString &name : temporary) {
+        qDebug().noquote() << "cleanUpTempFiles - Removing: " << name;
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        ErrorLog_c::write(QStringLiteral("cleanUpTempFiles - Removing:  ") + path, ErrorLog_c::EVENT_SEVERITY_ERROR);
+        QFile::remove(path);
+    }
+}
