@@ -1,0 +1,301 @@
+// The QR image tool, run as the display program runs it: a child process,
+// judged by its exit status, its messages and the images it leaves, which an
+// independent decoder (zbarimg) reads back.
+
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1; // exit status, or -1 when the program did not end normally
+    QString log;     // everything it wrote to standard error
+};
+
+Run runTool(const QStringList &args)
+{
+    QProcess tool;
+    tool.start(TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12")), args);
+    Run run;
+    if (!tool.waitForFinished(30000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return run;
+    }
+    run.log = QString::fromUtf8(tool.readAllStandardError());
+    if (tool.exitStatus() == QProcess::NormalExit)
+        run.status = tool.exitCode();
+    return run;
+}
+
+// The bytes the code carries, as zbarimg reads them (no character-set guess).
+QByteArray decode(const QString &imagePath)
+{
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {"-q", "--raw", "-Sbinary", imagePath});
+    if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+        return QByteArray("<not decoded>");
+    return zbar.readAllStandardOutput();
+}
+
+QString path(const QString &relative)
+{
+    return TestRoot::root() + QLatin1Char('/') + relative;
+}
+
+void writeText(const QString &file, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+}
+
+// Pixels drawn by the caption pen (blue) in rows [fromRow, toRow).
+int bluePixels(const QImage &image, int fromRow, int toRow)
+{
+    int count = 0;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) // anti-aliased blue
+                ++count;
+        }
+    return count;
+}
+
+QString longText()
+{
+    QString text = QStringLiteral("https://order.example.com/machine/Q47-000123/menu?");
+    for (int i = 0; text.size() < 400; ++i)
+        text += QStringLiteral("item%1=large-latte-extra-shot&").arg(i);
+    return text;
+}
+
+} // namespace
+
+class tst_QrImager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+            QSKIP("zbarimg (zbar-tools) is not installed");
+    }
+
+    void init() { TestRoot::clear(); }
+
+    void displayProgramCall_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("url") << QStringLiteral("https://order.example.com/start?code=4711&lang=en_US");
+        QTest::newRow("digits") << QStringLiteral("012345678901234567890");
+        QTest::newRow("long text") << longText();
+        QTest::newRow("non-ASCII") << QStringLiteral("Café crème, Grüße — 咖啡 ☕");
+        QTest::newRow("one character") << QStringLiteral("A");
+    }
+
+    // Mode 1, captions off, size 200, the text, a ".png" path.
+    void displayProgramCall()
+    {
+        QFETCH(QString, text);
+        const QString image = path("utilities/OrderApp.png");
+        QDir().mkpath(path("utilities"));
+
+        const Run run = runTool({"1", "false", "200", text, image});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.log.contains(text + " -> " + image), qPrintable(run.log));
+
+        const QImage written(image);
+        QCOMPARE(written.size(), QSize(200, 200));
+        QCOMPARE(bluePixels(written, 0, 200), 0); // no caption
+        QCOMPARE(decode(image), text.toUtf8());
+    }
+
+    // Formats Qt writes through its image plugins still follow the extension.
+    void pluginFormat()
+    {
+        QDir().mkpath(path("img"));
+        QCOMPARE(runTool({"1", "false", "200", "menu 7", path("img/menu.jpg")}).status, 0);
+        QImageReader reader(path("img/menu.jpg"));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(decode(path("img/menu.jpg")), QByteArray("menu 7"));
+    }
+
+    void captions()
+    {
+        const QString text = QStringLiteral("https://training.example.com/clean");
+        QDir().mkpath(path("img"));
+
+        // Five arguments: the text itself is the caption ("true" in any case).
+        const Run own = runTool({"1", "TRUE", "200", text, path("img/own.png")});
+        QCOMPARE(own.status, 0);
+        const QImage ownImage(path("img/own.png"));
+        QCOMPARE(ownImage.size(), QSize(200, 200));
+        QVERIFY(bluePixels(ownImage, 191, 200) > 20);
+        QCOMPARE(bluePixels(ownImage, 0, 191), 0); // only the bottom nine rows
+        QCOMPARE(decode(path("img/own.png")), text.toUtf8());
+
+        // Six arguments: the sixth is the caption.
+        QCOMPARE(runTool({"1", "true", "200", text, path("img/same.png"), text}).status, 0);
+        QCOMPARE(QImage(path("img/same.png")), ownImage);
+        QCOMPARE(runTool({"1", "true", "200", text, path("img/other.png"), "Scan me"}).status, 0);
+        const QImage otherImage(path("img/other.png"));
+        QVERIFY(otherImage != ownImage);
+        QCOMPARE(otherImage.copy(0, 0, 200, 191), ownImage.copy(0, 0, 200, 191));
+
+        // Captions off: the sixth argument is ignored.
+        QCOMPARE(runTool({"1", "no", "200", text, path("img/plain.png"), "Scan me"}).status, 0);
+        QCOMPARE(bluePixels(QImage(path("img/plain.png")), 0, 200), 0);
+    }
+
+    void fileMode_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("upper-case extension") << "in/notes.TXT" << "in/notes.bmp";
+        QTest::newRow("every .txt removed") << "in/a.txt.txt" << "in/a.bmp";
+        QTest::newRow("folder keeps its name") << "in.txt/b.Txt" << "in.txt/b.bmp";
+    }
+
+    void fileMode()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const QByteArray content("Menü 3: Flat White\nhttps://example.com/m/3");
+        writeText(path(input), content);
+
+        const Run run = runTool({"2", "false", "120", path(input)});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QFile::exists(path(output)), qPrintable(run.log));
+        QImageReader reader(path(output));
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        QCOMPARE(reader.size(), QSize(120, 120));
+        QCOMPARE(decode(path(output)), content);
+    }
+
+    void fileModeCaption()
+    {
+        writeText(path("in/id.txt"), "ID 42");
+        QCOMPARE(runTool({"2", "true", "200", path("in/id.txt"), "Machine 42"}).status, 0);
+        const QImage image(path("in/id.bmp"));
+        QVERIFY(bluePixels(image, 191, 200) > 20);
+        QCOMPARE(decode(path("in/id.bmp")), QByteArray("ID 42"));
+    }
+
+    void folderMode()
+    {
+        writeText(path("codes/b.txt"), "second");
+        writeText(path("codes/a.TXT"), "first");
+        writeText(path("codes/readme.md"), "not a text file");
+        QDir().mkpath(path("codes/folder.txt"));
+
+        const Run run = runTool({"3", "false", "150", path("codes")});
+        QCOMPARE(run.status, 0);
+        const int first = run.log.indexOf("first -> " + path("codes") + "/a.bmp");
+        const int second = run.log.indexOf("second -> " + path("codes") + "/b.bmp");
+        QVERIFY2(first >= 0 && second > first, qPrintable(run.log)); // in output-path order
+        QCOMPARE(decode(path("codes/a.bmp")), QByteArray("first"));
+        QCOMPARE(decode(path("codes/b.bmp")), QByteArray("second"));
+        QCOMPARE(QImage(path("codes/b.bmp")).size(), QSize(150, 150));
+        QCOMPARE(QDir(path("codes")).entryList({"*.bmp"}, QDir::Files), QStringList({"a.bmp", "b.bmp"}));
+    }
+
+    void folderModeEmpty()
+    {
+        QDir().mkpath(path("empty"));
+        const Run run = runTool({"3", "false", "200", path("empty")});
+        QCOMPARE(run.status, 0);
+        QVERIFY(QDir(path("empty")).isEmpty());
+    }
+
+    // An image failing part-way leaves the images made before it.
+    void folderModeStopsAtFailure()
+    {
+        writeText(path("codes/a.txt"), "fits");
+        writeText(path("codes/b.txt"), QByteArray(3000, 'x'));
+        writeText(path("codes/c.txt"), "never reached");
+        const Run run = runTool({"3", "false", "200", path("codes")});
+        QCOMPARE(run.status, 2);
+        QVERIFY(QFile::exists(path("codes/a.bmp")));
+        QVERIFY(!QFile::exists(path("codes/b.bmp")));
+        QVERIFY(!QFile::exists(path("codes/c.bmp")));
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString out = QStringLiteral("@/out/code.png"); // "@" stands for the test root
+        QTest::newRow("three arguments") << QStringList{"1", "false", "200"} << 1 << "EXIT_ERROR_INVALID_PARAMS";
+        QTest::newRow("seven arguments") << QStringList{"1", "false", "200", "t", out, "c", "x"} << 1
+                                         << "EXIT_ERROR_INVALID_PARAMS";
+        QTest::newRow("text too long") << QStringList{"1", "false", "200", QString(3000, 'x'), out} << 2
+                                       << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("no image extension") << QStringList{"1", "false", "200", "t", "@/out/code.nope"} << 2
+                                            << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("missing folder") << QStringList{"1", "false", "200", "t", "@/missing/code.png"} << 2
+                                        << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("no output path") << QStringList{"1", "false", "200", "t"} << 2 << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("size 0") << QStringList{"1", "false", "0", "t", out} << 2 << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("size not a number") << QStringList{"1", "false", "big", "t", out} << 2
+                                           << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("missing input file") << QStringList{"2", "false", "200", "@/out/none.txt"} << 3
+                                            << "Input file does not exist";
+        QTest::newRow("unreadable input file") << QStringList{"2", "false", "200", "@/out"} << 3
+                                               << "EXIT_ERROR_FILE_NOT_EXISTS";
+        QTest::newRow("mode 0") << QStringList{"0", "false", "200", "t", out} << 4 << "EXIT_INVALID_MODE";
+        QTest::newRow("mode 4") << QStringList{"4", "false", "200", "t", out} << 4 << "EXIT_INVALID_MODE";
+        QTest::newRow("mode not a number") << QStringList{"one", "false", "200", "t", out} << 4 << "EXIT_INVALID_MODE";
+        QTest::newRow("missing folder for mode 3") << QStringList{"3", "false", "200", "@/none"} << 5
+                                                   << "EXIT_ERROR_DIR_NOT_EXISTS";
+        QTest::newRow("mode 3 on a file") << QStringList{"3", "false", "200", "@/out/input.txt"} << 5
+                                          << "EXIT_ERROR_DIR_NOT_EXISTS";
+    }
+
+    void errors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        writeText(path("out/input.txt"), "input");
+        args.replaceInStrings(QRegularExpression("^@"), TestRoot::root());
+
+        const Run run = runTool(args);
+        QCOMPARE(run.status, status);
+        const QStringList lines = run.log.split('\n', QString::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty() && lines.last() == message, qPrintable(run.log));
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), QStringList({"input.txt"})); // no image left
+    }
+
+    void usageText()
+    {
+        const Run run = runTool({"1"});
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.log.split('\n');
+        const int start = lines.indexOf("Invalid list of arguments");
+        QVERIFY2(start >= 0, qPrintable(run.log));
+        QCOMPARE(lines.at(start + 1),
+                 "********************* USAGE 3 Different Modes to Encode *******************************");
+        QCOMPARE(lines.at(start + 2), QString());
+        QCOMPARE(lines.at(start + 3), "                     Mode:  argv[1] -> 1 - String Encode");
+        QVERIFY(lines.contains("                     Mode:  argv[1] -> 2 - File Encode"));
+        QVERIFY(lines.contains("                     Mode:  argv[1] -> 3 - Directory Encode"));
+        const int end = lines.indexOf(QString(87, '*'));
+        QVERIFY(end > start);
+        QCOMPARE(lines.at(end + 1), "EXIT_ERROR_INVALID_PARAMS");
+    }
+};
+
+DU_TEST_MAIN(tst_QrImager)
+#include "tst_qrimager.moc"
