@@ -115,6 +115,9 @@ private slots:
         QVERIFY(!marker.exists());
         QVERIFY(syslog.contains("WatchDawg Reset Detected"));
         QVERIFY(syslog.contains("(default) Starting app.exec()"));
+        // The screen template was read and the first screen shown.
+        QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
+        QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
 
         // The password appears nowhere but in the installation settings.
         for (const QString &f : {root + "/var/log/messages", root + "/var/log/display-unit-commands.log"})
