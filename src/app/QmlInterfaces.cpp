@@ -1,6 +1,7 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "ScreenCapture.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -20,6 +21,7 @@ struct ContextProperty {
 };
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
+    {"ScreenCapture", &ScreenCapture},
     {"ViewManager", &ViewManager},
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},

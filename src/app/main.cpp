@@ -14,6 +14,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
+#include "ScreenCapture.h"
 #include "SystemLog.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -117,6 +118,7 @@ void createView()
     // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
     const QList<QObject *> keyFilters = {};
     viewer = new QQuickReload_c(keyFilters);
+    ScreenCapture.setWindow(viewer);
 }
 
 // Step 13: identity and paths.
