@@ -154,6 +154,14 @@ void showRootQml()
 {
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
+    // One line when the first frame of the first screen is on the glass
+    // (start-up time is measured up to it).
+    auto *firstFrame = new QMetaObject::Connection;
+    *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
+        QObject::disconnect(*firstFrame);
+        delete firstFrame;
+        qDebug() << "First frame shown";
+    });
     ViewManager.show(viewer);
 }
 
