@@ -278,7 +278,8 @@ Rectangle {
         if (schedulerMachineOff())
             Scheduler.overrideOnSet()
         navigate(screenMain)
-        if (mobileOrderActive)
+        // Read the service itself: the binding may not have caught up yet.
+        if (typeof RemoteCntl !== "undefined" && RemoteCntl.remoteCmdMode === true)
             dialogMobileOrder.open()
         else
             dialogMobileOrder.close()
@@ -397,8 +398,19 @@ Rectangle {
         Image {
             anchors { fill: parent; margins: 6 }
             source: qrCodeDisplay.sourceName
-            visible: source != ""
+            visible: qrCodeDisplay.sourceName !== ""
             fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors { fill: parent; margins: 10 }
+            visible: qrCodeDisplay.sourceName === ""
+            text: qrCodeDisplay.labelText
+            color: "#5A554F"
+            font.pixelSize: 20
+            font.bold: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 
@@ -584,15 +596,15 @@ Rectangle {
         ListElement { name: qsTr("Right"); untranslatedName: "Right" }
     }
 
-    Rectangle {
+    // Along the bottom, clear of the screens' title bars.
+    Item {
         id: rectFactoryBanner
         objectName: "rectFactoryBanner"
         z: 16
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 80
-        color: "red"
-        opacity: 0.5
         visible: qmlRoot.factoryMode()
+        Rectangle { anchors.fill: parent; color: "red"; opacity: 0.5 }
         Text {
             id: txtFactoryBanner
             anchors.centerIn: parent
@@ -621,7 +633,7 @@ Rectangle {
         x: (qmlRoot.width - width) / 2 + qmlRoot.intDialogHorizOffset
         y: (qmlRoot.height - height) / 2
         width: 900
-        height: 640
+        height: 540
         padding: 0
         property string noticeLine1: ""
         property string noticeLine2: ""
@@ -737,14 +749,13 @@ Rectangle {
         interval: 10000
         onTriggered: qmlRoot.boolShowScreenLockoutPopup = false
     }
-    Rectangle {
+    Item {
         id: rectLockoutCoverUp
         objectName: "rectLockoutCoverUp"
         anchors.fill: parent
         z: 17
-        color: "black"
-        opacity: 0.9
         visible: qmlRoot.boolShowScreenLockoutPopup && !qmlRoot.mobileOrderActive && loaderUI.curScreen === screenMain
+        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.9 }
         MouseArea {
             anchors.fill: parent
             onClicked: console.log("Click Eater")
@@ -762,8 +773,26 @@ Rectangle {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200; height: 200
-                color: "white"
-                Image { anchors { fill: parent; margins: 8 } source: qmlRoot.qrCodeDisplayImage; visible: source != ""; fillMode: Image.PreserveAspectFit }
+                radius: 8
+                color: qmlRoot.qrCodeDisplayImage !== "" ? "white" : "transparent"
+                border.color: "#C2B59B"
+                border.width: 2
+                Image {
+                    anchors { fill: parent; margins: 8 }
+                    source: qmlRoot.qrCodeDisplayImage
+                    visible: qmlRoot.qrCodeDisplayImage !== ""
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors { fill: parent; margins: 16 }
+                    visible: qmlRoot.qrCodeDisplayImage === ""
+                    text: qsTr("Code unavailable")
+                    color: "#8A847C"
+                    font.pixelSize: 22
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -238,6 +238,66 @@ private slots:
         call(k, "hide");
     }
 
+    // Factory level and remote ordering, with stand-ins for their services.
+    void factoryBannerAndMobileOrder()
+    {
+        QQuickReload_c second;
+        QmlInterfaces::registerAll(second.engine(), QCoreApplication::applicationDirPath());
+        QQmlComponent standIns(second.engine());
+        standIns.setData("import QtQuick 2.12\nItem {\n"
+                         "  QtObject { objectName: 'Password'; property int accessLevel: 7 }\n"
+                         "  QtObject { objectName: 'RemoteCntl'; property bool remoteEnabled: true; property bool remoteCmdMode: false\n"
+                         "    property bool showBarcode: true; property string customerName: ''; property string dispenseId: '4821'\n"
+                         "    property int remoteDispenseStatus: 0; signal sig_RemoteCmdModeChanged(); signal sig_InvalidCodeEntered()\n"
+                         "    signal sig_InvalidDrinkSizeEntered(); property int exits: 0; function slot_RemoteModeExit() { exits += 1 }\n"
+                         "    onRemoteCmdModeChanged: sig_RemoteCmdModeChanged() }\n"
+                         "}\n",
+                         QUrl());
+        QObject *services = standIns.create();
+        QVERIFY2(services, qPrintable(standIns.errorString()));
+        QObject *remote = nullptr;
+        for (QObject *service : services->findChildren<QObject *>()) {
+            second.engine()->rootContext()->setContextProperty(service->objectName(), service);
+            if (service->objectName() == "RemoteCntl")
+                remote = service;
+        }
+        second.setSource(QUrl(ViewManager_c::ROOT_QML_URL));
+        QCOMPARE(second.status(), QQuickView::Ready);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QObject *secondRoot = second.rootObject();
+        ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+
+        QObject *banner = secondRoot->findChild<QObject *>("rectFactoryBanner");
+        QVERIFY(banner->property("visible").toBool());
+        QTest::qWait(60);
+        QImage image = second.grabWindow();
+        image.save(TestRoot::artifactDir() + "/rootwindow_factoryBanner.png");
+        QVERIFY(visibleTexts(second.contentItem()).contains("FACTORY MODE"));
+        QVERIFY(image.pixelColor(100, 760).red() > 100); // red band, half transparent
+
+        remote->setProperty("remoteCmdMode", true);
+        QObject *dialog = secondRoot->findChild<QObject *>("dialogMobileOrder");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QTest::qWait(300); // the dialog's opening transition
+        image = second.grabWindow();
+        image.save(TestRoot::artifactDir() + "/rootwindow_dialogMobileOrder.png");
+        const QStringList texts = visibleTexts(second.contentItem());
+        QVERIFY(texts.contains("4821"));
+        QVERIFY(texts.contains("Mobile Device Order Mode"));
+        // The idle timer waits while the dialog is up.
+        QVERIFY(!secondRoot->findChild<QObject *>("timerIdle")->property("running").toBool());
+
+        QMetaObject::invokeMethod(remote, "sig_InvalidCodeEntered");
+        QTRY_VERIFY(visibleTexts(second.contentItem()).contains("INVALID CODE ENTERED\nCHECK BELOW AND TRY AGAIN"));
+        second.grabWindow().save(TestRoot::artifactDir() + "/rootwindow_dialogMobileOrder_invalidCode.png");
+
+        remote->setProperty("remoteCmdMode", false);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+    }
+
     void heartbeatAndStartUp()
     {
         // The heartbeat counts seconds since the root was made.
