@@ -1,7 +1,11 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "DateTime.h"
+#include "Locale.h"
+#include "Password.h"
 #include "ScreenCapture.h"
+#include "Service.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -22,9 +26,13 @@ struct ContextProperty {
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
     {"ScreenCapture", &ScreenCapture},
+    {"DateTime", &DateTime},
+    {"Password", &Password},
+    {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},
+    {"ServiceInfo", &ServiceInfo},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -49,7 +57,9 @@ void uncreatable(const char *name, const char *reason)
 }
 
 const TypeRegistration types[] = {
+    {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
+    {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };
 
 } // namespace

@@ -6,16 +6,23 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "DateTime.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "Installation.h"
+#include "Locale.h"
 #include "MyApplication.h"
+#include "Password.h"
 #include "PlatformRoot.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
 #include "ScreenCapture.h"
+#include "Service.h"
+#include "SignalNotifier.h"
 #include "SystemLog.h"
+#include "TestMessage.h"
+#include "ThreadDefinition.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -24,19 +31,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
-#include <QSocketNotifier>
 #include <QThread>
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 std::atomic<bool> g_eventLoopRunning{false};
-int g_signalPipe[2] = {-1, -1};
 
 QQuickReload_c *viewer = nullptr;
 
@@ -75,6 +78,7 @@ bool factoryArgument(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "FACTORY") == 0) {
         qDebug() << "Entering Factory Mode";
+        Password.setAccessLevel(Password_c::FACTORY);
         return true;
     }
     return false;
@@ -135,6 +139,12 @@ void logLibraryPaths()
         ErrorLog_c::write(QStringLiteral("libraryPath: ") + path, ErrorLog_c::EVENT_SEVERITY_INFO);
 }
 
+// Step 17: language, units and time format.
+void initLocale()
+{
+    Locale.init();
+}
+
 // Step 18: screen utility, then the navigator with the screen template.
 void initScreens()
 {
@@ -147,6 +157,32 @@ void initScreens()
 void registerQmlInterfaces()
 {
     QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
+}
+
+// Step 21: the application font (after the QML registrations).
+void loadFonts()
+{
+    Locale.loadFonts();
+}
+
+// Step 21: the clock service.
+void initClock()
+{
+    DateTime.init();
+}
+
+// Step 22: services, in their fixed order: ... the service contact record,
+// ..., then the worker threads.
+void initServices()
+{
+    ServiceInfo.init();
+    ThreadHandler.init();
+}
+
+// Step 24: access levels and keypad codes.
+void initAccessLevels()
+{
+    Password.init();
 }
 
 // Step 25: root QML and the first screen.
@@ -165,26 +201,25 @@ void showRootQml()
     ViewManager.show(viewer);
 }
 
-// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly.
+// Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
+// the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
-        auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app]() {
-            char c = 0;
-            if (::read(g_signalPipe[1], &c, 1) == 1)
-                app.quit();
-        });
-        struct sigaction sa = {};
-        sa.sa_handler = [](int) {
-            const char c = 1;
-            [[maybe_unused]] ssize_t n = ::write(g_signalPipe[0], &c, 1);
-        };
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
-    }
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
+    SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
+    SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });
+}
+
+// Step 26: the debug-console commands of start-up.
+void registerConsoleCommands()
+{
+    TestMessage *console = quelm::test_message();
+    console->registerCommand(QStringLiteral("^echo "), [](const QString &rest) {
+        qDebug().noquote() << "test_message echo" << rest;
+    });
+    console->registerCommand(QStringLiteral("^log filter "), [](const QString &rest) {
+        quelm::logging_filter_command(rest);
+    });
 }
 
 // Step 27: tell the boot splash to go away.
@@ -227,11 +262,17 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     logLibraryPaths();
+    initLocale();
     initScreens();
     registerQmlInterfaces();
+    loadFonts();
+    initClock();
+    initServices();
+    initAccessLevels();
 
     showRootQml();
     installQuitHooks(app);
+    registerConsoleCommands();
     releaseBootSplash();
 
     qDebug() << "Starting app.exec()";

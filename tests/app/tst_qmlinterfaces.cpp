@@ -78,9 +78,8 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QVERIFY(names.indexOf("AppPaths") < names.indexOf("ViewManager"));
-        QVERIFY(names.indexOf("ViewManager") < names.indexOf("ViewManagerUtility"));
-        QCOMPARE(names.indexOf("InstallPath"), names.indexOf("ViewManagerUtility") + 1);
+        QCOMPARE(names, QStringList({"AppPaths", "ScreenCapture", "DateTime", "Password", "LocaleClass", "ViewManager",
+                                     "ViewManagerUtility", "InstallPath", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
@@ -91,6 +90,8 @@ private slots:
         g_messages.clear();
         QScopedPointer<QObject> object(load(R"(import QtQuick 2.12
 import ViewManagerUtility_c 1.0
+import Locale_c 1.0
+import Password_c 1.0
 QtObject {
     property int width: ViewManagerUtility.UI_SCREEN_WIDTH
     property int timeout: ViewManagerUtility.dialogBoxTimeout
@@ -102,6 +103,9 @@ QtObject {
     property var logos: AppPaths.getLogoFileNames()
     property string menu: AppPaths.nvmMenuBaseGet()
     property var own: ViewManagerUtility_c { dialogBoxTimeout: 5 }
+    property int us: Locale_c.US
+    property int factory: Password_c.FACTORY
+    property string language: LocaleClass.localeName
 })", &errors));
         QVERIFY2(object, qPrintable(errors));
         QCOMPARE(g_messages, QStringList());
@@ -112,10 +116,14 @@ QtObject {
         QVERIFY(object->property("nvm").toString().endsWith("/opt/Quelm/nvm/"));
         QVERIFY(object->property("menu").toString().endsWith("/opt/Quelm/nvm/Menu/"));
         QVERIFY(object->property("settings").toString().endsWith("/settings/"));
+        QCOMPARE(object->property("us").toInt(), 0);
+        QCOMPARE(object->property("factory").toInt(), 7);
+        QCOMPARE(object->property("language").toString(), QString("en_US"));
     }
 
     void uncreatableTypesSayWhy()
     {
+        QCOMPARE(QmlInterfaces::uncreatableTypes().size(), 1);
         for (const auto &type : QmlInterfaces::uncreatableTypes()) {
             QString errors;
             QScopedPointer<QObject> object(load("import QtQuick 2.12\nimport " + type.first.toUtf8() + " 1.0\n" +

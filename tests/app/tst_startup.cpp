@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -16,6 +18,23 @@ class TestStartUp : public QObject
     Q_OBJECT
     QString outer; // the folder that holds the root and nothing else
     QString root;
+
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    static void consoleCommand(quint16 port, const QByteArray &command)
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        if (!client.waitForConnected(3000))
+            return;
+        client.write(command);
+        client.waitForDisconnected(3000);
+    }
 
     QByteArray fileText(const QString &path)
     {
@@ -46,6 +65,8 @@ class TestStartUp : public QObject
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_QUICK_BACKEND", "software");
         env.remove("DU_TEST_ROOT_OWNED");
+        const quint16 port = freePort();
+        env.insert("DU_CONSOLE_PORT", QString::number(port));
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(root);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -58,6 +79,11 @@ class TestStartUp : public QObject
         while (!fileText(messages).contains("Starting app.exec()") && t.elapsed() < 30000)
             QTest::qWait(50);
         QTest::qWait(100);
+        // The console commands of start-up answer on the injected port.
+        consoleCommand(port, "echo from the test");
+        consoleCommand(port, "log filter mobile.data=true");
+        while (!fileText(messages).contains("logging category mobile.data enabled") && t.elapsed() < 30000)
+            QTest::qWait(50);
         app.terminate();
         if (!app.waitForFinished(15000)) {
             app.kill();
@@ -115,6 +141,9 @@ private slots:
         QVERIFY(!marker.exists());
         QVERIFY(syslog.contains("WatchDawg Reset Detected"));
         QVERIFY(syslog.contains("(default) Starting app.exec()"));
+        QVERIFY(syslog.contains("(default) test_message echo from the test"));
+        QVERIFY(syslog.contains("(test_message) parse command match [^log filter ]"));
+        QVERIFY(syslog.contains("(default) logging category mobile.data enabled"));
         // The screen template was read and the first screen shown.
         QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
         QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 
+#include "Locale.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@ namespace {
 const char *const customerFolderTable[AppPaths_c::CUSTOMER_MAX] = {"quelm"};
 
 std::atomic<AppPaths_c::TextSource> g_modelFolderSource{nullptr};
-std::atomic<AppPaths_c::TextSource> g_localeNameSource{nullptr};
 
 const QString A() { return AppPaths_c::APP_PATHS_BASE_APP_PATH; }
 const QString N() { return AppPaths_c::APP_PATHS_NVM_DATA_PATH; }
@@ -42,7 +42,6 @@ void AppPaths_c::init()
 }
 
 void AppPaths_c::setHardwareModelFolderSource(TextSource source) { g_modelFolderSource = source; }
-void AppPaths_c::setLocaleNameSource(TextSource source) { g_localeNameSource = source; }
 
 QString AppPaths_c::modelFolder()
 {
@@ -52,8 +51,7 @@ QString AppPaths_c::modelFolder()
 
 QString AppPaths_c::localeName()
 {
-    const TextSource s = g_localeNameSource;
-    return s ? s() : QStringLiteral("en_US");
+    return Locale.localeName();
 }
 
 bool AppPaths_c::isValidConfigName(const QString &name)

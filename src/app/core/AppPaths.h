@@ -144,11 +144,11 @@ public:
 
     void init();
 
-    // Where the hardware-model folder ("q47/", "z26/") and the locale name
-    // ("en_US") come from; the identity and locale services install theirs.
+    // Where the hardware-model folder ("q47/", "z26/") comes from; the
+    // identity service installs its own. The locale name is the locale
+    // service's (Locale_c::localeName()).
     using TextSource = QString (*)();
     static void setHardwareModelFolderSource(TextSource source);
-    static void setLocaleNameSource(TextSource source);
 
     // Configuration names must be a plain folder name (or empty).
     static bool isValidConfigName(const QString &name);

@@ -1,6 +1,9 @@
 #include "ViewManager.h"
 
+#include "Locale.h"
+#include "Password.h"
 #include "QQuickReload.h"
+#include "TestMessage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -67,9 +70,32 @@ void ViewManager_c::setUsbManagerStartDelay(int ms) { s_usbManagerStartDelayMs =
 void ViewManager_c::init(const QString &templateName)
 {
     m_translationPath = TRANSLATION_PATH;
-    QCoreApplication::installTranslator(&m_translator);
-    loadCatalogue(ask<QString>(m_services.localeName, QStringLiteral("en_US")));
+    installTranslator();
+    loadCatalogue(Locale.name());
+    connect(&Locale, &Locale_c::languageIndexChanged, this, &ViewManager_c::setLanguage, Qt::UniqueConnection);
+    connect(&Locale, &Locale_c::requestUiReload, this, &ViewManager_c::reloadQml, Qt::UniqueConnection);
     loadTemplate(templateName);
+    registerConsoleCommand();
+}
+
+void ViewManager_c::registerConsoleCommand()
+{
+    // One console, one navigator: the command drives the global one, and is
+    // registered once however many navigators a test makes.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^view set "), [](const QString &rest) {
+        ViewManager.setCurrentScreen(rest.trimmed());
+    });
+}
+
+void ViewManager_c::installTranslator()
+{
+    // Installing again puts the translator in front of any other, once.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 void ViewManager_c::loadCatalogue(const QString &localeCode)
@@ -104,12 +130,11 @@ void ViewManager_c::loadTemplate(const QString &templateFile)
         delete m_screensMap.value(id, nullptr); // the last entry of an id wins
         m_screensMap.insert(id, screen);
     }
-    if (m_services.setLocaleList)
-        m_services.setLocaleList(stringList(root.value(QStringLiteral("Languages"))));
+    Locale.setLocaleList(stringList(root.value(QStringLiteral("Languages"))));
     if (m_services.setCategoryList)
         m_services.setCategoryList(stringList(root.value(QStringLiteral("Product Categories"))));
-    if (ask<int>(m_services.languageIndex, -1) == -1 && m_services.setLanguageIndex)
-        m_services.setLanguageIndex(0);
+    if (Locale.languageIndex() == -1)
+        Locale.setLanguageIndex(0);
 }
 
 void ViewManager_c::clearRegistry()
@@ -137,7 +162,7 @@ void ViewManager_c::show(QQuickReload_c *view)
     }
 
     QString first;
-    if (ask<int>(m_services.accessLevel, 0) == ACCESS_LEVEL_FACTORY) {
+    if (Password.accessLevel() == Password_c::FACTORY) {
         first = m_screensMap.contains(SCREEN_SERVICE) ? SCREEN_SERVICE : SCREEN_MAIN;
     } else {
         bool machineOff = false;
@@ -292,9 +317,7 @@ void ViewManager_c::setLanguage(const QString &localeCode)
     qDebug() << "ViewManager::setLanguage: " << localeCode << " m_translationPath: " << m_translationPath;
     if (m_services.refreshRecipeAndProductLocale)
         m_services.refreshRecipeAndProductLocale();
-    // Installing again puts the translator in front of any other.
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::installTranslator(&m_translator);
+    installTranslator();
     loadCatalogue(localeCode);
     if (m_services.refreshMessageCenterText)
         m_services.refreshMessageCenterText();

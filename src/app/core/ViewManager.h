@@ -40,17 +40,12 @@ public:
         const QString id, name, filename, owner, returnScreen;
     };
 
-    // What the navigator asks of, and tells to, services that are built
-    // beside it or in later subsystems. main installs each one when its
+    // What the navigator asks of, and tells to, services of later
+    // subsystems (the locale and access services it calls directly). main installs each one when its
     // service exists; an empty function means "no such service": its
     // query reads as the default noted here and its notice is dropped.
     struct Services {
-        std::function<QString()> localeName;                        // "en_US"
-        std::function<void(const QStringList &)> setLocaleList;     // template "Languages"
-        std::function<int()> languageIndex;                         // -1
-        std::function<void(int)> setLanguageIndex;
         std::function<void(const QStringList &)> setCategoryList;   // template "Product Categories"
-        std::function<int()> accessLevel;                           // 0 (customer)
         std::function<bool()> schedulerEnabled;                     // false
         std::function<void()> schedulerInitCheck;
         std::function<bool()> schedulerMachineOff;                  // false
@@ -70,7 +65,6 @@ public:
     static const QString SCREEN_MAIN_OPTIONS; // "UI_MAIN_OPTIONS_SCREEN"
     static const QString TRANSLATION_PATH;  // ":/translations"
     static const QString ROOT_QML_URL;      // "qrc:/qml/ui.qml"
-    static constexpr int ACCESS_LEVEL_FACTORY = 7;
     static constexpr int USB_MANAGER_START_DELAY_MS = 2000;
     // Tests shorten the delay before the USB manager starts.
     static void setUsbManagerStartDelay(int ms);
@@ -81,7 +75,8 @@ public:
     void setServices(const Services &services) { m_services = services; }
     Services &services() { return m_services; }
 
-    // Start-up: translator, language wiring, then the template.
+    // Start-up: translator (catalogue of the locale service's language),
+    // language wiring, then the template.
     void init(const QString &templateName);
     // Start-up: shows the view and navigates to the first screen.
     void show(QQuickReload_c *view);
@@ -135,6 +130,8 @@ signals:
 
 private:
     void clearRegistry();
+    void installTranslator();
+    void registerConsoleCommand();
     void loadCatalogue(const QString &localeCode);
 
     bool m_ServiceAccess = false;

@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "Locale.h"
 #include "TestRoot.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 
 namespace {
 QString z26() { return QStringLiteral("z26/"); }
-QString frCA() { return QStringLiteral("fr_CA"); }
 } // namespace
 
 class TestAppPaths : public QObject
@@ -25,6 +25,8 @@ private slots:
     {
         QCoreApplication::setApplicationName("app");
         R = TestRoot::root();
+        Locale.init();
+        Locale.setLocaleList({"en_US", "fr_CA"});
         A = R + "/opt/Quelm/application/";
         N = R + "/opt/Quelm/nvm/";
         U = R + "/media/usb/app/";
@@ -36,7 +38,7 @@ private slots:
         AppPaths.setNvmConfigRoot(QString());
         AppPaths.setCustomerFolder(AppPaths_c::CUSTOMER_QUELM);
         AppPaths_c::setHardwareModelFolderSource(nullptr);
-        AppPaths_c::setLocaleNameSource(nullptr);
+        Locale.setLanguageIndex(0);
     }
 
     void getters_data()
@@ -134,7 +136,7 @@ private slots:
         AppPaths_c::setHardwareModelFolderSource(&z26);
         QCOMPARE(AppPaths.contentDefault(), A + "content/quelm/z26/");
         QCOMPARE(AppPaths.recipesIniDefault(), A + "recipes/quelm/z26/");
-        AppPaths_c::setLocaleNameSource(&frCA);
+        Locale.setLanguageIndex(1);
         QCOMPARE(AppPaths.contentTrainingWorkingGet(false), N + "training/fr_CA/");
     }
 

@@ -1,5 +1,6 @@
 // The display's window: the root QML in the chosen language, rendered; the
 // coalesced rebuild of the whole tree; key filters; the development reload.
+#include "Locale.h"
 #include "QQuickReload.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
@@ -52,7 +53,8 @@ class TestQmlView : public QObject
 
     void showRoot(ViewManager_c &vm, QQuickReload_c &view, const QString &locale)
     {
-        vm.services().localeName = [=]() { return locale; };
+        Locale.setLocaleList({locale});
+        Locale.setLanguageIndex(0);
         vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
         view.setSource(QUrl(ViewManager_c::ROOT_QML_URL));
         QCOMPARE(view.status(), QQuickView::Ready);
@@ -61,7 +63,11 @@ class TestQmlView : public QObject
     }
 
 private slots:
-    void initTestCase() { ViewManager_c::setUsbManagerStartDelay(0); }
+    void initTestCase()
+    {
+        ViewManager_c::setUsbManagerStartDelay(0);
+        Locale.init();
+    }
 
     void rendersInTheChosenLanguage()
     {
@@ -96,7 +102,7 @@ private slots:
         connect(&view, &QQuickView::statusChanged, this, [&](QQuickView::Status s) { rootsCreated += s == QQuickView::Ready; });
         QSignalSpy reloaded(&vm, &ViewManager_c::qmlReloaded);
         QSignalSpy changed(&vm, &ViewManager_c::currentScreenChanged);
-        vm.setLanguage("fr_CA"); // queues one reload
+        Locale.setLanguageIndex(2); // fr_CA: queues one reload
         vm.reloadQml();
         vm.reloadQml();
         QCOMPARE(reloaded.count(), 0);

@@ -1,6 +1,9 @@
 // The screen navigator: template, navigation history, first screen, the
 // UI-navigation rows, the screen data store, translation and the coalesced
 // reload (without a window; tst_qmlview covers the view).
+#include "Locale.h"
+#include "Password.h"
+#include "TestMessage.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -27,8 +30,7 @@ class TestViewManager : public QObject
 
     QList<NavigationRow> rows;
     bool uiLogging = true;
-    QStringList localeList, categories;
-    int languageIndexSet = -2;
+    QStringList categories;
 
     // A navigator with recording services and the shipped template.
     void fresh(ViewManager_c &vm, const QString &templateFile = ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME)
@@ -36,10 +38,7 @@ class TestViewManager : public QObject
         ViewManager_c::Services s;
         s.uiLoggingEnabled = [this]() { return uiLogging; };
         s.logUiNavigation = [this](int count, const QString &id) { rows.append({count, id}); };
-        s.setLocaleList = [this](const QStringList &l) { localeList = l; };
         s.setCategoryList = [this](const QStringList &l) { categories = l; };
-        s.languageIndex = []() { return -1; };
-        s.setLanguageIndex = [this](int i) { languageIndexSet = i; };
         vm.setServices(s);
         vm.loadTemplate(templateFile);
     }
@@ -51,6 +50,17 @@ class TestViewManager : public QObject
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(json);
         return path;
+    }
+
+    // The locale service offering these languages, the current one first.
+    static void setLanguage(const QString &current, const QStringList &offered = {"en_US", "es_US", "fr_CA"})
+    {
+        QStringList list = offered;
+        list.removeAll(current);
+        list.prepend(current);
+        Locale.setLocaleList(list);
+        Locale.setLanguageIndex(0);
+        Locale.setLocaleList(offered);
     }
 
     // Runs a route: ids separated by blanks; "<" is back through the history.
@@ -65,19 +75,25 @@ class TestViewManager : public QObject
     }
 
 private slots:
-    void initTestCase() { ViewManager_c::setUsbManagerStartDelay(20); }
+    void initTestCase()
+    {
+        ViewManager_c::setUsbManagerStartDelay(20);
+        Locale.init();
+    }
 
     void init()
     {
         rows.clear();
         uiLogging = true;
-        localeList.clear();
         categories.clear();
-        languageIndexSet = -2;
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        setLanguage("en_US");
     }
 
     void shippedTemplate()
     {
+        // The current language is not offered: the first one is chosen.
+        setLanguage("ja_JP", {"ja_JP"});
         ViewManager_c vm;
         fresh(vm);
         QCOMPARE(vm.screenCount(), 29);
@@ -85,10 +101,10 @@ private slots:
         QCOMPARE(vm.screenFilename("UI_RESTART_SCREEN"), QString("uiRestartScreen.qml"));
         QCOMPARE(vm.screenFilename("UI_SETUP_DIAGNOSTICS_SCREEN"), QString("uiDiagnostics.qml"));
         QCOMPARE(vm.screenFilename("UI_STARTUP_SCREEN"), QString());
-        QCOMPARE(localeList, QStringList({"en_US", "es_US", "fr_CA"}));
+        QCOMPARE(Locale.property("languageList").toStringList(), QStringList({"English", "Spanish", "French"}));
         QCOMPARE(categories, QStringList({"CATEGORY_COFFEE", "CATEGORY_HOT_WATER"}));
-        // The current language is not offered: the first one is chosen.
-        QCOMPARE(languageIndexSet, 0);
+        QCOMPARE(Locale.name(), QString("en_US"));
+        QCOMPARE(Locale.languageIndex(), 0);
         vm.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
         QCOMPARE(vm.currentScreenName(), QString("Advanced"));
         QCOMPARE(vm.currentScreenOwner(), QString());
@@ -240,7 +256,7 @@ private slots:
 
         bool checked = false;
         bool usbStarted = false;
-        vm.services().accessLevel = [=]() { return accessLevel; };
+        Password.setAccessLevel(Password_c::enum_accessLevel(accessLevel));
         vm.services().schedulerEnabled = [=]() { return schedulerEnabled; };
         vm.services().schedulerMachineOff = [=]() { return machineOff; };
         vm.services().schedulerInitCheck = [&]() { checked = true; };
@@ -286,6 +302,16 @@ private slots:
         QCOMPARE(vm.onMainBrewOptionsScreen(), false);
     }
 
+    void consoleCommand()
+    {
+        ViewManager_c vm;
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME); // registers once
+        quelm::test_message()->parse("view set UI_SETUP_MAIN_SCREEN\n");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QCOMPARE(vm.currentScreenId(), QString());
+    }
+
     void screenData()
     {
         ViewManager_c vm;
@@ -324,9 +350,16 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(reloaded.count(), 1);
         QCOMPARE(vm.previousScreenId(), vm.currentScreenId());
-        // A later request is a new reload.
+        // A later request is a new reload; so is the locale service's.
         vm.reloadQml();
         QTRY_COMPARE(reloaded.count(), 2);
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
+        Locale.setTimeFormat(Locale.property("timeFormat").toInt() == Locale_c::TwelveHour ? Locale_c::TwentyFourHour
+                                                                                              : Locale_c::TwelveHour);
+        vm.reloadQml();
+        QTRY_COMPARE(reloaded.count(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(reloaded.count(), 3);
     }
 
     void translation_data()
@@ -339,6 +372,7 @@ private slots:
                       fr = QStringLiteral("Démarrage…");
         QTest::newRow("en to es") << "en_US" << "es_US" << en << es;
         QTest::newRow("es to fr") << "es_US" << "fr_CA" << es << fr;
+        QTest::newRow("fr to en") << "fr_CA" << "en_US" << fr << en;
         QTest::newRow("unknown language shows source texts") << "fr_CA" << "xx_YY" << fr << en;
         QTest::newRow("no catalogue for ja_JP") << "es_US" << "ja_JP" << es << en;
         QTest::newRow("es_MX has no catalogue") << "fr_CA" << "es_MX" << fr << en;
@@ -352,8 +386,8 @@ private slots:
         QFETCH(QString, after);
         QStringList order;
         {
+            setLanguage(startLocale);
             ViewManager_c vm;
-            vm.services().localeName = [=]() { return startLocale; };
             vm.services().refreshRecipeAndProductLocale = [&]() {
                 order << "recipes:" + QCoreApplication::translate("ui", "Starting…");
             };
@@ -363,7 +397,13 @@ private slots:
             vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
             QCOMPARE(QCoreApplication::translate("ui", "Starting…"), before);
             QSignalSpy reloaded(&vm, &ViewManager_c::qmlReloaded);
-            vm.setLanguage(newLocale);
+            int offered = -1;
+            for (int i = 0; i < 3; ++i)
+                offered = Locale.getLocaleName(i) == newLocale ? i : offered;
+            if (offered >= 0)
+                Locale.setLanguageIndex(offered); // the locale service signals the change
+            else
+                vm.setLanguage(newLocale);
             QCOMPARE(QCoreApplication::translate("ui", "Starting…"), after);
             // Recipes read their texts before the catalogue changes, the
             // message centre after it; then one reload follows.

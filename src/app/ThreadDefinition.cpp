@@ -1,0 +1,16 @@
+// The worker-thread table of the display program: which worker runs in which
+// thread, under which name and at which priority. It lives with the program
+// because its rows name workers of several subsystems.
+//
+// A worker joins with one row, in the order below (highest priority first):
+//   {new QThread, &DisplayLink, "Display Link Task", QThread::HighestPriority},
+// A worker made on first use gives a function instead of the object:
+//   {new QThread, nullptr, "Barcode Printer Task", QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
+// The threads and workers live as long as the process; nothing deletes them.
+#include "ThreadDefinition.h"
+
+Threads_c::struct_ThreadDef ThreadDefinition[] = {
+    {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
+};
+
+Threads_c ThreadHandler(ThreadDefinition);

@@ -1,0 +1,147 @@
+#include "TestMessage.h"
+
+#include "PlatformRoot.h"
+#include "QuelmLogging.h"
+#include "SignalNotifier.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace {
+
+struct SingletonTestMessage
+{
+    TestMessage *testMessage = nullptr;
+};
+SingletonTestMessage g_singleton;
+
+quint16 consolePort()
+{
+    if (PlatformRoot::isDevelopment()) {
+        bool ok = false;
+        const uint port = qEnvironmentVariable("DU_CONSOLE_PORT").toUInt(&ok);
+        if (ok && port <= 65535)
+            return quint16(port);
+    }
+    return TEST_MESSAGE;
+}
+
+const QString kRule(35, QLatin1Char('-'));
+
+// A pattern's expression. A final "$" means the end of the text, as it reads:
+// a command that still carries its line end does not match it.
+QRegularExpression commandExpression(const QString &pattern)
+{
+    if (pattern.endsWith(QLatin1Char('$')) && !pattern.endsWith(QLatin1String("\\$")))
+        return QRegularExpression(pattern.left(pattern.size() - 1) + QLatin1String("\\z"));
+    return QRegularExpression(pattern);
+}
+
+} // namespace
+
+TestMessage::TestMessage(quint16 port, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+{
+    // A write to a connection or pipe the other side has closed fails with
+    // EPIPE instead of ending the process; the report is written later, on
+    // this thread's event loop, not inside the signal handler.
+    SignalNotifier_c::watch(SIGPIPE, []() { qCWarning(quelm::log_test_message) << "caught SIGPIPE!"; });
+
+    m_server = new QTcpServer(this);
+    m_server->listen(QHostAddress(QHostAddress::LocalHost), m_port);
+    connect(m_server, &QTcpServer::newConnection, this, &TestMessage::slotNewConnection);
+
+    registerCommand(QStringLiteral("^--help"), [this](const QString &) { help(); });
+}
+
+bool TestMessage::isListening() const
+{
+    return m_server->isListening();
+}
+
+quint16 TestMessage::serverPort() const
+{
+    return m_server->isListening() ? m_server->serverPort() : 0;
+}
+
+void TestMessage::registerCommand(const QString &pattern, Callback callback)
+{
+    if (!m_prefixToCallbackWithSuffix.emplace(pattern, std::move(callback)).second) {
+        qCWarning(quelm::log_test_message).noquote().nospace()
+            << "registerCommand prefix [" << pattern << "] already registered!";
+        throw std::invalid_argument("TestMessage::registerCommand");
+    }
+}
+
+void TestMessage::slotNewConnection()
+{
+    while (QTcpSocket *client = m_server->nextPendingConnection()) {
+        connect(client, &QTcpSocket::readyRead, this, &TestMessage::slotReadyRead);
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    }
+}
+
+void TestMessage::slotReadyRead()
+{
+    auto *client = qobject_cast<QTcpSocket *>(sender());
+    if (!client)
+        return;
+    // Only the first read counts; the connection closes after it.
+    disconnect(client, &QTcpSocket::readyRead, this, &TestMessage::slotReadyRead);
+    QByteArray bytes = client->readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    // Closed after the command, even when its callback throws.
+    const auto closeClient = qScopeGuard([client]() { client->close(); });
+    parse(QString::fromLatin1(bytes));
+}
+
+void TestMessage::parse(QString command)
+{
+    for (const auto &entry : m_prefixToCallbackWithSuffix) {
+        const QRegularExpression re = commandExpression(entry.first);
+        if (!re.match(command).hasMatch())
+            continue;
+        // The rest of the text may carry an access code: only the pattern is logged.
+        qCDebug(quelm::log_test_message).noquote().nospace() << "parse command match [" << entry.first << "]";
+        command.remove(re);
+        entry.second(command);
+        return;
+    }
+    // A mistyped prefix may leave an access code in the text: log only the
+    // first word and the length.
+    const QString firstWord = command.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+    qCDebug(quelm::log_test_message).noquote().nospace()
+        << "parse command not found [" << firstWord << "] (" << command.size() << " characters)";
+}
+
+void TestMessage::help() const
+{
+    auto line = [](const QString &text) { qCDebug(quelm::log_test_message).noquote() << "operator()" << text; };
+    line(QString());
+    line(kRule);
+    line(QStringLiteral("Test Message Help Menu (prefixes)"));
+    line(kRule);
+    for (const auto &entry : m_prefixToCallbackWithSuffix)
+        line(entry.first);
+    line(kRule);
+}
+
+namespace quelm {
+
+TestMessage *test_message()
+{
+    if (!g_singleton.testMessage)
+        g_singleton.testMessage = new TestMessage(consolePort());
+    return g_singleton.testMessage;
+}
+
+} // namespace quelm
