@@ -9,6 +9,7 @@
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
+#include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -30,6 +31,7 @@ struct ContextProperty {
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
     {"DisplayLink", &DisplayLink},
+    {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},

@@ -21,6 +21,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
+#include "ScreenCapture.h"
 #include "Service.h"
 #include "SignalNotifier.h"
 #include "SystemFiles.h"
@@ -156,6 +157,7 @@ void createView()
     // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
     const QList<QObject *> keyFilters = {&Model};
     viewer = new QQuickReload_c(keyFilters);
+    ScreenCapture.setWindow(viewer);
 }
 
 // Step 13: identity and paths.
@@ -263,6 +265,14 @@ void showRootQml()
 {
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
+    // One line when the first frame of the first screen is on the glass
+    // (start-up time is measured up to it).
+    auto *firstFrame = new QMetaObject::Connection;
+    *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
+        QObject::disconnect(*firstFrame);
+        delete firstFrame;
+        qDebug() << "First frame shown";
+    });
     ViewManager.show(viewer);
 }
 
