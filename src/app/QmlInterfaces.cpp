@@ -5,6 +5,7 @@
 #include "Locale.h"
 #include "Password.h"
 #include "Service.h"
+#include "ScreenCapture.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -27,6 +28,7 @@ const ContextProperty contextProperties[] = {
     {"DateTime", &DateTime},
     {"Password", &Password},
     {"LocaleClass", &Locale},
+    {"ScreenCapture", &ScreenCapture},
     {"ViewManager", &ViewManager},
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},

@@ -19,6 +19,7 @@
 #include "QuelmLogging.h"
 #include "Service.h"
 #include "SignalNotifier.h"
+#include "ScreenCapture.h"
 #include "SystemLog.h"
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
@@ -121,6 +122,7 @@ void createView()
     // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
     const QList<QObject *> keyFilters = {};
     viewer = new QQuickReload_c(keyFilters);
+    ScreenCapture.setWindow(viewer);
 }
 
 // Step 13: identity and paths.
@@ -188,6 +190,14 @@ void showRootQml()
 {
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
+    // One line when the first frame of the first screen is on the glass
+    // (start-up time is measured up to it).
+    auto *firstFrame = new QMetaObject::Connection;
+    *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
+        QObject::disconnect(*firstFrame);
+        delete firstFrame;
+        qDebug() << "First frame shown";
+    });
     ViewManager.show(viewer);
 }
 

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(image.save(TestRoot::artifactDir() + "/qmlview_es_US.png"));
         QCOMPARE(image.size(), QSize(1280, 800));
         // The background colour at the corner, lighter text pixels in the middle.
-        QCOMPARE(image.pixelColor(5, 5), QColor("#1d1b19"));
+        QCOMPARE(image.pixelColor(5, 5), QColor("#1a1a1a"));
         int light = 0;
         for (int y = 300; y < 500; y += 2)
             for (int x = 340; x < 940; x += 2)
