@@ -160,6 +160,7 @@ Screen {
     // A tab whose page is not part of this build shows a note instead.
     function loadTab(index) {
         currentTab = index
+        tabList.positionViewAtIndex(index, ListView.Contain)
         var entry = lmTabs.get(index)
         var component = Qt.createComponent(Qt.resolvedUrl(entry.sourceQML), Component.PreferSynchronous)
         if (component.status === Component.Ready) {

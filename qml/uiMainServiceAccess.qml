@@ -377,7 +377,7 @@ Rectangle {
             objectName: "bCareAndCleaning"
             width: 250; height: 250
             buttonText: qsTr("Care And Cleaning")
-            buttonImage: "../images/SA_icon_Care.png"
+            buttonImage: Qt.resolvedUrl("../images/SA_icon_Care.png")
             buttonMaxFontPointSize: 24
             onSignalButtonClicked: rectMainServiceAccess.navigate("UI_CARE_AND_CLEANING_MAIN")
         }
@@ -385,7 +385,7 @@ Rectangle {
             objectName: "bActiveNotices"
             width: 250; height: 250
             buttonText: qsTr("Active Notices")
-            buttonImage: "../images/SA_icon_Notices.png"
+            buttonImage: Qt.resolvedUrl("../images/SA_icon_Notices.png")
             buttonMaxFontPointSize: 24
             onSignalButtonClicked: rectMainServiceAccess.navigate("UI_ACTIVE_NOTICES")
         }
@@ -393,7 +393,7 @@ Rectangle {
             objectName: "bAdvanced"
             width: 250; height: 250
             buttonText: qsTr("Advanced")
-            buttonImage: "../images/SA_icon_Advanced.png"
+            buttonImage: Qt.resolvedUrl("../images/SA_icon_Advanced.png")
             buttonMaxFontPointSize: 24
             onSignalButtonClicked: rectMainServiceAccess.advancedPressed()
         }

@@ -85,7 +85,7 @@ Screen {
                 imageScale: 0.7
                 buttonMaxFontPointSize: 16
                 buttonText: qsTr(modelData.text)
-                buttonImage: modelData.image
+                buttonImage: Qt.resolvedUrl(modelData.image)
                 buttonNextScreen: modelData.next
                 buttonEnabled: setupMain.level >= modelData.minLevel
             }

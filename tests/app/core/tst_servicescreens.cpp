@@ -14,6 +14,7 @@
 #include "ViewManager.h"
 
 #include <QFile>
+#include <functional>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -79,7 +80,8 @@ class TestServiceScreens : public QObject
 {
     Q_OBJECT
     QQuickReload_c *view = nullptr;
-    QObject *root = nullptr;
+    // A locale change rebuilds the QML tree, so the root is always asked anew.
+    QObject *root() const { return view->rootObject(); }
     QObject *standIns = nullptr;
 
     QObject *service(const char *name) { return standIns->findChild<QObject *>(QLatin1String(name)); }
@@ -95,18 +97,20 @@ class TestServiceScreens : public QObject
                 return f;
         return nullptr;
     }
+    // Views make their delegates at the next layout, so wait a little.
     QQuickItem *item(const QString &name)
     {
-        QQuickItem *i = find(view->contentItem(), name);
+        QQuickItem *i = nullptr;
+        QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000);
         if (!i)
             qFatal("no visible item %s", qPrintable(name));
         return i;
     }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
 
-    QObject *page() { return root->property("mainServiceAccess").value<QObject *>(); }
-    QQuickItem *screen() { return root->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    QObject *dialog() { return root->findChild<QObject *>("genericDialogBox"); }
+    QObject *page() { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
 
     void click(const QString &name)
     {
@@ -141,7 +145,7 @@ class TestServiceScreens : public QObject
     void goTo(const QString &id)
     {
         ViewManager.setCurrentScreen(id);
-        QCOMPARE(root->findChild<QObject *>("loaderUI")->property("curScreen").toString(), id);
+        QCOMPARE(root()->findChild<QObject *>("loaderUI")->property("curScreen").toString(), id);
         QVERIFY(screen());
     }
 
@@ -151,6 +155,16 @@ class TestServiceScreens : public QObject
         const QImage image = view->grabWindow();
         image.save(TestRoot::artifactDir() + "/" + name + ".png");
         return image;
+    }
+
+    // Restores a locale value; the change rebuilds the QML tree (queued),
+    // which must be over before the next test.
+    void restoreLocale(const std::function<void()> &change)
+    {
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        change();
+        QVERIFY(reloaded.wait(3000));
+        QVERIFY(root() && page());
     }
 
     QStringList clockCommands()
@@ -190,10 +204,9 @@ private slots:
         QCOMPARE(view->status(), QQuickView::Ready);
         ViewManager.show(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        root = view->rootObject();
-        QVERIFY(root && page());
+        QVERIFY(root() && page());
         // The idle timers stay out of the way.
-        root->setProperty("timerIdleRunning", false);
+        root()->setProperty("timerIdleRunning", false);
     }
 
     void cleanupTestCase()
@@ -210,7 +223,9 @@ private slots:
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);
         Password.commandModeClear();
+        root()->setProperty("timerIdleRunning", false);
         page()->setProperty("state", "slideUpAccessPage");
+        QTRY_VERIFY(!page()->property("visible").toBool());
         goTo("UI_MAIN_SCREEN");
     }
 
@@ -232,7 +247,7 @@ private slots:
         openPage();
         QVERIFY(ViewManager.serviceAccessGet());
         QCOMPARE(service("QuelmLink")->property("setupModeRequests").toList().last().toBool(), true);
-        QCOMPARE(root->property("messageCenter").value<QObject *>()->property("setupScreen").toBool(), true);
+        QCOMPARE(root()->property("messageCenter").value<QObject *>()->property("setupScreen").toBool(), true);
         click("bAdvanced");
         QVERIFY(shown("passwordKeypad"));
         QSignalSpy levels(&Password, &Password_c::accessLevelChanged);
@@ -328,7 +343,7 @@ private slots:
         QVERIFY(!Password.commandMode());
         QVERIFY(!ViewManager.serviceAccessGet());
         QCOMPARE(service("QuelmLink")->property("setupModeRequests").toList().last().toBool(), false);
-        QCOMPARE(root->property("messageCenter").value<QObject *>()->property("setupScreen").toBool(), false);
+        QCOMPARE(root()->property("messageCenter").value<QObject *>()->property("setupScreen").toBool(), false);
     }
 
     void freeVendCode_data()
@@ -550,6 +565,8 @@ private slots:
 
         QObject *model = service("Model");
         model->setProperty("factoryResets", 0);
+        // The last tabs are reached by flicking the tab row.
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtEnd");
         click("tab_" + QString::number(tabs.indexOf("Factory Reset")));
         QVERIFY(!shown("bSave"));
         render("machinesettings_factoryreset");
@@ -571,7 +588,7 @@ private slots:
     {
         Password.setAccessLevel(P::TECHNICIAN);
         goTo("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
-        QObject *keyboard = root->findChild<QObject *>("myKeyboardEntry");
+        QObject *keyboard = root()->findChild<QObject *>("myKeyboardEntry");
         QObject *model = service("Model");
         QMetaObject::invokeMethod(keyboard, "sigAccepted", Q_ARG(QString, "serialNumber"), Q_ARG(QString, "DV00004321"));
         QCOMPARE(model->property("serialNumberString").toString(), QString("DV00004321"));
@@ -624,7 +641,7 @@ private slots:
         QCOMPARE(units.count(), 0);
         for (const QString &m : g_messages)
             QVERIFY2(!m.startsWith("setMeasurementUnits"), qPrintable(m));
-        Locale.setTimeFormat(Locale_c::TwelveHour);
+        restoreLocale([] { Locale.setTimeFormat(Locale_c::TwelveHour); });
     }
 
     void regionalTimeSavedWithZeroSeconds()
@@ -669,8 +686,11 @@ private slots:
         QCOMPARE(units.count(), accept ? 1 : 0);
         QCOMPARE(Locale.measurementUnits(), accept ? Locale_c::Metric : Locale_c::US);
         QCOMPARE(Locale.showLanguageSelectorMain(), accept);
-        Locale.setMeasurementUnits(Locale_c::US);
-        Locale.setShowLanguageSelectorMain(false);
+        if (accept)
+            restoreLocale([] {
+                Locale.setMeasurementUnits(Locale_c::US);
+                Locale.setShowLanguageSelectorMain(false);
+            });
     }
 };
 

@@ -33,7 +33,7 @@ Item {
         property bool pmDaysEnabled: false
         property bool filterCupsPastDue: true
         property bool filterCupsEnabled: false
-        property bool filterDaysPastDue: false
+        property bool filterDaysPastDue: true
         property bool filterDaysEnabled: true
     }
     QtObject {
