@@ -142,7 +142,7 @@ Screen {
         id: localeRows
         anchors { left: parent.left; top: screenNavHeader.bottom; leftMargin: 64; topMargin: rectangle1.portraitMode ? 40 : 24 }
         columns: rectangle1.portraitMode ? 2 : 4
-        columnSpacing: 24
+        columnSpacing: 16
         rowSpacing: 28
         z: 2
         verticalItemAlignment: Grid.AlignVCenter
@@ -165,9 +165,9 @@ Screen {
             }
             onSelectionChanged: if (initialised) rectangle1.localeSettingChanged = true
         }
-        Text { text: qsTr("Show Language Selector"); color: "white"; font.pixelSize: 24; width: 280; leftPadding: 40 }
+        Text { text: qsTr("Show Language Selector"); color: "white"; font.pixelSize: 24; width: 320; leftPadding: 30 }
         Row {
-            spacing: 30
+            spacing: 24
             QuelmCheckBox {
                 id: showLanguageSelectorCheckbox
                 objectName: "showLanguageSelectorCheckbox"
@@ -207,7 +207,7 @@ Screen {
             }
             onSelectionChanged: if (initialised) rectangle1.localeSettingChanged = true
         }
-        Text { text: qsTr("Clock Type"); color: "white"; font.pixelSize: 24; width: 280; leftPadding: 40 }
+        Text { text: qsTr("Clock Type"); color: "white"; font.pixelSize: 24; width: 320; leftPadding: 30 }
         QuelmComboBox {
             id: timeFormatCombo
             objectName: "timeFormatCombo"

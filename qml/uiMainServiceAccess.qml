@@ -372,10 +372,10 @@ Rectangle {
     Row {
         id: mainButtons
         anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 270 }
-        spacing: 30
+        spacing: 24
         ButtonWGraphic {
             objectName: "bCareAndCleaning"
-            width: 250; height: 250
+            width: 230; height: 250
             buttonText: qsTr("Care And Cleaning")
             buttonImage: Qt.resolvedUrl("../images/SA_icon_Care.png")
             buttonMaxFontPointSize: 24
@@ -383,7 +383,7 @@ Rectangle {
         }
         ButtonWGraphic {
             objectName: "bActiveNotices"
-            width: 250; height: 250
+            width: 230; height: 250
             buttonText: qsTr("Active Notices")
             buttonImage: Qt.resolvedUrl("../images/SA_icon_Notices.png")
             buttonMaxFontPointSize: 24
@@ -391,7 +391,7 @@ Rectangle {
         }
         ButtonWGraphic {
             objectName: "bAdvanced"
-            width: 250; height: 250
+            width: 230; height: 250
             buttonText: qsTr("Advanced")
             buttonImage: Qt.resolvedUrl("../images/SA_icon_Advanced.png")
             buttonMaxFontPointSize: 24
@@ -403,7 +403,7 @@ Rectangle {
     Row {
         id: quickFunctions
         anchors { left: mainButtons.left; top: mainButtons.bottom; topMargin: 30 }
-        spacing: 30
+        spacing: 24
         NavigationButton {
             objectName: "bCleanScreen"
             width: 300; height: 84
@@ -433,8 +433,8 @@ Rectangle {
     NavigationButton {
         id: specialButton
         objectName: "bSpecial"
-        anchors { left: quickFunctions.left; top: quickFunctions.bottom; topMargin: 40 }
-        width: 630; height: 70
+        anchors { right: parent.right; rightMargin: 40; top: header.bottom; topMargin: 20 }
+        width: 420; height: 70
         visible: rectMainServiceAccess.factoryMode() || rectMainServiceAccess.updateAvailable
         color: rectMainServiceAccess.factoryMode() ? "#B71C1C" : "#1E5AA8"
         borderColor: color
@@ -457,7 +457,7 @@ Rectangle {
     // The training link
     Column {
         objectName: "trainingLink"
-        anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 280 }
+        anchors { horizontalCenter: specialButton.horizontalCenter; top: parent.top; topMargin: 200 }
         spacing: 10
         visible: !rectMainServiceAccess.keypadShown
         Rectangle {
@@ -492,9 +492,8 @@ Rectangle {
     // USB software package finished
     Text {
         objectName: "packageComplete"
-        anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 120 }
+        anchors { left: parent.left; leftMargin: 40; bottom: bottomStrip.top; bottomMargin: 16 }
         visible: rectMainServiceAccess.softwarePackageComplete
-        horizontalAlignment: Text.AlignRight
         text: qsTr("Software Package is Complete") + "\n" + qsTr("You Can Remove the USB Drive")
         color: "#4CAF50"
         font.pixelSize: 24
@@ -504,9 +503,10 @@ Rectangle {
     // The code keypad and its status line
     Item {
         id: keypadArea
-        anchors { right: parent.right; rightMargin: 60; top: parent.top; topMargin: 96 }
+        anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 100 }
         width: keypad.width
         height: keypad.height + 50
+        z: 5
         visible: rectMainServiceAccess.keypadShown
         PasswordKeypad {
             id: keypad

@@ -48,7 +48,7 @@ Screen {
     Grid {
         id: buttonGrid
         objectName: "setupGrid"
-        anchors { horizontalCenter: parent.horizontalCenter; top: screenNavHeader.bottom; topMargin: portraitMode ? 60 : 50 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: portraitMode ? 0 : -10 }
         rows: portraitMode ? 4 : 2
         columns: portraitMode ? 4 : (trainingShown ? 5 : 4)
         spacing: portraitMode ? 50 : 35

@@ -7,7 +7,7 @@ Rectangle {
     id: rectPasswordComponent
     objectName: "rectPasswordComponent"
     width: 420
-    height: 620
+    height: 566
     radius: 18
     color: passwordBackground
     border.color: "#4A4642"
@@ -133,7 +133,7 @@ Rectangle {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "cancel", "0", "del"]
                 Rectangle {
                     objectName: "passwordKey_" + modelData
-                    width: 112; height: 82
+                    width: 112; height: 76
                     radius: 10
                     color: keyArea.pressed ? "silver" : "transparent"
                     border.color: "#5C7CFA"
