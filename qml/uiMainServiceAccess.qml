@@ -17,7 +17,9 @@ Rectangle {
     // Nothing is drawn while the page is all the way up.
     visible: y > -height
 
-    // The interface the root window and the customer screens use.
+    // The interface the root window and the customer screens use:
+    // forceAccessPageUp holds the page up (care screens); setting
+    // slideUpActive slides it up once (the root window).
     property bool cleanScreenActive: false
     property bool forceAccessPageUp: false
     property bool slideUpActive: false

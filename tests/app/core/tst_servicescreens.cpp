@@ -101,8 +101,7 @@ class TestServiceScreens : public QObject
     QQuickItem *item(const QString &name)
     {
         QQuickItem *i = nullptr;
-        QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000);
-        if (!i)
+        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000))
             qFatal("no visible item %s", qPrintable(name));
         return i;
     }
@@ -370,10 +369,22 @@ private slots:
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QCOMPARE(visibleTexts(view->contentItem()).contains("(Active)"), freeVend);
         QCOMPARE(shown("passwordKeypad"), !freeVend);
-        if (!freeVend)
+        if (!freeVend) {
             QCOMPARE(item("statusLabel")->property("text").toString(), QString("Invalid Password"));
-        else
-            render("serviceaccess_freevend");
+            return;
+        }
+        render("serviceaccess_freevend");
+        // Without a training link the code area stays empty; a new link
+        // shows with its caption.
+        QVERIFY(!shown("trainingLinkImage"));
+        QObject *training = service("TrainingMaterial");
+        training->setProperty("trainingLinkImage", "qrc:/images/USB_Icon.png");
+        training->setProperty("isTessary", true);
+        QMetaObject::invokeMethod(training, "sig_TrainingLinkChanged");
+        QVERIFY(shown("trainingLinkImage"));
+        QVERIFY(visibleTexts(view->contentItem()).contains("Tessary"));
+        training->setProperty("trainingLinkImage", "");
+        QMetaObject::invokeMethod(training, "sig_TrainingLinkChanged");
     }
 
     void cleanScreenCountsDown()
