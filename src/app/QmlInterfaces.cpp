@@ -4,8 +4,8 @@
 #include "DateTime.h"
 #include "Locale.h"
 #include "Password.h"
-#include "Service.h"
 #include "ScreenCapture.h"
+#include "Service.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -25,10 +25,10 @@ struct ContextProperty {
 };
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
+    {"ScreenCapture", &ScreenCapture},
     {"DateTime", &DateTime},
     {"Password", &Password},
     {"LocaleClass", &Locale},
-    {"ScreenCapture", &ScreenCapture},
     {"ViewManager", &ViewManager},
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},

@@ -78,8 +78,8 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DateTime", "Password", "LocaleClass", "ScreenCapture",
-                                     "ViewManager", "ViewManagerUtility", "InstallPath", "ServiceInfo"}));
+        QCOMPARE(names, QStringList({"AppPaths", "ScreenCapture", "DateTime", "Password", "LocaleClass", "ViewManager",
+                                     "ViewManagerUtility", "InstallPath", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }

@@ -18,17 +18,6 @@
 
 namespace {
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 QVariant call(QObject *object, const char *function, const QVariantList &args = {})
 {
     QVariant result;
@@ -90,7 +79,7 @@ private slots:
     void initTestCase()
     {
         QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
-        g_previous = qInstallMessageHandler(capture);
+        TestRoot::captureWarnings();
         ViewManager_c::setUsbManagerStartDelay(0);
         ViewManager.init(QStringLiteral(":/test/screens.json"));
         view = new QQuickReload_c;
@@ -106,12 +95,14 @@ private slots:
     void cleanupTestCase()
     {
         delete view;
-        qInstallMessageHandler(g_previous);
     }
 
     void cleanup()
     {
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+        QStringList &warnings = TestRoot::capturedWarnings();
+        const QString text = warnings.join('\n');
+        warnings.clear();
+        QVERIFY2(text.isEmpty(), qPrintable(text));
     }
 
     void rootWithoutLaterServices()

@@ -26,15 +26,14 @@
 
 namespace {
 
+// Every message, for the checks on what reaches the log; warnings are kept
+// by the test support as well.
 QStringList g_messages;
-QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     g_messages << message;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -183,6 +182,7 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TestRoot::captureWarnings();
         g_previous = qInstallMessageHandler(capture);
         DateTime.setClock([] { return g_now; });
         Locale.init();
@@ -218,7 +218,7 @@ private slots:
     void init()
     {
         g_messages.clear();
-        g_warnings.clear();
+        TestRoot::capturedWarnings().clear();
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);
         Password.commandModeClear();
@@ -230,7 +230,8 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+        const QStringList &warnings = TestRoot::capturedWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         // No typed code reaches the log.
         for (ushort typed : {code(P::PASSWORD_SERVICE), code(P::PASSWORD_COMMAND), code(P::PASSWORD_FREE_VEND), wrongCode()}) {
             const QRegularExpression number(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(typed));
