@@ -16,6 +16,8 @@ Screen {
     // a tab index, or -1 for leaving the screen.
     property int pendingTarget: -1
     property bool leaving: false
+    // Tab changes on this screen, for the UI-navigation rows of the event log.
+    property int tabChangeCount: 0
 
     readonly property int level: Password.accessLevel
     // Owners that report their flag through an operation are asked again
@@ -168,8 +170,9 @@ Screen {
         } else {
             tabLoader.sourceComponent = tabMissing
         }
+        tabChangeCount += 1
         if (typeof EventManager !== "undefined" && EventManager.uiLoggingEnabledGet() === true && typeof EventLog !== "undefined")
-            EventLog.addUITabChange("Machine Settings - " + String(entry.name).replace("\n", " "))
+            EventLog.addUITabChange(tabChangeCount, "Machine Settings - " + String(entry.name).replace("\n", " "))
     }
 
     // ---- Unsaved changes ----

@@ -563,6 +563,8 @@ private slots:
         const QStringList tabs = call(screen(), "tabNames").toStringList();
         click("tab_" + QString::number(tabs.indexOf("Service\nInformation")));
         QVERIFY(shown("uiMachineSettings_ServiceInfo"));
+        // With UI-navigation logging on, each tab change is a row.
+        QCOMPARE(service("EventLog")->property("tabRows").toStringList().last(), QString("2 Machine Settings - Service Information"));
         QVERIFY(shown("bSave"));
         QCOMPARE(item("bSave")->isEnabled(), false);
         ServiceInfo.setCompany("Quelm Service West");

@@ -103,4 +103,14 @@ Item {
         function remoteSoftwareNotesGet() { return "11.01: faster start-up.\nNew cleaning reminders." }
         function remoteConfigNotesGet() { return "Menu of the spring season." }
     }
+    QtObject {
+        objectName: "EventManager"
+        property bool uiLogging: true
+        function uiLoggingEnabledGet() { return uiLogging }
+    }
+    QtObject {
+        objectName: "EventLog"
+        property var tabRows: []
+        function addUITabChange(count, titleText) { tabRows = tabRows.concat([count + " " + titleText]) }
+    }
 }
