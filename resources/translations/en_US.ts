@@ -475,7 +475,7 @@
 <context>
     <name>uiMachineSettingsMain</name>
     <message>
-        <location filename="../../qml/uiMachineSettingsMain.qml" line="+132"/>
+        <location filename="../../qml/uiMachineSettingsMain.qml" line="+134"/>
         <source>Temperature</source>
         <translation type="unfinished"></translation>
     </message>
@@ -555,7 +555,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Values Modified</source>
         <translation type="unfinished"></translation>
     </message>
@@ -669,7 +669,7 @@
 <context>
     <name>uiMainServiceAccess</name>
     <message>
-        <location filename="../../qml/uiMainServiceAccess.qml" line="+68"/>
+        <location filename="../../qml/uiMainServiceAccess.qml" line="+70"/>
         <source>Invalid Password</source>
         <translation type="unfinished"></translation>
     </message>
