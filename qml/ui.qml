@@ -35,6 +35,7 @@ Rectangle {
     property bool boolShowScreenLockoutPopup: false
     property bool timerIdleRunning: true
     property alias messageCenter: messageCenter
+    property alias mainServiceAccess: serviceAccessLoader.item
     property alias idleTimer: timerIdle
 
     readonly property int accessLevelFactory: 7
@@ -414,22 +415,13 @@ Rectangle {
         }
     }
 
-    // The service-access page takes this place; until it does, the page
-    // stays slid up (it is never shown).
-    Item {
-        id: mainServiceAccess
-        objectName: "mainServiceAccess"
+    // The service-access page (uiMainServiceAccess.qml) over the current
+    // screen; the root and the screens reach it as mainServiceAccess.
+    Loader {
+        id: serviceAccessLoader
         width: parent.width; height: parent.height
-        y: -height
-        visible: false
-        property bool cleanScreenActive: false
-        property bool forceAccessPageUp: false
-        property bool slideUpActive: false
-        readonly property bool isInSlideUpState: state === "slideUpAccessPage" || state === "hideAccessPage" || state === ""
-        function showAccessPage() { state = "showAccessPage" }
-        function hideAccessPage() { state = "hideAccessPage" }
-        function forceHideAccessPageUp() { state = "slideUpAccessPage" }
-        state: "slideUpAccessPage"
+        source: "uiMainServiceAccess.qml"
+        onLoaded: item.objectName = "mainServiceAccess"
     }
 
     // The message centre takes this place; until it does there are no

@@ -45,6 +45,7 @@ Rectangle {
 
     Item {
         id: backButton
+        objectName: "screenBackArrow"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: backRow.width + 40
         opacity: backArea.pressed ? 0.5 : 1.0

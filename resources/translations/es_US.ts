@@ -174,6 +174,14 @@
         </message>
     </context>
     <context>
+        <name>PasswordKeypad</name>
+        <message>
+            <location filename="../../qml/Components/PasswordKeypad.qml" line="+88" />
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+    </context>
+    <context>
         <name>ScreenNavigationHeader</name>
         <message>
             <location filename="../../qml/Components/ScreenNavigationHeader.qml" line="+14" />
@@ -382,6 +390,235 @@
         </message>
     </context>
     <context>
+        <name>uiDateTime</name>
+        <message>
+            <location filename="../../qml/uiDateTime.qml" line="+60" />
+            <source>Values Modified</source>
+            <translation>Valores modificados</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Would you like to Save your changes?</source>
+            <translation>¿Desea guardar los cambios?</translation>
+        </message>
+        <message>
+            <location line="+26" />
+            <source>US</source>
+            <translation>EE. UU.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Metric</source>
+            <translation>Métrico</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>12 Hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>24 Hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <location line="+39" />
+            <source>Regional Settings</source>
+            <translation>Ajustes regionales</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Show Language Selector</source>
+            <translation>Mostrar selector de idioma</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Main Screen</source>
+            <translation>Pantalla principal</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>Cleaning Screen</source>
+            <translation>Pantalla de limpieza</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Units</source>
+            <translation>Unidades</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Clock Type</source>
+            <translation>Tipo de reloj</translation>
+        </message>
+        <message>
+            <location line="+40" />
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <location line="+100" />
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <location line="+77" />
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettingsMain</name>
+        <message>
+            <location filename="../../qml/uiMachineSettingsMain.qml" line="+134" />
+            <source>Temperature</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bean Hopper</source>
+            <translation>Tolva de granos</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Grounds Bin</source>
+            <translation>Depósito de posos</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Hot And</source>
+            <translation>Agua caliente</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Ambient Water</source>
+            <translation>y ambiente</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>QUELMlink</source>
+            <translation>QUELMlink</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Energy Saver</source>
+            <translation>Ahorro de energía</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Scheduler</source>
+            <translation>Programador</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Barcode</source>
+            <translation>Código de barras</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Dispense</source>
+            <translation>Dispensado</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Auto Clean</source>
+            <translation>Limpieza automática</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Swiper</source>
+            <translation>Rascador</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Service</source>
+            <translation>Servicio</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Factory Reset</source>
+            <translation>Restablecer de fábrica</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>DEBUG</source>
+            <translation>DEPURACIÓN</translation>
+        </message>
+        <message>
+            <location line="+32" />
+            <source>Values Modified</source>
+            <translation>Valores modificados</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Would you like to Save your changes?</source>
+            <translation>¿Desea guardar los cambios?</translation>
+        </message>
+        <message>
+            <location line="+90" />
+            <source>Machine Settings</source>
+            <translation>Ajustes de la máquina</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <location line="+55" />
+            <source>These settings are not available on this machine.</source>
+            <translation>Estos ajustes no están disponibles en esta máquina.</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_FactoryReset</name>
+        <message>
+            <location filename="../../qml/uiMachineSettings_FactoryReset.qml" line="+18" />
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. The app will need to be restarted for the changes to take effect.  Continue?</source>
+            <translation>Advertencia - Se restaurarán los ajustes de fábrica y se perderán todos los ajustes personalizados. Deberá reiniciar la aplicación para que los cambios surtan efecto.  ¿Continuar?</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. A reboot will be required to complete the process. During this process the screen will go black/blank for several minutes.  DO NOT SHUT OFF THE MACHINE DURING THIS TIME!  Continue?</source>
+            <translation>Advertencia - Se restaurarán los ajustes de fábrica y se perderán todos los ajustes personalizados. Será necesario reiniciar para completar el proceso. Durante este proceso la pantalla quedará negra/en blanco durante varios minutos.  ¡NO APAGUE LA MÁQUINA DURANTE ESTE TIEMPO!  ¿Continuar?</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Factory Reset</source>
+            <translation>Restablecer de fábrica</translation>
+        </message>
+        <message>
+            <location line="+28" />
+            <source>Reset to Factory Defaults</source>
+            <translation>Restablecer valores de fábrica</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
+            <translation>Nota: Restablecer de fábrica eliminará todos los ajustes e imágenes personalizados. ¡Esta operación no se puede deshacer!</translation>
+        </message>
+    </context>
+    <context>
         <name>uiMachineSettings_ServiceInfo</name>
         <message>
             <location filename="../../qml/uiMachineSettings_ServiceInfo.qml" line="+27" />
@@ -432,6 +669,213 @@
             <location line="+41" />
             <source>Clear Install Date</source>
             <translation>Borrar fecha de instalación</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMainServiceAccess</name>
+        <message>
+            <location filename="../../qml/uiMainServiceAccess.qml" line="+70" />
+            <source>Invalid Password</source>
+            <translation>Contraseña no válida</translation>
+        </message>
+        <message>
+            <location line="+229" />
+            <source>Service Access</source>
+            <translation>Acceso de servicio</translation>
+        </message>
+        <message>
+            <location line="+41" />
+            <source>Software Version: </source>
+            <translation>Versión del software: </translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Machine Serial Number: </source>
+            <translation>Número de serie de la máquina: </translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>Preventative Maintenance Due - Please schedule service</source>
+            <translation>Mantenimiento preventivo pendiente - Programe el servicio</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Water Filter Due - Please replace filter</source>
+            <translation>Filtro de agua vencido - Reemplace el filtro</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Care And Cleaning</source>
+            <translation>Cuidado y limpieza</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Active Notices</source>
+            <translation>Avisos activos</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Clean Screen</source>
+            <translation>Limpiar pantalla</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Single Dispense</source>
+            <translation>Dispensado único</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>(Active)</source>
+            <translation>(Activo)</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <source>Exiting Factory Mode</source>
+            <translation>Saliendo del modo de fábrica</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Exit Factory Mode</source>
+            <translation>Salir del modo de fábrica</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Update Available</source>
+            <translation>Actualización disponible</translation>
+        </message>
+        <message>
+            <location line="+34" />
+            <source>Tessary</source>
+            <translation>Tessary</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Software Package is Complete</source>
+            <translation>El paquete de software está completo</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>You Can Remove the USB Drive</source>
+            <translation>Puede retirar la unidad USB</translation>
+        </message>
+        <message>
+            <location line="+98" />
+            <source>Screen Deactivated</source>
+            <translation>Pantalla desactivada</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
+            <translation>Use un paño limpio y suave para limpiar el panel táctil de cualquier contaminante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiSetupMain</name>
+        <message>
+            <location filename="../../qml/uiSetupMain.qml" line="+41" />
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>Recipes</source>
+            <translation>Recetas</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Product Setup</source>
+            <translation>Configuración de productos</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Machine Settings</source>
+            <translation>Ajustes de la máquina</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Service</source>
+            <translation>Servicio</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Regional Settings</source>
+            <translation>Ajustes regionales</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Reminders</source>
+            <translation>Recordatorios</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Your Brand</source>
+            <translation>Su marca</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Training</source>
+            <translation>Capacitación</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Vending</source>
+            <translation>Venta</translation>
+        </message>
+        <message>
+            <location line="+33" />
+            <source>Hide Software</source>
+            <translation>Ocultar software</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show Software</source>
+            <translation>Mostrar software</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <location line="+9" />
+            <source>Upgrade Notes</source>
+            <translation>Notas de actualización</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide Configuration</source>
+            <translation>Ocultar configuración</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show Configuration</source>
+            <translation>Mostrar configuración</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>CONFIGURATION UPGRADE NOTES</source>
+            <translation>NOTAS DE ACTUALIZACIÓN DE LA CONFIGURACIÓN</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>SOFTWARE UPGRADE NOTES</source>
+            <translation>NOTAS DE ACTUALIZACIÓN DEL SOFTWARE</translation>
         </message>
     </context>
 </TS>

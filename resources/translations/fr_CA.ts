@@ -174,6 +174,14 @@
         </message>
     </context>
     <context>
+        <name>PasswordKeypad</name>
+        <message>
+            <location filename="../../qml/Components/PasswordKeypad.qml" line="+88" />
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+    </context>
+    <context>
         <name>ScreenNavigationHeader</name>
         <message>
             <location filename="../../qml/Components/ScreenNavigationHeader.qml" line="+14" />
@@ -382,6 +390,235 @@
         </message>
     </context>
     <context>
+        <name>uiDateTime</name>
+        <message>
+            <location filename="../../qml/uiDateTime.qml" line="+60" />
+            <source>Values Modified</source>
+            <translation>Valeurs modifiées</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Would you like to Save your changes?</source>
+            <translation>Voulez-vous enregistrer vos modifications ?</translation>
+        </message>
+        <message>
+            <location line="+26" />
+            <source>US</source>
+            <translation>É.-U.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Metric</source>
+            <translation>Métrique</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>12 Hour</source>
+            <translation>12 heures</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>24 Hour</source>
+            <translation>24 heures</translation>
+        </message>
+        <message>
+            <location line="+39" />
+            <source>Regional Settings</source>
+            <translation>Paramètres régionaux</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Show Language Selector</source>
+            <translation>Afficher le sélecteur de langue</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Main Screen</source>
+            <translation>Écran principal</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>Cleaning Screen</source>
+            <translation>Écran de nettoyage</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Units</source>
+            <translation>Unités</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Clock Type</source>
+            <translation>Type d'horloge</translation>
+        </message>
+        <message>
+            <location line="+40" />
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <location line="+100" />
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <location line="+77" />
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettingsMain</name>
+        <message>
+            <location filename="../../qml/uiMachineSettingsMain.qml" line="+134" />
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Bean Hopper</source>
+            <translation>Trémie à grains</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Grounds Bin</source>
+            <translation>Bac à marc</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Hot And</source>
+            <translation>Eau chaude</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Ambient Water</source>
+            <translation>et ambiante</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>QUELMlink</source>
+            <translation>QUELMlink</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Energy Saver</source>
+            <translation>Économie d'énergie</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Scheduler</source>
+            <translation>Planificateur</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Barcode</source>
+            <translation>Code-barres</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Dispense</source>
+            <translation>Distribution</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Auto Clean</source>
+            <translation>Nettoyage auto</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Swiper</source>
+            <translation>Racleur</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Service</source>
+            <translation>Service</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Factory Reset</source>
+            <translation>Réinitialisation usine</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>DEBUG</source>
+            <translation>DÉBOGAGE</translation>
+        </message>
+        <message>
+            <location line="+32" />
+            <source>Values Modified</source>
+            <translation>Valeurs modifiées</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Would you like to Save your changes?</source>
+            <translation>Voulez-vous enregistrer vos modifications ?</translation>
+        </message>
+        <message>
+            <location line="+90" />
+            <source>Machine Settings</source>
+            <translation>Paramètres de la machine</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <location line="+55" />
+            <source>These settings are not available on this machine.</source>
+            <translation>Ces paramètres ne sont pas disponibles sur cette machine.</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_FactoryReset</name>
+        <message>
+            <location filename="../../qml/uiMachineSettings_FactoryReset.qml" line="+18" />
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. The app will need to be restarted for the changes to take effect.  Continue?</source>
+            <translation>Avertissement - Les paramètres d'usine seront rétablis et tous les paramètres personnalisés seront perdus. L'application devra être redémarrée pour que les changements prennent effet.  Continuer ?</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. A reboot will be required to complete the process. During this process the screen will go black/blank for several minutes.  DO NOT SHUT OFF THE MACHINE DURING THIS TIME!  Continue?</source>
+            <translation>Avertissement - Les paramètres d'usine seront rétablis et tous les paramètres personnalisés seront perdus. Un redémarrage sera nécessaire pour terminer l'opération. Pendant ce temps, l'écran restera noir pendant plusieurs minutes.  N'ÉTEIGNEZ PAS LA MACHINE PENDANT CE TEMPS !  Continuer ?</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Factory Reset</source>
+            <translation>Réinitialisation usine</translation>
+        </message>
+        <message>
+            <location line="+28" />
+            <source>Reset to Factory Defaults</source>
+            <translation>Rétablir les valeurs d'usine</translation>
+        </message>
+        <message>
+            <location line="+17" />
+            <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
+            <translation>Remarque : une réinitialisation usine supprime tous les paramètres et images personnalisés. Cette opération est irréversible !</translation>
+        </message>
+    </context>
+    <context>
         <name>uiMachineSettings_ServiceInfo</name>
         <message>
             <location filename="../../qml/uiMachineSettings_ServiceInfo.qml" line="+27" />
@@ -432,6 +669,213 @@
             <location line="+41" />
             <source>Clear Install Date</source>
             <translation>Effacer la date d'installation</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMainServiceAccess</name>
+        <message>
+            <location filename="../../qml/uiMainServiceAccess.qml" line="+70" />
+            <source>Invalid Password</source>
+            <translation>Mot de passe non valide</translation>
+        </message>
+        <message>
+            <location line="+229" />
+            <source>Service Access</source>
+            <translation>Accès service</translation>
+        </message>
+        <message>
+            <location line="+41" />
+            <source>Software Version: </source>
+            <translation>Version du logiciel : </translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Machine Serial Number: </source>
+            <translation>Numéro de série de la machine : </translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>Preventative Maintenance Due - Please schedule service</source>
+            <translation>Entretien préventif dû - Veuillez planifier le service</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>Water Filter Due - Please replace filter</source>
+            <translation>Filtre à eau dû - Veuillez remplacer le filtre</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Care And Cleaning</source>
+            <translation>Entretien et nettoyage</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Active Notices</source>
+            <translation>Avis actifs</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Clean Screen</source>
+            <translation>Nettoyer l'écran</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>Single Dispense</source>
+            <translation>Distribution unique</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>(Active)</source>
+            <translation>(Actif)</translation>
+        </message>
+        <message>
+            <location line="+20" />
+            <source>Exiting Factory Mode</source>
+            <translation>Sortie du mode usine</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Exit Factory Mode</source>
+            <translation>Quitter le mode usine</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Update Available</source>
+            <translation>Mise à jour disponible</translation>
+        </message>
+        <message>
+            <location line="+34" />
+            <source>Tessary</source>
+            <translation>Tessary</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>Software Package is Complete</source>
+            <translation>Le paquet logiciel est terminé</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>You Can Remove the USB Drive</source>
+            <translation>Vous pouvez retirer la clé USB</translation>
+        </message>
+        <message>
+            <location line="+98" />
+            <source>Screen Deactivated</source>
+            <translation>Écran désactivé</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
+            <translation>Utilisez un chiffon propre et doux pour débarrasser l'écran tactile de toute saleté.</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiSetupMain</name>
+        <message>
+            <location filename="../../qml/uiSetupMain.qml" line="+41" />
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>Recipes</source>
+            <translation>Recettes</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Product Setup</source>
+            <translation>Configuration des produits</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Machine Settings</source>
+            <translation>Paramètres de la machine</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Service</source>
+            <translation>Service</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Regional Settings</source>
+            <translation>Paramètres régionaux</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Reminders</source>
+            <translation>Rappels</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Your Brand</source>
+            <translation>Votre marque</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Training</source>
+            <translation>Formation</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Vending</source>
+            <translation>Vente</translation>
+        </message>
+        <message>
+            <location line="+33" />
+            <source>Hide Software</source>
+            <translation>Masquer logiciel</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show Software</source>
+            <translation>Afficher logiciel</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <location line="+9" />
+            <source>Upgrade Notes</source>
+            <translation>Notes de mise à jour</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Hide Configuration</source>
+            <translation>Masquer configuration</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>Show Configuration</source>
+            <translation>Afficher configuration</translation>
+        </message>
+        <message>
+            <location line="+18" />
+            <source>CONFIGURATION UPGRADE NOTES</source>
+            <translation>NOTES DE MISE À JOUR DE LA CONFIGURATION</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>SOFTWARE UPGRADE NOTES</source>
+            <translation>NOTES DE MISE À JOUR DU LOGICIEL</translation>
         </message>
     </context>
 </TS>

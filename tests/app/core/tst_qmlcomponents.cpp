@@ -1,5 +1,6 @@
 // Qt Quick tests of the root window and the shared components (the QML files
 // in qml/), with stand-ins for the services that are not part of them.
+#include "QmlInterfaces.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -22,8 +23,10 @@ public slots:
             navigatorReady = true;
         }
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ViewManager"), &ViewManager);
-        context->setContextProperty(QStringLiteral("ViewManagerUtility"), &ViewManagerUtility);
+        // The services of this subsystem as the program registers them
+        // (the service-access page needs Password); the stand-ins below
+        // replace the rest.
+        QmlInterfaces::registerAll(engine, QCoreApplication::applicationDirPath());
         QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
         QObject *standIns = component.create();
         if (!standIns)

@@ -1,6 +1,7 @@
 // The root window as the product shows it: the real ui.qml with the real
 // navigator and view utility, renderings of every overlay (PNG files in the
 // test artefact folder), and no warning while later services are absent.
+#include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "TestRoot.h"
@@ -236,7 +237,6 @@ private slots:
         QmlInterfaces::registerAll(second.engine(), QCoreApplication::applicationDirPath());
         QQmlComponent standIns(second.engine());
         standIns.setData("import QtQuick 2.12\nItem {\n"
-                         "  QtObject { objectName: 'Password'; property int accessLevel: 7 }\n"
                          "  QtObject { objectName: 'RemoteCntl'; property bool remoteEnabled: true; property bool remoteCmdMode: false\n"
                          "    property bool showBarcode: true; property string customerName: ''; property string dispenseId: '4821'\n"
                          "    property int remoteDispenseStatus: 0; signal sig_RemoteCmdModeChanged(); signal sig_InvalidCodeEntered()\n"
@@ -252,6 +252,7 @@ private slots:
             if (service->objectName() == "RemoteCntl")
                 remote = service;
         }
+        Password.setAccessLevel(Password_c::FACTORY);
         second.setSource(QUrl(ViewManager_c::ROOT_QML_URL));
         QCOMPARE(second.status(), QQuickView::Ready);
         second.show();
@@ -287,6 +288,7 @@ private slots:
         remote->setProperty("remoteCmdMode", false);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     void heartbeatAndStartUp()

@@ -1,0 +1,116 @@
+import QtQuick 2.12
+
+// Stand-ins for the later services the service-access page, the setup menus
+// and the regional settings reach; each child becomes the context property
+// named by its objectName. The settings owners count their saves and
+// discards.
+Item {
+    QtObject {
+        objectName: "Model"
+        property string serialNumberString: "DV00001234"
+        property int factoryResets: 0
+        property var serialNumbersSet: []
+        function customerIdGet() { return 0 }
+        function factoryReset() { factoryResets += 1 }
+        function serialNumberSet(n) {
+            serialNumbersSet = serialNumbersSet.concat([n])
+            serialNumberString = "DV00" + ("000000" + n).slice(-6)
+        }
+    }
+    QtObject {
+        objectName: "AppVersion"
+        function getVersion() { return "11.00" }
+        function getBuildDate() { return "Dec 16 2026" }
+        function getBuildTime() { return "21:00:00" }
+        function isDesktopSimulation() { return false }
+        function isSimulation() { return false }
+    }
+    QtObject {
+        objectName: "Reminders"
+        property bool pmCyclesPastDue: true
+        property bool pmCyclesEnabled: true
+        property bool pmDaysPastDue: false
+        property bool pmDaysEnabled: false
+        property bool filterCupsPastDue: true
+        property bool filterCupsEnabled: false
+        property bool filterDaysPastDue: true
+        property bool filterDaysEnabled: true
+    }
+    QtObject {
+        objectName: "TrainingMaterial"
+        property string trainingLinkImage: ""
+        property string trainingLink: ""
+        property bool isTessary: false
+        property bool exists: false
+        signal sig_TrainingLinkChanged()
+        function getTrainingMaterialExist(i) { return exists }
+        function getTrainingMaterialFeatureSupported() { return true }
+    }
+    QtObject {
+        objectName: "QuelmLink"
+        property bool connected: true
+        property bool loggerCloudConnect: true
+        property int loggerSigQuality: 20
+        property var setupModeRequests: []
+        property bool modified: false
+        property int saves: 0
+        property int discards: 0
+        function statusRequestSetupMode(on) { setupModeRequests = setupModeRequests.concat([on]) }
+        function saveModified() { saves += 1; modified = false }
+        function discardModified() { discards += 1; modified = false }
+    }
+    QtObject {
+        objectName: "Vending"
+        property bool freeVend: false
+        property bool modified: false
+        property int saves: 0
+        property int discards: 0
+        function freeVendSet(on) { freeVend = on }
+        function saveModified() { saves += 1; modified = false }
+        function discardModified() { discards += 1; modified = false }
+    }
+    QtObject {
+        objectName: "ControlBoard"
+        property bool lightControlEnabled: false
+        property bool tankTempModified: false
+        property int tankTempSaves: 0
+        property int tankTempDiscards: 0
+        property int hotAndAmbientSaves: 0
+        property int hotAndAmbientDiscards: 0
+        function machSettingsTankTempModified() { return tankTempModified }
+        function machSettingsTankTempSave() { tankTempSaves += 1; tankTempModified = false }
+        function machSettingsTankTempDiscardModified() { tankTempDiscards += 1; tankTempModified = false }
+        function machSettingsHotAndAmbientModified() { return false }
+        function machSettingsHotAndAmbientSave() { hotAndAmbientSaves += 1 }
+        function machSettingsHotAndAmbientDiscardModified() { hotAndAmbientDiscards += 1 }
+    }
+    QtObject {
+        objectName: "AutoClean"
+        property bool detected: false
+    }
+    QtObject {
+        objectName: "Scheduler"
+        property bool machineOff: false
+        property bool softwareAvailable: false
+        property bool configAvailable: false
+        property bool updatePending: false
+        signal signalMachineTurnedOffChanged()
+        function remoteSoftwareUpdatePending() { return updatePending }
+        function overrideOnSet() { machineOff = false }
+    }
+    QtObject {
+        objectName: "FileTransfer"
+        function remoteSoftwareNotesGet() { return "11.01: faster start-up.\nNew cleaning reminders." }
+        function remoteConfigNotesGet() { return "Menu of the spring season." }
+    }
+    QtObject {
+        objectName: "EventManager"
+        property bool uiLogging: true
+        function uiLoggingEnabledGet() { return uiLogging }
+    }
+    QtObject {
+        objectName: "EventLog"
+        property var tabRows: []
+        function addUITabChange(count, titleText) { tabRows = tabRows.concat([count + " " + titleText]) }
+    }
+}
