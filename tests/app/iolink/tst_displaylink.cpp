@@ -83,6 +83,10 @@ class TestDisplayLink : public QObject
 private slots:
     void initTestCase()
     {
+        // Run time stands still: no periodic connection management, no loss.
+        DisplayLink_c::setRunTimeSourceForTesting([]() { return quint64(0); });
+        sim.setAnswerConnectionManagement(false);
+        sim.setRequestAnswer(99, {});
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
         DisplayLink_c::setReceiveTapForTesting([](const struct_DSPLKRecord &r) {
             QMutexLocker lock(&tapMutex);
@@ -94,6 +98,8 @@ private slots:
         threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
         QCOMPARE(DisplayLink.thread(), &linkThread);
+        // The link set-up: connection management INIT and the power-up event.
+        QTRY_COMPARE(sim.received().size(), 2);
     }
 
     void cleanupTestCase()
@@ -163,6 +169,10 @@ private slots:
         sim.sendRaw(hex(frame));
         QTRY_COMPARE(tappedFrames().size(), 1);
         QCOMPARE(tappedFrames().first(), (BoardFrame{type, id, hex(data)}));
+        // The first periodic connection management connects the link: let the
+        // asset exchange (7 group frames and the request) pass.
+        if (id == 8190)
+            QTRY_COMPARE(sim.received().size(), 8);
     }
 
     // Two and a half frames in one burst: two are dispatched at once, the
