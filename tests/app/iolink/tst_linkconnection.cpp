@@ -6,6 +6,7 @@
 
 #include "BoardSimulator.h"
 #include "DisplayLink.h"
+#include "LinkLogCapture.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -28,26 +29,6 @@ std::atomic<quint64> runTimeNow{0};
 quint64 testRunTime() { return runTimeNow; }
 
 QByteArray hex(const QString &s) { return BoardCodec::fromHex(s); }
-
-QMutex logMutex;
-QStringList logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&logMutex);
-        logLines << message;
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-int logged(const QString &text)
-{
-    QMutexLocker lock(&logMutex);
-    return int(std::count_if(logLines.begin(), logLines.end(), [&](const QString &l) { return l.contains(text); }));
-}
 
 // What the version store and the machine model were told, in the GUI thread.
 QStringList peerCalls;
@@ -180,7 +161,7 @@ class TestLinkConnection : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(captureMessages);
+        LinkLogCapture::install();
         Model.init();
         Model.serialNumberSet(4711);
         EventLog.init();
@@ -260,8 +241,8 @@ private slots:
         QCOMPARE(sent(), assetExchange());
         QCOMPARE(txComplete.count(), 1);
         QTRY_VERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_NO_COMM_ERROR));
-        QCOMPARE(logged("CMR_PERIODIC First One"), 0); // that line goes to the message log only
-        QVERIFY(logged("Received first CMR_PERIODIC message") >= 1);
+        QCOMPARE(LinkLogCapture::count("CMR_PERIODIC First One"), 0); // that line goes to the message log only
+        QVERIFY(LinkLogCapture::count("Received first CMR_PERIODIC message") >= 1);
 
         // The board's answer to the asset request.
         QTRY_COMPARE(rxComplete.count(), 1);
@@ -269,7 +250,7 @@ private slots:
         QCOMPARE(boot.last(), QStringList{"1.03"});
         QTRY_COMPARE(peerCalls, (QStringList{"protocol 100", "serial IO12345", "product 30",
                                              "model " + QString::number(Model.modelIdGet()), "hardware 2"}));
-        QCOMPARE(logged("DispLink_ProcessAsset_ModelIDReceive: COMPATIBLE DEVICE CONNECTED"), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ModelIDReceive: COMPATIBLE DEVICE CONNECTED"), 1);
         const QByteArray messages = TestRoot::readFile("/opt/Quelm/nvm/debugLOCMsg.txt");
         QVERIFY(messages.contains(" DispLink_ProcessConnectionManagement: CMR_PERIODIC First One\r\n"));
     }
@@ -285,7 +266,7 @@ private slots:
         sim.sendConnectionManagement(BoardSimulator::CM_INIT);
         QTRY_COMPARE(reset.count(), 1);
         QCOMPARE(sent(), assetExchange());
-        QVERIFY(logged("CMR_INIT - Possible IO Board Reset ") >= 1);
+        QVERIFY(LinkLogCapture::count("CMR_INIT - Possible IO Board Reset ") >= 1);
         QVERIFY(TestRoot::readFile("/opt/Quelm/nvm/debugLOCMsg.txt").contains(" DispLink_ProcessConnectionManagement: CMR_INIT - Possible IO Board Reset\r\n"));
         QTRY_VERIFY(peerCalls.contains("hvio connected true"));
         QCOMPARE(peerCalls.first(), QString("hvio connected true"));
@@ -327,6 +308,7 @@ private slots:
         QTRY_VERIFY(DisplayLink.ioInTestGet());
         QCOMPARE(sent(), QVector<BoardFrame>{frame(2, 99, "")});
         const int changedBefore = connectedChanged->count();
+        sim.setSilent(true);
         tick(7000); // exactly 3000 ms: still connected (and one periodic message)
         QCOMPARE(sent(), QVector<BoardFrame>{frame(4, 8190, "02")});
         QVERIFY(DisplayLink.IOConnected());
@@ -341,6 +323,8 @@ private slots:
         QCOMPARE(alive->last(), QStringList{"false"});
 
         runTimeNow = 7600;
+        sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC); // silent: not sent
+        sim.setSilent(false);
         sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
         QTRY_VERIFY(DisplayLink.IOConnected());
         QCOMPARE(sent(), assetExchange());
@@ -452,14 +436,14 @@ private slots:
         sim.send(3, 8104, hex("1F"));
         sim.send(3, 8105, hex("FE"));
         QTRY_COMPARE(peerCalls, (QStringList{"protocol 99", "product 31", "model 254"}));
-        QCOMPARE(logged("DispLink_ProcessAsset_ProtocolVerReceive: Protocol NOT COMPATIBLE"), 1);
-        QCOMPARE(logged("DispLink_ProcessAsset_ProdIDReceive: Product ID NOT COMPATIBLE"), 1);
-        QCOMPARE(logged("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
-        QCOMPARE(logged("DispLink_ProcessAsset_ProdIDReceive: Len: 1 Data[0]: 31"), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol NOT COMPATIBLE"), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Product ID NOT COMPATIBLE"), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Len: 1 Data[0]: 31"), 1);
         QVERIFY(DisplayLink.IOConnected());
-        const int compatibleBefore = logged("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE");
+        const int compatibleBefore = LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE");
         sim.send(3, 8106, hex("01 00"));
-        QTRY_COMPARE(logged("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE"), compatibleBefore + 1);
+        QTRY_COMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE"), compatibleBefore + 1);
         sim.send(3, 8125, hex("02 07"));
         sim.send(3, 8125, hex("01 05"));
         sim.send(3, 8111, hex("09 09"));

@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DisplayLink.h"
+#include "LinkLogCapture.h"
 #include "Model.h"
 #include "TestRoot.h"
 
@@ -17,16 +18,6 @@ const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 42));
 
 QString nvm(const QString &name) { return "/opt/Quelm/nvm/" + name; }
 
-QStringList logLines;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
 } // namespace
 
 class TestLinkLogs : public QObject
@@ -39,7 +30,7 @@ class TestLinkLogs : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(captureMessages);
+        LinkLogCapture::install();
         DateTime.setClock([] { return kNow; });
         Model.init();
         Model.serialNumberSet(815);
@@ -63,10 +54,10 @@ private slots:
     void dumpRollsOver()
     {
         QVERIFY(TestRoot::writeFile(nvm("debugLOCAllBytesReceived_0.txt"), QByteArray(1200000, 'x')));
-        logLines.clear();
+        const int sizeLines = LinkLogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000");
         DisplayLink.debugTrafficWrite();
         QVERIFY(QFileInfo(TestRoot::root() + nvm("debugLOCAllBytesReceived_0.txt")).size() > 1200000);
-        QVERIFY(logLines.filter("DisplayLink_c::debugTrafficWrite : size limit:  1200000").size() == 1);
+        QCOMPARE(LinkLogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000"), sizeLines + 1);
         QVERIFY(!QFile::exists(TestRoot::root() + nvm("debugLOCAllBytesReceived_1.txt")));
         DisplayLink.debugTrafficWrite();
         QCOMPARE(DisplayLink.debugTrafficFilePath(), TestRoot::root() + nvm("debugLOCAllBytesReceived_1.txt"));
