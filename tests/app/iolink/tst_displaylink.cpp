@@ -5,6 +5,7 @@
 #include "BoardSimulator.h"
 #include "DisplayLink.h"
 #include "LinkLogCapture.h"
+#include "LinkThread.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
@@ -54,12 +55,7 @@ class TestDisplayLink : public QObject
 {
     Q_OBJECT
     BoardSimulator sim;
-    QThread linkThread;
-    Threads_c::struct_ThreadDef table[2] = {
-        {&linkThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
-        {nullptr, nullptr, QString(), QThread::IdlePriority},
-    };
-    Threads_c threads{table};
+    LinkThread link;
 
 private slots:
     void initTestCase()
@@ -76,17 +72,17 @@ private slots:
         LinkLogCapture::install();
         // Before the link thread has opened the port nothing can be sent.
         QVERIFY(!send(0, 368, hex("01")));
-        threads.init();
+        link.threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
-        QCOMPARE(DisplayLink.thread(), &linkThread);
+        QCOMPARE(DisplayLink.thread(), &link.thread);
         // The link set-up: connection management INIT and the power-up event.
         QTRY_COMPARE(sim.received().size(), 2);
     }
 
     void cleanupTestCase()
     {
-        threads.close();
-        QVERIFY(linkThread.isFinished());
+        link.threads.close();
+        QVERIFY(link.thread.isFinished());
         QVERIFY(!DisplayLink.portReady());
         QVERIFY(!send(0, 368, hex("01")));
     }

@@ -7,6 +7,7 @@
 #include "BoardSimulator.h"
 #include "DisplayLink.h"
 #include "LinkLogCapture.h"
+#include "LinkThread.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -120,12 +121,7 @@ class TestLinkConnection : public QObject
 {
     Q_OBJECT
     BoardSimulator sim;
-    QThread linkThread;
-    Threads_c::struct_ThreadDef table[2] = {
-        {&linkThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
-        {nullptr, nullptr, QString(), QThread::IdlePriority},
-    };
-    Threads_c threads{table};
+    LinkThread link;
     ThreadSignalSpy *alive = nullptr;
     ThreadSignalSpy *connectedChanged = nullptr;
 
@@ -183,7 +179,7 @@ private slots:
         DisplayLink_c::setRunTimeSourceForTesting(testRunTime);
         alive = new ThreadSignalSpy(&DisplayLink, SIGNAL(signalIOAliveStatus(bool)));
         connectedChanged = new ThreadSignalSpy(&DisplayLink, SIGNAL(sig_IOConnected_Changed()));
-        threads.init();
+        link.threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
         // Set-up: connection management INIT, then the power-up machine event.
         QCOMPARE(sent(), (QVector<BoardFrame>{frame(4, 8190, "01"), frame(1, 8002, "00 01")}));
@@ -193,7 +189,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        threads.close();
+        link.threads.close();
         delete alive;
         delete connectedChanged;
     }
