@@ -7,6 +7,7 @@
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "DateTime.h"
+#include "DisplayLink.h"
 #include "Digital_IO.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
@@ -234,6 +235,13 @@ void initServices()
     ThreadHandler.init();
 }
 
+// Step 23: the power-up machine event to the I/O board. Queued to the link
+// thread, so it goes out once that thread has opened the port.
+void sendPowerUpMachineEvent()
+{
+    QMetaObject::invokeMethod(&DisplayLink, [] { DisplayLink.sendMachineEvent(DisplayLink_c::DL_EVENT_POWERUP); }, Qt::QueuedConnection);
+}
+
 // Step 24: access levels and keypad codes.
 void initAccessLevels()
 {
@@ -348,6 +356,7 @@ int main(int argc, char **argv)
     initClock();
     raiseWatchdogResetEvent(watchdogReset);
     initServices();
+    sendPowerUpMachineEvent();
     initAccessLevels();
 
     showRootQml();

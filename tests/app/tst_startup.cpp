@@ -177,9 +177,10 @@ private slots:
         QVERIFY2(schema.contains("CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents "
                                  "WHERE id IN (SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END;"), schema.constData());
 
-        // The watchdog reset reached the event log once the tables were up.
+        // The watchdog reset reached the event log once the tables were up
+        // (beside it: no I/O board on this root, so no link).
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite",
-                                 "select Event || '|' || Data1 from tblEvents where Event like '%-115 %'"});
+                                 "select Event || '|' || Data1 from tblEvents where Event like '%Watchdog%'"});
         QVERIFY(sqlite.waitForFinished(10000));
         QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("L-115 Watchdog Reset|MachineEventOn\nL-115 Watchdog Reset|Active"));
         // First start of this display version: one "Version" row.

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 namespace {
-constexpr int PROTOCOL = 4, CONTROL = 5, REQUEST = 2;
-constexpr int CONNECTION_MANAGEMENT = 8190, COMMAND_ANSWER = 7501, DISPENSE_START = 7503;
-constexpr char CM_INIT = 1, CM_PERIODIC = 2;
+constexpr int PROTOCOL = 4, CONTROL = 5, REQUEST = 2, ASSET = 3;
+constexpr int CONNECTION_MANAGEMENT = 8190, GROUP_MARKER = 8189, COMMAND_ANSWER = 7501, DISPENSE_START = 7503;
+constexpr int ASSET_GROUP = 99, VENDING_GROUP = 102;
 
 QByteArray u16(int v) { return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF); }
 } // namespace
@@ -29,7 +29,40 @@ BoardSimulator::BoardSimulator(QObject *parent)
     m_clock.start();
     m_pumpTimer->setSingleShot(true);
     connect(m_pumpTimer, &QTimer::timeout, this, &BoardSimulator::pump);
-    connect(m_periodicTimer, &QTimer::timeout, this, [this]() { send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, CM_PERIODIC)); });
+    connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
+    setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
+}
+
+void BoardSimulator::sendConnectionManagement(int reason)
+{
+    send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, char(reason)));
+}
+
+void BoardSimulator::sendGroupMarker(int status, int group)
+{
+    send(PROTOCOL, GROUP_MARKER, QByteArray(1, char(status)) + u16(group));
+}
+
+QVector<BoardFrame> BoardSimulator::assetGroup(const QString &version, const QString &serial, int productId, int modelId)
+{
+    const QByteArray start = QByteArray(1, 1) + u16(ASSET_GROUP);
+    const QByteArray end = QByteArray(1, 2) + u16(ASSET_GROUP);
+    return {
+        {PROTOCOL, GROUP_MARKER, start},
+        {ASSET, 8106, QByteArray::fromHex("0100")},
+        {ASSET, 8101, version.toLatin1()},
+        {ASSET, 8103, serial.toLatin1()},
+        {ASSET, 8104, QByteArray(1, char(productId))},
+        {ASSET, 8105, QByteArray(1, char(modelId))},
+        {ASSET, 8109, QByteArrayLiteral("1.03")},
+        {ASSET, 8111, QByteArray(1, 2)},
+        {PROTOCOL, GROUP_MARKER, end},
+    };
+}
+
+void BoardSimulator::setAssets(const QString &version, const QString &serial, int productId, int modelId)
+{
+    setRequestAnswer(ASSET_GROUP, assetGroup(version, serial, productId, modelId));
 }
 
 BoardSimulator::~BoardSimulator()
@@ -119,6 +152,8 @@ void BoardSimulator::clearReceived()
 
 void BoardSimulator::send(int type, int id, const QByteArray &data)
 {
+    if (m_silent)
+        return;
     if (m_dropNext > 0) {
         --m_dropNext;
         return;
@@ -200,7 +235,9 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
     m_received.append(frame);
     emit frameReceived(frame);
     if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT))
-        send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, CM_INIT));
+        sendConnectionManagement(CM_INIT);
+    if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
+        sendGroupMarker(2, VENDING_GROUP);
     if (m_answerStart && frame.type == CONTROL && frame.id == DISPENSE_START) {
         const int sequence = frame.data.size() >= 2 ? (quint8(frame.data.at(frame.data.size() - 2)) << 8) | quint8(frame.data.back()) : 0;
         send(CONTROL, COMMAND_ANSWER, QByteArray(1, 1) + u16(DISPENSE_START) + u16(0) + u16(sequence));

@@ -46,10 +46,27 @@ public:
     // Every frame waits delayMs before its first byte leaves.
     void setDelay(int delayMs) { m_delayMs = delayMs; }
 
+    // Connection management reasons of the board.
+    enum { CM_INIT = 1, CM_PERIODIC = 2, CM_BOOT = 3, CM_TEST = 4, CM_BOOT_UPDATER = 5 };
     // Board behaviour: answer the display's connection management (INIT with
-    // INIT) and send PERIODIC every intervalMs (0: never).
+    // INIT) and send connection management every intervalMs (0: never) with
+    // the given reason (PERIODIC; a board in its boot loader sends BOOT).
     void setAnswerConnectionManagement(bool on) { m_answerCM = on; }
     void setPeriodicInterval(int intervalMs);
+    void setPeriodicReason(int reason) { m_periodicReason = reason; }
+    void sendConnectionManagement(int reason);
+    // A silent board sends nothing at all (no answers, no periodic frames)
+    // until it speaks again; it still records what the display sends.
+    void setSilent(bool silent) { m_silent = silent; }
+    // Group marker 8189: status 1 start, 2 end, 255 abort.
+    void sendGroupMarker(int status, int group);
+    // The board's asset group (answer to a request for group 99): markers
+    // around 8106 protocol 1.00, 8101 version, 8103 serial number, 8104
+    // product id, 8105 model id, 8109 boot version, 8111 hardware revision.
+    void setAssets(const QString &version, const QString &serial, int productId, int modelId);
+    static QVector<BoardFrame> assetGroup(const QString &version, const QString &serial, int productId, int modelId);
+    // Take the display's vending group: answer its end marker for 102 with one.
+    void setAnswerVendingGroup(bool on) { m_answerVending = on; }
     // Answer dispense starts (7503) with a command answer 7501 (ack 1, reason 0).
     void setAnswerDispenseStart(bool on) { m_answerStart = on; }
     // Answer a request (type 2) for id with the given frames.
@@ -104,5 +121,8 @@ private:
     int m_splitGapMs = 0;
     int m_delayMs = 0;
     bool m_answerCM = true;
+    bool m_silent = false;
+    bool m_answerVending = false;
+    int m_periodicReason = CM_PERIODIC;
     bool m_answerStart = true;
 };

@@ -2,7 +2,8 @@
 // that a development machine shows a connected machine.
 //   boardsim --root ROOT [--script FILE] [--once] [--quiet]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
-// management and dispense starts, sends connection management every second
+// management, requests for the asset group and dispense starts, sends
+// connection management every second
 // and replays the script (the built-in demo when none is given) 2 s after
 // start and then 10 s after each run.
 

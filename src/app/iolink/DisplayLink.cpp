@@ -1,6 +1,7 @@
 #include "DisplayLink.h"
 
 #include "DravelEventIds.h"
+#include "EventManager.h"
 #include "PlatformRoot.h"
 #include "Queue.h"
 
@@ -53,20 +54,20 @@ inline QString text(const quint8 *d, int from, int to)
     return to > from ? QString::fromLatin1(reinterpret_cast<const char *>(d + from), to - from) : QString();
 }
 
+} // namespace
+
 // Calls into services of the GUI thread, in the order they are made.
-template <typename F>
-void queueToGuiThread(F &&call)
+void DisplayLink_c::queueToGuiThread(std::function<void()> call)
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::forward<F>(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
-
-} // namespace
 
 DisplayLink_c::DisplayLink_c(const QByteArray &portName, QObject *parent)
     : QObject(parent)
     , m_PortName(portName)
     , m_queueTx(new Queue_c(sizeof(struct_DSPLKRecord), TX_QUEUE_REKICK_MS, this))
+    , m_debugRxTimer(new QElapsedTimer)
     , MsgHandleTable(handleRows())
 {
 }
@@ -75,18 +76,31 @@ DisplayLink_c::~DisplayLink_c()
 {
     if (m_sPort)
         close();
+    delete m_debugRxTimer;
 }
 
 // Receive dispatch: the first row whose type and element id match is used.
 std::vector<DisplayLink_c::struct_MsgHandle> DisplayLink_c::handleRows()
 {
     return {
-        // Connection management (8190) and the group marker (8189) come first,
-        // then the command answers, the asset items and asset requests, the data
-        // elements and the events.
+        {DL_MSG_PROTOCOL, 8190, DispLink_ProcessConnectionManagement},
+        {DL_MSG_PROTOCOL, 8189, DispLink_ProcessProtocolGroupReceive},
         {DL_MSG_CONTROL, 7501, DispLink_ProcessControlCommandReceive},
         {DL_MSG_CONTROL, 7545, DispLink_ProcessReplyGenericMotorControl},
-        // Asset items (8101 ... 8125) and requests (99, 8100 ... 8107) go here.
+        {DL_MSG_ASSET_DATA, 8101, DispLink_ProcessAsset_VersionReceive},
+        {DL_MSG_ASSET_DATA, 8103, DispLink_ProcessAsset_SerNumReceive},
+        {DL_MSG_ASSET_DATA, 8104, DispLink_ProcessAsset_ProdIDReceive},
+        {DL_MSG_ASSET_DATA, 8105, DispLink_ProcessAsset_ModelIDReceive},
+        {DL_MSG_ASSET_DATA, 8106, DispLink_ProcessAsset_ProtocolVerReceive},
+        {DL_MSG_ASSET_DATA, 8111, DispLink_ProcessAsset_HardwareRevisionReceive},
+        {DL_MSG_ASSET_DATA, 8109, DispLink_ProcessAsset_BootVersionReceive},
+        {DL_MSG_ASSET_DATA, 8117, DispLink_ProcessAsset_SystemVersionReceive},
+        {DL_MSG_ASSET_DATA, 8125, DispLink_ProcessAsset_HardwareSystemRevisionReceive},
+        {DL_MSG_REQUEST, GROUP_ASSET, DispLink_Asset_GroupSend},
+        {DL_MSG_REQUEST, 8100, DispLink_Asset_VersionSend},
+        {DL_MSG_REQUEST, 8102, DispLink_Asset_SerNumSend},
+        {DL_MSG_REQUEST, 8106, DispLink_Asset_ProtocolVerSend},
+        {DL_MSG_REQUEST, 8107, DispLink_Asset_ProdIDSend},
         {DL_MSG_DATA, 368, DispLink_ProcessMachineStatusReceive},
         {DL_MSG_DATA, 376, DispLink_ProcessPulseCounts},
         {DL_MSG_DATA, 200, DispLink_ProcessBrewTankTempReceive},
@@ -166,7 +180,8 @@ void DisplayLink_c::open()
     if (!m_sPort->open(QIODevice::ReadWrite)) {
         m_PortReady = false;
         qWarning().noquote() << "Display Link failed to Open, Error: " << m_sPort->errorString();
-        registryActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
+        if (!demoModeActive())
+            registryActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
         return;
     }
     m_sPort->setBaudRate(m_BaudRate, QSerialPort::AllDirections);
@@ -175,16 +190,28 @@ void DisplayLink_c::open()
     m_sPort->setParity(QSerialPort::NoParity);
     m_sPort->setStopBits(QSerialPort::OneStop);
     m_PortReady = true;
+    if (!usesTestClock())
+        m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
     connect(m_sPort, &QSerialPort::readyRead, this, &DisplayLink_c::serialDataRx);
     connect(m_sPort, &QSerialPort::errorOccurred, this, &DisplayLink_c::serialDataError);
+    openLink();
+    // The version store's sig_VersionInfoUpdateNeeded() and the clean-in-place
+    // service's sig_SendReqForAutoCleanDetection() are connected to
+    // slot_VersionInfoUpdateNeeded() and slot_SendReqForAutoCleanDetection()
+    // here once those services exist.
     qDebug() << "DisplayLink_c::open : port open at" << int(m_BaudRate) << "baud";
 }
 
 void DisplayLink_c::closePort()
 {
     if (m_PortReady) {
+        closeLink();
         m_PortReady = false;
         m_sPort->close();
+    }
+    if (m_TimerID) {
+        killTimer(m_TimerID);
+        m_TimerID = 0;
     }
     delete m_sPort;
     m_sPort = nullptr;
@@ -202,6 +229,7 @@ void DisplayLink_c::serialDataError(QSerialPort::SerialPortError error)
 {
     qDebug().noquote() << "DisplayLink_c::serialDataError : "
                        << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+    debugSerialErrorsWrite(QStringLiteral("SIGNAL serial error: ") + QString::number(int(error)));
 }
 
 // ---------------------------------------------------------------- transmitting
@@ -252,14 +280,18 @@ void DisplayLink_c::writeFrame(const struct_DSPLKRecord &record)
     }
     if (!written)
         qDebug() << "DisplayLink_c - QSerial Port write retry";
-    if (attempts > 1)
+    if (attempts > 1) {
         qDebug() << "DisplayLink_c - Multiple m_sPort->write attempts: " << attempts;
+        debugSerialErrorsWrite(QStringLiteral("DisplayLink_c - Multiple m_sPort->write attempts: ") + QString::number(attempts));
+    }
 }
 
 // ---------------------------------------------------------------- receiving
 
 void DisplayLink_c::serialDataRx()
 {
+    if (!m_debugRxTimer->isValid())
+        m_debugRxTimer->start();
     if (!m_PortReady || !m_sPort)
         return;
     quint8 buffer[512];
@@ -269,6 +301,8 @@ void DisplayLink_c::serialDataRx()
             break;
         for (qint64 i = 0; i < count; ++i) {
             const enum_DL_MsgStates before = m_rxParser.state();
+            m_debugRxTraffic[m_debugRxTrafficIndex] = {m_debugRxTimer->elapsed(), before, char(buffer[i])};
+            m_debugRxTrafficIndex = quint16((m_debugRxTrafficIndex + 1) % RX_TRAFFIC_ENTRIES);
             switch (m_rxParser.step(buffer[i])) {
             case LinkFrameParser_c::STEP_PENDING:
                 break;
@@ -276,7 +310,7 @@ void DisplayLink_c::serialDataRx()
                 const struct_DSPLKRecord &r = m_rxParser.record();
                 if (r.DataLength >= LARGE_FRAME_LENGTH && r.ElementID != TEST_DATA_ELEMENT)
                     qDebug() << "DisplayLink_c::serialDataRx : LARGE length: DisplayLinkRxBuffer.ElementID " << r.ElementID
-                             << " Length : " << r.DataLength;
+                             << " Length : " << int(r.DataLength);
                 break;
             }
             case LinkFrameParser_c::STEP_RECORD:
@@ -313,25 +347,48 @@ void DisplayLink_c::processElement(enum_DL_MSG_TYPE type, quint16 elementId, qui
 }
 
 // ---------------------------------------------------------------- event registry
+// The registry lives in the GUI thread: every call is queued there, in order.
 
 void DisplayLink_c::registryActivate(const QString &eventName)
 {
-    queueToGuiThread([eventName]() { qDebug().noquote() << "DisplayLink_c: event registry not built; activate" << eventName; });
+    queueToGuiThread([eventName]() { EventManager.activate(eventName); });
 }
 
 void DisplayLink_c::registryBoardEventOn(quint16 alarmId)
 {
-    queueToGuiThread([alarmId]() { qDebug() << "DisplayLink_c: event registry not built; board event on" << alarmId; });
+    queueToGuiThread([alarmId]() {
+        const QString name = EventManager.getEventNameFromDispLinkEventId(alarmId);
+        if (name != DRAVEL_EVENT_ID_NONE)
+            EventManager.activate(name);
+    });
 }
 
 void DisplayLink_c::registryBoardEventOff(quint16 alarmId)
 {
-    queueToGuiThread([alarmId]() { qDebug() << "DisplayLink_c: event registry not built; board event off" << alarmId; });
+    queueToGuiThread([alarmId]() {
+        const QString name = EventManager.getEventNameFromDispLinkEventId(alarmId);
+        if (name != DRAVEL_EVENT_ID_NONE)
+            EventManager.deActivate(name);
+    });
 }
 
 void DisplayLink_c::registryBoardMachineEvent(quint16 machineEventId)
 {
-    queueToGuiThread([machineEventId]() { qDebug() << "DisplayLink_c: event registry not built; board machine event" << machineEventId; });
+    queueToGuiThread([machineEventId]() {
+        const QString name = EventManager.getEventNameFromDispLinkMachineEventId(machineEventId);
+        if (name != DRAVEL_EVENT_ID_NONE)
+            EventManager.issueMachineEventOn(name);
+    });
+}
+
+void DisplayLink_c::registryClearCommEvents()
+{
+    queueToGuiThread([]() {
+        if (EventManager.isActive(DRAVEL_EVENT_ID_LOSS_OF_COMM_ERROR))
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOSS_OF_COMM_ERROR);
+        if (EventManager.isActive(DRAVEL_EVENT_ID_NO_COMM_ERROR))
+            EventManager.deActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
+    });
 }
 
 // ---------------------------------------------------------------- data elements
@@ -391,7 +448,7 @@ void DisplayLink_c::DispLink_ProcessBrewTargetTankTempReceive(quint8 len, const 
 {
     if (len != 3 || d[0] > 2)
         return;
-    qDebug() << "DispLink_ProcessBrewTargetTankTempReceive: Tank: " << d[0];
+    qDebug() << "DispLink_ProcessBrewTargetTankTempReceive: Tank: " << int(d[0]);
     emit DisplayLink.signalTargetTankTempReceived(float(u16(d, 1)) / 10.0f);
 }
 
@@ -501,7 +558,7 @@ void DisplayLink_c::DispLink_ProcessVendingSoftwareVersionReceive(quint8 len, co
 
 void DisplayLink_c::DispLink_ProcessMachineVoltageFrequencyReceive(quint8 len, const quint8 *d)
 {
-    qDebug() << "DispLink_ProcessMachineVoltageFrequencyReceive Len: " << len;
+    qDebug() << "DispLink_ProcessMachineVoltageFrequencyReceive Len: " << int(len);
     if (len == 2)
         emit DisplayLink.signalMachineVoltageFrequencyReceived(d[0], d[1]);
 }
@@ -548,11 +605,11 @@ void DisplayLink_c::DispLink_ProcessBrewPistonStatusReceive(quint8 len, const qu
 {
     // The diagnostic shows only bytes that were received.
     QDebug line = qDebug().nospace();
-    line << "DispLink_ProcessBrewPistonStatusReceive: Len: " << len;
+    line << "DispLink_ProcessBrewPistonStatusReceive: Len: " << int(len);
     if (len >= 1)
-        line << " Data[0]: " << d[0];
+        line << " Data[0]: " << int(d[0]);
     if (len >= 2)
-        line << " Data[1]: " << d[1];
+        line << " Data[1]: " << int(d[1]);
     if (len == 2)
         emit DisplayLink.signalBrewPistonStatusReceived(d[0], d[1]);
 }

@@ -4,6 +4,8 @@
 
 #include "BoardSimulator.h"
 #include "DisplayLink.h"
+#include "LinkLogCapture.h"
+#include "LinkThread.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
@@ -39,26 +41,6 @@ bool send(int type, int id, const QByteArray &data)
                                       reinterpret_cast<const quint8 *>(data.constData()));
 }
 
-// Debug lines of every thread, for the diagnostics the link must (not) write.
-QtMessageHandler previousHandler = nullptr;
-QStringList logLines;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&tapMutex);
-        logLines << message;
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-int loggedLinesContaining(const QString &text)
-{
-    QMutexLocker lock(&tapMutex);
-    return int(std::count_if(logLines.begin(), logLines.end(), [&](const QString &l) { return l.contains(text); }));
-}
-
 // The drain's clock for the queue test: 8 ms pass at every look.
 qint64 fakeDrainClock()
 {
@@ -73,33 +55,34 @@ class TestDisplayLink : public QObject
 {
     Q_OBJECT
     BoardSimulator sim;
-    QThread linkThread;
-    Threads_c::struct_ThreadDef table[2] = {
-        {&linkThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
-        {nullptr, nullptr, QString(), QThread::IdlePriority},
-    };
-    Threads_c threads{table};
+    LinkThread link;
 
 private slots:
     void initTestCase()
     {
+        // Run time stands still: no periodic connection management, no loss.
+        DisplayLink_c::setRunTimeSourceForTesting([]() { return quint64(0); });
+        sim.setAnswerConnectionManagement(false);
+        sim.setRequestAnswer(99, {});
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
         DisplayLink_c::setReceiveTapForTesting([](const struct_DSPLKRecord &r) {
             QMutexLocker lock(&tapMutex);
             tapped.append({r.MsgType, r.ElementID, QByteArray(reinterpret_cast<const char *>(r.Data), r.DataLength)});
         });
-        previousHandler = qInstallMessageHandler(captureMessages);
+        LinkLogCapture::install();
         // Before the link thread has opened the port nothing can be sent.
         QVERIFY(!send(0, 368, hex("01")));
-        threads.init();
+        link.threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
-        QCOMPARE(DisplayLink.thread(), &linkThread);
+        QCOMPARE(DisplayLink.thread(), &link.thread);
+        // The link set-up: connection management INIT and the power-up event.
+        QTRY_COMPARE(sim.received().size(), 2);
     }
 
     void cleanupTestCase()
     {
-        threads.close();
-        QVERIFY(linkThread.isFinished());
+        link.threads.close();
+        QVERIFY(link.thread.isFinished());
         QVERIFY(!DisplayLink.portReady());
         QVERIFY(!send(0, 368, hex("01")));
     }
@@ -123,21 +106,21 @@ private slots:
         absent.open();
         QVERIFY(!absent.portReady());
         QVERIFY(!absent.txFormattedMsg(DL_MSG_REQUEST, 368, 0, nullptr));
-        QCOMPARE(loggedLinesContaining("Display Link failed to Open, Error: "), 1);
+        QCOMPARE(LinkLogCapture::count("Display Link failed to Open, Error: "), 1);
     }
 
     // Long frames are noted in the debug log, except the test data of 437.
     void largeLengthNoted()
     {
         ThreadSignalSpy testData(&DisplayLink, SIGNAL(signalTestDataReceived(uchar,QString)));
-        const int before = loggedLinesContaining("LARGE length");
+        const int before = LinkLogCapture::count("LARGE length");
         sim.send(0, 437, QByteArray(40, 'x'));
         QTRY_COMPARE(testData.count(), 1);
         QCOMPARE(testData.at(0).at(1), QString(39, 'x'));
-        QCOMPARE(loggedLinesContaining("LARGE length"), before);
+        QCOMPARE(LinkLogCapture::count("LARGE length"), before);
         sim.send(0, 200, QByteArray(40, 'x'));
         QTRY_COMPARE(tappedFrames().size(), 2);
-        QCOMPARE(loggedLinesContaining("LARGE length"), before + 1);
+        QCOMPARE(LinkLogCapture::count("LARGE length"), before + 1);
     }
 
     void workedExamplesSent_data() { addWorkedFrameRows(); }
@@ -163,6 +146,10 @@ private slots:
         sim.sendRaw(hex(frame));
         QTRY_COMPARE(tappedFrames().size(), 1);
         QCOMPARE(tappedFrames().first(), (BoardFrame{type, id, hex(data)}));
+        // The first periodic connection management connects the link: let the
+        // asset exchange (7 group frames and the request) pass.
+        if (id == 8190)
+            QTRY_COMPARE(sim.received().size(), 8);
     }
 
     // Two and a half frames in one burst: two are dispatched at once, the

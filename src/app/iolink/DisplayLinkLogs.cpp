@@ -1,0 +1,146 @@
+// The link's diagnostic files in the non-volatile data folder: the message
+// log, the serial-error log and the dump of the last 500 received bytes, and
+// the export of the message log to the USB stick.
+
+#include "DisplayLink.h"
+
+#include "AppPaths.h"
+#include "DateTime.h"
+#include "Model.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <unistd.h>
+
+const QString DisplayLink_c::debugMsgFileName = QStringLiteral("debugLOCMsg.txt");
+const QString DisplayLink_c::debugSerialErrorsFileName = QStringLiteral("debugSerialErrors.txt");
+
+namespace {
+
+// The GUI and link threads both write the message log: one line at a time.
+QMutex logFileMutex;
+
+QString dataFolder() { return AppPaths_c::APP_PATHS_NVM_DATA_PATH; }
+
+// Opens a log file for appending, making the data folder on first need.
+bool openForAppend(QFile &file)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return true;
+    return QDir().mkpath(dataFolder()) && file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+// "yyyy-MM-dd hh:mm:ss:zzz " from the clock service.
+QString stamp()
+{
+    const QDateTime now = DateTime.getCurrentTime();
+    return now.date().toString(Qt::ISODate) + QLatin1Char(' ')
+           + QLocale::c().toString(now.time(), QStringLiteral("hh:mm:ss:zzz"));
+}
+
+void appendLine(const QString &fileName, const QString &line)
+{
+    QMutexLocker lock(&logFileMutex);
+    QFile file(dataFolder() + fileName);
+    // A file that cannot be opened loses the line; nothing else is reported.
+    if (openForAppend(file))
+        file.write((stamp() + QLatin1Char(' ') + line + QStringLiteral("\r\n")).toLocal8Bit());
+}
+
+// The stick's file operations: the stick counts as present while its mount
+// folder exists. (These become the USB service's isUSBStickPresent,
+// makePathExist and copyFile.)
+bool stickPresent() { return QFileInfo(AppPaths.usbMount()).isDir(); }
+
+bool copyToStick(const QString &source, const QString &target)
+{
+    if (!stickPresent() || !QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    // Copy under a temporary name, then rename: a half copy never carries the final name.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial))
+        return false;
+    QFile::remove(target);
+    return QFile::rename(partial, target);
+}
+
+} // namespace
+
+// Letters, digits, '-' and '_' only, so a text read from the machine identity
+// cannot leave the folder or make a name the stick's file system refuses.
+QString DisplayLink_c::fileNamePart(const QString &text)
+{
+    QString cleaned = text;
+    cleaned.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    return cleaned;
+}
+
+void DisplayLink_c::debugWrite(const QString &text)
+{
+    appendLine(debugMsgFileName, text);
+}
+
+void DisplayLink_c::debugSerialErrorsWrite(const QString &text)
+{
+    appendLine(debugSerialErrorsFileName, text);
+}
+
+QString DisplayLink_c::debugTrafficFilePath() const
+{
+    return dataFolder() + debugFileNameBase + QLatin1Char('_') + QString::number(debugFileNameNumber) + QStringLiteral(".txt");
+}
+
+void DisplayLink_c::debugTrafficWrite()
+{
+    QFile file(debugTrafficFilePath());
+    if (!openForAppend(file))
+        return;
+    // Past the limit the next dump starts a new file; this one still goes here.
+    if (file.size() > TRAFFIC_DUMP_LIMIT_BYTES) {
+        qDebug() << "DisplayLink_c::debugTrafficWrite : size limit: " << file.size();
+        ++debugFileNameNumber;
+    }
+    file.write((stamp() + QStringLiteral("\r\n")).toLocal8Bit());
+    // Oldest first.
+    for (int n = 0; n < RX_TRAFFIC_ENTRIES; ++n) {
+        const int i = (m_debugRxTrafficIndex + n) % RX_TRAFFIC_ENTRIES;
+        const struct_RxTraffic &entry = m_debugRxTraffic[i];
+        const QString line = QString::number(i) + QLatin1Char(' ') + QString::number(entry.time) + QLatin1Char(' ')
+                             + QString::number(int(entry.state)) + QLatin1Char(' ')
+                             + QString::number(quint8(entry.byte), 16).toUpper() + QStringLiteral("\r\n");
+        file.write(line.toLatin1());
+    }
+}
+
+bool DisplayLink_c::exportDebugFile()
+{
+    const QString time = QLocale::c().toString(DateTime.getCurrentTime().time(), QStringLiteral("hhmmss"));
+    const QString serial = fileNamePart(Model.serialNumberStringGet());
+    const QString target = AppPaths.usbRoot() + QStringLiteral("commLog/debugLOCMsg_") + serial + QLatin1Char('_') + time + QStringLiteral(".txt");
+    if (stickPresent())
+        QDir().mkpath(AppPaths.usbMount() + QStringLiteral("Dravel/commLog/"));
+    const bool copied = copyToStick(dataFolder() + debugMsgFileName, target);
+    ::sync();
+    if (copied && stickPresent() && QFileInfo::exists(target))
+        return debugDelete();
+    qDebug() << "DisplayLink_c::exportDebugFile -> cp FAIL! Will NOT remove debugLOCMsg.txt file!";
+    return false;
+}
+
+bool DisplayLink_c::debugDelete()
+{
+    const QString path = dataFolder() + debugMsgFileName;
+    qDebug().noquote() << "DisplayLink_c::debugDelete -> remove: " << path;
+    QMutexLocker lock(&logFileMutex);
+    QFile::remove(path);
+    return true;
+}
