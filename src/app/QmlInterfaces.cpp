@@ -4,6 +4,7 @@
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "DisplayLink.h"
+#include "Version.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "Locale.h"
@@ -31,6 +32,7 @@ struct ContextProperty {
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
     {"DisplayLink", &DisplayLink},
+    {"AppVersion", &AppVersion},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},

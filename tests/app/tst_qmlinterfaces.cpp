@@ -78,7 +78,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "ScreenCapture", "EventLog", "DateTime", "EventManager", "Password",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "ScreenCapture", "EventLog", "DateTime", "EventManager", "Password",
                                      "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
                                      "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();

@@ -1,6 +1,7 @@
 #include "Version.h"
 
 #include "AppPaths.h"
+#include "DisplayLink.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -139,6 +140,7 @@ void Version_c::init()
     }
 
     readRootFileSystemVersion();
+    connectToDisplayLink();
 
     if (!mptr_TmrSoftwareCheckDelay) {
         mptr_TmrSoftwareCheckDelay = new QTimer(this);
@@ -432,4 +434,38 @@ void Version_c::slot_PerformSoftwareUpdateCheck()
     qDebug() << "IO/HVIO Software needs updated.  Prompt for update.";
     emit sig_IOProgrammingPendingInternalSet(true);
     emit sig_IOHVIOSoftwareUpdateNeeded();
+}
+
+// The I/O board link reports the boards' versions and assets; it runs in its
+// own thread, so what it hands over is queued into this object's thread.
+void Version_c::connectToDisplayLink()
+{
+    connect(&DisplayLink, &DisplayLink_c::signalIOVersionNumberReceive, this, &Version_c::setIOBoardVersion);
+    connect(&DisplayLink, &DisplayLink_c::signalHVIOVersionNumberReceive, this, &Version_c::setHVIOBoardVersion);
+    connect(&DisplayLink, &DisplayLink_c::signalIOBootVersionNumberReceive, this, &Version_c::setIOBoardBootCodeVersion);
+    connect(&DisplayLink, &DisplayLink_c::signalHVIOBootVersionNumberReceive, this,
+            &Version_c::setHVIOBoardBootCodeVersion);
+    connect(&DisplayLink, &DisplayLink_c::sig_IOConnected_Changed, this, &Version_c::sig_IOConnected_Changed);
+    connect(&DisplayLink, &DisplayLink_c::sig_IOConnected_Changed, this, &Version_c::slot_SoftwareUpdateCheck);
+
+    if (!m_linkStatusSource) // a source installed before init (tests) stays
+        setIOLinkStatusSource([] {
+            IOLinkStatus status;
+            status.connected = DisplayLink.IOConnected();
+            status.inBoot = DisplayLink.ioInBootGet();
+            status.inTest = DisplayLink.ioInTestGet();
+            return status;
+        });
+
+    DisplayLink_c::struct_LinkPeers &peers = DisplayLink_c::peers();
+    peers.displayVersion = [] { return DISPLAY_VERSION; };
+    peers.displayProductId = [] { return quint8(AppVersion.getProductId()); };
+    peers.ioProductId = [] { return quint8(AppVersion.getIOProductId()); };
+    auto queued = [](auto apply) { QMetaObject::invokeMethod(&AppVersion, apply, Qt::QueuedConnection); };
+    peers.setIOBoardSerialNum = [queued](const QString &v) { queued([v] { AppVersion.setIOBoardSerialNum(v); }); };
+    peers.setIOBoardProductId = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardProductId(v); }); };
+    peers.setIOBoardModelId = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardModelId(v); }); };
+    peers.setIOBoardProtocolRevision = [queued](quint16 v) { queued([v] { AppVersion.setIOBoardProtocolRevision(v); }); };
+    peers.setIOBoardHardwareRevision = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardHardwareRevision(v); }); };
+    peers.setHVIOBoardHardwareRevision = [queued](quint8 v) { queued([v] { AppVersion.setHVIOBoardHardwareRevision(v); }); };
 }

@@ -166,6 +166,7 @@ private:
     QString storedVersion(const QString &key, const QString &defaultValue) const;
     void storeVersion(const QString &key, const QString &value);
     void readRootFileSystemVersion();
+    void connectToDisplayLink();
 
     QString m_IOBoardVersion = QStringLiteral("Unknown");
     QString m_IOBoardBootCodeVersion = QStringLiteral("Unknown");
