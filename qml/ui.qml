@@ -1,27 +1,814 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "Components"
 
-// The root item of the display. It hosts the current screen and its overlays.
+// The root item of the display: hosts the current screen and the overlays
+// every screen can call, runs the idle timers that lead to the screen saver
+// and the energy saver, and follows the machine-wide signals. Screens reach
+// it as qmlRoot. Services that are not there (yet) read as "off".
 Rectangle {
-    id: root
-    width: 1280
-    height: 800
-    color: "#1d1b19"
+    id: qmlRoot
+    width: typeof ViewManagerUtility !== "undefined" ? ViewManagerUtility.UI_SCREEN_WIDTH : 1280
+    height: typeof ViewManagerUtility !== "undefined" ? ViewManagerUtility.UI_SCREEN_HEIGHT : 800
+    color: "#1a1a1a"
 
+    property int removeThisCounter: 0
+    property bool doTransform: false
+    property real translateX: 0
+    property real translateY: 0
+    property real originX: 0
+    property real originY: 0
+    property real angle: 0
+    property int intCntr: 0
+    property bool mobileOrderFeatureEnabled: typeof RemoteCntl !== "undefined" && RemoteCntl.remoteEnabled === true
+    property bool mobileOrderActive: typeof RemoteCntl !== "undefined" && RemoteCntl.remoteCmdMode === true
+    property int mobileOrderDispenseCountdown: 0
+    property int intDialogHorizOffset: 0
+    property string strDialogBackgroundColorDefault: "#C0000000"
+    property string strDialogBackgroundColor: strDialogBackgroundColorDefault
+    property bool qrCodeDisplayVisible: typeof RemoteCntl !== "undefined" && RemoteCntl.showBarcode === true
+    property int qrCodeDisplayWidth: 128
+    property int qrCodeDisplayMargin: 10
+    property bool qrCodeDisplayForceHidden: false
+    property string qrCodeDisplayImage: typeof QRCode !== "undefined" && QRCode.qrImage ? QRCode.qrImage : ""
+    property bool openLanguageSelector: false
+    property bool boolShowScreenLockoutPopup: false
+    property bool timerIdleRunning: true
+    property alias messageCenter: messageCenter
+    property alias idleTimer: timerIdle
+
+    readonly property int accessLevelFactory: 7
+    readonly property string screenMain: "UI_MAIN_SCREEN"
+    readonly property string screenMainOptions: "UI_MAIN_OPTIONS_SCREEN"
+    readonly property string screenMainBrewing: "UI_MAIN_BREWING_SCREEN"
+    readonly property string screenScreenSaver: "UI_SCREENSAVER_SCREEN"
+    readonly property string screenEnergySaver: "UI_ENERGYSAVER_SCREEN"
+    readonly property string screenScheduler: "UI_SCHEDULER_SCREEN"
+    readonly property string screenActiveNotices: "UI_ACTIVE_NOTICES"
+    readonly property string screenProgramPrompt: "UI_PROGRAM_PROMPT_SCREEN"
+
+    signal hidePopUps()
+
+    // ---- What the services say (false / 0 while a service is absent) ----
+
+    function autoBrewEnabled() { return typeof AutoBrew !== "undefined" && AutoBrew.enableGet() === true }
+    function schedulerMachineOff() { return typeof Scheduler !== "undefined" && Scheduler.machineOff === true }
+    function energySaverEnabled() { return typeof EnergySaver !== "undefined" && EnergySaver.enableGet() === true }
+    function energySaverActive() { return typeof EnergySaver !== "undefined" && EnergySaver.activeGet() === true }
+    function screenSaverEnabled() { return typeof CustomizeUI !== "undefined" && CustomizeUI.screenSaverEnable === true }
+    function customerTimeout() { return typeof CustomizeUI !== "undefined" ? CustomizeUI.screenSaverTimeoutCustomer : 0 }
+    function setupTimeout() { return typeof CustomizeUI !== "undefined" ? CustomizeUI.screenSaverTimeoutSetup : 0 }
+    function factoryMode() { return typeof Password !== "undefined" && Password.accessLevel === accessLevelFactory }
+
+    function navigate(screenId) {
+        if (typeof ViewManager !== "undefined")
+            ViewManager.setCurrentScreen(screenId)
+    }
+
+    // ---- Functions for the screens ----
+
+    function setNextScreen(screenId) {
+        console.log("setNextScreen " + screenId)
+        loaderUI.source = ""
+        if (!autoBrewEnabled())
+            enableIdleTimer()
+        loaderUI.curScreen = screenId
+        loaderUI.source = typeof ViewManager !== "undefined" ? ViewManager.currentScreenFilename : ""
+    }
+
+    function resetIdleTimers() {
+        timerIdle.idleCount = 0
+        timerIdle.screenSaverCount = 0
+        timerIdle.energySaverCount = 0
+    }
+
+    function enableIdleTimer() { timerIdleRunning = true }
+    function disableIdleTimer() { timerIdleRunning = false }
+
+    function exitEnergySaver() {
+        if (typeof EnergySaver !== "undefined")
+            EnergySaver.deActivate(!schedulerMachineOff())
+        navigate(screenMain)
+    }
+
+    function showScreenLockoutPopup() {
+        boolShowScreenLockoutPopup = true
+        tmrScreenLockoutPopup.restart()
+    }
+
+    function recipeSelectionReset() {
+        if (typeof RecipeController === "undefined" || !RecipeController.recipeModel)
+            return
+        var model = RecipeController.recipeModel
+        var n = model.count !== undefined ? model.count : (model.length !== undefined ? model.length : 0)
+        for (var i = 0; i < n; ++i) {
+            var recipe = model.get !== undefined ? model.get(i) : model[i]
+            if (recipe && recipe.readyForUse === true) {
+                RecipeController.currentRecipeIndex = i
+                return
+            }
+        }
+        RecipeController.currentRecipeIndex = 0
+    }
+
+    // A name shown as rich text with a superscript mark: the name itself is
+    // escaped first, so markup in it is shown, not interpreted.
+    function formatRegisteredTrademark(text) {
+        var escaped = String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+        return escaped.replace(/\u00AE/g, "<font size=0.5><sup>\u00AE</sup></font>")
+    }
+
+    // "WATER_PUMP_ERROR_LOW_FLOW_BLOCKAGE" -> "LOW FLOW BLOCKAGE"
+    function errorWords(enumName, prefix) {
+        var s = String(enumName)
+        if (s.indexOf(prefix) === 0)
+            s = s.substring(prefix.length)
+        return s.replace(/_/g, " ").toUpperCase()
+    }
+    function enumKeyOf(enumObject, value) {
+        if (!enumObject)
+            return ""
+        for (var key in enumObject) {
+            if (enumObject[key] === value)
+                return key
+        }
+        return ""
+    }
+    function machineErrorText(label, property, enumName, prefix) {
+        if (typeof ControlBoard === "undefined")
+            return label
+        var key = typeof ControlBoard_c !== "undefined" ? enumKeyOf(ControlBoard_c[enumName], ControlBoard[property]) : ""
+        return label + errorWords(key !== "" ? key : String(ControlBoard[property]), prefix)
+    }
+    function functHandlePumpError() { return machineErrorText(qsTr("WATER PUMP ERROR: "), "waterPumpError", "enum_WaterPumpError", "WATER_PUMP_ERROR_") }
+    function functHandleBrewError() { return machineErrorText(qsTr("BREW ERROR: "), "brewError", "enum_BrewError", "BREW_ERROR_") }
+    function functHandleSwiperError() { return machineErrorText(qsTr("SWIPER ERROR: "), "swiperError", "enum_SwiperError", "SWIPER_ERROR_") }
+    function functHandlePistonError() { return machineErrorText(qsTr("PISTON ERROR: "), "pistonError", "enum_PistonError", "PISTON_ERROR_") }
+
+    function updateAutoCleanCleanerRemainingStatusString(forCustomer) {
+        if (typeof AutoClean === "undefined" || !AutoClean || AutoClean.detected !== true)
+            return ""
+        var remaining = AutoClean.cleansRemainingGet()
+        var status = AutoClean.cleanerRemainingStatusGet()
+        var parts = []
+        var e = typeof AutoClean_c !== "undefined" ? AutoClean_c : AutoClean
+        if (status === e.REFILL_NEEDED) {
+            parts.push(qsTr("Cleaner low"))
+            parts.push(AutoClean.underCounterRefill ? qsTr("Please have cleaner available") : qsTr("Please refill cleaner"))
+            parts.push(remaining + " " + (remaining === 1 ? qsTr("Clean remaining") : qsTr("Cleans remaining")))
+        } else if (status === e.HOT_WATER_ONLY_INVALID || status === e.LOCKED_INVALID) {
+            parts.push(qsTr("Cleaner Invalid"))
+            parts.push(qsTr("Drain cleaner"))
+        } else if (status === e.HOT_WATER_ONLY_EMPTY) {
+            parts.push(qsTr("Cleaner out"))
+            parts.push(remaining + " " + qsTr("additional clean(s) remaining"))
+        } else if (status === e.LOCKED_EMPTY) {
+            parts.push(forCustomer ? qsTr("Cleaner Empty") : qsTr("Cleaner Empty - Please Replace or Refill"))
+        } else {
+            parts.push(remaining + " " + (remaining === 1 ? qsTr("Clean remaining") : qsTr("Cleans remaining")))
+        }
+        return parts.join(" - ")
+    }
+
+    // ---- Idle timers ----
+
+    function showScreenSaver() {
+        messageCenter.autoExpand = false
+        myKeyboardEntry.hide()
+        navigate(screenScreenSaver)
+        mainServiceAccess.state = "slideUpAccessPage"
+    }
+
+    // One second of idleness.
+    function idleTick() {
+        var screen = loaderUI.curScreen
+        var machineOff = schedulerMachineOff()
+        if (energySaverEnabled() && !machineOff && screen !== screenEnergySaver) {
+            timerIdle.energySaverCount += 1
+            if (timerIdle.energySaverCount >= EnergySaver.stageOneTimeGet()) {
+                console.log("timerIdle: Activate Stage One Energy Saver")
+                timerIdle.energySaverCount = 0
+                EnergySaver.stageOneActivate()
+                navigate(screenEnergySaver)
+                return
+            }
+        }
+        if (machineOff || energySaverActive() || !screenSaverEnabled())
+            return
+        if (screen === screenMain || (screen === screenMainOptions && !autoBrewEnabled())) {
+            timerIdle.screenSaverCount += 1
+            if (timerIdle.screenSaverCount >= customerTimeout()) {
+                timerIdle.screenSaverCount = 0
+                showScreenSaver()
+            }
+        } else {
+            timerIdle.screenSaverCount = 0
+            if (screen === screenScreenSaver || screen === screenActiveNotices)
+                timerIdle.idleCount = 0
+            else
+                timerIdle.idleCount += 1
+            if (timerIdle.idleCount > 0 && timerIdle.idleCount >= setupTimeout()) {
+                timerIdle.idleCount = 0
+                if (screen !== screenScreenSaver)
+                    showScreenSaver()
+            }
+        }
+    }
+
+    // ---- Machine-wide signals ----
+
+    function handleMachineOffChanged() {
+        if (!schedulerMachineOff())
+            return
+        resetIdleTimers()
+        if (loaderUI.curScreen !== screenScheduler) {
+            messageCenter.autoExpand = false
+            navigate(screenScheduler)
+            mainServiceAccess.state = "slideUpAccessPage"
+        }
+    }
+
+    function startProgrammingCheck(message) {
+        console.log(message)
+        if (!timerProgrammingCheck.running)
+            timerProgrammingCheck.start()
+    }
+    function handleIoUpdateNeeded() { startProgrammingCheck("QML - IO/HVIO software needs updated.  Beginning process.") }
+    function handleIoFilesFound() { startProgrammingCheck("QML detected IO binaries, timer started to set the programming prompt screen") }
+    function handleAppFilesFound() { startProgrammingCheck("QML detected App binaries, timer started to set the programming prompt screen") }
+    function handleStickRemoved() {
+        if (typeof SysMonitor !== "undefined" && SysMonitor.ioProgrammingPendingInternal === true)
+            return
+        console.log("QML Detected IO binaries device removed - ui.qml")
+        timerProgrammingCheck.stop()
+    }
+
+    function programmingCheck() {
+        console.log("Programming Prompt check")
+        var idle = typeof ControlBoard !== "undefined" && ControlBoard.brewSystemIdle === true
+        var careIdle = typeof BrewerCleaning === "undefined"
+                || BrewerCleaning.careState === BrewerCleaning.CARE_STATE_IDLE
+                || BrewerCleaning.careState === BrewerCleaning.CARE_STATE_COMPLETE
+        var screen = loaderUI.curScreen
+        if (idle && careIdle && screen !== screenMainOptions && screen !== screenMainBrewing) {
+            hidePopUps()
+            if (!mainServiceAccess.isInSlideUpState)
+                mainServiceAccess.state = "slideUpAccessPage"
+            console.log("Programming Prompt set")
+            navigate(screenProgramPrompt)
+            timerProgrammingCheck.stop()
+        }
+    }
+
+    function handleAdaKey(gpioId) {
+        if (gpioId >= 1 && gpioId <= 5)    // the five accessibility keys
+            resetIdleTimers()
+    }
+
+    function handleScreenSaverEnableChanged() {
+        if (!screenSaverEnabled()) {
+            console.log("Screen Saver disabled, setting screenSaverCount to 0")
+            timerIdle.screenSaverCount = 0
+        }
+    }
+
+    function handleRemoteCmdModeChanged() {
+        if (loaderUI.curScreen !== screenMainBrewing)
+            exitEnergySaver()
+        if (schedulerMachineOff())
+            Scheduler.overrideOnSet()
+        navigate(screenMain)
+        // Read the service itself: the binding may not have caught up yet.
+        if (typeof RemoteCntl !== "undefined" && RemoteCntl.remoteCmdMode === true)
+            dialogMobileOrder.open()
+        else
+            dialogMobileOrder.close()
+    }
+    function handleInvalidCodeEntered() { dialogMobileOrder.showNotice(qsTr("INVALID CODE ENTERED"), qsTr("CHECK BELOW AND TRY AGAIN")) }
+    function handleInvalidDrinkSizeEntered() { dialogMobileOrder.showNotice(qsTr("DRINK SELECTION UNAVAILABLE"), qsTr("PLEASE TRY AGAIN")) }
+    function handleRecipeSentSuccess() { dialogMobileOrder.close() }
+
+    function handleExtRecipeCommandNotAvailable() {
+        var title = qsTr("Recipe Dispense Command")
+        if (typeof RemoteCntl !== "undefined" && RemoteCntl.customerName)
+            title += qsTr(" from ") + RemoteCntl.customerName
+        scannedRecipeDispenseDialogBox.genericDialogBox(title, qsTr("Machine/Recipe is not currently available for selection?"), false)
+    }
+
+    // Each service signal the root follows; a service that is absent is skipped.
+    readonly property var serviceConnections: [
+        ["ViewManager", "currentScreenChanged", function() { setNextScreen(ViewManager.currentScreenId) }],
+        ["Scheduler", "signalMachineTurnedOffChanged", handleMachineOffChanged],
+        ["AppVersion", "sig_IOHVIOSoftwareUpdateNeeded", handleIoUpdateNeeded],
+        ["USBStick", "sig_IOProgrammingFilesDetected", handleIoFilesFound],
+        ["USBStick", "sig_AppProgrammingFilesDetected", handleAppFilesFound],
+        ["USBStick", "deviceRemoved", handleStickRemoved],
+        ["DigitalGPIO", "sig_InputHigh", handleAdaKey],
+        ["QRCode", "sig_QRCodeCharRx", resetIdleTimers],
+        ["FileTransfer", "sig_FileTransferBusy", resetIdleTimers],
+        ["CustomizeUI", "sig_ScreenSaverEnableChange", handleScreenSaverEnableChanged],
+        ["RemoteCntl", "sig_RemoteCmdModeChanged", handleRemoteCmdModeChanged],
+        ["RemoteCntl", "sig_InvalidCodeEntered", handleInvalidCodeEntered],
+        ["RemoteCntl", "sig_InvalidDrinkSizeEntered", handleInvalidDrinkSizeEntered],
+        ["RecipeController", "signalRecipeSentSuccess", handleRecipeSentSuccess]
+    ]
+    function serviceObject(name) {
+        switch (name) {
+        case "ViewManager": return typeof ViewManager !== "undefined" ? ViewManager : null
+        case "Scheduler": return typeof Scheduler !== "undefined" ? Scheduler : null
+        case "AppVersion": return typeof AppVersion !== "undefined" ? AppVersion : null
+        case "USBStick": return typeof USBStick !== "undefined" ? USBStick : null
+        case "DigitalGPIO": return typeof DigitalGPIO !== "undefined" ? DigitalGPIO : null
+        case "QRCode": return typeof QRCode !== "undefined" ? QRCode : null
+        case "FileTransfer": return typeof FileTransfer !== "undefined" ? FileTransfer : null
+        case "CustomizeUI": return typeof CustomizeUI !== "undefined" ? CustomizeUI : null
+        case "RemoteCntl": return typeof RemoteCntl !== "undefined" ? RemoteCntl : null
+        case "RecipeController": return typeof RecipeController !== "undefined" ? RecipeController : null
+        }
+        return null
+    }
+    function connectServices(connect) {
+        for (var i = 0; i < serviceConnections.length; ++i) {
+            var c = serviceConnections[i]
+            var service = serviceObject(c[0])
+            if (service && service[c[1]] && service[c[1]].connect) {
+                if (connect)
+                    service[c[1]].connect(c[2])
+                else
+                    service[c[1]].disconnect(c[2])
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (typeof AppVersion !== "undefined" && AppVersion.isSimulation() === true && typeof DemoMode !== "undefined")
+            DemoMode.active = true
+        connectServices(true)
+    }
+    Component.onDestruction: connectServices(false)
+
+    // ---- Children, bottom to top ----
+
+    Loader {
+        id: paletteLoader
+        source: "./Components/Palette_User.qml"
+    }
+
+    Loader {
+        id: loaderUI
+        objectName: "loaderUI"
+        property string curScreen: "UI_MAIN_SCREEN"
+        anchors.fill: parent
+        asynchronous: false
+        clip: true
+    }
+
+    // Until the first screen is there: the brand on the dark background.
     Column {
         anchors.centerIn: parent
-        spacing: 16
-        Text {
+        spacing: 28
+        visible: loaderUI.status !== Loader.Ready
+        Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Dravel")
-            color: "#f4efe9"
-            font.pixelSize: 96
-            font.weight: Font.Light
+            source: "qrc:/images/QUELM_Brand_Logo.png"
+            width: 480; height: 160
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Starting…")
-            color: "#c8b8a6"
+            color: "#C2B59B"
             font.pixelSize: 32
         }
+    }
+
+    // The "Scan to Order" code; the customer content's code display takes this place.
+    Rectangle {
+        id: qrCodeDisplay
+        objectName: "qrCodeDisplay"
+        anchors { top: parent.top; right: parent.right; margins: qmlRoot.qrCodeDisplayMargin }
+        width: qmlRoot.qrCodeDisplayWidth; height: width
+        color: "white"
+        border.color: "#C2B59B"
+        border.width: 2
+        property string sourceName: qmlRoot.qrCodeDisplayImage
+        property string labelText: qsTr("Scan to Order")
+        visible: !qmlRoot.qrCodeDisplayForceHidden && qmlRoot.qrCodeDisplayVisible
+                 && (loaderUI.curScreen === screenMain || loaderUI.curScreen === screenScreenSaver
+                     || loaderUI.curScreen === screenEnergySaver)
+        Image {
+            anchors { fill: parent; margins: 6 }
+            source: qrCodeDisplay.sourceName
+            visible: qrCodeDisplay.sourceName !== ""
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors { fill: parent; margins: 10 }
+            visible: qrCodeDisplay.sourceName === ""
+            text: qrCodeDisplay.labelText
+            color: "#5A554F"
+            font.pixelSize: 20
+            font.bold: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // The service-access page takes this place; until it does, the page
+    // stays slid up (it is never shown).
+    Item {
+        id: mainServiceAccess
+        objectName: "mainServiceAccess"
+        width: parent.width; height: parent.height
+        y: -height
+        visible: false
+        property bool cleanScreenActive: false
+        property bool forceAccessPageUp: false
+        property bool slideUpActive: false
+        readonly property bool isInSlideUpState: state === "slideUpAccessPage" || state === "hideAccessPage" || state === ""
+        function showAccessPage() { state = "showAccessPage" }
+        function hideAccessPage() { state = "hideAccessPage" }
+        function forceHideAccessPageUp() { state = "slideUpAccessPage" }
+        state: "slideUpAccessPage"
+    }
+
+    // The message centre takes this place; until it does there are no
+    // messages and nothing shows.
+    Item {
+        id: messageCenter
+        objectName: "messageCenter"
+        z: 15
+        anchors { left: parent.left; bottom: parent.bottom }
+        width: parent.width; height: 60
+        property bool setupScreen: true
+        property real fullWidth: parent.width
+        property real verticalOffset: 0
+        property bool autoExpand: false
+        property bool forceCollapsed: false
+        property bool forceHide: false
+        state: "slideInMessageCenter"
+        MouseArea { anchors.fill: parent; enabled: false; onPressed: qmlRoot.resetIdleTimers() }
+    }
+
+    FullScreenPopup {
+        id: fullScreenPopup
+        objectName: "fullScreenPopup"
+        z: 9
+        onPopupAccepted: resetPopupDefaults()
+        onPopupCancelled: resetPopupDefaults()
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+    FullScreenPopup {
+        id: nestedFullScreenPopup
+        objectName: "nestedFullScreenPopup"
+        z: 10
+        nested: true
+        onPopupAccepted: resetPopupDefaults()
+        onPopupCancelled: resetPopupDefaults()
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+    FullScreenPopup {
+        id: sortPopup
+        objectName: "sortPopup"
+        z: 9
+        onPopupAccepted: resetPopupDefaults()
+        onPopupCancelled: resetPopupDefaults()
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+
+    MyKeyboardEntry {
+        id: myKeyboardEntry
+        objectName: "myKeyboardEntry"
+        z: 11
+    }
+
+    FullScreenDialogBox {
+        id: customerCareDialogBox
+        objectName: "customerCareDialogBox"
+        z: 11
+        titleBarColor: "red"
+        timeoutActive: false
+        color: qmlRoot.strDialogBackgroundColor
+        onTouched: qmlRoot.resetIdleTimers()
+        onDialogAccepted: {
+            qmlRoot.resetIdleTimers()
+            if (eventId !== "0" && typeof SysMonitor !== "undefined")
+                SysMonitor.ackAndRemoveFromDialogBox(eventId)
+        }
+    }
+    FullScreenDialogBox {
+        id: genericDialogBox
+        objectName: "genericDialogBox"
+        z: 12
+        color: qmlRoot.strDialogBackgroundColor
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+    FullScreenDialogBox {
+        id: genericDialogBox2
+        objectName: "genericDialogBox2"
+        z: 10
+        color: qmlRoot.strDialogBackgroundColor
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+
+    NumberPad {
+        id: myNumberPad
+        objectName: "myNumberPad"
+        z: 15
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+    NumberPad {
+        id: myNumberPadWithZeroOff
+        objectName: "myNumberPadWithZeroOff"
+        z: 15
+        boolAllowZeroAsOff: true
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+
+    // Every press anywhere is activity; it is passed on.
+    MouseArea {
+        anchors.fill: parent
+        z: 100000
+        propagateComposedEvents: true
+        onPressed: { qmlRoot.resetIdleTimers(); mouse.accepted = false }
+    }
+
+    QtObject {
+        id: scannedRecipeDispense
+        Component.onCompleted: {
+            if (typeof RecipeController !== "undefined" && RecipeController.sig_ExtRecipeCommandNotAvailable)
+                RecipeController.sig_ExtRecipeCommandNotAvailable.connect(qmlRoot.handleExtRecipeCommandNotAvailable)
+        }
+        Component.onDestruction: {
+            if (typeof RecipeController !== "undefined" && RecipeController.sig_ExtRecipeCommandNotAvailable)
+                RecipeController.sig_ExtRecipeCommandNotAvailable.disconnect(qmlRoot.handleExtRecipeCommandNotAvailable)
+        }
+    }
+    FullScreenDialogBox {
+        id: scannedRecipeDispenseDialogBox
+        objectName: "scannedRecipeDispenseDialogBox"
+        z: 12
+        titleBarColor: "yellow"
+        timeoutActive: true
+        timeoutValue: 5
+        onTouched: qmlRoot.resetIdleTimers()
+    }
+
+    Timer {
+        id: timerIdle
+        objectName: "timerIdle"
+        property int idleCount: 0
+        property int screenSaverCount: 0
+        property int energySaverCount: 0
+        interval: 1000
+        repeat: true
+        running: qmlRoot.timerIdleRunning && !dialogMobileOrder.visible
+        onRunningChanged: if (running) qmlRoot.resetIdleTimers()
+        onTriggered: qmlRoot.idleTick()
+    }
+
+    Timer {
+        id: timerProgrammingCheck
+        objectName: "timerProgrammingCheck"
+        interval: 500
+        repeat: true
+        running: false
+        onTriggered: qmlRoot.programmingCheck()
+    }
+
+    Timer {
+        id: heartbeat
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: qmlRoot.intCntr += 1
+    }
+
+    ListModel {
+        id: lmLeftRight
+        ListElement { name: qsTr("Left"); untranslatedName: "Left" }
+        ListElement { name: qsTr("Right"); untranslatedName: "Right" }
+    }
+    ListModel {
+        id: lmLeftCenterRight
+        ListElement { name: qsTr("Left"); untranslatedName: "Left" }
+        ListElement { name: qsTr("Center"); untranslatedName: "Center" }
+        ListElement { name: qsTr("Right"); untranslatedName: "Right" }
+    }
+
+    // Along the bottom, clear of the screens' title bars.
+    Item {
+        id: rectFactoryBanner
+        objectName: "rectFactoryBanner"
+        z: 16
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 80
+        visible: qmlRoot.factoryMode()
+        Rectangle { anchors.fill: parent; color: "red"; opacity: 0.5 }
+        Text {
+            id: txtFactoryBanner
+            anchors.centerIn: parent
+            text: qsTr("FACTORY MODE")
+            color: "white"
+            font.pixelSize: 16
+            font.bold: true
+            font.letterSpacing: 4
+        }
+    }
+
+    Text {
+        z: 16
+        anchors { top: parent.top; right: parent.right; margins: 4 }
+        text: qmlRoot.intCntr
+        color: "white"
+        opacity: 0.05
+        font.pixelSize: 12
+    }
+
+    Dialog {
+        id: dialogMobileOrder
+        objectName: "dialogMobileOrder"
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        x: (qmlRoot.width - width) / 2 + qmlRoot.intDialogHorizOffset
+        y: (qmlRoot.height - height) / 2
+        width: 900
+        height: 540
+        padding: 0
+        property string noticeLine1: ""
+        property string noticeLine2: ""
+        readonly property bool counting: typeof RemoteCntl !== "undefined"
+                                         && RemoteCntl.remoteDispenseStatus === RemoteCntl.REMOTE_DISPENSE_STATUS_COUNTDOWN
+        function showNotice(line1, line2) {
+            noticeLine1 = line1
+            noticeLine2 = line2
+            noticeTimer.restart()
+        }
+        onClosed: { noticeTimer.stop(); countdownTimer.stop(); noticeLine1 = ""; noticeLine2 = "" }
+        onOpened: countdownTimer.restart()
+
+        Timer { id: noticeTimer; interval: 5000; onTriggered: { dialogMobileOrder.noticeLine1 = ""; dialogMobileOrder.noticeLine2 = "" } }
+        Timer {
+            id: countdownTimer
+            interval: 100
+            repeat: true
+            onTriggered: if (qmlRoot.mobileOrderDispenseCountdown > 0) qmlRoot.mobileOrderDispenseCountdown -= 1
+        }
+
+        background: Rectangle { color: "#1F1D1B"; radius: 20; border.color: "#C2B59B"; border.width: 2 }
+
+        contentItem: Item {
+            Item {
+                id: backArrow
+                anchors { left: parent.left; top: parent.top; margins: 24 }
+                width: 170; height: 60
+                opacity: backArea.pressed ? 0.5 : 1.0
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    Image { width: 48; height: 48; sourceSize: Qt.size(80, 80); source: "qrc:/images/BackNavigationArrow.png" }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Back"); color: "white"; font.pixelSize: 26 }
+                }
+                MouseArea {
+                    id: backArea
+                    anchors.fill: parent
+                    onReleased: if (typeof RemoteCntl !== "undefined") RemoteCntl.slot_RemoteModeExit()
+                }
+            }
+            Column {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                spacing: 16
+                width: parent.width - 80
+                Item {
+                    width: parent.width; height: 110
+                    readonly property string recipeName: typeof RecipeController !== "undefined" && RecipeController.currentRecipe
+                                                         ? RecipeController.currentRecipe.nameLine1 : ""
+                    Text {
+                        anchors.centerIn: parent
+                        visible: parent.recipeName !== ""
+                        text: qmlRoot.formatRegisteredTrademark(parent.recipeName)
+                        textFormat: Text.RichText
+                        color: "white"
+                        font.pixelSize: 48
+                        font.bold: true
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        visible: parent.recipeName === ""
+                        source: "qrc:/images/QUELM_Brand_Logo.png"
+                        width: 300; height: 100
+                    }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Mobile Device Order Mode")
+                    color: "#C2B59B"
+                    font.pixelSize: 30
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !dialogMobileOrder.counting
+                    text: typeof RemoteCntl !== "undefined" ? RemoteCntl.dispenseId : ""
+                    color: "white"
+                    font.pixelSize: 100
+                    font.bold: true
+                    font.letterSpacing: 12
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !dialogMobileOrder.counting
+                    horizontalAlignment: Text.AlignHCenter
+                    text: dialogMobileOrder.noticeLine1 !== ""
+                          ? dialogMobileOrder.noticeLine1 + "\n" + dialogMobileOrder.noticeLine2
+                          : qsTr("Please Make Selections and Enter") + "\n" + qsTr("This Code on the Mobile Device")
+                    color: dialogMobileOrder.noticeLine1 !== "" ? "#FF5252" : "white"
+                    font.pixelSize: 30
+                    lineHeight: 1.2
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: dialogMobileOrder.counting
+                    text: qsTr("Your Drink Will Begin In:")
+                    color: "white"
+                    font.pixelSize: 34
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: dialogMobileOrder.counting
+                    text: Math.ceil(qmlRoot.mobileOrderDispenseCountdown / 10)
+                    color: "#C2B59B"
+                    font.pixelSize: 100
+                    font.bold: true
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: tmrScreenLockoutPopup
+        interval: 10000
+        onTriggered: qmlRoot.boolShowScreenLockoutPopup = false
+    }
+    Item {
+        id: rectLockoutCoverUp
+        objectName: "rectLockoutCoverUp"
+        anchors.fill: parent
+        z: 17
+        visible: qmlRoot.boolShowScreenLockoutPopup && !qmlRoot.mobileOrderActive && loaderUI.curScreen === screenMain
+        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.9 }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: console.log("Click Eater")
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 30
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Mobile Device Ordering Only")
+                color: "white"
+                font.pixelSize: 48
+                font.bold: true
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200; height: 200
+                radius: 8
+                color: qmlRoot.qrCodeDisplayImage !== "" ? "white" : "transparent"
+                border.color: "#C2B59B"
+                border.width: 2
+                Image {
+                    anchors { fill: parent; margins: 8 }
+                    source: qmlRoot.qrCodeDisplayImage
+                    visible: qmlRoot.qrCodeDisplayImage !== ""
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors { fill: parent; margins: 16 }
+                    visible: qmlRoot.qrCodeDisplayImage === ""
+                    text: qsTr("Code unavailable")
+                    color: "#8A847C"
+                    font.pixelSize: 22
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Scan this Code to Order")
+                color: "#C2B59B"
+                font.pixelSize: 32
+            }
+        }
+    }
+
+    onHidePopUps: {
+        if (fullScreenPopup.visible)
+            fullScreenPopup.closePopup(false)
+        if (nestedFullScreenPopup.visible)
+            nestedFullScreenPopup.closePopup(false)
+        if (sortPopup.visible)
+            sortPopup.closePopup(false)
     }
 }

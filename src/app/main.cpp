@@ -16,18 +16,23 @@
 #include "MyApplication.h"
 #include "Password.h"
 #include "PlatformRoot.h"
+#include "QQuickReload.h"
+#include "QmlInterfaces.h"
 #include "QuelmLogging.h"
+#include "ScreenCapture.h"
 #include "Service.h"
 #include "SignalNotifier.h"
 #include "SystemLog.h"
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
+#include "ViewManager.h"
+#include "ViewManagerUtility.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QQuickView>
+#include <QQmlEngine>
 #include <QThread>
 
 #include <atomic>
@@ -38,7 +43,7 @@ namespace {
 
 std::atomic<bool> g_eventLoopRunning{false};
 
-QQuickView *viewer = nullptr;
+QQuickReload_c *viewer = nullptr;
 
 // Step 1: system log, message handler, filter rules, first error-log line.
 void openLogging(const char *argv0)
@@ -116,8 +121,10 @@ bool takeWatchdogResetMarker()
 void createView()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
-    viewer = new QQuickView;
-    viewer->setResizeMode(QQuickView::SizeRootObjectToView);
+    // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
+    const QList<QObject *> keyFilters = {};
+    viewer = new QQuickReload_c(keyFilters);
+    ScreenCapture.setWindow(viewer);
 }
 
 // Step 13: identity and paths.
@@ -138,6 +145,20 @@ void logLibraryPaths()
 void initLocale()
 {
     Locale.init();
+}
+
+// Step 18: screen utility, then the navigator with the screen template.
+void initScreens()
+{
+    const QString templateName = ViewManagerUtility.init();
+    qDebug() << "templateName " << templateName;
+    ViewManager.init(templateName);
+}
+
+// Step 20: the services and types the QML screens see.
+void registerQmlInterfaces()
+{
+    QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
 }
 
 // Step 21: the application font (after the QML registrations).
@@ -187,9 +208,17 @@ void raiseWatchdogResetEvent(bool watchdogReset)
 // Step 25: root QML and the first screen.
 void showRootQml()
 {
-    viewer->setSource(QUrl(QStringLiteral("qrc:/qml/ui.qml")));
+    viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     viewer->setPosition(0, 0);
-    viewer->show();
+    // One line when the first frame of the first screen is on the glass
+    // (start-up time is measured up to it).
+    auto *firstFrame = new QMetaObject::Connection;
+    *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
+        QObject::disconnect(*firstFrame);
+        delete firstFrame;
+        qDebug() << "First frame shown";
+    });
+    ViewManager.show(viewer);
 }
 
 // Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
@@ -253,7 +282,8 @@ int main(int argc, char **argv)
     initIdentityAndPaths();
     logLibraryPaths();
     initLocale();
-
+    initScreens();
+    registerQmlInterfaces();
     loadFonts();
     initEvents();
     initClock();

@@ -144,6 +144,9 @@ private slots:
         QVERIFY(syslog.contains("(default) test_message echo from the test"));
         QVERIFY(syslog.contains("(test_message) parse command match [^log filter ]"));
         QVERIFY(syslog.contains("(default) logging category mobile.data enabled"));
+        // The screen template was read and the first screen shown.
+        QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
+        QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
 
         // The password appears nowhere but in the installation settings.
         for (const QString &f : {root + "/var/log/messages", root + "/var/log/display-unit-commands.log"})

@@ -71,6 +71,29 @@ QString builtProgram(const QString &relativePath)
     return QString::fromLocal8Bit(qgetenv("DU_BINARY_DIR")) + QLatin1Char('/') + relativePath;
 }
 
+namespace {
+QtMessageHandler s_previousHandler = nullptr;
+void keepWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        capturedWarnings() << message;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+} // namespace
+
+QStringList &capturedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void captureWarnings()
+{
+    if (!s_previousHandler)
+        s_previousHandler = qInstallMessageHandler(keepWarning);
+}
+
 void prepare(int argc, char **argv)
 {
     Q_UNUSED(argc)

@@ -23,6 +23,11 @@ QString artifactDir();
 // A program built in this tree, by its path below the build folder.
 QString builtProgram(const QString &relativePath);
 
+// From now on, every warning, critical and fatal message is also kept in
+// capturedWarnings() (they still reach the previous handler).
+void captureWarnings();
+QStringList &capturedWarnings();
+
 // Called by DU_TEST_MAIN before the test object exists.
 void prepare(int argc, char **argv);
 

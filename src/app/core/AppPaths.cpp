@@ -37,6 +37,8 @@ AppPaths_c::AppPaths_c(QObject *parent)
 
 void AppPaths_c::init()
 {
+    // The USB recipe watch: the USB service connects its stick-presence
+    // signal to slot_usbStickPresenceChanged when it starts.
 }
 
 void AppPaths_c::setHardwareModelFolderSource(TextSource source) { g_modelFolderSource = source; }
@@ -302,3 +304,51 @@ QString AppPaths_c::application() const { return A(); }
 QString AppPaths_c::nvm() const { return N(); }
 QString AppPaths_c::optQuelm() const { return APP_PATHS_OPT_QUELM_PATH; }
 bool AppPaths_c::directoryExists(const QString &path) const { return QDir(path).exists(); }
+
+// File-name listings for the customisation screens
+namespace {
+
+const QStringList imagePatterns = {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.gif")};
+// Only these five are offered, not every video type the content checks know.
+const QStringList videoPatterns = {QStringLiteral("*.mp4"), QStringLiteral("*.mov"), QStringLiteral("*.wmv"),
+                                   QStringLiteral("*.avi"), QStringLiteral("*.mpg")};
+
+// Regular, non-hidden files matching a pattern (letter case ignored), in
+// folder-listing order. Empty when the folder does not exist.
+QStringList fileNamesIn(const QString &folder, const QStringList &patterns, bool logNames = false)
+{
+    const QStringList names = QDir(folder).entryList(patterns, QDir::Files, QDir::Unsorted);
+    if (logNames) {
+        for (const QString &name : names)
+            qDebug() << name;
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList AppPaths_c::getLogoFileNames() const { return fileNamesIn(contentImagesIconsWorkingGet(false), imagePatterns); }
+QStringList AppPaths_c::getBackgroundFileNames() const { return fileNamesIn(contentImagesBackgroundsWorkingGet(false), imagePatterns); }
+QStringList AppPaths_c::getBevCompleteOverlayFileNames() const { return fileNamesIn(contentImagesOverlaysWorkingGet(false), imagePatterns, true); }
+QStringList AppPaths_c::getBevCompleteBackgroundFileNames() const { return fileNamesIn(contentImagesBackgroundsWorkingGet(false), imagePatterns, true); }
+QStringList AppPaths_c::getScreenSaverFileNames() const { return fileNamesIn(contentVideosScreenSaversWorkingGet(false), videoPatterns); }
+QStringList AppPaths_c::getBrewVideoFileNames() const { return fileNamesIn(contentVideosBrewVideosWorkingGet(false), videoPatterns); }
+
+// The USB recipe watch
+bool AppPaths_c::recipesToImport() const { return m_recipesToImport; }
+
+void AppPaths_c::setRecipesToImport(bool value)
+{
+    if (value == m_recipesToImport)
+        return;
+    m_recipesToImport = value;
+    emit signalRecipesToImportChanged();
+}
+
+void AppPaths_c::slot_usbStickPresenceChanged()
+{
+    // The default listing counts "." and "..": any existing folder, even an
+    // empty one, means recipes to import.
+    m_recipesToImport = !QDir(recipeImportUSB()).entryList().isEmpty();
+    emit signalRecipesToImportChanged();
+}

@@ -11,6 +11,123 @@
 class AppPaths_c : public QObject
 {
     Q_OBJECT
+    // What QML reads: folder properties, computed at each read.
+    Q_PROPERTY(QString screenShotsUrl READ screenShotsUrl CONSTANT)
+    Q_PROPERTY(QString screenShotsUSB READ screenShotsUSB CONSTANT)
+    Q_PROPERTY(QString settingsIniDefaultUrl READ settingsIniDefaultUrl CONSTANT)
+    Q_PROPERTY(QString settingsIniWorkingUrl READ settingsIniWorkingUrl CONSTANT)
+    Q_PROPERTY(QString settingsIniUSB READ settingsIniUSB CONSTANT)
+    Q_PROPERTY(QString audioDefaultUrl READ audioDefaultUrl CONSTANT)
+    Q_PROPERTY(QString audioBaseUSB READ audioBaseUSB CONSTANT)
+    Q_PROPERTY(QString calibrationsIniDefaultUrl READ calibrationsIniDefaultUrl CONSTANT)
+    Q_PROPERTY(QString calibrationsIniWorkingUrl READ calibrationsIniWorkingUrl CONSTANT)
+    Q_PROPERTY(QString calibrationsIniUSB READ calibrationsIniUSB CONSTANT)
+    Q_PROPERTY(QString customizeSettingsIniWorkingUrl READ customizeSettingsIniWorkingUrl CONSTANT)
+    Q_PROPERTY(QString customizeSettingsIniDefaultUrl READ customizeSettingsIniDefaultUrl CONSTANT)
+    Q_PROPERTY(QString databaseUrl READ databaseUrl CONSTANT)
+    Q_PROPERTY(QString databaseUSB READ databaseUSB CONSTANT)
+    Q_PROPERTY(QString logsUrl READ logsUrl CONSTANT)
+    Q_PROPERTY(QString logsUSB READ logsUSB CONSTANT)
+    Q_PROPERTY(QString IOProgramWorking READ IOProgramWorking CONSTANT)
+    Q_PROPERTY(QString IOProgramUSB READ IOProgramUSB CONSTANT)
+    Q_PROPERTY(QString machineDataUrl READ machineDataUrl CONSTANT)
+    Q_PROPERTY(QString machineDataUSB READ machineDataUSB CONSTANT)
+    Q_PROPERTY(QString appBinUrl READ appBinUrl CONSTANT)
+    Q_PROPERTY(QString usbMountUrl READ usbMountUrl CONSTANT)
+    Q_PROPERTY(QString usbRootUrl READ usbRootUrl CONSTANT)
+    Q_PROPERTY(QString nvmRootFolder READ nvmRootFolder CONSTANT)
+    Q_PROPERTY(QString nvmRootFolderUrl READ nvmRootFolderUrl CONSTANT)
+    Q_PROPERTY(QString trashUrl READ trashUrl CONSTANT)
+    Q_PROPERTY(QString contentDefaultUrl READ contentDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentWorkingUrl READ contentWorkingUrl CONSTANT)
+    Q_PROPERTY(QString nvmMenuBaseURL READ nvmMenuBaseURL CONSTANT)
+    Q_PROPERTY(QString contentVideosDefaultUrl READ contentVideosDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentVideosWorkingUrl READ contentVideosWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentVideosScreenSaversDefaultUrl READ contentVideosScreenSaversDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentVideosScreenSaversWorkingUrl READ contentVideosScreenSaversWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentVideosBrewVideosDefaultUrl READ contentVideosBrewVideosDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentVideosBrewVideosWorkingUrl READ contentVideosBrewVideosWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesDefaultUrl READ contentImagesDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesWorkingUrl READ contentImagesWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesDefaultUrl READ contentImagesRecipesDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesWorkingUrl READ contentImagesRecipesWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsDefaultUrl READ contentImagesProductsDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsWorkingUrl READ contentImagesProductsWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesIconsDefaultUrl READ contentImagesIconsDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesIconsWorkingUrl READ contentImagesIconsWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesOverlaysDefaultUrl READ contentImagesOverlaysDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesOverlaysWorkingUrl READ contentImagesOverlaysWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesBackgroundsDefaultUrl READ contentImagesBackgroundsDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesBackgroundsWorkingUrl READ contentImagesBackgroundsWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesDefaultUrl READ contentImagesCupSizesDefaultUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesWorkingUrl READ contentImagesCupSizesWorkingUrl CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsUSB READ contentImagesProductsUSB CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesUSB READ contentImagesRecipesUSB CONSTANT)
+    Q_PROPERTY(QString contentVideosScreenSaversUSB READ contentVideosScreenSaversUSB CONSTANT)
+    Q_PROPERTY(QString contentVideosBrewVideosUSB READ contentVideosBrewVideosUSB CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesUSB READ contentImagesCupSizesUSB CONSTANT)
+    Q_PROPERTY(QString contentImagesIconsUSB READ contentImagesIconsUSB CONSTANT)
+    Q_PROPERTY(QString contentImagesOverlaysUSB READ contentImagesOverlaysUSB CONSTANT)
+    Q_PROPERTY(QString contentImagesBackgroundsUSB READ contentImagesBackgroundsUSB CONSTANT)
+    Q_PROPERTY(QString contentTrainingUSB READ contentTrainingUSB CONSTANT)
+    Q_PROPERTY(QString productsIniWorkingUrl READ productsIniWorkingUrl CONSTANT)
+    Q_PROPERTY(QString productsIniDefaultUrl READ productsIniDefaultUrl CONSTANT)
+    Q_PROPERTY(QString productsIniUSB READ productsIniUSB CONSTANT)
+    Q_PROPERTY(QString recipesIniWorkingUrl READ recipesIniWorkingUrl CONSTANT)
+    Q_PROPERTY(QString recipesIniDefaultUrl READ recipesIniDefaultUrl CONSTANT)
+    Q_PROPERTY(QString recipesIniUSB READ recipesIniUSB CONSTANT)
+    Q_PROPERTY(QString recipeImportUSBUrl READ recipeImportUSBUrl CONSTANT)
+    Q_PROPERTY(QString recipeImportUSB READ recipeImportUSB CONSTANT)
+    Q_PROPERTY(bool windowsOS READ windowsOS CONSTANT)
+    Q_PROPERTY(QString screenShotsWorking READ screenShotsWorking CONSTANT)
+    Q_PROPERTY(QString screenShotsConfig READ screenShotsConfig CONSTANT)
+    Q_PROPERTY(QString settingsIniWorking READ settingsIniWorking CONSTANT)
+    Q_PROPERTY(QString settingsIniConfig READ settingsIniConfig CONSTANT)
+    Q_PROPERTY(QString calibrationsIniWorking READ calibrationsIniWorking CONSTANT)
+    Q_PROPERTY(QString calibrationsIniConfig READ calibrationsIniConfig CONSTANT)
+    Q_PROPERTY(QString databaseWorking READ databaseWorking CONSTANT)
+    Q_PROPERTY(QString databaseConfig READ databaseConfig CONSTANT)
+    Q_PROPERTY(QString logsWorking READ logsWorking CONSTANT)
+    Q_PROPERTY(QString logsConfig READ logsConfig CONSTANT)
+    Q_PROPERTY(QString machineDataWorking READ machineDataWorking CONSTANT)
+    Q_PROPERTY(QString machineDataConfig READ machineDataConfig CONSTANT)
+    Q_PROPERTY(QString productsIniWorking READ productsIniWorking CONSTANT)
+    Q_PROPERTY(QString productsIniConfig READ productsIniConfig CONSTANT)
+    Q_PROPERTY(QString recipesIniWorking READ recipesIniWorking CONSTANT)
+    Q_PROPERTY(QString recipesIniConfig READ recipesIniConfig CONSTANT)
+    Q_PROPERTY(QString audioWorking READ audioWorking CONSTANT)
+    Q_PROPERTY(QString audioConfig READ audioConfig CONSTANT)
+    Q_PROPERTY(QString audioWorkingBase READ audioWorkingBase CONSTANT)
+    Q_PROPERTY(QString audioConfigBase READ audioConfigBase CONSTANT)
+    Q_PROPERTY(QString contentVideosScreenSaversWorking READ contentVideosScreenSaversWorking CONSTANT)
+    Q_PROPERTY(QString contentVideosScreenSaversConfig READ contentVideosScreenSaversConfig CONSTANT)
+    Q_PROPERTY(QString contentVideosBrewVideosWorking READ contentVideosBrewVideosWorking CONSTANT)
+    Q_PROPERTY(QString contentVideosBrewVideosConfig READ contentVideosBrewVideosConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesIconsWorking READ contentImagesIconsWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesIconsConfig READ contentImagesIconsConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesOverlaysWorking READ contentImagesOverlaysWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesOverlaysConfig READ contentImagesOverlaysConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesBackgroundsWorking READ contentImagesBackgroundsWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesBackgroundsConfig READ contentImagesBackgroundsConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesWorking READ contentImagesRecipesWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesConfig READ contentImagesRecipesConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesWorkingBase READ contentImagesRecipesWorkingBase CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesBaseConfig READ contentImagesRecipesBaseConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesRecipesBaseWorking READ contentImagesRecipesBaseWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsWorking READ contentImagesProductsWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsConfig READ contentImagesProductsConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsBaseWorking READ contentImagesProductsBaseWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesProductsBaseConfig READ contentImagesProductsBaseConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesWorking READ contentImagesCupSizesWorking CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesConfig READ contentImagesCupSizesConfig CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesWorkingBase READ contentImagesCupSizesWorkingBase CONSTANT)
+    Q_PROPERTY(QString contentImagesCupSizesConfigBase READ contentImagesCupSizesConfigBase CONSTANT)
+    Q_PROPERTY(QString contentTrainingWorking READ contentTrainingWorking CONSTANT)
+    Q_PROPERTY(QString contentTrainingConfig READ contentTrainingConfig CONSTANT)
+    Q_PROPERTY(QString contentTrainingBaseWorking READ contentTrainingBaseWorking CONSTANT)
+    Q_PROPERTY(QString contentTrainingBaseConfig READ contentTrainingBaseConfig CONSTANT)
+    Q_PROPERTY(bool recipesToImport READ recipesToImport WRITE setRecipesToImport NOTIFY signalRecipesToImportChanged)
+
 public:
     // Install root, application folder, NVM root and system log folder,
     // resolved below the platform root once before main.
@@ -86,7 +203,7 @@ public:
     Q_INVOKABLE QString screenShotsUSB() const;
     Q_INVOKABLE QString screenShotsUrl() const;
     // Ordering menu
-    Q_INVOKABLE QString nvmMenuBaseGet(bool withConfigFolder) const;
+    Q_INVOKABLE QString nvmMenuBaseGet(bool withConfigFolder = false) const;
     Q_INVOKABLE QString menuIniWorkingGet(bool withConfigFolder) const;
     Q_INVOKABLE QString usbMenuBaseGet() const;
     Q_INVOKABLE QString menuFTLocalBaseGet() const;
@@ -166,8 +283,8 @@ public:
     Q_INVOKABLE QString contentTrainingWorkingBaseUrl() const;
     Q_INVOKABLE QString contentTrainingUSBUrl() const;
     Q_INVOKABLE QString audioDefault(bool withLocale) const;
-    Q_INVOKABLE QString audioWorkingGet(bool withConfigFolder) const;
-    Q_INVOKABLE QString audioWorkingBaseGet(bool withConfigFolder) const;
+    Q_INVOKABLE QString audioWorkingGet(bool withConfigFolder = false) const;
+    Q_INVOKABLE QString audioWorkingBaseGet(bool withConfigFolder = false) const;
     Q_INVOKABLE QString audioBaseUSB() const;
     Q_INVOKABLE QString audioDefaultUrl() const;
     Q_INVOKABLE QString audioWorkingUrl() const;
@@ -193,9 +310,9 @@ public:
     Q_INVOKABLE QString fileTransferFolderLocalMount() const;
     Q_INVOKABLE QString fileTransferFolderLocalRoot() const;
     Q_INVOKABLE QString localConfigurationsFolder() const;
-    Q_INVOKABLE QString nvmConfigurationsFolder(bool withConfigFolder) const;
-    Q_INVOKABLE QString usbConfigurationsFolder(bool withConfigFolder) const;
-    Q_INVOKABLE QString configurationsFolderFTLocal(bool withConfigFolder) const;
+    Q_INVOKABLE QString nvmConfigurationsFolder(bool withConfigFolder = false) const;
+    Q_INVOKABLE QString usbConfigurationsFolder(bool withConfigFolder = false) const;
+    Q_INVOKABLE QString configurationsFolderFTLocal(bool withConfigFolder = false) const;
     Q_INVOKABLE QString recipeImportUSB() const;
     Q_INVOKABLE QString indvRecipeUSBRoot() const;
     Q_INVOKABLE QString recipeImportUSBUrl() const;
@@ -232,6 +349,75 @@ public:
     Q_INVOKABLE bool directoryExists(const QString &path) const;
     Q_INVOKABLE bool windowsOS() const { return false; }
 
+    // Working folders for QML: live (no configuration root) and configuration forms.
+    QString screenShotsWorking() const { return screenShotsWorkingGet(false); }
+    QString screenShotsConfig() const { return screenShotsWorkingGet(true); }
+    QString settingsIniWorking() const { return settingsIniWorkingGet(false); }
+    QString settingsIniConfig() const { return settingsIniWorkingGet(true); }
+    QString calibrationsIniWorking() const { return calibrationsIniWorkingGet(false); }
+    QString calibrationsIniConfig() const { return calibrationsIniWorkingGet(true); }
+    QString databaseWorking() const { return databaseWorkingGet(false); }
+    QString databaseConfig() const { return databaseWorkingGet(true); }
+    QString logsWorking() const { return logsWorkingGet(false); }
+    QString logsConfig() const { return logsWorkingGet(true); }
+    QString machineDataWorking() const { return machineDataWorkingGet(false); }
+    QString machineDataConfig() const { return machineDataWorkingGet(true); }
+    QString productsIniWorking() const { return productsIniWorkingGet(false); }
+    QString productsIniConfig() const { return productsIniWorkingGet(true); }
+    QString recipesIniWorking() const { return recipesIniWorkingGet(false); }
+    QString recipesIniConfig() const { return recipesIniWorkingGet(true); }
+    QString audioWorking() const { return audioWorkingGet(false); }
+    QString audioConfig() const { return audioWorkingGet(true); }
+    QString audioWorkingBase() const { return audioWorkingBaseGet(false); }
+    QString audioConfigBase() const { return audioWorkingBaseGet(true); }
+    QString contentVideosScreenSaversWorking() const { return contentVideosScreenSaversWorkingGet(false); }
+    QString contentVideosScreenSaversConfig() const { return contentVideosScreenSaversWorkingGet(true); }
+    QString contentVideosBrewVideosWorking() const { return contentVideosBrewVideosWorkingGet(false); }
+    QString contentVideosBrewVideosConfig() const { return contentVideosBrewVideosWorkingGet(true); }
+    QString contentImagesIconsWorking() const { return contentImagesIconsWorkingGet(false); }
+    QString contentImagesIconsConfig() const { return contentImagesIconsWorkingGet(true); }
+    QString contentImagesOverlaysWorking() const { return contentImagesOverlaysWorkingGet(false); }
+    QString contentImagesOverlaysConfig() const { return contentImagesOverlaysWorkingGet(true); }
+    QString contentImagesBackgroundsWorking() const { return contentImagesBackgroundsWorkingGet(false); }
+    QString contentImagesBackgroundsConfig() const { return contentImagesBackgroundsWorkingGet(true); }
+    QString contentImagesRecipesWorking() const { return contentImagesRecipesWorkingGet(false); }
+    QString contentImagesRecipesConfig() const { return contentImagesRecipesWorkingGet(true); }
+    QString contentImagesRecipesWorkingBase() const { return contentImagesRecipesWorkingBaseGet(false); }
+    QString contentImagesRecipesBaseConfig() const { return contentImagesRecipesWorkingBaseGet(true); }
+    QString contentImagesRecipesBaseWorking() const { return contentImagesRecipesWorkingBaseGet(false); }
+    QString contentImagesProductsWorking() const { return contentImagesProductsWorkingGet(false); }
+    QString contentImagesProductsConfig() const { return contentImagesProductsWorkingGet(true); }
+    QString contentImagesProductsBaseWorking() const { return contentImagesProductsBaseWorkingGet(false); }
+    QString contentImagesProductsBaseConfig() const { return contentImagesProductsBaseWorkingGet(true); }
+    QString contentImagesCupSizesWorking() const { return contentImagesCupSizesWorkingGet(false); }
+    QString contentImagesCupSizesConfig() const { return contentImagesCupSizesWorkingGet(true); }
+    QString contentImagesCupSizesWorkingBase() const { return contentImagesCupSizesWorkingBaseGet(false); }
+    QString contentImagesCupSizesConfigBase() const { return contentImagesCupSizesWorkingBaseGet(true); }
+    QString contentTrainingWorking() const { return contentTrainingWorkingGet(false); }
+    QString contentTrainingConfig() const { return contentTrainingWorkingGet(true); }
+    QString contentTrainingBaseWorking() const { return contentTrainingBaseWorkingGet(false); }
+    QString contentTrainingBaseConfig() const { return contentTrainingBaseWorkingGet(true); }
+
+    // File names (no folder) offered by the customisation screens, from the
+    // live working folders; letter case is ignored, hidden files left out.
+    Q_INVOKABLE QStringList getLogoFileNames() const;
+    Q_INVOKABLE QStringList getBackgroundFileNames() const;
+    Q_INVOKABLE QStringList getBevCompleteOverlayFileNames() const;
+    Q_INVOKABLE QStringList getBevCompleteBackgroundFileNames() const;
+    Q_INVOKABLE QStringList getScreenSaverFileNames() const;
+    Q_INVOKABLE QStringList getBrewVideoFileNames() const;
+
+    // Whether the inserted USB stick carries recipes to import.
+    bool recipesToImport() const;
+    void setRecipesToImport(bool value);
+
+public slots:
+    // The USB service's stick-presence change (mounted or removed).
+    void slot_usbStickPresenceChanged();
+
+signals:
+    void signalRecipesToImportChanged();
+
 private:
     QString working(const QString &sub, bool withConfigFolder) const;
     QString usb(const QString &sub) const;
@@ -248,7 +434,7 @@ private:
     QString m_FTLocalConfigRoot = QStringLiteral("ImportExport/");
     QString m_nvmConfigRoot;
     const QStringList m_videoFileTypes;
-    bool m_recipesToImport = false;
+    bool m_recipesToImport = false; // GUI thread only
 };
 
 extern AppPaths_c AppPaths;

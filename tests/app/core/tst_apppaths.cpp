@@ -3,6 +3,9 @@
 #include "TestRoot.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QMetaProperty>
+#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -155,6 +158,103 @@ private slots:
         stop = true;
         reader.join();
         QCOMPARE(bad.load(), 0);
+    }
+
+    // What QML reads: every property is readable and agrees with its getter.
+    void qmlProperties()
+    {
+        const QMetaObject *mo = AppPaths.metaObject();
+        int folderProperties = 0;
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            QVERIFY2(p.isReadable(), p.name());
+            if (p.type() == QVariant::String) {
+                ++folderProperties;
+                QVERIFY2(p.read(&AppPaths).toString().endsWith('/'), p.name());
+            }
+        }
+        // 66 plain folders; 23 working getters in a live and a configuration form, one with two live names.
+        QCOMPARE(folderProperties, 66 + 23 * 2 + 1);
+        QCOMPARE(AppPaths.property("windowsOS"), QVariant(false));
+        QCOMPARE(AppPaths.property("contentImagesRecipesBaseWorking"), AppPaths.property("contentImagesRecipesWorkingBase"));
+
+        QVERIFY(AppPaths.setNvmConfigRoot("shop"));
+        QCOMPARE(AppPaths.property("settingsIniConfig").toString(), N + "Configurations/shop/settings/");
+        QCOMPARE(AppPaths.property("settingsIniWorking").toString(), N + "settings/");
+        QCOMPARE(AppPaths.property("settingsIniWorkingUrl").toString(), "file://" + N + "settings/");
+        QCOMPARE(AppPaths.nvmMenuBaseGet(), N + "Menu/");
+    }
+
+    void fileNameListings_data()
+    {
+        QTest::addColumn<QString>("folder"); // below the NVM root
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("logos") << "images/icons/" << QStringList{"a.jpg", "b.PNG", "c.Gif", "d.bmp", ".hidden.png"}
+                               << "getLogoFileNames" << QStringList{"a.jpg", "b.PNG", "c.Gif"};
+        QTest::newRow("backgrounds in capitals") << "images/backgrounds/" << QStringList{"BG.PNG", "notes.txt"}
+                                                 << "getBackgroundFileNames" << QStringList{"BG.PNG"};
+        QTest::newRow("bev complete backgrounds") << "images/backgrounds/" << QStringList{"x.gif"}
+                                                  << "getBevCompleteBackgroundFileNames" << QStringList{"x.gif"};
+        QTest::newRow("overlays") << "images/overlays/" << QStringList{"o.png", "o.svg"}
+                                  << "getBevCompleteOverlayFileNames" << QStringList{"o.png"};
+        QTest::newRow("screen savers: no mpeg") << "videos/screensavers/"
+                                                << QStringList{"a.mp4", "b.MOV", "c.wmv", "d.avi", "e.mpg", "f.mpeg", "g.mkv"}
+                                                << "getScreenSaverFileNames"
+                                                << QStringList{"a.mp4", "b.MOV", "c.wmv", "d.avi", "e.mpg"};
+        QTest::newRow("brew videos") << "videos/brewvideos/" << QStringList{"brew.mp4", "brew.mpeg"}
+                                     << "getBrewVideoFileNames" << QStringList{"brew.mp4"};
+        QTest::newRow("no folder") << "" << QStringList{} << "getBrewVideoFileNames" << QStringList{};
+    }
+
+    void fileNameListings()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, files);
+        QFETCH(QString, listing);
+        QFETCH(QStringList, listed);
+        QDir(N).removeRecursively();
+        for (const QString &f : files)
+            QVERIFY(TestRoot::writeFile("/opt/Quelm/nvm/" + folder + f, "x"));
+        // A folder with a matching name is no file.
+        if (!folder.isEmpty())
+            QVERIFY(QDir().mkpath(N + folder + "dir.png"));
+        // The configuration root is not used by the listings.
+        QVERIFY(AppPaths.setNvmConfigRoot("other"));
+        QStringList result;
+        QVERIFY(QMetaObject::invokeMethod(&AppPaths, listing.toLatin1(), Q_RETURN_ARG(QStringList, result)));
+        result.sort();
+        QCOMPARE(result, listed);
+    }
+
+    void recipesToImport()
+    {
+        QSignalSpy changed(&AppPaths, &AppPaths_c::signalRecipesToImportChanged);
+        QVERIFY(!AppPaths.recipesToImport());
+        AppPaths.setRecipesToImport(false); // same value: nothing
+        QCOMPARE(changed.count(), 0);
+
+        // An empty recipe folder on the stick still counts.
+        QVERIFY(QDir().mkpath(U + "ImportExport/indvRecipe"));
+        AppPaths.slot_usbStickPresenceChanged();
+        QVERIFY(AppPaths.recipesToImport());
+        QCOMPARE(changed.count(), 1);
+        AppPaths.slot_usbStickPresenceChanged(); // signalled also without a change
+        QCOMPARE(changed.count(), 2);
+
+        // The stick is removed.
+        QVERIFY(QDir(R + "/media/usb").removeRecursively());
+        AppPaths.slot_usbStickPresenceChanged();
+        QVERIFY(!AppPaths.recipesToImport());
+        QCOMPARE(changed.count(), 3);
+
+        // Screens reset it by writing.
+        AppPaths.setRecipesToImport(true);
+        AppPaths.setRecipesToImport(true);
+        QCOMPARE(changed.count(), 4);
+        QVERIFY(AppPaths.setProperty("recipesToImport", false));
+        QCOMPARE(changed.count(), 5);
     }
 };
 

@@ -1,0 +1,20 @@
+import QtQuick 2.12
+
+// Colours and type sizes of the customer screens; the text colour is the customisation's theme colour.
+Item {
+    property color borderColor: "lightgrey"
+    property color highlightBorderColor: "lightgrey"
+    property color disabledBorderColor: "lightgrey"
+    property color textColor: typeof CustomizeUI !== "undefined" && CustomizeUI.themeColor ? CustomizeUI.themeColor : "white"
+    property color altTextColor: "#C2B59B"
+    property color disabledTextColor: "white"
+    property int fontSizeSmall: 14
+    property int fontSizeMedium: 28
+    property int fontSizeLarge: 36
+    property int fontSizeExtraLarge: 48
+    property int borderWidth: 1
+    property int highlightBorderWidth: 5
+    property int listItemSpacing: 10
+    property int textStyle: Text.Normal
+    property color textOutlineColor: "black"
+}

@@ -1,0 +1,72 @@
+import QtQuick 2.12
+
+// A value field that opens a number pad for its value.
+Rectangle {
+    id: field
+    width: 220
+    height: 64
+    radius: 8
+    color: "#0F0E0D"
+    border.color: area.pressed ? "#C2B59B" : "#8A847C"
+    border.width: 2
+
+    property var numberPadObject: null
+    property string dataName: ""
+    property real dataValue: 0
+    property bool dataFloat: false
+    property int dataPrecision: 1
+    property real dataMin: 0
+    property real dataMax: 100
+    property bool dataAllowZeroAsOff: false
+    property int dataDigitsMax: 5
+    property string dataUnits: ""
+    property color textColor: "white"
+    property real dataInitialValue: 0
+
+    signal dataValueEditComplete(real value)
+    signal dataInitialValueEditComplete(real initialValue, real value)
+
+    function text() {
+        if (dataAllowZeroAsOff && dataValue === 0)
+            return qsTr("Off")
+        var decimal = typeof LocaleClass !== "undefined" && LocaleClass.decimalPoint ? LocaleClass.decimalPoint : Qt.locale().decimalPoint
+        var t = dataFloat ? dataValue.toFixed(dataPrecision).replace(".", decimal) : String(Math.round(dataValue))
+        return dataUnits !== "" ? t + " " + dataUnits : t
+    }
+
+    function onPadValue(value) {
+        numberPadObject.dataValueUpdated.disconnect(onPadValue)
+        var initial = dataValue
+        dataValue = value
+        dataValueEditComplete(value)
+        dataInitialValueEditComplete(initial, value)
+    }
+
+    Text {
+        anchors { fill: parent; margins: 10 }
+        text: field.text()
+        color: field.textColor
+        font.pixelSize: 30
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: {
+            if (!field.numberPadObject)
+                return
+            var pad = field.numberPadObject
+            pad.parameterName = field.dataName
+            pad.parameterValue = field.dataValue
+            pad.parameterFloat = field.dataFloat
+            pad.parameterPrecision = field.dataPrecision
+            pad.parameterMin = field.dataMin
+            pad.parameterMax = field.dataMax
+            pad.parameterDigitsShownMax = field.dataDigitsMax
+            pad.dataValueUpdated.connect(field.onPadValue)
+            pad.show()
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#include "QmlInterfaces.h"
+
+#include "AppPaths.h"
+#include "DateTime.h"
+#include "EventFilterModel.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "SqlQueryModel.h"
+#include "USB_IO.h"
+#include "Locale.h"
+#include "Password.h"
+#include "ScreenCapture.h"
+#include "Service.h"
+#include "ViewManager.h"
+#include "ViewManagerUtility.h"
+
+#include <QAbstractItemModel>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+namespace {
+
+// The context properties, in their fixed order. Each is a global service
+// (static lifetime; QML never owns it), except "InstallPath", a text made
+// at registration. A service adds its one row when it exists.
+struct ContextProperty {
+    const char *name;
+    QObject *service;
+};
+const ContextProperty contextProperties[] = {
+    {"AppPaths", &AppPaths},
+    {"USBStick", &USBStick},
+    {"ScreenCapture", &ScreenCapture},
+    {"EventLog", &EventLog},
+    {"DateTime", &DateTime},
+    {"EventManager", &EventManager},
+    {"Password", &Password},
+    {"LocaleClass", &Locale},
+    {"ViewManager", &ViewManager},
+    {"ViewManagerUtility", &ViewManagerUtility},
+    {"InstallPath", nullptr},
+    {"ServiceInfo", &ServiceInfo},
+};
+
+// The registered types, in their fixed order: creatable ones (no reason
+// text), then uncreatable ones with the text QML reports on creation. The
+// module a screen imports and the type name are the same text; version 1.0.
+struct TypeRegistration {
+    const char *name;
+    const char *uncreatableReason;
+    void (*registerType)(const char *name, const char *reason);
+};
+
+template <typename T>
+void creatable(const char *name, const char *)
+{
+    qmlRegisterType<T>(name, 1, 0, name);
+}
+
+template <typename T>
+void uncreatable(const char *name, const char *reason)
+{
+    qmlRegisterUncreatableType<T>(name, 1, 0, name, QString::fromUtf8(reason));
+}
+
+const TypeRegistration types[] = {
+    {"EventManager_c", nullptr, &creatable<EventManager_c>},
+    {"EventLog_c", nullptr, &creatable<EventLog_c>},
+    {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},
+    {"Password_c", nullptr, &creatable<Password_c>},
+    {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
+    {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
+};
+
+} // namespace
+
+namespace QmlInterfaces {
+
+void registerAll(QQmlEngine *engine, const QString &installPath)
+{
+    QQmlContext *context = engine->rootContext();
+    for (const ContextProperty &p : contextProperties) {
+        if (p.service)
+            context->setContextProperty(QString::fromLatin1(p.name), p.service);
+        else
+            context->setContextProperty(QString::fromLatin1(p.name), QStringLiteral("file://") + installPath + QLatin1Char('/'));
+    }
+    for (const TypeRegistration &t : types)
+        t.registerType(t.name, t.uncreatableReason);
+    // List models handed out by services' properties and invokables.
+    qmlRegisterType<QAbstractItemModel>();
+    qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
+}
+
+QStringList contextPropertyNames()
+{
+    QStringList names;
+    for (const ContextProperty &p : contextProperties)
+        names << QString::fromLatin1(p.name);
+    return names;
+}
+
+QStringList creatableTypeModules()
+{
+    QStringList names;
+    for (const TypeRegistration &t : types) {
+        if (!t.uncreatableReason)
+            names << QString::fromLatin1(t.name);
+    }
+    return names;
+}
+
+QList<QPair<QString, QString>> uncreatableTypes()
+{
+    QList<QPair<QString, QString>> list;
+    for (const TypeRegistration &t : types) {
+        if (t.uncreatableReason)
+            list << qMakePair(QString::fromLatin1(t.name), QString::fromUtf8(t.uncreatableReason));
+    }
+    return list;
+}
+
+} // namespace QmlInterfaces

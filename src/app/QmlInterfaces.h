@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class QQmlEngine;
+
+// What the QML screens see of the display program: the services as context
+// properties of the root context, and the registered types. Set once at
+// start-up, before the root QML file is loaded.
+namespace QmlInterfaces {
+
+// Sets every context property on the engine's root context, then registers
+// every type. installPath is the folder of the running program.
+void registerAll(QQmlEngine *engine, const QString &installPath);
+
+// Names of the context properties, in registration order.
+QStringList contextPropertyNames();
+// Modules (and creatable type names) registered, in registration order.
+QStringList creatableTypeModules();
+// Uncreatable types and the error text QML gets when creating one.
+QList<QPair<QString, QString>> uncreatableTypes();
+
+} // namespace QmlInterfaces

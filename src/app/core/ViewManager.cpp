@@ -1,0 +1,325 @@
+#include "ViewManager.h"
+
+#include "Locale.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "TestMessage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+const QString ViewManager_c::SCREEN_MAIN = QStringLiteral("UI_MAIN_SCREEN");
+const QString ViewManager_c::SCREEN_STARTUP = QStringLiteral("UI_STARTUP_SCREEN");
+const QString ViewManager_c::SCREEN_SERVICE = QStringLiteral("UI_SETUP_SERVICE_SCREEN");
+const QString ViewManager_c::SCREEN_SCHEDULER = QStringLiteral("UI_SCHEDULER_SCREEN");
+const QString ViewManager_c::SCREEN_MAIN_OPTIONS = QStringLiteral("UI_MAIN_OPTIONS_SCREEN");
+const QString ViewManager_c::TRANSLATION_PATH = QStringLiteral(":/translations");
+const QString ViewManager_c::ROOT_QML_URL = QStringLiteral("qrc:/qml/ui.qml");
+
+ViewManager_c ViewManager;
+
+namespace {
+
+int s_screenUpdateCount = 0;
+int s_usbManagerStartDelayMs = ViewManager_c::USB_MANAGER_START_DELAY_MS;
+
+// The customer screens; every other id is a setup screen.
+bool isCustomerScreen(const QString &id)
+{
+    static const QStringList customer = {
+        QStringLiteral("UI_MAIN_SCREEN"),         QStringLiteral("UI_MAIN_OPTIONS_SCREEN"),
+        QStringLiteral("UI_MAIN_BREWING_SCREEN"), QStringLiteral("UI_MAIN_ENJOY_SCREEN"),
+        QStringLiteral("UI_SCREENSAVER_SCREEN"),  QStringLiteral("UI_ENERGYSAVER_SCREEN"),
+        QStringLiteral("UI_SCHEDULER_SCREEN"),
+    };
+    return customer.contains(id);
+}
+
+template <typename R>
+R ask(const std::function<R()> &query, R fallback)
+{
+    return query ? query() : fallback;
+}
+
+QStringList stringList(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue &v : value.toArray())
+        list << v.toString();
+    return list;
+}
+
+} // namespace
+
+ViewManager_c::ViewManager_c(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ViewManager_c::~ViewManager_c() = default;
+
+int ViewManager_c::screenUpdateCount() { return s_screenUpdateCount; }
+void ViewManager_c::setUsbManagerStartDelay(int ms) { s_usbManagerStartDelayMs = ms; }
+
+void ViewManager_c::init(const QString &templateName)
+{
+    m_translationPath = TRANSLATION_PATH;
+    installTranslator();
+    loadCatalogue(Locale.name());
+    connect(&Locale, &Locale_c::languageIndexChanged, this, &ViewManager_c::setLanguage, Qt::UniqueConnection);
+    connect(&Locale, &Locale_c::requestUiReload, this, &ViewManager_c::reloadQml, Qt::UniqueConnection);
+    loadTemplate(templateName);
+    registerConsoleCommand();
+}
+
+void ViewManager_c::registerConsoleCommand()
+{
+    // One console, one navigator: the command drives the global one, and is
+    // registered once however many navigators a test makes.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^view set "), [](const QString &rest) {
+        ViewManager.setCurrentScreen(rest.trimmed());
+    });
+}
+
+void ViewManager_c::installTranslator()
+{
+    // Installing again puts the translator in front of any other, once.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void ViewManager_c::loadCatalogue(const QString &localeCode)
+{
+    // "es_US.qm", "es_US", "es.qm", "es": the standard fallback. When none
+    // loads the translator is empty and the source texts show.
+    if (!m_translator.load(localeCode, m_translationPath))
+        qDebug() << "ViewManager: no catalogue for" << localeCode << "- showing source texts";
+}
+
+void ViewManager_c::loadTemplate(const QString &templateFile)
+{
+    QFile file(templateFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << Q_FUNC_INFO << "can't open file:" << templateFile;
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << Q_FUNC_INFO << "template config file error:" << error.errorString();
+        return;
+    }
+    const QJsonObject root = doc.object();
+    for (const QJsonValue &value : root.value(QStringLiteral("Screens")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        auto *screen = new Screen(id, entry.value(QStringLiteral("name")).toString(),
+                                  entry.value(QStringLiteral("filename")).toString(),
+                                  entry.value(QStringLiteral("owner")).toString(),
+                                  entry.value(QStringLiteral("returnScreen")).toString(), this);
+        delete m_screensMap.value(id, nullptr); // the last entry of an id wins
+        m_screensMap.insert(id, screen);
+    }
+    Locale.setLocaleList(stringList(root.value(QStringLiteral("Languages"))));
+    if (m_services.setCategoryList)
+        m_services.setCategoryList(stringList(root.value(QStringLiteral("Product Categories"))));
+    if (Locale.languageIndex() == -1)
+        Locale.setLanguageIndex(0);
+}
+
+void ViewManager_c::clearRegistry()
+{
+    qDeleteAll(m_screensMap);
+    m_screensMap.clear();
+}
+
+void ViewManager_c::setTemplate(const QString &templateName, bool doReloadQml)
+{
+    clearRegistry();
+    loadTemplate(templateName);
+    if (doReloadQml)
+        reloadQml();
+}
+
+void ViewManager_c::show(QQuickReload_c *view)
+{
+    m_view = view;
+    if (m_view) {
+        m_view->setRootSourcePath(QQuickReload_c::developmentSourceFolder());
+        m_view->setQmlFilePath(QStringLiteral("/qml/ui.qml"));
+        connect(m_view, &QQuickReload_c::qmlReloaded, this, &ViewManager_c::refreshCurrentScreen, Qt::UniqueConnection);
+        m_view->show();
+    }
+
+    QString first;
+    if (Password.accessLevel() == Password_c::FACTORY) {
+        first = m_screensMap.contains(SCREEN_SERVICE) ? SCREEN_SERVICE : SCREEN_MAIN;
+    } else {
+        bool machineOff = false;
+        if (ask<bool>(m_services.schedulerEnabled, false)) {
+            if (m_services.schedulerInitCheck)
+                m_services.schedulerInitCheck();
+            machineOff = ask<bool>(m_services.schedulerMachineOff, false);
+        }
+        if (machineOff)
+            first = SCREEN_SCHEDULER; // deliberately not checked against the registry
+        else
+            first = m_screensMap.contains(SCREEN_STARTUP) ? SCREEN_STARTUP : SCREEN_MAIN;
+    }
+    setCurrentScreen(first);
+
+    QTimer::singleShot(s_usbManagerStartDelayMs, this, [this]() {
+        if (m_services.usbManagerInit)
+            m_services.usbManagerInit();
+        qDebug() << "USBManager.init()...............";
+    });
+}
+
+void ViewManager_c::setCurrentScreen(const QString &newScreenId)
+{
+    if (newScreenId == m_currentScreenId) {
+        m_PreviousScreenId = newScreenId;
+        emit currentScreenChanged();
+        return;
+    }
+    m_PreviousScreenId = m_currentScreenId;
+    m_currentScreenId = newScreenId;
+
+    auto it = std::find(m_history.begin(), m_history.end(), newScreenId);
+    if (it != m_history.end())
+        m_history.erase(++it, m_history.end());
+    else
+        m_history.append(newScreenId);
+
+    QString path;
+    for (const QString &entry : qAsConst(m_history))
+        path += QLatin1Char('>') + entry;
+    qDebug().noquote() << "ViewManager history " + path;
+
+    ++s_screenUpdateCount;
+    if (ask<bool>(m_services.uiLoggingEnabled, true) && m_services.logUiNavigation)
+        m_services.logUiNavigation(s_screenUpdateCount, m_currentScreenId);
+
+    const bool diag = m_currentScreenId != SCREEN_MAIN;
+    if (diag != m_DiagModeEnabled) {
+        m_DiagModeEnabled = diag;
+        emit sig_diagnosticModeChanged();
+    }
+    emit currentScreenChanged();
+}
+
+void ViewManager_c::setPreviousScreen() { setCurrentScreen(m_PreviousScreenId); }
+
+void ViewManager_c::setPreviousScreenFromHistory()
+{
+    QString target = SCREEN_MAIN;
+    if (m_history.size() > 1) {
+        auto prev = m_history.cbegin();
+        for (auto it = std::next(prev); it != m_history.cend(); prev = it, ++it) {
+            if (*it == m_currentScreenId) {
+                if (*prev != SCREEN_STARTUP)
+                    target = *prev;
+                break;
+            }
+        }
+    }
+    setCurrentScreen(target);
+}
+
+void ViewManager_c::setReturnScreen(const QString &defaultValue)
+{
+    const Screen *current = m_screensMap.value(m_currentScreenId, nullptr);
+    const QString target = current ? current->returnScreen : QString();
+    setCurrentScreen(!target.isEmpty() && m_screensMap.contains(target) ? target : defaultValue);
+}
+
+QString ViewManager_c::screenFilename(const QString &screenId) const
+{
+    const Screen *s = m_screensMap.value(screenId, nullptr);
+    return s ? s->filename : QString();
+}
+
+QString ViewManager_c::currentScreenOwner() const
+{
+    const Screen *s = m_screensMap.value(m_currentScreenId, nullptr);
+    return s ? s->owner : QString();
+}
+
+QString ViewManager_c::currentScreenName() const
+{
+    const Screen *s = m_screensMap.value(m_currentScreenId, nullptr);
+    return s ? s->name : QString();
+}
+
+QString ViewManager_c::currentScreenFilename() const { return screenFilename(m_currentScreenId); }
+
+bool ViewManager_c::inSetupMode() const
+{
+    if (isCustomerScreen(m_currentScreenId))
+        return ask<bool>(m_services.schedulerPasswordToExitEnabled, false) && m_currentScreenId == SCREEN_SCHEDULER;
+    return true;
+}
+
+QStringList ViewManager_c::history() const
+{
+    QStringList list;
+    for (const QString &entry : m_history)
+        list << entry;
+    return list;
+}
+
+void ViewManager_c::setScreenData(const QString &key, const QVariant &value) { m_MapScreenData.insert(key, value); }
+
+QVariant ViewManager_c::getScreenData(const QString &key)
+{
+    auto it = m_MapScreenData.find(key);
+    if (it == m_MapScreenData.end())
+        it = m_MapScreenData.insert(key, QVariant());
+    return it.value();
+}
+
+bool ViewManager_c::containsScreenData(const QString &key) const { return m_MapScreenData.contains(key); }
+void ViewManager_c::removeScreenData(const QString &key) { m_MapScreenData.remove(key); }
+void ViewManager_c::clearScreenData() { m_MapScreenData.clear(); }
+
+void ViewManager_c::reloadQml()
+{
+    if (m_reloadQmlQueued)
+        return;
+    m_reloadQmlQueued = true;
+    QMetaObject::invokeMethod(this, &ViewManager_c::reloadQmlDelayed, Qt::QueuedConnection);
+}
+
+void ViewManager_c::reloadQmlDelayed()
+{
+    m_reloadQmlQueued = false;
+    QElapsedTimer timer;
+    timer.start();
+    if (m_view)
+        m_view->setSource(QUrl(ROOT_QML_URL));
+    setCurrentScreen(m_currentScreenId);
+    qDebug() << "reloadQmlDelayed Reloaded QML in" << timer.elapsed() << "ms";
+    emit qmlReloaded();
+}
+
+void ViewManager_c::setLanguage(const QString &localeCode)
+{
+    qDebug() << "ViewManager::setLanguage: " << localeCode << " m_translationPath: " << m_translationPath;
+    if (m_services.refreshRecipeAndProductLocale)
+        m_services.refreshRecipeAndProductLocale();
+    installTranslator();
+    loadCatalogue(localeCode);
+    if (m_services.refreshMessageCenterText)
+        m_services.refreshMessageCenterText();
+    reloadQml();
+}
