@@ -645,8 +645,7 @@ void EventLog_c::storeSelection(EventFilterModel_c *list, const QString &prefix,
     if (!list || !m_ptrSettings)
         return;
     const QString name = list->data(list->index(sequence, 0), EventFilterModel_c::NAME_ROLE).toString();
-    m_ptrSettings->setValue(prefix + name, data.toBool());
-    m_ptrSettings->sync();
+    storeViewValue(prefix + name, data.toBool());
 }
 
 void EventLog_c::slotEventListDataUpdate(int sequence, int role, const QVariant &data)
@@ -683,6 +682,15 @@ void EventLog_c::navigateToEnd()
         mptr_queryModel->navigateToEnd();
 }
 
+// The stored range: dates only as "yyyy-MM-dd" (or empty), written at once.
+void EventLog_c::storeViewValue(const QString &key, const QVariant &value)
+{
+    if (m_ptrSettings) {
+        m_ptrSettings->setValue(key, value);
+        m_ptrSettings->sync();
+    }
+}
+
 void EventLog_c::setBeginDate(const QString &date)
 {
     if (!date.isEmpty() && !isDateText(date)) {
@@ -690,10 +698,7 @@ void EventLog_c::setBeginDate(const QString &date)
         return;
     }
     m_StoredBeginDate = date;
-    if (m_ptrSettings) {
-        m_ptrSettings->setValue(QStringLiteral("StartDate"), date);
-        m_ptrSettings->sync();
-    }
+    storeViewValue(QStringLiteral("StartDate"), date);
 }
 
 void EventLog_c::setEndDate(const QString &date)
@@ -703,19 +708,13 @@ void EventLog_c::setEndDate(const QString &date)
         return;
     }
     m_StoredEndDate = date;
-    if (m_ptrSettings) {
-        m_ptrSettings->setValue(QStringLiteral("EndDate"), date);
-        m_ptrSettings->sync();
-    }
+    storeViewValue(QStringLiteral("EndDate"), date);
 }
 
 void EventLog_c::setQueryRangeState(bool rangeState)
 {
     m_StoredQueryRange = rangeState;
-    if (m_ptrSettings) {
-        m_ptrSettings->setValue(QStringLiteral("RangeEnable"), rangeState);
-        m_ptrSettings->sync();
-    }
+    storeViewValue(QStringLiteral("RangeEnable"), rangeState);
 }
 
 void EventLog_c::setFilterStates(bool EventFilterOn, bool ProductFilterOn)

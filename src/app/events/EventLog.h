@@ -186,6 +186,7 @@ private:
     void rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix);
     void storeSelection(EventFilterModel_c *list, const QString &prefix, int sequence, const QVariant &data);
     void writeReport(const QString &beginDate, const QString &endDate);
+    void storeViewValue(const QString &key, const QVariant &value);
     QString insertStatement() const;
 
     QString m_table;

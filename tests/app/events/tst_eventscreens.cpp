@@ -17,6 +17,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -241,6 +243,40 @@ private slots:
         }
         QCOMPARE(exportAndMessage(), QString("FAILURE! \n \nExporting the Event Log Failed|#ff0000"));
         QDir(AppPaths.usbMount()).removeRecursively();
+    }
+
+    // The service screen's tabs, shown over the root window.
+    void servicePanels_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("uiService_ActiveNotices") << "uiService_ActiveNotices" << int(Password_c::TECHNICIAN) << "noticeList";
+        QTest::newRow("uiService_EventLog") << "uiService_EventLog" << int(Password_c::TECHNICIAN) << "eventLogTableView";
+        QTest::newRow("uiService_EventLog engineering") << "uiService_EventLog" << int(Password_c::ENGINEERING) << "eventLogTableView";
+        QTest::newRow("uiService_NoticeHistory") << "uiService_NoticeHistory" << int(Password_c::TECHNICIAN) << "historyTableView";
+    }
+    void servicePanels()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, level);
+        QFETCH(QString, table);
+        Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        QQmlComponent component(view->engine(), QUrl("qrc:/qml/" + file + ".qml"));
+        QScopedPointer<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(panel, qPrintable(component.errorString()));
+        panel->setParentItem(view->contentItem());
+        panel->setZ(5000);
+        panel->setY(80);
+        QQuickItem *rows = panel->findChild<QQuickItem *>(table);
+        QVERIFY(rows);
+        const char *count = table == "noticeList" ? "count" : "rowCount";
+        QTRY_VERIFY_WITH_TIMEOUT(rows->isVisible() && rows->property(count).toInt() > 0, 5000);
+        render(QString(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(visibleTexts(panel.data()).contains(EventManager.eventLogName("FillTimeTooLong", table == "noticeList")));
+        if (QQuickItem *exportButton = panel->findChild<QQuickItem *>("exportButton"))
+            QCOMPARE(exportButton->isVisible(), file != "uiService_NoticeHistory" || level == Password_c::TECHNICIAN);
+        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     void noticeHistory()
