@@ -7,6 +7,9 @@
 #include "Version.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "EventFilterModel.h"
+#include "SqlQueryModel.h"
+#include "USB_IO.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -33,6 +36,7 @@ const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
+    {"USBStick", &USBStick},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
@@ -71,6 +75,7 @@ void uncreatable(const char *name, const char *reason)
 const TypeRegistration types[] = {
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
+    {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
@@ -95,6 +100,7 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
         t.registerType(t.name, t.uncreatableReason);
     // List models handed out by services' properties and invokables.
     qmlRegisterType<QAbstractItemModel>();
+    qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
 }
 
 QStringList contextPropertyNames()

@@ -18,7 +18,13 @@ SqlQueryModel_c::SqlQueryModel_c(QObject *parent)
 
 void SqlQueryModel_c::setQuery(const QString &query, const QSqlDatabase &db)
 {
+    setQuery(query, QVariantList(), db);
+}
+
+void SqlQueryModel_c::setQuery(const QString &query, const QVariantList &boundValues, const QSqlDatabase &db)
+{
     thisQuery = query.contains(kOrderClause) ? query : query + kOrderClause;
+    m_boundValues = boundValues;
     runStoredQuery(db);
 }
 
@@ -29,13 +35,27 @@ void SqlQueryModel_c::refresh(const QSqlDatabase &db)
 
 void SqlQueryModel_c::runStoredQuery(const QSqlDatabase &db)
 {
-    QSqlQueryModel::setQuery(thisQuery, db);
+    auto prepared = [&](QSqlQuery &q) {
+        if (!q.prepare(thisQuery))
+            return false;
+        for (int i = 0; i < m_boundValues.size(); ++i)
+            q.bindValue(i, m_boundValues.at(i));
+        return q.exec();
+    };
+    QSqlQuery rows(db);
+    rows.setForwardOnly(false);
+    prepared(rows);
+    // A failed statement leaves the model empty (and its error readable).
+    QSqlQueryModel::setQuery(rows);
     // Count every row of the result once; the views fetch lazily.
-    QSqlQuery counter(thisQuery, db);
-    int rows = 0;
-    while (counter.next())
-        ++rows;
-    m_RowCount = rows;
+    QSqlQuery counter(db);
+    counter.setForwardOnly(true);
+    int count = 0;
+    if (prepared(counter)) {
+        while (counter.next())
+            ++count;
+    }
+    m_RowCount = count;
     generateRoleNames();
 }
 

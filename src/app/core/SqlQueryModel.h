@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlQueryModel>
 #include <QString>
+#include <QVariantList>
 
 class QSqlDatabase;
 
@@ -17,6 +18,9 @@ public:
     explicit SqlQueryModel_c(QObject *parent = nullptr);
 
     void setQuery(const QString &query, const QSqlDatabase &db);
+    // The same with values bound to the statement's "?" placeholders, in
+    // order; refresh() binds them again.
+    void setQuery(const QString &query, const QVariantList &boundValues, const QSqlDatabase &db);
     void refresh(const QSqlDatabase &db);
     Q_INVOKABLE void navigateToEnd();
     // All rows of the result, fetched or not (views use the base model's
@@ -27,6 +31,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     QString queryText() const { return thisQuery; }
+    QVariantList boundValues() const { return m_boundValues; }
 
 private:
     void runStoredQuery(const QSqlDatabase &db);
@@ -34,5 +39,6 @@ private:
 
     QHash<int, QByteArray> nameOfRoles;
     QString thisQuery;
+    QVariantList m_boundValues;
     int m_RowCount = 0;
 };

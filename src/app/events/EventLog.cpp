@@ -1,6 +1,7 @@
 #include "EventLog.h"
 
 #include "AppPaths.h"
+#include "DateTime.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -19,14 +21,18 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadStorage>
+#include <QTextStream>
 #include <QTime>
 #include <QVariant>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+
+#include <unistd.h>
 
 EventLog_c EventLog;
 
@@ -130,6 +136,14 @@ void EventLog_c::init()
     m_dataBaseFullNameWExtension = QCoreApplication::applicationName() + QStringLiteral("_db.sqlite");
     if (!m_mainConnection)
         m_mainConnection = new Connection(kMainConnectionName, this);
+    if (!mptr_queryModel) {
+        mptr_queryModel = new SqlQueryModel_c(this);
+        mptr_queryModelAll = new SqlQueryModel_c(this);
+        mptr_EventList = new EventFilterModel_c(this);
+        mptr_ProductList = new EventFilterModel_c(this);
+        connect(mptr_EventList, &EventFilterModel_c::sigDataUpdate, this, &EventLog_c::slotEventListDataUpdate);
+        connect(mptr_ProductList, &EventFilterModel_c::sigDataUpdate, this, &EventLog_c::slotProdListDataUpdate);
+    }
     QDir().mkpath(m_dataBaseFolder);
 
     if (ensureOpen(*m_mainConnection)) {
@@ -158,6 +172,15 @@ void EventLog_c::init()
     if (!m_ptrSettings)
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
     writeViewDefaults();
+
+    // The view: the stored range (when it is on) or every row.
+    m_StoredBeginDate = m_ptrSettings->value(QStringLiteral("StartDate")).toString();
+    m_StoredEndDate = m_ptrSettings->value(QStringLiteral("EndDate")).toString();
+    m_StoredQueryRange = m_ptrSettings->value(QStringLiteral("RangeEnable")).toBool();
+    if (m_StoredQueryRange)
+        selectQueryWithDates(QUERY_EVERYTHING, m_StoredBeginDate, m_StoredEndDate);
+    else
+        selectQuery(QUERY_EVERYTHING);
 }
 
 void EventLog_c::writeViewDefaults()
@@ -447,4 +470,398 @@ bool EventLog_c::exportCopy(const QString &targetPath)
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- views
+
+QString EventLog_c::queryCondition(int querySelected)
+{
+    switch (querySelected) {
+    case QUERY_INFO:
+        return QStringLiteral("(Severity = 'INFORMATION' AND EventTrigger = 'CHANGE')");
+    case QUERY_NOTICE:
+        return QStringLiteral("(Severity = 'NOTICE' AND EventTrigger = 'CHANGE')");
+    case QUERY_WARNING:
+        return QStringLiteral("(Severity = 'WARNING' AND EventTrigger = 'CHANGE')");
+    case QUERY_ALARM:
+        return QStringLiteral("(Severity = 'ALARM' AND EventTrigger = 'CHANGE')");
+    case QUERY_ERRORS:
+        return QStringLiteral("((Severity = 'ALARM' OR Severity = 'WARNING') AND EventTrigger = 'CHANGE')");
+    case QUERY_ACTIVE_ERRORS_ONLY:
+        return QStringLiteral("((Severity = 'ALARM' OR Severity = 'WARNING' OR Severity = 'NOTICE') AND "
+                              "EventTrigger = 'CHANGE' AND Data1 = 'Active' )");
+    case QUERY_EVENTLOG_HISTORY:
+        return QStringLiteral("(((Severity = 'ALARM' OR Severity = 'WARNING' OR Severity = 'NOTICE') AND "
+                              "(EventTrigger = 'CHANGE' AND (Data1 = 'Active' OR Data1 = 'Inactive'))) OR "
+                              "((Data1 = 'MachineEventOn') OR (Data1 = 'MachineEventOff')))");
+    default:
+        return QString();
+    }
+}
+
+bool EventLog_c::isDateText(const QString &date)
+{
+    return date.size() == 10 && QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
+void EventLog_c::selectQuery(int querySelected, SqlQueryModel_c *queryModel, bool filter)
+{
+    queryData(QStringLiteral("*"), queryCondition(querySelected), QVariantList(), queryModel, filter);
+}
+
+void EventLog_c::selectQueryWithDates(int querySelected, const QString &beginDate, const QString &endDate,
+                                      SqlQueryModel_c *queryModel, bool filter)
+{
+    QString conditions = queryCondition(querySelected);
+    if (conditions == QLatin1String(" "))
+        conditions.clear();
+    QVariantList values;
+    const bool begin = !beginDate.isEmpty();
+    const bool end = !endDate.isEmpty();
+    QString range;
+    if ((begin && !isDateText(beginDate)) || (end && !isDateText(endDate))) {
+        qDebug().noquote() << "EventLog_c::selectQueryWithDates: not a yyyy-MM-dd date: " + beginDate + " / " + endDate;
+        range = QStringLiteral("(0)"); // no row
+    } else if (begin && end) {
+        range = QStringLiteral("(Date >= ?) AND (Date <= ?)");
+        values << beginDate << endDate;
+    } else if (end) {
+        range = QStringLiteral("(Date <= ?)");
+        values << endDate;
+    } else if (begin) {
+        range = QStringLiteral("(Date >= ?)");
+        values << beginDate;
+    }
+    if (!range.isEmpty())
+        conditions += (conditions.isEmpty() ? QString() : QStringLiteral(" AND ")) + range;
+    queryData(QStringLiteral("*"), conditions, values, queryModel, filter);
+}
+
+void EventLog_c::queryData(const QString &fields, const QString &conditions, SqlQueryModel_c *queryModel, bool filter)
+{
+    queryData(fields, conditions, QVariantList(), queryModel, filter);
+}
+
+void EventLog_c::queryData(const QString &fields, const QString &conditions, const QVariantList &values,
+                           SqlQueryModel_c *queryModel, bool filter)
+{
+    QMutexLocker lock(logMutexGet());
+    if (!mptr_queryModel)
+        return; // before init(): nothing to query
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return;
+    m_BaseQueryCondStr = conditions;
+    m_BaseQueryValues = values;
+    if (!queryModel) {
+        updateLoggedItems();
+        queryModel = mptr_queryModel;
+    }
+    QString where = conditions;
+    QVariantList bound = values;
+    if (filter) {
+        auto exclude = [&](EventFilterModel_c *list, const QString &column) {
+            for (const EventFilterModel_c::struct_Sequence &e : list->entries()) {
+                if (e.enabled)
+                    continue;
+                where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + QStringLiteral("(") + column
+                         + QStringLiteral(" != ?)");
+                bound << e.name;
+            }
+        };
+        if (m_ProductFilterOn)
+            exclude(mptr_ProductList, QStringLiteral("Data1"));
+        if (m_EventFilterOn)
+            exclude(mptr_EventList, QStringLiteral("Event"));
+    }
+    QString statement = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + m_table;
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where;
+    queryModel->setQuery(statement, bound, c->db);
+}
+
+void EventLog_c::updateLoggedItems()
+{
+    static const QStringList dispenseEvents{QStringLiteral("DISPENSE 1 On"), QStringLiteral("DISPENSE 2 On"),
+                                            QStringLiteral("DISPENSE 3 On"), QStringLiteral("DISPENSE 4 On")};
+    // The base condition of the outer query, without its filters.
+    const QString conditions = m_BaseQueryCondStr;
+    const QVariantList values = m_BaseQueryValues;
+    queryData(QStringLiteral("DISTINCT Event, Data1"), conditions, values, mptr_queryModelAll, false);
+    mptr_queryModelAll->navigateToEnd();
+    const int rows = mptr_queryModelAll->QSqlQueryModel::rowCount();
+    if (rows > 0) {
+        m_loggedEvents.clear();
+        m_loggedProducts.clear();
+        for (int r = 0; r < rows; ++r) {
+            const QString event = mptr_queryModelAll->QSqlQueryModel::data(mptr_queryModelAll->index(r, 0)).toString();
+            const QString data1 = mptr_queryModelAll->QSqlQueryModel::data(mptr_queryModelAll->index(r, 1)).toString();
+            if (!m_loggedEvents.contains(event))
+                m_loggedEvents << event;
+            if (dispenseEvents.contains(event) && !m_loggedProducts.contains(data1))
+                m_loggedProducts << data1;
+        }
+    }
+    m_BaseQueryCondStr = conditions;
+    m_BaseQueryValues = values;
+    rebuildList(mptr_ProductList, m_loggedProducts, QStringLiteral("Product-"));
+    rebuildList(mptr_EventList, m_loggedEvents, QStringLiteral("Event-"));
+}
+
+void EventLog_c::rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix)
+{
+    if (!list || !m_ptrSettings)
+        return;
+    auto stored = [&](const QString &key) {
+        if (!m_ptrSettings->contains(key))
+            m_ptrSettings->setValue(key, false);
+        return m_ptrSettings->value(key).toBool();
+    };
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    list->clear();
+    list->addSequence(EventFilterModel_c::SelectNone, stored(prefix + QStringLiteral("SelectNone")));
+    for (const QString &name : qAsConst(sorted))
+        list->addSequence(name, stored(prefix + name));
+    list->addSequence(EventFilterModel_c::SelectAll, stored(prefix + QStringLiteral("SelectAll")));
+    m_ptrSettings->sync();
+    list->resync();
+}
+
+EventFilterModel_c *EventLog_c::getEventList()
+{
+    rebuildList(mptr_EventList, m_loggedEvents, QStringLiteral("Event-"));
+    return mptr_EventList;
+}
+
+EventFilterModel_c *EventLog_c::getProductList()
+{
+    rebuildList(mptr_ProductList, m_loggedProducts, QStringLiteral("Product-"));
+    return mptr_ProductList;
+}
+
+void EventLog_c::storeSelection(EventFilterModel_c *list, const QString &prefix, int sequence, const QVariant &data)
+{
+    if (!list || !m_ptrSettings)
+        return;
+    const QString name = list->data(list->index(sequence, 0), EventFilterModel_c::NAME_ROLE).toString();
+    storeViewValue(prefix + name, data.toBool());
+}
+
+void EventLog_c::slotEventListDataUpdate(int sequence, int role, const QVariant &data)
+{
+    Q_UNUSED(role)
+    storeSelection(mptr_EventList, QStringLiteral("Event-"), sequence, data);
+}
+
+void EventLog_c::slotProdListDataUpdate(int sequence, int role, const QVariant &data)
+{
+    Q_UNUSED(role)
+    storeSelection(mptr_ProductList, QStringLiteral("Product-"), sequence, data);
+}
+
+void EventLog_c::refreshModel()
+{
+    QMutexLocker lock(logMutexGet());
+    if (!mptr_queryModel)
+        return;
+    Connection *c = connectionForThisThread();
+    if (ensureOpen(*c))
+        mptr_queryModel->refresh(c->db);
+}
+
+int EventLog_c::rowCount() const
+{
+    return mptr_queryModel ? mptr_queryModel->rowCount() : 0;
+}
+
+void EventLog_c::navigateToEnd()
+{
+    QMutexLocker lock(logMutexGet());
+    if (mptr_queryModel)
+        mptr_queryModel->navigateToEnd();
+}
+
+// The stored range: dates only as "yyyy-MM-dd" (or empty), written at once.
+void EventLog_c::storeViewValue(const QString &key, const QVariant &value)
+{
+    if (m_ptrSettings) {
+        m_ptrSettings->setValue(key, value);
+        m_ptrSettings->sync();
+    }
+}
+
+void EventLog_c::setBeginDate(const QString &date)
+{
+    if (!date.isEmpty() && !isDateText(date)) {
+        qDebug().noquote() << "EventLog_c::setBeginDate: not a yyyy-MM-dd date: " + date;
+        return;
+    }
+    m_StoredBeginDate = date;
+    storeViewValue(QStringLiteral("StartDate"), date);
+}
+
+void EventLog_c::setEndDate(const QString &date)
+{
+    if (!date.isEmpty() && !isDateText(date)) {
+        qDebug().noquote() << "EventLog_c::setEndDate: not a yyyy-MM-dd date: " + date;
+        return;
+    }
+    m_StoredEndDate = date;
+    storeViewValue(QStringLiteral("EndDate"), date);
+}
+
+void EventLog_c::setQueryRangeState(bool rangeState)
+{
+    m_StoredQueryRange = rangeState;
+    storeViewValue(QStringLiteral("RangeEnable"), rangeState);
+}
+
+void EventLog_c::setFilterStates(bool EventFilterOn, bool ProductFilterOn)
+{
+    m_EventFilterOn = EventFilterOn;
+    m_ProductFilterOn = ProductFilterOn;
+}
+
+quint8 EventLog_c::viewCreate(const QString &name, const QString &fields, const QString &conditions)
+{
+    QMutexLocker lock(logMutexGet());
+    const quint8 index = quint8(m_viewNames.size());
+    m_viewNames << name;
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return index;
+    QSqlQuery q(c->db);
+    q.exec(QStringLiteral("DROP VIEW ") + name);
+    QString create = QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS SELECT ") + fields
+                     + QStringLiteral(" FROM ") + m_table;
+    if (!conditions.isEmpty())
+        create += QStringLiteral(" WHERE ") + conditions;
+    q.exec(create);
+    return index;
+}
+
+QSqlQuery EventLog_c::viewData(quint8 index)
+{
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (index >= m_viewNames.size() || !ensureOpen(*c))
+        return QSqlQuery();
+    QSqlQuery q(c->db);
+    q.exec(QStringLiteral("SELECT * FROM ") + m_viewNames.at(index));
+    return q;
+}
+
+// ---------------------------------------------------------------- report
+
+QString EventLog_c::csvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QLatin1Char('\r')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void EventLog_c::buildActiveNoticeReport(const QString &strBeginDate, const QString &strEndDate)
+{
+    QMutexLocker lock(logMutexGet());
+    qDebug() << "buildActiveNoticeReport Start";
+    writeReport(strBeginDate, strEndDate);
+    qDebug() << "buildActiveNoticeReport Complete";
+}
+
+// One statement for the whole range, in day order and within a day in table
+// order: the lines of a day-by-day run, without a statement per day (a clock
+// once set years back would otherwise mean thousands of them on the GUI
+// thread).
+void EventLog_c::writeReport(const QString &beginDate, const QString &endDate)
+{
+    QDir().mkpath(m_dataBaseFolder);
+    QSaveFile file(activeNoticeReportFilePath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << "Active Notice Report Error: cannot write " + activeNoticeReportFilePath();
+        return;
+    }
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    if (beginDate.isEmpty() && endDate.isEmpty()) {
+        // nothing to report
+    } else if (!isDateText(beginDate) || !isDateText(endDate)) {
+        qDebug().noquote() << "Active Notice Report Error: not a yyyy-MM-dd range: " + beginDate + " / " + endDate;
+    } else if (beginDate <= endDate) {
+        Connection *c = connectionForThisThread();
+        if (ensureOpen(*c)) {
+            const QString condition = QStringLiteral("Severity == 'ALARM' AND Date >= ? AND Date <= ?");
+            const QString statement = QStringLiteral("SELECT Unit_ID, Date, Time, Event, Count, Data1 AS State FROM ")
+                                      + m_table + QStringLiteral(" WHERE ") + condition
+                                      + QStringLiteral(" ORDER BY Date ASC, id ASC");
+            qDebug().noquote() << statement + " [" + beginDate + ", " + endDate + "]";
+            QSqlQuery q(c->db);
+            q.setForwardOnly(true);
+            if (!q.prepare(statement)) {
+                qDebug().noquote() << "Active Notice Report Error " + condition + ": " + q.lastError().text();
+            } else {
+                q.addBindValue(beginDate);
+                q.addBindValue(endDate);
+                if (!q.exec())
+                    qDebug().noquote() << "Active Notice Report Error " + condition + ": " + q.lastError().text();
+                while (q.next()) {
+                    // Only rows of a real day (the day loop matched exact texts).
+                    const QString date = q.value(1).toString();
+                    if (!isDateText(date))
+                        continue;
+                    QString line;
+                    for (int i = 0; i < 6; ++i)
+                        line += csvField(q.value(i).toString()) + QLatin1Char(',');
+                    line += QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("MM/dd/yyyy"));
+                    out << line << '\n';
+                }
+            }
+        }
+    }
+    out.flush();
+    if (!file.commit())
+        qDebug().noquote() << "Active Notice Report Error: cannot write " + activeNoticeReportFilePath();
+}
+
+void EventLog_c::buildAllActiveNoticeReport()
+{
+    QMutexLocker lock(logMutexGet());
+    qDebug() << "buildAllActiveNoticeReport Start";
+    QString first;
+    Connection *c = connectionForThisThread();
+    if (ensureOpen(*c)) {
+        const QString statement = QStringLiteral("SELECT Date FROM ") + m_table + QStringLiteral(" ORDER BY Date ASC LIMIT 1");
+        qDebug().noquote() << statement;
+        QSqlQuery q(c->db);
+        if (!q.exec(statement))
+            qDebug().noquote() << "Active Notice Report Error " + statement + ": " + q.lastError().text();
+        else if (q.next())
+            first = q.value(0).toString();
+    }
+    if (first.isEmpty()) {
+        // An empty log gives an empty report, never the previous one.
+        qDebug() << "buildAllActiveNoticeReport Fail";
+        writeReport(QString(), QString());
+        return;
+    }
+    writeReport(first, DateTime.getCurrentDate());
+    qDebug() << "buildAllActiveNoticeReport Complete";
+}
+
+// ---------------------------------------------------------------- export
+
+bool EventLog_c::exportDataBase(const QString &pathTo)
+{
+    QString folder = pathTo;
+    folder.remove(AppPaths.fileUrlPrefix);
+    if (folder.isEmpty() || m_dataBaseFullNameWExtension.isEmpty() || !QDir(folder).exists())
+        return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const bool ok = exportCopy(folder + m_dataBaseFullNameWExtension);
+    ::sync(); // the stick may be pulled as soon as the message shows
+    return ok;
 }

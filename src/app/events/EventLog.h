@@ -1,13 +1,19 @@
 #pragma once
 
+// The models are complete types here: QML passes and receives them.
+#include "EventFilterModel.h"
+#include "SqlQueryModel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 class QMutex;
 class QSettings;
 class QSqlDatabase;
+class QSqlQuery;
 class QThread;
 class QTime;
 class QVariant;
@@ -22,9 +28,17 @@ class QVariant;
 // on first use and removed when the thread ends). Every statement of this
 // class runs under the process-wide event-log mutex, which also keeps the
 // rows in the order they were added.
+//
+// Views (GUI thread): one main list model that the screens share, loaded
+// with one of the eight selections, optionally limited to a date range and
+// without the rows of the event and product names cleared in the two filter
+// lists. Every value from the screens or from logged rows is bound to the
+// statement, never spliced into it.
 class EventLog_c : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString activeNoticeReportFileWExt READ activeNoticeReportFileWExt CONSTANT)
+    Q_PROPERTY(QString activeNoticeReportFileHeader READ activeNoticeReportFileHeader CONSTANT)
 public:
     enum enum_Trigger {
         TRIGGER_BEGIN = 0,
@@ -34,6 +48,21 @@ public:
         TRIGGER_MAX = 4,
     };
     Q_ENUM(enum_Trigger)
+
+    enum enum_Query {
+        QUERY_INFO = 0,
+        QUERY_NOTICE = 1,
+        QUERY_WARNING = 2,
+        QUERY_ALARM = 3,
+        QUERY_ERRORS = 4,
+        QUERY_ACTIVE_ERRORS_ONLY = 5,
+        QUERY_EVERYTHING = 6,
+        QUERY_EVENTLOG_HISTORY = 7,
+        QUERY_MAX = 8,
+    };
+    Q_ENUM(enum_Query)
+    // The WHERE condition of each selection (empty: every row).
+    static QString queryCondition(int querySelected);
 
     static constexpr int MAX_ROWS = 10000;
 
@@ -73,6 +102,64 @@ public:
 
     static QMutex *logMutexGet();
 
+    // Views. A model argument of nullptr means the main model (and rebuilds
+    // the logged names and filter lists first).
+    Q_INVOKABLE void selectQuery(int querySelected, SqlQueryModel_c *queryModel = nullptr, bool filter = false);
+    // Dates are "yyyy-MM-dd" or empty (no limit on that side); both ends are
+    // included. A date in any other form selects no row.
+    Q_INVOKABLE void selectQueryWithDates(int querySelected, const QString &beginDate, const QString &endDate,
+                                          SqlQueryModel_c *queryModel = nullptr, bool filter = false);
+    void queryData(const QString &fields, const QString &conditions, SqlQueryModel_c *queryModel, bool filter);
+    void queryData(const QString &fields, const QString &conditions, const QVariantList &values,
+                   SqlQueryModel_c *queryModel, bool filter);
+    Q_INVOKABLE SqlQueryModel_c *getModel() const { return mptr_queryModel; }
+    Q_INVOKABLE void refreshModel();
+    Q_INVOKABLE int rowCount() const;
+    Q_INVOKABLE void navigateToEnd();
+    Q_INVOKABLE QString getBeginDate() const { return m_StoredBeginDate; }
+    Q_INVOKABLE QString getEndDate() const { return m_StoredEndDate; }
+    Q_INVOKABLE bool getQueryRangeState() const { return m_StoredQueryRange; }
+    Q_INVOKABLE void setBeginDate(const QString &date);
+    Q_INVOKABLE void setEndDate(const QString &date);
+    Q_INVOKABLE void setQueryRangeState(bool rangeState);
+    Q_INVOKABLE void setFilterStates(bool EventFilterOn, bool ProductFilterOn);
+    Q_INVOKABLE EventFilterModel_c *getEventList();
+    Q_INVOKABLE EventFilterModel_c *getProductList();
+    Q_INVOKABLE QStringList getLoggedAllEventNames() const { return m_loggedEvents; }
+    Q_INVOKABLE QStringList getLoggedAllProductNames() const { return m_loggedProducts; }
+    Q_INVOKABLE int daysInMetric() const { return m_DaysInCycle; }
+    quint8 viewCreate(const QString &name, const QString &fields, const QString &conditions);
+    QSqlQuery viewData(quint8 index);
+    QString baseQueryCondition() const { return m_BaseQueryCondStr; }
+
+    // True for a date text in the one accepted form, "yyyy-MM-dd".
+    static bool isDateText(const QString &date);
+
+    // The active-notice report: every ALARM row of the days from begin to
+    // end (both "yyyy-MM-dd", both included), day by day, as CSV lines in
+    // the working database folder. The file is replaced atomically; an
+    // invalid date or an empty log gives an empty report.
+    Q_INVOKABLE void buildActiveNoticeReport(const QString &strBeginDate, const QString &strEndDate);
+    // The same from the earliest logged day to today.
+    Q_INVOKABLE void buildAllActiveNoticeReport();
+    QString activeNoticeReportFileWExt() const { return m_activeNoticeReportFileWExt; }
+    QString activeNoticeReportFileHeader() const { return m_activeNoticeReportFileHeader; }
+    QString activeNoticeReportFilePath() const { return m_dataBaseFolder + m_activeNoticeReportFileWExt; }
+    // One report field: quoted only when it holds a comma, a quote or a
+    // line break.
+    static QString csvField(const QString &value);
+
+    // Export: a consistent copy of the database (rows still in the
+    // write-ahead log included) into the folder pathTo (a path or a
+    // "file://" URL) under dataBaseNameWExt(), flushed to the medium.
+    Q_INVOKABLE bool exportDataBase(const QString &pathTo);
+
+public slots:
+    void slotEventListDataUpdate(int sequence, int role, const QVariant &data);
+    void slotProdListDataUpdate(int sequence, int role, const QVariant &data);
+
+public:
+
     // Where the Unit_ID text (the machine's serial number) and the Time text
     // (the user's 12- or 24-hour clock) come from; the identity and locale
     // services install theirs. Defaults: empty text, "h:mm:ss ap".
@@ -95,6 +182,11 @@ private:
     void eventAdd(const QString &event, int severity, int trigger, int cycles, unsigned int runTimeSec,
                   const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4);
     void writeViewDefaults();
+    void updateLoggedItems();
+    void rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix);
+    void storeSelection(EventFilterModel_c *list, const QString &prefix, int sequence, const QVariant &data);
+    void writeReport(const QString &beginDate, const QString &endDate);
+    void storeViewValue(const QString &key, const QVariant &value);
     QString insertStatement() const;
 
     QString m_table;
@@ -110,6 +202,24 @@ private:
     Connection *m_mainConnection = nullptr;
     QVector<Connection *> m_connections; // every open per-thread connection, under the mutex
     int m_generation = 0;                // bumped when the database file is replaced
+
+    SqlQueryModel_c *mptr_queryModel = nullptr;
+    SqlQueryModel_c *mptr_queryModelAll = nullptr;
+    EventFilterModel_c *mptr_EventList = nullptr;
+    EventFilterModel_c *mptr_ProductList = nullptr;
+    QString m_BaseQueryCondStr;
+    QVariantList m_BaseQueryValues;
+    QStringList m_loggedEvents;
+    QStringList m_loggedProducts;
+    bool m_EventFilterOn = false;
+    bool m_ProductFilterOn = false;
+    QString m_StoredBeginDate;
+    QString m_StoredEndDate;
+    bool m_StoredQueryRange = false;
+    int m_DaysInCycle = 0;
+    QStringList m_viewNames;
+    const QString m_activeNoticeReportFileWExt = QStringLiteral("ActiveNoticeReport.csv");
+    const QString m_activeNoticeReportFileHeader = QStringLiteral("Unit_ID, Date, Time, Event, Count, State, Date2");
 };
 
 extern EventLog_c EventLog;

@@ -1,0 +1,193 @@
+#include "USB_IO.h"
+
+#include "AppPaths.h"
+#include "PlatformRoot.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <atomic>
+
+#include <unistd.h>
+
+USB_IO_c USBStick;
+
+namespace {
+
+const QString kFileUrlPrefix = QStringLiteral("file://");
+
+bool defaultPresence()
+{
+    QString mount = AppPaths.usbMount();
+    if (mount.endsWith(QLatin1Char('/')))
+        mount.chop(1);
+    if (PlatformRoot::isDevelopment())
+        return QFileInfo(mount).isDir();
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && volume.rootPath() == mount)
+            return QFileInfo(mount).isDir();
+    }
+    return false;
+}
+
+std::atomic<USB_IO_c::PresenceSource> g_presence{&defaultPresence};
+
+} // namespace
+
+USB_IO_c::USB_IO_c(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void USB_IO_c::setPresenceSource(PresenceSource source)
+{
+    g_presence = source ? source : &defaultPresence;
+}
+
+bool USB_IO_c::isUSBStickPresent() const
+{
+    return g_presence.load()();
+}
+
+QString USB_IO_c::withoutPrefix(const QString &path)
+{
+    QString p = path;
+    return p.remove(kFileUrlPrefix);
+}
+
+QString USB_IO_c::join(const QString &folder, const QString &filename)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + filename : folder + QLatin1Char('/') + filename;
+}
+
+void USB_IO_c::flushFileSystems()
+{
+    ::sync();
+}
+
+bool USB_IO_c::fileExists(const QString &filepath) const
+{
+    return QFileInfo::exists(filepath);
+}
+
+bool USB_IO_c::makePathExist(const QString &pathFrom, const QString &pathTo, bool checkUSBPresent)
+{
+    m_LastResult = false;
+    if (checkUSBPresent && !isUSBStickPresent())
+        return m_LastResult;
+    const QString from = withoutPrefix(pathFrom);
+    if (!QDir(from).exists())
+        m_LastResult = QDir().mkpath(from);
+    // Tested as given: a URL never exists as a path, so it is always made.
+    if (!QDir(pathTo).exists())
+        m_LastResult = QDir().mkpath(withoutPrefix(pathTo));
+    return m_LastResult;
+}
+
+bool USB_IO_c::copyFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+{
+    m_LastResult = false;
+    if (!isUSBStickPresent()) {
+        qDebug() << "USB_IO_c::copyFile fail - no stick present";
+        return false;
+    }
+    makePathExist(pathFrom, pathTo, true);
+    const QString from = withoutPrefix(pathFrom);
+    const QString to = withoutPrefix(pathTo);
+    bool ok = false;
+    if (QDir(from).exists() && QDir(to).exists() && QFile::exists(join(from, filename))) {
+        const QString target = join(to, filename);
+        if (QFileInfo(target).isFile())
+            QFile::remove(target);
+        ok = QFile::copy(join(from, filename), target);
+        if (ok)
+            qDebug().noquote() << "copy: " + target;
+        else
+            qDebug() << "USB_IO_c::copyFile fail - copy";
+        flushFileSystems();
+    }
+    m_LastResult = ok;
+    return ok;
+}
+
+bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, const QString &pathTo, bool checkUSBPresent)
+{
+    m_LastResult = false;
+    if (checkUSBPresent && !isUSBStickPresent()) {
+        qDebug() << "USB_IO_c::appendFile fail - no stick present";
+        return false;
+    }
+    makePathExist(pathFrom, pathTo, true);
+    const QString from = withoutPrefix(pathFrom);
+    const QString to = withoutPrefix(pathTo);
+    const QString source = join(from, filename);
+    const QString target = join(to, filename);
+    bool ok = false;
+    if (!QDir(from).exists() || !QDir(to).exists() || !QFile::exists(source)) {
+        ok = false;
+    } else if (QFileInfo::exists(target)) {
+        QFile out(target);
+        QFile in(source);
+        if (!out.open(QIODevice::Append | QIODevice::Text)) {
+            qDebug() << "USB_IO_c::appendFile fail - open-to";
+        } else if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qDebug() << "USB_IO_c::appendFile fail - open-from";
+        } else {
+            ok = true;
+            while (ok && !in.atEnd()) {
+                const QByteArray line = in.readLine();
+                ok = out.write(line) == line.size();
+            }
+            ok = out.flush() && ok;
+            if (!ok)
+                qDebug() << "USB_IO_c::appendFile fail - append";
+        }
+        flushFileSystems();
+    } else {
+        ok = QFile::copy(source, target);
+        if (ok)
+            qDebug().noquote() << "copy: " + target;
+        else
+            qDebug() << "USB_IO_c::appendFile fail - append";
+        flushFileSystems();
+    }
+    m_LastResult = ok;
+    return ok;
+}
+
+void USB_IO_c::addHeader(const QString &filename, const QString &path, const QString &header)
+{
+    m_LastResult = false;
+    const QString target = join(withoutPrefix(path), filename);
+    if (QFileInfo::exists(target))
+        return;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qDebug() << "USB_IO_c::addHeader fail - open";
+        return;
+    }
+    const QByteArray line = header.toLocal8Bit() + '\n';
+    m_LastResult = file.write(line) == line.size() && file.flush();
+    file.close();
+    if (!m_LastResult) {
+        // A partial header would stand in front of every later report.
+        qDebug() << "USB_IO_c::addHeader fail - write";
+        QFile::remove(target);
+    }
+    flushFileSystems();
+}
+
+void USB_IO_c::onDeviceCreated(const QUrl &devicePath)
+{
+    emit deviceCreated(devicePath);
+    emit isUSBStickPresentChanged();
+}
+
+void USB_IO_c::onDeviceRemoved(const QUrl &devicePath)
+{
+    emit deviceRemoved(devicePath);
+    emit isUSBStickPresentChanged();
+}

@@ -1,0 +1,299 @@
+// The active-notice, event-log and notice-history screens in the real root
+// window, rendered with rows (PNG files in the test artefact folder), and the
+// export to a stick folder below the development root.
+#include "AppPaths.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "QmlInterfaces.h"
+#include "Service.h"
+#include "TestRoot.h"
+#include "USB_IO.h"
+#include "ViewManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+QStringList visibleTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return texts;
+    if (item->inherits("QQuickText"))
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << visibleTexts(child);
+    return texts;
+}
+
+QString sqlite(const QString &file, const QString &sql)
+{
+    QProcess p;
+    p.start("sqlite3", {"-batch", file, sql});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEventScreens : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+    QObject *root = nullptr;
+    QString stickFolder;
+
+    // The screen the loader shows now (an old one may still wait for deletion).
+    QQuickItem *current()
+    {
+        return root->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>();
+    }
+    QQuickItem *item(const char *name)
+    {
+        QQuickItem *screen = current();
+        QQuickItem *i = screen ? screen->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+        if (!i)
+            qFatal("no item %s", name);
+        return i;
+    }
+    QImage render(const QString &name)
+    {
+        QTest::qWait(80);
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/eventscreens_" + name + ".png");
+        return image;
+    }
+    void show(const char *screen, const char *rootName)
+    {
+        ViewManager.setCurrentScreen(QString::fromLatin1(screen));
+        QTRY_VERIFY(current() && current()->objectName() == QString::fromLatin1(rootName));
+    }
+    void openEventLog()
+    {
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        show("UI_EVENTS_LOG", "uiEventLog");
+        QVERIFY(item("fetchingData")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(item("refreshButton")->isVisible(), 5000);
+        QVERIFY(!item("fetchingData")->isVisible());
+    }
+    QString exportAndMessage()
+    {
+        QObject *dialog = root->findChild<QObject *>("genericDialogBox", Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = root->findChild<QObject *>("genericDialogBox");
+        QMetaObject::invokeMethod(item("exportButton"), "clicked");
+        const QString message = dialog->property("message").toString();
+        if (!dialog->property("visible").toBool())
+            return QStringLiteral("no dialog");
+        render(message.startsWith("SUCCESS") ? "export_success" : "export_failure");
+        QMetaObject::invokeMethod(dialog, "closeDialog");
+        return message + "|" + dialog->property("titleBarColor").value<QColor>().name();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
+        ServiceInfo.init();
+        ServiceInfo.setContactName("Ana Ruiz");
+        ViewManager_c::setUsbManagerStartDelay(0);
+        ViewManager.init(QStringLiteral(":/templates/default.json"));
+        view = new QQuickReload_c;
+        QmlInterfaces::registerAll(view->engine(), QCoreApplication::applicationDirPath());
+        view->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        ViewManager.show(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        root = view->rootObject();
+        stickFolder = AppPaths.usbRoot() + "EventLog/";
+    }
+    void cleanupTestCase() { delete view; }
+
+    void noActiveNotices()
+    {
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QTRY_VERIFY(item("noActiveNotices")->isVisible());
+        render("activeNotices_none");
+        QVERIFY(visibleTexts(view->contentItem()).contains("No Active Notices"));
+    }
+
+    void activeNoticesListed()
+    {
+        EventManager.activate("RinseRecommended");
+        EventManager.activate("FillTimeTooLong");
+        EventManager.activate("LossOfCommError");
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *list = item("noticeList");
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QVERIFY(!item("noActiveNotices")->isVisible());
+        const QImage image = render("activeNotices");
+        const QStringList texts = visibleTexts(view->contentItem());
+        // Alarms by priority, then the warning.
+        const QStringList names = list->property("model").toStringList();
+        QCOMPARE(names, (QStringList{"LossOfCommError", "FillTimeTooLong", "RinseRecommended"}));
+        QVERIFY(texts.contains(EventManager.eventLogName("LossOfCommError")));
+        QVERIFY(texts.contains(EventManager.eventProbableCauseAndOrSolutionOperator("FillTimeTooLong")));
+        QVERIFY(texts.contains("Ana Ruiz"));
+        QVERIFY(texts.contains("(000)000-0000"));
+        QCOMPARE(item("contactNameLabel")->width(), 175.0);
+        // First row light grey, second white.
+        const QPointF first = list->mapToScene(QPointF(list->width() - 10, 60));
+        QCOMPARE(image.pixelColor(first.toPoint()), QColor("lightgray"));
+        const QPointF second = list->mapToScene(QPointF(list->width() - 10, 185));
+        QCOMPARE(image.pixelColor(second.toPoint()), QColor("white"));
+    }
+
+    void customerEventLog()
+    {
+        QDir(AppPaths.usbMount()).removeRecursively();
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        openEventLog();
+        QQuickItem *table = item("eventLogTableView");
+        // Alarms and warnings with trigger CHANGE only.
+        const int errors = EventLog.rowCount();
+        QCOMPARE(table->property("rowCount").toInt(), errors);
+        const QString dbFile = EventLog.databaseFilePath();
+        QCOMPARE(errors, sqlite(dbFile, "select count(*) from tblEvents where "
+                                            + EventLog_c::queryCondition(EventLog_c::QUERY_ERRORS)).toInt());
+        QVERIFY(errors >= 3);
+        render("eventLog_customer");
+        QCOMPARE(item("exportButton")->property("textOnButton").toString(), QString("Export Report"));
+        QVERIFY(!item("exportButton")->isEnabled()); // no stick
+        // A stick: only the report goes onto it.
+        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
+        emit USBStick.isUSBStickPresentChanged();
+        QVERIFY(item("exportButton")->isEnabled());
+        QCOMPARE(exportAndMessage(), QString("SUCCESS \n \nExporting the Event Log was Successful|#0000ff"));
+        QVERIFY(!QFile::exists(stickFolder + EventLog.dataBaseNameWExt()));
+        const QList<QByteArray> lines = fileBytes(stickFolder + "ActiveNoticeReport.csv").split('\n');
+        QCOMPARE(lines.first(), QByteArray("Unit_ID, Date, Time, Event, Count, State, Date2"));
+        // The header, a line per alarm row, the last line feed.
+        QCOMPARE(lines.size(), 1 + sqlite(dbFile, "select count(*) from tblEvents where Severity = 'ALARM'").toInt() + 1);
+    }
+
+    void technicianEventLogAndExport()
+    {
+        QDir(AppPaths.usbMount()).removeRecursively();
+        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        openEventLog();
+        QQuickItem *table = item("eventLogTableView");
+        QTRY_COMPARE(table->property("rowCount").toInt(), EventLog.rowCount());
+        QVERIFY(EventLog.rowCount() > 3); // every row
+        render("eventLog_technician");
+        QVERIFY(visibleTexts(view->contentItem()).contains(EventManager.eventLogName("FillTimeTooLong", false)));
+        QCOMPARE(item("exportButton")->property("textOnButton").toString(), QString("Export DB Log"));
+
+        // Two exports: the database opens with sqlite3, the report has one
+        // header and both runs.
+        EventManager.activate("CoreTempAlert");
+        QCOMPARE(exportAndMessage().section('|', 0, 0).left(7), QString("SUCCESS"));
+        QCOMPARE(exportAndMessage().section('|', 1), QString("#0000ff"));
+        const QString db = stickFolder + EventLog.dataBaseNameWExt();
+        QCOMPARE(sqlite(db, "select count(*) from tblEvents where Event like '%Temperature%'").toInt(), 1);
+        QCOMPARE(sqlite(db, "pragma integrity_check"), QString("ok"));
+        const QByteArray report = fileBytes(stickFolder + "ActiveNoticeReport.csv");
+        QCOMPARE(report.count("Unit_ID, Date, Time, Event, Count, State, Date2"), 1);
+        const QByteArray one = fileBytes(EventLog.activeNoticeReportFilePath());
+        QCOMPARE(one.count('\n'), 3);
+        QCOMPARE(report, QByteArray("Unit_ID, Date, Time, Event, Count, State, Date2\n") + one + one);
+    }
+
+    void failingStepShowsFailure_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a folder where the stick's file would go
+        QTest::newRow("report append") << "ActiveNoticeReport.csv";
+        QTest::newRow("database copy") << "DB";
+        QTest::newRow("stick folder") << "";
+    }
+    void failingStepShowsFailure()
+    {
+        QFETCH(QString, blocked);
+        QDir(AppPaths.usbMount()).removeRecursively();
+        QVERIFY(QDir().mkpath(stickFolder));
+        if (blocked.isEmpty()) {
+            // The stick's folder is a file: nothing can be written below it.
+            QDir(stickFolder).removeRecursively();
+            QFile f(stickFolder.chopped(1));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(stickFolder + (blocked == "DB" ? EventLog.dataBaseNameWExt() : blocked)));
+        }
+        QCOMPARE(exportAndMessage(), QString("FAILURE! \n \nExporting the Event Log Failed|#ff0000"));
+        QDir(AppPaths.usbMount()).removeRecursively();
+    }
+
+    // The service screen's tabs, shown over the root window.
+    void servicePanels_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("uiService_ActiveNotices") << "uiService_ActiveNotices" << int(Password_c::TECHNICIAN) << "noticeList";
+        QTest::newRow("uiService_EventLog") << "uiService_EventLog" << int(Password_c::TECHNICIAN) << "eventLogTableView";
+        QTest::newRow("uiService_EventLog engineering") << "uiService_EventLog" << int(Password_c::ENGINEERING) << "eventLogTableView";
+        QTest::newRow("uiService_NoticeHistory") << "uiService_NoticeHistory" << int(Password_c::TECHNICIAN) << "historyTableView";
+    }
+    void servicePanels()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, level);
+        QFETCH(QString, table);
+        Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        QQmlComponent component(view->engine(), QUrl("qrc:/qml/" + file + ".qml"));
+        QScopedPointer<QQuickItem> panel(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(panel, qPrintable(component.errorString()));
+        panel->setParentItem(view->contentItem());
+        panel->setZ(5000);
+        panel->setY(80);
+        QQuickItem *rows = panel->findChild<QQuickItem *>(table);
+        QVERIFY(rows);
+        const char *count = table == "noticeList" ? "count" : "rowCount";
+        QTRY_VERIFY_WITH_TIMEOUT(rows->isVisible() && rows->property(count).toInt() > 0, 5000);
+        render(QString(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(visibleTexts(panel.data()).contains(EventManager.eventLogName("FillTimeTooLong", table == "noticeList")));
+        if (QQuickItem *exportButton = panel->findChild<QQuickItem *>("exportButton"))
+            QCOMPARE(exportButton->isVisible(), file != "uiService_NoticeHistory" || level == Password_c::TECHNICIAN);
+        Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+
+    void noticeHistory()
+    {
+        EventManager.deActivate("RinseRecommended");
+        Password.setAccessLevel(Password_c::ENGINEERING);
+        show("UI_NOTICE_HISTORY", "uiNoticeHistory");
+        QQuickItem *table = item("historyTableView");
+        QTRY_COMPARE(table->property("rowCount").toInt(), EventLog.rowCount());
+        QCOMPARE(EventLog.rowCount(), 4); // the raised ones, not the cleared row
+        QVERIFY(item("eventLogButton")->isVisible());
+        render("noticeHistory");
+        const QStringList texts = visibleTexts(view->contentItem());
+        QVERIFY(texts.contains(EventManager.eventLogName("CoreTempAlert", false)));
+        Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+};
+
+DU_TEST_GUI_MAIN(TestEventScreens)
+#include "tst_eventscreens.moc"
