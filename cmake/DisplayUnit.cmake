@@ -24,7 +24,8 @@ function(du_test name)
   cmake_parse_arguments(A "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
-  du_use_pch(${name})
+  # No precompiled header: a test is one or two files, and building the
+  # header would cost more than it saves.
   if(A_GUI)
     find_program(XVFB_RUN xvfb-run)
     if(XVFB_RUN)

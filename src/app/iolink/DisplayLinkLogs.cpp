@@ -5,6 +5,7 @@
 #include "DisplayLink.h"
 
 #include "AppPaths.h"
+#include "USB_IO.h"
 #include "DateTime.h"
 #include "Model.h"
 
@@ -55,10 +56,7 @@ void appendLine(const QString &fileName, const QString &line)
         file.write((stamp() + QLatin1Char(' ') + line + QStringLiteral("\r\n")).toLocal8Bit());
 }
 
-// The stick's file operations: the stick counts as present while its mount
-// folder exists. (These become the USB service's isUSBStickPresent,
-// makePathExist and copyFile.)
-bool stickPresent() { return QFileInfo(AppPaths.usbMount()).isDir(); }
+bool stickPresent() { return USBStick.isUSBStickPresent(); }
 
 bool copyToStick(const QString &source, const QString &target)
 {
