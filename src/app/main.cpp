@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <csignal>
 #include <cstdlib>
 
@@ -275,10 +276,14 @@ void showRootQml()
     viewer->setPosition(0, 0);
     // One line when the first frame of the first screen is on the glass
     // (start-up time is measured up to it).
-    auto *firstFrame = new QMetaObject::Connection;
+    // frameSwapped comes from the render thread, so several may already be
+    // queued when the first arrives: the later ones find the connection gone.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
+        if (!*firstFrame)
+            return;
         QObject::disconnect(*firstFrame);
-        delete firstFrame;
+        *firstFrame = QMetaObject::Connection();
         qDebug() << "First frame shown";
     });
     ViewManager.show(viewer);
