@@ -4,6 +4,7 @@
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
+#include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -78,16 +79,9 @@ class TestRootWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
         TestRoot::captureWarnings();
-        ViewManager_c::setUsbManagerStartDelay(0);
-        ViewManager.init(QStringLiteral(":/test/screens.json"));
-        view = new QQuickReload_c;
-        QmlInterfaces::registerAll(view->engine(), QCoreApplication::applicationDirPath());
-        view->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
-        QCOMPARE(view->status(), QQuickView::Ready);
-        ViewManager.show(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view = RootWindowFixture::open(QStringLiteral(":/test/screens.json"));
+        QVERIFY(view);
         root = view->rootObject();
         QVERIFY(root);
     }

@@ -10,6 +10,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "Service.h"
+#include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 
@@ -59,17 +60,7 @@ ushort wrongCode()
     return 0;
 }
 
-QStringList visibleTexts(QQuickItem *item)
-{
-    QStringList texts;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return texts;
-    if (item->inherits("QQuickText"))
-        texts << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        texts << visibleTexts(child);
-    return texts;
-}
+using RootWindowFixture::visibleTexts;
 
 QString settingsFile() { return Locale.settingsFilePath(); }
 
@@ -189,20 +180,14 @@ private slots:
         DateTime.init();
         ServiceInfo.init();
         Password.init();
-        ViewManager_c::setUsbManagerStartDelay(0);
-        ViewManager.init(QStringLiteral(":/test/servicescreens.json"));
-
-        view = new QQuickReload_c;
-        QmlInterfaces::registerAll(view->engine(), QCoreApplication::applicationDirPath());
-        QQmlComponent component(view->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-        standIns = component.create();
-        QVERIFY2(standIns, qPrintable(component.errorString()));
-        for (QObject *s : standIns->findChildren<QObject *>())
-            view->rootContext()->setContextProperty(s->objectName(), s);
-        view->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
-        QCOMPARE(view->status(), QQuickView::Ready);
-        ViewManager.show(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
+            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
+            standIns = component.create();
+            QVERIFY2(standIns, qPrintable(component.errorString()));
+            for (QObject *s : standIns->findChildren<QObject *>())
+                v->rootContext()->setContextProperty(s->objectName(), s);
+        });
+        QVERIFY(view);
         QVERIFY(root() && page());
         // The idle timers stay out of the way.
         root()->setProperty("timerIdleRunning", false);

@@ -8,6 +8,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "Service.h"
+#include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -24,17 +25,7 @@
 
 namespace {
 
-QStringList visibleTexts(QQuickItem *item)
-{
-    QStringList texts;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return texts;
-    if (item->inherits("QQuickText"))
-        texts << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        texts << visibleTexts(child);
-    return texts;
-}
+using RootWindowFixture::visibleTexts;
 
 QString sqlite(const QString &file, const QString &sql)
 {
@@ -109,20 +100,13 @@ class TestEventScreens : public QObject
 private slots:
     void initTestCase()
     {
-        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
         EventLog.init();
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
         ServiceInfo.setContactName("Ana Ruiz");
-        ViewManager_c::setUsbManagerStartDelay(0);
-        ViewManager.init(QStringLiteral(":/templates/default.json"));
-        view = new QQuickReload_c;
-        QmlInterfaces::registerAll(view->engine(), QCoreApplication::applicationDirPath());
-        view->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
-        QCOMPARE(view->status(), QQuickView::Ready);
-        ViewManager.show(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
+        QVERIFY(view);
         root = view->rootObject();
         stickFolder = AppPaths.usbRoot() + "EventLog/";
     }
