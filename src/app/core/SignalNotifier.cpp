@@ -1,5 +1,7 @@
 #include "SignalNotifier.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 namespace {
 
 int g_pipe[2] = {-1, -1}; // [0] written by the signal handler, [1] read by the notifier
+QPointer<QSocketNotifier> g_notifier; // child of the application object
 
 std::map<int, SignalNotifier_c::Handler> &handlers()
 {
@@ -29,15 +32,18 @@ extern "C" void relaySignal(int signum)
 
 bool openPipe()
 {
-    if (g_pipe[0] >= 0)
+    if (g_pipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0)
+            return false;
+        ::fcntl(g_pipe[0], F_SETFL, ::fcntl(g_pipe[0], F_GETFL) | O_NONBLOCK);
+        ::fcntl(g_pipe[1], F_SETFL, ::fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
+    }
+    if (g_notifier)
         return true;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0)
-        return false;
-    ::fcntl(g_pipe[0], F_SETFL, ::fcntl(g_pipe[0], F_GETFL) | O_NONBLOCK);
-    ::fcntl(g_pipe[1], F_SETFL, ::fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
-    // Lives as long as the process, on the thread that first asked.
-    auto *notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, [](int fd) {
+    // The application object owns the notifier, so it goes with the event
+    // loop it serves; a later application gets a new one on its first watch.
+    g_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(g_notifier.data(), &QSocketNotifier::activated, [](int fd) {
         unsigned char buf[64];
         ssize_t n;
         while ((n = ::read(fd, buf, sizeof buf)) > 0) {

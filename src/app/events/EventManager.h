@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QSettings;
@@ -234,7 +235,7 @@ private:
     bool m_UIEventButtonsEnabled = false;
     QMap<QString, EventRecord> m_EventSetup;
     QMap<QString, QString> m_dynamicMessageBarText;
-    std::recursive_mutex *m_EventManagerMutex; // std, so ThreadSanitizer sees it
+    std::unique_ptr<std::recursive_mutex> m_EventManagerMutex; // std, so ThreadSanitizer sees it
 
     // Order in which the operations' signals and rows go out (see Effects).
     std::mutex m_turnMutex;
