@@ -83,14 +83,12 @@ void addLibraryPath(const char *argv0)
 }
 
 // Step 4: "FACTORY" as the first argument starts at the factory access level.
-bool factoryArgument(int argc, char **argv)
+void factoryArgument(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "FACTORY") == 0) {
         qDebug() << "Entering Factory Mode";
         Password.setAccessLevel(Password_c::FACTORY);
-        return true;
     }
-    return false;
 }
 
 // Step 5: the root account's password, from the installation settings, given
@@ -249,12 +247,9 @@ void initAccessLevels()
     Password.init();
 }
 
-// Step 21 (events): the event log, the registry, then the event tables. The
-// watchdog-reset event is raised only once the tables are loaded.
+// Step 21 (events): the event log, the registry, then the event tables.
 void initEvents()
 {
-    EventLog_c::setUnitIdSource([] { return Model.serialNumberStringGet(); });
-    EventLog_c::setTimeTextSource([](const QTime &t) { return Locale.formatTime(t, false, true); });
     EventLog.init();
     EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
@@ -336,8 +331,7 @@ int main(int argc, char **argv)
     openLogging(argv[0]);
     setEnvironment();
     addLibraryPath(argv[0]);
-    const bool factoryMode = factoryArgument(argc, argv);
-    Q_UNUSED(factoryMode)
+    factoryArgument(argc, argv);
     installDevelopmentExitHandler();
     setRootPassword();
 

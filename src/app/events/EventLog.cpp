@@ -1,5 +1,8 @@
 #include "EventLog.h"
 
+#include "Locale.h"
+#include "Model.h"
+
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DravelEventIds.h"
@@ -302,10 +305,10 @@ void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int c
     }
     const QDateTime now = QDateTime::currentDateTime();
     const TimeTextSource timeSource = g_timeTextSource;
-    const QString timeText = timeSource ? timeSource(now.time()) : QLocale::c().toString(now.time(), QStringLiteral("h:mm:ss ap"));
+    const QString timeText = timeSource ? timeSource(now.time()) : Locale.formatTime(now.time(), false, true);
     const QString dateText = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     const TextSource unitSource = g_unitIdSource;
-    const QString unitId = unitSource ? unitSource() : QString();
+    const QString unitId = unitSource ? unitSource() : Model.serialNumberStringGet();
     const QVariant values[] = {text(timeText), text(dateText), text(unitId), text(event), SeverityNames[severity],
                                TriggerNames[trigger], cycles, double(runTimeSec), text(Data1), text(Data2),
                                text(Data3), text(Data4)};

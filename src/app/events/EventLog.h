@@ -160,9 +160,8 @@ public slots:
 
 public:
 
-    // Where the Unit_ID text (the machine's serial number) and the Time text
-    // (the user's 12- or 24-hour clock) come from; the identity and locale
-    // services install theirs. Defaults: empty text, "h:mm:ss ap".
+    // The Unit_ID text is the machine's serial number (Model) and the Time
+    // text the user's clock format (Locale); tests may fix both here.
     using TextSource = QString (*)();
     using TimeTextSource = QString (*)(const QTime &);
     static void setUnitIdSource(TextSource source);
