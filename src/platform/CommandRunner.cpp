@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 
+#include "DevelopmentStandIns.h"
 #include "PlatformRoot.h"
 
 #include <QDateTime>
@@ -163,7 +164,9 @@ CommandResult CommandRunner::record(const QString &program, const QStringList &a
     }
     CommandResult r;
     r.recorded = true;
-    r.exitCode = 0;
+    // The stand-ins (mount table, partition) follow the recorded command;
+    // the status is what the real command would have ended with.
+    r.exitCode = DevelopmentStandIns::applyRecorded(program, arguments);
     const int status = exitStatusFor(program, arguments);
     if (status != 0 && exitHandler())
         exitHandler()(status);
@@ -173,10 +176,12 @@ CommandResult CommandRunner::record(const QString &program, const QStringList &a
 CommandResult CommandRunner::run(const QString &program, const QStringList &arguments, int timeoutMs,
                                  const QByteArray &standardInput)
 {
+    CommandResult r;
+    if (DevelopmentStandIns::answer(program, arguments, r))
+        return r;
     if (wouldRecord(program, arguments))
         return record(program, arguments, standardInput, QString());
 
-    CommandResult r;
     QProcess p;
     p.start(program, arguments);
     if (!p.waitForStarted(timeoutMs > 0 ? timeoutMs : 30000))

@@ -11,6 +11,8 @@ struct CommandResult
     bool started = false;   // the program ran (false when recorded or refused)
     bool recorded = false;  // written to the command log instead of being run
     bool timedOut = false;
+    // For a recorded command: the status the real command would have ended
+    // with, as the development stand-ins judge it (0 for most commands).
     int exitCode = -1;
     QByteArray standardOutput;
     QByteArray standardError;
