@@ -85,12 +85,16 @@ bool generateImage(const QByteArray &text, const QString &file, int size, const 
         if (image.isNull())
             return false; // too large to allocate
         paint(code, image);
-        if (!caption.isEmpty()) {
-            QPainter painter(&image);
-            painter.setPen(QPen(Qt::blue));
-            painter.setFont(QFont(QStringLiteral("Courier"), 6));
-            painter.drawText(QRect(0, size - CaptionRows, size, CaptionRows), Qt::AlignCenter, caption);
+        if (caption.isEmpty()) {
+            // Only black and white: saved with one bit a pixel, which is far
+            // less for the encoder of the file format to compress.
+            return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(file);
         }
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::blue));
+        painter.setFont(QFont(QStringLiteral("Courier"), 6));
+        painter.drawText(QRect(0, size - CaptionRows, size, CaptionRows), Qt::AlignCenter, caption);
+        painter.end();
         return image.save(file);
     } catch (const std::exception &e) {
         // qrcodegen::data_too_long: the text does not fit even the largest code.
