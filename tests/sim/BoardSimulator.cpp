@@ -158,6 +158,7 @@ void BoardSimulator::send(int type, int id, const QByteArray &data)
         --m_dropNext;
         return;
     }
+    emit frameSent({type, id, data});
     QByteArray frame = BoardCodec::encode(type, id, data);
     if (m_corruptNext > 0) {
         --m_corruptNext;
@@ -307,7 +308,9 @@ bool BoardSimulator::runScript(const QString &script, QString *error)
 void BoardSimulator::runNextScriptLine()
 {
     while (!m_script.isEmpty()) {
-        const QStringList w = m_script.takeFirst().split(QLatin1Char(' '), QString::SkipEmptyParts);
+        const QString line = m_script.takeFirst();
+        emit scriptStep(line);
+        const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         if (w[0] == QLatin1String("delay")) {
             QTimer::singleShot(w[1].toInt(), this, &BoardSimulator::runNextScriptLine);
             return;

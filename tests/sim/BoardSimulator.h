@@ -120,6 +120,10 @@ public:
 
 signals:
     void frameReceived(const BoardFrame &frame);
+    // A frame handed to the line (after the drop knob; corrupted ones too).
+    void frameSent(const BoardFrame &frame);
+    // A script line about to run.
+    void scriptStep(const QString &line);
     void scriptFinished();
 
 private:
