@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "ControlBoard.h"
 #include "DateTime.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
@@ -241,10 +242,11 @@ void initClock()
     DateTime.init();
 }
 
-// Step 22: services, in their fixed order: ... the software versions, ...,
-// the service contact record, ..., then the worker threads.
+// Step 22: services, in their fixed order: the machine model, ..., the
+// software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
 {
+    ControlBoard.init();
     AppVersion.init();
     ServiceInfo.init();
     ThreadHandler.init();

@@ -284,7 +284,7 @@ bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QStr
             continue;
         const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
-                        || (w[0] == QLatin1String("delay") && w.size() == 2);
+                        || (w[0] == QLatin1String("delay") && w.size() == 2) || machineScriptLine(w, nullptr);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("bad script line: ") + line;
@@ -315,7 +315,11 @@ void BoardSimulator::runNextScriptLine()
             QTimer::singleShot(w[1].toInt(), this, &BoardSimulator::runNextScriptLine);
             return;
         }
-        if (w[0] == QLatin1String("raw"))
+        QVector<BoardFrame> frames;
+        if (machineScriptLine(w, &frames)) {
+            for (const BoardFrame &f : frames)
+                send(f);
+        } else if (w[0] == QLatin1String("raw"))
             sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
         else
             send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));
