@@ -6,6 +6,10 @@
 // both see the same machine load.
 //
 //   bench_qrimager [images]   (default 100 of each)
+//
+// Where the tool's time goes is shown beside the ratio: its start-up alone
+// (a run that ends at once on an unknown mode), of which a bare program
+// linked to Qt Core, and the image itself (encoding, painting, saving).
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -50,6 +54,9 @@ int qrencodeModuleSize(const QString &qrencode, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // The bare reference: process start and Qt Core's loading, nothing else.
+    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
+        return 0;
     QCoreApplication app(argc, argv);
     const int images = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 100;
     QTextStream out(stdout);
@@ -77,26 +84,33 @@ int main(int argc, char *argv[])
     qint64 oursNs = 0;
     qint64 theirsNs = 0;
     qint64 startNs = 0; // the tool ending at once (unknown mode): process and library start-up
+    qint64 bareNs = 0;  // a program that only loads Qt Core
     for (int i = 0; i < images; ++i) {
         const QString text = textFor(i);
         const qint64 a = timeRun(qrimager, {"1", "false", "200", text, ours});
         const qint64 b = timeRun(qrencode, {"-l", "H", "-m", "4", "-s", QString::number(moduleSize), "-o", theirs, text});
         const qint64 c = timeRun(qrimager, {"9", "false", "200", text, ours}, 4);
-        if (a < 0 || b < 0 || c < 0) {
+        const qint64 d = timeRun(QCoreApplication::applicationFilePath(), {"--bare"});
+        if (a < 0 || b < 0 || c < 0 || d < 0) {
             out << (b < 0 ? "qrencode" : "QrImager_5_12") << " failed on image " << i << "\n";
             return 1;
         }
         oursNs += a;
         theirsNs += b;
         startNs += c;
+        bareNs += d;
     }
 
     const double oursRate = images * 1e9 / oursNs;
     const double theirsRate = images * 1e9 / theirsNs;
     out << "QR images of the display program's call (200 x 200 PNG, one process each), " << images << " of each\n";
     out << QString::asprintf("QrImager_5_12: %8.1f images/s\n", oursRate);
-    out << QString::asprintf("  of which start-up alone: %.1f ms per run\n", startNs / 1e6 / images);
-    out << QString::asprintf("qrencode:      %8.1f images/s  (module size %d)\n", theirsRate, moduleSize);
+    out << QString::asprintf("  per run: %.1f ms, of which start-up alone %.1f ms (a bare Qt Core program: %.1f ms),"
+                             " the image itself %.1f ms\n",
+                             oursNs / 1e6 / images, startNs / 1e6 / images, bareNs / 1e6 / images,
+                             (oursNs - startNs) / 1e6 / images);
+    out << QString::asprintf("qrencode:      %8.1f images/s  (module size %d), %.1f ms per run\n", theirsRate, moduleSize,
+                             theirsNs / 1e6 / images);
     out << QString::asprintf("ratio QrImager_5_12 / qrencode: %.2f\n", oursRate / theirsRate);
     return 0;
 }

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>ControlBoard_c</name>
+    <message>
+        <source>Not Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting For Door Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting For Drip Tray Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>

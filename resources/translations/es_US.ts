@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_US" sourcelanguage="en_US">
 <context>
+    <name>ControlBoard_c</name>
+    <message>
+        <source>Not Active</source>
+        <translation>No activo</translation>
+    </message>
+    <message>
+        <source>Waiting For Door Close</source>
+        <translation>Esperando el cierre de la puerta</translation>
+    </message>
+    <message>
+        <source>Waiting For Drip Tray Install</source>
+        <translation>Esperando la instalación de la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Draining</source>
+        <translation>Drenando</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Enfriando</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Reiniciando</translation>
+    </message>
+    <message>
+        <source>Sensor Test</source>
+        <translation>Prueba de sensores</translation>
+    </message>
+    <message>
+        <source>Torque Test</source>
+        <translation>Prueba de torque</translation>
+    </message>
+    <message>
+        <source>Pressure Test</source>
+        <translation>Prueba de presión</translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en_US">
 <context>
+    <name>ControlBoard_c</name>
+    <message>
+        <source>Not Active</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Waiting For Door Close</source>
+        <translation>En attente de la fermeture de la porte</translation>
+    </message>
+    <message>
+        <source>Waiting For Drip Tray Install</source>
+        <translation>En attente de l&apos;installation de l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Draining</source>
+        <translation>Vidange</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
+        <source>Sensor Test</source>
+        <translation>Test des capteurs</translation>
+    </message>
+    <message>
+        <source>Torque Test</source>
+        <translation>Test de couple</translation>
+    </message>
+    <message>
+        <source>Pressure Test</source>
+        <translation>Test de pression</translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>

@@ -1,6 +1,7 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "ControlBoard.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "DisplayLink.h"
@@ -37,6 +38,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
@@ -73,6 +75,7 @@ void uncreatable(const char *name, const char *reason)
 }
 
 const TypeRegistration types[] = {
+    {"ControlBoard_c", nullptr, &creatable<ControlBoard_c>},
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},

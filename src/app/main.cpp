@@ -6,7 +6,9 @@
 #include "AppPaths.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
+#include "ControlBoard.h"
 #include "DateTime.h"
+#include "DebugPrint.h"
 #include "DisplayLink.h"
 #include "Digital_IO.h"
 #include "DravelEventIds.h"
@@ -29,6 +31,7 @@
 #include "SystemLog.h"
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
+#include "USB_IO.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 #include "Version.h"
@@ -166,6 +169,9 @@ void initIdentityAndPaths()
     Model.init();
     Model.connectKeypadCommands(Password);
     AppPaths.init();
+    // The USB recipe watch: every stick report of the USB service.
+    QObject::connect(&USBStick, &USB_IO_c::isUSBStickPresentChanged, &AppPaths, &AppPaths_c::slot_usbStickPresenceChanged,
+                     Qt::UniqueConnection);
 }
 
 // Step 16: the start line and the library paths in the error log.
@@ -192,6 +198,9 @@ void initScreens()
         const QString na = QStringLiteral("N/A");
         EventLog.add(DRAVEL_EVENT_ID_UI_NAVIGATION, EventLog_c::TRIGGER_CHANGE, count, 0, screenId, na, na, na);
     };
+    ViewManagerUtility_c::Services utility;
+    utility.isSimulation = []() { return AppVersion.isSimulation(); };
+    ViewManagerUtility.setServices(utility);
     const QString templateName = ViewManagerUtility.init();
     qDebug() << "templateName " << templateName;
     ViewManager.init(templateName);
@@ -219,16 +228,25 @@ void initDigitalIO(QCoreApplication &app)
     poll->start(Digital_IO_c::POLL_INTERVAL_MS);
 }
 
-// Step 21: the clock service.
+// Step 21: the USB service. Until the USB manager reports sticks, the
+// service watches the mount folder itself.
+void initUsb()
+{
+    USBStick.watchPresence(USB_IO_c::PRESENCE_POLL_MS);
+}
+
+// Step 21: the clock service; a saved clock change is a machine event.
 void initClock()
 {
+    DateTime.setMachineEventSink([](const QString &eventName) { EventManager.issueMachineEventOn(eventName); });
     DateTime.init();
 }
 
-// Step 22: services, in their fixed order: ... the software versions, ...,
-// the service contact record, ..., then the worker threads.
+// Step 22: services, in their fixed order: the machine model, ..., the
+// software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
 {
+    ControlBoard.init();
     AppVersion.init();
     ServiceInfo.init();
     ThreadHandler.init();
@@ -241,9 +259,17 @@ void sendPowerUpMachineEvent()
     QMetaObject::invokeMethod(&DisplayLink, [] { DisplayLink.sendMachineEvent(DisplayLink_c::DL_EVENT_POWERUP); }, Qt::QueuedConnection);
 }
 
-// Step 24: access levels and keypad codes.
+// Step 24: access levels and keypad codes, with the keypad commands of the
+// services that exist so far (the others report "no service connected").
 void initAccessLevels()
 {
+    using P = Password_c;
+    Password.setCommandAction(P::PASSWORD_COMMAND_DELETE_EVENT_DB, [] { EventLog.deleteDataBase(); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, [] { EventManager.uiLoggingEnabledSet(false); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
+    Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
     Password.init();
 }
 
@@ -268,7 +294,11 @@ void raiseWatchdogResetEvent(bool watchdogReset)
 void showRootQml()
 {
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
-    viewer->setPosition(0, 0);
+    // A simulated machine (demo mode) keeps the window where the desktop put it.
+    if (AppVersion.isSimulation())
+        qDebug() << "Simulated machine: window left in place";
+    else
+        viewer->setPosition(0, 0);
     // One line when the first frame of the first screen is on the glass
     // (start-up time is measured up to it).
     // frameSwapped comes from the render thread, so several may already be
@@ -351,6 +381,7 @@ int main(int argc, char **argv)
     registerQmlInterfaces();
     loadFonts();
     initDigitalIO(app);
+    initUsb();
     initEvents();
     initClock();
     raiseWatchdogResetEvent(watchdogReset);

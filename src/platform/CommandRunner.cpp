@@ -152,7 +152,7 @@ CommandResult CommandRunner::record(const QString &program, const QStringList &a
     for (const QString &a : arguments)
         line += QLatin1Char(' ') + quoteForLog(a);
     if (!standardInput.isEmpty())
-        line += QStringLiteral(" <stdin withheld, %1 bytes>").arg(standardInput.size());
+        line += QStringLiteral(" <stdin withheld>"); // not even its length: it may be a password
     if (!why.isEmpty())
         line += QStringLiteral(" # ") + why;
     {

@@ -78,7 +78,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ScreenCapture", "EventLog", "DateTime",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
                                      "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
@@ -122,17 +122,33 @@ QtObject {
         QCOMPARE(object->property("language").toString(), QString("en_US"));
     }
 
+    // The uncreatable types and the text a screen gets when it tries to
+    // create one, as the screens are written against them.
+    void uncreatableTypesSayWhy_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
+    }
+
     void uncreatableTypesSayWhy()
     {
-        QCOMPARE(QmlInterfaces::uncreatableTypes().size(), 1);
-        for (const auto &type : QmlInterfaces::uncreatableTypes()) {
-            QString errors;
-            QScopedPointer<QObject> object(load("import QtQuick 2.12\nimport " + type.first.toUtf8() + " 1.0\n" +
-                                                    type.first.toUtf8() + " {}\n",
-                                                &errors));
-            QVERIFY(!object);
-            QVERIFY2(errors.contains(type.second), qPrintable(errors));
-        }
+        QFETCH(QString, type);
+        QFETCH(QString, reason);
+        QString errors;
+        QScopedPointer<QObject> object(load("import QtQuick 2.12\nimport " + type.toUtf8() + " 1.0\n" + type.toUtf8() + " {}\n",
+                                            &errors));
+        QVERIFY(!object);
+        QVERIFY2(errors.contains(reason), qPrintable(errors));
+    }
+
+    // Every uncreatable type the program registers is in the table above.
+    void noUncreatableTypeUnlisted()
+    {
+        QStringList registered;
+        for (const auto &type : QmlInterfaces::uncreatableTypes())
+            registered << type.first;
+        QCOMPARE(registered, QStringList{"Locale_c"});
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,8 +53,28 @@ class TestStartUp : public QObject
         return all;
     }
 
-    // Runs app until its event loop is up, then asks it to quit.
-    int runApp(const QStringList &args, QByteArray *systemLog)
+    QByteArray sql(const QString &statement)
+    {
+        QProcess sqlite;
+        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", statement});
+        sqlite.waitForFinished(10000);
+        return sqlite.readAllStandardOutput().trimmed();
+    }
+
+    // Waits until the system log holds text (after the console command).
+    bool logShows(const QByteArray &text, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!fileText(root + "/var/log/messages").contains(text) && t.elapsed() < ms)
+            QTest::qWait(50);
+        return fileText(root + "/var/log/messages").contains(text);
+    }
+
+    // Runs app until its event loop is up, drives it (drive gets the
+    // console port), then asks it to quit.
+    using Driver = std::function<void(quint16 consolePort)>;
+    int runApp(const QStringList &args, QByteArray *systemLog, const Driver &drive = {})
     {
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,6 +111,8 @@ class TestStartUp : public QObject
         consoleCommand(port, "log filter mobile.data=true");
         while (!fileText(messages).contains("logging category mobile.data enabled") && t.elapsed() < 30000)
             QTest::qWait(50);
+        if (drive)
+            drive(port);
         app.terminate();
         if (!app.waitForFinished(15000)) {
             app.kill();
@@ -249,6 +273,76 @@ private slots:
         QCOMPARE(runApp({}, &syslog), 0);
         QVERIFY(syslog.contains("Starting app.exec()"));
         QCOMPARE(fileText(commandLog).count("reboot"), 1);
+    }
+
+    // Every connection main makes between built services, driven through
+    // the console on the running program: the keypad commands (console
+    // "password"), the clock's machine event, the USB recipe watch, the
+    // console's "view set" check.
+    void mainWiresTheServices()
+    {
+        QFile inst(root + "/etc/quelm/installation.ini");
+        QVERIFY(inst.open(QIODevice::Append));
+        inst.write("[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_DELETE_STEP1=4101\n"
+                   "PASSWORD_COMMAND_DELETE_EVENT_DB=4102\nPASSWORD_COMMAND_ENABLE=4103\n"
+                   "PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG=4104\nPASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG=4105\n"
+                   "PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE=4106\nPASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE=4107\n"
+                   "PASSWORD_HACK=4108\n"
+                   "[DebugPrint]\nAllOn=5100\nAllOff=5101\nDispense=5102\nPiston=5103\nBrewTank=5104\nSysMon=5105\n"
+                   "USB=5106\nIO=5107\nErrorDebug=5108\n");
+        inst.close();
+        const QString counters = root + "/opt/Quelm/nvm/data/EventManagerData.ini";
+
+        QByteArray syslog;
+        const int status = runApp({}, &syslog, [&](quint16 port) {
+            // Event-log delete: the rows written at start are gone.
+            QTRY_COMPARE_WITH_TIMEOUT(sql("select count(*) from tblEvents where Event like '%Version'"), QByteArray("1"), 20000);
+            consoleCommand(port, "password 4100 4101 4102");
+            QVERIFY(logShows("(default) PASSWORD_COMMAND_DELETE_EVENT_DB"));
+            QTRY_COMPARE_WITH_TIMEOUT(sql("select count(*) from tblEvents"), QByteArray("0"), 10000);
+
+            // UI-navigation log off: a screen change writes no row; on again: one.
+            consoleCommand(port, "password 4100 4103 4104");
+            QTRY_VERIFY(fileText(counters).contains("UINavigationLogEnable=false"));
+            consoleCommand(port, "view set UI_SETUP_MAIN_SCREEN");
+            QVERIFY(logShows("ViewManager history >UI_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN"));
+            consoleCommand(port, "password 4100 4103 4105");
+            QTRY_VERIFY(fileText(counters).contains("UINavigationLogEnable=true"));
+            consoleCommand(port, "view set UI_MAIN_SCREEN");
+            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_MAIN_SCREEN"));
+            // An id the registry does not know is refused.
+            consoleCommand(port, "view set ../../etc/passwd");
+            QVERIFY(logShows("view set: no registered screen [../../etc/passwd]"));
+
+            // Event buttons, debug-print switch.
+            consoleCommand(port, "password 4100 4103 4106");
+            QVERIFY(logShows("(default) EventManager_c: event buttons enabled"));
+            consoleCommand(port, "password 4100 4108 5106");
+            QVERIFY(logShows("(default) DebugPrint_c::enable: ENABLE"));
+
+            // A saved clock is recorded and raises the machine event.
+            consoleCommand(port, "datetime set 2030-01-02 03:04:05");
+            QTRY_VERIFY(fileText(root + "/var/log/display-unit-commands.log").contains(" date 010203042030.05\n"));
+            QTRY_COMPARE(sql("select Event || '|' || Data1 from tblEvents where Event like '%Date Time%'"),
+                         QByteArray("L-116 Date Time Change User|MachineEventOn"));
+
+            // A stick with recipes to import (below the stick's folder of the
+            // program, "app"): the path table hears of it.
+            QVERIFY(QDir().mkpath(root + "/media/usb/app/ImportExport/indvRecipe"));
+            QVERIFY(logShows("(default) AppPaths_c: stick changed, recipes to import: true"));
+            QVERIFY(QDir(root + "/media/usb").removeRecursively());
+            QVERIFY(logShows("(default) AppPaths_c: stick changed, recipes to import: false"));
+        });
+        QCOMPARE(status, 0);
+        QVERIFY2(!syslog.contains("no service connected"), syslog.constData());
+        // Not a simulated machine: the window went to the screen origin.
+        QVERIFY(!syslog.contains("Simulated machine"));
+        // No code reached the log (the messages after the "app[pid]: " prefix).
+        for (const QByteArray &line : syslog.split('\n')) {
+            const QByteArray message = line.mid(line.indexOf("]: ") + 3);
+            for (const char *code : {"4100", "4101", "4102", "4108", "5106"})
+                QVERIFY2(!message.contains(code), message.constData());
+        }
     }
 
     void factoryArgument_data()

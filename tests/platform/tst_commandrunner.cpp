@@ -64,7 +64,8 @@ private slots:
         QVERIFY(r.ok());
         QVERIFY(!r.started);
         const QByteArray log = TestRoot::readFile("/var/log/display-unit-commands.log");
-        QVERIFY(log.contains("chpasswd <stdin withheld, 12 bytes>"));
+        QVERIFY(log.contains("chpasswd <stdin withheld>\n"));
+        QVERIFY(!log.contains("bytes"));
         QVERIFY(!log.contains("s3cret"));
     }
 

@@ -74,7 +74,9 @@ int bluePixels(const QImage &image, int fromRow, int toRow)
 QString longText()
 {
     QString text = QStringLiteral("https://order.example.com/machine/Q47-000123/menu?");
-    for (int i = 0; text.size() < 400; ++i)
+    // About 250 bytes: version 17 at error correction H (qrencode: 85
+    // modules), 93 with the quiet zone, so 2.15 pixels a module at 200 pixels.
+    for (int i = 0; text.size() < 250; ++i)
         text += QStringLiteral("item%1=large-latte-extra-shot&").arg(i);
     return text;
 }
@@ -183,6 +185,25 @@ private slots:
         QCOMPARE(decode(path(output)), content);
     }
 
+    // A file's whole content is encoded, zero bytes and what follows them included.
+    void fileModeKeepsZeroBytes()
+    {
+        const QByteArray content("first\0second\0", 14);
+        writeText(path("in/zero.txt"), content);
+        const Run run = runTool({"2", "false", "200", path("in/zero.txt")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(decode(path("in/zero.bmp")), content);
+    }
+
+    // The message says why a dense code was refused.
+    void denseCodeSaysWhy()
+    {
+        const Run run = runTool({"1", "false", "21", "t", path("x.png")});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.log.contains("QR code of 29 modules (with its quiet zone) needs at least 58 pixels, the image has 21"),
+                 qPrintable(run.log));
+    }
+
     void fileModeCaption()
     {
         writeText(path("in/id.txt"), "ID 42");
@@ -248,6 +269,13 @@ private slots:
                                         << "EXIT_ERROR_IMAGE_GEN_FAIL";
         QTest::newRow("no output path") << QStringList{"1", "false", "200", "t"} << 2 << "EXIT_ERROR_IMAGE_GEN_FAIL";
         QTest::newRow("size 0") << QStringList{"1", "false", "0", "t", out} << 2 << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        // Fewer than two pixels a module: 600 bytes need version 27 at error
+        // correction H (125 modules + 8 of quiet zone) > 100 pixels a side;
+        // the smallest code (21 + 8 modules) never fits 21 pixels.
+        QTest::newRow("too dense for 200 pixels") << QStringList{"1", "false", "200", QString(600, 'x'), out} << 2
+                                                  << "EXIT_ERROR_IMAGE_GEN_FAIL";
+        QTest::newRow("any text at 21 pixels") << QStringList{"1", "false", "21", "t", out} << 2
+                                               << "EXIT_ERROR_IMAGE_GEN_FAIL";
         QTest::newRow("size not a number") << QStringList{"1", "false", "big", "t", out} << 2
                                            << "EXIT_ERROR_IMAGE_GEN_FAIL";
         QTest::newRow("missing input file") << QStringList{"2", "false", "200", "@/out/none.txt"} << 3

@@ -158,6 +158,7 @@ void BoardSimulator::send(int type, int id, const QByteArray &data)
         --m_dropNext;
         return;
     }
+    emit frameSent({type, id, data});
     QByteArray frame = BoardCodec::encode(type, id, data);
     if (m_corruptNext > 0) {
         --m_corruptNext;
@@ -283,7 +284,7 @@ bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QStr
             continue;
         const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
-                        || (w[0] == QLatin1String("delay") && w.size() == 2);
+                        || (w[0] == QLatin1String("delay") && w.size() == 2) || machineScriptLine(w, nullptr);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("bad script line: ") + line;
@@ -307,12 +308,18 @@ bool BoardSimulator::runScript(const QString &script, QString *error)
 void BoardSimulator::runNextScriptLine()
 {
     while (!m_script.isEmpty()) {
-        const QStringList w = m_script.takeFirst().split(QLatin1Char(' '), QString::SkipEmptyParts);
+        const QString line = m_script.takeFirst();
+        emit scriptStep(line);
+        const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         if (w[0] == QLatin1String("delay")) {
             QTimer::singleShot(w[1].toInt(), this, &BoardSimulator::runNextScriptLine);
             return;
         }
-        if (w[0] == QLatin1String("raw"))
+        QVector<BoardFrame> frames;
+        if (machineScriptLine(w, &frames)) {
+            for (const BoardFrame &f : frames)
+                send(f);
+        } else if (w[0] == QLatin1String("raw"))
             sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
         else
             send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));

@@ -73,11 +73,44 @@ public:
     void setRequestAnswer(int id, const QVector<BoardFrame> &answer);
 
     // Script lines: "send TYPE ID [HEX BYTES]", "raw HEX BYTES", "delay MS",
-    // "# comment". Runs without blocking; scriptFinished() at the end.
+    // "# comment", and the machine reports below. Runs without blocking;
+    // scriptFinished() at the end.
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
     // Status, temperatures, events 8000/8001/8002 and a command answer.
     static QString demoScript();
+
+    // ---- machine reports (BoardSimulatorMachine.cpp): one frame each, and
+    // the matching script lines, e.g. "machine-status 0 3" or "tank-temp 0 85.2":
+    //   machine-status SUB STATUS   368     machine-error SUB CODE     620
+    //   door DOOR STATUS            216     digital-input INPUT LEVEL  340
+    //   piston-status 0 STATUS      613     tank-temp TANK CELSIUS     200
+    //   heater TANK STATE REASON    207     tank-fill STATE VALVE      385
+    //   flow-count INPUT COUNTS     333     pump-pressure SUB KPA      611
+    //   brew-pressure SUB KPA       612     brew-flow SUB RATE         618
+    //   ac-current SUB AMPS         240     dc-current SUB AMPS        241
+    //   voltage INDEX VOLTS         343     pump-speed SUB RPM         363
+    //   piston-count SUB COUNT      242     piston-torque SUB TORQUE   826
+    static BoardFrame machineStatus(int subsystem, int status);
+    static BoardFrame machineError(int subsystem, int code);
+    static BoardFrame doorStatus(int door, int status);
+    static BoardFrame digitalInput(int input, int level);
+    static BoardFrame pistonStatus(int status);
+    static BoardFrame tankTemperature(int tank, double celsius);
+    static BoardFrame heaterStatus(int tank, int state, int reason);
+    static BoardFrame tankFill(int state, int valveStatus);
+    static BoardFrame flowCount(int input, quint32 counts);
+    static BoardFrame pumpPressure(int subsystem, int kPa);
+    static BoardFrame brewPressure(int subsystem, int kPa);
+    static BoardFrame brewFlow(int subsystem, double rate);
+    static BoardFrame acCurrent(int subsystem, double amps);
+    static BoardFrame dcCurrent(int subsystem, double amps);
+    static BoardFrame voltage(int index, double volts);
+    static BoardFrame pumpSpeed(int subsystem, double rpm);
+    static BoardFrame pistonCount(int subsystem, double count);
+    static BoardFrame pistonTorque(int subsystem, double torque);
+    // A machine-report script line: true when words form one (frames gets it).
+    static bool machineScriptLine(const QStringList &words, QVector<BoardFrame> *frames);
 
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
@@ -87,6 +120,10 @@ public:
 
 signals:
     void frameReceived(const BoardFrame &frame);
+    // A frame handed to the line (after the drop knob; corrupted ones too).
+    void frameSent(const BoardFrame &frame);
+    // A script line about to run.
+    void scriptStep(const QString &line);
     void scriptFinished();
 
 private:

@@ -1,17 +1,25 @@
 // The I/O board simulator as a program: tools/run starts it beside app so
 // that a development machine shows a connected machine.
-//   boardsim --root ROOT [--script FILE] [--once] [--quiet]
+//   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts, sends
 // connection management every second
 // and replays the script (the built-in demo when none is given) 2 s after
 // start and then 10 s after each run.
+// Every frame in both directions and every script step goes to the trace
+// file (default ROOT/var/log/boardsim.log). The terminal gets only what
+// changes: the display connected or lost, and the script's steps on its
+// first run; --verbose prints the whole trace there as well.
 
 #include "BoardSimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -28,7 +36,11 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("root"), QStringLiteral("Development root."), QStringLiteral("ROOT")});
     cli.addOption({QStringLiteral("script"), QStringLiteral("Script file to replay."), QStringLiteral("FILE")});
     cli.addOption({QStringLiteral("once"), QStringLiteral("Play the script once.")});
-    cli.addOption({QStringLiteral("quiet"), QStringLiteral("Do not print received frames.")});
+    cli.addOption({QStringLiteral("trace"), QStringLiteral("Trace file (default ROOT/var/log/boardsim.log)."), QStringLiteral("FILE")});
+    cli.addOption({QStringLiteral("verbose"), QStringLiteral("Print the whole trace on the terminal too.")});
+    cli.addOption({QStringLiteral("quiet"), QStringLiteral("Print nothing but errors on the terminal.")});
+    cli.addOption({QStringLiteral("lost-after"), QStringLiteral("Report the display lost after MS without a frame (3000)."),
+                   QStringLiteral("MS"), QStringLiteral("3000")});
     cli.process(app);
     const QString root = cli.value(QStringLiteral("root"));
     if (root.isEmpty()) {
@@ -59,19 +71,84 @@ int main(int argc, char **argv)
         std::signal(SIGTERM, [](int) { [[maybe_unused]] ssize_t n = ::write(quitPipe[1], "q", 1); });
         std::signal(SIGINT, [](int) { [[maybe_unused]] ssize_t n = ::write(quitPipe[1], "q", 1); });
     }
-    std::printf("boardsim: board on %s\n", qPrintable(sim.linkPath()));
-    std::fflush(stdout);
+    const bool verbose = cli.isSet(QStringLiteral("verbose"));
+    const bool quiet = cli.isSet(QStringLiteral("quiet"));
+    const auto say = [quiet](const QString &line) {
+        if (quiet)
+            return;
+        std::printf("boardsim: %s\n", qPrintable(line));
+        std::fflush(stdout);
+    };
+
+    const QString tracePath = cli.isSet(QStringLiteral("trace")) ? cli.value(QStringLiteral("trace"))
+                                                                 : root + QStringLiteral("/var/log/boardsim.log");
+    QDir().mkpath(QFileInfo(tracePath).absolutePath());
+    QFile traceFile(tracePath);
+    if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        std::fprintf(stderr, "boardsim: cannot write the trace %s\n", qPrintable(tracePath));
+        return 2;
+    }
+    const auto trace = [&traceFile, verbose, &say](const QString &line) {
+        traceFile.write(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz ")).toUtf8() + line.toUtf8() + '\n');
+        traceFile.flush();
+        if (verbose)
+            say(line);
+    };
+    // A change: in the trace, and on the terminal (once, also with --verbose).
+    const auto note = [&trace, verbose, &say](const QString &line) {
+        trace(line);
+        if (!verbose)
+            say(line);
+    };
+    const auto frameText = [](const char *direction, const BoardFrame &f) {
+        return QStringLiteral("%1 type %2 id %3 data %4").arg(QLatin1String(direction)).arg(f.type).arg(f.id).arg(BoardCodec::toHex(f.data));
+    };
+
+    say(QStringLiteral("board on %1 (trace: %2)").arg(sim.linkPath(), tracePath));
+    trace(QStringLiteral("board on ") + sim.linkPath());
+
+    // The display counts as connected from its first frame and as lost after
+    // lost-after ms without one.
+    const int lostAfterMs = qMax(100, cli.value(QStringLiteral("lost-after")).toInt());
+    QElapsedTimer sinceLastFrame;
+    bool displayConnected = false;
+    QObject::connect(&sim, &BoardSimulator::frameReceived, &sim, [&](const BoardFrame &f) {
+        trace(frameText("received", f));
+        sinceLastFrame.start();
+        if (!displayConnected) {
+            displayConnected = true;
+            note(QStringLiteral("display connected"));
+        }
+    });
+    QObject::connect(&sim, &BoardSimulator::frameSent, &sim, [&](const BoardFrame &f) { trace(frameText("sent", f)); });
+    QTimer lostCheck;
+    QObject::connect(&lostCheck, &QTimer::timeout, &sim, [&]() {
+        if (displayConnected && sinceLastFrame.elapsed() > lostAfterMs) {
+            displayConnected = false;
+            note(QStringLiteral("display lost (no frame for %1 ms)").arg(lostAfterMs));
+        }
+    });
+    lostCheck.start(qMin(500, lostAfterMs / 2));
+
+    // Script steps: on the terminal the first run only, every run in the trace.
+    int scriptRun = 1;
+    QObject::connect(&sim, &BoardSimulator::scriptStep, &sim, [&](const QString &line) {
+        if (scriptRun == 1)
+            note(QStringLiteral("script: ") + line);
+        else
+            trace(QStringLiteral("script: ") + line);
+    });
+    QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [&]() {
+        trace(QStringLiteral("script run %1 finished").arg(scriptRun));
+        if (scriptRun == 1)
+            say(QStringLiteral("script finished; repeats are in the trace only"));
+        ++scriptRun;
+    });
 
     sim.setRequestAnswer(368, {{0, 368, QByteArray::fromHex("0100")}});
     sim.setRequestAnswer(200, {{0, 200, QByteArray::fromHex("000352")}});
     sim.setRequestAnswer(620, {{0, 620, QByteArray::fromHex("0100")}});
     sim.setPeriodicInterval(1000);
-    if (!cli.isSet(QStringLiteral("quiet"))) {
-        QObject::connect(&sim, &BoardSimulator::frameReceived, [](const BoardFrame &f) {
-            std::printf("boardsim: received type %d id %d data %s\n", f.type, f.id, qPrintable(BoardCodec::toHex(f.data)));
-            std::fflush(stdout);
-        });
-    }
     QString error;
     if (!BoardSimulator::parseScript(script, nullptr, &error)) {
         std::fprintf(stderr, "boardsim: %s\n", qPrintable(error));

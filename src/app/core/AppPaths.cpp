@@ -35,8 +35,9 @@ AppPaths_c::AppPaths_c(QObject *parent)
 
 void AppPaths_c::init()
 {
-    // The USB recipe watch: the USB service connects its stick-presence
-    // signal to slot_usbStickPresenceChanged when it starts.
+    // The USB recipe watch: start-up connects the USB service's
+    // stick-presence signal to slot_usbStickPresenceChanged (the path table
+    // cannot name the USB service, which is built on it).
 }
 
 
@@ -341,5 +342,6 @@ void AppPaths_c::slot_usbStickPresenceChanged()
     // The default listing counts "." and "..": any existing folder, even an
     // empty one, means recipes to import.
     m_recipesToImport = !QDir(recipeImportUSB()).entryList().isEmpty();
+    qDebug() << "AppPaths_c: stick changed, recipes to import:" << m_recipesToImport;
     emit signalRecipesToImportChanged();
 }

@@ -3,6 +3,7 @@
 #include "CommandRunner.h"
 #include "DravelEventIds.h"
 #include "PlatformRoot.h"
+#include "TestMessage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -45,6 +46,31 @@ void DateTime_c::init()
         connect(mptr_MinuteTimer, &QTimer::timeout, this, &DateTime_c::slot_HourlyTimeCheck);
         connect(mptr_MinuteTimer, &QTimer::timeout, this, &DateTime_c::sig_MinuteChime);
     }
+    registerConsoleCommand();
+}
+
+// "datetime set yyyy-MM-dd hh:mm:ss": sets the clock the way the link
+// application does (capture, set the fields, save), for a technician at the
+// console.
+void DateTime_c::registerConsoleCommand()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^datetime set "), [this](const QString &rest) {
+        const QDateTime when = QDateTime::fromString(rest.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!when.isValid() || when.date().year() < firstYear + 16 || when.date().year() > lastYear) {
+            qWarning() << "datetime set: expected yyyy-MM-dd hh:mm:ss between 2016 and 2037";
+            return;
+        }
+        captureCurrentTime();
+        setCapturedDate(when.date().toString(Qt::ISODate));
+        setCapturedHour(quint8(when.time().hour()));
+        setCapturedMinute(quint8(when.time().minute()));
+        setCapturedSecond(quint8(when.time().second()));
+        slot_Save();
+    });
 }
 
 void DateTime_c::setClock(Clock clock) { m_clock = std::move(clock); }

@@ -120,6 +120,7 @@ private:
     const QStringList dayOfWeek;
     Clock m_clock;
     MachineEventSink m_machineEvent;
+    void registerConsoleCommand();
     int m_minutePeriod = minutePeriodMs;
 };
 

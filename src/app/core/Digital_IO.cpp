@@ -1,6 +1,6 @@
 #include "Digital_IO.h"
 
-#include <QThread>
+#include <QTimer>
 
 Digital_IO_c DigitalGPIO;
 
@@ -29,16 +29,50 @@ void Digital_IO_c::init(unsigned long settleIntervalMs)
     for (int i = GPIO_INT_ID_FIRST; i < GPIO_INT_ID_MAX; ++i)
         GPIO_List[i] = new GPIO_c(GPIO_Config[i].ioNum, GPIO_Config[i].direction);
     m_init = true;
-    for (int i = 0; i < SETTLE_POLLS; ++i) {
-        update();
-        QThread::msleep(settleIntervalMs);
+    m_settled = false;
+    // Poll, wait, six times: the polls at 0, 1 ... 5 intervals, settled at 6.
+    poll(false);
+    m_settleTicks = 1;
+    if (settleIntervalMs == 0) {
+        for (; m_settleTicks < SETTLE_POLLS; ++m_settleTicks)
+            poll(false);
+        finishSettling();
+        return;
     }
+    if (!m_settleTimer) {
+        m_settleTimer = new QTimer(this);
+        connect(m_settleTimer, &QTimer::timeout, this, [this]() {
+            if (m_settleTicks < SETTLE_POLLS) {
+                poll(false);
+                ++m_settleTicks;
+            } else {
+                m_settleTimer->stop();
+                finishSettling();
+            }
+        });
+    }
+    m_settleTimer->start(int(settleIntervalMs));
+}
+
+void Digital_IO_c::finishSettling()
+{
+    m_settled = true;
+    for (ushort id = GPIO_INT_ID_FIRST; id < GPIO_INT_ID_MAX; ++id) {
+        if (GPIO_Config[id].direction == GPIO_c::GPIO_DIR_IN && GPIO_Data[id].state)
+            emit sig_InputHigh(id);
+    }
+    emit settled();
 }
 
 void Digital_IO_c::update()
 {
-    if (!m_init)
+    if (!m_init || !m_settled)
         return;
+    poll(true);
+}
+
+void Digital_IO_c::poll(bool report)
+{
     for (ushort id = GPIO_INT_ID_FIRST; id < GPIO_INT_ID_MAX; ++id) {
         const struct_GPIO_Config &config = GPIO_Config[id];
         if (config.direction != GPIO_c::GPIO_DIR_IN)
@@ -54,6 +88,8 @@ void Digital_IO_c::update()
         if (count >= (raw ? config.PinHiDebCount : config.PinLoDebCount)) {
             data.state = raw;
             data.debounceCnt = 0;
+            if (!report)
+                continue;
             if (raw)
                 emit sig_InputHigh(id);
             else
@@ -64,7 +100,7 @@ void Digital_IO_c::update()
 
 bool Digital_IO_c::value(ushort ID) const
 {
-    return ID < GPIO_INT_ID_MAX && GPIO_Data[ID].state;
+    return ID < GPIO_INT_ID_MAX && m_settled && GPIO_Data[ID].state;
 }
 
 void Digital_IO_c::setvalue(ushort ID, bool state)

@@ -13,6 +13,8 @@
 //
 // The tables are read on the GUI thread while the poll writes them on the
 // polling thread, so each element is atomic.
+class QTimer;
+
 class Digital_IO_c : public QObject
 {
     Q_OBJECT
@@ -65,12 +67,17 @@ public:
 
     explicit Digital_IO_c(QObject *parent = nullptr);
 
-    // Exports and directs the lines, then polls SETTLE_POLLS times with
-    // settleIntervalMs between polls, so that a line that is high at start
-    // is accepted (with its sig_InputHigh) before init returns.
+    // Exports and directs the lines, then settles them: SETTLE_POLLS polls
+    // with settleIntervalMs between them, on a timer, so the GUI thread goes
+    // on meanwhile (with 0 all polls run before init returns). Nothing is
+    // reported while the lines settle; at the end every line that settled
+    // high gets its sig_InputHigh, then settled() is emitted, and from then
+    // on update() polls and reports changes.
     void init(unsigned long settleIntervalMs = POLL_INTERVAL_MS);
+    bool isSettled() const { return m_settled; }
 
-    // The last debounced level; false for ids above 15.
+    // The last debounced level once the lines are settled (false before);
+    // false for ids above 15.
     Q_INVOKABLE bool value(ushort ID) const;
     // Drives an output line; nothing for input lines or ids above 15.
     Q_INVOKABLE void setvalue(ushort ID, bool state);
@@ -87,10 +94,17 @@ public slots:
 signals:
     void sig_InputLow(ushort Id);
     void sig_InputHigh(ushort Id);
+    void settled();
 
 private:
+    void poll(bool report);
+    void finishSettling();
+
     GPIO_c *GPIO_List[GPIO_INT_ID_MAX] = {};
     std::atomic<bool> m_init{false};
+    std::atomic<bool> m_settled{false};
+    QTimer *m_settleTimer = nullptr;
+    int m_settleTicks = 0;
     struct_GPIO_Config GPIO_Config[GPIO_INT_ID_MAX];
     struct_GPIO_Data GPIO_Data[GPIO_INT_ID_MAX];
 };

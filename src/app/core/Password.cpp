@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Installation.h"
+#include "TestMessage.h"
 
 #include <QDebug>
 #include <QFile>
@@ -54,6 +55,13 @@ void Password_c::init()
     if (!missing.isEmpty())
         qWarning().noquote() << "Password_c: no valid four-digit setting for" << missing.join(QStringLiteral(", "))
                              << "- those codes are refused";
+    // One console, one access service: registered once, however often a
+    // test initialises the service.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        quelm::test_message()->registerCommand(QStringLiteral("^password "), [this](const QString &rest) { consoleCommand(rest); });
+    }
 }
 
 bool Password_c::is(quint16 value, enum_Passwords name) const

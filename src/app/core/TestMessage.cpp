@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <csignal>
 #include <stdexcept>
@@ -80,11 +81,38 @@ void TestMessage::registerCommand(const QString &pattern, Callback callback)
     }
 }
 
+void TestMessage::setClientLimits(int maxClients, int idleCloseMs)
+{
+    m_maxClients = qMax(1, maxClients);
+    m_idleCloseMs = qMax(1, idleCloseMs);
+}
+
 void TestMessage::slotNewConnection()
 {
     while (QTcpSocket *client = m_server->nextPendingConnection()) {
+        if (m_clientCount >= m_maxClients) {
+            if (!m_refusing)
+                qCWarning(quelm::log_test_message).nospace()
+                    << "slotNewConnection: " << m_clientCount << " connections open, further ones refused";
+            m_refusing = true;
+            client->abort();
+            client->deleteLater();
+            continue;
+        }
+        m_refusing = false;
+        ++m_clientCount;
+        connect(client, &QObject::destroyed, this, [this]() { --m_clientCount; });
+        // One command is all a client may send: no more than that is buffered.
+        client->setReadBufferSize(64 * 1024);
         connect(client, &QTcpSocket::readyRead, this, &TestMessage::slotReadyRead);
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        auto *idle = new QTimer(client);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, client, [client]() {
+            client->abort();
+            client->deleteLater();
+        });
+        idle->start(m_idleCloseMs);
     }
 }
 
@@ -116,11 +144,9 @@ void TestMessage::parse(QString command)
         entry.second(command);
         return;
     }
-    // A mistyped prefix may leave an access code in the text: log only the
-    // first word and the length.
-    const QString firstWord = command.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
-    qCDebug(quelm::log_test_message).noquote().nospace()
-        << "parse command not found [" << firstWord << "] (" << command.size() << " characters)";
+    // Any word of an unknown command may be an access code (a mistyped
+    // prefix, a bare code): only its length is logged.
+    qCDebug(quelm::log_test_message).noquote().nospace() << "parse command not found (" << command.size() << " characters)";
 }
 
 void TestMessage::help() const

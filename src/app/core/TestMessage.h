@@ -35,6 +35,14 @@ public:
     // Runs the command text (as read from a client).
     void parse(QString command);
 
+    // At most maxClients connections at a time (further ones are closed at
+    // once), and a connection that sends nothing within idleCloseMs is
+    // closed: silent clients cannot pile up.
+    static constexpr int MAX_CLIENTS = 8;
+    static constexpr int IDLE_CLOSE_MS = 5000;
+    void setClientLimits(int maxClients, int idleCloseMs);
+    int clientCount() const { return m_clientCount; }
+
     bool isListening() const;
     // The port listened on (useful with port 0); 0 when not listening.
     quint16 serverPort() const;
@@ -48,6 +56,10 @@ private:
 
     const quint16 m_port;
     QTcpServer *m_server = nullptr;
+    int m_maxClients = MAX_CLIENTS;
+    int m_idleCloseMs = IDLE_CLOSE_MS;
+    int m_clientCount = 0;
+    bool m_refusing = false; // a refusal was logged since the last accepted client
     // Ordered by the patterns' 16-bit character codes, case-sensitive.
     std::map<QString, Callback> m_prefixToCallbackWithSuffix;
 };

@@ -87,7 +87,15 @@ void ViewManager_c::registerConsoleCommand()
         return;
     registered = true;
     quelm::test_message()->registerCommand(QStringLiteral("^view set "), [](const QString &rest) {
-        ViewManager.setCurrentScreen(rest.trimmed());
+        // Only a registered screen: anything else would become a history
+        // entry and a navigation row.
+        const QString id = rest.trimmed();
+        if (!ViewManager.isRegisteredScreen(id)) {
+            qWarning().noquote().nospace() << "view set: no registered screen [" << id.left(40)
+                                           << (id.size() > 40 ? "..." : "") << "]";
+            return;
+        }
+        ViewManager.setCurrentScreen(id);
     });
 }
 
@@ -241,6 +249,11 @@ void ViewManager_c::setReturnScreen(const QString &defaultValue)
     const Screen *current = m_screensMap.value(m_currentScreenId, nullptr);
     const QString target = current ? current->returnScreen : QString();
     setCurrentScreen(!target.isEmpty() && m_screensMap.contains(target) ? target : defaultValue);
+}
+
+bool ViewManager_c::isRegisteredScreen(const QString &screenId) const
+{
+    return m_screensMap.contains(screenId);
 }
 
 QString ViewManager_c::screenFilename(const QString &screenId) const

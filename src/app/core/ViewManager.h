@@ -87,6 +87,7 @@ public:
     Q_INVOKABLE void setPreviousScreenFromHistory();
     Q_INVOKABLE void setReturnScreen(const QString &defaultValue);
     Q_INVOKABLE QString screenFilename(const QString &screenId) const;
+    bool isRegisteredScreen(const QString &screenId) const;
     Q_INVOKABLE QString currentScreenOwner() const;
     Q_INVOKABLE QString currentScreenId() const { return m_currentScreenId; }
     QString currentScreenName() const;

@@ -573,8 +573,11 @@ bool EventManager_c::uiLoggingEnabledGet() const
 
 void EventManager_c::uiEventButtonsEnabledSet(bool enabled)
 {
-    Lock lock(*m_EventManagerMutex);
-    m_UIEventButtonsEnabled = enabled;
+    {
+        Lock lock(*m_EventManagerMutex);
+        m_UIEventButtonsEnabled = enabled;
+    }
+    qDebug() << "EventManager_c: event buttons" << (enabled ? "enabled" : "disabled");
 }
 
 bool EventManager_c::uiEventButtonsEnabledGet() const

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <atomic>
 
@@ -178,6 +179,27 @@ void USB_IO_c::addHeader(const QString &filename, const QString &path, const QSt
         QFile::remove(target);
     }
     flushFileSystems();
+}
+
+void USB_IO_c::watchPresence(int intervalMs)
+{
+    if (!m_presenceTimer) {
+        m_presenceTimer = new QTimer(this);
+        connect(m_presenceTimer, &QTimer::timeout, this, [this]() {
+            const bool present = isUSBStickPresent();
+            if (present == m_presentSeen)
+                return;
+            m_presentSeen = present;
+            const QUrl mount = QUrl::fromLocalFile(AppPaths.usbMount());
+            if (present)
+                onDeviceCreated(mount);
+            else
+                onDeviceRemoved(mount);
+        });
+    }
+    // A stick already in at start is reported at the first look, as the
+    // manager's first device check does.
+    m_presenceTimer->start(intervalMs);
 }
 
 void USB_IO_c::onDeviceCreated(const QUrl &devicePath)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+class QTimer;
+
 // File operations on the USB stick for the screens and the import and export
 // engine: make folders, copy, append, write a header line. Every operation is
 // synchronous, runs in the caller's thread (the GUI thread) and accepts
@@ -27,6 +29,12 @@ public:
 
     Q_INVOKABLE bool isUSBStickPresent() const;
     bool getLastResult() const { return m_LastResult; }
+
+    // Until the USB manager reports sticks, the service looks at the
+    // presence every intervalMs itself and relays each change as the
+    // manager would (onDeviceCreated / onDeviceRemoved). Start-up calls it.
+    static constexpr int PRESENCE_POLL_MS = 1000;
+    void watchPresence(int intervalMs);
 
     // The path taken unchanged (no URL prefix removal).
     Q_INVOKABLE bool fileExists(const QString &filepath) const;
@@ -60,6 +68,8 @@ private:
     static void flushFileSystems();
 
     bool m_LastResult = false;
+    QTimer *m_presenceTimer = nullptr;
+    bool m_presentSeen = false;
 };
 
 extern USB_IO_c USBStick;

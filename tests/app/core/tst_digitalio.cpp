@@ -81,6 +81,39 @@ private slots:
         QVERIFY(!io->value(Digital_IO_c::DIG_ID_SCREEN_SHOT));
     }
 
+    // With the real interval the lines settle on a timer: init returns at
+    // once, nothing is reported or read as high until they are settled
+    // (six polls, 600 ms), then the high line is reported once.
+    void settlesWithoutBlocking()
+    {
+        makeLines('0');
+        setLine(Digital_IO_c::DIG_ID_PRINTER_UART_SUPPORTED, '1');
+        Digital_IO_c *io = newService();
+        QSignalSpy high(io, &Digital_IO_c::sig_InputHigh);
+        QSignalSpy settled(io, &Digital_IO_c::settled);
+        QElapsedTimer t;
+        t.start();
+        io->init(100);
+        QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!io->isSettled());
+        io->update(); // the regular poll waits for the settling
+        QTest::qWait(300);
+        QCOMPARE(high.count(), 0);
+        QVERIFY(!io->value(Digital_IO_c::DIG_ID_PRINTER_UART_SUPPORTED));
+        QVERIFY(settled.wait(2000));
+        QVERIFY(t.elapsed() >= 550);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(high.count(), 1);
+        QCOMPARE(high.first().first().value<ushort>(), ushort(15));
+        QVERIFY(io->value(Digital_IO_c::DIG_ID_PRINTER_UART_SUPPORTED));
+        // From now on update() polls: a fall is reported after two readings.
+        setLine(Digital_IO_c::DIG_ID_PRINTER_UART_SUPPORTED, '0');
+        QSignalSpy low(io, &Digital_IO_c::sig_InputLow);
+        io->update();
+        io->update();
+        QCOMPARE(low.count(), 1);
+    }
+
     // Readings of one line, poll by poll ("1" high, "0" low), and the
     // signals expected after each poll ("H" rise, "L" fall, "." nothing).
     void debounce_data()

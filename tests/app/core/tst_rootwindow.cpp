@@ -107,8 +107,9 @@ private slots:
         QVERIFY(!child("rectFactoryBanner")->property("visible").toBool());
         QVERIFY(!child("qrCodeDisplay")->property("visible").toBool());
         QVERIFY(!child("rectLockoutCoverUp")->property("visible").toBool());
-        // Functions that read later services answer sensibly without them.
-        QCOMPARE(call(root, "functHandlePumpError").toString(), QString("WATER PUMP ERROR: "));
+        // Functions that read later services answer sensibly without them
+        // (the machine model is there: its error code shows as a number).
+        QCOMPARE(call(root, "functHandlePumpError").toString(), QString("WATER PUMP ERROR: 0"));
         QCOMPARE(call(root, "updateAutoCleanCleanerRemainingStatusString", {false}).toString(), QString());
         call(root, "recipeSelectionReset");
         call(root, "exitEnergySaver");

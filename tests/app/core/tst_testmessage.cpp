@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -88,7 +90,7 @@ private slots:
         QTest::newRow("first pattern in text order wins") << QByteArray("probe extra z") << QStringList{"extra z"} << QByteArray("[^probe ]");
         QTest::newRow("anchored end") << QByteArray("exact") << QStringList{"exact:"} << QByteArray("[^exact$]");
         QTest::newRow("anchored end, line end") << QByteArray("exact\n") << QStringList{}
-                                                << QByteArray("parse command not found [exact] (6 characters)");
+                                                << QByteArray("parse command not found (6 characters)");
     }
 
     void commands()
@@ -101,13 +103,63 @@ private slots:
         QTRY_VERIFY(logged(logLine));
     }
 
-    void notFoundLogsFirstWordAndLength()
+    // An unknown command may be a bare access code or a mistyped prefix
+    // followed by codes: only its length is logged.
+    void notFoundLogsOnlyTheLength_data()
     {
-        QVERIFY(send("pasword 4711 9876\n"));
-        QTRY_VERIFY(logged("(test_message) parse command not found [pasword] (18 characters)"));
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("logLine");
+        QTest::newRow("mistyped prefix") << QByteArray("pasword 4711 9876\n")
+                                         << QByteArray("(test_message) parse command not found (18 characters)");
+        QTest::newRow("bare code") << QByteArray("4711") << QByteArray("(test_message) parse command not found (4 characters)");
+    }
+
+    void notFoundLogsOnlyTheLength()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, logLine);
+        QVERIFY(send(sent));
+        QTRY_VERIFY(logged(logLine));
         for (const QByteArray &line : g_log)
-            QVERIFY2(!line.contains("4711") && !line.contains("9876"), line.constData());
+            QVERIFY2(!line.contains("4711") && !line.contains("9876") && !line.contains("pasword"), line.constData());
         QVERIFY(received.isEmpty());
+    }
+
+    // Silent clients are closed after the idle time, and no more than the
+    // cap are held at once; the console still takes commands afterwards.
+    void silentClientsCannotPileUp()
+    {
+        TestMessage capped(0);
+        QVERIFY(capped.isListening());
+        capped.setClientLimits(3, 400);
+        QStringList got;
+        capped.registerCommand("^probe ", [&](const QString &rest) { got << rest; });
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 5; ++i) {
+            silent.emplace_back(new QTcpSocket);
+            silent.back()->connectToHost(QHostAddress::LocalHost, capped.serverPort());
+            QVERIFY(silent.back()->waitForConnected(3000));
+        }
+        QTRY_COMPARE(capped.clientCount(), 3);
+        // The two beyond the cap are closed at once, the others after the idle time.
+        const auto closedCount = [&]() {
+            int n = 0;
+            for (auto &s : silent) {
+                s->waitForReadyRead(1);
+                n += s->state() == QAbstractSocket::UnconnectedState;
+            }
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(closedCount(), 2, 300);
+        QVERIFY(logged("(test_message) slotNewConnection: 3 connections open, further ones refused"));
+        QTRY_COMPARE_WITH_TIMEOUT(closedCount(), 5, 3000);
+        QTRY_COMPARE(capped.clientCount(), 0);
+
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, capped.serverPort());
+        QVERIFY(client.waitForConnected(3000));
+        client.write("probe after");
+        QTRY_COMPARE(got, QStringList{"after"});
     }
 
     void matchLogsOnlyThePattern()

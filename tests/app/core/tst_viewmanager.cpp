@@ -307,9 +307,40 @@ private slots:
         ViewManager_c vm;
         vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
         vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME); // registers once
+        ViewManager.loadTemplate(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME); // the registry the command checks
         quelm::test_message()->parse("view set UI_SETUP_MAIN_SCREEN\n");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         QCOMPARE(vm.currentScreenId(), QString());
+    }
+
+    // Ids that are not in the screen registry are refused with one short
+    // warning and change nothing.
+    void consoleRefusesUnknownScreens_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("unknown") << "UI_NO_SUCH_SCREEN";
+        QTest::newRow("path") << "../../etc/passwd";
+        QTest::newRow("64 KiB") << QString(65536, 'A');
+        QTest::newRow("empty") << "";
+    }
+
+    void consoleRefusesUnknownScreens()
+    {
+        QFETCH(QString, id);
+        ViewManager_c vm;
+        vm.init(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME); // registers the command
+        ViewManager.loadTemplate(ViewManagerUtility_c::DEFAULT_TEMPLATE_NAME);
+        quelm::test_message()->parse("view set UI_SETUP_MAIN_SCREEN\n");
+        const QString before = ViewManager.currentScreenId();
+        const int updates = ViewManager_c::screenUpdateCount();
+        TestRoot::captureWarnings();
+        TestRoot::capturedWarnings().clear();
+        quelm::test_message()->parse("view set " + id + "\n");
+        QCOMPARE(ViewManager.currentScreenId(), before);
+        QCOMPARE(ViewManager_c::screenUpdateCount(), updates);
+        QCOMPARE(TestRoot::capturedWarnings().size(), 1);
+        QVERIFY(TestRoot::capturedWarnings().first().startsWith("view set: no registered screen ["));
+        QVERIFY(TestRoot::capturedWarnings().first().size() < 100);
     }
 
     void screenData()

@@ -1,0 +1,490 @@
+// Construction, start-up, the wiring of the model's slots and its debug-console commands.
+
+#include "ControlBoard.h"
+
+#include "AppPaths.h"
+#include "DateTime.h"
+#include "DisplayLink.h"
+#include "DravelEventIds.h"
+#include "EventManager.h"
+#include "Password.h"
+#include "Settings.h"
+#include "TestMessage.h"
+#include "Version.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <unistd.h>
+
+ControlBoard_c ControlBoard;
+
+ControlBoard_c::ControlBoard_c(QObject *parent)
+    : QObject(parent)
+    , m_periodicDataRequestTimer(this)
+    , m_periodicUpdateTimer(this)
+    , m_TmrHVIOStatusDelay(this)
+    , m_HopperSuppressionReleaseTimerLeft(this)
+    , m_HopperSuppressionReleaseTimerCenter(this)
+    , m_HopperSuppressionReleaseTimerRight(this)
+    , m_LightingCombinations({QStringLiteral("OFF"), QStringLiteral("ON")})
+{
+    m_machSettingsTankTempFileName = QStringLiteral("MachineSettings_TankTemp");
+    m_machSettingsDispenseFileName = QStringLiteral("MachineSettings_Dispense");
+    m_tankTempCalFileName = QStringLiteral("TemperatureCalibrationOffset");
+    m_machSettingsHotAndAmbientWaterFileName = QStringLiteral("MachineSettings_HotAndAmbientWater");
+    m_groundsBinFullMonitoringFileName = QStringLiteral("MachineSettings_GroundsBinMonitoring");
+    m_grinderCalFileName = QStringLiteral("GrinderCalibration");
+    m_hopperCalFileName = QStringLiteral("HopperCalibration");
+    m_hopperLevelMonitoringFileName = QStringLiteral("MachineSettings_HopperLevelMonitoring");
+    m_featuresFileName = QStringLiteral("MachineSettings_FeaturesInstalled");
+
+    // The data groups read the definitions themselves; opening them here
+    // only shows early whether the resource is there.
+    QFile definitions(QStringLiteral(":/GroupDataRxDef.xml"));
+    if (definitions.open(QIODevice::ReadOnly)) {
+        QDomDocument doc;
+        doc.setContent(&definitions);
+    }
+
+    m_TmrHVIOStatusDelay.setSingleShot(true);
+    m_TmrHVIOStatusDelay.setInterval(2000);
+    m_periodicDataRequestTimer.setInterval(250);
+    m_periodicUpdateTimer.setInterval(1000);
+    for (MachineTimer_c *t : {&m_HopperSuppressionReleaseTimerLeft, &m_HopperSuppressionReleaseTimerCenter,
+                              &m_HopperSuppressionReleaseTimerRight}) {
+        t->setSingleShot(true);
+        t->setInterval(8000);
+    }
+}
+
+ControlBoard_c::~ControlBoard_c() = default;
+
+Settings_c *ControlBoard_c::openStore(Settings_c *previous, bool scratch, const QString &baseName,
+                                      const QString &working, const QString &defaults)
+{
+    if (previous) {
+        previous->sync();
+        delete previous;
+    }
+    Settings_c *store = working.isEmpty() ? new Settings_c(scratch, this) : new Settings_c(scratch, working, defaults, this);
+    store->loadSettings(baseName, QString());
+    return store;
+}
+
+QSettings *ControlBoard_c::openIni(QSettings *previous, const QString &path)
+{
+    if (previous) {
+        previous->sync();
+        delete previous;
+    }
+    return new QSettings(path, QSettings::IniFormat, this);
+}
+
+void ControlBoard_c::init()
+{
+    // 1. counter file paths
+    m_groundsBinFullDataFileName = AppPaths.databaseWorkingGet(false) + QStringLiteral("groundsBinFullData.ini");
+    m_doorCyclesPathFileName = AppPaths.machineDataWorkingGet(false) + QStringLiteral("doorCycleData.ini");
+    m_machineCyclesPathFileName = AppPaths.machineDataWorkingGet(false) + QStringLiteral("machineCycleData.ini");
+
+    // 2. tank temperature and installed features
+    m_machSettingsTankTemp = openStore(m_machSettingsTankTemp, true, m_machSettingsTankTempFileName, {}, {});
+    m_features = openStore(m_features, false, m_featuresFileName, {}, {});
+    m_ChillerPresent = m_features->getValue(keyChillerInstalled, false).toBool();
+    const uint lowPower = m_features->getValue(keyLowPowerModeCapable, 1).toUInt();
+    m_LowPowerCapableAckd = (lowPower == POWER_FEATURE_NOT_DETECTED || lowPower == POWER_FEATURE_DETECTED)
+                                ? enum_LowPowerFeatureInstalled(lowPower)
+                                : POWER_FEATURE_UNDEFINED;
+    m_DirectHotWaterValveDetect = m_features->getValue(keyDirectHotWaterValveDetect, false).toBool();
+
+    // 3. the clean-in-place unit's detection is connected when that unit exists
+    m_AudioAlertInstalled = m_features->getValue(keyAudioAlertInstalled, false).toBool();
+
+    // 4. dispense store; tank temperatures
+    m_machSettingsDispense = openStore(m_machSettingsDispense, true, m_machSettingsDispenseFileName, {}, {});
+    m_tankTempSetPointC = m_machSettingsTankTemp->getValue(keyTankTemperatureSetpointC, 0).toFloat();
+    m_tankTempReadyDeltaC = m_machSettingsTankTemp->getValue(keyReadyTemperatureDeltaC, 0).toFloat();
+    m_brewLockoutEnabled = m_machSettingsTankTemp->getValue(keyBrewLockoutEnabled, 0).toBool();
+    if (m_tankTempSetPointC > m_tankTempReadyDeltaC)
+        m_tankTempReadyC = m_tankTempSetPointC - m_tankTempReadyDeltaC;
+
+    // 5. hot and ambient water, hopper monitoring, grounds bin
+    m_machSettingsHotAndAmbient = openStore(m_machSettingsHotAndAmbient, true, m_machSettingsHotAndAmbientWaterFileName, {}, {});
+    emit signalHotAndAmbientChanged();
+    const QString hopperMonitoring = Password.accessLevel() == Password_c::FACTORY
+                                         ? m_hopperLevelMonitoringFileName + QStringLiteral("_fact")
+                                         : m_hopperLevelMonitoringFileName;
+    m_hopperLevelMonitoring = openStore(m_hopperLevelMonitoring, true, hopperMonitoring, {}, {});
+    m_SystemServiceStatus = tr("Not Active");
+    m_hopperData[HOPPER_LEFT].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyLeftHopperMonitoringEnabled, 0).toBool();
+    m_hopperData[HOPPER_CENTER].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyCenterHopperMonitoringEnabled, 0).toBool();
+    m_hopperData[HOPPER_RIGHT].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyRightHopperMonitoringEnabled, 0).toBool();
+    m_groundsBinFullMonitoring = openStore(m_groundsBinFullMonitoring, true, m_groundsBinFullMonitoringFileName,
+                                           AppPaths.customizeSettingsIniWorkingGet(false), AppPaths.customizeSettingsIniDefault());
+    m_groundsBinFullData = openIni(m_groundsBinFullData, m_groundsBinFullDataFileName);
+    if (!m_groundsBinFullData->contains(keyGroundsBinFullCurrent)) {
+        m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, 0);
+        m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, 0);
+        m_groundsBinFullData->setValue(keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate));
+        m_groundsBinFullData->sync();
+    }
+
+    // 6. temperature calibration
+    m_tankTempCal = openStore(m_tankTempCal, true, m_tankTempCalFileName, AppPaths.calibrationsIniWorkingGet(false),
+                              AppPaths.calibrationsIniDefault());
+    m_tankTempCalOffsetC = m_tankTempCal->getValue(keyTemperatureCalOffsetC, 0).toFloat();
+
+    // 7. machine counters (the file is written by the first count)
+    m_machineCyleData = openIni(m_machineCyleData, m_machineCyclesPathFileName);
+    m_LeftGrinderWeightCurrent = m_machineCyleData->value(keyLeftGrinderWeightCurrent, 0).toFloat();
+    m_CenterGrinderWeightCurrent = m_machineCyleData->value(keyCenterGrinderWeightCurrent, 0).toFloat();
+    m_RightGrinderWeightCurrent = m_machineCyleData->value(keyRightGrinderWeightCurrent, 0).toFloat();
+    m_LeftGrinderWeightLifetime = m_machineCyleData->value(keyLeftGrinderWeightLifetime, 0).toFloat();
+    m_CenterGrinderWeightLifetime = m_machineCyleData->value(keyCenterGrinderWeightLifetime, 0).toFloat();
+    m_RightGrinderWeightLifetime = m_machineCyleData->value(keyRightGrinderWeightLifetime, 0).toFloat();
+    m_cycleCountLifetime = quint32(m_machineCyleData->value(keyCycleCountLifetime, 0).toFloat());
+    m_PistonCyclesUser = m_machineCyleData->value(keyPistonCyclesUser, 0).toUInt();
+    m_PistonCyclesLifetime = m_machineCyleData->value(keyPistonCyclesLifetime, 0).toUInt();
+    m_WaterUsageUser = m_machineCyleData->value(keyWaterUsageUser, 0).toUInt();
+    m_WaterUsageLifetime = m_machineCyleData->value(keyWaterUsageLifetime, 0).toUInt();
+    m_PrevWaterVolume = m_WaterUsageLifetime;
+
+    // 8. door cycles
+    m_doorCyleData = openIni(m_doorCyleData, m_doorCyclesPathFileName);
+    if (!m_doorCyleData->contains(keyDoorCycleCurrent)) {
+        m_doorCyleData->setValue(keyDoorCycleCurrent, 0);
+        m_doorCyleData->setValue(keyDoorCycleLifeTime, 0);
+        m_doorCyleData->setValue(keyDoorCycleLastTimeStamp, DateTime.getCurrentTime().toString(Qt::TextDate));
+        m_doorCyleData->setValue(keyDoorCycleLastDoorStatus, m_doorStatus);
+        m_doorCyleData->sync();
+    }
+    m_doorCyclesCurrent = m_doorCyleData->value(keyDoorCycleCurrent).toUInt();
+    m_doorCyclesLifetime = m_doorCyleData->value(keyDoorCycleLifeTime).toUInt();
+    m_doorCyclesLastTimestamp = m_doorCyleData->value(keyDoorCycleLastTimeStamp).toString();
+
+    // 9. grinder and hopper calibration; cup lighting
+    m_grinderCal = openStore(m_grinderCal, true, m_grinderCalFileName, AppPaths.calibrationsIniWorkingGet(false),
+                             AppPaths.calibrationsIniDefault());
+    m_hopperCal = openStore(m_hopperCal, true, m_hopperCalFileName, AppPaths.calibrationsIniWorkingGet(false),
+                            AppPaths.calibrationsIniDefault());
+    m_hopperData[HOPPER_LEFT].calThreshold = m_hopperCal->getValue(keyLeftHopperADCThreshold, 0).toUInt();
+    m_hopperData[HOPPER_RIGHT].calThreshold = m_hopperCal->getValue(keyRightHopperADCThreshold, 0).toUInt();
+    m_hopperData[HOPPER_CENTER].calThreshold = m_hopperCal->getValue(keyCenterHopperADCThreshold, 0).toUInt();
+    const QString keyCombinations = QStringLiteral("LightingCombinations");
+    const QString keySelection = QStringLiteral("LightingSelection");
+    const QString keyControl = QStringLiteral("LightingControlEnable");
+    if (!m_machSettingsDispense->exists(keyCombinations))
+        m_machSettingsDispense->setValue(keyCombinations, m_LightingCombinations);
+    m_LightingCombinations = m_machSettingsDispense->getValue(keyCombinations, m_LightingCombinations).toStringList();
+    if (!m_machSettingsDispense->exists(keySelection))
+        m_machSettingsDispense->setValue(keySelection, m_LightingSelection);
+    m_LightingSelection = m_machSettingsDispense->getValue(keySelection, m_LightingSelection).toInt();
+    if (!m_machSettingsDispense->exists(keyControl))
+        m_machSettingsDispense->setValue(keyControl, m_LightControlEnabled ? QStringLiteral("true") : QStringLiteral("false"));
+    m_LightControlEnabled = m_machSettingsDispense->getValue(keyControl, m_LightControlEnabled).toBool();
+    if (!m_LightControlEnabled)
+        setLightingSelection(1);
+    if (m_machSettingsDispense->getModified())
+        m_machSettingsDispense->saveModified(false);
+
+    // 10. wiring and timers
+    connectWiring();
+    m_periodicDataRequestTimer.start();
+    m_periodicUpdateTimer.start();
+
+    // 11. drip-tray event (the status starts installed)
+    if (m_DripTrayStatus != DRIP_TRAY_STATUS_REMOVED)
+        EventManager.deActivate(DRAVEL_EVENT_ID_DRIP_TRAY_REMOVED);
+    else
+        EventManager.activate(DRAVEL_EVENT_ID_DRIP_TRAY_REMOVED);
+
+    // 12. the test log database comes with the test log
+
+    // 13.
+    ::sync();
+    // 14.
+    slot_BrewSystemIdleCheck();
+    // 15.
+    registerConsoleCommands();
+}
+
+// The wiring table, in its order. Rows whose sender or receiver does not
+// exist yet are connected by their owner when it is built.
+void ControlBoard_c::connectWiring()
+{
+    // Connections of an earlier init() go first, so a second init() does not double them.
+    disconnect(&DisplayLink, nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+    disconnect(&AppVersion, nullptr, this, nullptr);
+    disconnect(&EventManager, nullptr, this, nullptr);
+    disconnect(this, nullptr, &AppVersion, nullptr);
+    for (MachineTimer_c *t : {&m_periodicDataRequestTimer, &m_periodicUpdateTimer, &m_TmrHVIOStatusDelay})
+        disconnect(t, nullptr, this, nullptr);
+
+    // 1: clean-in-place unit (later)
+    connect(this, &ControlBoard_c::signalIOConnectedStatusChanged, this,
+            qOverload<bool>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl)); // 2
+    connect(this, &ControlBoard_c::signalHVIOConnectedStatusChanged, this,
+            qOverload<bool>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl)); // 3
+    connect(&AppVersion, &Version_c::sig_IOHVIOSoftwareUpdateNeeded, this,
+            qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl)); // 4
+    // The boards' versions arriving after the link came up also decide readiness to control.
+    connect(&AppVersion, &Version_c::ioSoftwareVersionChanged, this, qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl));
+    connect(&AppVersion, &Version_c::hvioSoftwareVersionChanged, this, qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl));
+    // 5-8: cup lighting (later); 9-11: clean-in-place unit (later)
+    connect(&DisplayLink, &DisplayLink_c::signalIOAliveStatus, this, &ControlBoard_c::slot_IOConnectedStatusSet); // 12
+    // 13-16 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalProcessMachineStatusReceive, this, &ControlBoard_c::slot_MachineStatus); // 17
+    // 18-33 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalBrewPistonCountReceived, this, &ControlBoard_c::slot_BrewPistonCountReceived); // 34
+    // 35-36 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalBrewPistonStatusReceived, this, &ControlBoard_c::slot_BrewPistonStatusReceived); // 37
+    // 38-41 (later)
+    connect(&DisplayLink, &DisplayLink_c::sig_LowPowerModeFeatureInstalledReceived, this, &ControlBoard_c::slot_LowPowerModeCapableSet); // 29
+    // 42-44 (later)
+    connect(&EventManager, &EventManager_c::sigEventActivation, this, &ControlBoard_c::slot_EventActivation); // 45
+    connect(&EventManager, &EventManager_c::sigEventDeActivation, this, &ControlBoard_c::slot_EventDeActivation); // 46
+    // 47-48 (later)
+    for (Settings_c *store : {m_machSettingsTankTemp, m_machSettingsDispense, m_tankTempCal, m_groundsBinFullMonitoring,
+                              m_grinderCal, m_hopperCal, m_hopperLevelMonitoring})
+        connect(store, &Settings_c::sig_SettingsChanged, this, &ControlBoard_c::sig_GenSettingsChanged); // 49
+    // 50-57: connectivity link (later)
+    connect(this, &ControlBoard_c::signalMachineStatusChanged, this, qOverload<>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 58
+    connect(this, &ControlBoard_c::signalPistonStatusChanged, this, qOverload<>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 59
+    connect(this, &ControlBoard_c::signalWaterPumpMachineStatusChanged, this, qOverload<>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 60
+    connect(this, &ControlBoard_c::signalHVIOConnectedStatusChanged, this, qOverload<bool>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 61
+    connect(this, &ControlBoard_c::signalIOConnectedStatusChanged, this, qOverload<bool>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 62
+    // 63-64 (later)
+    connect(&m_periodicUpdateTimer, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_PeriodicUpdate); // 65
+    connect(&m_TmrHVIOStatusDelay, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_HVIOStatusDelay); // 66
+    // 67 (later)
+
+    // The version store follows the board connections.
+    connect(this, &ControlBoard_c::signalIOConnectedStatusChanged, &AppVersion, &Version_c::updateIOBoardVersion);
+    connect(this, &ControlBoard_c::signalHVIOConnectedStatusChanged, &AppVersion, &Version_c::updateHVIOBoardVersion);
+    // The link's connection management reports the board's start-up (queued by the link).
+    DisplayLink_c::peers().hvioConnectedStatusSet = [](bool connected) { ControlBoard.slot_HVIOConnectedStatusSet(connected); };
+    // The keypad's service debug commands.
+    Password.setCommandAction(Password_c::PASSWORD_COMMAND_ENABLE_SERVICE_DEBUG_MODE, [] { ControlBoard.debugModeSet(true); });
+    Password.setCommandAction(Password_c::PASSWORD_COMMAND_DISABLE_SERVICE_DEBUG_MODE, [] { ControlBoard.debugModeSet(false); });
+}
+
+void ControlBoard_c::debugModeSet(bool on)
+{
+    if (m_debugModeOn == on)
+        return;
+    m_debugModeOn = on;
+    emit sig_DebugModeChanged();
+}
+
+namespace {
+// A console line without its line end.
+QString lineText(QString line)
+{
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+} // namespace
+
+void ControlBoard_c::registerConsoleCommands()
+{
+    if (m_consoleRegistered)
+        return;
+    m_consoleRegistered = true;
+    TestMessage *console = quelm::test_message();
+    console->registerCommand(QStringLiteral("^force brew lockout "), [this](const QString &rest) {
+        m_forceBrewLockout = QVariant(lineText(rest)).toBool();
+        qDebug() << "ControlBoard m_forceBrewLockout" << (m_forceBrewLockout ? "true" : "false");
+    });
+    console->registerCommand(QStringLiteral("^piston home$"), [this](const QString &) {
+        slot_BrewPistonStatusReceived(0, PISTON_STATUS_HOME);
+        qDebug() << "DEBUG - Piston to home position";
+    });
+    console->registerCommand(QStringLiteral("^piston bottom$"), [this](const QString &) {
+        slot_BrewPistonStatusReceived(0, PISTON_STATUS_BOTTOM);
+        qDebug() << "DEBUG - Piston to bottom position";
+    });
+    console->registerCommand(QStringLiteral("^piston location "), [this](const QString &rest) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)$")).match(lineText(rest));
+        if (!m.hasMatch())
+            return;
+        bool ok = false;
+        const qulonglong location = m.captured(1).toULongLong(&ok);
+        if (!ok || location < 1 || location > 136)
+            return;
+        slot_BrewPistonCountReceived(0, float(location));
+        qDebug() << "DEBUG - Piston to position " << location;
+    });
+    console->registerCommand(QStringLiteral("^PowerMode "), [this](const QString &rest) {
+        const QStringList words = lineText(rest).split(QLatin1Char(' '));
+        if (words.size() < 2)
+            return;
+        const QString &capability = words.at(0);
+        if (capability == QLatin1String("undefined"))
+            slot_LowPowerModeCapableSet(POWER_FEATURE_UNDEFINED);
+        else if (capability == QLatin1String("uninstalled"))
+            slot_LowPowerModeCapableSet(POWER_FEATURE_NOT_DETECTED);
+        else if (capability == QLatin1String("installed"))
+            slot_LowPowerModeCapableSet(POWER_FEATURE_DETECTED);
+        const QString &mode = words.at(1);
+        int powerMode = -1;
+        if (mode == QLatin1String("undefined"))
+            powerMode = 0; // POWER_MODE_UNDEFINED
+        else if (mode == QLatin1String("30A"))
+            powerMode = 1; // POWER_MODE_30AMP
+        else if (mode == QLatin1String("20A"))
+            powerMode = 2; // POWER_MODE_20AMP
+        if (powerMode >= 0 && m_services.powerMonitorPowerModeSet)
+            m_services.powerMonitorPowerModeSet(powerMode);
+        qDebug() << "DEBUG - PowerMode" << words;
+    });
+}
+
+// ---- seams
+
+bool ControlBoard_c::demoModeActive() const
+{
+    return m_services.demoModeActive && m_services.demoModeActive();
+}
+
+bool ControlBoard_c::remoteCmdMode() const
+{
+    return m_services.remoteCmdMode && m_services.remoteCmdMode();
+}
+
+void ControlBoard_c::clearStartPending()
+{
+    if (m_services.clearStartPending)
+        m_services.clearStartPending();
+}
+
+// ---- small settings of areas that grow later
+
+void ControlBoard_c::setLightingSelection(int selection)
+{
+    if (selection == m_LightingSelection || selection >= m_LightingCombinations.size() || selection < 0)
+        return;
+    m_LightingSelection = selection;
+    if (m_machSettingsDispense)
+        m_machSettingsDispense->setValue(QStringLiteral("LightingSelection"), selection);
+    emit sig_LightingSelectionChanges();
+}
+
+void ControlBoard_c::resetVerifiedStatus()
+{
+    m_tankTempSetPointVerified = false;
+    m_tankTempCalOffsetVerified = false;
+    m_machineVoltageVerified = false;
+    for (struct_HopperData &h : m_hopperData)
+        h.calVerified = false;
+}
+
+bool ControlBoard_c::machSettingsGroundsBinMonitoringGet() const
+{
+    return m_groundsBinFullMonitoring && m_groundsBinFullMonitoring->getValue(keyGroundsBinMonitoringEnabled, false).toBool();
+}
+
+float ControlBoard_c::tankTempCalOffsetGet() const
+{
+    return metricUnits() ? m_tankTempCalOffsetC : m_tankTempCalOffsetC * 1.8f;
+}
+
+void ControlBoard_c::tankTempCalOffsetSet(float value)
+{
+    const float celsius = metricUnits() ? value : value / 1.8f;
+    if (celsius == m_tankTempCalOffsetC)
+        return;
+    m_tankTempCalOffsetC = celsius;
+    if (m_tankTempCal)
+        m_tankTempCal->setValue(keyTemperatureCalOffsetC, celsius);
+    emit signalTankTempCalOffsetChanged();
+}
+
+void ControlBoard_c::waterUsageUserSet(float value)
+{
+    m_WaterUsageUser = quint32(value);
+    emit signal_WaterUsageChanged();
+}
+
+void ControlBoard_c::waterUsageLifetimeSet(float value)
+{
+    m_WaterUsageLifetime = quint32(value);
+    emit signal_WaterUsageChanged();
+}
+
+QList<QObject *> ControlBoard_c::dataGroupRxResultsValuesGet() const
+{
+    return {};
+}
+
+void ControlBoard_c::slot_PeriodicUpdate()
+{
+    readyStatusUpdate();
+}
+
+// ---- features
+
+bool ControlBoard_c::getPowerModeNeedsAck() const
+{
+    return EventManager.isActive(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED)
+           || EventManager.isActive(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED);
+}
+
+void ControlBoard_c::slot_LowPowerModeCapableSet(quint16 value)
+{
+    const enum_LowPowerFeatureInstalled acked = m_LowPowerCapableAckd;
+    if ((value == POWER_FEATURE_NOT_DETECTED || value == POWER_FEATURE_DETECTED) && value != acked) {
+        const auto v = enum_LowPowerFeatureInstalled(value);
+        m_LowPowerCapablePending = v;
+        if (acked == POWER_FEATURE_UNDEFINED) {
+            m_LowPowerCapableAckd = v;
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED);
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED);
+            if (m_features) {
+                m_features->setValue(keyLowPowerModeCapable, int(v));
+                m_features->sync();
+            }
+            qDebug().noquote() << "ControlBoard_c::slot_LowPowerModeCapableSet() - Power Mode board saved(Previously undefined Factory power up) -"
+                               << QMetaEnum::fromType<enum_LowPowerFeatureInstalled>().valueToKey(v);
+            return;
+        }
+        if (v == POWER_FEATURE_NOT_DETECTED) {
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED);
+            EventManager.activate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED);
+        } else {
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED);
+            EventManager.activate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED);
+        }
+        emit sig_LowPowerModeCapableChange();
+        return;
+    }
+    if (value == acked) {
+        if (EventManager.isActive(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED))
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_UNINSTALLED);
+        if (EventManager.isActive(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED))
+            EventManager.deActivate(DRAVEL_EVENT_ID_LOW_POWER_MODE_CAPABLE_INSTALLED);
+        if (m_LowPowerCapablePending != acked)
+            m_LowPowerCapablePending = acked;
+    }
+}
+
+// ---- enumerator names
+
+namespace {
+template <typename E>
+QString enumName(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+}
+} // namespace
+
+QString ControlBoard_c::pistonErrorNameGet() const { return enumName(m_pistonError); }
+QString ControlBoard_c::brewErrorNameGet() const { return enumName(m_brewError); }
+QString ControlBoard_c::pistonStatusNameGet() const { return enumName(m_pistonStatus); }
+QString ControlBoard_c::brewStateNameGet() const { return enumName(m_brewState); }

@@ -1,0 +1,112 @@
+// The machine model in the real display program: started on a fresh root
+// beside the board simulator, it opens its counter files at start-up, hears
+// the board through the link, follows its machine status and answers its
+// console commands.
+#include "BoardSimulator.h"
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+class TestMachineApp : public QObject
+{
+    Q_OBJECT
+    QString root;
+
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    static void consoleCommand(quint16 port, const QByteArray &command)
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        if (!client.waitForConnected(3000))
+            return;
+        client.write(command);
+        client.waitForDisconnected(3000);
+    }
+
+    QByteArray messages() const
+    {
+        QFile f(root + "/var/log/messages");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool waitFor(const QByteArray &text, int ms = 30000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!messages().contains(text) && t.elapsed() < ms)
+            QTest::qWait(50);
+        return messages().contains(text);
+    }
+
+private slots:
+    void modelRunsInTheProgram()
+    {
+        root = TestRoot::root() + "/app-root";
+        QVERIFY(QDir().mkpath(root + "/var/tmp"));
+        QVERIFY(QDir().mkpath(root + "/etc/quelm"));
+        QVERIFY(QDir().mkpath(root + "/run/user"));
+        QFile::setPermissions(root + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile inst(root + "/etc/quelm/installation.ini");
+        QVERIFY(inst.open(QIODevice::WriteOnly));
+        inst.write("[System]\nRootPassword=Secret-Pw-42\n");
+        inst.close();
+
+        BoardSimulator sim;
+        QVERIFY2(sim.start(root), qPrintable(sim.errorString()));
+        sim.setPeriodicInterval(1000);
+
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY_UNIT_ROOT", root);
+        env.insert("HOME", root + "/root");
+        env.insert("XDG_RUNTIME_DIR", root + "/run/user");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QUICK_BACKEND", "software");
+        env.remove("DU_TEST_ROOT_OWNED");
+        const quint16 port = freePort();
+        env.insert("DU_CONSOLE_PORT", QString::number(port));
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(root);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(TestRoot::builtProgram("src/app/app"));
+        QVERIFY(app.waitForStarted(10000));
+        QVERIFY(waitFor("Starting app.exec()"));
+
+        // Step 22 opened the counter files.
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/MachineData/doorCycleData.ini"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/data/groundsBinFullData.ini"));
+
+        // The board is heard: the HVIO side counts as connected 2 s later,
+        // and readiness moves from the lost board to the heaters.
+        QVERIFY(waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QVERIFY(waitFor("m_dispenseReadyStatus DISPENSE_STATUS_HEATER_CONTROL_DISABLED"));
+
+        // The machine status reaches the model.
+        sim.send(BoardSimulator::machineStatus(0, 3));
+        QVERIFY(waitFor("slot_MachineStatus - DSPLNK_SUBSYS_BREW - status:  BREW_STATE_START"));
+
+        // Console commands of the model.
+        consoleCommand(port, "piston location 40");
+        QVERIFY(waitFor("DEBUG - Piston to position  40"));
+
+        app.terminate();
+        if (!app.waitForFinished(15000))
+            app.kill();
+        QCOMPARE(app.exitCode(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestMachineApp)
+#include "tst_machineapp.moc"

@@ -1,0 +1,111 @@
+// The simulator program as tools/run starts it: the terminal shows what
+// changes (display connected or lost, the script's steps on the first run),
+// the trace file in the root gets every frame, --verbose prints the trace.
+#include "BoardCodec.h"
+#include "TestRoot.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+class TestBoardSim : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray fileText(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static bool waitFor(QProcess &p, QByteArray &out, const QByteArray &text, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains(text) && t.elapsed() < ms) {
+            p.waitForReadyRead(100);
+            out += p.readAllStandardOutput();
+        }
+        return out.contains(text);
+    }
+
+    // The display's end of the line, raw.
+    static int openDisplaySide(const QString &link)
+    {
+        const int fd = ::open(QFile::encodeName(link).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            termios t{};
+            ::tcgetattr(fd, &t);
+            ::cfmakeraw(&t);
+            ::tcsetattr(fd, TCSANOW, &t);
+        }
+        return fd;
+    }
+
+private slots:
+    void terminalShowsChangesTraceGetsFrames_data()
+    {
+        QTest::addColumn<bool>("verbose");
+        QTest::newRow("default") << false;
+        QTest::newRow("verbose") << true;
+    }
+
+    void terminalShowsChangesTraceGetsFrames()
+    {
+        QFETCH(bool, verbose);
+        const QString root = TestRoot::root() + (verbose ? "/v" : "/d");
+        QFile script(root + "/script.txt");
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("send 1 8000 00 05\ndelay 100\nsend 1 8001 00 05\n");
+        script.close();
+
+        QProcess sim;
+        QStringList args{"--root", root, "--script", script.fileName(), "--lost-after", "700"};
+        if (verbose)
+            args << "--verbose";
+        sim.start(TestRoot::builtProgram("tests/sim/boardsim"), args);
+        QVERIFY(sim.waitForStarted(5000));
+        QByteArray out;
+        QVERIFY2(waitFor(sim, out, "board on ", 5000), out.constData());
+
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        // The display's connection management INIT, three times, 100 ms apart.
+        const QByteArray init = BoardCodec::encode(4, 8190, QByteArray(1, 1));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(::write(fd, init.constData(), size_t(init.size())), ssize_t(init.size()));
+            QTest::qWait(100);
+        }
+        QVERIFY2(waitFor(sim, out, "display connected", 3000), out.constData());
+        // The script runs 2 s after start; then the display falls silent.
+        QVERIFY2(waitFor(sim, out, "script finished", 5000), out.constData());
+        QVERIFY2(waitFor(sim, out, "display lost", 3000), out.constData());
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        out += sim.readAllStandardOutput();
+
+        QCOMPARE(out.count("display connected"), 1);
+        QCOMPARE(out.count("display lost"), 1);
+        const int received = out.count("received type 4 id 8190 data 01");
+        const int steps = out.count("script: send 1 8000 00 05");
+        QCOMPARE(received, verbose ? 3 : 0);
+        QCOMPARE(steps, 1);
+        QCOMPARE(out.contains("sent type 4 id 8190 data 01"), verbose);
+
+        const QByteArray trace = fileText(root + "/var/log/boardsim.log");
+        QCOMPARE(trace.count("received type 4 id 8190 data 01\n"), 3);
+        QVERIFY(trace.count("sent type 4 id 8190 data 01\n") >= 3); // the answers to INIT
+        QVERIFY(trace.contains("sent type 1 id 8000 data 00 05\n"));
+        QVERIFY(trace.contains("script: delay 100\n"));
+        QVERIFY(trace.contains("display lost"));
+    }
+};
+
+DU_TEST_MAIN(TestBoardSim)
+#include "tst_boardsim.moc"
