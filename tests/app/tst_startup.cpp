@@ -232,6 +232,9 @@ private slots:
         QVERIFY(QFile::exists(products + "products_es_US.ini"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/images/products/en_US/Coffee_Medium.png"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/application/templates/product/product_template.ini"));
+        // The shipped recipes and the recipe template wait in the application folder.
+        QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
+        QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
     }
 
     void uiNavigationRows_data()
