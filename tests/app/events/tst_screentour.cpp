@@ -281,6 +281,28 @@ private slots:
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        // The machine-settings tabs of the shell, each rendered and checked;
+        // the tabs of other subsystems have their own tests.
+        if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN") {
+            QQuickItem *tabs = item("tabList");
+            const int count = tabs->property("count").toInt();
+            for (int i = 0; i < count; ++i) {
+                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
+                click("tab_" + QString::number(i));
+                QQuickItem *page = root()->findChild<QQuickItem *>("tabLoader")->property("item").value<QQuickItem *>();
+                QVERIFY(page);
+                const QString name = page->objectName();
+                if (name != "uiMachineSettings_ServiceInfo" && name != "uiMachineSettings_FactoryReset") {
+                    takeWarnings();
+                    continue;
+                }
+                render(name.mid(2).toLower() + "_" + language);
+                unfitTexts(view->contentItem(), QRectF(0, 0, 1280, 800), unfit);
+                QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join('\n')));
+                const QStringList tabWarnings = takeWarnings();
+                QVERIFY2(tabWarnings.isEmpty(), qPrintable(tabWarnings.join('\n')));
+            }
+        }
 
         // One press, one navigation, to the screen Back names.
         const int before = screenChanges();
