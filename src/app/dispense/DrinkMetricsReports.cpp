@@ -8,6 +8,8 @@
 #include "Locale.h"
 #include "Model.h"
 
+#include "SqliteBackup.h"
+
 #include <QDate>
 #include <QDebug>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -329,46 +330,7 @@ bool DrinkMetrics_c::exportCopy(const QString &targetPath)
     QMutexLocker lock(logMutexGet());
     if (!databaseFileExists() || !openConnection())
         return false;
-    const QVariant handle = mptr_DataBaseSummary->driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *source = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!source)
-        return false;
-    // One consistent snapshot, the pages still in the write-ahead log
-    // included; the copy is a single file, written under a temporary name.
-    const QString partPath = targetPath + QStringLiteral(".part");
-    QFile::remove(partPath);
-    sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(partPath).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
-        if (backup) {
-            do {
-                rc = sqlite3_backup_step(backup, -1);
-            } while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-            sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        } else {
-            rc = sqlite3_errcode(target);
-        }
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    }
-    if (target)
-        sqlite3_close(target);
-    if (rc != SQLITE_OK) {
-        qDebug().noquote() << "DrinkMetrics_c::exportCopy failed: " + QString::fromUtf8(sqlite3_errstr(rc));
-        QFile::remove(partPath);
-        return false;
-    }
-    QFile::remove(targetPath);
-    if (!QFile::rename(partPath, targetPath)) {
-        QFile::remove(partPath);
-        return false;
-    }
-    return true;
+    return SqliteBackup::copy(*mptr_DataBaseSummary, targetPath, "DrinkMetrics_c::exportCopy");
 }
 
 bool DrinkMetrics_c::exportDataBase(const QString &pathTo)

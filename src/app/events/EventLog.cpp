@@ -8,6 +8,8 @@
 #include "DravelEventIds.h"
 #include "EventManager.h"
 
+#include "SqliteBackup.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -28,7 +30,6 @@
 #include <QTime>
 #include <QVariant>
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -439,46 +440,7 @@ bool EventLog_c::exportCopy(const QString &targetPath)
     Connection *c = connectionForThisThread();
     if (!ensureOpen(*c))
         return false;
-    const QVariant handle = c->db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *source = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!source)
-        return false;
-
-    // SQLite's online backup reads one consistent snapshot, the pages still
-    // in the write-ahead log included; the copy is a single file.
-    const QString partPath = targetPath + QStringLiteral(".part");
-    QFile::remove(partPath);
-    sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(partPath).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
-        if (backup) {
-            do {
-                rc = sqlite3_backup_step(backup, -1);
-            } while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-            sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        } else {
-            rc = sqlite3_errcode(target);
-        }
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    }
-    if (target)
-        sqlite3_close(target);
-    if (rc != SQLITE_OK) {
-        qDebug().noquote() << "EventLog_c::exportCopy failed: " + QString::fromUtf8(sqlite3_errstr(rc));
-        QFile::remove(partPath);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        QFile::remove(partPath);
-        return false;
-    }
-    return true;
+    return SqliteBackup::copy(c->db, targetPath, "EventLog_c::exportCopy");
 }
 
 // ---------------------------------------------------------------- views
