@@ -17,6 +17,7 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "Recipe.h"
+#include "RecipeController.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
@@ -42,6 +43,7 @@ const ContextProperty contextProperties[] = {
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
     {"ProductController", &ProductController},
+    {"RecipeController", &RecipeController},
     {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
@@ -86,6 +88,7 @@ const TypeRegistration types[] = {
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
+    {"RecipeEnums", nullptr, &creatable<RecipeController_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},

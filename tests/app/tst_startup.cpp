@@ -235,6 +235,12 @@ private slots:
         // The shipped recipes and the recipe template wait in the application folder.
         QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
         QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
+        // The recipe library opens them at step 22, after the products.
+        QVERIFY(syslog.contains("RecipeController_c::init 4 recipes, 4 offered"));
+        QVERIFY(syslog.indexOf("ProductController_c::init") < syslog.indexOf("RecipeController_c::init"));
+        QVERIFY(fileText(root + "/opt/Quelm/nvm/recipes/recipes.ini").contains("[HouseBlend]"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/recipes/recipes_fr_CA.ini"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/calibrations/RecipeLibraryLimits.ini"));
     }
 
     void uiNavigationRows_data()
