@@ -3,6 +3,7 @@
 #include "TestRoot.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -241,6 +242,13 @@ private slots:
         QVERIFY(fileText(root + "/opt/Quelm/nvm/recipes/recipes.ini").contains("[HouseBlend]"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/recipes/recipes_fr_CA.ini"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/calibrations/RecipeLibraryLimits.ini"));
+        // The bean hoppers got coffee products of that library at start-up.
+        QDirIterator hoppers(root + "/opt/Quelm/nvm", {"HopperManager.ini"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(hoppers.hasNext());
+        const QString hopperText = fileText(hoppers.next());
+        QVERIFY2(hopperText.contains("[CoffeeLeft]") && !hopperText.contains("ProductId=Not Initialized"),
+                 qPrintable(hopperText));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite"));
     }
 
     void uiNavigationRows_data()
