@@ -291,6 +291,37 @@ void initHoppers()
     ControlBoard.services().hopperEnabled = [](int position) { return HopperManager.enabledGet(true, position); };
 }
 
+// Step 22: the recipe library reads its coffee hoppers through the bean
+// hopper assignment: where a product is, whether that hopper is ready, and
+// the assignment kept across a reload of the library.
+void initRecipeHoppers()
+{
+    RecipeController.hopperPositionGet = [](const QString &productId, quint8 preferred) {
+        return quint8(HopperManager.hopperPositionGet(productId, preferred));
+    };
+    RecipeController.coffeeHopperReady = [](quint8 position) { return HopperManager.coffeeHopperReady(position); };
+    RecipeController.services.hopperReInitialize = [] { HopperManager.slotReInitialize(); };
+    RecipeController.services.hopperStateGet = [] {
+        QVariantList state;
+        for (int h = HopperManager_c::POSITION_LEFT; h <= HopperManager_c::POSITION_RIGHT; ++h)
+            state << QVariantList{HopperManager.productIdGet(true, h), HopperManager.enabledGet(true, h)};
+        return state;
+    };
+    RecipeController.services.hopperStateSet = [](const QVariantList &state) {
+        for (int h = 0; h < state.size() && h <= HopperManager_c::POSITION_RIGHT; ++h) {
+            const QVariantList hopper = state.at(h).toList();
+            if (hopper.size() != 2)
+                continue;
+            HopperManager.productIdSet(true, uchar(h), hopper.at(0).toString());
+            HopperManager.enabledSet(true, uchar(h), hopper.at(1).toBool());
+        }
+        if (HopperManager.modified())
+            HopperManager.save();
+    };
+    QObject::connect(&HopperManager, &HopperManager_c::signalHopperManagerChanged,
+                     &RecipeController, &RecipeController_c::slotUpdateHopperStatus);
+}
+
 // Step 22: the drink statistics find the products of their rows by name.
 void initStatisticsLookups()
 {
@@ -331,6 +362,7 @@ void initServices()
     // Deleting or resetting recipes clears their drink statistics.
     RecipeController.services.deleteRecipeStatistics = [](const QString &id) { DrinkMetrics.deleteRecipeStatistics(id); };
     RecipeController.services.deleteAllStatistics = [] { DrinkMetrics.deleteAllStatistics(); };
+    initRecipeHoppers();
     RecipeController.init(viewer);
     AppVersion.init();
     ServiceInfo.init();
