@@ -4,6 +4,8 @@
 #include "ControlBoard.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
+#include "DrinkMetricModel.h"
+#include "DrinkMetrics.h"
 #include "DisplayLink.h"
 #include "Version.h"
 #include "EventLog.h"
@@ -47,6 +49,7 @@ const ContextProperty contextProperties[] = {
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
+    {"DrinkMetrics", &DrinkMetrics},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
@@ -83,6 +86,8 @@ const TypeRegistration types[] = {
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},
+    {"DrinkMetrics_c", nullptr, &creatable<DrinkMetrics_c>},
+    {"DrinkMetricModel_c", nullptr, &creatable<DrinkMetricModel_c>},
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
@@ -111,6 +116,7 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     // List models handed out by services' properties and invokables.
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
+    qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
 }
 
 QStringList contextPropertyNames()
