@@ -291,6 +291,9 @@ private slots:
         for (const char *name : {"usb-mount.sh", "99-usb-auto-mount.rules", "udev-cache"})
             QVERIFY(QFile::copy(QString(qgetenv("DU_SOURCE_DIR")) + "/resources/linuxSystemFiles/" + QString(name),
                                 A + "linuxSystemFiles/" + QString(name)));
+        // The built software updater, as tools/makeroot places it.
+        const QString updater = TestRoot::builtProgram("src/updater/AppRenew_5_12");
+        QVERIFY(QFile::copy(updater, A + "linuxSystemFiles/AppRenew_5_12"));
         const QString commandLog = root + "/var/log/display-unit-commands.log";
 
         QByteArray syslog;
@@ -300,6 +303,9 @@ private slots:
         QCOMPARE(fileText(commandLog).count("reboot"), 1);
         QVERIFY(QFile::exists(root + "/lib/udev/rules.d/99-usb-auto-mount.rules"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/usb-mount.sh"));
+        // The start script finds the updater as "/usr/bin/AppRenew".
+        QCOMPARE(fileText(root + "/usr/bin/AppRenew"), fileText(updater));
+        QVERIFY(QFileInfo(root + "/usr/bin/AppRenew").isExecutable());
         QVERIFY(fileText(root + "/.config/QUELM/app_Versions.conf").contains("LastVersion=11.00"));
 
         QCOMPARE(runApp({}, &syslog), 0);

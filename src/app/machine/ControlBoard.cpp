@@ -262,7 +262,9 @@ void ControlBoard_c::connectWiring()
             &ControlBoard_c::slot_TemperatureCalOffsetReceived); // 25
     connect(&DisplayLink, &DisplayLink_c::signalFreqInCountsReceived, this, &ControlBoard_c::slot_FreqInCountsReceived); // 26
     connect(&DisplayLink, &DisplayLink_c::signalWaterPumpPressureReceived, this, &ControlBoard_c::slot_WaterPumpPressureReceived); // 27
-    // 28-30 (later; 29 below)
+    // 28 (later)
+    connect(&DisplayLink, &DisplayLink_c::sig_LowPowerModeFeatureInstalledReceived, this, &ControlBoard_c::slot_LowPowerModeCapableSet); // 29
+    // 30 (later)
     connect(&DisplayLink, &DisplayLink_c::signalBrewPressureReceived, this, &ControlBoard_c::slot_BrewPressureReceived); // 31
     connect(&DisplayLink, &DisplayLink_c::signalBrewFlowReceived, this, &ControlBoard_c::slot_BrewFlowReceived); // 32
     // 33 (later)
@@ -275,7 +277,6 @@ void ControlBoard_c::connectWiring()
     connect(&DisplayLink, &DisplayLink_c::signalBrewTankControlStatusReceived, this,
             &ControlBoard_c::slot_BrewTankControlStatusReceived); // 40
     // 41 (later)
-    connect(&DisplayLink, &DisplayLink_c::sig_LowPowerModeFeatureInstalledReceived, this, &ControlBoard_c::slot_LowPowerModeCapableSet); // 29
     connect(&DisplayLink, &DisplayLink_c::signalAC_CurrentReceived, this, &ControlBoard_c::slot_AC_CurrentReceived); // 42
     connect(&DisplayLink, &DisplayLink_c::signalDC_CurrentReceived, this, &ControlBoard_c::slot_DC_CurrentReceived); // 43
     connect(&DisplayLink, &DisplayLink_c::signalVoltageReceived, this, &ControlBoard_c::slot_VoltageReceived); // 44
