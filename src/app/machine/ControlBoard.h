@@ -660,6 +660,8 @@ public:
     Q_INVOKABLE void tankTempCalOffsetDiscardModified();
     void targetTankTemperatureSend(float temperature);
     void temperatureCalOffsetSend();
+    Q_INVOKABLE bool brewLockoutEnabledGet();
+    Q_INVOKABLE void brewLockoutEnabledSet(bool enabled);
     bool tankTempSetPointVerifiedGet() const { return m_tankTempSetPointVerified; }
     bool tankTempCalOffsetVerifiedGet() const { return m_tankTempCalOffsetVerified; }
 
