@@ -39,6 +39,46 @@
         <source>Pressure Test</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Inlet connected and supply on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper piston blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller water blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot water bypass blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color sensor blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct hot water valve blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLogTable</name>
@@ -733,6 +773,68 @@
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_GroundsBin</name>
+    <message>
+        <source>Grounds bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grounds Bin Monitoring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full At:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grounds in the bin now: %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Hopper</name>
+    <message>
+        <source>Bean hopper level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Monitoring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_ServiceInfo</name>
     <message>
         <source>Please use the provided contact information should the machine require service</source>
@@ -772,6 +874,29 @@
     </message>
     <message>
         <source>Clear Install Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Temperature</name>
+    <message>
+        <source>Tank temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready Below Set Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brew Lockout While Heating:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set point from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

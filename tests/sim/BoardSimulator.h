@@ -119,6 +119,13 @@ public:
     // The board echoes the settings the display pushes: tank set point (245),
     // calibration offset (358) and hopper thresholds (383). On by default.
     void setEchoSettings(bool on) { m_echoSettings = on; }
+    // The board's answer to the display's feature request (501, all
+    // features): one 501 (id, status) per entry; status 2 installed, 1 not.
+    // By default chiller, low-power mode and direct hot-water valve not installed.
+    void setFeatures(const QVector<QPair<int, int>> &features) { m_features = features; }
+    static BoardFrame feature(int id, int status);
+    // A test record (437): kind byte, then the text one byte a character.
+    static BoardFrame testData(int kind, const QString &text);
     // A machine-report script line: true when words form one (frames gets it).
     static bool machineScriptLine(const QStringList &words, QVector<BoardFrame> *frames);
 
@@ -174,4 +181,5 @@ private:
     int m_periodicReason = CM_PERIODIC;
     bool m_answerStart = true;
     bool m_echoSettings = true;
+    QVector<QPair<int, int>> m_features{{0, 1}, {6, 1}, {7, 1}};
 };

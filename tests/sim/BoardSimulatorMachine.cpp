@@ -111,11 +111,27 @@ BoardFrame BoardSimulator::hopperLevel(int position, int status, int raw)
 BoardFrame BoardSimulator::pistonCycles(quint32 total) { return report(219, {0, double(total)}); }
 BoardFrame BoardSimulator::waterUsage(quint32 total) { return report(221, {0, double(total)}); }
 
+BoardFrame BoardSimulator::feature(int id, int status)
+{
+    return {DATA, 501, QByteArray(1, char(id)) + char(status)};
+}
+
+BoardFrame BoardSimulator::testData(int kind, const QString &text)
+{
+    return {DATA, 437, QByteArray(1, char(kind)) + text.toLatin1()};
+}
+
 void BoardSimulator::echoSetting(const BoardFrame &frame)
 {
+    constexpr int REQUEST = 2;
+    if (frame.type == REQUEST && frame.id == 501 && frame.data == QByteArray(1, char(0xFF))) {
+        for (const auto &f : m_features)
+            send(feature(f.first, f.second));
+        return;
+    }
     if (!m_echoSettings || frame.type != DATA)
         return;
-    if ((frame.id == 245 || frame.id == 358 || frame.id == 383) && frame.data.size() == 3)
+    if (((frame.id == 245 || frame.id == 358 || frame.id == 383) && frame.data.size() == 3) || (frame.id == 462 && frame.data.size() == 2))
         send(frame);
 }
 

@@ -559,7 +559,7 @@ private slots:
         QVERIFY(!ServiceInfo.modifiedGet());
 
         // A tab whose page belongs to a later part shows a note.
-        click("tab_0");
+        click("tab_" + QString::number(tabs.indexOf("Energy Saver")));
         QVERIFY(visibleTexts(view->contentItem()).contains("These settings are not available on this machine."));
 
         QObject *model = service("Model");

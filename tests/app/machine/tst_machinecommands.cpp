@@ -4,6 +4,8 @@
 
 #include "MachineFixture.h"
 
+#include <QSignalSpy>
+
 #include <functional>
 
 using namespace machine_fixture;
@@ -140,14 +142,12 @@ private slots:
 
     void serviceTestsEmptyTheDataGroups()
     {
-        int cleared = 0;
-        ControlBoard.services().dataGroupResultsClear = [&cleared] { ++cleared; };
+        QSignalSpy cleared(&ControlBoard, &ControlBoard_c::sig_DataGroupRxResultsChange);
         ControlBoard.startServiceBrewSensor();
         ControlBoard.startServiceBrewTorque();
         ControlBoard.stopServiceBrewSensor();
         ControlBoard.stopAllService();
-        QCOMPARE(cleared, 3);
-        ControlBoard.services().dataGroupResultsClear = nullptr;
+        QCOMPARE(cleared.count(), 3);
         capture();
     }
 
