@@ -353,6 +353,49 @@
     </message>
 </context>
 <context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Coffee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>

@@ -353,6 +353,49 @@
     </message>
 </context>
 <context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation>Café helado</translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation>Chai latte</translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation>Chocolate caliente</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Agua caliente</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Extra grande</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Jarra</translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>

@@ -353,6 +353,49 @@
     </message>
 </context>
 <context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation>Café glacé</translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation>Chai latté</translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation>Chocolat chaud</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Eau chaude</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Carafe</translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>

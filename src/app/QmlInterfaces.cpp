@@ -5,6 +5,8 @@
 #include "DataGroupRxResults.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
+#include "DrinkMetricModel.h"
+#include "DrinkMetrics.h"
 #include "DisplayLink.h"
 #include "Version.h"
 #include "EventLog.h"
@@ -17,6 +19,7 @@
 #include "Password.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "Recipe.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
@@ -47,6 +50,7 @@ const ContextProperty contextProperties[] = {
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
+    {"DrinkMetrics", &DrinkMetrics},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
@@ -84,12 +88,15 @@ const TypeRegistration types[] = {
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},
+    {"DrinkMetrics_c", nullptr, &creatable<DrinkMetrics_c>},
+    {"DrinkMetricModel_c", nullptr, &creatable<DrinkMetricModel_c>},
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
+    {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };
 
@@ -111,6 +118,7 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     // List models handed out by services' properties and invokables.
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
+    qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
 }
 
 QStringList contextPropertyNames()

@@ -232,6 +232,9 @@ private slots:
         QVERIFY(QFile::exists(products + "products_es_US.ini"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/images/products/en_US/Coffee_Medium.png"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/application/templates/product/product_template.ini"));
+        // The shipped recipes and the recipe template wait in the application folder.
+        QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
+        QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
     }
 
     void uiNavigationRows_data()
@@ -302,7 +305,7 @@ private slots:
                    "PASSWORD_COMMAND_DELETE_EVENT_DB=4102\nPASSWORD_COMMAND_ENABLE=4103\n"
                    "PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG=4104\nPASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG=4105\n"
                    "PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE=4106\nPASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE=4107\n"
-                   "PASSWORD_HACK=4108\n"
+                   "PASSWORD_HACK=4108\nPASSWORD_COMMAND_DELETE_STATISTICS_DB=4109\n"
                    "[DebugPrint]\nAllOn=5100\nAllOff=5101\nDispense=5102\nPiston=5103\nBrewTank=5104\nSysMon=5105\n"
                    "USB=5106\nIO=5107\nErrorDebug=5108\n");
         inst.close();
@@ -323,11 +326,24 @@ private slots:
             QVERIFY(logShows("ViewManager history >UI_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN"));
             consoleCommand(port, "password 4100 4103 4105");
             QTRY_VERIFY(fileText(counters).contains("UINavigationLogEnable=true"));
-            consoleCommand(port, "view set UI_MAIN_SCREEN");
-            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_MAIN_SCREEN"));
+            consoleCommand(port, "view set UI_ACTIVE_NOTICES");
+            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_ACTIVE_NOTICES"));
+            // A registered screen whose file is not in the program is refused:
+            // the user stays where they are.
+            consoleCommand(port, "view set UI_SETUP_DIAGNOSTICS_SCREEN");
+            QVERIFY(logShows("ViewManager: screen UI_SETUP_DIAGNOSTICS_SCREEN has no file uiDiagnostics.qml - staying on UI_ACTIVE_NOTICES"));
+            QCOMPARE(sql("select count(*) from tblEvents where Event like '%-002 %'"), QByteArray("1"));
             // An id the registry does not know is refused.
             consoleCommand(port, "view set ../../etc/passwd");
             QVERIFY(logShows("view set: no registered screen [../../etc/passwd]"));
+
+            // Statistics delete: the drink statistics close their database
+            // before the keypad command removes the file.
+            const QString drinks = root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
+            QVERIFY(QFile::exists(drinks));
+            consoleCommand(port, "password 4100 4101 4109");
+            QVERIFY(logShows("DrinkMetrics: database closed and removed"));
+            QTRY_VERIFY(!QFile::exists(drinks));
 
             // Event buttons, debug-print switch.
             consoleCommand(port, "password 4100 4103 4106");
@@ -355,7 +371,7 @@ private slots:
         // No code reached the log (the messages after the "app[pid]: " prefix).
         for (const QByteArray &line : syslog.split('\n')) {
             const QByteArray message = line.mid(line.indexOf("]: ") + 3);
-            for (const char *code : {"4100", "4101", "4102", "4108", "5106"})
+            for (const char *code : {"4100", "4101", "4102", "4108", "4109", "5106"})
                 QVERIFY2(!message.contains(code), message.constData());
         }
     }
