@@ -44,12 +44,14 @@ Rectangle {
 
         SettingCheckRow {
             name: "groundsBinMonitoring"
+            labelWidth: 460
             label: qsTr("Grounds Bin Monitoring:")
             checked: page.monitoring
             onToggled: { ControlBoard.machSettingsGroundsBinMonitoringSet(checked); page.revision++ }
         }
         SettingStepRow {
             name: "fullLevel"
+            labelWidth: 460
             enabled: page.monitoring
             label: qsTr("Full At:")
             valueText: page.level.toFixed(0) + " g"
@@ -60,7 +62,7 @@ Rectangle {
         }
         Text {
             objectName: "currentLevelText"
-            x: 396
+            x: 476
             text: qsTr("Grounds in the bin now: %1 g").arg(page.current.toFixed(0))
             font.pixelSize: 22
             color: "#333333"

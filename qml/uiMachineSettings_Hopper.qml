@@ -57,7 +57,7 @@ Rectangle {
                                             : modelData.hopper === 1 ? ControlBoard.hopperLevelStatusCenter : ControlBoard.hopperLevelStatusRight
                 SettingCheckRow {
                     name: modelData.key + "Monitoring"
-                    labelWidth: 460
+                    labelWidth: 500
                     label: modelData.label + " " + qsTr("Level Monitoring:")
                     checked: { page.revision; return ControlBoard.machSettingsHopperLevelMonitoringGet(modelData.hopper) }
                     onToggled: { ControlBoard.machSettingsHopperLevelMonitoringSet(modelData.hopper, checked); page.revision++ }
@@ -66,7 +66,7 @@ Rectangle {
                     spacing: 24
                     SettingStepRow {
                         name: modelData.key + "Threshold"
-                        labelWidth: 460
+                        labelWidth: 500
                         label: qsTr("Threshold:")
                         valueText: parent.parent.threshold
                         canDecrease: parent.parent.threshold > Math.max(page.thresholdMin, 0)

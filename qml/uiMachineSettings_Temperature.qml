@@ -45,6 +45,7 @@ Rectangle {
 
         SettingStepRow {
             name: "setPoint"
+            labelWidth: 460
             label: qsTr("Set Point:")
             valueText: page.shown(page.setPoint)
             canDecrease: page.setPointMax <= page.setPointMin || page.setPoint > page.setPointMin
@@ -54,6 +55,7 @@ Rectangle {
         }
         SettingStepRow {
             name: "readyDelta"
+            labelWidth: 460
             label: qsTr("Ready Below Set Point:")
             valueText: page.shown(page.readyDelta)
             canDecrease: page.readyDeltaMax <= page.readyDeltaMin || page.readyDelta > page.readyDeltaMin
@@ -63,13 +65,14 @@ Rectangle {
         }
         SettingCheckRow {
             name: "brewLockout"
+            labelWidth: 460
             label: qsTr("Brew Lockout While Heating:")
             checked: page.lockout
             onToggled: { ControlBoard.brewLockoutEnabledSet(checked); page.revision++ }
         }
         Text {
             objectName: "limitsText"
-            x: 396
+            x: 476
             text: qsTr("Set point from %1 to %2").arg(page.shown(page.setPointMin)).arg(page.shown(page.setPointMax))
             font.pixelSize: 18
             font.italic: true

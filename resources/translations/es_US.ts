@@ -932,11 +932,11 @@
     </message>
     <message>
         <source>Ready Below Set Point:</source>
-        <translation>Lista por debajo del punto de ajuste:</translation>
+        <translation>Lista bajo el punto de ajuste:</translation>
     </message>
     <message>
         <source>Brew Lockout While Heating:</source>
-        <translation>Bloquear preparación al calentar:</translation>
+        <translation>Bloqueo al calentar:</translation>
     </message>
     <message>
         <source>Set point from %1 to %2</source>

@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Brew Lockout While Heating:</source>
-        <translation>Blocage de l'infusion pendant la chauffe :</translation>
+        <translation>Blocage pendant la chauffe :</translation>
     </message>
     <message>
         <source>Set point from %1 to %2</source>

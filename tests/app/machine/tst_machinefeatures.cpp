@@ -201,9 +201,8 @@ private slots:
         board.send({{DATA, 462, QByteArray::fromHex("0201")}});
         QVERIFY(!ControlBoard.machineVoltageVerifiedGet());
         board.sim.setEchoSettings(true);
-        ControlBoard.machineVoltageSend(); // 208 V, 60 Hz
-        board.settle();
-        QVERIFY(ControlBoard.machineVoltageVerifiedGet());
+        ControlBoard.machineVoltageSend(); // 208 V, 60 Hz; the board's echo follows
+        QTRY_VERIFY(ControlBoard.machineVoltageVerifiedGet());
     }
 
     void pushAndHold()
