@@ -25,6 +25,7 @@
 //   ControlBoardDispense.cpp    hot and ambient water, cup lighting, the group save
 //   ControlBoardTestLog.cpp     the test log database
 //   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
+//   ControlBoardGrinderCal.cpp  grinder calibration
 
 #include "MachineTimer.h"
 
@@ -379,7 +380,7 @@ private:
     Q_PROPERTY(float waterPumpPressure READ waterPumpPressureGet NOTIFY signalWaterPumpPressureChanged)
     Q_PROPERTY(QVariantList grinderStatus READ grinderErrorStatusGet NOTIFY signalGrinderErrorStatusChanged)
     Q_PROPERTY(QVariantList grinderActive READ grinderActiveGet NOTIFY signalGrinderActiveChanged)
-    Q_PROPERTY(enum_GrinderCalState grinderCalState MEMBER m_grinderCalState NOTIFY signalGrinderCalStateChanged)
+    Q_PROPERTY(enum_GrinderCalState grinderCalState READ grinderCalStateGet WRITE grinderCalStateWrite NOTIFY signalGrinderCalStateChanged)
     Q_PROPERTY(bool brewLockoutActive READ brewLockoutStatusGet NOTIFY signalReadyStatusUpdate)
     Q_PROPERTY(QVariantList freqInCount READ freqInCountGet NOTIFY signalFreqInCountsChanged)
     Q_PROPERTY(float brewPressure READ brewPressureGet NOTIFY signalBrewPressureChanged)
@@ -633,6 +634,18 @@ public:
     QString testLogFilePath() const;
     void setLastRecipeName(const QString &name) { m_LastRecipeName = name; }
     void setLastDrinkSize(int size) { m_LastDrinkSize = size; }
+
+    // ---- grinder calibration (ControlBoardGrinderCal.cpp)
+    Q_INVOKABLE void grinderCalStart(int grinder, float grindTime);
+    Q_INVOKABLE void grinderCalStop(int grinder);
+    Q_INVOKABLE void grinderCalPause();
+    Q_INVOKABLE void grinderCalResume();
+    Q_INVOKABLE bool grinderCalIsReady() const;
+    Q_INVOKABLE float grinderCalWeightMinGet() const;
+    Q_INVOKABLE float grinderCalWeightMaxGet() const;
+    void grinderCalStateSet(enum_GrinderCalState state);
+    void grinderCalUpdate();
+    enum_GrinderCalState grinderCalStateGet() const { return m_grinderCalState; }
 
     // ---- installed features (ControlBoardFeatures.cpp)
     void chillerPresentSet(bool present);
@@ -998,6 +1011,14 @@ private:
     void simulateHopperEchoInDemo();
     void writeCounter(const QString &key, const QVariant &value);
     void storeFeature(const QString &key, bool value);
+    // A write from QML stores the state and signals; it sends nothing to the board.
+    void grinderCalStateWrite(enum_GrinderCalState state)
+    {
+        if (state == m_grinderCalState)
+            return;
+        m_grinderCalState = state;
+        emit signalGrinderCalStateChanged();
+    }
     void openTestLog();
     QSqlDatabase testLogDatabase() const;
     bool insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,

@@ -342,4 +342,6 @@ void ControlBoard_c::slot_RequestIO_Data()
 void ControlBoard_c::slot_PeriodicUpdate()
 {
     readyStatusUpdate();
+    if (m_grinderCalState != GRINDER_CAL_IDLE)
+        grinderCalUpdate();
 }

@@ -166,8 +166,10 @@ bool ControlBoard_c::grinderCal_Modified() const
 
 void ControlBoard_c::grinderCal_Save()
 {
-    if (m_grinderCal)
-        m_grinderCal->saveModified(false);
+    if (!m_grinderCal)
+        return;
+    m_grinderCal->saveModified(false);
+    m_grinderCal->discardModified();
 }
 
 void ControlBoard_c::grinderCal_DiscardModified()
