@@ -12,7 +12,8 @@ Item {
         property var serialNumbersSet: []
         function customerIdGet() { return 0 }
         function hasThreeBeanHoppers() { return true }
-        function factoryReset() { factoryResets += 1 }
+        property bool factoryResetResult: true
+        function factoryReset() { factoryResets += 1; return factoryResetResult }
         function serialNumberSet(n) {
             serialNumbersSet = serialNumbersSet.concat([n])
             serialNumberString = "DV00" + ("000000" + n).slice(-6)
