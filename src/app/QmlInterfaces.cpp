@@ -4,6 +4,8 @@
 #include "ControlBoard.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
+#include "HopperManager.h"
+#include "ImportExport.h"
 #include "DrinkMetricModel.h"
 #include "DrinkMetrics.h"
 #include "DisplayLink.h"
@@ -43,6 +45,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"ImportExport", &ImportExport},
     {"ProductController", &ProductController},
     {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
@@ -56,6 +59,7 @@ const ContextProperty contextProperties[] = {
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},
     {"Model", &Model},
+    {"HopperManager", &HopperManager},
     {"DigitalGPIO", &DigitalGPIO},
     {"ServiceInfo", &ServiceInfo},
 };
@@ -93,6 +97,7 @@ const TypeRegistration types[] = {
     {"Model_c", nullptr, &creatable<Model_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
+    {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
