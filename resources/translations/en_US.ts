@@ -1046,6 +1046,68 @@ Exporting the Reports Failed</source>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_GroundsBin</name>
+    <message>
+        <source>Grounds bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grounds Bin Monitoring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full At:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grounds in the bin now: %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Hopper</name>
+    <message>
+        <source>Bean hopper level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Hopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Monitoring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_ServiceInfo</name>
     <message>
         <source>Please use the provided contact information should the machine require service</source>
@@ -1085,6 +1147,29 @@ Exporting the Reports Failed</source>
     </message>
     <message>
         <source>Clear Install Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Temperature</name>
+    <message>
+        <source>Tank temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready Below Set Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brew Lockout While Heating:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set point from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

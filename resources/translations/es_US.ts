@@ -56,43 +56,43 @@
     </message>
     <message>
         <source>Inlet connected and supply on</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada conectada y suministro abierto</translation>
     </message>
     <message>
         <source>Inlet blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada bloqueada</translation>
     </message>
     <message>
         <source>Upper piston blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistón superior bloqueado</translation>
     </message>
     <message>
         <source>Chiller blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfriador bloqueado</translation>
     </message>
     <message>
         <source>Chiller water blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua del enfriador bloqueada</translation>
     </message>
     <message>
         <source>Hot water bypass blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivación de agua caliente bloqueada</translation>
     </message>
     <message>
         <source>Piston Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del pistón</translation>
     </message>
     <message>
         <source>Color sensor blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de color bloqueado</translation>
     </message>
     <message>
         <source>Direct hot water valve blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula directa de agua caliente bloqueada</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,68 @@ La exportación de los informes falló</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_GroundsBin</name>
+    <message>
+        <source>Grounds bin</source>
+        <translation>Depósito de posos</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Monitoring:</source>
+        <translation>Control del depósito de posos:</translation>
+    </message>
+    <message>
+        <source>Full At:</source>
+        <translation>Lleno a:</translation>
+    </message>
+    <message>
+        <source>Grounds in the bin now: %1 g</source>
+        <translation>Posos en el depósito ahora: %1 g</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Hopper</name>
+    <message>
+        <source>Bean hopper level</source>
+        <translation>Nivel de la tolva de granos</translation>
+    </message>
+    <message>
+        <source>Left Hopper</source>
+        <translation>Tolva izquierda</translation>
+    </message>
+    <message>
+        <source>Center Hopper</source>
+        <translation>Tolva central</translation>
+    </message>
+    <message>
+        <source>Right Hopper</source>
+        <translation>Tolva derecha</translation>
+    </message>
+    <message>
+        <source>Level Monitoring:</source>
+        <translation>control de nivel:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Umbral:</translation>
+    </message>
+    <message>
+        <source>Sensor: %1 (%2)</source>
+        <translation>Sensor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacía</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Llena</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_ServiceInfo</name>
     <message>
         <source>Please use the provided contact information should the machine require service</source>
@@ -1090,6 +1152,29 @@ La exportación de los informes falló</translation>
     <message>
         <source>Clear Install Date</source>
         <translation>Borrar fecha de instalación</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Temperature</name>
+    <message>
+        <source>Tank temperature</source>
+        <translation>Temperatura del tanque</translation>
+    </message>
+    <message>
+        <source>Set Point:</source>
+        <translation>Punto de ajuste:</translation>
+    </message>
+    <message>
+        <source>Ready Below Set Point:</source>
+        <translation>Lista bajo el punto de ajuste:</translation>
+    </message>
+    <message>
+        <source>Brew Lockout While Heating:</source>
+        <translation>Bloqueo al calentar:</translation>
+    </message>
+    <message>
+        <source>Set point from %1 to %2</source>
+        <translation>Punto de ajuste de %1 a %2</translation>
     </message>
 </context>
 <context>

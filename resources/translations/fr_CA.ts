@@ -56,43 +56,43 @@
     </message>
     <message>
         <source>Inlet connected and supply on</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée raccordée et alimentation ouverte</translation>
     </message>
     <message>
         <source>Inlet blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée bloquée</translation>
     </message>
     <message>
         <source>Upper piston blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Piston supérieur bloqué</translation>
     </message>
     <message>
         <source>Chiller blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Refroidisseur bloqué</translation>
     </message>
     <message>
         <source>Chiller water blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau du refroidisseur bloquée</translation>
     </message>
     <message>
         <source>Hot water bypass blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivation d'eau chaude bloquée</translation>
     </message>
     <message>
         <source>Piston Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du piston</translation>
     </message>
     <message>
         <source>Color sensor blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de couleur bloqué</translation>
     </message>
     <message>
         <source>Direct hot water valve blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne directe d'eau chaude bloquée</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,68 @@ L'exportation des rapports a échoué</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_GroundsBin</name>
+    <message>
+        <source>Grounds bin</source>
+        <translation>Bac à marc</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Monitoring:</source>
+        <translation>Surveillance du bac à marc :</translation>
+    </message>
+    <message>
+        <source>Full At:</source>
+        <translation>Plein à :</translation>
+    </message>
+    <message>
+        <source>Grounds in the bin now: %1 g</source>
+        <translation>Marc dans le bac : %1 g</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Hopper</name>
+    <message>
+        <source>Bean hopper level</source>
+        <translation>Niveau de la trémie à grains</translation>
+    </message>
+    <message>
+        <source>Left Hopper</source>
+        <translation>Trémie gauche</translation>
+    </message>
+    <message>
+        <source>Center Hopper</source>
+        <translation>Trémie centrale</translation>
+    </message>
+    <message>
+        <source>Right Hopper</source>
+        <translation>Trémie droite</translation>
+    </message>
+    <message>
+        <source>Level Monitoring:</source>
+        <translation>surveillance du niveau :</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>Sensor: %1 (%2)</source>
+        <translation>Capteur : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Pleine</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_ServiceInfo</name>
     <message>
         <source>Please use the provided contact information should the machine require service</source>
@@ -1090,6 +1152,29 @@ L'exportation des rapports a échoué</translation>
     <message>
         <source>Clear Install Date</source>
         <translation>Effacer la date d&apos;installation</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Temperature</name>
+    <message>
+        <source>Tank temperature</source>
+        <translation>Température du réservoir</translation>
+    </message>
+    <message>
+        <source>Set Point:</source>
+        <translation>Consigne :</translation>
+    </message>
+    <message>
+        <source>Ready Below Set Point:</source>
+        <translation>Prêt sous la consigne :</translation>
+    </message>
+    <message>
+        <source>Brew Lockout While Heating:</source>
+        <translation>Blocage pendant la chauffe :</translation>
+    </message>
+    <message>
+        <source>Set point from %1 to %2</source>
+        <translation>Consigne de %1 à %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "DataGroupRxResults.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "HopperManager.h"
@@ -89,6 +90,7 @@ void uncreatable(const char *name, const char *reason)
 
 const TypeRegistration types[] = {
     {"ControlBoard_c", nullptr, &creatable<ControlBoard_c>},
+    {"DataGroupRxResults_c", nullptr, &creatable<DataGroupRxResults_c>},
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},

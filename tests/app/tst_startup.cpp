@@ -154,6 +154,14 @@ private slots:
         QByteArray syslog;
         QCOMPARE(runApp({}, &syslog), 0);
 
+        // The I/O board programmer is installed from the program's own
+        // resources, as built, ready for its start script.
+        QFile installed(root + "/opt/Quelm/application/bin/IoFlasher_5_12");
+        QFile built(TestRoot::builtProgram("src/ioflasher/IoFlasher_5_12"));
+        QVERIFY(installed.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+        QVERIFY(installed.readAll() == built.readAll());
+        QVERIFY(installed.permissions() & QFileDevice::ExeOwner);
+
         char buf[16] = {};
         const ssize_t n = ::read(reader, buf, sizeof buf);
         ::close(reader);

@@ -243,6 +243,7 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         const int sequence = frame.data.size() >= 2 ? (quint8(frame.data.at(frame.data.size() - 2)) << 8) | quint8(frame.data.back()) : 0;
         send(CONTROL, COMMAND_ANSWER, QByteArray(1, 1) + u16(DISPENSE_START) + u16(0) + u16(sequence));
     }
+    echoSetting(frame);
     if (frame.type == REQUEST) {
         for (const auto &entry : m_requestAnswers) {
             if (entry.first == frame.id) {

@@ -110,6 +110,22 @@ public:
     static BoardFrame pumpSpeed(int subsystem, double rpm);
     static BoardFrame pistonCount(int subsystem, double count);
     static BoardFrame pistonTorque(int subsystem, double torque);
+    //   hopper-level POS STATUS RAW 379     grounds-bin LEVEL          340 (input 0)
+    //   piston-cycles TOTAL         219     water-usage TOTAL          221
+    static BoardFrame hopperLevel(int position, int status, int raw);
+    static BoardFrame groundsBin(int level) { return digitalInput(0, level); }
+    static BoardFrame pistonCycles(quint32 total);
+    static BoardFrame waterUsage(quint32 total);
+    // The board echoes the settings the display pushes: tank set point (245),
+    // calibration offset (358) and hopper thresholds (383). On by default.
+    void setEchoSettings(bool on) { m_echoSettings = on; }
+    // The board's answer to the display's feature request (501, all
+    // features): one 501 (id, status) per entry; status 2 installed, 1 not.
+    // By default chiller, low-power mode and direct hot-water valve not installed.
+    void setFeatures(const QVector<QPair<int, int>> &features) { m_features = features; }
+    static BoardFrame feature(int id, int status);
+    // A test record (437): kind byte, then the text one byte a character.
+    static BoardFrame testData(int kind, const QString &text);
     // A machine-report script line: true when words form one (frames gets it).
     static bool machineScriptLine(const QStringList &words, QVector<BoardFrame> *frames);
 
@@ -138,6 +154,7 @@ private:
     void writeNow(const QByteArray &bytes);
     void pump();
     void runNextScriptLine();
+    void echoSetting(const BoardFrame &frame);
 
     int m_master = -1;
     int m_slave = -1;
@@ -163,4 +180,6 @@ private:
     bool m_answerVending = false;
     int m_periodicReason = CM_PERIODIC;
     bool m_answerStart = true;
+    bool m_echoSettings = true;
+    QVector<QPair<int, int>> m_features{{0, 1}, {6, 1}, {7, 1}};
 };

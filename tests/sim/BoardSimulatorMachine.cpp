@@ -40,6 +40,9 @@ const ReportRow reportRows[] = {
     {"pump-speed", 363, "u1 u2x10"},
     {"piston-count", 242, "u1 s2x10"},
     {"piston-torque", 826, "u1 s2x100"},
+    {"hopper-level", 379, "u1 u1 u2"},
+    {"piston-cycles", 219, "u1 u4"},
+    {"water-usage", 221, "u1 u4"},
 };
 
 QByteArray field(const QString &spec, double value)
@@ -101,6 +104,37 @@ BoardFrame BoardSimulator::pumpSpeed(int subsystem, double rpm) { return report(
 BoardFrame BoardSimulator::pistonCount(int subsystem, double count) { return report(242, {double(subsystem), count}); }
 BoardFrame BoardSimulator::pistonTorque(int subsystem, double torque) { return report(826, {double(subsystem), torque}); }
 
+BoardFrame BoardSimulator::hopperLevel(int position, int status, int raw)
+{
+    return report(379, {double(position), double(status), double(raw)});
+}
+BoardFrame BoardSimulator::pistonCycles(quint32 total) { return report(219, {0, double(total)}); }
+BoardFrame BoardSimulator::waterUsage(quint32 total) { return report(221, {0, double(total)}); }
+
+BoardFrame BoardSimulator::feature(int id, int status)
+{
+    return {DATA, 501, QByteArray(1, char(id)) + char(status)};
+}
+
+BoardFrame BoardSimulator::testData(int kind, const QString &text)
+{
+    return {DATA, 437, QByteArray(1, char(kind)) + text.toLatin1()};
+}
+
+void BoardSimulator::echoSetting(const BoardFrame &frame)
+{
+    constexpr int REQUEST = 2;
+    if (frame.type == REQUEST && frame.id == 501 && frame.data == QByteArray(1, char(0xFF))) {
+        for (const auto &f : m_features)
+            send(feature(f.first, f.second));
+        return;
+    }
+    if (!m_echoSettings || frame.type != DATA)
+        return;
+    if (((frame.id == 245 || frame.id == 358 || frame.id == 383) && frame.data.size() == 3) || (frame.id == 462 && frame.data.size() == 2))
+        send(frame);
+}
+
 bool BoardSimulator::machineScriptLine(const QStringList &words, QVector<BoardFrame> *frames)
 {
     if (words.isEmpty())
@@ -112,6 +146,20 @@ bool BoardSimulator::machineScriptLine(const QStringList &words, QVector<BoardFr
         values << words[i].toDouble(&ok);
         if (!ok)
             return false;
+    }
+    if (word == QLatin1String("grounds-bin")) {
+        if (values.size() != 1)
+            return false;
+        if (frames)
+            frames->append(groundsBin(int(values[0])));
+        return true;
+    }
+    if (word == QLatin1String("piston-cycles") || word == QLatin1String("water-usage")) {
+        if (values.size() != 1)
+            return false;
+        if (frames)
+            frames->append(word == QLatin1String("piston-cycles") ? pistonCycles(quint32(values[0])) : waterUsage(quint32(values[0])));
+        return true;
     }
     if (word == QLatin1String("heater")) {
         if (values.size() != 3)

@@ -47,6 +47,7 @@ ControlBoard_c::ControlBoard_c(QObject *parent)
 
     // The data groups read the definitions themselves; opening them here
     // only shows early whether the resource is there.
+    Q_INIT_RESOURCE(machine);
     QFile definitions(QStringLiteral(":/GroupDataRxDef.xml"));
     if (definitions.open(QIODevice::ReadOnly)) {
         QDomDocument doc;
@@ -209,7 +210,8 @@ void ControlBoard_c::init()
     else
         EventManager.activate(DRAVEL_EVENT_ID_DRIP_TRAY_REMOVED);
 
-    // 12. the test log database comes with the test log
+    // 12. the test log database
+    openTestLog();
 
     // 13. Flush the file systems. Nothing below waits for the flush, which
     // can take a while on a busy card, so it runs beside start-up.
@@ -244,7 +246,11 @@ void ControlBoard_c::connectWiring()
     // The boards' versions arriving after the link came up also decide readiness to control.
     connect(&AppVersion, &Version_c::ioSoftwareVersionChanged, this, qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl));
     connect(&AppVersion, &Version_c::hvioSoftwareVersionChanged, this, qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl));
-    // 5-8: cup lighting (later); 9-11: clean-in-place unit (later)
+    connect(&DisplayLink, &DisplayLink_c::sig_IOConnected_Changed, this, &ControlBoard_c::slot_UpdateCupLighting); // 5
+    connect(&DisplayLink, &DisplayLink_c::sig_AssetGroupTxComplete, this, &ControlBoard_c::slot_UpdateCupLighting); // 6
+    connect(&DisplayLink, &DisplayLink_c::sig_AssetGroupRxComplete, this, &ControlBoard_c::slot_UpdateCupLighting); // 7
+    connect(this, &ControlBoard_c::sig_LightingSelectionChanges, this, &ControlBoard_c::slot_UpdateCupLighting); // 8
+    // 9-11: the clean-in-place unit connects its own slots
     connect(&DisplayLink, &DisplayLink_c::signalIOAliveStatus, this, &ControlBoard_c::slot_IOConnectedStatusSet); // 12
     connect(&DisplayLink, &DisplayLink_c::signalResetVerifiedConnection, this, &ControlBoard_c::slot_ResetVerifiedStatus); // 13
     connect(&DisplayLink, &DisplayLink_c::signalTankTempReceived, this, &ControlBoard_c::slot_TankTempSet); // 14
@@ -262,21 +268,23 @@ void ControlBoard_c::connectWiring()
             &ControlBoard_c::slot_TemperatureCalOffsetReceived); // 25
     connect(&DisplayLink, &DisplayLink_c::signalFreqInCountsReceived, this, &ControlBoard_c::slot_FreqInCountsReceived); // 26
     connect(&DisplayLink, &DisplayLink_c::signalWaterPumpPressureReceived, this, &ControlBoard_c::slot_WaterPumpPressureReceived); // 27
-    // 28 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalChillerInstalledStatusReceived, this,
+            &ControlBoard_c::slot_ChillerInstalledStatusReceived); // 28
     connect(&DisplayLink, &DisplayLink_c::sig_LowPowerModeFeatureInstalledReceived, this, &ControlBoard_c::slot_LowPowerModeCapableSet); // 29
-    // 30 (later)
+    connect(&DisplayLink, &DisplayLink_c::sig_DirectHotWaterValveReceived, this, &ControlBoard_c::slot_DirectHotWaterValveDetect); // 30
     connect(&DisplayLink, &DisplayLink_c::signalBrewPressureReceived, this, &ControlBoard_c::slot_BrewPressureReceived); // 31
     connect(&DisplayLink, &DisplayLink_c::signalBrewFlowReceived, this, &ControlBoard_c::slot_BrewFlowReceived); // 32
-    // 33 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalTestDataReceived, this, &ControlBoard_c::slot_TestDataReceived); // 33
     connect(&DisplayLink, &DisplayLink_c::signalBrewPistonCountReceived, this, &ControlBoard_c::slot_BrewPistonCountReceived); // 34
     connect(&DisplayLink, &DisplayLink_c::signalBrewPistonTorqueReceived, this, &ControlBoard_c::slot_BrewPistonTorqueReceived); // 35
-    // 36 (later)
+    connect(&DisplayLink, &DisplayLink_c::sig_DataGroupRxModeSet, this, &ControlBoard_c::slot_DataGroupRxModeSet); // 36
     connect(&DisplayLink, &DisplayLink_c::signalBrewPistonStatusReceived, this, &ControlBoard_c::slot_BrewPistonStatusReceived); // 37
     connect(&DisplayLink, &DisplayLink_c::signalHopperCalReceived, this, &ControlBoard_c::slot_HopperCalReceived); // 38
     connect(&DisplayLink, &DisplayLink_c::signalTankFillControlReceived, this, &ControlBoard_c::slot_TankFillControlStatusReceived); // 39
     connect(&DisplayLink, &DisplayLink_c::signalBrewTankControlStatusReceived, this,
             &ControlBoard_c::slot_BrewTankControlStatusReceived); // 40
-    // 41 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalMachineVoltageFrequencyReceived, this,
+            &ControlBoard_c::slot_MachineVoltageFrequencyReceived); // 41
     connect(&DisplayLink, &DisplayLink_c::signalAC_CurrentReceived, this, &ControlBoard_c::slot_AC_CurrentReceived); // 42
     connect(&DisplayLink, &DisplayLink_c::signalDC_CurrentReceived, this, &ControlBoard_c::slot_DC_CurrentReceived); // 43
     connect(&DisplayLink, &DisplayLink_c::signalVoltageReceived, this, &ControlBoard_c::slot_VoltageReceived); // 44
@@ -310,6 +318,8 @@ void ControlBoard_c::connectWiring()
     // The keypad's service debug commands.
     Password.setCommandAction(Password_c::PASSWORD_COMMAND_ENABLE_SERVICE_DEBUG_MODE, [] { ControlBoard.debugModeSet(true); });
     Password.setCommandAction(Password_c::PASSWORD_COMMAND_DISABLE_SERVICE_DEBUG_MODE, [] { ControlBoard.debugModeSet(false); });
+    Password.setCommandAction(Password_c::PASSWORD_COMMAND_ENABLE_LIGHTING_CONTROL, [] { ControlBoard.lightingControlEnable(true); });
+    Password.setCommandAction(Password_c::PASSWORD_COMMAND_DISABLE_LIGHTING_CONTROL, [] { ControlBoard.lightingControlEnable(false); });
 }
 
 void ControlBoard_c::debugModeSet(bool on)
@@ -404,16 +414,6 @@ void ControlBoard_c::clearStartPending()
 
 // ---- small settings of areas that grow later
 
-void ControlBoard_c::setLightingSelection(int selection)
-{
-    if (selection == m_LightingSelection || selection >= m_LightingCombinations.size() || selection < 0)
-        return;
-    m_LightingSelection = selection;
-    if (m_machSettingsDispense)
-        m_machSettingsDispense->setValue(QStringLiteral("LightingSelection"), selection);
-    emit sig_LightingSelectionChanges();
-}
-
 void ControlBoard_c::resetVerifiedStatus()
 {
     m_tankTempSetPointVerified = false;
@@ -421,11 +421,6 @@ void ControlBoard_c::resetVerifiedStatus()
     m_machineVoltageVerified = false;
     for (struct_HopperData &h : m_hopperData)
         h.calVerified = false;
-}
-
-QList<QObject *> ControlBoard_c::dataGroupRxResultsValuesGet() const
-{
-    return {};
 }
 
 // ---- features

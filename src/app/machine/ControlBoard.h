@@ -21,6 +21,11 @@
 //   ControlBoardTankTemp.cpp    tank temperature settings, calibration offset, echoes
 //   ControlBoardHoppers.cpp     bean hoppers: levels, empty alarms, thresholds
 //   ControlBoardCounters.cpp    grinder, cycle, piston and water counters
+//   ControlBoardFeatures.cpp    installed features, power-mode capability, machine voltage
+//   ControlBoardDispense.cpp    hot and ambient water, cup lighting, the group save
+//   ControlBoardTestLog.cpp     the test log database
+//   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
+//   ControlBoardGrinderCal.cpp  grinder calibration
 
 #include "MachineTimer.h"
 
@@ -33,7 +38,9 @@
 
 #include <functional>
 
+class QMutex;
 class QSettings;
+class QSqlDatabase;
 class Settings_c;
 class DataGroupRxResults_c;
 
@@ -373,7 +380,7 @@ private:
     Q_PROPERTY(float waterPumpPressure READ waterPumpPressureGet NOTIFY signalWaterPumpPressureChanged)
     Q_PROPERTY(QVariantList grinderStatus READ grinderErrorStatusGet NOTIFY signalGrinderErrorStatusChanged)
     Q_PROPERTY(QVariantList grinderActive READ grinderActiveGet NOTIFY signalGrinderActiveChanged)
-    Q_PROPERTY(enum_GrinderCalState grinderCalState MEMBER m_grinderCalState NOTIFY signalGrinderCalStateChanged)
+    Q_PROPERTY(enum_GrinderCalState grinderCalState READ grinderCalStateGet WRITE grinderCalStateWrite NOTIFY signalGrinderCalStateChanged)
     Q_PROPERTY(bool brewLockoutActive READ brewLockoutStatusGet NOTIFY signalReadyStatusUpdate)
     Q_PROPERTY(QVariantList freqInCount READ freqInCountGet NOTIFY signalFreqInCountsChanged)
     Q_PROPERTY(float brewPressure READ brewPressureGet NOTIFY signalBrewPressureChanged)
@@ -420,11 +427,6 @@ public:
         std::function<void()> clearStartPending;
         // Sends a machine event through the connectivity link (nothing).
         std::function<void(int event)> sendMachineEvent;
-        // A data-group cell while a group is received (nothing until the
-        // service data groups exist).
-        std::function<void(quint16 elementId, quint8 subsystem, const QString &value)> dataGroupCellSet;
-        // A row of the test log for a new brew error (nothing until the test log exists).
-        std::function<void(int type, const QString &data)> testLogAdd;
         // The power monitor's supply mode from the console (PowerMonitor_c::enum_PowerMode; nothing).
         std::function<void(int powerMode)> powerMonitorPowerModeSet;
         // Whether the coffee hopper at a position is enabled (the hopper assignment; empty: enabled).
@@ -434,8 +436,13 @@ public:
         // Target temperatures of the energy saver (60 °C) and the scheduler (2 °C).
         std::function<float()> energySaverTemperatureC;
         std::function<float()> schedulerTemperatureC;
-        // Empties the service data-group results before a service test (nothing).
-        std::function<void()> dataGroupResultsClear;
+        // The cloud link's data message (element id, data bytes) for a forwarded
+        // data-group point, and its brew-data record (dispense time, grounds
+        // height, brew speed, brew pressure, grinder current, brew rate) (nothing).
+        std::function<void(quint16 elementId, const QByteArray &data)> linkSendData;
+        std::function<void(const QDateTime &dispensed, const QList<qint32> &figures)> linkSendBrewMechData;
+        // The clean-in-place unit's detected flag, read when it signals a change (false).
+        std::function<bool()> cleanInPlaceDetected;
     };
     struct_Services &services() { return m_services; }
 
@@ -608,6 +615,64 @@ public:
     Q_INVOKABLE QVariantList tankTempControlOnAllGet() const;
     enum_TankFillControlState tankFillControlStateGet() const { return m_tankFillControlState; }
 
+    // ---- service data groups (ControlBoardDataGroups.cpp)
+    void dataGroupRxResultsDataSet(quint16 elementId, quint8 subsystem, const QString &value);
+    Q_INVOKABLE void dataGroupRxResultsDataClear();
+    void forwardDataOnToQUELMlink(const QList<DataGroupRxResults_c *> &results);
+    void logBrewMechGroupData(enum_GroupRxModes mode, const QList<DataGroupRxResults_c *> &results);
+    void sendBrewMechGroupDataToQUELMlink(const QList<DataGroupRxResults_c *> &results);
+    Q_INVOKABLE float brewChamberAvgTorqueGet(quint8 subsystem);
+    void brewGroupDataTimeStampSet(const QDateTime &dispensed) { m_BrewGroupData_TimeStamp = dispensed; }
+    enum_GroupRxModes groupDataRxModeGet() const { return m_GroupDataRxMode; }
+
+    // ---- test log (ControlBoardTestLog.cpp)
+    static QMutex *logMutexGet();
+    void createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings);
+    void eventAdd(const QStringList &values);
+    void add(const QString &type, const QString &recipeName, int size, int cycles, const QString &data);
+    void brewMechDataAdd(const QVariantList &values);
+    QString testLogFilePath() const;
+    void setLastRecipeName(const QString &name) { m_LastRecipeName = name; }
+    void setLastDrinkSize(int size) { m_LastDrinkSize = size; }
+
+    // ---- grinder calibration (ControlBoardGrinderCal.cpp)
+    Q_INVOKABLE void grinderCalStart(int grinder, float grindTime);
+    Q_INVOKABLE void grinderCalStop(int grinder);
+    Q_INVOKABLE void grinderCalPause();
+    Q_INVOKABLE void grinderCalResume();
+    Q_INVOKABLE bool grinderCalIsReady() const;
+    Q_INVOKABLE float grinderCalWeightMinGet() const;
+    Q_INVOKABLE float grinderCalWeightMaxGet() const;
+    void grinderCalStateSet(enum_GrinderCalState state);
+    void grinderCalUpdate();
+    enum_GrinderCalState grinderCalStateGet() const { return m_grinderCalState; }
+
+    // ---- installed features (ControlBoardFeatures.cpp)
+    void chillerPresentSet(bool present);
+    void audioAlertInstalledSet(bool installed);
+    Q_INVOKABLE void acknowledgeLowPowerModeCapable();
+    void machineVoltageSend();
+    bool machineVoltageVerifiedGet() const { return m_machineVoltageVerified; }
+
+    // ---- hot and ambient water, cup lighting, group save (ControlBoardDispense.cpp)
+    Q_INVOKABLE bool machSettingsPushAndHoldHotWaterEnableGet() const;
+    Q_INVOKABLE bool machSettingsPushAndHoldAmbientWaterEnableGet() const;
+    Q_INVOKABLE void machSettingsPushAndHoldHotWaterEnableSet(bool enabled);
+    Q_INVOKABLE void machSettingsPushAndHoldAmbientWaterEnableSet(bool enabled);
+    Q_INVOKABLE void machSettingsHotAndAmbientSave();
+    Q_INVOKABLE bool machSettingsHotAndAmbientModified() const;
+    Q_INVOKABLE void machSettingsHotAndAmbientDiscardModified();
+    Q_INVOKABLE void setLightingCombinations(const QStringList &combinations);
+    Q_INVOKABLE void lightingControlEnable(bool enable);
+    void setLightingFeatureEnabled(int output, bool enable);
+    Q_INVOKABLE void machSettingsDispenseSave();
+    Q_INVOKABLE bool machSettingsDispenseModified() const;
+    Q_INVOKABLE void machSettingsDispenseDiscardModified();
+    Q_INVOKABLE bool grinderCal_Modified() const;
+    Q_INVOKABLE void grinderCal_Save();
+    Q_INVOKABLE void grinderCal_DiscardModified();
+    bool groupSaveActiveGet() const { return m_GroupSaveActive; }
+
     // ---- board commands and polling (ControlBoardCommands.cpp)
     Q_INVOKABLE void waterPumpCommandStart(float rate, const QVariantList &listOfValves, float time, float volume,
                                            bool dispenseDrainAfter = false, bool holdChamberDrainClosedAfter = false);
@@ -660,6 +725,8 @@ public:
     Q_INVOKABLE void tankTempCalOffsetDiscardModified();
     void targetTankTemperatureSend(float temperature);
     void temperatureCalOffsetSend();
+    Q_INVOKABLE bool brewLockoutEnabledGet();
+    Q_INVOKABLE void brewLockoutEnabledSet(bool enabled);
     bool tankTempSetPointVerifiedGet() const { return m_tankTempSetPointVerified; }
     bool tankTempCalOffsetVerifiedGet() const { return m_tankTempCalOffsetVerified; }
 
@@ -778,6 +845,23 @@ public slots:
     void slot_UpdateIOBoardsReadyToControl(bool);
     void slot_EventActivation(const QString &eventName);
     void slot_EventDeActivation(const QString &eventName);
+    // test log
+    void slot_TestDataReceived(quint8 kind, const QString &data);
+    void slot_DataGroupRxModeSet(quint16 mode);
+    // features and board echoes
+    void slot_ChillerInstalledStatusReceived(bool installed);
+    void slot_DirectHotWaterValveDetect(bool present);
+    void slot_AudioAlertChanged();
+    void slot_MachineVoltageFrequencyReceived(quint8 voltage, quint8 frequency);
+    // cup lighting and the cloud link's saves
+    void slot_UpdateCupLighting();
+    void slot_MachSettingsDispenseSave();
+    void slot_GroupSettingSaveSet(quint8 command);
+    void slot_GrinderCal_Save();
+    void slot_HopperCalThreshold_Save();
+    void slot_MachSettingsGroundsBinMonitoringSave();
+    void slot_MachSettingsHopperLevelMonitoringSave();
+    void slot_MachSettingsHotAndAmbientSave();
     // commands, polling, echoes
     void slot_RequestIO_Data();
     void slot_ResetVerifiedStatus();
@@ -926,6 +1010,19 @@ private:
     void loadHopperMonitoring();
     void simulateHopperEchoInDemo();
     void writeCounter(const QString &key, const QVariant &value);
+    void storeFeature(const QString &key, bool value);
+    // A write from QML stores the state and signals; it sends nothing to the board.
+    void grinderCalStateWrite(enum_GrinderCalState state)
+    {
+        if (state == m_grinderCalState)
+            return;
+        m_grinderCalState = state;
+        emit signalGrinderCalStateChanged();
+    }
+    void openTestLog();
+    QSqlDatabase testLogDatabase() const;
+    bool insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,
+                   const QVariantList &values, const char *errorPrefix);
     static QString serviceErrorText(quint8 code);
     void dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value);
     bool inputChanged(int input, quint8 value);
@@ -1111,6 +1208,15 @@ private:
     quint16 m_prevDoorStatus = 0;
     quint8 m_groundsBinDebounceCnt = 0;
     quint8 m_pollStep = 1;
+    const QString m_TestLogTable = QStringLiteral("tblTestLog");
+    const QString m_BrewMechTable = QStringLiteral("tblBrewMechLog");
+    QStringList m_TestLogFields;
+    QStringList m_TestLogTypeStrings;
+    QList<int> m_TestLogTypeValues;
+    QStringList m_BrewMechFields;
+    QStringList m_BrewMechTypeStrings;
+    QList<int> m_BrewMechTypeValues;
+    quint32 m_prevWaterPulses = 0;
     quint32 m_prevPistonCycles = 0xFFFFFFFFu;
     quint32 m_prevWaterVolumeTotal = 0xFFFFFFFFu;
 };

@@ -198,8 +198,7 @@ void ControlBoard_c::serviceOperation(bool start, quint8 code)
 
 void ControlBoard_c::clearServiceDataGroups()
 {
-    if (m_services.dataGroupResultsClear)
-        m_services.dataGroupResultsClear();
+    dataGroupRxResultsDataClear();
 }
 
 void ControlBoard_c::startTankDrain(bool disableInletCheck) { serviceOperation(true, disableInletCheck ? 6 : 1); }
@@ -343,4 +342,6 @@ void ControlBoard_c::slot_RequestIO_Data()
 void ControlBoard_c::slot_PeriodicUpdate()
 {
     readyStatusUpdate();
+    if (m_grinderCalState != GRINDER_CAL_IDLE)
+        grinderCalUpdate();
 }

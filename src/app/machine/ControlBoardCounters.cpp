@@ -9,12 +9,12 @@ void ControlBoard_c::saveMachineCycleCounters()
 {
     if (!m_machineCyleData)
         return;
-    m_machineCyleData->setValue(keyLeftGrinderWeightCurrent, m_LeftGrinderWeightCurrent);
-    m_machineCyleData->setValue(keyCenterGrinderWeightCurrent, m_CenterGrinderWeightCurrent);
-    m_machineCyleData->setValue(keyRightGrinderWeightCurrent, m_RightGrinderWeightCurrent);
-    m_machineCyleData->setValue(keyLeftGrinderWeightLifetime, m_LeftGrinderWeightLifetime);
-    m_machineCyleData->setValue(keyCenterGrinderWeightLifetime, m_CenterGrinderWeightLifetime);
-    m_machineCyleData->setValue(keyRightGrinderWeightLifetime, m_RightGrinderWeightLifetime);
+    m_machineCyleData->setValue(keyLeftGrinderWeightCurrent, double(m_LeftGrinderWeightCurrent));
+    m_machineCyleData->setValue(keyCenterGrinderWeightCurrent, double(m_CenterGrinderWeightCurrent));
+    m_machineCyleData->setValue(keyRightGrinderWeightCurrent, double(m_RightGrinderWeightCurrent));
+    m_machineCyleData->setValue(keyLeftGrinderWeightLifetime, double(m_LeftGrinderWeightLifetime));
+    m_machineCyleData->setValue(keyCenterGrinderWeightLifetime, double(m_CenterGrinderWeightLifetime));
+    m_machineCyleData->setValue(keyRightGrinderWeightLifetime, double(m_RightGrinderWeightLifetime));
     m_machineCyleData->sync();
 }
 

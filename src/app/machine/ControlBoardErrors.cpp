@@ -220,8 +220,7 @@ void ControlBoard_c::slot_MachineErrorStatus(quint8 subsystem, quint8 errorStatu
         if (m_brewError != BREW_ERROR_NONE) {
             if (BrewSystemEvents().at(pos) != DRAVEL_EVENT_ID_NONE) {
                 EventManager.activate(BrewSystemEvents().at(pos));
-                if (m_services.testLogAdd)
-                    m_services.testLogAdd(200, QString::fromLatin1(errorName));
+                slot_TestDataReceived(200, QString::fromLatin1(errorName));
             }
         } else {
             deactivateAll(BrewSystemEvents());

@@ -83,7 +83,7 @@ void ControlBoard_c::machSettingsGroundsBinLifetimeLevelSet(const QVariant &valu
 {
     if (!m_groundsBinFullData)
         return;
-    m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, value.toFloat());
+    m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, double(value.toFloat()));
     m_groundsBinFullData->sync();
 }
 
@@ -91,7 +91,7 @@ void ControlBoard_c::machSettingsGroundsBinCurrentLevelAdd(float grams)
 {
     if (!m_groundsBinFullData)
         return;
-    m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, machSettingsGroundsBinCurrentLevelGet() + grams);
+    m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, double(machSettingsGroundsBinCurrentLevelGet() + grams));
     m_groundsBinFullData->sync();
     machSettingsGroundsBinLifetimeLevelSet(machSettingsGroundsBinLifetimeLevelGet() + grams);
     m_groundsBinFullData->setValue(keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate));

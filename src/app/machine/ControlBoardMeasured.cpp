@@ -166,8 +166,8 @@ QString twoDecimals(float value)
 
 void ControlBoard_c::dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value)
 {
-    if (m_GroupDataRxMode != GROUP_RX_MODE_NONE && m_services.dataGroupCellSet)
-        m_services.dataGroupCellSet(elementId, subsystem, value);
+    if (m_GroupDataRxMode != GROUP_RX_MODE_NONE)
+        dataGroupRxResultsDataSet(elementId, subsystem, value);
 }
 
 void ControlBoard_c::slot_TankTempSet(quint8 tankNum, float value)

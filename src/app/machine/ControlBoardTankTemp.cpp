@@ -36,7 +36,7 @@ void ControlBoard_c::tankTempSetPointSet(const QVariant &value)
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : float(Locale.celsiusFromFahrenheit(double(v)));
     if (m_machSettingsTankTemp)
-        m_machSettingsTankTemp->setValue(keyTankTemperatureSetpointC, celsius);
+        m_machSettingsTankTemp->setValue(keyTankTemperatureSetpointC, double(celsius));
     emit signalTankTempChanged();
     std::printf("tankTempSetPointSet : %2.1f\n", double(celsius));
     std::fflush(stdout);
@@ -70,7 +70,7 @@ void ControlBoard_c::tankTempReadyDeltaSet(const QVariant &value)
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : v / 1.8f;
     if (m_machSettingsTankTemp)
-        m_machSettingsTankTemp->setValue(keyReadyTemperatureDeltaC, celsius);
+        m_machSettingsTankTemp->setValue(keyReadyTemperatureDeltaC, double(celsius));
     qDebug().noquote() << "tankTempReadyDeltaSet: newValue: " << celsius;
 }
 
@@ -165,7 +165,7 @@ void ControlBoard_c::tankTempCalOffsetSet(const QVariant &value)
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : v / 1.8f;
     if (m_tankTempCal)
-        m_tankTempCal->setValue(keyTemperatureCalOffsetC, celsius);
+        m_tankTempCal->setValue(keyTemperatureCalOffsetC, double(celsius));
     emit signalTankTempCalOffsetChanged();
     std::printf("tankTempCalOffsetSet : %2.1f\n", double(celsius));
     std::fflush(stdout);
@@ -257,4 +257,19 @@ void ControlBoard_c::slot_TemperatureCalOffsetReceived(qint16 value)
 void ControlBoard_c::slot_ResetVerifiedStatus()
 {
     resetVerifiedStatus();
+}
+
+bool ControlBoard_c::brewLockoutEnabledGet()
+{
+    if (m_machSettingsTankTemp)
+        m_brewLockoutEnabled = m_machSettingsTankTemp->getValue(keyBrewLockoutEnabled, false).toBool();
+    return m_brewLockoutEnabled;
+}
+
+void ControlBoard_c::brewLockoutEnabledSet(bool enabled)
+{
+    if (m_machSettingsTankTemp)
+        m_machSettingsTankTemp->setValue(keyBrewLockoutEnabled, enabled ? QStringLiteral("true") : QStringLiteral("false"));
+    std::printf("brewLockoutEnabledSet : %d\n", enabled ? 1 : 0);
+    std::fflush(stdout);
 }

@@ -43,7 +43,7 @@ inline QMap<QString, QString> iniRead(const QString &path)
                             "for s in c.sections():\n"
                             "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
              path});
-    p.waitForFinished(10000);
+    p.waitForFinished(120000);
     QMap<QString, QString> values;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
         const int eq = line.indexOf(QLatin1Char('='));
@@ -57,7 +57,7 @@ inline QString sqlite(const QString &file, const QString &sql)
 {
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(30000);
+    p.waitForFinished(120000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 

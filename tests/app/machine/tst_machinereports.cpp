@@ -3,6 +3,7 @@
 // piston, measured values with their units and heater events, and the whole
 // precedence of the dispense readiness for coffee and hot water.
 
+#include "DataGroupRxResults.h"
 #include "DravelEventIds.h"
 #include "MachineFixture.h"
 #include "Settings.h"
@@ -227,8 +228,6 @@ private slots:
     // second error of the same cycle, none for a cycle that ended without one.
     void dispenseFailOnlyForRealErrors()
     {
-        QList<QPair<int, QString>> testLog;
-        ControlBoard.services().testLogAdd = [&testLog](int type, const QString &data) { testLog << qMakePair(type, data); };
         ControlBoardTestAccess::setCapture("Joe's Blend", 2);
         const int before = failRows();
         board.send({BoardSimulator::machineStatus(0, 3), BoardSimulator::machineStatus(0, 0), BoardSimulator::machineError(0, 2)});
@@ -241,9 +240,10 @@ private slots:
         QCOMPARE(failRows(), before + 1);
         QCOMPARE(sqlite(eventLogFile(), "SELECT Data1||'|'||Data2||'|'||Data3 FROM tblEvents WHERE Data4='Brew Error';"),
                  QString("Joe's Blend|2|BREW_ERROR_GRIND_TIMEOUT"));
-        QCOMPARE(testLog, (QList<QPair<int, QString>>{{200, "BREW_ERROR_GRIND_TIMEOUT"}, {200, "BREW_ERROR_PUMP_TIMEOUT"},
-                                                       {200, "BREW_ERROR_PISTON_NOT_READY"}}));
-        ControlBoard.services().testLogAdd = nullptr;
+        // Each new brew error is a "BrewError" row of the test log.
+        QCOMPARE(sqlite(ControlBoard.testLogFilePath(),
+                        "SELECT group_concat(RecipeName||'/'||DrinkSize||'/'||Data, ',') FROM tblTestLog WHERE Type='BrewError' AND RecipeName='Joe''s Blend';"),
+                 QString("Joe's Blend/L/BREW_ERROR_GRIND_TIMEOUT,Joe's Blend/L/BREW_ERROR_PUMP_TIMEOUT,Joe's Blend/L/BREW_ERROR_PISTON_NOT_READY"));
         board.send(errorFrames("0:0"));
     }
 
@@ -430,22 +430,26 @@ private slots:
         QVERIFY(!EventManager.isActive("FinishTankHeatTooLong"));
     }
 
-    // While a data group is received, values of the other subsystems go to its cells.
+    // While a data group is received, values of the other subsystems become its points.
     void dataGroupCells()
     {
-        QStringList cells;
-        ControlBoard.services().dataGroupCellSet = [&cells](quint16 id, quint8 sub, const QString &v) {
-            cells << QStringLiteral("%1/%2=%3").arg(id).arg(sub).arg(v);
+        const auto points = [] {
+            QStringList out;
+            for (QObject *o : ControlBoard.dataGroupRxResultsValuesGet()) {
+                auto *r = qobject_cast<DataGroupRxResults_c *>(o);
+                if (r->elementIdGet() != 242 || r->subSysGet() != 0) // not the settle marker
+                    out << QStringLiteral("%1/%2=%3").arg(r->elementIdGet()).arg(r->subSysGet()).arg(r->engrValueStrGet());
+            }
+            return out;
         };
         board.send({BoardSimulator::brewPressure(2, 250)});
-        QCOMPARE(cells, QStringList());
+        QCOMPARE(points(), QStringList());
         ControlBoardTestAccess::setGroupMode(ControlBoard_c::GROUP_RX_MODE_PRESSURE);
         board.send({BoardSimulator::brewPressure(2, 250), BoardSimulator::brewFlow(1, 5.3), BoardSimulator::pistonTorque(3, 9.0),
-                    BoardSimulator::dcCurrent(4, 1.5), BoardSimulator::pumpSpeed(2, 1200)});
+                    BoardSimulator::dcCurrent(1, 1.5), BoardSimulator::pumpSpeed(1, 1200), BoardSimulator::brewFlow(2, 1)});
         ControlBoardTestAccess::setGroupMode(ControlBoard_c::GROUP_RX_MODE_NONE);
-        cells.removeAll(QStringLiteral("242/0=%1").arg(double(board.sentinel), 0, 'f', 2)); // the settle marker
-        QCOMPARE(cells, (QStringList{"612/2=250", "618/1=5.30", "826/3=9.00", "241/4=1.50", "363/2=1200.00"}));
-        ControlBoard.services().dataGroupCellSet = nullptr;
+        QCOMPARE(points(), (QStringList{"612/2=250.00", "618/1=5.30", "826/3=9.00", "241/1=1.50", "363/1=1200.00"}));
+        ControlBoard.dataGroupRxResultsDataClear();
     }
 
     // ---- readiness, every row of the precedence over the link

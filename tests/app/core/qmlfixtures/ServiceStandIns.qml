@@ -11,6 +11,7 @@ Item {
         property int factoryResets: 0
         property var serialNumbersSet: []
         function customerIdGet() { return 0 }
+        function hasThreeBeanHoppers() { return true }
         property bool factoryResetResult: true
         function factoryReset() { factoryResets += 1; return factoryResetResult }
         function serialNumberSet(n) {
@@ -84,6 +85,37 @@ Item {
         function machSettingsHotAndAmbientModified() { return false }
         function machSettingsHotAndAmbientSave() { hotAndAmbientSaves += 1 }
         function machSettingsHotAndAmbientDiscardModified() { hotAndAmbientDiscards += 1 }
+        // What the Temperature, Bean Hopper and Grounds Bin tabs read and write.
+        property int hopperADCValueLeft: 0
+        property int hopperADCValueCenter: 0
+        property int hopperADCValueRight: 0
+        property int hopperLevelStatusLeft: 0
+        property int hopperLevelStatusCenter: 0
+        property int hopperLevelStatusRight: 0
+        property int groundsBinFullStatus: 0
+        function tankTempSetPointGet() { return 93.5 }
+        function tankTempSetPointMin() { return 85 }
+        function tankTempSetPointMax() { return 96 }
+        function tankTempSetPointSet(v) { tankTempModified = true }
+        function tankTempReadyDeltaGet() { return 5 }
+        function tankTempReadyDeltaMin() { return 1 }
+        function tankTempReadyDeltaMax() { return 10 }
+        function tankTempReadyDeltaSet(v) { tankTempModified = true }
+        function brewLockoutEnabledGet() { return false }
+        function brewLockoutEnabledSet(on) { tankTempModified = true }
+        function hopperCalThresholdGet(h) { return 500 }
+        function hopperCalThresholdSet(h, v) { return true }
+        function hopperCalThresholdMinGet() { return 0 }
+        function hopperCalThresholdMaxGet() { return 1000 }
+        function machSettingsHopperLevelMonitoringGet(h) { return false }
+        function machSettingsHopperLevelMonitoringSet(h, on) {}
+        function machSettingsGroundsBinMonitoringGet() { return true }
+        function machSettingsGroundsBinMonitoringSet(on) {}
+        function machSettingsGroundsBinLevelGet() { return 1000 }
+        function machSettingsGroundsBinLevelSet(v) {}
+        function machSettingsGroundsBinLevelMin() { return 500 }
+        function machSettingsGroundsBinLevelMax() { return 2000 }
+        function machSettingsGroundsBinCurrentLevelGet() { return 0 }
     }
     QtObject {
         objectName: "AutoClean"

@@ -1,0 +1,290 @@
+// The machine-settings tabs of the machine model (Temperature, Bean Hopper,
+// Grounds Bin) in the real root window over the real ControlBoard: reached
+// and left by touch in English, Spanish and French, rendered with stored
+// values, and changed by touch and saved through the menu, read back from
+// the stores' files with Python's INI parser.
+
+#include "AppPaths.h"
+#include "ControlBoard.h"
+#include "DateTime.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "Installation.h"
+#include "Locale.h"
+#include "MachineTimer.h"
+#include "Model.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "RootWindowFixture.h"
+#include "Service.h"
+#include "Settings.h"
+#include "TestRoot.h"
+#include "ViewManager.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+class ControlBoardTestAccess
+{
+public:
+    static Settings_c *tankTemp() { return ControlBoard.m_machSettingsTankTemp; }
+    static Settings_c *hopperCal() { return ControlBoard.m_hopperCal; }
+    static Settings_c *hopperMonitoring() { return ControlBoard.m_hopperLevelMonitoring; }
+    static Settings_c *groundsBin() { return ControlBoard.m_groundsBinFullMonitoring; }
+};
+
+namespace {
+QMap<QString, QString> iniRead(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\n"
+                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
+                            "for s in c.sections():\n"
+                            "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
+             path});
+    p.waitForFinished(120000);
+    QMap<QString, QString> values;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+} // namespace
+
+class TestMachineSettingsTabs : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+    QObject *standIns = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+
+    static QQuickItem *find(QQuickItem *in, const QString &name)
+    {
+        if (!in)
+            return nullptr;
+        if (in->objectName() == name && in->isVisible())
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *f = find(c, name))
+                return f;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name)
+    {
+        QQuickItem *i = nullptr;
+        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000))
+            qFatal("no visible item %s", qPrintable(name));
+        return i;
+    }
+    bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
+    QString text(const QString &name) { return item(name)->property("text").toString(); }
+    void click(const QString &name)
+    {
+        QQuickItem *i = item(name);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    }
+    QImage render(const QString &name)
+    {
+        QTest::qWait(80);
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/" + name + ".png");
+        return image;
+    }
+    // Some pixels of the item's area differ from the page's white: it is drawn.
+    static bool drawn(const QImage &image, QQuickItem *i)
+    {
+        const QPointF at = i->mapToScene(QPointF(0, 0));
+        int dark = 0;
+        for (int x = int(at.x()); x < int(at.x() + i->width()); ++x)
+            for (int y = int(at.y()); y < int(at.y() + i->height()); ++y)
+                dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        return dark > 20;
+    }
+    int tabIndex(const QString &name)
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, result));
+        return result.toStringList().indexOf(name);
+    }
+    void openMenu()
+    {
+        ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        QVERIFY(screen());
+    }
+    void setLanguage(const QString &locale)
+    {
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        ViewManager.setLanguage(locale);
+        QVERIFY(reloaded.wait(3000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv("DU_CONSOLE_PORT", "0");
+        Model.init();
+        AppPaths.init();
+        Locale.init();
+        Locale.setMeasurementUnits(Locale_c::Metric);
+        DateTime.init();
+        EventLog.init();
+        EventManager.init();
+        ServiceInfo.init();
+        Password.init();
+        MachineTimer_c::useManualClockForTesting();
+        ControlBoard.init();
+        // Stored values the tabs show.
+        Settings_c *tank = ControlBoardTestAccess::tankTemp();
+        tank->setValue(ControlBoard.keyTankTemperatureSetpointMinC, 85.0);
+        tank->setValue(ControlBoard.keyTankTemperatureSetpointMaxC, 96.0);
+        tank->setValue(ControlBoard.keyReadyTemperatureDeltaMinC, 1.0);
+        tank->setValue(ControlBoard.keyReadyTemperatureDeltaMaxC, 10.0);
+        ControlBoard.tankTempSetPointSet(92.5);
+        ControlBoard.tankTempReadyDeltaSet(4.0);
+        ControlBoard.machSettingsTankTempSave();
+        ControlBoard.hopperCalThresholdSet(0, 450);
+        ControlBoard.hopperCalThreshold_Save();
+        Settings_c *bin = ControlBoardTestAccess::groundsBin();
+        bin->setValue(ControlBoard.keyGroundsBinFullThresholdMin, 500.0);
+        bin->setValue(ControlBoard.keyGroundsBinFullThresholdMax, 3000.0);
+        ControlBoard.machSettingsGroundsBinLevelSet(1500.0);
+        ControlBoard.machSettingsGroundsBinMonitoringSave();
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(320);
+
+        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
+            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
+            standIns = component.create();
+            QVERIFY2(standIns, qPrintable(component.errorString()));
+            // Stand-ins for the services of later subsystems; the machine model is the real one.
+            for (QObject *s : standIns->findChildren<QObject *>())
+                if (s->objectName() != QLatin1String("ControlBoard"))
+                    v->rootContext()->setContextProperty(s->objectName(), s);
+        });
+        QVERIFY(view);
+        root()->setProperty("timerIdleRunning", false);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+    }
+
+    void cleanupTestCase()
+    {
+        delete view;
+        delete standIns;
+    }
+
+    // Each tab reached and left by touch, in each language, with the stored values.
+    void tabsInThreeLanguages_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("titles"); // Temperature, Bean Hopper, Grounds Bin
+        QTest::newRow("English") << "en_US" << QStringList{"Tank temperature", "Bean hopper level", "Grounds bin"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"Temperatura del tanque", "Nivel de la tolva de granos", "Depósito de posos"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"Température du réservoir", "Niveau de la trémie à grains", "Bac à marc"};
+    }
+    void tabsInThreeLanguages()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, titles);
+        setLanguage(locale);
+        openMenu();
+        const QStringList pages{"uiMachineSettings_Temperature", "uiMachineSettings_Hopper", "uiMachineSettings_GroundsBin"};
+        // The first three tabs, in order; leaving each by touching the next one.
+        for (int i = 0; i < 3; ++i) {
+            click("tab_" + QString::number(i));
+            QVERIFY2(shown(pages[i]), qPrintable(pages[i]));
+            QStringList texts = RootWindowFixture::visibleTexts(item(pages[i]));
+            QVERIFY2(texts.contains(titles[i]), qPrintable(texts.join(" | ")));
+            const QImage image = render(QStringLiteral("machinesettings_%1_%2").arg(pages[i], locale));
+            if (i == 0) {
+                QCOMPARE(text("setPointText"), QString("92.5 \u00B0C"));
+                QCOMPARE(text("readyDeltaText"), QString("4.0 \u00B0C"));
+                QVERIFY(drawn(image, item("setPointValue")));
+                QVERIFY(item("setPointPlus")->opacity() == 1.0);
+            } else if (i == 1) {
+                QCOMPARE(text("leftThresholdText"), QString("450"));
+                QVERIFY(drawn(image, item("leftThresholdValue")));
+                QVERIFY(shown("rightThresholdText")); // three hoppers
+            } else {
+                QCOMPARE(text("fullLevelText"), QString("1500 g"));
+                QVERIFY(text("currentLevelText").contains("320"));
+                QVERIFY(drawn(image, item("currentLevelText")));
+            }
+        }
+        click("tab_3");
+        QVERIFY(!shown(pages[2]));
+        // Leave the menu by its back arrow.
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // Changes by touch, kept by the menu's save, read back from the files.
+    void saveThroughTheMenu()
+    {
+        openMenu();
+        click("tab_0");
+        click("setPointPlus");
+        click("setPointPlus");
+        QCOMPARE(text("setPointText"), QString("93.5 \u00B0C"));
+        click("readyDeltaMinus");
+        click("brewLockoutCheck");
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        render("machinesettings_temperature_changed");
+        click("bSave");
+        QVERIFY(!ControlBoard.machSettingsTankTempModified());
+        QMap<QString, QString> ini = iniRead(ControlBoardTestAccess::tankTemp()->workingFilePath());
+        QCOMPARE(ini.value("General/TankTemperatureSetpointC").toDouble(), 93.5);
+        QCOMPARE(ini.value("General/ReadyTemperatureDeltaC").toDouble(), 3.5);
+        QCOMPARE(ini.value("General/BrewLockoutEnabled"), QString("true"));
+        QCOMPARE(ControlBoard.tankTempReadyCGet(), 90.0f);
+
+        click("tab_" + QString::number(tabIndex("Bean Hopper")));
+        click("leftThresholdPlus");
+        click("centerMonitoringCheck");
+        QCOMPARE(text("leftThresholdText"), QString("460"));
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        ini = iniRead(ControlBoardTestAccess::hopperCal()->workingFilePath());
+        QCOMPARE(ini.value("General/LeftHopperADCThreshold"), QString("460"));
+        ini = iniRead(ControlBoardTestAccess::hopperMonitoring()->workingFilePath());
+        QCOMPARE(ini.value("General/CenterHopperMonitoringEnabled"), QString("true"));
+
+        click("tab_" + QString::number(tabIndex("Grounds Bin")));
+        click("fullLevelMinus");
+        click("groundsBinMonitoringCheck");
+        QVERIFY(item("fullLevelMinus")->opacity() < 1.0); // no threshold while not monitoring
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        ini = iniRead(ControlBoardTestAccess::groundsBin()->workingFilePath());
+        QCOMPARE(ini.value("General/GroundsBinFullThresholdShutdown").toDouble(), 1450.0);
+        QCOMPARE(ini.value("General/GroundsBinMonitoringEnabled"), QString("false"));
+        QVERIFY(!ControlBoard.machSettingsGroundsBinMonitoringGet());
+
+        // A change left unsaved is dropped by the menu's cancel.
+        click("tab_0");
+        click("setPointMinus");
+        click("tab_1");
+        click("dialogCancelButton");
+        QCOMPARE(ControlBoard.tankTempSetPointGet(), 93.5f);
+    }
+};
+
+DU_TEST_GUI_MAIN(TestMachineSettingsTabs)
+#include "tst_machinesettingstabs.moc"
