@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>CustomizeUI_c</name>
+    <message>
+        <source>SELECT YOUR BEVERAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Best Result in the Cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUCH TO BEGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOUCH OR SCAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>
@@ -286,6 +309,29 @@
     <name>PasswordKeypad</name>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carafe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

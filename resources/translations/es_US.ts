@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>CustomizeUI_c</name>
+    <message>
+        <source>SELECT YOUR BEVERAGE</source>
+        <translation>SELECCIONE SU BEBIDA</translation>
+    </message>
+    <message>
+        <source>The Best Result in the Cup</source>
+        <translation>El mejor resultado en la taza</translation>
+    </message>
+    <message>
+        <source>TOUCH TO BEGIN</source>
+        <translation>TOQUE PARA COMENZAR</translation>
+    </message>
+    <message>
+        <source>TOUCH</source>
+        <translation>TOQUE</translation>
+    </message>
+    <message>
+        <source>TOUCH OR SCAN</source>
+        <translation>TOQUE O ESCANEE</translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>
@@ -287,6 +310,29 @@
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Extra grande</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Jarra</translation>
     </message>
 </context>
 <context>

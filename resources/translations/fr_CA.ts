@@ -41,6 +41,29 @@
     </message>
 </context>
 <context>
+    <name>CustomizeUI_c</name>
+    <message>
+        <source>SELECT YOUR BEVERAGE</source>
+        <translation>CHOISISSEZ VOTRE BOISSON</translation>
+    </message>
+    <message>
+        <source>The Best Result in the Cup</source>
+        <translation>Le meilleur résultat dans la tasse</translation>
+    </message>
+    <message>
+        <source>TOUCH TO BEGIN</source>
+        <translation>TOUCHEZ POUR COMMENCER</translation>
+    </message>
+    <message>
+        <source>TOUCH</source>
+        <translation>TOUCHEZ</translation>
+    </message>
+    <message>
+        <source>TOUCH OR SCAN</source>
+        <translation>TOUCHEZ OU NUMÉRISEZ</translation>
+    </message>
+</context>
+<context>
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>
@@ -287,6 +310,29 @@
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe_c</name>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Carafe</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "DisplayLink.h"
@@ -50,6 +51,7 @@ const ContextProperty contextProperties[] = {
     {"InstallPath", nullptr},
     {"Model", &Model},
     {"DigitalGPIO", &DigitalGPIO},
+    {"CustomizeUI", &CustomizeUI},
     {"ServiceInfo", &ServiceInfo},
 };
 

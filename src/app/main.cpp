@@ -7,6 +7,7 @@
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
@@ -206,6 +207,14 @@ void initScreens()
     ViewManager.init(templateName);
 }
 
+// Step 19: customer content: the customisation store, then (once the system
+// monitor exists, its content update check,) the video names.
+void initContent()
+{
+    CustomizeUI.init();
+    CustomizeUI.checkVideoFiles();
+}
+
 // Step 20: the services and types the QML screens see.
 void registerQmlInterfaces()
 {
@@ -378,6 +387,7 @@ int main(int argc, char **argv)
     logLibraryPaths();
     initLocale();
     initScreens();
+    initContent();
     registerQmlInterfaces();
     loadFonts();
     initDigitalIO(app);
