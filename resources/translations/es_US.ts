@@ -313,6 +313,29 @@
     </message>
 </context>
 <context>
+    <name>Product_c</name>
+    <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Agua caliente</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
     <name>Recipe_c</name>
     <message>
         <source>Small</source>

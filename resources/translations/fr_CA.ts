@@ -313,6 +313,29 @@
     </message>
 </context>
 <context>
+    <name>Product_c</name>
+    <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Eau chaude</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Pâle</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Foncé</translation>
+    </message>
+</context>
+<context>
     <name>Recipe_c</name>
     <message>
         <source>Small</source>

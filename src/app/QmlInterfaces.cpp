@@ -15,6 +15,8 @@
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
+#include "Product.h"
+#include "ProductController.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
@@ -39,6 +41,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"ProductController", &ProductController},
     {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
@@ -84,7 +87,9 @@ const TypeRegistration types[] = {
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
+    {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
+    {"Product_c", "Error", &uncreatable<Product_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };
 

@@ -22,6 +22,8 @@
 #include "MyApplication.h"
 #include "Password.h"
 #include "PlatformRoot.h"
+#include "Product.h"
+#include "ProductController.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
@@ -199,6 +201,10 @@ void initScreens()
         const QString na = QStringLiteral("N/A");
         EventLog.add(DRAVEL_EVENT_ID_UI_NAVIGATION, EventLog_c::TRIGGER_CHANGE, count, 0, screenId, na, na, na);
     };
+    // The template's "Product Categories" and the product texts of a
+    // language change (the recipe texts join when the recipe library exists).
+    ViewManager.services().setCategoryList = [](const QStringList &categories) { Product_c::setCategoryList(categories); };
+    ViewManager.services().refreshRecipeAndProductLocale = []() { ProductController.refreshLocale(); };
     ViewManagerUtility_c::Services utility;
     utility.isSimulation = []() { return AppVersion.isSimulation(); };
     ViewManagerUtility.setServices(utility);
@@ -251,11 +257,12 @@ void initClock()
     DateTime.init();
 }
 
-// Step 22: services, in their fixed order: the machine model, ..., the
+// Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
 {
     ControlBoard.init();
+    ProductController.init(viewer);
     AppVersion.init();
     ServiceInfo.init();
     ThreadHandler.init();

@@ -78,7 +78,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ProductController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
                                      "CustomizeUI", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
@@ -93,6 +93,7 @@ private slots:
 import ViewManagerUtility_c 1.0
 import Locale_c 1.0
 import Password_c 1.0
+import ProductEnums 1.0
 QtObject {
     property int width: ViewManagerUtility.UI_SCREEN_WIDTH
     property int timeout: ViewManagerUtility.dialogBoxTimeout
@@ -107,6 +108,7 @@ QtObject {
     property int us: Locale_c.US
     property int factory: Password_c.FACTORY
     property string language: LocaleClass.localeName
+    property int products: ProductController.productModel.length
 })", &errors));
         QVERIFY2(object, qPrintable(errors));
         QCOMPARE(g_messages, QStringList());
@@ -120,6 +122,7 @@ QtObject {
         QCOMPARE(object->property("us").toInt(), 0);
         QCOMPARE(object->property("factory").toInt(), 7);
         QCOMPARE(object->property("language").toString(), QString("en_US"));
+        QCOMPARE(object->property("products").toInt(), 0); // not initialised here
     }
 
     // The uncreatable types and the text a screen gets when it tries to
@@ -128,6 +131,7 @@ QtObject {
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("reason");
+        QTest::newRow("Product_c") << "Product_c" << "Error";
         QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
     }
 
@@ -148,7 +152,7 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList{"Locale_c"});
+        QCOMPARE(registered, QStringList({"Product_c", "Locale_c"}));
     }
 };
 

@@ -219,6 +219,21 @@ private slots:
 
     // One UI-navigation row per screen change (the first screen at start),
     // none while UI-navigation logging is off.
+    // The shipped product library reaches a fresh root at step 22, with the
+    // template's categories.
+    void productLibraryOnAFreshRoot()
+    {
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 0);
+        QVERIFY(syslog.contains("ProductController_c::init 4 products, categories Coffee, Hot Water"));
+        const QString products = root + "/opt/Quelm/nvm/products/";
+        QVERIFY(fileText(products + "products.ini").contains("[Medium]"));
+        QVERIFY(QFile::exists(products + "products_en_US.ini"));
+        QVERIFY(QFile::exists(products + "products_es_US.ini"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/images/products/en_US/Coffee_Medium.png"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/application/templates/product/product_template.ini"));
+    }
+
     void uiNavigationRows_data()
     {
         QTest::addColumn<bool>("logging");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Recursive removals of the recipes and products subsystem: a target is
+// removed only when it lies inside the folder it belongs to, below the NVM
+// root, and is not a link (a name from a store or a stick can never make a
+// removal reach outside).
+class FolderGuard
+{
+public:
+    // True when path (resolved, links followed) is owner or lies below it,
+    // and owner lies below the NVM root.
+    static bool isInside(const QString &path, const QString &owner);
+    // Removes path with everything in it when isInside(path, owner); logs and
+    // leaves it otherwise. A missing path counts as removed.
+    static bool removeRecursively(const QString &path, const QString &owner);
+};
