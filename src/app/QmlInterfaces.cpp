@@ -12,6 +12,7 @@
 #include "EventFilterModel.h"
 #include "SqlQueryModel.h"
 #include "USB_IO.h"
+#include "Vending.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -55,6 +56,7 @@ const ContextProperty contextProperties[] = {
     {"Model", &Model},
     {"DigitalGPIO", &DigitalGPIO},
     {"CustomizeUI", &CustomizeUI},
+    {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
 };
 
@@ -89,6 +91,7 @@ const TypeRegistration types[] = {
     {"Model_c", nullptr, &creatable<Model_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
+    {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };

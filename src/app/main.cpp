@@ -35,6 +35,7 @@
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "USB_IO.h"
+#include "Vending.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 #include "Version.h"
@@ -266,6 +267,8 @@ void initServices()
     AppVersion.init();
     ServiceInfo.init();
     ThreadHandler.init();
+    // (the connectivity link's init comes here once it exists)
+    Vending.init();
 }
 
 // Step 23: the power-up machine event to the I/O board. Queued to the link
