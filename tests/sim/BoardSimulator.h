@@ -77,7 +77,8 @@ public:
     // scriptFinished() at the end.
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
-    // Status, temperatures, events 8000/8001/8002 and a command answer.
+    // A machine that becomes ready (status, errors, doors, inputs, tanks,
+    // heaters, piston), then a door and a pump error raised and cleared.
     static QString demoScript();
 
     // ---- machine reports (BoardSimulatorMachine.cpp): one frame each, and
@@ -85,7 +86,7 @@ public:
     //   machine-status SUB STATUS   368     machine-error SUB CODE     620
     //   door DOOR STATUS            216     digital-input INPUT LEVEL  340
     //   piston-status 0 STATUS      613     tank-temp TANK CELSIUS     200
-    //   heater TANK STATE REASON    207     tank-fill STATE VALVE      385
+    //   heater TANK STATE REASON    207     tank-fill 0 STATE VALVE    385
     //   flow-count INPUT COUNTS     333     pump-pressure SUB KPA      611
     //   brew-pressure SUB KPA       612     brew-flow SUB RATE         618
     //   ac-current SUB AMPS         240     dc-current SUB AMPS        241

@@ -124,6 +124,9 @@ void ControlBoard_c::init()
     m_hopperData[HOPPER_LEFT].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyLeftHopperMonitoringEnabled, 0).toBool();
     m_hopperData[HOPPER_CENTER].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyCenterHopperMonitoringEnabled, 0).toBool();
     m_hopperData[HOPPER_RIGHT].monitoringEnabled = m_hopperLevelMonitoring->getValue(keyRightHopperMonitoringEnabled, 0).toBool();
+    suppressHopperLevelAlarm(HOPPER_LEFT, false);
+    suppressHopperLevelAlarm(HOPPER_RIGHT, false);
+    suppressHopperLevelAlarm(HOPPER_CENTER, false);
     m_groundsBinFullMonitoring = openStore(m_groundsBinFullMonitoring, true, m_groundsBinFullMonitoringFileName,
                                            AppPaths.customizeSettingsIniWorkingGet(false), AppPaths.customizeSettingsIniDefault());
     m_groundsBinFullData = openIni(m_groundsBinFullData, m_groundsBinFullDataFileName);
@@ -133,6 +136,7 @@ void ControlBoard_c::init()
         m_groundsBinFullData->setValue(keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate));
         m_groundsBinFullData->sync();
     }
+    groundsBinLevelStatusUpdate();
 
     // 6. temperature calibration
     m_tankTempCal = openStore(m_tankTempCal, true, m_tankTempCalFileName, AppPaths.calibrationsIniWorkingGet(false),
@@ -223,7 +227,8 @@ void ControlBoard_c::connectWiring()
     disconnect(&AppVersion, nullptr, this, nullptr);
     disconnect(&EventManager, nullptr, this, nullptr);
     disconnect(this, nullptr, &AppVersion, nullptr);
-    for (MachineTimer_c *t : {&m_periodicDataRequestTimer, &m_periodicUpdateTimer, &m_TmrHVIOStatusDelay})
+    for (MachineTimer_c *t : {&m_periodicDataRequestTimer, &m_periodicUpdateTimer, &m_TmrHVIOStatusDelay, &m_HopperSuppressionReleaseTimerLeft,
+                              &m_HopperSuppressionReleaseTimerCenter, &m_HopperSuppressionReleaseTimerRight})
         disconnect(t, nullptr, this, nullptr);
 
     // 1: clean-in-place unit (later)
@@ -238,18 +243,43 @@ void ControlBoard_c::connectWiring()
     connect(&AppVersion, &Version_c::hvioSoftwareVersionChanged, this, qOverload<>(&ControlBoard_c::slot_UpdateIOBoardsReadyToControl));
     // 5-8: cup lighting (later); 9-11: clean-in-place unit (later)
     connect(&DisplayLink, &DisplayLink_c::signalIOAliveStatus, this, &ControlBoard_c::slot_IOConnectedStatusSet); // 12
-    // 13-16 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalResetVerifiedConnection, this, &ControlBoard_c::slot_ResetVerifiedStatus); // 13
+    connect(&DisplayLink, &DisplayLink_c::signalTankTempReceived, this, &ControlBoard_c::slot_TankTempSet); // 14
+    connect(&DisplayLink, &DisplayLink_c::signalDigitalInputStatusReceived, this, &ControlBoard_c::slot_DigitalInputStatusSet); // 15
+    // 16: the recipe controller connects its own signal
     connect(&DisplayLink, &DisplayLink_c::signalProcessMachineStatusReceive, this, &ControlBoard_c::slot_MachineStatus); // 17
-    // 18-33 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalProcessMachineErrorStatusReceive, this, &ControlBoard_c::slot_MachineErrorStatus); // 18
+    connect(&DisplayLink, &DisplayLink_c::signalDoorStatusReceived, this, &ControlBoard_c::slot_DoorStatusReceived); // 19
+    connect(&DisplayLink, &DisplayLink_c::sig_PistonCycleCountReceived, this, &ControlBoard_c::slot_PistonCycleCountReceived); // 20
+    connect(&DisplayLink, &DisplayLink_c::sig_AllWaterUsageReceived, this, &ControlBoard_c::slot_AllWaterUsageReceived); // 21
+    connect(&DisplayLink, &DisplayLink_c::signalHopperLevelReceived, this, &ControlBoard_c::slot_HopperLevelReceived); // 22
+    connect(&DisplayLink, &DisplayLink_c::signalWaterPumpSpeedReceived, this, &ControlBoard_c::slot_WaterPumpSpeedReceived); // 23
+    connect(&DisplayLink, &DisplayLink_c::signalTargetTankTempReceived, this, &ControlBoard_c::slot_TargetTankTempReceived); // 24
+    connect(&DisplayLink, &DisplayLink_c::signalTemperatureCalOffsetReceived, this,
+            &ControlBoard_c::slot_TemperatureCalOffsetReceived); // 25
+    connect(&DisplayLink, &DisplayLink_c::signalFreqInCountsReceived, this, &ControlBoard_c::slot_FreqInCountsReceived); // 26
+    connect(&DisplayLink, &DisplayLink_c::signalWaterPumpPressureReceived, this, &ControlBoard_c::slot_WaterPumpPressureReceived); // 27
+    // 28-30 (later; 29 below)
+    connect(&DisplayLink, &DisplayLink_c::signalBrewPressureReceived, this, &ControlBoard_c::slot_BrewPressureReceived); // 31
+    connect(&DisplayLink, &DisplayLink_c::signalBrewFlowReceived, this, &ControlBoard_c::slot_BrewFlowReceived); // 32
+    // 33 (later)
     connect(&DisplayLink, &DisplayLink_c::signalBrewPistonCountReceived, this, &ControlBoard_c::slot_BrewPistonCountReceived); // 34
-    // 35-36 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalBrewPistonTorqueReceived, this, &ControlBoard_c::slot_BrewPistonTorqueReceived); // 35
+    // 36 (later)
     connect(&DisplayLink, &DisplayLink_c::signalBrewPistonStatusReceived, this, &ControlBoard_c::slot_BrewPistonStatusReceived); // 37
-    // 38-41 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalHopperCalReceived, this, &ControlBoard_c::slot_HopperCalReceived); // 38
+    connect(&DisplayLink, &DisplayLink_c::signalTankFillControlReceived, this, &ControlBoard_c::slot_TankFillControlStatusReceived); // 39
+    connect(&DisplayLink, &DisplayLink_c::signalBrewTankControlStatusReceived, this,
+            &ControlBoard_c::slot_BrewTankControlStatusReceived); // 40
+    // 41 (later)
     connect(&DisplayLink, &DisplayLink_c::sig_LowPowerModeFeatureInstalledReceived, this, &ControlBoard_c::slot_LowPowerModeCapableSet); // 29
-    // 42-44 (later)
+    connect(&DisplayLink, &DisplayLink_c::signalAC_CurrentReceived, this, &ControlBoard_c::slot_AC_CurrentReceived); // 42
+    connect(&DisplayLink, &DisplayLink_c::signalDC_CurrentReceived, this, &ControlBoard_c::slot_DC_CurrentReceived); // 43
+    connect(&DisplayLink, &DisplayLink_c::signalVoltageReceived, this, &ControlBoard_c::slot_VoltageReceived); // 44
     connect(&EventManager, &EventManager_c::sigEventActivation, this, &ControlBoard_c::slot_EventActivation); // 45
     connect(&EventManager, &EventManager_c::sigEventDeActivation, this, &ControlBoard_c::slot_EventDeActivation); // 46
-    // 47-48 (later)
+    connect(this, &ControlBoard_c::sig_FreqInCountDeltaChanged, this, &ControlBoard_c::slot_FreqInCountDeltaChanged); // 47
+    connect(&m_periodicDataRequestTimer, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_RequestIO_Data); // 48
     for (Settings_c *store : {m_machSettingsTankTemp, m_machSettingsDispense, m_tankTempCal, m_groundsBinFullMonitoring,
                               m_grinderCal, m_hopperCal, m_hopperLevelMonitoring})
         connect(store, &Settings_c::sig_SettingsChanged, this, &ControlBoard_c::sig_GenSettingsChanged); // 49
@@ -259,10 +289,14 @@ void ControlBoard_c::connectWiring()
     connect(this, &ControlBoard_c::signalWaterPumpMachineStatusChanged, this, qOverload<>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 60
     connect(this, &ControlBoard_c::signalHVIOConnectedStatusChanged, this, qOverload<bool>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 61
     connect(this, &ControlBoard_c::signalIOConnectedStatusChanged, this, qOverload<bool>(&ControlBoard_c::slot_BrewSystemIdleCheck)); // 62
-    // 63-64 (later)
+    connect(this, &ControlBoard_c::sig_HopperSuppressionRelease, this, &ControlBoard_c::slot_HopperSuppressionRelease); // 63
+    // 64: the cloud link's data side connects its group save
     connect(&m_periodicUpdateTimer, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_PeriodicUpdate); // 65
     connect(&m_TmrHVIOStatusDelay, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_HVIOStatusDelay); // 66
-    // 67 (later)
+    connect(&m_HopperSuppressionReleaseTimerLeft, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_HopperSuppressionReleaseTimeoutLeft); // 67
+    connect(&m_HopperSuppressionReleaseTimerCenter, &MachineTimer_c::timeout, this,
+            &ControlBoard_c::slot_HopperSuppressionReleaseTimeoutCenter);
+    connect(&m_HopperSuppressionReleaseTimerRight, &MachineTimer_c::timeout, this, &ControlBoard_c::slot_HopperSuppressionReleaseTimeoutRight);
 
     // The version store follows the board connections.
     connect(this, &ControlBoard_c::signalIOConnectedStatusChanged, &AppVersion, &Version_c::updateIOBoardVersion);
@@ -385,47 +419,9 @@ void ControlBoard_c::resetVerifiedStatus()
         h.calVerified = false;
 }
 
-bool ControlBoard_c::machSettingsGroundsBinMonitoringGet() const
-{
-    return m_groundsBinFullMonitoring && m_groundsBinFullMonitoring->getValue(keyGroundsBinMonitoringEnabled, false).toBool();
-}
-
-float ControlBoard_c::tankTempCalOffsetGet() const
-{
-    return metricUnits() ? m_tankTempCalOffsetC : m_tankTempCalOffsetC * 1.8f;
-}
-
-void ControlBoard_c::tankTempCalOffsetSet(float value)
-{
-    const float celsius = metricUnits() ? value : value / 1.8f;
-    if (celsius == m_tankTempCalOffsetC)
-        return;
-    m_tankTempCalOffsetC = celsius;
-    if (m_tankTempCal)
-        m_tankTempCal->setValue(keyTemperatureCalOffsetC, celsius);
-    emit signalTankTempCalOffsetChanged();
-}
-
-void ControlBoard_c::waterUsageUserSet(float value)
-{
-    m_WaterUsageUser = quint32(value);
-    emit signal_WaterUsageChanged();
-}
-
-void ControlBoard_c::waterUsageLifetimeSet(float value)
-{
-    m_WaterUsageLifetime = quint32(value);
-    emit signal_WaterUsageChanged();
-}
-
 QList<QObject *> ControlBoard_c::dataGroupRxResultsValuesGet() const
 {
     return {};
-}
-
-void ControlBoard_c::slot_PeriodicUpdate()
-{
-    readyStatusUpdate();
 }
 
 // ---- features

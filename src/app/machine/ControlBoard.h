@@ -16,9 +16,15 @@
 //   ControlBoardInputs.cpp      digital inputs, doors, piston status
 //   ControlBoardMeasured.cpp    measured values
 //   ControlBoardErrors.cpp      machine errors
+//   ControlBoardGroundsBin.cpp  grounds bin presence, fill estimate and full warnings
+//   ControlBoardCommands.cpp    board commands, status polling, housekeeping tick
+//   ControlBoardTankTemp.cpp    tank temperature settings, calibration offset, echoes
+//   ControlBoardHoppers.cpp     bean hoppers: levels, empty alarms, thresholds
+//   ControlBoardCounters.cpp    grinder, cycle, piston and water counters
 
 #include "MachineTimer.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -231,6 +237,80 @@ public:
         DSPLNK_MACHINE_STATUS_COUNT = 53, DSPLNK_MACHINE_STATUS_UNDEFINED = 255
     };
     Q_ENUM(enum_DspLnk_MachineStatus)
+    // Board error codes of element 620.
+    enum enum_DspLnk_MachineErrors {
+        DSPLNK_MACHINE_ERROR_NO_ERROR = 0,
+        DSPLNK_MACHINE_ERROR_BREW_NO_LATCH = 1,
+        DSPLNK_MACHINE_ERROR_BREW_GRIND_TIMEOUT = 2,
+        DSPLNK_MACHINE_ERROR_BREW_PISTON_MOVE_TIMEOUT = 3,
+        DSPLNK_MACHINE_ERROR_BREW_PUMP_TIMEOUT = 4,
+        DSPLNK_MACHINE_ERROR_BREW_PUSHOUT_TIMEOUT = 5,
+        DSPLNK_MACHINE_ERROR_BREW_NO_SWIPE = 6,
+        DSPLNK_MACHINE_ERROR_BREW_NO_SWIPE_RETURN = 7,
+        DSPLNK_MACHINE_ERROR_BREW_PISTON_NOT_READY = 8,
+        DSPLNK_MACHINE_ERROR_GRINDER_LOCKED = 9,
+        DSPLNK_MACHINE_ERROR_GRINDER_OPEN = 10,
+        DSPLNK_MACHINE_ERROR_WATER_PUMP_LOW_FLOW_DUE_TO_BLOCKAGE = 11,
+        DSPLNK_MACHINE_ERROR_WATER_PUMP_STALL = 12,
+        DSPLNK_MACHINE_ERROR_WATER_PUMP_LOW_FLOW_DUE_TO_WATER_SUPPLY = 13,
+        DSPLNK_MACHINE_ERROR_PISTON_POSITION_UNKNOWN = 14,
+        DSPLNK_MACHINE_ERROR_PISTON_HOME_NOT_OPEN = 15,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_NOT_HOME = 16,
+        DSPLNK_MACHINE_ERROR_PISTON_TIMEOUT_SEEK_HOME = 17,
+        DSPLNK_MACHINE_ERROR_PISTON_TIMEOUT_SEEK_BOTTOM = 18,
+        DSPLNK_MACHINE_ERROR_PISTON_TIMEOUT_LOCATING = 19,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_NO_LATCH = 20,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_OUTSIDE = 21,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_CHAMBER_ENTRY = 22,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_ORING_ENTRY = 23,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_LATCHED = 24,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_LATCHED = 25,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_AT_LATCH = 26,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_INSIDE = 27,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_AT_HOME = 28,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_OUTSIDE = 29,
+        DSPLNK_MACHINE_ERROR_SWIPER_NOT_FOUND = 30,
+        DSPLNK_MACHINE_ERROR_SWIPER_NO_SWIPE = 31,
+        DSPLNK_MACHINE_ERROR_SWIPER_NO_RETURN = 32,
+        DSPLNK_MACHINE_ERROR_BREW_PISTON_NOT_CLOSED = 33,
+        DSPLNK_MACHINE_ERROR_PISTON_INIT_NO_LATCH = 34,
+        DSPLNK_MACHINE_ERROR_PISTON_INIT_FAIL = 35,
+        DSPLNK_MACHINE_ERROR_PISTON_COMM_FAIL = 36,
+        DSPLNK_MACHINE_ERROR_BREW_PUMP_FLOW_LIMIT = 37,
+        DSPLNK_MACHINE_ERROR_PISTON_MOTOR_CFG = 38,
+        DSPLNK_MACHINE_ERROR_PISTON_INIT_PRESSURE = 39,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_DOWN_AT_SWIPER = 40,
+        DSPLNK_MACHINE_ERROR_WATER_PUMP_FLOWMETER_FAIL = 41,
+        DSPLNK_MACHINE_ERROR_HOPPER_REMOVED_WHILE_GRINDING = 42,
+        DSPLNK_MACHINE_ERROR_PISTON_HOME_NOT_DETECTED = 43,
+        DSPLNK_MACHINE_ERROR_PISTON_INIT_PENDING = 44,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_INLET_CONNECTED_AND_SUPPLY_ON = 45,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_INLET_BLOCKED = 46,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_UPPER_PISTON_BLOCKED = 47,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_CHILLER_BLOCKED = 48,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_CHILLER_WATER_BLOCKED = 49,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_WITH_HOT_WATER_BYPASS_BLOCKED = 50,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_PISTON_ERROR = 51,
+        DSPLNK_MACHINE_ERROR_RAVO_NOT_DETECTED = 52,
+        DSPLNK_MACHINE_ERROR_RAVO_OPTICAL_SENSOR_ERROR_COMM = 53,
+        DSPLNK_MACHINE_ERROR_RAVO_CLEANER_EMPTY = 54,
+        DSPLNK_MACHINE_ERROR_RAVO_CLEANER_MISMATCH = 55,
+        DSPLNK_MACHINE_ERROR_RAVO_WATER_PUMP_TIMEOUT = 56,
+        DSPLNK_MACHINE_ERROR_RAVO_PISTON_TIMEOUT = 57,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_VENT_COLOR_SENSOR_BLOCKED = 58,
+        DSPLNK_MACHINE_ERROR_RAVO_OPTICAL_SENSOR_ERROR_RANGE = 59,
+        DSPLNK_MACHINE_ERROR_RAVO_WATER_PUMP_ERROR = 60,
+        DSPLNK_MACHINE_ERROR_RAVO_PISTON_ERROR = 61,
+        DSPLNK_MACHINE_ERROR_TANK_DRAIN_HOT_WATER_VALVE_BLOCKED = 62,
+        DSPLNK_MACHINE_ERROR_RAVO_CHAMBER_DRAIN_BLOCKED = 63,
+        DSPLNK_MACHINE_ERROR_PISTON_STALL_UP_AT_SWIPER = 64,
+        DSPLNK_MACHINE_ERROR_COUNT = 65,
+        DSPLNK_MACHINE_ERROR_UNDEFINED = 255
+    };
+    Q_ENUM(enum_DspLnk_MachineErrors)
+    // Door subsystems of element 216.
+    enum enum_DspLnk_DoorSubsystem { DSPLNK_SUBSYS_DOOR_COMBINED = 0, DSPLNK_SUBSYS_DOOR_UPPER, DSPLNK_SUBSYS_DOOR_LOWER, DSPLNK_SUBSYS_DOOR_MAX };
+    Q_ENUM(enum_DspLnk_DoorSubsystem)
 
 private:
     // ---- QML properties (declaration order)
@@ -242,7 +322,7 @@ private:
     Q_PROPERTY(QVariantList tankTemps READ tankTemps_ListGet NOTIFY signalTankTempChanged)
     Q_PROPERTY(QVariantList tankTempsValid READ tankTempsValid_ListGet NOTIFY signalTankTempChanged)
     Q_PROPERTY(QVariantList valveErrStatus READ valveErrStatusGet NOTIFY sig_ValveErrStatusChanged)
-    Q_PROPERTY(float tankTempCalOffset READ tankTempCalOffsetGet WRITE tankTempCalOffsetSet NOTIFY signalTankTempCalOffsetChanged)
+    Q_PROPERTY(float tankTempCalOffset READ tankTempCalOffsetGet WRITE tankTempCalOffsetWrite NOTIFY signalTankTempCalOffsetChanged)
     Q_PROPERTY(float acCurrent MEMBER m_acCurrent NOTIFY signalAC_CurrentChanged)
     Q_PROPERTY(float dcCurrent MEMBER m_dcCurrent NOTIFY signalDC_CurrentChanged)
     Q_PROPERTY(QVariantList voltages READ voltagesGet NOTIFY signalVoltageChanged)
@@ -347,6 +427,15 @@ public:
         std::function<void(int type, const QString &data)> testLogAdd;
         // The power monitor's supply mode from the console (PowerMonitor_c::enum_PowerMode; nothing).
         std::function<void(int powerMode)> powerMonitorPowerModeSet;
+        // Whether the coffee hopper at a position is enabled (the hopper assignment; empty: enabled).
+        std::function<bool(int position)> hopperEnabled;
+        // The care reminders' piston-cycle count (nothing).
+        std::function<void(quint32 count)> logPistonEvent;
+        // Target temperatures of the energy saver (60 °C) and the scheduler (2 °C).
+        std::function<float()> energySaverTemperatureC;
+        std::function<float()> schedulerTemperatureC;
+        // Empties the service data-group results before a service test (nothing).
+        std::function<void()> dataGroupResultsClear;
     };
     struct_Services &services() { return m_services; }
 
@@ -422,6 +511,13 @@ public:
     const QString keyAudioAlertInstalled = QStringLiteral("AudioAlertInstalled");
 
     const float KPA_PER_PSI = 0.1450377f;
+    static constexpr float CLEANING_TEMPERATURE_C = 96.0f;
+    // Reset codes of control message 7507.
+    enum enum_DspLnk_ResetCode {
+        DSPLNK_RESET_BEVERAGE = 0, DSPLNK_RESET_ERROR_BREW = 1, DSPLNK_RESET_ERROR_PISTON = 2, DSPLNK_RESET_ERROR_WATER_PUMP = 3,
+        DSPLNK_RESET_ERROR_SWIPER = 4, DSPLNK_RESET_ERROR_LEFT_GRINDER = 5, DSPLNK_RESET_ERROR_CENTER_GRINDER = 6,
+        DSPLNK_RESET_ERROR_RIGHT_GRINDER = 7, DSPLNK_RESET_AUTO_CLEAN_COLOR_SENSOR_NORMALIZATION = 8, DSPLNK_RESET_SOFTWARE = 255
+    };
     const quint8 M_GROUNDS_BIN_FULL_RESET = 5;
 
     // Grinder and hopper records.
@@ -481,7 +577,7 @@ public:
     void dripTrayPinLevelSet(enum_DigitalInputStatus level) { m_DripTrayPinLevel = level; }
     Q_INVOKABLE bool isDripTrayInstalled() const { return m_DripTrayStatus == DRIP_TRAY_STATUS_INSTALLED; }
     Q_INVOKABLE bool isDripTrayRemoved() const { return m_DripTrayStatus == DRIP_TRAY_STATUS_REMOVED; }
-    Q_INVOKABLE bool isGroundsBinRemoved() const { return m_groundsBinStatus == GROUNDS_BIN_NOT_INSTALLED; }
+    Q_INVOKABLE bool isGroundsBinRemoved() const;
     Q_INVOKABLE quint32 doorCyclesCurrentGet() const { return m_doorCyclesCurrent; }
     Q_INVOKABLE quint32 doorCyclesLifetimeGet() const { return m_doorCyclesLifetime; }
 
@@ -512,6 +608,120 @@ public:
     Q_INVOKABLE QVariantList tankTempControlOnAllGet() const;
     enum_TankFillControlState tankFillControlStateGet() const { return m_tankFillControlState; }
 
+    // ---- board commands and polling (ControlBoardCommands.cpp)
+    Q_INVOKABLE void waterPumpCommandStart(float rate, const QVariantList &listOfValves, float time, float volume,
+                                           bool dispenseDrainAfter = false, bool holdChamberDrainClosedAfter = false);
+    Q_INVOKABLE void waterPumpCommandStop();
+    Q_INVOKABLE void pistonCommandSet(int command, quint8 location = 0, quint32 speed = 0);
+    Q_INVOKABLE void onOffOutputSet(int output, bool status);
+    Q_INVOKABLE void onOffOutputDurationSet(int output, float onTime);
+    Q_INVOKABLE void variablePWMOutputSet(int output, float pwm);
+    Q_INVOKABLE void tankHeaterControlSet(int tank, bool on);
+    void tankRefillControlSet(bool on);
+    void targetTankTemperatureModeSet(enum_TankMode mode, bool force);
+    enum_TankMode tankModeGet() const { return m_TankMode; }
+    void resetMachineErrors(quint16 resetCode);
+    Q_INVOKABLE void resetPistonPosition();
+    Q_INVOKABLE void startTankDrain(bool disableInletCheck = false);
+    Q_INVOKABLE void stopTankDrain(bool disableInletCheck = false);
+    Q_INVOKABLE void startTankCool();
+    Q_INVOKABLE void stopTankCool();
+    Q_INVOKABLE void startServiceBrewSensor();
+    Q_INVOKABLE void startServiceBrewTorque();
+    Q_INVOKABLE void startServiceBrewPressure();
+    Q_INVOKABLE void stopServiceBrewSensor();
+    Q_INVOKABLE void stopServiceBrewTorque();
+    Q_INVOKABLE void stopServiceBrewPressure();
+    Q_INVOKABLE void stopAllService();
+    Q_INVOKABLE void brewStateForceUpdate();
+    Q_INVOKABLE void waterPumpForceUpdate();
+    void featureInstalledRequest();
+
+    // ---- tank temperature settings (ControlBoardTankTemp.cpp)
+    Q_INVOKABLE float tankTempSetPointGet() const;
+    Q_INVOKABLE void tankTempSetPointSet(const QVariant &value);
+    Q_INVOKABLE float tankTempSetPointMin() const;
+    Q_INVOKABLE float tankTempSetPointMax() const;
+    Q_INVOKABLE float tankTempReadyDeltaGet() const;
+    Q_INVOKABLE void tankTempReadyDeltaSet(const QVariant &value);
+    Q_INVOKABLE float tankTempReadyDeltaMin() const;
+    Q_INVOKABLE float tankTempReadyDeltaMax() const;
+    Q_INVOKABLE float tankTempReadyGet() const;
+    Q_INVOKABLE float tankTempOpenCircuitLimitGet() const;
+    Q_INVOKABLE float tankTempShortCircuitLimitGet() const;
+    Q_INVOKABLE bool machSettingsTankTempModified() const;
+    Q_INVOKABLE void machSettingsTankTempSave();
+    Q_INVOKABLE void machSettingsTankTempDiscardModified();
+    void machSettingsTankTempSetPointVerifiedReset();
+    Q_INVOKABLE float tankTempCalOffsetGet() const;
+    Q_INVOKABLE void tankTempCalOffsetSet(const QVariant &value);
+    Q_INVOKABLE bool tankTempCalOffsetModified() const;
+    Q_INVOKABLE void tankTempCalOffsetSave();
+    Q_INVOKABLE void tankTempCalOffsetDiscardModified();
+    void targetTankTemperatureSend(float temperature);
+    void temperatureCalOffsetSend();
+    bool tankTempSetPointVerifiedGet() const { return m_tankTempSetPointVerified; }
+    bool tankTempCalOffsetVerifiedGet() const { return m_tankTempCalOffsetVerified; }
+
+    // ---- bean hoppers (ControlBoardHoppers.cpp)
+    enum_HopperLevelStatus hopperLevelStatusGet(int hopper) const;
+    void suppressHopperLevelAlarm(int hopper, bool suppress);
+    Q_INVOKABLE bool machSettingsHopperLevelMonitoringGet(uint hopperNumber) const;
+    Q_INVOKABLE void machSettingsHopperLevelMonitoringSet(uint hopperNumber, bool enabled);
+    Q_INVOKABLE bool machSettingsHopperLevelMonitoringModified() const;
+    Q_INVOKABLE void machSettingsHopperLevelMonitoringSave();
+    Q_INVOKABLE void machSettingsHopperLevelMonitoringDiscardModified();
+    Q_INVOKABLE uint hopperCalThresholdGet(uint hopper) const;
+    // False (and nothing stored) for a value outside the store's limits or 0..65535.
+    Q_INVOKABLE bool hopperCalThresholdSet(uint hopper, const QVariant &value);
+    Q_INVOKABLE uint hopperCalThresholdMinGet() const;
+    Q_INVOKABLE uint hopperCalThresholdMaxGet() const;
+    Q_INVOKABLE bool hopperCalThreshold_Modified() const;
+    Q_INVOKABLE void hopperCalThreshold_Save();
+    Q_INVOKABLE void hopperCalThreshold_DiscardModified();
+    void hopperCalThreshold_Send(uint hopper, uint value);
+    bool hopperCalVerifiedGet(int hopper) const { return hopper >= 0 && hopper < HOPPER_MAX && m_hopperData[hopper].calVerified; }
+    Q_INVOKABLE bool hopperAllDetected() const;
+    Q_INVOKABLE bool grinderIsOk(int grinder) const;
+    Q_INVOKABLE bool grindersAllOk() const;
+
+    // ---- machine counters (ControlBoardCounters.cpp)
+    void grinderWeightAdd(int grinder, float grams);
+    void saveMachineCycleCounters();
+    Q_INVOKABLE void leftGrinderWeightCurrentReset();
+    Q_INVOKABLE void centerGrinderWeightCurrentReset();
+    Q_INVOKABLE void rightGrinderWeightCurrentReset();
+    void cycleCountInc();
+    void addPistonCycle(quint32 count);
+    Q_INVOKABLE void pistonCyclesReset();
+    void addWaterUsage(quint32 volume);
+    Q_INVOKABLE void waterUsageReset();
+    Q_INVOKABLE float leftGrinderWeightCurrentGet() const { return m_LeftGrinderWeightCurrent; }
+    Q_INVOKABLE float centerGrinderWeightCurrentGet() const { return m_CenterGrinderWeightCurrent; }
+    Q_INVOKABLE float rightGrinderWeightCurrentGet() const { return m_RightGrinderWeightCurrent; }
+    Q_INVOKABLE float leftGrinderWeightLifetimeGet() const { return m_LeftGrinderWeightLifetime; }
+    Q_INVOKABLE float centerGrinderWeightLifetimeGet() const { return m_CenterGrinderWeightLifetime; }
+    Q_INVOKABLE float rightGrinderWeightLifetimeGet() const { return m_RightGrinderWeightLifetime; }
+    Q_INVOKABLE uint cycleCountLifetimeGet() const { return m_cycleCountLifetime; }
+
+    // ---- grounds bin (ControlBoardGroundsBin.cpp)
+    Q_INVOKABLE bool isGroundsBinInstalled() const;
+    Q_INVOKABLE bool doesGroundsBinNeedEmptied() const;
+    Q_INVOKABLE void machSettingsGroundsBinMonitoringSet(bool enabled);
+    Q_INVOKABLE bool machSettingsGroundsBinMonitoringModified() const;
+    Q_INVOKABLE void machSettingsGroundsBinMonitoringDiscardModified();
+    Q_INVOKABLE void machSettingsGroundsBinMonitoringSave();
+    Q_INVOKABLE float machSettingsGroundsBinLevelGet() const;
+    Q_INVOKABLE void machSettingsGroundsBinLevelSet(const QVariant &value);
+    Q_INVOKABLE float machSettingsGroundsBinLevelMin() const;
+    Q_INVOKABLE float machSettingsGroundsBinLevelMax() const;
+    Q_INVOKABLE float machSettingsGroundsBinCurrentLevelGet() const;
+    Q_INVOKABLE float machSettingsGroundsBinLifetimeLevelGet() const;
+    Q_INVOKABLE void machSettingsGroundsBinLifetimeLevelSet(const QVariant &value);
+    Q_INVOKABLE void machSettingsGroundsBinCurrentLevelAdd(float grams);
+    Q_INVOKABLE void machSettingsGroundsBinCurrentLevelClear();
+    void groundsBinLevelStatusUpdate();
+
     // ---- errors (ControlBoardErrors.cpp)
     Q_INVOKABLE QVariantList valveErrStatusGet() const;
     Q_INVOKABLE bool outputErrStatusGet(int output) const;
@@ -534,8 +744,6 @@ public:
     void waterUsageUserSet(float value);
     float waterUsageLifetimeGet() const { return float(m_WaterUsageLifetime); }
     void waterUsageLifetimeSet(float value);
-    Q_INVOKABLE float tankTempCalOffsetGet() const;
-    Q_INVOKABLE void tankTempCalOffsetSet(float value);
     Q_INVOKABLE float tankTempReadyCGet() const { return m_tankTempReadyC; }
     Q_INVOKABLE float tankTempSetPointCGet() const { return m_tankTempSetPointC; }
     int lightingSelectionGet() const { return m_LightingSelection; }
@@ -570,6 +778,44 @@ public slots:
     void slot_UpdateIOBoardsReadyToControl(bool);
     void slot_EventActivation(const QString &eventName);
     void slot_EventDeActivation(const QString &eventName);
+    // commands, polling, echoes
+    void slot_RequestIO_Data();
+    void slot_ResetVerifiedStatus();
+    void slot_TargetTankTempReceived(float value);
+    void slot_TemperatureCalOffsetReceived(qint16 value);
+    void slot_MachSettingsTankTempSave();
+    void slot_TankTempCalOffsetSave();
+    // hoppers
+    void slot_HopperLevelReceived(quint8 hopper, quint16 status, quint16 data);
+    void slot_HopperCalReceived(quint16 hopper, quint32 data);
+    void slot_HopperSuppressionRelease(quint8 hopper);
+    void slot_HopperSuppressionReleaseTimeoutLeft();
+    void slot_HopperSuppressionReleaseTimeoutCenter();
+    void slot_HopperSuppressionReleaseTimeoutRight();
+    // counters
+    void slot_PistonCycleCountReceived(quint32 cycles);
+    void slot_AllWaterUsageReceived(quint32 volume);
+    // errors (ControlBoardErrors.cpp)
+    void slot_MachineErrorStatus(quint8 subsystem, quint8 errorStatus);
+    // inputs and doors (ControlBoardInputs.cpp)
+    void slot_DigitalInputStatusSet(quint8 subSystem, quint8 value);
+    void slot_DoorStatusReceived(quint8 subsys, quint8 status);
+    // grounds bin (ControlBoardGroundsBin.cpp)
+    void slot_GroundsBinStatusReceived(quint8 status);
+    // measured values (ControlBoardMeasured.cpp)
+    void slot_TankTempSet(quint8 tankNum, float value);
+    void slot_TankFillControlStatusReceived(quint8 state, quint8 valveStatus);
+    void slot_BrewTankControlStatusReceived(quint8 tank, quint8 state, quint8 reason);
+    void slot_AC_CurrentReceived(quint8 subsystem, float value);
+    void slot_DC_CurrentReceived(quint8 subsystem, float value);
+    void slot_VoltageReceived(quint8 index, float value);
+    void slot_FreqInCountsReceived(quint8 input, quint32 counts);
+    void slot_FreqInCountDeltaChanged(quint8 input, quint32 delta);
+    void slot_WaterPumpPressureReceived(quint8 subsystem, qint16 pressure);
+    void slot_BrewPressureReceived(quint8 subsystem, qint16 pressure);
+    void slot_BrewFlowReceived(quint8 subsystem, float flow);
+    void slot_WaterPumpSpeedReceived(int subSys, float rpm);
+    void slot_BrewPistonTorqueReceived(quint8 subSystem, float torque);
     // piston (console and link)
     void slot_BrewPistonStatusReceived(quint8 subSystem, quint8 status);
     void slot_BrewPistonCountReceived(quint8 subSystem, float count);
@@ -664,6 +910,25 @@ private:
     bool remoteCmdMode() const;
     void clearStartPending();
     float displayTemp(float celsius) const;
+    void sendToBoard(int type, quint16 id, const QByteArray &data);
+    void sendControl(quint16 id, const QByteArray &data);
+    static quint32 valveBit(int output);
+    void serviceOperation(bool start, quint8 code);
+    void clearServiceDataGroups();
+    float energySaverTemperatureC() const;
+    float schedulerTemperatureC() const;
+    float displayFromCelsius(float celsius) const;
+    void loadTankTempSettings();
+    void tankTempCalOffsetWrite(float value) { tankTempCalOffsetSet(value); }
+    const QString &hopperMonitoringKey(int h) const;
+    const QString &hopperThresholdKey(int h) const;
+    bool hopperPositionEnabled(int h) const;
+    void loadHopperMonitoring();
+    void simulateHopperEchoInDemo();
+    void writeCounter(const QString &key, const QVariant &value);
+    static QString serviceErrorText(quint8 code);
+    void dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value);
+    bool inputChanged(int input, quint8 value);
     bool metricUnits() const;
 
     struct_Services m_services;
@@ -834,6 +1099,20 @@ private:
     bool m_freqFirstMessageReceived = false;
     enum_PistonStatus m_prevPistonStatus = PISTON_STATUS_MAX;
     bool m_consoleRegistered = false;
+    bool m_errorFirstBrew = true;
+    bool m_errorFirstGrinder[GRINDER_MAX] = {true, true, true};
+    bool m_errorFirstPiston = true;
+    bool m_errorFirstSwiper = true;
+    bool m_inputFirst[INPUT_DIGITAL_MAX] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    quint8 m_inputPrev[INPUT_DIGITAL_MAX] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    quint16 m_prevDoorStatusUpper = 3;
+    quint16 m_prevDoorStatusLower = 3;
+    bool m_doorFirstStatusReceived = false;
+    quint16 m_prevDoorStatus = 0;
+    quint8 m_groundsBinDebounceCnt = 0;
+    quint8 m_pollStep = 1;
+    quint32 m_prevPistonCycles = 0xFFFFFFFFu;
+    quint32 m_prevWaterVolumeTotal = 0xFFFFFFFFu;
 };
 
 extern ControlBoard_c ControlBoard;

@@ -3,6 +3,8 @@
 
 #include "ControlBoard.h"
 
+#include "DravelEventIds.h"
+#include "EventManager.h"
 #include "Locale.h"
 
 #include <QDebug>
@@ -122,10 +124,172 @@ QVariantList ControlBoard_c::tankTempControlOnAllGet() const
 
 void ControlBoard_c::slot_BrewPistonCountReceived(quint8 subSystem, float count)
 {
-    if (m_GroupDataRxMode != GROUP_RX_MODE_NONE && m_services.dataGroupCellSet)
-        m_services.dataGroupCellSet(242, subSystem, QString::number(double(count), 'f', 2));
+    dataGroupCell(242, subSystem, QString::number(double(count), 'f', 2));
     if (subSystem != 0)
         return;
     m_pistonPositionCounts = count;
     emit signalPistonPositionCountsChanged();
+}
+
+namespace {
+// Heater fault events by reason x 3 + tank ("None": no event).
+const QStringList &HeaterControlStatusEvents()
+{
+    static const QStringList list{
+        DRAVEL_EVENT_ID_NONE, DRAVEL_EVENT_ID_NONE, DRAVEL_EVENT_ID_NONE,
+        DRAVEL_EVENT_ID_FINISH_TANK_SENSOR_OPEN, DRAVEL_EVENT_ID_PREHEAT_TANK_SENSOR_OPEN, DRAVEL_EVENT_ID_INLET_TANK_SENSOR_OPEN,
+        DRAVEL_EVENT_ID_FINISH_TANK_SENSOR_SHORT, DRAVEL_EVENT_ID_PREHEAT_TANK_SENSOR_SHORT, DRAVEL_EVENT_ID_INLET_TANK_SENSOR_SHORT,
+        DRAVEL_EVENT_ID_FINISH_TANK_HEAT_TOO_LONG, DRAVEL_EVENT_ID_PREHEAT_TANK_HEAT_TOO_LONG, DRAVEL_EVENT_ID_INLET_TANK_HEAT_TOO_LONG,
+        DRAVEL_EVENT_ID_FINISH_TANK_HEAT_OFF, DRAVEL_EVENT_ID_PREHEAT_TANK_HEAT_OFF, DRAVEL_EVENT_ID_INLET_TANK_HEAT_OFF,
+        DRAVEL_EVENT_ID_FINISH_TANK_OVER_TEMP, DRAVEL_EVENT_ID_PREHEAT_TANK_OVER_TEMP, DRAVEL_EVENT_ID_INLET_TANK_OVER_TEMP,
+        DRAVEL_EVENT_ID_FINISH_TANK_HEAT_TEST_FAIL, DRAVEL_EVENT_ID_PREHEAT_TANK_HEAT_TEST_FAIL, DRAVEL_EVENT_ID_INLET_TANK_HEAT_TEST_FAIL,
+        DRAVEL_EVENT_ID_FINISH_TANK_LOW_VOLTAGE, DRAVEL_EVENT_ID_PREHEAT_TANK_LOW_VOLTAGE, DRAVEL_EVENT_ID_INLET_TANK_LOW_VOLTAGE,
+        DRAVEL_EVENT_ID_FINISH_TANK_UNEXPECTED_POWER, DRAVEL_EVENT_ID_PREHEAT_TANK_UNEXPECTED_POWER,
+        DRAVEL_EVENT_ID_INLET_TANK_UNEXPECTED_POWER};
+    return list;
+}
+
+void deactivateTankEvents(int tank)
+{
+    const QStringList &events = HeaterControlStatusEvents();
+    for (int i = tank; i < events.size(); i += ControlBoard_c::TANK_MAX) {
+        if (events.at(i) != DRAVEL_EVENT_ID_NONE)
+            EventManager.deActivate(events.at(i));
+    }
+}
+
+QString twoDecimals(float value)
+{
+    return QString::number(double(value), 'f', 2);
+}
+} // namespace
+
+void ControlBoard_c::dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value)
+{
+    if (m_GroupDataRxMode != GROUP_RX_MODE_NONE && m_services.dataGroupCellSet)
+        m_services.dataGroupCellSet(elementId, subsystem, value);
+}
+
+void ControlBoard_c::slot_TankTempSet(quint8 tankNum, float value)
+{
+    if (tankNum >= TANK_MAX)
+        return;
+    m_tankTempC_List[tankNum] = value;
+    if (tankNum == TANK_INLET)
+        emit signalTankTempChanged();
+}
+
+void ControlBoard_c::slot_TankFillControlStatusReceived(quint8 state, quint8)
+{
+    m_tankFillControlState = enum_TankFillControlState(state);
+}
+
+void ControlBoard_c::slot_BrewTankControlStatusReceived(quint8 tank, quint8 state, quint8 reason)
+{
+    if (tank >= TANK_MAX)
+        return;
+    if (state != m_tankTempControlState[tank]) {
+        m_tankTempControlState[tank] = enum_HeaterControlState(state);
+        emit signaltankTempControlStateChanged();
+    }
+    m_reasonCode[tank] = reason;
+    if (state != HEATER_CONTROL_OFF) {
+        deactivateTankEvents(tank);
+        return;
+    }
+    const QString event = reason < HEATER_CONTROL_STATUS_MAX ? HeaterControlStatusEvents().at(reason * TANK_MAX + tank)
+                                                             : DRAVEL_EVENT_ID_NONE;
+    if (event == DRAVEL_EVENT_ID_NONE || !m_HVIOConnectedStatus)
+        deactivateTankEvents(tank);
+    else
+        EventManager.activate(event);
+}
+
+void ControlBoard_c::slot_AC_CurrentReceived(quint8, float value)
+{
+    m_acCurrent = value;
+    emit signalAC_CurrentChanged();
+}
+
+void ControlBoard_c::slot_DC_CurrentReceived(quint8 subsystem, float value)
+{
+    dataGroupCell(241, subsystem, twoDecimals(value));
+    m_dcCurrent = value;
+    emit signalDC_CurrentChanged();
+}
+
+void ControlBoard_c::slot_VoltageReceived(quint8 index, float value)
+{
+    if (index >= VOLTAGES_MAX || m_VoltageList[index] == value)
+        return;
+    m_VoltageList[index] = value;
+    emit signalVoltageChanged();
+}
+
+void ControlBoard_c::slot_FreqInCountsReceived(quint8 input, quint32 counts)
+{
+    if (input != INPUT_FREQ_FLOW_METER)
+        return;
+    if (!m_freqFirstMessageReceived) {
+        m_freqInCounts[input] = 0;
+        m_prevFreqInCounts[input] = counts;
+        m_freqFirstMessageReceived = true;
+    } else if (counts > m_prevFreqInCounts[input]) {
+        const quint32 delta = counts - m_prevFreqInCounts[input];
+        m_freqInCounts[input] += delta;
+        m_prevFreqInCounts[input] = counts;
+        emit sig_FreqInCountDeltaChanged(input, delta);
+    } else {
+        m_prevFreqInCounts[input] = counts;
+    }
+    emit signalFreqInCountsChanged();
+}
+
+void ControlBoard_c::slot_FreqInCountDeltaChanged(quint8, quint32) {}
+
+void ControlBoard_c::slot_WaterPumpPressureReceived(quint8, qint16 pressure)
+{
+    m_waterPumpPressure = pressure;
+    emit signalWaterPumpPressureChanged();
+}
+
+void ControlBoard_c::slot_BrewPressureReceived(quint8 subsystem, qint16 pressure)
+{
+    if (subsystem != 0) {
+        dataGroupCell(612, subsystem, QString::number(pressure));
+        return;
+    }
+    m_brewPressure = pressure;
+    emit signalBrewPressureChanged();
+}
+
+void ControlBoard_c::slot_BrewFlowReceived(quint8 subsystem, float flow)
+{
+    if (subsystem == 1) {
+        dataGroupCell(618, subsystem, twoDecimals(flow));
+        return;
+    }
+    if (subsystem != 0 || flow == m_WaterPumpRate)
+        return;
+    m_WaterPumpRate = flow;
+    emit signalWaterPumpRateChanged();
+}
+
+void ControlBoard_c::slot_WaterPumpSpeedReceived(int subSys, float rpm)
+{
+    dataGroupCell(363, quint8(subSys & 0xFF), twoDecimals(rpm));
+    if (subSys != 0 || rpm == m_WaterPumpSpeed)
+        return;
+    m_WaterPumpSpeed = rpm;
+    emit signalWaterPumpSpeedChanged();
+}
+
+void ControlBoard_c::slot_BrewPistonTorqueReceived(quint8 subSystem, float torque)
+{
+    if (subSystem != 0) {
+        dataGroupCell(826, subSystem, twoDecimals(torque));
+        return;
+    }
+    m_pistonPositionTorque = torque;
+    emit signalPistonPositionTorqueChanged();
 }

@@ -101,6 +101,19 @@ private slots:
         consoleCommand(port, "piston location 40");
         QVERIFY(waitFor("DEBUG - Piston to position  40"));
 
+        // The simulator's demo brings the machine to ready, then opens and
+        // closes the door: readiness follows on the running program.
+        QVERIFY(sim.runScript(BoardSimulator::demoScript()));
+        const QByteArray ready("m_dispenseReadyStatus DISPENSE_STATUS_READY\n");
+        QVERIFY(waitFor(ready));
+        QVERIFY(waitFor("m_dispenseReadyStatus DISPENSE_STATUS_DOOR_NOT_CLOSED"));
+        QElapsedTimer again;
+        again.start();
+        while (messages().count(ready) < 2 && again.elapsed() < 20000)
+            QTest::qWait(100);
+        QCOMPARE(messages().count(ready), 2);
+        QVERIFY(waitFor("Water Pump Error Status Changed to:  WATER_PUMP_ERROR_PUMP_STALL"));
+
         app.terminate();
         if (!app.waitForFinished(15000))
             app.kill();

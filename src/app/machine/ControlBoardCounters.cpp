@@ -1,0 +1,144 @@
+// Machine counters: grams ground per grinder, brew cycles, piston cycles and
+// water used, kept in "machineCycleData.ini" and written at every change.
+
+#include "ControlBoard.h"
+
+#include <QSettings>
+
+void ControlBoard_c::saveMachineCycleCounters()
+{
+    if (!m_machineCyleData)
+        return;
+    m_machineCyleData->setValue(keyLeftGrinderWeightCurrent, m_LeftGrinderWeightCurrent);
+    m_machineCyleData->setValue(keyCenterGrinderWeightCurrent, m_CenterGrinderWeightCurrent);
+    m_machineCyleData->setValue(keyRightGrinderWeightCurrent, m_RightGrinderWeightCurrent);
+    m_machineCyleData->setValue(keyLeftGrinderWeightLifetime, m_LeftGrinderWeightLifetime);
+    m_machineCyleData->setValue(keyCenterGrinderWeightLifetime, m_CenterGrinderWeightLifetime);
+    m_machineCyleData->setValue(keyRightGrinderWeightLifetime, m_RightGrinderWeightLifetime);
+    m_machineCyleData->sync();
+}
+
+void ControlBoard_c::grinderWeightAdd(int grinder, float grams)
+{
+    switch (grinder) {
+    case GRINDER_LEFT:
+        m_LeftGrinderWeightCurrent += grams;
+        m_LeftGrinderWeightLifetime += grams;
+        break;
+    case GRINDER_CENTER:
+        m_CenterGrinderWeightCurrent += grams;
+        m_CenterGrinderWeightLifetime += grams;
+        break;
+    case GRINDER_RIGHT:
+        m_RightGrinderWeightCurrent += grams;
+        m_RightGrinderWeightLifetime += grams;
+        break;
+    default:
+        break;
+    }
+    saveMachineCycleCounters();
+}
+
+void ControlBoard_c::writeCounter(const QString &key, const QVariant &value)
+{
+    if (!m_machineCyleData)
+        return;
+    m_machineCyleData->setValue(key, value);
+    m_machineCyleData->sync();
+}
+
+void ControlBoard_c::leftGrinderWeightCurrentReset()
+{
+    m_LeftGrinderWeightCurrent = 0;
+    writeCounter(keyLeftGrinderWeightCurrent, m_LeftGrinderWeightCurrent);
+}
+
+void ControlBoard_c::centerGrinderWeightCurrentReset()
+{
+    m_CenterGrinderWeightCurrent = 0;
+    writeCounter(keyCenterGrinderWeightCurrent, m_CenterGrinderWeightCurrent);
+}
+
+void ControlBoard_c::rightGrinderWeightCurrentReset()
+{
+    m_RightGrinderWeightCurrent = 0;
+    writeCounter(keyRightGrinderWeightCurrent, m_RightGrinderWeightCurrent);
+}
+
+void ControlBoard_c::cycleCountInc()
+{
+    ++m_cycleCountLifetime;
+    writeCounter(keyCycleCountLifetime, m_cycleCountLifetime);
+}
+
+void ControlBoard_c::slot_PistonCycleCountReceived(quint32 cycles)
+{
+    const quint32 delta = cycles > m_prevPistonCycles ? cycles - m_prevPistonCycles : 0;
+    m_prevPistonCycles = cycles;
+    addPistonCycle(delta);
+}
+
+void ControlBoard_c::addPistonCycle(quint32 count)
+{
+    m_PistonCyclesUser += count;
+    m_PistonCyclesLifetime += count;
+    if (m_services.logPistonEvent)
+        m_services.logPistonEvent(count);
+    emit signal_PistonCyclesChanged();
+    if (!m_machineCyleData)
+        return;
+    m_machineCyleData->setValue(keyPistonCyclesUser, m_PistonCyclesUser);
+    m_machineCyleData->setValue(keyPistonCyclesLifetime, m_PistonCyclesLifetime);
+    m_machineCyleData->sync();
+}
+
+void ControlBoard_c::pistonCyclesReset()
+{
+    m_PistonCyclesUser = 0;
+    writeCounter(keyPistonCyclesUser, m_PistonCyclesUser);
+    emit signal_PistonCyclesChanged();
+}
+
+void ControlBoard_c::slot_AllWaterUsageReceived(quint32 volume)
+{
+    const quint32 delta = volume > m_prevWaterVolumeTotal ? volume - m_prevWaterVolumeTotal : 0;
+    m_prevWaterVolumeTotal = volume;
+    addWaterUsage(delta);
+}
+
+void ControlBoard_c::addWaterUsage(quint32 volume)
+{
+    m_WaterUsageUser += volume;
+    m_WaterUsageLifetime += volume;
+    emit signal_WaterUsageChanged();
+    if (!m_machineCyleData)
+        return;
+    m_machineCyleData->setValue(keyWaterUsageUser, m_WaterUsageUser);
+    m_machineCyleData->setValue(keyWaterUsageLifetime, m_WaterUsageLifetime);
+    m_machineCyleData->sync();
+}
+
+void ControlBoard_c::waterUsageReset()
+{
+    m_WaterUsageUser = 0;
+    writeCounter(keyWaterUsageUser, m_WaterUsageUser);
+    emit signal_WaterUsageChanged();
+}
+
+void ControlBoard_c::waterUsageUserSet(float value)
+{
+    const quint32 v = quint32(value);
+    if (v == m_WaterUsageUser)
+        return;
+    m_WaterUsageUser = v;
+    emit signal_WaterUsageChanged();
+}
+
+void ControlBoard_c::waterUsageLifetimeSet(float value)
+{
+    const quint32 v = quint32(value);
+    if (v == m_WaterUsageLifetime)
+        return;
+    m_WaterUsageLifetime = v;
+    emit signal_WaterUsageChanged();
+}
