@@ -21,7 +21,7 @@ Screen {
         currentScreenNameText: qsTr("Active Notices")
         returnScreenNameText: qsTr("Back")
         returnScreen: "UI_MAIN_SCREEN"
-        returnScreenEnable: false
+        returnScreenEnable: true
         boolShowUSB: false
     }
 
@@ -106,11 +106,17 @@ Screen {
         readonly property int labelWidth: typeof LocaleClass !== "undefined" && LocaleClass.localeName === "en_US" ? 175 : 250
         readonly property string contactName: typeof ServiceInfo !== "undefined" ? ServiceInfo.contactName : ""
         readonly property string phoneNumber: typeof ServiceInfo !== "undefined" ? ServiceInfo.phoneNumber : ""
-        Text { objectName: "contactNameLabel"; width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24; text: qsTr("Contact Name:") }
-        Text { objectName: "contactNameValue"; width: 250; height: 28; color: "white"; font.pixelSize: 24; elide: Text.ElideRight
+        // Texts longer than their column (in some languages) are drawn
+        // smaller rather than cut.
+        Text { objectName: "contactNameLabel"; width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24
+               fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter; text: qsTr("Contact Name:") }
+        Text { objectName: "contactNameValue"; width: 250; height: 28; color: "white"; font.pixelSize: 24
+               fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter
                text: contact.contactName !== "" ? contact.contactName : qsTr("No Contact Name Provided") }
-        Text { width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24; text: qsTr("Phone Number:") }
+        Text { width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24
+               fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter; text: qsTr("Phone Number:") }
         Text { objectName: "phoneNumberValue"; width: 250; height: 28; color: "white"; font.pixelSize: 24
+               fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter
                text: contact.phoneNumber !== "" ? contact.phoneNumber : qsTr("(000)000-0000") }
     }
 

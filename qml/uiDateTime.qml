@@ -165,9 +165,10 @@ Screen {
             }
             onSelectionChanged: if (initialised) rectangle1.localeSettingChanged = true
         }
-        Text { text: qsTr("Show Language Selector"); color: "white"; font.pixelSize: 24; width: 320; leftPadding: 30 }
-        Row {
-            spacing: 24
+        // Long in some languages: the label wraps and the two boxes stack.
+        Text { text: qsTr("Show Language Selector"); color: "white"; font.pixelSize: 24; width: 300; leftPadding: 30; wrapMode: Text.WordWrap }
+        Column {
+            spacing: 10
             QuelmCheckBox {
                 id: showLanguageSelectorCheckbox
                 objectName: "showLanguageSelectorCheckbox"

@@ -17,7 +17,7 @@ Screen {
         currentScreenNameText: qsTr("Event Log")
         returnScreenNameText: qsTr("Back")
         returnScreen: "UI_ACTIVE_NOTICES"
-        returnScreenEnable: false
+        returnScreenEnable: true
     }
 
     Text {
@@ -41,8 +41,16 @@ Screen {
         boolColumnVisible3: false
         boolColumnVisible4: false
         boolColumnVisible8: false
-        columnScaleFactor5: 0.25
-        columnScaleFactor6: 0.25
+        // Wide enough that an event's name in any of the three languages,
+        // the date and the time fit their cells at the smallest text size.
+        columnScaleFactor2: 2.25
+        columnScaleFactor5: 0.75
+        columnScaleFactor6: 0.75
+        columnScaleFactor7: 0.6
+        columnScaleFactor9: 0.9
+        columnScaleFactor10: 0.9
+        columnScaleFactor11: 0.9
+        columnScaleFactor12: 0.9
         strColumn9: qsTr("Data1")
     }
 

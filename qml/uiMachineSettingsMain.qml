@@ -122,7 +122,15 @@ Screen {
 
     ListModel { id: lmTabs }
 
+    // A tab is offered once its page is part of the program.
+    function pageExists(sourceQML) {
+        var component = Qt.createComponent(Qt.resolvedUrl(sourceQML), Component.PreferSynchronous)
+        return component.status === Component.Ready
+    }
+
     function addTab(name, sourceQML, saveVisible) {
+        if (!pageExists(sourceQML))
+            return
         lmTabs.append({ name: name, sourceQML: sourceQML, saveVisible: saveVisible, saveEnabled: false, showLoadingDialog: false })
     }
 
@@ -159,20 +167,22 @@ Screen {
         return names
     }
 
-    // A tab whose page is not part of this build shows a note instead.
-    function loadTab(index) {
+    // The first tab is loaded at start; later loads are tab changes, each a
+    // row of the event log while UI-navigation logging is on.
+    function loadTab(index, atStart) {
         currentTab = index
         tabList.positionViewAtIndex(index, ListView.Contain)
         var entry = lmTabs.get(index)
-        var component = Qt.createComponent(Qt.resolvedUrl(entry.sourceQML), Component.PreferSynchronous)
-        if (component.status === Component.Ready) {
-            tabLoader.sourceComponent = component
-        } else {
-            tabLoader.sourceComponent = tabMissing
+        if (!entry) {
+            tabLoader.sourceComponent = null
+            return
         }
+        tabLoader.sourceComponent = Qt.createComponent(Qt.resolvedUrl(entry.sourceQML), Component.PreferSynchronous)
+        if (atStart === true)
+            return
         tabChangeCount += 1
         if (typeof EventManager !== "undefined" && EventManager.uiLoggingEnabledGet() === true && typeof EventLog !== "undefined")
-            EventLog.addUITabChange(tabChangeCount, "Machine Settings - " + String(entry.name).replace("\n", " "))
+            EventLog.addUITabChange(tabChangeCount, "Machine Settings - " + String(entry.name).replace(/\n/g, " "))
     }
 
     // ---- Unsaved changes ----
@@ -254,7 +264,7 @@ Screen {
         myKeyboardEntry.sigAccepted.connect(keyboardAccepted)
         rememberSerialNumber()
         buildTabs()
-        loadTab(0)
+        loadTab(0, true)
     }
     // Changes still open when the screen goes are dropped.
     Component.onDestruction: {
@@ -318,19 +328,6 @@ Screen {
             id: tabLoader
             objectName: "tabLoader"
             anchors.fill: parent
-        }
-    }
-
-    Component {
-        id: tabMissing
-        Rectangle {
-            color: "#F7F5F2"
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("These settings are not available on this machine.")
-                color: "#727272"
-                font.pixelSize: 26
-            }
         }
     }
 

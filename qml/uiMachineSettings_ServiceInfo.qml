@@ -20,6 +20,17 @@ Rectangle {
     readonly property color textColor: "#333333"
     readonly property int fontSize: 22
 
+    function openKeyboard(name, label, value, maxLength, number) {
+        if (!editable || typeof myKeyboardEntry === "undefined" || !myKeyboardEntry)
+            return
+        myKeyboardEntry.txtObjName = name
+        myKeyboardEntry.labelText = label
+        myKeyboardEntry.txtInitValue = value
+        myKeyboardEntry.maximumCharLength = maxLength
+        myKeyboardEntry.typeInput = number ? myKeyboardEntry.type_NUMBER : myKeyboardEntry.type_TEXT
+        myKeyboardEntry.show()
+    }
+
     Text {
         id: note
         objectName: "serviceNote"
@@ -38,16 +49,26 @@ Rectangle {
         spacing: 16
 
         Repeater {
+            // Touching a box opens the root's keyboard entry; the menu stores
+            // the accepted text (contact fields through ServiceInfo, the serial
+            // number through the machine identity, the training link).
             model: [
-                { name: "contactName", label: qsTr("Contact Name:"), maxLength: 40, own: true },
-                { name: "company", label: qsTr("Company:"), maxLength: 40, own: true },
-                { name: "phoneNumber", label: qsTr("Phone Number:"), maxLength: 20, own: true },
-                { name: "assetTag", label: qsTr("Asset Tag Number:"), maxLength: 20, own: true },
-                { name: "serialNumber", label: qsTr("Serial Number:"), maxLength: 10, own: false },
-                { name: "trainingLink", label: qsTr("Training Link:"), maxLength: 0, own: false }
+                { name: "contactName", label: qsTr("Contact Name:"), maxLength: 40, number: false },
+                { name: "company", label: qsTr("Company:"), maxLength: 40, number: false },
+                { name: "phoneNumber", label: qsTr("Phone Number:"), maxLength: 20, number: false },
+                { name: "assetTag", label: qsTr("Asset Tag Number:"), maxLength: 20, number: false },
+                { name: "serialNumber", label: qsTr("Serial Number:"), maxLength: 10, number: true },
+                { name: "trainingLink", label: qsTr("Training Link:"), maxLength: 256, number: false }
             ]
             delegate: Row {
                 spacing: 20
+                readonly property string value: {
+                    switch (modelData.name) {
+                    case "serialNumber": return page.serialNumber
+                    case "trainingLink": return page.trainingLink
+                    }
+                    return ServiceInfo[modelData.name]
+                }
                 Text {
                     width: 240
                     height: 48
@@ -55,6 +76,8 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     text: modelData.label
                     font.pixelSize: page.fontSize
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                     color: page.textColor
                 }
                 Rectangle {
@@ -63,22 +86,22 @@ Rectangle {
                     height: 48
                     radius: 6
                     border.color: "#9a9a9a"
-                    color: "#f4f4f4"
-                    enabled: page.editable && modelData.own
+                    color: boxArea.pressed ? "#e4e0da" : "#f4f4f4"
+                    enabled: page.editable
                     opacity: page.editable ? 1.0 : 0.5
-                    TextInput {
-                        objectName: modelData.name + "Input"
-                        anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        verticalAlignment: TextInput.AlignVCenter
-                        clip: true
+                    Text {
+                        objectName: modelData.name + "Value"
+                        anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
                         font.pixelSize: page.fontSize
                         color: page.textColor
-                        maximumLength: modelData.maxLength > 0 ? modelData.maxLength : 32767
-                        readOnly: !parent.enabled
-                        text: modelData.own ? ServiceInfo[modelData.name] : page[modelData.name]
-                        onEditingFinished: if (modelData.own) ServiceInfo[modelData.name] = text
+                        text: value
+                    }
+                    MouseArea {
+                        id: boxArea
+                        anchors.fill: parent
+                        onClicked: page.openKeyboard(modelData.name, modelData.label, value, modelData.maxLength, modelData.number)
                     }
                 }
             }
@@ -121,6 +144,52 @@ Rectangle {
             style: CalendarStyle {
                 gridVisible: false
                 background: Rectangle { color: "#f4f4f4"; radius: 6 }
+                // Month title and day names sized for the page, so the
+                // longest month and day names of each language fit.
+                navigationBar: Rectangle {
+                    height: 44
+                    color: "#e8e4de"
+                    radius: 6
+                    Text {
+                        objectName: "calendarPrevMonth"
+                        anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+                        text: "\u25C0"
+                        color: page.textColor
+                        font.pixelSize: 20
+                        MouseArea { anchors { fill: parent; margins: -10 } onClicked: control.showPreviousMonth() }
+                    }
+                    Text {
+                        objectName: "calendarTitle"
+                        anchors { left: parent.left; right: parent.right; leftMargin: 48; rightMargin: 48; verticalCenter: parent.verticalCenter }
+                        horizontalAlignment: Text.AlignHCenter
+                        text: styleData.title
+                        color: page.textColor
+                        font.pixelSize: 20
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                    }
+                    Text {
+                        objectName: "calendarNextMonth"
+                        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                        text: "\u25B6"
+                        color: page.textColor
+                        font.pixelSize: 20
+                        MouseArea { anchors { fill: parent; margins: -10 } onClicked: control.showNextMonth() }
+                    }
+                }
+                dayOfWeekDelegate: Item {
+                    implicitHeight: 30
+                    Text {
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: control.__locale.dayName(styleData.dayOfWeek, control.dayOfWeekFormat)
+                        color: "#727272"
+                        font.pixelSize: 15
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
+                    }
+                }
                 dayDelegate: Rectangle {
                     color: styleData.selected ? "#6b4f3a" : "transparent"
                     radius: 4

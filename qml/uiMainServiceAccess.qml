@@ -76,6 +76,30 @@ Rectangle {
             ViewManager.setCurrentScreen(screenId)
     }
 
+    // A button that leads to another screen: the page goes away with it. A
+    // screen that is not there (refused by the navigator) leaves the page up.
+    function leaveTo(screenId) {
+        navigate(screenId)
+        if (typeof ViewManager === "undefined" || ViewManager.currentScreenId === screenId) {
+            hideKeypad()
+            state = "hideAccessPage"
+        }
+    }
+
+    // The customer screens: arriving on one ends a service session.
+    readonly property var customerScreens: ["UI_MAIN_SCREEN", "UI_MAIN_OPTIONS_SCREEN", "UI_MAIN_BREWING_SCREEN",
+        "UI_MAIN_ENJOY_SCREEN", "UI_SCREENSAVER_SCREEN", "UI_ENERGYSAVER_SCREEN", "UI_SCHEDULER_SCREEN"]
+    function onScreenChanged() {
+        if (pageShown || customerScreens.indexOf(ViewManager.currentScreenId) < 0)
+            return
+        // The same as sliding the page up: the level falls back (except in
+        // factory mode) and the next pull starts with the keypad closed.
+        if (state !== "slideUpAccessPage")
+            state = "slideUpAccessPage"
+        else
+            pageClosed()
+    }
+
     function refreshTrainingLink() {
         trainingLinkImage = typeof TrainingMaterial !== "undefined" && TrainingMaterial.trainingLinkImage
                 ? TrainingMaterial.trainingLinkImage : ""
@@ -138,8 +162,12 @@ Rectangle {
 
     function openSetupMenu() {
         hideKeypad()
-        state = "hideAccessPage"
-        navigate(screenSetupMain)
+        if (typeof ViewManager !== "undefined" && ViewManager.currentScreenId === screenSetupMain) {
+            if (pageShown)
+                state = "hideAccessPage"
+            return
+        }
+        leaveTo(screenSetupMain)
     }
 
     // Closing the page: command mode ends, the entry goes, and the level
@@ -187,7 +215,9 @@ Rectangle {
 
     function onInvalidPasswordEntered() { keypad.invalidPassword = true }
     function onAccessLevelChanged() {
-        if (pageShown && keypadShown && !freeVendEntry && Password.accessLevel >= Password_c.SERVICE)
+        // Any rise to the service level or above opens the setup menu (free-vend
+        // codes never change the level).
+        if (!freeVendEntry && Password.accessLevel >= Password_c.SERVICE)
             openSetupMenu()
     }
     function onFactoryModeReqChanged() {
@@ -230,6 +260,8 @@ Rectangle {
     function onPackageComplete() { softwarePackageComplete = true }
     Component.onCompleted: {
         connectPassword(true)
+        if (typeof ViewManager !== "undefined")
+            ViewManager.currentScreenChanged.connect(onScreenChanged)
         pushSetupScreen()
         if (typeof TrainingMaterial !== "undefined" && TrainingMaterial.sig_TrainingLinkChanged)
             TrainingMaterial.sig_TrainingLinkChanged.connect(refreshTrainingLink)
@@ -240,6 +272,8 @@ Rectangle {
     }
     Component.onDestruction: {
         connectPassword(false)
+        if (typeof ViewManager !== "undefined")
+            ViewManager.currentScreenChanged.disconnect(onScreenChanged)
         if (typeof TrainingMaterial !== "undefined" && TrainingMaterial.sig_TrainingLinkChanged)
             TrainingMaterial.sig_TrainingLinkChanged.disconnect(refreshTrainingLink)
         if (typeof ImportExport !== "undefined" && ImportExport.sig_SoftwarePackageComplete)
@@ -351,12 +385,6 @@ Rectangle {
             font.pixelSize: 22
         }
         Text {
-            objectName: "clockText"
-            text: rectMainServiceAccess.nowText
-            color: "white"
-            font.pixelSize: 22
-        }
-        Text {
             visible: rectMainServiceAccess.pmDue
             text: qsTr("Preventative Maintenance Due - Please schedule service")
             color: "#FF5252"
@@ -369,6 +397,12 @@ Rectangle {
             color: "#FF5252"
             font.pixelSize: 22
             font.bold: true
+        }
+        Text {
+            objectName: "clockText"
+            text: rectMainServiceAccess.nowText
+            color: "white"
+            font.pixelSize: 22
         }
     }
 
@@ -383,7 +417,7 @@ Rectangle {
             buttonText: qsTr("Care And Cleaning")
             buttonImage: Qt.resolvedUrl("../images/SA_icon_Care.png")
             buttonMaxFontPointSize: 24
-            onSignalButtonClicked: rectMainServiceAccess.navigate("UI_CARE_AND_CLEANING_MAIN")
+            onSignalButtonClicked: rectMainServiceAccess.leaveTo("UI_CARE_AND_CLEANING_MAIN")
         }
         ButtonWGraphic {
             objectName: "bActiveNotices"
@@ -391,7 +425,7 @@ Rectangle {
             buttonText: qsTr("Active Notices")
             buttonImage: Qt.resolvedUrl("../images/SA_icon_Notices.png")
             buttonMaxFontPointSize: 24
-            onSignalButtonClicked: rectMainServiceAccess.navigate("UI_ACTIVE_NOTICES")
+            onSignalButtonClicked: rectMainServiceAccess.leaveTo("UI_ACTIVE_NOTICES")
         }
         ButtonWGraphic {
             objectName: "bAdvanced"
@@ -453,7 +487,7 @@ Rectangle {
                 if (typeof SysMonitor !== "undefined")
                     SysMonitor.exitFactoryMode()
             } else {
-                rectMainServiceAccess.navigate("UI_PROGRAM_PROMPT_SCREEN")
+                rectMainServiceAccess.leaveTo("UI_PROGRAM_PROMPT_SCREEN")
             }
         }
     }

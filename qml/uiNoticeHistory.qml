@@ -13,7 +13,7 @@ Screen {
         currentScreenNameText: qsTr("Notice History")
         returnScreenNameText: qsTr("Back")
         returnScreen: "UI_ACTIVE_NOTICES"
-        returnScreenEnable: false
+        returnScreenEnable: true
     }
 
     Rectangle {

@@ -243,12 +243,19 @@ Item {
                 anchors { fill: parent; margins: 2 }
                 readonly property string value: styleData.value !== undefined && styleData.value !== null ? String(styleData.value) : ""
                 readonly property bool translated: table.getColumn(styleData.column) ? table.getColumn(styleData.column).translated : true
-                text: translated ? qsTranslate("EventManager_c", value) : value
+                // An event's log name ("W-012 Name") keeps its prefix; the name
+                // is translated.
+                readonly property bool eventName: table.getColumn(styleData.column) && table.getColumn(styleData.column).role === "Event"
+                readonly property int keep: value.length > 5 && value.charAt(5) === " " ? 6 : 7
+                text: !translated ? value
+                                  : eventName && value.length > keep ? value.substring(0, keep) + qsTranslate("EventManager_c", value.substring(keep))
+                                                                     : qsTranslate("EventManager_c", value)
                 color: "black"
                 font.pointSize: dataLogTable.fontsize + 4
                 minimumPointSize: dataLogTable.fontsize
                 fontSizeMode: Text.Fit
-                wrapMode: Text.WordWrap
+                // Long words (screen ids, dates in a narrow column) break too.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -294,9 +301,15 @@ Item {
     Component.onCompleted: {
         dateRanges = EventLog.getQueryRangeState()
         update()
+        // The spare width goes to the shown columns, so that together they
+        // fill the table exactly.
         var sum = 0
-        for (var c = 1; c <= 12; ++c)
+        var shown = 0
+        for (var c = 1; c <= 12; ++c) {
             sum += columnWidth(c)
-        pixelsPerColumnAdjustment = (tableWidth - sum) / numColumns + 0.5
+            if (dataLogTable["boolColumnVisible" + c])
+                shown += 1
+        }
+        pixelsPerColumnAdjustment = shown > 0 ? (tableWidth - sum) / shown : 0
     }
 }

@@ -22,6 +22,8 @@ function exportEventLog(copyDataBase, dialogBox) {
     }
     if (dialogBox) {
         dialogBox.titleBarColor = ok ? "blue" : "red"
+        // The box is shared: an earlier dialog may have left another mode.
+        dialogBox.buttonMode = dialogBox.modeOkCancel
         dialogBox.genericDialogBox(qsTr("Export Complete"),
                                    ok ? qsTr("SUCCESS ") + "\n \n" + qsTr("Exporting the Event Log was Successful")
                                       : qsTr("FAILURE! ") + "\n \n" + qsTr("Exporting the Event Log Failed"),

@@ -27,13 +27,21 @@ Rectangle {
 
     signal signalBackArrowPressed()
 
+    // One navigation per press: a back handler that turns the return on
+    // navigates through the change handler, and the press adds none.
+    property bool navigatedThisPress: false
+    property bool completed: false
+
     function goBack() {
+        navigatedThisPress = true
         if (typeof ViewManager !== "undefined")
             ViewManager.setReturnScreen(returnScreen)
     }
 
-    // Turning the return on navigates at once.
-    onReturnScreenEnableChanged: if (returnScreenEnable) goBack()
+    // Turning the return on navigates at once (not the screen's own
+    // initial setting).
+    onReturnScreenEnableChanged: if (returnScreenEnable && completed) goBack()
+    Component.onCompleted: completed = true
 
     Rectangle {
         anchors.fill: parent
@@ -72,8 +80,9 @@ Rectangle {
             id: backArea
             anchors.fill: parent
             onClicked: {
+                header.navigatedThisPress = false
                 header.signalBackArrowPressed()
-                if (header.returnScreenEnable)
+                if (header.returnScreenEnable && !header.navigatedThisPress)
                     header.goBack()
             }
         }

@@ -338,6 +338,26 @@
 <context>
     <name>Recipe_c</name>
     <message>
+        <source>Coffee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Small</source>
         <translation type="unfinished"></translation>
     </message>

@@ -338,6 +338,26 @@
 <context>
     <name>Recipe_c</name>
     <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation>Café helado</translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation>Chai latte</translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation>Chocolate caliente</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Agua caliente</translation>
+    </message>
+    <message>
         <source>Small</source>
         <translation>Pequeño</translation>
     </message>

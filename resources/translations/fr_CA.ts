@@ -338,6 +338,26 @@
 <context>
     <name>Recipe_c</name>
     <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Iced Coffee</source>
+        <translation>Café glacé</translation>
+    </message>
+    <message>
+        <source>Chai Latte</source>
+        <translation>Chai latté</translation>
+    </message>
+    <message>
+        <source>Hot Chocolate</source>
+        <translation>Chocolat chaud</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Eau chaude</translation>
+    </message>
+    <message>
         <source>Small</source>
         <translation>Petit</translation>
     </message>

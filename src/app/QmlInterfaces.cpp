@@ -18,6 +18,7 @@
 #include "Password.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "Recipe.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
@@ -93,6 +94,7 @@ const TypeRegistration types[] = {
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
+    {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
 };
 

@@ -132,6 +132,7 @@ QtObject {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("reason");
         QTest::newRow("Product_c") << "Product_c" << "Error";
+        QTest::newRow("Recipe_c") << "Recipe_c" << "Error";
         QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
     }
 
@@ -152,7 +153,7 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList({"Product_c", "Locale_c"}));
+        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c"}));
     }
 };
 

@@ -232,6 +232,9 @@ private slots:
         QVERIFY(QFile::exists(products + "products_es_US.ini"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/images/products/en_US/Coffee_Medium.png"));
         QVERIFY(QFile::exists(root + "/opt/Quelm/application/templates/product/product_template.ini"));
+        // The shipped recipes and the recipe template wait in the application folder.
+        QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
+        QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
     }
 
     void uiNavigationRows_data()
@@ -323,8 +326,13 @@ private slots:
             QVERIFY(logShows("ViewManager history >UI_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN"));
             consoleCommand(port, "password 4100 4103 4105");
             QTRY_VERIFY(fileText(counters).contains("UINavigationLogEnable=true"));
-            consoleCommand(port, "view set UI_MAIN_SCREEN");
-            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_MAIN_SCREEN"));
+            consoleCommand(port, "view set UI_ACTIVE_NOTICES");
+            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_ACTIVE_NOTICES"));
+            // A registered screen whose file is not in the program is refused:
+            // the user stays where they are.
+            consoleCommand(port, "view set UI_SETUP_DIAGNOSTICS_SCREEN");
+            QVERIFY(logShows("ViewManager: screen UI_SETUP_DIAGNOSTICS_SCREEN has no file uiDiagnostics.qml - staying on UI_ACTIVE_NOTICES"));
+            QCOMPARE(sql("select count(*) from tblEvents where Event like '%-002 %'"), QByteArray("1"));
             // An id the registry does not know is refused.
             consoleCommand(port, "view set ../../etc/passwd");
             QVERIFY(logShows("view set: no registered screen [../../etc/passwd]"));

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,6 +201,13 @@ void ViewManager_c::setCurrentScreen(const QString &newScreenId)
         emit currentScreenChanged();
         return;
     }
+    // A registered screen whose file is not part of the program would leave
+    // the window empty with no way back: stay where we are.
+    if (!m_currentScreenId.isEmpty() && screenFileMissing(newScreenId)) {
+        qWarning().noquote() << "ViewManager: screen" << newScreenId << "has no file" << screenFilename(newScreenId)
+                             << "- staying on" << m_currentScreenId;
+        return;
+    }
     m_PreviousScreenId = m_currentScreenId;
     m_currentScreenId = newScreenId;
 
@@ -249,6 +257,19 @@ void ViewManager_c::setReturnScreen(const QString &defaultValue)
     const Screen *current = m_screensMap.value(m_currentScreenId, nullptr);
     const QString target = current ? current->returnScreen : QString();
     setCurrentScreen(!target.isEmpty() && m_screensMap.contains(target) ? target : defaultValue);
+}
+
+bool ViewManager_c::screenFileMissing(const QString &screenId) const
+{
+    // Only a window shows files; without one (service tests) ids are data.
+    if (!m_view)
+        return false;
+    const QString filename = screenFilename(screenId);
+    if (filename.isEmpty())
+        return false;
+    const QUrl url = QUrl(ROOT_QML_URL).resolved(QUrl(filename));
+    const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+    return !QFile::exists(path);
 }
 
 bool ViewManager_c::isRegisteredScreen(const QString &screenId) const

@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE void setReturnScreen(const QString &defaultValue);
     Q_INVOKABLE QString screenFilename(const QString &screenId) const;
     bool isRegisteredScreen(const QString &screenId) const;
+    // True when a window shows the screens and the id's registered file is
+    // not in the program (a screen not built yet).
+    Q_INVOKABLE bool screenFileMissing(const QString &screenId) const;
     Q_INVOKABLE QString currentScreenOwner() const;
     Q_INVOKABLE QString currentScreenId() const { return m_currentScreenId; }
     QString currentScreenName() const;

@@ -60,7 +60,8 @@ const QString kQLCustomerCareTimeoutMins = QStringLiteral("QLCustomerCareTimeout
 const QString kActivationCountsNeeded = QStringLiteral("activationCountsNeeded");
 const QString kSettingsKey = QStringLiteral("settingsKey");
 const QString kUiNavigationLogEnable = QStringLiteral("UINavigationLogEnable");
-const QString kNA = QStringLiteral("N/A");
+// The data texts of the log rows are shown translated by the log tables.
+const QString kNA = QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "N/A"));
 const QStringList kCountSuffixes{QStringLiteral("ActCnt"), QStringLiteral("ReActCnt"), QStringLiteral("InActCnt"),
                                  QStringLiteral("AckCnt")};
 const QString kDLAlarmID = QStringLiteral("DLAlarmID");
@@ -694,7 +695,7 @@ void EventManager_c::activate(const QString &eventName)
         chooseCurrentEvent(fx);
         fx.text(&EventManager_c::sigEventActivation, eventName);
         machineEvent(eventName, kQLMachineEventOn, QStringLiteral("MachineEventOn"), fx);
-        fx.row(eventName, countOperation(*r, QStringLiteral("ActCnt")), QStringLiteral("Active"), kNA, kNA);
+        fx.row(eventName, countOperation(*r, QStringLiteral("ActCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "Active")), kNA, kNA);
         m_AcknowledgedList.removeAll(eventName);
         fx.seal();
     }
@@ -742,7 +743,7 @@ void EventManager_c::reActivate(const QString &eventName)
         m_AcknowledgedList.removeAll(eventName);
         if (!m_ActiveList.contains(eventName)) {
             m_ActiveList.append(eventName);
-            fx.row(eventName, countOperation(*r, QStringLiteral("ReActCnt")), QStringLiteral("ReActivation"), kNA, kNA);
+            fx.row(eventName, countOperation(*r, QStringLiteral("ReActCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "ReActivation")), kNA, kNA);
             qDebug() << "EventManager_c::reActivate:" << eventName << "ReActivated!";
         }
         chooseCurrentEvent(fx);
@@ -779,7 +780,7 @@ void EventManager_c::deActivate(const QString &eventName)
         }
         fx.text(&EventManager_c::sigEventDeActivation, eventName);
         machineEvent(eventName, kQLMachineEventOff, QStringLiteral("MachineEventOff"), fx);
-        fx.row(eventName, countOperation(*r, QStringLiteral("InActCnt")), QStringLiteral("Inactive"), kNA, kNA);
+        fx.row(eventName, countOperation(*r, QStringLiteral("InActCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "Inactive")), kNA, kNA);
         fx.seal();
     }
     fx.run();
@@ -812,7 +813,7 @@ void EventManager_c::acknowlege(const QString &eventName)
         m_EventCounters[eventName].RemainingTimeRepeat = repeat;
         chooseCurrentEvent(fx);
         fx.text(&EventManager_c::sigEventAcknowledge, eventName);
-        fx.row(eventName, countOperation(*r, QStringLiteral("AckCnt")), QStringLiteral("Acknowledge"), kNA, kNA);
+        fx.row(eventName, countOperation(*r, QStringLiteral("AckCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "Acknowledge")), kNA, kNA);
         qDebug() << "Event:" << eventName << " Acknowledged!";
         fx.seal();
     }

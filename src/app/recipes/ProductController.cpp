@@ -7,11 +7,11 @@
 #include "Password.h"
 #include "QQuickReload.h"
 #include "Settings.h"
+#include "ShippedLibrary.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -46,24 +46,6 @@ QMap<QString, QString> templateValues(const QString &path)
     return values;
 }
 
-// Copies a resource tree into a folder, adding only missing files.
-void installTree(const QString &resource, const QString &target)
-{
-    QDirIterator it(resource, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = source.mid(resource.size());
-        const QString to = target + relative;
-        if (QFileInfo::exists(to))
-            continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (!Settings_c::replaceFile(source, to))
-            qWarning() << "ProductController_c: could not install" << to;
-        else
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-}
-
 } // namespace
 
 ProductController_c::ProductController_c(QObject *parent) : QObject(parent) {}
@@ -75,17 +57,6 @@ bool ProductController_c::onOwnThread() const
     return QThread::currentThread() == thread();
 }
 
-void ProductController_c::installShippedDefaults()
-{
-    if (!QFileInfo::exists(AppPaths.productsIniDefault() + QStringLiteral("products_default.ini")))
-        installTree(QStringLiteral(":/shipped/products/"), AppPaths.productsIniDefault());
-    installTree(QStringLiteral(":/shipped/templates/product/"), AppPaths.productTemplates());
-    if (QDir(AppPaths.contentImagesProductsDefault()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
-        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("es_US"), QStringLiteral("fr_CA")})
-            installTree(QStringLiteral(":/shipped/images/products/"), AppPaths.contentImagesProductsDefault() + locale + QLatin1Char('/'));
-    }
-}
-
 void ProductController_c::init(QQuickReload_c *view)
 {
     m_view = view;
@@ -95,7 +66,7 @@ void ProductController_c::init(QQuickReload_c *view)
     m_defaultProductFilePath = AppPaths.productsIniDefault();
     m_productFilePath = AppPaths.productsIniWorkingGet(false);
 
-    installShippedDefaults();
+    ShippedLibrary::install();
     AppPaths_c::checkAndUpdateFiles(m_defaultProductFilePath, m_productFilePath, true);
     AppPaths_c::checkAndUpdateFiles(AppPaths.contentImagesProductsDefault(), AppPaths.contentImagesProductsBaseWorkingGet(false), true);
 

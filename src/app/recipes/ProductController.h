@@ -78,10 +78,6 @@ public:
 
     void makeSortOrderContiguous();
 
-    // Installs the embedded default library into the shipped products folder
-    // when that folder holds none (a development root has no package).
-    static void installShippedDefaults();
-
 signals:
     void productModelChanged();
     void productNameListChanged();

@@ -62,7 +62,7 @@ private slots:
         ServiceInfo.setContactName("Ana Ruiz");
         ServiceInfo.setInstallDate(QString());
         Password.setAccessLevel(Password_c::SERVICE);
-        QCOMPARE(item("contactNameInput")->property("text").toString(), QString("Ana Ruiz"));
+        QCOMPARE(item("contactNameValue")->property("text").toString(), QString("Ana Ruiz"));
         QVERIFY(!item("contactNameBox")->isEnabled());
         QCOMPARE(item("contactNameBox")->opacity(), 0.5);
         QVERIFY(!item("installDateCalendar")->isEnabled());
@@ -85,12 +85,12 @@ private slots:
     {
         Password.setAccessLevel(Password_c::TECHNICIAN);
         QVERIFY(item("contactNameBox")->isEnabled());
-        QVERIFY(!item("serialNumberBox")->isEnabled()); // belongs to the machine identity
+        // The serial number box takes a number on the keyboard entry too
+        // (the menu passes it to the machine identity).
+        QVERIFY(item("serialNumberBox")->isEnabled());
         QVERIFY(item("installDateCalendar")->isEnabled());
-        QQuickItem *input = item("companyInput");
-        input->setProperty("text", "Brew Care");
-        QMetaObject::invokeMethod(input, "editingFinished");
-        QCOMPARE(ServiceInfo.company(), QString("Brew Care"));
+        ServiceInfo.setCompany("Brew Care");
+        QCOMPARE(item("companyValue")->property("text").toString(), QString("Brew Care"));
         ServiceInfo.setInstallDate("2026-03-04");
         QCOMPARE(item("installDateText")->property("text").toString(), QString("2026-03-04"));
         render("uiMachineSettings_ServiceInfo_technician.png");

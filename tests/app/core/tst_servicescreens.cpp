@@ -480,7 +480,20 @@ private slots:
         service("ControlBoard")->setProperty("lightControlEnabled", lightControl);
         Password.setAccessLevel(P::enum_accessLevel(level));
         goTo("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
-        QCOMPARE(call(screen(), "tabNames").toStringList(), tabs);
+        // A tab is offered once its page is built.
+        static const QMap<QString, QString> pages{
+            {"Temperature", "Temperature"}, {"Bean Hopper", "Hopper"}, {"Grounds Bin", "GroundsBin"},
+            {"Hot And\nAmbient Water", "HotAndAmbientWater"}, {"QUELMlink", "QuelmLink"}, {"Energy Saver", "EnergySaver"},
+            {"Scheduler", "Scheduler"}, {"Barcode", "Barcode"}, {"Dispense", "Dispense"}, {"Auto Clean", "AutoClean"},
+            {"Swiper", "Swiper"}, {"Service\nInformation", "ServiceInfo"}, {"Factory Reset", "FactoryReset"}, {"DEBUG", "DEBUG"}};
+        QStringList offered;
+        for (const QString &t : tabs) {
+            QVERIFY2(pages.contains(t), qPrintable(t));
+            if (QFile::exists(":/qml/uiMachineSettings_" + pages.value(t) + ".qml"))
+                offered << t;
+        }
+        QVERIFY(offered.contains("Service\nInformation") && offered.contains("Factory Reset"));
+        QCOMPARE(call(screen(), "tabNames").toStringList(), offered);
         service("AutoClean")->setProperty("detected", false);
         service("ControlBoard")->setProperty("lightControlEnabled", false);
     }
@@ -544,29 +557,22 @@ private slots:
     void serviceInfoAndFactoryResetTabs()
     {
         Password.setAccessLevel(P::TECHNICIAN);
+        QObject *eventLog = service("EventLog");
+        const int rowsBefore = eventLog->property("tabRows").toStringList().size();
         goTo("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        // Opening the screen loads the first tab without a tab-change row.
+        QCOMPARE(eventLog->property("tabRows").toStringList().size(), rowsBefore);
+        QVERIFY(!visibleTexts(view->contentItem()).contains("These settings are not available on this machine."));
         const QStringList tabs = call(screen(), "tabNames").toStringList();
-        click("tab_" + QString::number(tabs.indexOf("Service\nInformation")));
-        QVERIFY(shown("uiMachineSettings_ServiceInfo"));
-        // With UI-navigation logging on, each tab change is a row.
-        QCOMPARE(service("EventLog")->property("tabRows").toStringList().last(), QString("2 Machine Settings - Service Information"));
-        QVERIFY(shown("bSave"));
-        QCOMPARE(item("bSave")->isEnabled(), false);
-        ServiceInfo.setCompany("Quelm Service West");
-        QTRY_VERIFY(item("bSave")->isEnabled());
-        render("machinesettings_serviceinfo");
-        click("bSave");
-        QVERIFY(!ServiceInfo.modifiedGet());
-
-        // A tab whose page belongs to a later part shows a note.
-        click("tab_0");
-        QVERIFY(visibleTexts(view->contentItem()).contains("These settings are not available on this machine."));
 
         QObject *model = service("Model");
         model->setProperty("factoryResets", 0);
         // The last tabs are reached by flicking the tab row.
         QMetaObject::invokeMethod(item("tabList"), "positionViewAtEnd");
         click("tab_" + QString::number(tabs.indexOf("Factory Reset")));
+        // With UI-navigation logging on, each tab change is a row; the
+        // two-line name is logged on one line.
+        QCOMPARE(eventLog->property("tabRows").toStringList().mid(rowsBefore), QStringList{"1 Machine Settings - Factory Reset"});
         QVERIFY(!shown("bSave"));
         render("machinesettings_factoryreset");
         for (bool yes : {false, true}) {
@@ -581,6 +587,76 @@ private slots:
             QCOMPARE(model->property("factoryResets").toInt(), yes ? 1 : 0);
         }
         QVERIFY(g_messages.contains("Factory Reset: 0"));
+
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, tabs.indexOf("Service\nInformation")),
+                                  Q_ARG(int, 2 /* ListView.Contain */));
+        click("tab_" + QString::number(tabs.indexOf("Service\nInformation")));
+        QVERIFY(shown("uiMachineSettings_ServiceInfo"));
+        QCOMPARE(eventLog->property("tabRows").toStringList().mid(rowsBefore).last(), QString("2 Machine Settings - Service Information"));
+        QVERIFY(shown("bSave"));
+        QCOMPARE(item("bSave")->isEnabled(), false);
+        ServiceInfo.setCompany("Quelm Service West");
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        render("machinesettings_serviceinfo");
+        click("bSave");
+        QVERIFY(!ServiceInfo.modifiedGet());
+    }
+
+    // The service contact boxes open the root's keyboard entry; the menu
+    // stores what is accepted there.
+    void serviceInfoKeyboard_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("contact name") << "contactName" << "Contact Name:" << 40 << false << "Pat Lee";
+        QTest::newRow("company") << "company" << "Company:" << 40 << false << "Brew Care";
+        QTest::newRow("phone") << "phoneNumber" << "Phone Number:" << 20 << false << "555-0100";
+        QTest::newRow("asset tag") << "assetTag" << "Asset Tag Number:" << 20 << false << "A-77";
+        QTest::newRow("serial number") << "serialNumber" << "Serial Number:" << 10 << true << "4321";
+    }
+    void serviceInfoKeyboard()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QFETCH(int, maxLength);
+        QFETCH(bool, number);
+        QFETCH(QString, typed);
+        Password.setAccessLevel(P::TECHNICIAN);
+        goTo("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        const QStringList tabs = call(screen(), "tabNames").toStringList();
+        const int tab = tabs.indexOf("Service\nInformation");
+        if (tab != screen()->property("currentTab").toInt()) {
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, tab), Q_ARG(int, 2));
+            click("tab_" + QString::number(tab));
+        }
+        const QString before = item(box + "Value")->property("text").toString();
+        click(box + "Box");
+        QObject *keyboard = root()->findChild<QObject *>("myKeyboardEntry");
+        QVERIFY(keyboard->property("visible").toBool());
+        QCOMPARE(keyboard->property("txtObjName").toString(), box);
+        QCOMPARE(keyboard->property("labelText").toString(), label);
+        QCOMPARE(keyboard->property("txtInitValue").toString(), before);
+        QCOMPARE(keyboard->property("maximumCharLength").toInt(), maxLength);
+        QCOMPARE(keyboard->property("typeInput").toInt(), number ? 1 : 0);
+        if (box == "contactName")
+            render("machinesettings_serviceinfo_keyboard");
+        item("keyboardEntryText")->setProperty("text", typed);
+        click("keyboardAccept");
+        QVERIFY(!keyboard->property("visible").toBool());
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        if (number) {
+            QCOMPARE(service("Model")->property("serialNumbersSet").toList().last().toInt(), typed.toInt());
+            QCOMPARE(item(box + "Value")->property("text").toString(), QString("DV00004321"));
+            call(screen(), "discardAll");
+        } else {
+            QCOMPARE(ServiceInfo.property(box.toLatin1()).toString(), typed);
+            QCOMPARE(item(box + "Value")->property("text").toString(), typed);
+            ServiceInfo.discardModified();
+        }
+        call(screen(), "discardAll");
     }
 
     void keyboardTextsEnableSave()
@@ -693,6 +769,16 @@ private slots:
     }
 };
 
-DU_TEST_GUI_MAIN(TestServiceScreens)
+// The text entry's keyboard needs the virtual keyboard's input context.
+int main(int argc, char *argv[])
+{
+    TestRoot::prepare(argc, argv);
+    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestServiceScreens tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_servicescreens.moc"

@@ -1,0 +1,13 @@
+#pragma once
+
+// The shipped default library (products, recipes, their templates, images,
+// option and limit files), embedded under ":/shipped/". On the target the
+// software package puts it into the application folder; a development root
+// has no package, so install() copies what that folder lacks (nothing is
+// ever overwritten). Called by the product library's init, which runs
+// before the recipe library's.
+class ShippedLibrary
+{
+public:
+    static void install();
+};
