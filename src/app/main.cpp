@@ -27,6 +27,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QuelmLogging.h"
+#include "Recipe.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "SignalNotifier.h"
@@ -220,6 +221,9 @@ void initContent()
 {
     CustomizeUI.init();
     CustomizeUI.checkVideoFiles();
+    // Recipes without size names of their own take the customised ones.
+    Recipe_c::services().sizeLabelsLine1Hot = [] { return CustomizeUI.sizeLabels(false); };
+    Recipe_c::services().sizeLabelsLine1Iced = [] { return CustomizeUI.sizeLabels(true); };
 }
 
 // Step 20: the services and types the QML screens see.
