@@ -842,6 +842,37 @@
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Vending</name>
+    <message>
+        <source>Vending Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer Code:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Number:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>

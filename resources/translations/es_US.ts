@@ -842,6 +842,37 @@
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Vending</name>
+    <message>
+        <source>Vending Enabled</source>
+        <translation>Venta habilitada</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+        <translation>Nota:  Asegúrese de que el kit de venta esté instalado antes de intentar habilitar esta función.</translation>
+    </message>
+    <message>
+        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+        <translation>Una vez instalado el kit y marcada esta casilla, la información siguiente se completará automáticamente si se establece la conexión con el lector de tarjetas.</translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Número de serie:  </translation>
+    </message>
+    <message>
+        <source>Software Version:  </source>
+        <translation>Versión de software:  </translation>
+    </message>
+    <message>
+        <source>Manufacturer Code:  </source>
+        <translation>Código del fabricante:  </translation>
+    </message>
+    <message>
+        <source>Model Number:  </source>
+        <translation>Número de modelo:  </translation>
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>

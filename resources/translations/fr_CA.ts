@@ -842,6 +842,37 @@
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Vending</name>
+    <message>
+        <source>Vending Enabled</source>
+        <translation>Vente activée</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+        <translation>Remarque :  Assurez-vous que le kit de vente est installé avant d&apos;activer cette fonction.</translation>
+    </message>
+    <message>
+        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+        <translation>Une fois le kit installé et cette case cochée, les renseignements ci-dessous se rempliront automatiquement si la connexion avec le lecteur de cartes est établie.</translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Numéro de série :  </translation>
+    </message>
+    <message>
+        <source>Software Version:  </source>
+        <translation>Version du logiciel :  </translation>
+    </message>
+    <message>
+        <source>Manufacturer Code:  </source>
+        <translation>Code du fabricant :  </translation>
+    </message>
+    <message>
+        <source>Model Number:  </source>
+        <translation>Numéro de modèle :  </translation>
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>
