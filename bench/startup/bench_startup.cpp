@@ -1,8 +1,9 @@
 // Start-up time of the display program: from starting `app` on a fresh
-// development root to the first frame of its first screen, against a bare
-// Qt Quick window started the same way (same platform, same environment) in
-// the same run. Prints both medians, their ratio and app's resident memory
-// once its first frame is shown.
+// development root to the first frame of its first screen, and again on the
+// same root (a later start: settings, database and the compiled-QML cache in
+// place), against a bare Qt Quick window started the same way (same
+// platform, same environment) in the same run. Prints the medians, both
+// ratios and app's resident memory once its first frame is shown.
 //
 //   bench_startup [runs]      (default 5; QT_QPA_PLATFORM is passed on,
 //                              "offscreen" with the software renderer when unset)
@@ -79,15 +80,16 @@ struct Sample {
     qint64 rssKiB = -1;
 };
 
-// Starts a program on a fresh root and waits for its first-frame line, which
-// `app` writes to the root's system log and the reference to its output.
-Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog)
+// Starts a program on root and waits for its first-frame line, which `app`
+// writes to the root's system log and the reference to its output.
+Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root)
 {
-    QTemporaryDir dir;
-    const QString root = dir.path();
     for (const char *sub : {"/var/tmp", "/var/log", "/etc/quelm", "/run/user", "/root"})
         QDir().mkpath(root + QLatin1String(sub));
     QFile::setPermissions(root + QStringLiteral("/run/user"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // A later start on the same root looks only at its own lines.
+    QFile::remove(root + QStringLiteral("/var/log/messages"));
 
     QProcess process;
     process.setProcessEnvironment(environmentFor(root));
@@ -136,24 +138,32 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-    QVector<double> appMs, bareMs;
+    QVector<double> appMs, appLaterMs, bareMs;
     QVector<double> rss;
     for (int i = 0; i < runs; ++i) {
-        // Interleaved, so drifts of the machine hit both alike.
-        const Sample bare = measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, false);
-        const Sample app = measure(QStringLiteral(APP_PROGRAM), {}, true);
-        if (bare.ms < 0 || app.ms < 0) {
+        // Interleaved, so drifts of the machine hit both alike. The app
+        // starts twice on its root: the first start of a new unit (no
+        // settings, database or compiled-QML cache yet), then a later one,
+        // as every start after the first finds the root.
+        QTemporaryDir bareRoot, appRoot;
+        const Sample bare = measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, false, bareRoot.path());
+        const Sample app = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path());
+        const Sample later = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path());
+        if (bare.ms < 0 || app.ms < 0 || later.ms < 0) {
             std::fprintf(stderr, "bench_startup: run %d did not reach its first frame\n", i + 1);
             return 1;
         }
         bareMs << bare.ms;
         appMs << app.ms;
-        rss << app.rssKiB;
+        appLaterMs << later.ms;
+        rss << later.rssKiB;
     }
-    const double a = median(appMs), b = median(bareMs);
-    std::printf("app start-up to first frame: %.1f ms (median of %d)\n", a, runs);
-    std::printf("bare Qt Quick window:        %.1f ms (median of %d)\n", b, runs);
-    std::printf("ratio app / bare window:     %.2f\n", a / b);
+    const double a = median(appMs), l = median(appLaterMs), b = median(bareMs);
+    std::printf("app first start to first frame: %.1f ms (median of %d)\n", a, runs);
+    std::printf("app later start to first frame: %.1f ms (median of %d)\n", l, runs);
+    std::printf("bare Qt Quick window:           %.1f ms (median of %d)\n", b, runs);
     std::printf("app resident memory after start: %.1f MiB\n", median(rss) / 1024.0);
+    std::printf("ratio first start / bare window: %.2f\n", a / b);
+    std::printf("ratio later start / bare window: %.2f\n", l / b);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "CustomizeUI.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
+#include "DrinkMetricModel.h"
+#include "DrinkMetrics.h"
 #include "DisplayLink.h"
 #include "Version.h"
 #include "EventLog.h"
@@ -49,6 +51,7 @@ const ContextProperty contextProperties[] = {
     {"EventLog", &EventLog},
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
+    {"DrinkMetrics", &DrinkMetrics},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
@@ -87,6 +90,8 @@ const TypeRegistration types[] = {
     {"EventManager_c", nullptr, &creatable<EventManager_c>},
     {"EventLog_c", nullptr, &creatable<EventLog_c>},
     {"EventFilterModel_c", nullptr, &creatable<EventFilterModel_c>},
+    {"DrinkMetrics_c", nullptr, &creatable<DrinkMetrics_c>},
+    {"DrinkMetricModel_c", nullptr, &creatable<DrinkMetricModel_c>},
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
@@ -116,6 +121,7 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     // List models handed out by services' properties and invokables.
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
+    qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
 }
 
 QStringList contextPropertyNames()

@@ -12,6 +12,7 @@
 #include "DebugPrint.h"
 #include "DisplayLink.h"
 #include "Digital_IO.h"
+#include "DrinkMetrics.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "EventLog.h"
@@ -193,6 +194,14 @@ void initLocale()
     Locale.init();
 }
 
+// Step 17: the drink statistics store, right after the locale. The identity
+// closes its database before a model change removes the database folder.
+void initDrinkStatistics()
+{
+    DrinkMetrics.init();
+    Model.setDrinkStatisticsCloser([] { DrinkMetrics.closeDatabase(); });
+}
+
 // Step 18: screen utility, then the navigator with the screen template.
 void initScreens()
 {
@@ -270,6 +279,9 @@ void initServices()
     ProductController.init(viewer);
     AppVersion.init();
     ServiceInfo.init();
+    // The first refresh of the statistics lists needs the recipe and
+    // product libraries (and, once it exists, the dispense sequencer).
+    DrinkMetrics.initRecipeAndProductMetric();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
     Vending.init();
@@ -288,6 +300,7 @@ void initAccessLevels()
 {
     using P = Password_c;
     Password.setCommandAction(P::PASSWORD_COMMAND_DELETE_EVENT_DB, [] { EventLog.deleteDataBase(); });
+    Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_STATISTICS_DB, [] { DrinkMetrics.closeDatabase(); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, [] { EventManager.uiLoggingEnabledSet(false); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
@@ -400,6 +413,7 @@ int main(int argc, char **argv)
     initIdentityAndPaths();
     logLibraryPaths();
     initLocale();
+    initDrinkStatistics();
     initScreens();
     initContent();
     registerQmlInterfaces();

@@ -79,7 +79,7 @@ private slots:
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ProductController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
-                                     "EventManager", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
+                                     "EventManager", "DrinkMetrics", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");

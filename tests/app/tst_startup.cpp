@@ -305,7 +305,7 @@ private slots:
                    "PASSWORD_COMMAND_DELETE_EVENT_DB=4102\nPASSWORD_COMMAND_ENABLE=4103\n"
                    "PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG=4104\nPASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG=4105\n"
                    "PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE=4106\nPASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE=4107\n"
-                   "PASSWORD_HACK=4108\n"
+                   "PASSWORD_HACK=4108\nPASSWORD_COMMAND_DELETE_STATISTICS_DB=4109\n"
                    "[DebugPrint]\nAllOn=5100\nAllOff=5101\nDispense=5102\nPiston=5103\nBrewTank=5104\nSysMon=5105\n"
                    "USB=5106\nIO=5107\nErrorDebug=5108\n");
         inst.close();
@@ -337,6 +337,14 @@ private slots:
             consoleCommand(port, "view set ../../etc/passwd");
             QVERIFY(logShows("view set: no registered screen [../../etc/passwd]"));
 
+            // Statistics delete: the drink statistics close their database
+            // before the keypad command removes the file.
+            const QString drinks = root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
+            QVERIFY(QFile::exists(drinks));
+            consoleCommand(port, "password 4100 4101 4109");
+            QVERIFY(logShows("DrinkMetrics: database closed and removed"));
+            QTRY_VERIFY(!QFile::exists(drinks));
+
             // Event buttons, debug-print switch.
             consoleCommand(port, "password 4100 4103 4106");
             QVERIFY(logShows("(default) EventManager_c: event buttons enabled"));
@@ -363,7 +371,7 @@ private slots:
         // No code reached the log (the messages after the "app[pid]: " prefix).
         for (const QByteArray &line : syslog.split('\n')) {
             const QByteArray message = line.mid(line.indexOf("]: ") + 3);
-            for (const char *code : {"4100", "4101", "4102", "4108", "5106"})
+            for (const char *code : {"4100", "4101", "4102", "4108", "4109", "5106"})
                 QVERIFY2(!message.contains(code), message.constData());
         }
     }

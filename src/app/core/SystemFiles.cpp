@@ -60,6 +60,15 @@ bool installForUdev(const QString &source, const QString &destination, bool exec
     return SystemFiles_c::installFile(source, destination, executable);
 }
 
+bool sameContent(const QString &source, const QString &destination)
+{
+    QFile a(source);
+    QFile b(destination);
+    if (!b.exists() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    return a.readAll() == b.readAll();
+}
+
 int versionPart(const QString &text)
 {
     bool ok = false;
@@ -76,6 +85,10 @@ bool SystemFiles_c::installFile(const QString &source, const QString &destinatio
         return false;
     }
     QDir().mkpath(QFileInfo(destination).absolutePath());
+    // Every start installs the files again: one that is already in place,
+    // byte for byte, is left as it is (no rewrite, no flush to the card).
+    if (sameContent(source, destination))
+        return QFile::setPermissions(destination, executable ? MODE_0755 : MODE_0644);
     if (!Settings_c::replaceFile(source, destination)) {
         qWarning().noquote() << "SystemFiles_c: cannot install" << source << "as" << destination;
         return false;

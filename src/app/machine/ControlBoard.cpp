@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <thread>
+
 #include <unistd.h>
 
 ControlBoard_c ControlBoard;
@@ -209,8 +211,9 @@ void ControlBoard_c::init()
 
     // 12. the test log database comes with the test log
 
-    // 13.
-    ::sync();
+    // 13. Flush the file systems. Nothing below waits for the flush, which
+    // can take a while on a busy card, so it runs beside start-up.
+    std::thread([] { ::sync(); }).detach();
     // 14.
     slot_BrewSystemIdleCheck();
     // 15.

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,13 @@ QString mode(const QString &path)
     stat.start(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%a"), path});
     stat.waitForFinished();
     return QString::fromLatin1(stat.readAllStandardOutput()).trimmed();
+}
+
+// 0 when the file is missing.
+ino_t inode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 QByteArray readReal(const QString &path)
@@ -140,6 +148,25 @@ private slots:
         QVERIFY(!SystemFiles_c::installSystemFiles("11.00", {}));
         QVERIFY(TestRoot::readFile("/opt/Quelm/application/utilities/StartApp.sh") != "edited");
         QVERIFY(TestRoot::recordedCommands().isEmpty());
+    }
+
+    // A file already in place byte for byte is not written again (no new
+    // file, no flush at every start); its mode is still put right.
+    void unchangedFilesAreLeftInPlace()
+    {
+        writePackage({"usb-mount.sh", "99-usb-auto-mount.rules", "udev-cache", "AppRenew_5_12"});
+        SystemFiles_c::installSystemFiles("11.00", {});
+        const QString script = A + "utilities/StartApp.sh";
+        const QString renew = TestRoot::root() + "/usr/bin/AppRenew";
+        const ino_t scriptInode = inode(script);
+        const ino_t renewInode = inode(renew);
+        QVERIFY(scriptInode != 0 && renewInode != 0);
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner));
+
+        QVERIFY(!SystemFiles_c::installSystemFiles("11.00", {}));
+        QCOMPARE(inode(script), scriptInode);
+        QCOMPARE(inode(renew), renewInode);
+        QCOMPARE(mode(script), QString("755"));
     }
 
     void failedInstallNeedsNoReboot()

@@ -1,0 +1,319 @@
+// Drink statistics over a year of drinks (about 100,000 rows, 30 recipes):
+// addDispense with the refresh that follows every drink on the GUI thread,
+// and the four hourly cup-count queries of the link. The reference is a
+// bare SQLite C loop running the same statements on a copy of the same
+// table in the same run. Prints both times and their ratio.
+#include "AppPaths.h"
+#include "DateTime.h"
+#include "DrinkMetrics.h"
+#include "EventManager.h"
+#include "PlatformRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecipes = 30;
+constexpr int kDays = 365;
+constexpr int kDrinks = 200;     // logged drinks timed
+constexpr int kQueryDays = 20;   // days asked for by each hourly query
+
+QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
+QString productName(int i) { return QStringLiteral("Product %1").arg(i % 5); }
+
+bool exec(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: %s\n", error ? error : "?");
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+// A year of drinks: every recipe in about nine hours a day, one or two sizes.
+void fill(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    exec(db, "BEGIN");
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
+                       "ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, AltProductID, "
+                       "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
+                       "CenterGrindCycles, RightGrindCycles, Volume) VALUES (?, 'Monday', 'Coffee', ?, ?, 'Regular', ?, "
+                       "?, ?, ?, 3, 3, 27.0, 27.0, '', '', 0, 0, 4.5, 0, 0, 3, 0, 0, 900.0)",
+                       -1, &insert, nullptr);
+    const QDate first(2023, 1, 1);
+    int rows = 0;
+    for (int d = 0; d < kDays; ++d) {
+        const QByteArray date = first.addDays(d).toString("yyyy-MM-dd").toLatin1();
+        for (int r = 0; r < kRecipes; ++r) {
+            for (int h = 6; h < 15; ++h) {
+                const int size = (r + h + d) % 5;
+                const QByteArray name = recipeName(r).toUtf8();
+                const QByteArray product = productName(r).toUtf8();
+                sqlite3_bind_text(insert, 1, date.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 3, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 4, product.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 5, product.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(insert, 6, size);
+                sqlite3_bind_int(insert, 7, h);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+                ++rows;
+            }
+        }
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    std::printf("table: %d rows, %d recipes, %d days\n", rows, kRecipes, kDays);
+}
+
+struct Bare {
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "prepare: %s\n", sqlite3_errmsg(db));
+        return s;
+    }
+    void runAll(const char *sql)
+    {
+        sqlite3_stmt *s = prepare(sql);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(s);
+    }
+};
+
+// The same statements as the store: key count, insert or update, then the
+// refresh's name, grouped count and sum statements.
+double bareDrinksMs(const QString &path, const QDateTime &when)
+{
+    Bare b;
+    sqlite3_open(QFile::encodeName(path).constData(), &b.db);
+    exec(b.db, "PRAGMA journal_mode=WAL");
+    exec(b.db, "PRAGMA synchronous=NORMAL");
+    const QByteArray date = when.date().toString("yyyy-MM-dd").toLatin1();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kDrinks; ++i) {
+        const QByteArray id = recipeName(i % kRecipes).toUtf8();
+        const int size = i % 5;
+        sqlite3_stmt *count = b.prepare(
+            "SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
+        sqlite3_bind_text(count, 1, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(count, 2, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(count, 3, size);
+        sqlite3_bind_int(count, 4, when.time().hour());
+        int n = 0;
+        if (sqlite3_step(count) == SQLITE_ROW)
+            n = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_stmt *w = nullptr;
+        if (n < 1) {
+            w = b.prepare("INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, "
+                          "ProductName, ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, "
+                          "AltProductID, AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, "
+                          "LeftGrindCycles, CenterGrindCycles, RightGrindCycles, Volume) VALUES (?, 'Friday', 'Coffee', "
+                          "?, ?, 'Regular', 'Product', 'Product', ?, ?, 1, 1, 9.0, 9.0, '', '', 0, 0, 1.5, 0, 0, 1, 0, "
+                          "0, 300.0)");
+            sqlite3_bind_text(w, 1, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(w, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(w, 3, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(w, 4, size);
+            sqlite3_bind_int(w, 5, when.time().hour());
+        } else {
+            w = b.prepare("UPDATE DrinkLog SET Count = COALESCE(Count, 0) + 1, CountLife = COALESCE(CountLife, 0) + 1, "
+                          "Usage = COALESCE(Usage, 0) + 9.0, UsageLife = COALESCE(UsageLife, 0) + 9.0, "
+                          "AltUsage = COALESCE(AltUsage, 0) + 0, AltUsageLife = COALESCE(AltUsageLife, 0) + 0, "
+                          "LeftGrindTime = COALESCE(LeftGrindTime, 0) + 1.5, CenterGrindTime = COALESCE(CenterGrindTime, 0) + 0, "
+                          "RightGrindTime = COALESCE(RightGrindTime, 0) + 0, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + 1, "
+                          "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + 0, "
+                          "RightGrindCycles = COALESCE(RightGrindCycles, 0) + 0, Volume = COALESCE(Volume, 0) + 300 "
+                          "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
+            sqlite3_bind_text(w, 1, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(w, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(w, 3, size);
+            sqlite3_bind_int(w, 4, when.time().hour());
+        }
+        sqlite3_step(w);
+        sqlite3_finalize(w);
+        b.runAll("SELECT DISTINCT RecipeName FROM DrinkLog");
+        b.runAll("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
+                 "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex");
+        b.runAll("SELECT COUNT(*), SUM(CountLife) FROM DrinkLog");
+        b.runAll("SELECT DISTINCT ProductName FROM DrinkLog");
+        b.runAll("SELECT DISTINCT AltProductName FROM DrinkLog");
+        b.runAll("SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
+                 "GROUP BY ProductName");
+        b.runAll("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
+                 "WHERE AltProductName IS NOT NULL GROUP BY AltProductName");
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    sqlite3_close(b.db);
+    return ms;
+}
+
+// The four hourly queries (24 statements each) for kQueryDays days.
+double bareHourlyMs(const QString &path)
+{
+    Bare b;
+    sqlite3_open(QFile::encodeName(path).constData(), &b.db);
+    const char *statements[] = {
+        "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ?",
+        "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ? AND SizeIndex = ?",
+        "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ? AND RecipeID = ?",
+        "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ? AND SizeIndex = ? AND RecipeID = ?",
+    };
+    QElapsedTimer t;
+    t.start();
+    long sum = 0;
+    for (int d = 0; d < kQueryDays; ++d) {
+        const QByteArray date = QDate(2023, 6, 1).addDays(d).toString("yyyy-MM-dd").toLatin1();
+        const QByteArray id = recipeName(d % kRecipes).toUtf8();
+        for (int k = 0; k < 4; ++k) {
+            sqlite3_stmt *s = b.prepare(statements[k]);
+            for (int h = 0; h < 24; ++h) {
+                sqlite3_bind_text(s, 1, date.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(s, 2, h);
+                int next = 3;
+                if (k == 1 || k == 3)
+                    sqlite3_bind_int(s, next++, 2);
+                if (k >= 2)
+                    sqlite3_bind_text(s, next, id.constData(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    sum += sqlite3_column_int(s, 0) & 0xFF;
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+        }
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    sqlite3_close(b.db);
+    if (sum < 0)
+        std::printf("?");
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("DU_BENCH_ROOT").isEmpty()) {
+        char dir[] = "/tmp/du-bench-drinkmetrics-XXXXXX";
+        if (!mkdtemp(dir))
+            return 1;
+        setenv("DU_BENCH_ROOT", dir, 1);
+        setenv("DISPLAY_UNIT_ROOT", dir, 1);
+        execv("/proc/self/exe", argv);
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    // The store's debug lines would time the terminal, not the database.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    const QString rootPath = PlatformRoot::root();
+    struct RemoveRoot {
+        QString path;
+        ~RemoveRoot() { QDir(path).removeRecursively(); }
+    } removeRoot{rootPath};
+
+    const QDateTime when(QDate(2024, 1, 5), QTime(9, 30));
+    DateTime.setClock([when] { return when; });
+    QDir().mkpath(AppPaths.databaseWorkingGet(false));
+    QDir().mkpath(rootPath + "/bare");
+
+    // The store makes its table and indexes; the year of drinks goes in,
+    // and the bare loop gets a copy of the same file.
+    auto &s = DrinkMetrics.services();
+    s.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
+        if (!name.startsWith("Recipe "))
+            return false;
+        facts.recipeId = name;
+        facts.name = name;
+        facts.productId = facts.productName = productName(name.mid(7).toInt());
+        return true;
+    };
+    s.productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
+        facts.productId = facts.name = name;
+        return true;
+    };
+    s.linkRecipeIds = [] {
+        QStringList ids;
+        for (int i = 0; i < kRecipes; ++i)
+            ids << recipeName(i);
+        return ids;
+    };
+    DrinkMetrics.init();
+    DrinkMetrics.closeDatabase();
+    DrinkMetrics.init();
+    const QString storeFile = DrinkMetrics.databasePath();
+    {
+        // Fill through a second handle while the store's connection is idle.
+        fill(storeFile);
+    }
+    const QString bareFile = rootPath + "/bare/DrinkMetricsDatabase.sqlite";
+    {
+        sqlite3 *src = nullptr, *dst = nullptr;
+        sqlite3_open(QFile::encodeName(storeFile).constData(), &src);
+        sqlite3_open(QFile::encodeName(bareFile).constData(), &dst);
+        sqlite3_backup *bk = sqlite3_backup_init(dst, "main", src, "main");
+        sqlite3_backup_step(bk, -1);
+        sqlite3_backup_finish(bk);
+        sqlite3_close(src);
+        sqlite3_close(dst);
+    }
+    DrinkMetrics.initRecipeAndProductMetric();
+
+    const double bareDrinks = bareDrinksMs(bareFile, when);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kDrinks; ++i) {
+        DrinkMetrics_c::struct_RecipeFacts r;
+        r.recipeId = r.name = recipeName(i % kRecipes);
+        r.categoryName = "Coffee";
+        r.productId = r.productName = "Product";
+        DrinkMetrics.addDispense(r, quint32(i % 5), 300.0f, 9.0f, 1500.0f, 0, 0, when);
+    }
+    const double storeDrinks = t.nsecsElapsed() / 1e6;
+
+    const double bareHourly = bareHourlyMs(bareFile);
+    t.restart();
+    long sum = 0;
+    for (int d = 0; d < kQueryDays; ++d) {
+        const QDate date = QDate(2023, 6, 1).addDays(d);
+        const quint8 y = quint8(date.year() - 2000), m = quint8(date.month()), dd = quint8(date.day());
+        sum += DrinkMetrics.getDailyCupCountReportTotal(y, m, dd).size();
+        sum += DrinkMetrics.getDailyCupCountReportSize(2, y, m, dd).size();
+        sum += DrinkMetrics.getDailyCupCountReportRecipe(quint8(d % kRecipes), y, m, dd).size();
+        sum += DrinkMetrics.getDailyCupCountReportRecipeSize(quint8(d % kRecipes), 2, y, m, dd).size();
+    }
+    const double storeHourly = t.nsecsElapsed() / 1e6;
+    if (sum != kQueryDays * 4 * 24)
+        std::printf("warning: %ld hourly entries, expected %d\n", sum, kQueryDays * 4 * 24);
+
+    std::printf("addDispense + refresh: store %.1f ms, bare loop %.1f ms for %d drinks (%.2f ms a drink)\n",
+                storeDrinks, bareDrinks, kDrinks, storeDrinks / kDrinks);
+    std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
+                bareHourly, kQueryDays);
+    std::printf("ratio addDispense (store time / bare SQLite time): %.2f\n", storeDrinks / bareDrinks);
+    std::printf("ratio hourly      (store time / bare SQLite time): %.2f\n", storeHourly / bareHourly);
+    DrinkMetrics.closeDatabase();
+    return 0;
+}

@@ -1,0 +1,1039 @@
+#include "DrinkMetrics.h"
+
+#include "AppPaths.h"
+#include "DateTime.h"
+#include "DravelEventIds.h"
+#include "DrinkMetricModel.h"
+#include "ErrorLog.h"
+#include "EventManager.h"
+#include "Locale.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <array>
+#include <cstdio>
+
+DrinkMetrics_c DrinkMetrics;
+
+namespace {
+
+struct struct_SettingsData {
+    const char *KeyName;
+    QVariant DefaultValue;
+};
+
+enum { KEY_START_DATE = 0, KEY_END_DATE, KEY_RANGE, KEY_LAST_DRINK_ID, KEY_LAST_DRINK_TIME, KEY_MAX };
+
+const struct_SettingsData SettingsKeys[KEY_MAX] = {
+    {"StartDate", QStringLiteral("2019-01-01")},
+    {"EndDate", QStringLiteral("2021-07-01")},
+    {"RangeEnable", false},
+    {"LastDrinkId", QString()},
+    {"LastDrinkDateTime", QString()},
+};
+
+const char *const kConnectionName = "DrinkMetricsDatabase";
+const char *const kTable = "DrinkLog";
+const char *const kSettingsFile = "DrinkMetricData.ini";
+const char *const kLastDrinkFormat = "ddd MMM d hh:mm:ss yyyy";
+// A busy database (another process holding a lock) is waited for this long.
+const int kBusyTimeoutMs = 500;
+
+const char *const kCreateStatement =
+    "create table DrinkLog (id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Day TEXT, CategoryName TEXT, "
+    "RecipeName TEXT, RecipeID TEXT, ProductType TEXT, ProductName TEXT, ProductID TEXT, SizeIndex INT, Hour INT, "
+    "Count INT, CountLife INT, Usage REAL, UsageLife REAL, AltProductName TEXT, AltProductID TEXT,  AltUsage REAL, "
+    "AltUsageLife REAL, LeftGrindTime REAL, CenterGrindTime REAL, RightGrindTime REAL, LeftGrindCycles INT, "
+    "CenterGrindCycles INT, RightGrindCycles INT, Volume REAL)";
+
+// Indexes for the per-drink key, the refresh and the hourly queries. They
+// change no result, only how fast the statements find their rows.
+const char *const kIndexStatements[] = {
+    "CREATE INDEX IF NOT EXISTS DrinkLogKey ON DrinkLog (Date, Hour, RecipeID, SizeIndex)",
+    "CREATE INDEX IF NOT EXISTS DrinkLogRecipeName ON DrinkLog (RecipeName, SizeIndex, Count, CountLife)",
+    "CREATE INDEX IF NOT EXISTS DrinkLogProductName ON DrinkLog (ProductName, Usage, UsageLife)",
+    "CREATE INDEX IF NOT EXISTS DrinkLogAltProductName ON DrinkLog (AltProductName, AltUsage, AltUsageLife)",
+};
+
+void printFlushed(const char *format, const QString &text)
+{
+    std::printf(format, text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+void printFlushed(const char *format, int number, const QString &text)
+{
+    std::printf(format, number, text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+// Grind time argument (milliseconds) to whole milliseconds, in seconds.
+double grindSeconds(float ms)
+{
+    const double rounded = ms + 0.5;
+    return rounded > 0 ? double(qint64(rounded)) / 1000.0 : 0.0;
+}
+
+int grindCycle(float ms) { return double(ms) > 0.001 ? 1 : 0; }
+
+struct_DrinkMetric emptyRow()
+{
+    struct_DrinkMetric row;
+    row.recipeID = QString();
+    row.productID = QString();
+    row.currentUsage = 0.0;
+    row.lifeTimeUsage = 0.0;
+    for (int i = 0; i < DrinkMetrics_c::SIZE_COUNT; ++i) {
+        row.currentCupCountForSize << 0;
+        row.lifeTimeCupCountForSize << 0;
+    }
+    row.currentCupCountTotal = 0;
+    row.lifeTimeCupCountTotal = 0;
+    return row;
+}
+
+} // namespace
+
+QMutex *logMutexGet()
+{
+    // Made once, thread-safely, on first use; never destroyed before exit.
+    static QMutex mutex(QMutex::Recursive);
+    return &mutex;
+}
+
+DrinkMetrics_c::DrinkMetrics_c(QObject *parent)
+    : QObject(parent)
+    , m_countCurrentCupCountPerSize({0, 0, 0, 0, 0})
+    , m_countLifeTimeCupCountPerSize({0, 0, 0, 0, 0})
+    , m_RecipeMetricModel(new DrinkMetricModel_c(this))
+    , m_ProductMetricModel(new DrinkMetricModel_c(this))
+    , drinkMetricsDatabaseName(QStringLiteral("DrinkMetricsDatabase"))
+    , drinkMetricsDatabaseNameWExt(QStringLiteral("DrinkMetricsDatabase.sqlite"))
+    , drinkMetricsSummaryDayFileWExt(QStringLiteral("DrinkSummaryDay.csv"))
+    , drinkMetricsSummaryDayPartFileWExt(QStringLiteral("DrinkSummaryDayPart.csv"))
+    , m_grinderReportFileWExt(QStringLiteral("GrinderReport.csv"))
+    , m_drinkLogReportFileWExt(QStringLiteral("DrinkLogReport.csv"))
+    , m_grinderReportFileHeader(QStringLiteral("Unit S/N, Date, Grinder, Total Daily Cycles, Cumulative Cycles, "
+                                               "Total Daily Run Time(s), Cummulative Run Time (s), Date2"))
+    , m_drinkLogReportFileHeader(
+          QStringLiteral("Unit S/N, Date, Size, Recipe, Total Daily Cycles, Cummulative Cycles, Date2"))
+    , m_gramsToPoundsConst(0.00220462f)
+    , m_gramsToKilogramsConst(0.001f)
+{
+}
+
+DrinkMetrics_c::~DrinkMetrics_c()
+{
+    // A store that ends while the program runs (tests) gives its connection
+    // back; at process exit Qt SQL's own registry may already be gone.
+    if (QCoreApplication::instance() && dataBaseSummary.isValid()) {
+        dataBaseSummary.close();
+        dataBaseSummary = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void DrinkMetrics_c::init()
+{
+    QMutexLocker lock(logMutexGet());
+    if (!dataBaseSummary.isValid()) {
+        dataBaseSummary = QSqlDatabase::contains(QLatin1String(kConnectionName))
+                              ? QSqlDatabase::database(QLatin1String(kConnectionName), false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnectionName));
+    }
+    m_databaseFolder = AppPaths.databaseWorkingGet(false);
+    m_MachineFilePath = m_databaseFolder + QLatin1String(kSettingsFile);
+    if (!m_ptrSettings)
+        m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+    for (const struct_SettingsData &key : SettingsKeys) {
+        if (!m_ptrSettings->contains(QLatin1String(key.KeyName)))
+            m_ptrSettings->setValue(QLatin1String(key.KeyName), key.DefaultValue);
+    }
+    m_ptrSettings->sync();
+
+    m_databasePath = m_databaseFolder + drinkMetricsDatabaseNameWExt;
+    dataBaseSummary.setDatabaseName(m_databasePath);
+    dataBaseSummary.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs));
+    mptr_DataBaseSummary = &dataBaseSummary;
+    createDrinkMetricsDatabase();
+}
+
+void DrinkMetrics_c::initRecipeAndProductMetric() { updateRecipeMetrics(); }
+
+bool DrinkMetrics_c::databaseFileExists() const
+{
+    return !m_databasePath.isEmpty() && QDir(m_databaseFolder).exists() && QFile::exists(m_databasePath);
+}
+
+bool DrinkMetrics_c::openConnection()
+{
+    if (!mptr_DataBaseSummary || !mptr_DataBaseSummary->isValid())
+        return false;
+    if (mptr_DataBaseSummary->isOpen())
+        return true;
+    if (!mptr_DataBaseSummary->open())
+        return false;
+    QSqlQuery pragma(*mptr_DataBaseSummary);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return true;
+}
+
+void DrinkMetrics_c::createIndexes()
+{
+    QSqlQuery q(*mptr_DataBaseSummary);
+    for (const char *statement : kIndexStatements) {
+        if (!q.exec(QLatin1String(statement)))
+            qDebug().noquote() << "createDrinkMetricsDatabase: index not made: " + q.lastError().text();
+    }
+}
+
+DrinkMetrics_c::enum_FormatCheck DrinkMetrics_c::checkFormat()
+{
+    // Only a table or column that is really missing counts as an old format;
+    // a busy, locked or unreadable file is left as it is.
+    QSqlQuery q(*mptr_DataBaseSummary);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(QLatin1String(kTable));
+    if (!q.exec() || !q.next())
+        return FORMAT_UNREADABLE;
+    if (q.value(0).toInt() == 0)
+        return FORMAT_OLD;
+    if (!q.exec(QStringLiteral("PRAGMA table_info(DrinkLog)")))
+        return FORMAT_UNREADABLE;
+    bool hasProductId = false;
+    bool any = false;
+    while (q.next()) {
+        any = true;
+        if (q.value(1).toString() == QLatin1String("ProductID"))
+            hasProductId = true;
+    }
+    if (!any)
+        return FORMAT_UNREADABLE;
+    return hasProductId ? FORMAT_OK : FORMAT_OLD;
+}
+
+void DrinkMetrics_c::createDrinkMetricsDatabase()
+{
+    QMutexLocker lock(logMutexGet());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qDebug() << "createDrinkMetricsDatabase: start";
+
+    if (!QDir(m_databaseFolder).exists()) {
+        qDebug() << "Directory does not exist";
+    } else if (!QFile::exists(m_databasePath)) {
+        qDebug() << "Creating Drink Summary";
+        if (!openConnection()) {
+            qDebug().noquote() << "createDrinkMetricsDatabase failed to open-----> "
+                                      + mptr_DataBaseSummary->lastError().text();
+            return;
+        }
+        qDebug() << "createDrinkMetricsDatabase database open....";
+        if (!mptr_DataBaseSummary->tables().contains(QLatin1String(kTable))) {
+            QSqlQuery create(*mptr_DataBaseSummary);
+            if (create.exec(QLatin1String(kCreateStatement)))
+                qDebug() << "createDrinkMetricsDatabase created Drink Log Table...." << mptr_DataBaseSummary->tables();
+            else
+                qDebug().noquote() << "Drink Metric Error Creating DrinkLog Table: " + create.lastError().text();
+        }
+        createIndexes();
+    } else {
+        qDebug() << "createDrinkMetricsDatabase: Drink Summary Exists";
+        if (mptr_DataBaseSummary->isOpen()) {
+            qDebug() << "createDrinkMetricsDatabase: Exists and Open Already";
+        } else {
+            openConnection();
+            enum_FormatCheck format = FORMAT_OK;
+            QString probeError;
+            {
+                QSqlQuery probe(*mptr_DataBaseSummary);
+                if (!probe.exec(QStringLiteral("SELECT DISTINCT ProductID FROM DrinkLog"))) {
+                    probeError = probe.lastError().text();
+                    format = checkFormat();
+                }
+            }
+            if (format == FORMAT_OLD) {
+                qDebug().noquote() << "Statistics-> old database format!!! " + probeError;
+                qDebug() << "Resetting the database...";
+                deleteAndResetDatabase();
+                return;
+            }
+            if (format == FORMAT_UNREADABLE) {
+                const QString message = QStringLiteral("Drink statistics database cannot be read, left as it is: ")
+                                        + probeError;
+                qWarning().noquote() << message;
+                ErrorLog_c::write(message, ErrorLog_c::EVENT_SEVERITY_WARNING);
+            } else {
+                addRealColumnToTable(QStringLiteral("AltUsageLife"));
+                addRealColumnToTable(QStringLiteral("Volume"));
+                addTextColumnToTable(QStringLiteral("RecipeName"));
+                addTextColumnToTable(QStringLiteral("ProductName"));
+                addTextColumnToTable(QStringLiteral("AltProductName"));
+                addRealColumnToTable(QStringLiteral("LeftGrindTime"));
+                addRealColumnToTable(QStringLiteral("CenterGrindTime"));
+                addRealColumnToTable(QStringLiteral("RightGrindTime"));
+                addIntColumnToTable(QStringLiteral("LeftGrindCycles"));
+                addIntColumnToTable(QStringLiteral("CenterGrindCycles"));
+                addIntColumnToTable(QStringLiteral("RightGrindCycles"));
+                createIndexes();
+            }
+        }
+    }
+    qDebug().noquote() << "createDrinkMetricsDatabase end: The Drink Summary Log Ends after "
+                              + QString::number(elapsed.elapsed()) + " milliseconds";
+}
+
+void DrinkMetrics_c::addColumnToTable(const QString &column, const char *type, const char *logName)
+{
+    QMutexLocker lock(logMutexGet());
+    if (mptr_DataBaseSummary->record(QLatin1String(kTable)).contains(column))
+        return;
+    qDebug().noquote() << QLatin1String(logName) + QStringLiteral(": adding: ") + column;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    // The column name is one of this class's fixed names.
+    if (!q.exec(QStringLiteral("ALTER TABLE DrinkLog ADD COLUMN ") + column + QLatin1Char(' ') + QLatin1String(type)))
+        qDebug().noquote() << QLatin1String(logName) + QStringLiteral(": FAILED TO ADD! : ") + column;
+}
+
+void DrinkMetrics_c::addRealColumnToTable(const QString &column)
+{
+    addColumnToTable(column, "REAL", "addRealColumnToTable");
+}
+
+void DrinkMetrics_c::addIntColumnToTable(const QString &column) { addColumnToTable(column, "INT", "addIntColumnToTable"); }
+
+void DrinkMetrics_c::addTextColumnToTable(const QString &column)
+{
+    addColumnToTable(column, "TEXT", "addTextColumnToTable");
+}
+
+void DrinkMetrics_c::closeDatabase()
+{
+    QMutexLocker lock(logMutexGet());
+    if (!dataBaseSummary.isValid() || !dataBaseSummary.isOpen())
+        return;
+    dataBaseSummary.close();
+    dataBaseSummary = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(m_databasePath + suffix);
+    qDebug().noquote() << "DrinkMetrics: database closed and removed: " + m_databasePath;
+}
+
+void DrinkMetrics_c::deleteAndResetDatabase()
+{
+    QMutexLocker lock(logMutexGet());
+    delete m_ptrSettings;
+    m_ptrSettings = nullptr;
+    if (dataBaseSummary.isValid()) {
+        dataBaseSummary.close();
+        dataBaseSummary = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
+    }
+    // The old file is kept aside, not deleted: it may still be read by hand.
+    const QString aside = m_databasePath + QStringLiteral(".old");
+    QFile::remove(aside);
+    if (QFile::exists(m_databasePath) && !QFile::rename(m_databasePath, aside))
+        QFile::remove(m_databasePath);
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(m_databasePath + suffix);
+    qDebug().noquote() << "DrinkMetrics: old database moved to " + aside;
+    init();
+}
+
+// ---------------------------------------------------------------- logging a drink
+
+void DrinkMetrics_c::addDispense(const struct_RecipeFacts &recipe, quint32 sizeIndex, float volume, float usage,
+                                 float leftGrindTime, float centerGrindTime, float rightGrindTime,
+                                 const QDateTime &startTimeStamp)
+{
+    QMutexLocker lock(logMutexGet());
+    const QString altProductId = recipe.hasSecondProduct ? recipe.product2Id : QString();
+    const QString altProductName = recipe.hasSecondProduct ? recipe.product2Name : QString();
+    const float altUsage = recipe.hasSecondProduct ? usage : 0.0f;
+
+    if (databaseFileExists() && openConnection()) {
+        QSqlDatabase &db = *mptr_DataBaseSummary;
+        const QString date = DateTime.getCurrentDate();
+        const int hour = DateTime.getCurrent24Hour();
+        const QString key = date + QLatin1Char(' ') + recipe.recipeId + QStringLiteral(" size ")
+                            + QString::number(sizeIndex) + QStringLiteral(" hour ") + QString::number(hour);
+
+        int count = 0;
+        {
+            QSqlQuery repeat(db);
+            repeat.prepare(QStringLiteral(
+                "SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+            repeat.addBindValue(date);
+            repeat.addBindValue(recipe.recipeId);
+            repeat.addBindValue(sizeIndex);
+            repeat.addBindValue(hour);
+            if (repeat.exec() && repeat.next())
+                count = repeat.value(0).toInt();
+            else
+                printFlushed("Drink Metric Error Repeat Entry: %s\n", repeat.lastError().text());
+        }
+
+        const double left = grindSeconds(leftGrindTime);
+        const double center = grindSeconds(centerGrindTime);
+        const double right = grindSeconds(rightGrindTime);
+        QSqlQuery write(db);
+        if (count < 1) {
+            qDebug().noquote() << "DrinkMetrics - Insert: " + key << "Usage: " << usage;
+            const bool prepared = write.prepare(QStringLiteral(
+                "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
+                "ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, AltProductID, "
+                "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
+                "CenterGrindCycles, RightGrindCycles, Volume) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            qDebug().noquote() << "querySummary success = " + QString(prepared ? "true" : "false");
+            qDebug().noquote() << "Drink Metric Error Summary @ location: " + db.lastError().text();
+            const QDate today = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+            write.addBindValue(date);
+            write.addBindValue(QLocale::system().toString(today, QStringLiteral("dddd")));
+            write.addBindValue(recipe.categoryName);
+            write.addBindValue(recipe.name);
+            write.addBindValue(recipe.recipeId);
+            write.addBindValue(recipe.productType);
+            write.addBindValue(recipe.productName);
+            write.addBindValue(recipe.productId);
+            write.addBindValue(sizeIndex);
+            write.addBindValue(hour);
+            write.addBindValue(1);
+            write.addBindValue(1);
+            write.addBindValue(double(usage));
+            write.addBindValue(double(usage));
+            write.addBindValue(altProductName);
+            write.addBindValue(altProductId);
+            write.addBindValue(double(altUsage));
+            write.addBindValue(double(altUsage));
+            write.addBindValue(left);
+            write.addBindValue(center);
+            write.addBindValue(right);
+            write.addBindValue(grindCycle(leftGrindTime));
+            write.addBindValue(grindCycle(centerGrindTime));
+            write.addBindValue(grindCycle(rightGrindTime));
+            write.addBindValue(double(volume));
+        } else {
+            qDebug().noquote() << "DrinkMetrics - Recipe: " + key << "Usage: " << usage;
+            // Columns added by a migration are NULL in older rows; they count
+            // from 0 so the drink is not lost.
+            write.prepare(QStringLiteral(
+                "UPDATE DrinkLog SET Count = COALESCE(Count, 0) + ?, CountLife = COALESCE(CountLife, 0) + ?, "
+                "Usage = COALESCE(Usage, 0) + ?, UsageLife = COALESCE(UsageLife, 0) + ?, "
+                "AltUsage = COALESCE(AltUsage, 0) + ?, AltUsageLife = COALESCE(AltUsageLife, 0) + ?, "
+                "LeftGrindTime = COALESCE(LeftGrindTime, 0) + ?, CenterGrindTime = COALESCE(CenterGrindTime, 0) + ?, "
+                "RightGrindTime = COALESCE(RightGrindTime, 0) + ?, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + ?, "
+                "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + ?, "
+                "RightGrindCycles = COALESCE(RightGrindCycles, 0) + ?, Volume = COALESCE(Volume, 0) + ? "
+                "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+            write.addBindValue(1);
+            write.addBindValue(1);
+            write.addBindValue(double(usage));
+            write.addBindValue(double(usage));
+            write.addBindValue(double(altUsage));
+            write.addBindValue(double(altUsage));
+            write.addBindValue(left);
+            write.addBindValue(center);
+            write.addBindValue(right);
+            write.addBindValue(grindCycle(leftGrindTime));
+            write.addBindValue(grindCycle(centerGrindTime));
+            write.addBindValue(grindCycle(rightGrindTime));
+            write.addBindValue(double(volume));
+            write.addBindValue(date);
+            write.addBindValue(recipe.recipeId);
+            write.addBindValue(sizeIndex);
+            write.addBindValue(hour);
+        }
+
+        if (m_ptrSettings) {
+            m_ptrSettings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName), recipe.recipeId);
+            m_ptrSettings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName),
+                                    DateTime.getCurrentTime().toLocalTime().toString(Qt::TextDate));
+            m_ptrSettings->sync();
+        }
+
+        if (!write.exec())
+            printFlushed("Drink Metric Error Summary @ location: %s\n", write.lastError().text());
+        write.finish();
+
+        updateRecipeMetrics();
+        if (m_services.countCareBeverage)
+            m_services.countCareBeverage();
+    }
+
+    // The link hears of every drink, also without a database.
+    if (m_services.sendRecipeDispensedInfo) {
+        const quint32 wholeVolume = volume > 0.0f ? quint32(volume) : 0u;
+        m_services.sendRecipeDispensedInfo(recipe.name, quint16(wholeVolume), quint8(sizeIndex), startTimeStamp, 0);
+    }
+    if (m_services.sendMachineEvent) {
+        const bool remote = m_services.remoteCommandMode && m_services.remoteCommandMode();
+        m_services.sendMachineEvent(remote ? LINK_EVENT_DISPENSE_REMOTE : LINK_EVENT_DISPENSE);
+    }
+}
+
+// ---------------------------------------------------------------- clears and deletes
+
+void DrinkMetrics_c::clearColumn(const QString &statement, const QVariantList &values)
+{
+    if (!databaseFileExists() || !openConnection())
+        return;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    q.prepare(statement);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    q.exec();
+}
+
+void DrinkMetrics_c::raiseMachineEvent(const QString &eventId) { EventManager.issueMachineEventOn(eventId); }
+
+void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId)
+{
+    QMutexLocker lock(logMutexGet());
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0 WHERE RecipeID = ?"), {recipeId.toString()});
+    updateRecipeMetrics();
+    emit signalcountCurrentCupCountPerSizeChanged();
+    emit signalcountLifeTimeCupCountPerSizeChanged();
+    raiseMachineEvent(DRAVEL_EVENT_ID_RECIPE_CUP_COUNT_CLEARED);
+}
+
+void DrinkMetrics_c::clearAllCurrentCupCountData()
+{
+    QMutexLocker lock(logMutexGet());
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0"), {});
+    updateRecipeMetrics();
+    emit signalcountCurrentCupCountPerSizeChanged();
+    emit signalcountLifeTimeCupCountPerSizeChanged();
+    raiseMachineEvent(DRAVEL_EVENT_ID_ALL_RECIPE_CUP_COUNT_CLEARED);
+}
+
+void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId)
+{
+    QMutexLocker lock(logMutexGet());
+    const QString id = productId.toString();
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0 WHERE ProductID = ?"), {id});
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0 WHERE AltProductID = ?"), {id});
+    updateRecipeMetrics();
+    emit signalcurrentUsagePerProductChanged();
+    emit signallifeTimeUsagePerProductChanged();
+    raiseMachineEvent(DRAVEL_EVENT_ID_PRODUCT_DATA_CLEARED);
+}
+
+void DrinkMetrics_c::clearAllCurrentProductData()
+{
+    QMutexLocker lock(logMutexGet());
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0"), {});
+    clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0"), {});
+    updateRecipeMetrics();
+    emit signalcurrentUsagePerProductChanged();
+    emit signallifeTimeUsagePerProductChanged();
+    raiseMachineEvent(DRAVEL_EVENT_ID_ALL_PRODUCT_DATA_CLEARED);
+}
+
+void DrinkMetrics_c::deleteRecipeStatistics(const QString &recipeId)
+{
+    QMutexLocker lock(logMutexGet());
+    // Exactly this recipe's rows; an empty id would name every row.
+    if (recipeId.isEmpty()) {
+        qWarning() << "deleteRecipeStatistics: empty recipe id refused";
+        return;
+    }
+    const QString statement = QStringLiteral("DELETE FROM DrinkLog WHERE RecipeID = ?");
+    qDebug().noquote() << "deleteRecipeStatistics: recipeID: " + recipeId + " strQuery: " + statement;
+    if (databaseFileExists() && openConnection()) {
+        QSqlQuery q(*mptr_DataBaseSummary);
+        q.prepare(statement);
+        q.addBindValue(recipeId);
+        if (!q.exec())
+            qDebug().noquote() << "deleteRecipeStatistics: ERROR: " + q.lastError().text();
+    }
+    updateRecipeMetrics();
+}
+
+void DrinkMetrics_c::deleteAllStatistics()
+{
+    QMutexLocker lock(logMutexGet());
+    if (!(databaseFileExists() && openConnection())) {
+        qDebug() << "deleteAllStatistics:  Can't open database";
+    } else {
+        QSqlQuery q(*mptr_DataBaseSummary);
+        q.exec(QStringLiteral("DELETE FROM DrinkLog"));
+    }
+    updateRecipeMetrics();
+}
+
+// ---------------------------------------------------------------- refresh
+
+void DrinkMetrics_c::updateRecipeMetrics()
+{
+    QMutexLocker lock(logMutexGet());
+    const bool open = databaseFileExists() && openConnection();
+    QSqlDatabase db = open ? *mptr_DataBaseSummary : QSqlDatabase();
+
+    QStringList names;
+    {
+        QSqlQuery q(db);
+        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT RecipeName FROM DrinkLog"))) {
+            qWarning().noquote() << "Drink Metric Error Per RecipeName List Entry: " + q.lastError().text();
+        } else {
+            while (q.next()) {
+                if (!q.value(0).isNull())
+                    names << q.value(0).toString();
+            }
+        }
+    }
+
+    m_TotalCupCountsCurrent = 0;
+    m_TotalCupCountsLifetime = 0;
+    m_TotalMachineCupCountsLifetime = 0;
+    m_countCurrentCupCountPerSize = QList<int>();
+    m_countLifeTimeCupCountPerSize = QList<int>();
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        m_countCurrentCupCountPerSize << 0;
+        m_countLifeTimeCupCountPerSize << 0;
+    }
+    m_RecipeCupCountsCurrent.clear();
+    m_RecipeCupCountsLifetime.clear();
+
+    // Cups per stored name and size, in one pass over the table.
+    struct Counts {
+        std::array<int, SIZE_COUNT> current{};
+        std::array<int, SIZE_COUNT> lifetime{};
+    };
+    QHash<QString, Counts> counts;
+    if (!names.isEmpty()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
+                                  "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex"))) {
+            while (q.next()) {
+                const int size = q.value(1).isNull() ? -1 : q.value(1).toInt();
+                if (size < 0 || size >= SIZE_COUNT || q.value(2).toInt() <= 0)
+                    continue;
+                Counts &c = counts[q.value(0).toString()];
+                c.current[size] = q.value(3).toInt();
+                c.lifetime[size] = q.value(4).toInt();
+            }
+        } else {
+            for (int size = 0; size < SIZE_COUNT; ++size)
+                printFlushed("Drink Metric RecipeID Size %d Entry: %s\n", size, q.lastError().text());
+        }
+    }
+
+    QList<struct_DrinkMetric> rows;
+    for (const QString &name : qAsConst(names)) {
+        struct_DrinkMetric row = emptyRow();
+        row.name = name;
+        row.altProductName = QString();
+        struct_RecipeFacts facts;
+        if (name.isEmpty() || !m_services.recipeByName || !m_services.recipeByName(name, facts))
+            continue;
+        row.recipeID = facts.recipeId;
+        row.imgPath = facts.imagePath;
+        if (!facts.productId.isEmpty() && !facts.productName.isEmpty()) {
+            row.productID = facts.productId;
+            row.productName = facts.productName;
+            row.imgPathProduct = facts.productImage;
+        }
+        const Counts c = counts.value(name);
+        int currentTotal = 0;
+        int lifetimeTotal = 0;
+        for (int size = 0; size < SIZE_COUNT; ++size) {
+            row.currentCupCountForSize[size] = c.current[size];
+            row.lifeTimeCupCountForSize[size] = c.lifetime[size];
+            m_countCurrentCupCountPerSize[size] += c.current[size];
+            m_countLifeTimeCupCountPerSize[size] += c.lifetime[size];
+            currentTotal += c.current[size];
+            lifetimeTotal += c.lifetime[size];
+        }
+        row.currentCupCountTotal = currentTotal;
+        row.lifeTimeCupCountTotal = lifetimeTotal;
+        m_TotalCupCountsCurrent += quint32(currentTotal);
+        m_TotalCupCountsLifetime += quint32(lifetimeTotal);
+        m_RecipeCupCountsCurrent << currentTotal;
+        m_RecipeCupCountsLifetime << lifetimeTotal;
+        rows << row;
+    }
+
+    {
+        QSqlQuery q(db);
+        if (open && q.exec(QStringLiteral("SELECT COUNT(*), SUM(CountLife) FROM DrinkLog")) && q.next())
+            m_TotalMachineCupCountsLifetime = q.value(0).toInt() > 0 ? q.value(1).toUInt() : 0;
+        else
+            printFlushed("Drink Metric Lifetime Entry: %s\n", q.lastError().text());
+    }
+
+    m_RecipeMetricModel->setRows(rows);
+    emit signalcountCurrentCupCountPerSizeChanged();
+    emit sig_TotalCupCountsCurrentChanged();
+    emit sig_TotalCupCountsLifetimeChanged();
+    emit sig_TotalMachineCupCountsLifetimeChanged();
+    emit sig_RecipeCupCountsCurrentChanged();
+    emit sig_RecipeCupCountsLifetimeChanged();
+
+    updateProductMetrics();
+}
+
+void DrinkMetrics_c::updateProductMetrics()
+{
+    QMutexLocker lock(logMutexGet());
+    const bool open = databaseFileExists() && openConnection();
+    QSqlDatabase db = open ? *mptr_DataBaseSummary : QSqlDatabase();
+    m_productCurrentTotal = 0.0f;
+    m_productLifeTimeTotal = 0.0f;
+
+    QStringList names;
+    {
+        QSqlQuery q(db);
+        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT ProductName FROM DrinkLog"))) {
+            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
+        } else {
+            while (q.next()) {
+                if (!q.value(0).isNull() && !names.contains(q.value(0).toString()))
+                    names << q.value(0).toString();
+            }
+        }
+        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT AltProductName FROM DrinkLog"))) {
+            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
+        } else {
+            while (q.next()) {
+                const QString alt = q.value(0).toString();
+                if (!alt.isEmpty() && !names.contains(alt))
+                    names << alt;
+            }
+        }
+    }
+
+    // Grams per stored product name, first and second product, in one pass each.
+    struct Sums {
+        double current = 0;
+        double lifetime = 0;
+    };
+    QHash<QString, Sums> first;
+    QHash<QString, Sums> second;
+    if (!names.isEmpty()) {
+        QSqlQuery q(db);
+        const QString selectFirst = QStringLiteral(
+            "SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
+            "GROUP BY ProductName");
+        qDebug().noquote() << "strSelect: " + selectFirst;
+        if (q.exec(selectFirst)) {
+            while (q.next())
+                first.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
+        } else {
+            printFlushed("Drink Metric Product Name Entry: %s\n", q.lastError().text());
+        }
+        if (q.exec(QStringLiteral("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
+                                  "WHERE AltProductName IS NOT NULL GROUP BY AltProductName"))) {
+            while (q.next())
+                second.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
+        } else {
+            printFlushed("Drink Metric Product Entry: %s\n", q.lastError().text());
+        }
+    }
+
+    QList<struct_DrinkMetric> rows;
+    for (const QString &name : qAsConst(names)) {
+        struct_DrinkMetric row = emptyRow();
+        row.altProductName = QVariant();
+        qDebug().noquote() << "productNameKeys ID: " + name;
+        struct_ProductFacts facts;
+        if (!m_services.productByName || !m_services.productByName(name, facts) || facts.hotWater)
+            continue;
+        row.productID = facts.productId;
+        row.productName = facts.name;
+        row.imgPathProduct = facts.imagePath;
+        const Sums a = first.value(name);
+        const Sums b = second.value(name);
+        qDebug() << "sumUsage: " << a.current << " sumUsageLife: " << a.lifetime;
+        qDebug() << "altSumUsage: " << b.current << " altSumUsageLife: " << b.lifetime;
+        const double current = a.current + b.current;
+        const double lifetime = a.lifetime + b.lifetime;
+        row.currentUsage = current;
+        row.lifeTimeUsage = lifetime;
+        m_productCurrentTotal = float(double(m_productCurrentTotal) + current);
+        m_productLifeTimeTotal = float(double(m_productLifeTimeTotal) + lifetime);
+        rows << row;
+    }
+
+    m_ProductMetricModel->setRows(rows);
+    emit signalcurrentUsagePerProductChanged();
+    emit signallifeTimeUsagePerProductChanged();
+    emit signalcountCurrentCupCountPerSizeChanged();
+    emit signalcountLifeTimeCupCountPerSizeChanged();
+    emit sig_TotalCupCountsCurrentChanged();
+    emit sig_TotalMachineCupCountsLifetimeChanged();
+    emit sig_TotalCupCountsLifetimeChanged();
+    emit sig_RecipeCupCountsCurrentChanged();
+    emit sig_RecipeCupCountsLifetimeChanged();
+}
+
+// ---------------------------------------------------------------- queries
+
+quint32 DrinkMetrics_c::totalCupCountsCurrentGet() const
+{
+    QMutexLocker lock(logMutexGet());
+    return m_TotalCupCountsCurrent;
+}
+
+quint32 DrinkMetrics_c::totalCupCountsLifetimeGet() const
+{
+    QMutexLocker lock(logMutexGet());
+    return m_TotalCupCountsLifetime;
+}
+
+quint32 DrinkMetrics_c::totalMachineCupCountsLifetimeGet() const
+{
+    QMutexLocker lock(logMutexGet());
+    return m_TotalMachineCupCountsLifetime;
+}
+
+QVariantList DrinkMetrics_c::recipeCupCountsCurrentGet() const
+{
+    QMutexLocker lock(logMutexGet());
+    return m_RecipeCupCountsCurrent;
+}
+
+QVariantList DrinkMetrics_c::recipeCupCountsLifetimeGet() const
+{
+    QMutexLocker lock(logMutexGet());
+    return m_RecipeCupCountsLifetime;
+}
+
+float DrinkMetrics_c::getProductWeightLifetime(const QString &productName)
+{
+    QMutexLocker lock(logMutexGet());
+    if (!databaseFileExists() || !openConnection())
+        return 0.0f;
+    double weight = 0;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    q.prepare(QStringLiteral("SELECT SUM(UsageLife) FROM DrinkLog WHERE ProductName = ?"));
+    q.addBindValue(productName);
+    if (q.exec() && q.next())
+        weight += q.value(0).toDouble();
+    else
+        qWarning().noquote() << "Product usage sum " + q.lastError().text();
+    q.prepare(QStringLiteral("SELECT SUM(AltUsageLife) FROM DrinkLog WHERE AltProductName = ?"));
+    q.addBindValue(productName);
+    if (q.exec() && q.next())
+        weight += q.value(0).toDouble();
+    else
+        qWarning().noquote() << "Alt Product usage sum " + q.lastError().text();
+    return float(weight);
+}
+
+QList<quint8> DrinkMetrics_c::dailyCupCounts(quint8 year, quint8 month, quint8 day, int sizeIndex,
+                                             bool byRecipe, const QString &recipeId, bool logQuery)
+{
+    QMutexLocker lock(logMutexGet());
+    const QDate date(2000 + year, month, day);
+    if (!QDir(m_databaseFolder).exists())
+        QDir().mkpath(m_databaseFolder);
+    mptr_DataBaseSummary = &dataBaseSummary;
+
+    QString statement = QStringLiteral("SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ?");
+    if (sizeIndex >= 0)
+        statement += QStringLiteral(" AND SizeIndex = ?");
+    if (byRecipe)
+        statement += QStringLiteral(" AND RecipeID = ?");
+
+    QList<quint8> result;
+    // The connection is not opened here: a closed one gives no entries.
+    if (!mptr_DataBaseSummary->isOpen())
+        return result;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    if (!q.prepare(statement))
+        return result;
+    for (int hour = 0; hour < 24; ++hour) {
+        q.addBindValue(date.toString(QStringLiteral("yyyy-MM-dd")));
+        q.addBindValue(hour);
+        if (sizeIndex >= 0)
+            q.addBindValue(sizeIndex);
+        if (byRecipe)
+            q.addBindValue(recipeId);
+        if (!q.exec())
+            continue;
+        if (logQuery)
+            qDebug().noquote() << "Last Query string: " + q.lastQuery();
+        if (q.next())
+            result << quint8(q.value(0).toInt() & 0xFF);
+    }
+    return result;
+}
+
+QList<quint8> DrinkMetrics_c::getDailyCupCountReportTotal(quint8 year, quint8 month, quint8 day)
+{
+    return dailyCupCounts(year, month, day, -1, false, QString(), false);
+}
+
+QList<quint8> DrinkMetrics_c::getDailyCupCountReportSize(quint8 sizeIndex, quint8 year, quint8 month, quint8 day)
+{
+    if (sizeIndex > 4)
+        return {};
+    return dailyCupCounts(year, month, day, sizeIndex, false, QString(), false);
+}
+
+QList<quint8> DrinkMetrics_c::getDailyCupCountReportRecipe(quint8 recipeIndex, quint8 year, quint8 month, quint8 day)
+{
+    const QStringList ids = m_services.linkRecipeIds ? m_services.linkRecipeIds() : QStringList();
+    if (recipeIndex >= ids.size())
+        return {};
+    return dailyCupCounts(year, month, day, -1, true, ids.at(recipeIndex), false);
+}
+
+QList<quint8> DrinkMetrics_c::getDailyCupCountReportRecipeSize(quint8 recipeIndex, quint8 sizeIndex, quint8 year,
+                                                               quint8 month, quint8 day)
+{
+    const QStringList ids = m_services.linkRecipeIds ? m_services.linkRecipeIds() : QStringList();
+    if (recipeIndex >= ids.size())
+        return {};
+    return dailyCupCounts(year, month, day, sizeIndex, true, ids.at(recipeIndex), true);
+}
+
+quint32 DrinkMetrics_c::getDrinkCount(const QString &condition, const QVariantList &values)
+{
+    QMutexLocker lock(logMutexGet());
+    if (!databaseFileExists() || !openConnection())
+        return 0;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    QString statement = QStringLiteral("SELECT SUM(Count) FROM DrinkLog");
+    if (!condition.isEmpty())
+        statement += QStringLiteral(" WHERE ") + condition;
+    if (!q.prepare(statement))
+        return 0;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        return 0;
+    return q.value(0).toUInt();
+}
+
+QString DrinkMetrics_c::recipeNameFromId(const QString &recipeId) const
+{
+    return m_services.recipeNameFromId ? m_services.recipeNameFromId(recipeId) : QString();
+}
+
+bool DrinkMetrics_c::stringIdFieldIsValid(const QString &id)
+{
+    return !id.isEmpty() && id != QLatin1String("N/A");
+}
+
+// ---------------------------------------------------------------- last drink
+
+QString DrinkMetrics_c::lastDrinkIdGet() const
+{
+    if (!m_ptrSettings)
+        return QString();
+    return m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName)).toString();
+}
+
+QDateTime DrinkMetrics_c::lastDrinkDateTimeGet() const
+{
+    if (!m_ptrSettings)
+        return QDateTime();
+    const QString text = m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName)).toString();
+    if (text.isEmpty())
+        return QDateTime();
+    return QLocale::c().toDateTime(text, QLatin1String(kLastDrinkFormat));
+}
+
+QString DrinkMetrics_c::lastDrinkTime() const
+{
+    const QDateTime when = lastDrinkDateTimeGet();
+    const QString text = when.isValid() ? Locale.formatShortDate(when.date(), false) + QLatin1Char(' ')
+                                              + Locale.formatTime(when.time(), true, false)
+                                        : QString();
+    qDebug().noquote() << "lastDrinkDateTimeGet: " + text;
+    return text;
+}
+
+QString DrinkMetrics_c::lastDrinkNameGet() const { return recipeNameFromId(lastDrinkIdGet()); }
+
+// ---------------------------------------------------------------- properties
+
+void DrinkMetrics_c::setCountCurrentCupCountPerSize(const QList<int> &v)
+{
+    if (v == m_countCurrentCupCountPerSize)
+        return;
+    m_countCurrentCupCountPerSize = v;
+    emit signalcountCurrentCupCountPerSizeChanged();
+}
+
+void DrinkMetrics_c::setCountLifeTimeCupCountPerSize(const QList<int> &v)
+{
+    if (v == m_countLifeTimeCupCountPerSize)
+        return;
+    m_countLifeTimeCupCountPerSize = v;
+    emit signalcountLifeTimeCupCountPerSizeChanged();
+}
+
+void DrinkMetrics_c::setProductCurrentTotal(float v)
+{
+    if (qFuzzyCompare(v, m_productCurrentTotal))
+        return;
+    m_productCurrentTotal = v;
+    emit signalcurrentUsagePerProductChanged();
+}
+
+void DrinkMetrics_c::setProductLifeTimeTotal(float v)
+{
+    if (qFuzzyCompare(v, m_productLifeTimeTotal))
+        return;
+    m_productLifeTimeTotal = v;
+    emit signallifeTimeUsagePerProductChanged();
+}
+
+void DrinkMetrics_c::setTotalCupCountsCurrent(unsigned int v)
+{
+    if (v == m_TotalCupCountsCurrent)
+        return;
+    m_TotalCupCountsCurrent = v;
+    emit sig_TotalCupCountsCurrentChanged();
+}
+
+void DrinkMetrics_c::setTotalCupCountsLifetime(unsigned int v)
+{
+    if (v == m_TotalCupCountsLifetime)
+        return;
+    m_TotalCupCountsLifetime = v;
+    emit sig_TotalCupCountsLifetimeChanged();
+}
+
+void DrinkMetrics_c::setTotalMachineCupCountsLifetime(unsigned int v)
+{
+    if (v == m_TotalMachineCupCountsLifetime)
+        return;
+    m_TotalMachineCupCountsLifetime = v;
+    emit sig_TotalMachineCupCountsLifetimeChanged();
+}
+
+void DrinkMetrics_c::setRecipeCupCountsCurrent(const QVariantList &v)
+{
+    if (v == m_RecipeCupCountsCurrent)
+        return;
+    m_RecipeCupCountsCurrent = v;
+    emit sig_RecipeCupCountsCurrentChanged();
+}
+
+void DrinkMetrics_c::setRecipeCupCountsLifetime(const QVariantList &v)
+{
+    if (v == m_RecipeCupCountsLifetime)
+        return;
+    m_RecipeCupCountsLifetime = v;
+    emit sig_RecipeCupCountsLifetimeChanged();
+}
