@@ -56,6 +56,7 @@ class TestVending : public QObject
     BoardSimulator sim;
     LinkThread link;
     QTimer *timer = nullptr;
+    int answers = 0; // the reader's answers that reached the GUI thread
 
     QString working() const { return AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_Vending.ini"; }
     QString scratch() const { return AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_Vending_Scratch.ini"; }
@@ -80,7 +81,9 @@ class TestVending : public QObject
     QVector<BoardFrame> sent()
     {
         DisplayLink.txFormattedMsg(DL_MSG_DATA, quint16(flushMarker.id), 1, reinterpret_cast<const quint8 *>(flushMarker.data.constData()));
-        [&] { QTRY_VERIFY(!sim.received().isEmpty() && sim.received().last() == flushMarker); }();
+        // (A frame the display sends on its own, e.g. after the board's
+        // answer, may come after the marker: it is kept too.)
+        [&] { QTRY_VERIFY(sim.received().contains(flushMarker)); }();
         QVector<BoardFrame> frames = sim.received();
         frames.removeAll(flushMarker);
         sim.clearReceived();
@@ -148,6 +151,12 @@ private slots:
         link.threads.init();
         QTRY_VERIFY(DisplayLink.portReady());
         Vending.setIOConnectedSource([] { return boardConnected; });
+        auto count = [this] { ++answers; };
+        connect(&DisplayLink, &DisplayLink_c::signalVendingModeReceived, this, count);
+        connect(&DisplayLink, &DisplayLink_c::signalVendingManufacturerCodeReceived, this, count);
+        connect(&DisplayLink, &DisplayLink_c::signalVendingSerialNumberReceived, this, count);
+        connect(&DisplayLink, &DisplayLink_c::signalVendingModelNumberReceived, this, count);
+        connect(&DisplayLink, &DisplayLink_c::signalVendingSoftwareVersionReceived, this, count);
 
         // Enabled at start: the tick runs every 250 ms; switched on later, every 500 ms.
         loadSettings(settings("ABCD", true));
@@ -262,8 +271,7 @@ private slots:
         resetReader();
         QSignalSpy modes(&Vending, &Vending_c::signalCardReaderModeChanged);
         QStringList got;
-        auto collect = [&] {
-            const QVector<BoardFrame> frames = sent();
+        auto record = [&](const QVector<BoardFrame> &frames) {
             for (int i = 0; i < frames.size(); ++i) {
                 if (frames.at(i) == frame(4, 8189, "01 00 66")) { // a whole group counts as one entry
                     QCOMPARE(text(frames.mid(i, group().size())), text(group()));
@@ -274,15 +282,30 @@ private slots:
                 }
             }
         };
+        bool abortArmed = false;
         for (const QString &step : steps) {
             if (step == "tick") {
-                tick();
-                QTest::qWait(30); // an abort or a reader value on its way back
-                [&] { QTRY_COMPARE(int(Vending.cardReaderModeGet()), sim.cardReaderMode()); }();
+                // Every request is answered, and an aborted group sent and
+                // taken again, before the next step.
+                const int answered = answers;
+                const int taken = sim.cardReaderGroupsTaken();
+                Vending.slotVendingPeriodic();
+                QVector<BoardFrame> frames = sent();
+                int requests = 0;
+                for (const BoardFrame &f : frames)
+                    requests += f.type == 2 ? 1 : 0;
+                QTRY_VERIFY(answers - answered >= requests);
+                if (abortArmed && frames.contains(frame(4, 8189, "02 00 66"))) {
+                    QTRY_VERIFY(sim.cardReaderGroupsTaken() > taken);
+                    frames += sent();
+                    abortArmed = false;
+                }
+                record(frames);
             } else if (step == "absent" || step == "present") {
                 boardConnected = step == "present";
             } else if (step == "abort") {
                 sim.abortNextVendingGroup();
+                abortArmed = true;
             } else if (step.startsWith("mode ")) {
                 sim.setCardReaderMode(step.mid(5).toInt());
             } else if (step == "controls") {
@@ -292,8 +315,8 @@ private slots:
                 Vending.successSend();
                 Vending.failedSend();
                 Vending.cancelledSend();
+                record(sent());
             }
-            collect();
         }
         QCOMPARE(got, expected);
         QCOMPARE(modes.count(), modeSignals);
