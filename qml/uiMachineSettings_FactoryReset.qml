@@ -29,7 +29,17 @@ Rectangle {
         if (typeof Model === "undefined")
             return
         console.log("Factory Reset: " + Model.customerIdGet())
-        Model.factoryReset()
+        if (Model.factoryReset() === false) {
+            // Nothing was reset: say so instead of leaving the promise standing.
+            genericDialogBox.titleBarColor = "red"
+            genericDialogBox.buttonMode = genericDialogBox.modeOkCancel
+            genericDialogBox.eventDialogBox(qsTr("Factory Reset"), failedText(), failedEventId, false)
+        }
+    }
+
+    readonly property string failedEventId: "factoryResetFailed"
+    function failedText() {
+        return qsTr("The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.")
     }
 
     // "No" and the dialog's time-out do nothing.

@@ -797,6 +797,10 @@
         <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+        <translation>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_ServiceInfo</name>

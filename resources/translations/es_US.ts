@@ -797,6 +797,10 @@
         <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
         <translation>Nota: Restablecer de fábrica eliminará todos los ajustes e imágenes personalizados. ¡Esta operación no se puede deshacer!</translation>
     </message>
+    <message>
+        <source>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+        <translation>NO se realizó el restablecimiento de fábrica: los ajustes de instalación de esta máquina no tienen un código de modelo para ella. No se cambió nada. Llame al servicio técnico.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_ServiceInfo</name>

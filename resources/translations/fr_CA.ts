@@ -797,6 +797,10 @@
         <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
         <translation>Remarque : une réinitialisation usine supprime tous les paramètres et images personnalisés. Cette opération est irréversible !</translation>
     </message>
+    <message>
+        <source>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+        <translation>La réinitialisation d&apos;usine n&apos;a PAS été faite : les paramètres d&apos;installation de cette machine ne contiennent aucun code de modèle pour elle. Rien n&apos;a été modifié. Veuillez appeler le service.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_ServiceInfo</name>

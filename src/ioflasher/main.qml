@@ -81,7 +81,10 @@ Rectangle {
     }
 
     function functErrorText(board, prefix) {
-        switch (BootLoader.getErrorStatus(board)) {
+        return errorTextFor(BootLoader.getErrorStatus(board), prefix)
+    }
+    function errorTextFor(code, prefix) {
+        switch (code) {
         case BootLoader_c.ERROR_FILE: return prefix + "Failure:  No File Found"
         case BootLoader_c.ERROR_CONNECT: return prefix + "Failure:  Did not Connect"
         case BootLoader_c.ERROR_VERSION: return prefix + "Failure:  No Version Response"
@@ -182,6 +185,13 @@ Rectangle {
         onTriggered: {
             BootLoader.startAuto()
             boolProgrammingStarted = true
+            // A run that cannot start (a due board's file is missing and
+            // the other board is not due) has ended before it began: the
+            // display program must still be started again.
+            if (boolDone) {
+                tmrAutoExit.start()
+                boolProgrammingStarted = false
+            }
         }
     }
     Timer {
@@ -248,7 +258,7 @@ Rectangle {
                 Grid {
                     id: gridVersions
                     x: imgFolder.width + 20
-                    y: imgFolder.height / 2 - 15 - height
+                    y: imgFolder.height / 2 - 15 - height / 2
                     columns: 2
                     Text { text: "Current Version: "; color: "white"; font.pointSize: 14 }
                     Text {

@@ -45,12 +45,14 @@ void copyFolderKeys(const QSettings &from, QSettings &to)
 }
 
 // Groups of a files.ini that name a file of the folder itself; anything
-// else (a path, "..") is refused and logged, never used as a file name.
+// else (a path, "..", the content-version file itself, which would replace
+// the working one and its Protected and Modified records) is refused and
+// logged, never used as a file name.
 QStringList fileGroups(const QSettings &ini)
 {
     QStringList groups;
     for (const QString &g : ini.childGroups()) {
-        if (AppPaths_c::isPlainFileName(g))
+        if (AppPaths_c::isPlainFileName(g) && g != FILES_INI)
             groups << g;
         else
             qWarning().noquote() << "AppPaths_c: ignoring entry" << g.toUtf8().toPercentEncoding(" ") << "of"
@@ -92,9 +94,17 @@ bool replaceWorkingFile(const QString &source, const QString &target, bool flush
 
 } // namespace
 
+// One name inside the folder: not "." or "..", no separator, no control
+// character. Dots elsewhere ("a..b.png") are harmless.
 bool AppPaths_c::isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && isValidConfigName(name);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
 }
 
 QStringList AppPaths_c::subFolderNames(const QString &path)
@@ -299,7 +309,7 @@ bool AppPaths_c::deleteListOfFilesRecursive(const QString &path, const QStringLi
     const auto ini = openFilesIni(path + FILES_INI);
     const QStringList groups = ini->childGroups();
     for (const QString &name : fileList) {
-        if (!isPlainFileName(name)) {
+        if (!isPlainFileName(name) || name == FILES_INI) {
             qWarning().noquote() << "AppPaths_c::deleteListOfFilesRecursive: refused"
                                  << name.toUtf8().toPercentEncoding(" ") << "(not a plain file name)";
             continue;

@@ -119,12 +119,13 @@ QString Locale_c::storedLanguage() const
 
 void Locale_c::loadLocale(const QLocale &locale)
 {
-    m_locale = locale;
-    QLocale::setDefault(locale);
     {
+        // Other threads (the link thread's event rows) format times with it.
         QMutexLocker lock(&m_nameLock);
+        m_locale = locale;
         m_localeName = locale.name();
     }
+    QLocale::setDefault(locale);
     qDebug() << "loadLocale settings " << storedLanguage() << "localeName " << locale.name();
     if (storedLanguage() != locale.name()) {
         store(keyLanguage, locale.name());
@@ -188,7 +189,13 @@ QString Locale_c::localeName() const
 
 int Locale_c::languageIndex() const
 {
-    return m_localeList.indexOf(m_locale);
+    return m_localeList.indexOf(currentLocale());
+}
+
+QLocale Locale_c::currentLocale() const
+{
+    QMutexLocker lock(&m_nameLock);
+    return m_locale;
 }
 
 void Locale_c::setLanguageIndex(int index)
@@ -302,41 +309,44 @@ QString Locale_c::formatTime(const QTime &time, bool upperCase, bool addSeconds)
         pattern = addSeconds ? QStringLiteral("h:mm:ss AP") : QStringLiteral("h:mm AP");
     else
         pattern = addSeconds ? QStringLiteral("h:mm:ss ap") : QStringLiteral("h:mm ap");
-    return m_locale.toString(time, pattern);
+    return currentLocale().toString(time, pattern);
 }
 
 QString Locale_c::formatShortDate(const QDate &date, bool upperCase) const
 {
-    const QString text = m_locale.toString(date, QLocale::ShortFormat);
-    return upperCase ? m_locale.toUpper(text) : text;
+    const QLocale locale = currentLocale();
+    const QString text = locale.toString(date, QLocale::ShortFormat);
+    return upperCase ? locale.toUpper(text) : text;
 }
 
 QString Locale_c::formatLongDate(const QDate &date, bool upperCase) const
 {
-    const QString text = m_locale.toString(date, QLocale::LongFormat);
-    return upperCase ? m_locale.toUpper(text) : text;
+    const QLocale locale = currentLocale();
+    const QString text = locale.toString(date, QLocale::LongFormat);
+    return upperCase ? locale.toUpper(text) : text;
 }
 
 QString Locale_c::formatNumber(double value, int precision) const
 {
-    QLocale plain = m_locale;
+    QLocale plain = currentLocale();
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
     return plain.toString(value, 'f', precision);
 }
 
 QString Locale_c::currencyString(const QString &rawValue) const
 {
-    return m_locale.toCurrencyString(rawValue.toFloat());
+    return currentLocale().toCurrencyString(rawValue.toFloat());
 }
 
 bool Locale_c::currencySymbolOnLeft() const
 {
-    return m_locale.toCurrencyString(1).startsWith(m_locale.currencySymbol());
+    const QLocale locale = currentLocale();
+    return locale.toCurrencyString(1).startsWith(locale.currencySymbol());
 }
 
 QString Locale_c::decimalPoint() const
 {
-    return QString(m_locale.decimalPoint());
+    return QString(currentLocale().decimalPoint());
 }
 
 void Locale_c::slot_SetRegionalSettingsLanguage(int index)

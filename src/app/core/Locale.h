@@ -117,12 +117,14 @@ private:
     void loadLocale(const QLocale &locale);
     void setDefaultFont(const QString &family);
     QString storedLanguage() const;
+    // A copy of the locale, taken under m_nameLock: safe from any thread.
+    QLocale currentLocale() const;
 
     QSettings *m_settings = nullptr;
     QLocale m_locale;
     QList<QLocale> m_localeList;
     QMap<QString, QString> m_imageMap;
-    mutable QMutex m_nameLock; // guards m_localeName for readers on other threads
+    mutable QMutex m_nameLock; // guards m_locale and m_localeName for readers on other threads
     QString m_localeName;
 };
 

@@ -197,29 +197,44 @@ void Model_c::readModelConfig()
     if (m_Eeprom->exists()) {
         qDebug() << "readModelConfig: Reading Model Configuration from EEProm";
         uchar bytes[MODEL_CONFIG_SIZE] = {};
-        m_Eeprom->readBuffer(0, bytes, MODEL_CONFIG_SIZE);
-        m_ModelConfig = decode(bytes);
-        if (m_ModelConfig.blockID != MODEL_EEPROM_BLOCK_ID) {
-            qDebug() << "readModelConfig: EEPROM is BLANK/INVALID set defaults";
-            setDefaults();
-            writeModelConfig();
-        } else if (checkVersionUpdate()) {
-            writeModelConfig();
+        if (!m_Eeprom->readBuffer(0, bytes, MODEL_CONFIG_SIZE)) {
+            // Unread is not blank: writing defaults now would overwrite the
+            // real identity. Run on a stand-in until the EEPROM reads again.
+            m_identityReadFailed = true;
+            const bool fromFile = readSettingsRecord();
+            if (!fromFile)
+                setDefaultFields();
+            const QString text = QStringLiteral("readModelConfig: EEPROM read failed; the record is left as it is, running on ")
+                                 + (fromFile ? QStringLiteral("the identity file's record") : QStringLiteral("the defaults (not stored)"))
+                                 + QStringLiteral(" until it reads again");
+            qWarning().noquote() << text;
+            ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_ERROR);
+            if (!m_identityRetryTimer) {
+                m_identityRetryTimer = new QTimer(this);
+                m_identityRetryTimer->setObjectName(QStringLiteral("identityRetryTimer"));
+                m_identityRetryTimer->setInterval(60000);
+                connect(m_identityRetryTimer, &QTimer::timeout, this, [this] { retryIdentityRead(); });
+            }
+            m_identityRetryTimer->start();
+        } else {
+            m_identityReadFailed = false;
+            m_ModelConfig = decode(bytes);
+            if (m_ModelConfig.blockID != MODEL_EEPROM_BLOCK_ID) {
+                qDebug() << "readModelConfig: EEPROM is BLANK/INVALID set defaults";
+                setDefaults();
+                writeModelConfig();
+            } else if (checkVersionUpdate()) {
+                writeModelConfig();
+            }
         }
     } else {
         qDebug() << "readModelConfig: Attempting to read Model Configuration from Settings File";
-        if (m_ModelSettings->value(QLatin1String(keyBlockId), 0).toUInt() != MODEL_EEPROM_BLOCK_ID) {
+        if (!readSettingsRecord()) {
             qDebug() << "readModelConfig: Settings file Block Mismatch/BLANK, set defaults";
             setDefaults();
             writeModelConfig();
         } else {
             qDebug() << "readModelConfig: Settings file OK - Reading from Settings file";
-            m_ModelConfig.blockID = quint16(m_ModelSettings->value(QLatin1String(keyBlockId)).toUInt());
-            m_ModelConfig.version = quint8(m_ModelSettings->value(QLatin1String(keyVersion)).toUInt());
-            m_ModelConfig.modelId = quint8(m_ModelSettings->value(QLatin1String(keyModelNew)).toUInt());
-            m_ModelConfig.serialNumber = m_ModelSettings->value(QLatin1String(keySerialNumber)).toUInt();
-            copyHeader(m_ModelConfig.snHeader,
-                       m_ModelSettings->value(QLatin1String(keySerialNumberProductHeader)).toString().toLocal8Bit());
             if (checkVersionUpdate())
                 writeModelConfig();
         }
@@ -231,31 +246,108 @@ void Model_c::readModelConfig()
                               + " inputVoltage: " + enumName(inputVoltageGet());
 }
 
-void Model_c::writeModelConfig()
+// The identity file's record into m_ModelConfig; false (record untouched)
+// when the file holds none.
+bool Model_c::readSettingsRecord()
+{
+    if (!m_ModelSettings || m_ModelSettings->value(QLatin1String(keyBlockId), 0).toUInt() != MODEL_EEPROM_BLOCK_ID)
+        return false;
+    m_ModelConfig.blockID = quint16(m_ModelSettings->value(QLatin1String(keyBlockId)).toUInt());
+    m_ModelConfig.version = quint8(m_ModelSettings->value(QLatin1String(keyVersion)).toUInt());
+    m_ModelConfig.modelId = quint8(m_ModelSettings->value(QLatin1String(keyModelNew)).toUInt());
+    m_ModelConfig.serialNumber = m_ModelSettings->value(QLatin1String(keySerialNumber)).toUInt();
+    copyHeader(m_ModelConfig.snHeader,
+               m_ModelSettings->value(QLatin1String(keySerialNumberProductHeader)).toString().toLocal8Bit());
+    return true;
+}
+
+bool Model_c::retryIdentityRead()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_recordLock);
+    if (!m_identityReadFailed)
+        return true;
+    uchar bytes[MODEL_CONFIG_SIZE] = {};
+    if (!m_Eeprom || !m_Eeprom->readBuffer(0, bytes, MODEL_CONFIG_SIZE))
+        return false;
+    m_identityReadFailed = false;
+    if (m_identityRetryTimer)
+        m_identityRetryTimer->stop();
+    const QString text = QStringLiteral("Model_c: the EEPROM reads again; its identity record is used");
+    qWarning().noquote() << text;
+    ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_INFO);
+    m_ModelConfig = decode(bytes);
+    if (m_ModelConfig.blockID != MODEL_EEPROM_BLOCK_ID) {
+        qDebug() << "readModelConfig: EEPROM is BLANK/INVALID set defaults";
+        setDefaults();
+        writeModelConfig();
+    }
+    verifyModelSupported();
+    emit signalserialNumberStringChanged();
+    emit signalHardwareModelChanged();
+    return true;
+}
+
+bool Model_c::writeModelConfig()
 {
     std::lock_guard<std::recursive_mutex> lock(m_recordLock);
     if (m_Eeprom && m_Eeprom->exists()) {
+        if (m_identityReadFailed) {
+            const QString text = QStringLiteral("writeModelConfig: identity NOT written: the EEPROM could not be read, "
+                                                "so its record is kept; the change holds until the program ends");
+            qWarning().noquote() << text;
+            ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_ERROR);
+            return false;
+        }
         qDebug().noquote() << QStringLiteral("writeModelConfig writing %1 bytes struct size: %1").arg(MODEL_CONFIG_SIZE);
-        const QByteArray bytes = encode(m_ModelConfig);
-        m_Eeprom->writeBuffer(0, reinterpret_cast<const uchar *>(bytes.constData()), MODEL_CONFIG_SIZE);
-    } else if (m_ModelSettings) {
-        m_ModelSettings->setValue(QLatin1String(keyBlockId), int(m_ModelConfig.blockID));
-        m_ModelSettings->setValue(QLatin1String(keyVersion), int(m_ModelConfig.version));
-        m_ModelSettings->setValue(QLatin1String(keyModelNew), int(m_ModelConfig.modelId));
-        m_ModelSettings->setValue(QLatin1String(keySerialNumber), uint(m_ModelConfig.serialNumber));
-        m_ModelSettings->setValue(QLatin1String(keySerialNumberProductHeader), headerText(m_ModelConfig));
-        m_ModelSettings->sync();
-        if (m_ModelSettings->status() != QSettings::NoError)
-            qWarning().noquote() << "writeModelConfig: cannot write " + m_ModelSettings->fileName();
+        if (!writeEepromRecord()) {
+            const QString text = QStringLiteral("writeModelConfig: writing the identity record to the EEPROM FAILED");
+            qWarning().noquote() << text;
+            ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_ERROR);
+            return false;
+        }
+        return true;
     }
+    if (!m_ModelSettings)
+        return false;
+    m_ModelSettings->setValue(QLatin1String(keyBlockId), int(m_ModelConfig.blockID));
+    m_ModelSettings->setValue(QLatin1String(keyVersion), int(m_ModelConfig.version));
+    m_ModelSettings->setValue(QLatin1String(keyModelNew), int(m_ModelConfig.modelId));
+    m_ModelSettings->setValue(QLatin1String(keySerialNumber), uint(m_ModelConfig.serialNumber));
+    m_ModelSettings->setValue(QLatin1String(keySerialNumberProductHeader), headerText(m_ModelConfig));
+    m_ModelSettings->sync();
+    if (m_ModelSettings->status() != QSettings::NoError) {
+        const QString text = QStringLiteral("writeModelConfig: cannot write ") + m_ModelSettings->fileName();
+        qWarning().noquote() << text;
+        ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_ERROR);
+        return false;
+    }
+    return true;
 }
 
-void Model_c::setDefaults()
+// The marker goes last: first it is spoilt, then the fields are written,
+// then the marker, so a write cut anywhere never leaves a record that
+// passes the marker test with old and new fields mixed.
+bool Model_c::writeEepromRecord()
+{
+    const QByteArray bytes = encode(m_ModelConfig);
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const uchar spoilt = 0;
+    return m_Eeprom->writeByte(0, spoilt) && m_Eeprom->writeBuffer(2, p + 2, MODEL_CONFIG_SIZE - 2)
+           && m_Eeprom->writeBuffer(0, p, 2);
+}
+
+void Model_c::setDefaultFields()
 {
     m_ModelConfig.modelId = defaultHardwareModelId;
     m_ModelConfig.version = defaultVersionNumber;
     m_ModelConfig.serialNumber = defaultSerialNumber;
     copyHeader(m_ModelConfig.snHeader, QByteArray(defaultSerialNumberHeader));
+    m_ModelConfig.blockID = MODEL_EEPROM_BLOCK_ID;
+}
+
+void Model_c::setDefaults()
+{
+    setDefaultFields();
     qDebug().noquote() << "setDefaults: This is a brand new unit: Serial number header: " + headerText(m_ModelConfig);
     qDebug() << "setDefaults: serialNumber: " << m_ModelConfig.serialNumber;
     qDebug().noquote() << "setDefaults: modelId: " + modelName(m_ModelConfig.modelId);
@@ -266,7 +358,6 @@ void Model_c::setDefaults()
                           + QStringLiteral(" modelId: ") + modelName(m_ModelConfig.modelId)
                           + QStringLiteral(" snHeader: ") + headerText(m_ModelConfig),
                       ErrorLog_c::EVENT_SEVERITY_WARNING);
-    m_ModelConfig.blockID = MODEL_EEPROM_BLOCK_ID;
 }
 
 bool Model_c::checkVersionUpdate()
@@ -443,7 +534,7 @@ void Model_c::modelIDSet(int newModel, enum_InputVoltage inputVoltage, bool forc
     requestRestart();
 }
 
-void Model_c::factoryReset()
+bool Model_c::factoryReset()
 {
     const enum_ModelId current = modelIdGet();
     const QVector<struct_ModelData> table = modelTable();
@@ -454,9 +545,12 @@ void Model_c::factoryReset()
     }
     if (!match || match->passwordValueForModel <= 0) {
         qDebug() << " factoryReset: NO VALID PASSWORD/KEY FOUND!";
-        return;
+        ErrorLog_c::write(QStringLiteral("factoryReset: not done - the installation settings hold no model code for this model"),
+                          ErrorLog_c::EVENT_SEVERITY_ERROR);
+        return false;
     }
     modelIDSet(match->passwordValueForModel, inputVoltageGet(), true);
+    return true;
 }
 
 void Model_c::clearHardwareModelNVM()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -91,7 +93,9 @@ public:
     Q_INVOKABLE void modelIDSet(int newModel, enum_InputVoltage inputVoltage) { modelIDSet(newModel, inputVoltage, false); }
     Q_INVOKABLE QString hardwareModelFolder() const;
     Q_INVOKABLE enum_CustomerId customerIdGet() const { return CUSTOMER_QUELM; }
-    Q_INVOKABLE void factoryReset();
+    // False (and nothing reset) when this installation defines no model
+    // code for the current model.
+    Q_INVOKABLE bool factoryReset();
     Q_INVOKABLE int beanHopperCount() const;
     Q_INVOKABLE bool hasCenterBeanHopper() const { return isQ47Hardware(); }
     Q_INVOKABLE bool hasThreeBeanHoppers() const { return isQ47Hardware(); }
@@ -130,6 +134,12 @@ public:
     // Closes and deletes the drink-statistics database before the database
     // folder is removed; the drink statistics install it.
     void setDrinkStatisticsCloser(std::function<void()> closer);
+    // The EEPROM did not read at start-up: the unit runs on a stand-in
+    // identity (the identity file's record, else the defaults in memory),
+    // writes nothing to the EEPROM and retries the read every minute.
+    bool identityReadFailedGet() const { return m_identityReadFailed; }
+    // Reads the EEPROM again after a failed read; true once it has read.
+    bool retryIdentityRead();
 
 public slots:
     void slot_CharCaptureTimeout();
@@ -144,8 +154,11 @@ signals:
 
 private:
     void readModelConfig();
-    void writeModelConfig();
+    bool writeModelConfig();
+    bool writeEepromRecord();
+    bool readSettingsRecord();
     void setDefaults();
+    void setDefaultFields();
     bool checkVersionUpdate();
     void verifyModelSupported();
     void requestRestart();
@@ -163,6 +176,8 @@ private:
     mutable std::recursive_mutex m_recordLock;
     RestartHandler m_restartHandler;
     std::function<void()> m_drinkStatisticsCloser;
+    std::atomic<bool> m_identityReadFailed{false};
+    QTimer *m_identityRetryTimer = nullptr;
 };
 
 extern Model_c Model;

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "ErrorLog.h"
+
 #include "AppPaths.h"
 
 #include <QDebug>
@@ -316,7 +318,7 @@ bool Settings_c::commitScratch()
     return ok;
 }
 
-void Settings_c::saveModified(bool forceSave)
+bool Settings_c::saveModified(bool forceSave)
 {
     QMutex *lock = settingMutexGet();
     lock->lock();
@@ -324,18 +326,29 @@ void Settings_c::saveModified(bool forceSave)
         m_Modified = false;
         lock->unlock();
         emit sigModifiedChanged();
-        return;
+        return true;
     }
     if (!forceSave && !m_Modified) {
         lock->unlock();
         emit sigModifiedChanged();
-        return;
+        return true;
     }
-    commitScratch();
+    if (!commitScratch()) {
+        // The edits stay in the scratch copy and the store stays modified,
+        // so a later save can still put them in force.
+        lock->unlock();
+        const QString text = QStringLiteral("Settings_c::saveModified - save FAILED, edits kept in ") + m_ScratchPath;
+        qWarning().noquote() << text;
+        ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_ERROR);
+        emit sig_SettingsSaveFailed();
+        emit sigModifiedChanged();
+        return false;
+    }
     emit sig_SettingsChanged();
     m_Modified = false;
     lock->unlock();
     emit sigModifiedChanged();
+    return true;
 }
 
 void Settings_c::discardModified()

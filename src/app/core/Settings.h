@@ -39,7 +39,10 @@ public:
     void beginGroup(const QString &Key);
     void endGroup();
     Q_INVOKABLE void sync();
-    Q_INVOKABLE void saveModified(bool forceSave = false);
+    // False when the edits could not be put in force: they stay in the
+    // scratch copy, the store stays modified and sig_SettingsSaveFailed() is
+    // emitted.
+    Q_INVOKABLE bool saveModified(bool forceSave = false);
     Q_INVOKABLE void discardModified();
     Q_INVOKABLE bool getModified() const { return m_Modified; }
     Q_INVOKABLE bool specificSettingModified(const QString &Key) const;
@@ -54,6 +57,7 @@ signals:
     void sigKeyCreated(QString Key, QVariant Data);
     void sigModifiedChanged();
     void sig_SettingsChanged();
+    void sig_SettingsSaveFailed();
 
 private:
     QSettings *active() const;

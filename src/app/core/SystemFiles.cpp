@@ -108,11 +108,22 @@ bool SystemFiles_c::usbMountScriptOutdated(const QString &previousVersion)
 bool SystemFiles_c::installSystemFiles(const QString &previousVersion, const Hooks &hooks)
 {
     const QString mountScript = R() + QStringLiteral("usb-mount.sh");
-    if (usbMountScriptOutdated(previousVersion) && QFile::exists(mountScript))
-        QFile::remove(mountScript);
-
-    bool rebootNeeded = installForUdev(package() + QStringLiteral("usb-mount.sh"), mountScript, true,
-                                       A() + QStringLiteral("usb-mount.sh not present...adding..."));
+    const QString mountScriptSource = package() + QStringLiteral("usb-mount.sh");
+    bool rebootNeeded = false;
+    // An outdated script is replaced in one step (installFile is atomic), and
+    // only by one the package holds: without a replacement the old script
+    // keeps USB sticks mounting.
+    if (usbMountScriptOutdated(previousVersion) && QFile::exists(mountScript)) {
+        if (QFile::exists(mountScriptSource)) {
+            qDebug().noquote() << A() + QStringLiteral("usb-mount.sh outdated...replacing...");
+            rebootNeeded = installFile(mountScriptSource, mountScript, true);
+        } else {
+            qWarning() << "SystemFiles_c: usb-mount.sh is outdated but the package holds no replacement; kept";
+        }
+    } else {
+        rebootNeeded = installForUdev(mountScriptSource, mountScript, true,
+                                      A() + QStringLiteral("usb-mount.sh not present...adding..."));
+    }
     const QString rule = PlatformRoot::path(QStringLiteral("/lib/udev/rules.d/99-usb-auto-mount.rules"));
     rebootNeeded |= installForUdev(package() + QStringLiteral("99-usb-auto-mount.rules"), rule, false,
                                    QStringLiteral("/lib/udev/rules.d/99-usb-auto-mount.rules not present....adding......."));

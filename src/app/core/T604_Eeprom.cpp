@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,12 +19,25 @@ namespace {
 const char *const devicePathOnTarget = "/sys/bus/i2c/devices/2-0057/eeprom";
 constexpr int probeTimeoutMs = 30000;
 
+std::atomic<bool> failReads{false};
+std::atomic<int> writesLeft{-1};
+
 } // namespace
 
 T604_Eeprom_c::T604_Eeprom_c(QObject *parent)
     : QObject(parent)
 {
     openDevice();
+}
+
+void T604_Eeprom_c::setFailReadsForTesting(bool fail)
+{
+    failReads = fail;
+}
+
+void T604_Eeprom_c::setFailWritesAfterForTesting(int bytes)
+{
+    writesLeft = bytes;
 }
 
 QString T604_Eeprom_c::devicePath()
@@ -97,8 +111,12 @@ bool T604_Eeprom_c::readByte(unsigned char offset, unsigned char *destination)
     if (fd < 0)
         return false;
     unsigned char byte = 0;
-    const ssize_t n = ::pread(fd, &byte, 1, offset);
-    const int err = errno;
+    ssize_t n = ::pread(fd, &byte, 1, offset);
+    int err = errno;
+    if (failReads) {
+        n = -1;
+        err = EIO;
+    }
     ::close(fd);
     if (n < 0) {
         transferWarning(readError, err);
@@ -116,8 +134,14 @@ bool T604_Eeprom_c::writeByte(unsigned char offset, unsigned char value)
     const int fd = openForTransfer(devicePath(), O_WRONLY, "EEPROM Write file open error", writeError);
     if (fd < 0)
         return false;
-    const ssize_t n = ::pwrite(fd, &value, 1, offset);
-    const int err = errno;
+    ssize_t n = -1;
+    int err = EIO;
+    if (writesLeft != 0) {
+        n = ::pwrite(fd, &value, 1, offset);
+        err = errno;
+        if (writesLeft > 0)
+            --writesLeft;
+    }
     ::close(fd);
     if (n != 1) {
         transferWarning(writeError, n < 0 ? err : EIO);

@@ -30,6 +30,11 @@ public:
     // "UU" in the 0x57 column for an address a kernel driver has claimed.
     static bool probeOutputShowsEeprom(const QByteArray &scannerOutput);
 
+    // Test seams for a device that stops answering: every read fails, and
+    // writes fail once the given number of bytes has been written (-1: never).
+    static void setFailReadsForTesting(bool fail);
+    static void setFailWritesAfterForTesting(int bytes);
+
 private:
     bool m_Exists = false;
 };

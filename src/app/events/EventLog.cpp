@@ -395,9 +395,12 @@ void EventLog_c::eventsClear()
 void EventLog_c::deleteDataBase()
 {
     // The screens' models read through the GUI thread's connection without
-    // the mutex, so the file is replaced from that thread only.
+    // the mutex, so the file is replaced from that thread only. The work is
+    // handed over without waiting for it: a caller that waited could hold
+    // what the GUI thread needs first (a registry turn, the log mutex), or
+    // wait for a thread whose event loop is not running.
     if (m_initThread && QThread::currentThread() != m_initThread) {
-        QMetaObject::invokeMethod(this, [this] { deleteDataBase(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { deleteDataBase(); }, Qt::QueuedConnection);
         return;
     }
     {
@@ -418,6 +421,9 @@ void EventLog_c::deleteDataBase()
         qDebug().noquote() << "EventLog_c::deleteDataBase -> removed " + path;
         createTable();
     }
+    // The main list's query ran on the closed connection: run it again on
+    // the new file, so the screens show the empty log.
+    refreshModel();
     if (m_ptrSettings) {
         // Through the open object: removing the file under it would bring the
         // old selections back at its next sync.

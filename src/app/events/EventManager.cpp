@@ -455,11 +455,21 @@ public:
             m->m_turnChanged.wait(lock, [this] { return m->m_turn == ticket; });
             m->m_emittingThread = QThread::currentThread();
         }
+        // The turn passes on however the items end: a slot that throws
+        // (the application object survives that) must not stop every later
+        // operation of every thread.
+        struct TurnDone
+        {
+            EventManager_c *m;
+            ~TurnDone()
+            {
+                std::lock_guard<std::mutex> lock(m->m_turnMutex);
+                m->m_emittingThread = nullptr;
+                ++m->m_turn;
+                m->m_turnChanged.notify_all();
+            }
+        } done{m};
         runItems();
-        std::lock_guard<std::mutex> lock(m->m_turnMutex);
-        m->m_emittingThread = nullptr;
-        ++m->m_turn;
-        m->m_turnChanged.notify_all();
     }
 
 private:

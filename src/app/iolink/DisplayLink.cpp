@@ -1,9 +1,11 @@
 #include "DisplayLink.h"
 
+#include "DebugPrint.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
 #include "Queue.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -174,36 +176,50 @@ void DisplayLink_c::open()
 {
     if (m_PortReady)
         return;
+    if (!openPort()) {
+        qWarning().noquote() << "Display Link failed to Open, Error: " << m_openError;
+        if (!demoModeActive())
+            registryActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
+        return;
+    }
+    if (!usesTestClock())
+        m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
+    openLink();
+    // The version store asks for the board's assets again when it misses the
+    // HVIO version. The clean-in-place service's
+    // sig_SendReqForAutoCleanDetection() is connected to
+    // slot_SendReqForAutoCleanDetection() here once that service exists.
+    connect(&AppVersion, &Version_c::sig_VersionInfoUpdateNeeded, this, &DisplayLink_c::slot_VersionInfoUpdateNeeded,
+            Qt::UniqueConnection);
+    qDebug() << "DisplayLink_c::open : port open at" << int(m_BaudRate) << "baud";
+}
+
+bool DisplayLink_c::openPort()
+{
     const QString device = PlatformRoot::path(QString::fromLatin1(m_PortName));
     delete m_sPort;
     m_sPort = new QSerialPort(device, this);
     if (!m_sPort->open(QIODevice::ReadWrite)) {
+        m_openError = m_sPort->errorString();
         m_PortReady = false;
-        qWarning().noquote() << "Display Link failed to Open, Error: " << m_sPort->errorString();
-        if (!demoModeActive())
-            registryActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
-        return;
+        delete m_sPort;
+        m_sPort = nullptr;
+        return false;
     }
     m_sPort->setBaudRate(m_BaudRate, QSerialPort::AllDirections);
     m_sPort->setDataBits(QSerialPort::Data8);
     m_sPort->setFlowControl(QSerialPort::NoFlowControl);
     m_sPort->setParity(QSerialPort::NoParity);
     m_sPort->setStopBits(QSerialPort::OneStop);
-    m_PortReady = true;
-    if (!usesTestClock())
-        m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
     connect(m_sPort, &QSerialPort::readyRead, this, &DisplayLink_c::serialDataRx);
     connect(m_sPort, &QSerialPort::errorOccurred, this, &DisplayLink_c::serialDataError);
-    openLink();
-    // The version store's sig_VersionInfoUpdateNeeded() and the clean-in-place
-    // service's sig_SendReqForAutoCleanDetection() are connected to
-    // slot_VersionInfoUpdateNeeded() and slot_SendReqForAutoCleanDetection()
-    // here once those services exist.
-    qDebug() << "DisplayLink_c::open : port open at" << int(m_BaudRate) << "baud";
+    m_PortReady = true;
+    return true;
 }
 
 void DisplayLink_c::closePort()
 {
+    m_portLost = false;
     if (m_PortReady) {
         closeLink();
         m_PortReady = false;
@@ -227,9 +243,71 @@ void DisplayLink_c::close()
 
 void DisplayLink_c::serialDataError(QSerialPort::SerialPortError error)
 {
-    qDebug().noquote() << "DisplayLink_c::serialDataError : "
-                       << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
-    debugSerialErrorsWrite(QStringLiteral("SIGNAL serial error: ") + QString::number(int(error)));
+    // A port in trouble reports the same error again and again: log each
+    // change of error once, with the number of repeats of the one before.
+    if (error == m_lastSerialError) {
+        ++m_repeatedSerialErrors;
+    } else {
+        if (m_repeatedSerialErrors)
+            debugSerialErrorsWrite(QStringLiteral("SIGNAL serial error: ") + QString::number(int(m_lastSerialError))
+                                   + QStringLiteral(" repeated ") + QString::number(m_repeatedSerialErrors)
+                                   + QStringLiteral(" more times"));
+        m_lastSerialError = error;
+        m_repeatedSerialErrors = 0;
+        qDebug().noquote() << "DisplayLink_c::serialDataError : "
+                           << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+        debugSerialErrorsWrite(QStringLiteral("SIGNAL serial error: ") + QString::number(int(error)));
+    }
+    // The device has gone (unplugged, driver reset, a hung-up line, which
+    // reports a read error on every read): reading it again only fails
+    // again. Close it; the supervision tick reopens it.
+    const bool gone = error == QSerialPort::ResourceError
+                      || (error == QSerialPort::ReadError && m_repeatedSerialErrors >= READ_ERRORS_FOR_LOSS);
+    if (gone && m_PortReady && !m_portLost)
+        portLost();
+}
+
+void DisplayLink_c::portLost()
+{
+    qWarning() << "DisplayLink_c: serial device lost; closing the port and reopening it";
+    debugSerialErrorsWrite(QStringLiteral("Port closed after a resource error; reopening"));
+    m_PortReady = false;
+    if (m_sPort) {
+        disconnect(m_sPort, nullptr, this, nullptr);
+        m_sPort->close();
+        // The port is inside its own signal here.
+        m_sPort->deleteLater();
+        m_sPort = nullptr;
+    }
+    m_portLost = true;
+    m_reopenPauseTicks = 1;
+    m_reopenWaitTicks = 1;
+    m_reopenAttempts = 0;
+    // A lost port is retried on the supervision tick, which keeps running.
+    if (!m_TimerID && !usesTestClock())
+        m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
+}
+
+void DisplayLink_c::retryLostPort()
+{
+    if (--m_reopenWaitTicks > 0)
+        return;
+    ++m_reopenAttempts;
+    if (!openPort()) {
+        if (m_reopenAttempts == 1) {
+            qWarning().noquote() << "DisplayLink_c: cannot reopen the serial device yet:" << m_openError;
+            debugSerialErrorsWrite(QStringLiteral("Port reopen failed: ") + m_openError);
+        }
+        m_reopenPauseTicks = qMin(m_reopenPauseTicks * 2, REOPEN_PAUSE_MAX_TICKS);
+        m_reopenWaitTicks = m_reopenPauseTicks;
+        return;
+    }
+    m_portLost = false;
+    m_lastSerialError = QSerialPort::NoError;
+    m_repeatedSerialErrors = 0;
+    qWarning() << "DisplayLink_c: serial device reopened after" << m_reopenAttempts << "attempts";
+    debugSerialErrorsWrite(QStringLiteral("Port reopened after ") + QString::number(m_reopenAttempts)
+                           + QStringLiteral(" attempts"));
 }
 
 // ---------------------------------------------------------------- transmitting
@@ -603,13 +681,16 @@ void DisplayLink_c::DispLink_ProcessBrewPressureReceive(quint8 len, const quint8
 
 void DisplayLink_c::DispLink_ProcessBrewPistonStatusReceive(quint8 len, const quint8 *d)
 {
-    // The diagnostic shows only bytes that were received.
-    QDebug line = qDebug().nospace();
-    line << "DispLink_ProcessBrewPistonStatusReceive: Len: " << int(len);
-    if (len >= 1)
-        line << " Data[0]: " << int(d[0]);
-    if (len >= 2)
-        line << " Data[1]: " << int(d[1]);
+    // A dispense trace, off unless switched on; it shows only bytes that
+    // were received.
+    if (DebugPrint_c::isEnabled(DebugPrint_c::PRINT_DISPENSE) || DebugPrint_c::isEnabled(DebugPrint_c::PRINT_ALL_ON)) {
+        QString line = QStringLiteral("DispLink_ProcessBrewPistonStatusReceive: Len: ") + QString::number(len);
+        if (len >= 1)
+            line += QStringLiteral(" Data[0]: ") + QString::number(d[0]);
+        if (len >= 2)
+            line += QStringLiteral(" Data[1]: ") + QString::number(d[1]);
+        DebugPrint_c::print(DebugPrint_c::PRINT_DISPENSE, line);
+    }
     if (len == 2)
         emit DisplayLink.signalBrewPistonStatusReceived(d[0], d[1]);
 }

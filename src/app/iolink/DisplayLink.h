@@ -134,6 +134,13 @@ public:
     static constexpr quint64 CONNECTION_LOSS_MS = 3000; // more than this is a loss
     static constexpr quint64 VENDING_GROUP_TIMEOUT_MS = 250;
     static constexpr qint64 TRAFFIC_DUMP_LIMIT_BYTES = 1000000;
+    // The serial-error log is moved aside to "debugSerialErrors_1.txt" (one
+    // older file kept) once it has grown past this.
+    static constexpr qint64 SERIAL_ERRORS_LIMIT_BYTES = 1000000;
+    // Read errors in a row (nothing else between) that count as a lost device.
+    static constexpr quint32 READ_ERRORS_FOR_LOSS = 20;
+    // Longest pause between attempts to reopen a lost port, in supervision ticks.
+    static constexpr int REOPEN_PAUSE_MAX_TICKS = 16;
     // Receive handler: the data length and the received data bytes.
     using ServiceFunction = void (*)(quint8 length, const quint8 *data);
 
@@ -159,6 +166,8 @@ public:
 
     Q_INVOKABLE QString getPortName() const { return QString::fromLatin1(m_PortName); }
     bool portReady() const { return m_PortReady; }
+    // The port was lost after a resource error and is being reopened.
+    bool portLostGet() const { return m_portLost; }
     // Drains of the transmit queue since start (each writes for at most 70 ms).
     quint32 txDrainCountGet() const { return m_txDrains; }
     // Frames dropped for a bad checksum, and records without a handler, since start.
@@ -426,6 +435,12 @@ private:
 
     // Closes the port without ending the task (the thread is ending).
     void closePort();
+    // Creates, opens and configures the port; false (and no port) on failure.
+    bool openPort();
+    // The device went away: the port is closed and reopened by the
+    // supervision tick, with a growing pause between attempts.
+    void portLost();
+    void retryLostPort();
 
     void writeFrame(const struct_DSPLKRecord &record);
 
@@ -448,6 +463,16 @@ private:
     std::atomic<bool> m_groupVendingTransferActive{false};
     std::atomic<quint64> m_startGroupVendingTime{0};
     int m_TimerID = 0;
+    // Serial errors: only a change of error is logged; repeats are counted.
+    QSerialPort::SerialPortError m_lastSerialError = QSerialPort::NoError;
+    quint32 m_repeatedSerialErrors = 0;
+    // Reopening a lost port: ticks until the next attempt, and the pause
+    // (in ticks) after the next failure.
+    std::atomic<bool> m_portLost{false};
+    int m_reopenWaitTicks = 0;
+    int m_reopenPauseTicks = 1;
+    quint32 m_reopenAttempts = 0;
+    QString m_openError;
     struct_DispLinkDataData DspLkData;
     bool m_AtLeastOneIOAliveReceived = false;
 

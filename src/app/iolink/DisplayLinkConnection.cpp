@@ -149,6 +149,8 @@ void DisplayLink_c::timerEvent(QTimerEvent *event)
 
 void DisplayLink_c::supervisionTick()
 {
+    if (m_portLost)
+        retryLostPort();
     const quint64 now = runTime();
     if (now - DspLkData.LastAliveTime >= CONNECTION_MANAGEMENT_PERIOD_MS) {
         DspLkData.LastAliveTime = now;

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTime>
 
 #include <unistd.h>
@@ -89,6 +90,17 @@ void DisplayLink_c::debugWrite(const QString &text)
 
 void DisplayLink_c::debugSerialErrorsWrite(const QString &text)
 {
+    {
+        // A port that keeps failing must not fill the data folder: past the
+        // limit the file is moved aside (the older one is dropped).
+        QMutexLocker lock(&logFileMutex);
+        const QString path = dataFolder() + debugSerialErrorsFileName;
+        if (QFileInfo(path).size() > SERIAL_ERRORS_LIMIT_BYTES) {
+            const QString older = dataFolder() + QStringLiteral("debugSerialErrors_1.txt");
+            QFile::remove(older);
+            QFile::rename(path, older);
+        }
+    }
     appendLine(debugSerialErrorsFileName, text);
 }
 
@@ -119,6 +131,35 @@ void DisplayLink_c::debugTrafficWrite()
     }
 }
 
+// The log is renamed before it is copied, so lines written while the copy
+// runs start a new log instead of being deleted with the exported one. A
+// copy that fails puts the renamed log back in front of those lines.
+namespace {
+
+QString exportingPath() { return dataFolder() + QStringLiteral("debugLOCMsg_exporting.txt"); }
+
+void putExportingLogBack()
+{
+    QMutexLocker lock(&logFileMutex);
+    const QString live = dataFolder() + DisplayLink_c::debugMsgFileName;
+    QFile exporting(exportingPath());
+    if (!exporting.open(QIODevice::ReadOnly))
+        return;
+    QByteArray text = exporting.readAll();
+    exporting.close();
+    QFile newer(live);
+    if (newer.open(QIODevice::ReadOnly))
+        text += newer.readAll();
+    newer.close();
+    QSaveFile out(live);
+    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit())
+        QFile::remove(exportingPath());
+    else
+        qWarning() << "DisplayLink_c: cannot put the message log back; it stays in" << exportingPath();
+}
+
+} // namespace
+
 bool DisplayLink_c::exportDebugFile()
 {
     const QString time = QLocale::c().toString(DateTime.getCurrentTime().time(), QStringLiteral("hhmmss"));
@@ -126,10 +167,28 @@ bool DisplayLink_c::exportDebugFile()
     const QString target = AppPaths.usbRoot() + QStringLiteral("commLog/debugLOCMsg_") + serial + QLatin1Char('_') + time + QStringLiteral(".txt");
     if (stickPresent())
         QDir().mkpath(AppPaths.usbMount() + QStringLiteral("Dravel/commLog/"));
-    const bool copied = copyToStick(dataFolder() + debugMsgFileName, target);
-    ::sync();
-    if (copied && stickPresent() && QFileInfo::exists(target))
-        return debugDelete();
+    // A log left aside by an export that was cut off goes back first.
+    if (QFileInfo::exists(exportingPath()))
+        putExportingLogBack();
+    bool copied = false;
+    if (stickPresent()) {
+        bool renamed = false;
+        {
+            QMutexLocker lock(&logFileMutex);
+            renamed = QFile::rename(dataFolder() + debugMsgFileName, exportingPath());
+        }
+        if (renamed) {
+            copied = copyToStick(exportingPath(), target);
+            ::sync();
+            copied = copied && stickPresent() && QFileInfo::exists(target);
+            if (copied)
+                QFile::remove(exportingPath());
+            else
+                putExportingLogBack();
+        }
+    }
+    if (copied)
+        return true;
     qDebug() << "DisplayLink_c::exportDebugFile -> cp FAIL! Will NOT remove debugLOCMsg.txt file!";
     return false;
 }

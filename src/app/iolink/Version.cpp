@@ -333,7 +333,10 @@ QString Version_c::hexFileVersion(const QString &path)
         const QByteArray record = hexDigitsToBytes(piece);
         if (record.size() < 4 || quint8(record.at(1)) != 0x00 || quint8(record.at(2)) != 0x20)
             continue;
-        QByteArray data = record.mid(4, qMin<int>(quint8(record.at(0)), record.size() - 4));
+        // Everything after the record type counts, checksum included: with
+        // no zero byte in the data the checksum is the text's last character.
+        // The board programmer reads "versions.ini" written from this text.
+        QByteArray data = record.mid(4);
         const int zero = data.indexOf('\0');
         if (zero >= 0)
             data.truncate(zero);
@@ -461,11 +464,14 @@ void Version_c::connectToDisplayLink()
     peers.displayVersion = [] { return DISPLAY_VERSION; };
     peers.displayProductId = [] { return quint8(AppVersion.getProductId()); };
     peers.ioProductId = [] { return quint8(AppVersion.getIOProductId()); };
-    auto queued = [](auto apply) { QMetaObject::invokeMethod(&AppVersion, apply, Qt::QueuedConnection); };
-    peers.setIOBoardSerialNum = [queued](const QString &v) { queued([v] { AppVersion.setIOBoardSerialNum(v); }); };
-    peers.setIOBoardProductId = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardProductId(v); }); };
-    peers.setIOBoardModelId = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardModelId(v); }); };
-    peers.setIOBoardProtocolRevision = [queued](quint16 v) { queued([v] { AppVersion.setIOBoardProtocolRevision(v); }); };
-    peers.setIOBoardHardwareRevision = [queued](quint8 v) { queued([v] { AppVersion.setIOBoardHardwareRevision(v); }); };
-    peers.setHVIOBoardHardwareRevision = [queued](quint8 v) { queued([v] { AppVersion.setHVIOBoardHardwareRevision(v); }); };
+    // The link already hands these to the GUI thread, in arrival order and
+    // through the same queue as the version signals: they apply at once, so
+    // an asset that came before the version frame is stored before
+    // ioSoftwareVersionChanged() announces it.
+    peers.setIOBoardSerialNum = [](const QString &v) { AppVersion.setIOBoardSerialNum(v); };
+    peers.setIOBoardProductId = [](quint8 v) { AppVersion.setIOBoardProductId(v); };
+    peers.setIOBoardModelId = [](quint8 v) { AppVersion.setIOBoardModelId(v); };
+    peers.setIOBoardProtocolRevision = [](quint16 v) { AppVersion.setIOBoardProtocolRevision(v); };
+    peers.setIOBoardHardwareRevision = [](quint8 v) { AppVersion.setIOBoardHardwareRevision(v); };
+    peers.setHVIOBoardHardwareRevision = [](quint8 v) { AppVersion.setHVIOBoardHardwareRevision(v); };
 }

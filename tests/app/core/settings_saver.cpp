@@ -1,8 +1,11 @@
 // Helper for the settings tests: saves a large store over and over until it
-// is killed. Each round writes 200 keys with the round number and commits.
+// is killed. Each round puts 200 keys with the round number into the scratch
+// copy in one write, then commits; "commit N" is printed just before the
+// commit of round N and "saved N" after it, so the killer can aim at commits.
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -12,14 +15,17 @@ int main(int argc, char **argv)
         return 2;
     Settings_c s(true, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     s.loadSettings(QStringLiteral("big"));
-    std::puts("saving");
-    std::fflush(stdout);
     for (int round = 1;; ++round) {
-        s.setValue(QStringLiteral("Round"), round);
-        s.beginGroup(QStringLiteral("Keys"));
+        QMap<QString, QString> keys;
         for (int k = 0; k < 200; ++k)
-            s.setValue(QStringLiteral("k%1").arg(k), round);
-        s.endGroup();
-        s.saveModified(true);
+            keys.insert(QStringLiteral("k%1").arg(k), QString::number(round));
+        s.createNewKeyRecursive(QStringLiteral("Keys"), keys, QString());
+        s.setValue(QStringLiteral("Round"), round);
+        std::printf("commit %d\n", round);
+        std::fflush(stdout);
+        if (!s.saveModified(true))
+            return 3;
+        std::printf("saved %d\n", round);
+        std::fflush(stdout);
     }
 }

@@ -285,6 +285,31 @@ private slots:
         QVERIFY(!readIni(W).contains("x.png/Version"));
     }
 
+    // A stick's files.ini that lists "files.ini" itself cannot replace the
+    // working one and its records; a name with inner dots is an ordinary file.
+    void filesIniEntryRefused()
+    {
+        writeIni(W, {{"Version", 1}, {"own.png/Version", 3}, {"own.png/Protected", true}, {"own.png/Modified", true}});
+        writeFile(W + "own.png", "mine");
+        const QString stick = TestRoot::root() + "/media/usb/app/selfnamed/";
+        writeFile(stick + "files.ini", "[General]\nVersion=1\n[files.ini]\nVersion=1\n[a..b.png]\nVersion=2\n");
+        writeFile(stick + "a..b.png", "ab");
+        AppPaths_c::moveFiles(stick, W, true);
+        const QMap<QString, QString> ini = readIni(W);
+        QCOMPARE(ini.value("own.png/Protected"), QString("true"));
+        QCOMPARE(ini.value("own.png/Modified"), QString("true"));
+        QCOMPARE(ini.value("own.png/Version"), QString("3"));
+        QVERIFY(!ini.contains("files.ini/Version"));
+        QCOMPARE(readFile(W + "a..b.png"), QByteArray("ab"));
+        QCOMPARE(ini.value("a..b.png/Version"), QString("2"));
+        QCOMPARE(ini.value("a..b.png/Modified"), QString("true"));
+
+        // Nor can a removal list take the working files.ini away.
+        QVERIFY(AppPaths_c::deleteListOfFilesRecursive(W, {"files.ini", "a..b.png"}));
+        QVERIFY(QFile::exists(W + "files.ini"));
+        QVERIFY(!QFile::exists(W + "a..b.png"));
+    }
+
     void deleteListNeedsFilesIni()
     {
         writeFile(W + "a.png", "a");

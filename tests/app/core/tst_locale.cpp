@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 class TestLocale : public QObject
 {
     Q_OBJECT
@@ -238,6 +241,27 @@ private slots:
         QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("DefaultLanguage").toInt(), 2);
         Locale.setDefaultLanguageIndex(2);
         QCOMPARE(def.count(), 1);
+    }
+
+    // The link thread formats event-row times while the GUI thread changes
+    // the language: every text is whole (the thread sanitizer sees the
+    // locale only under its lock).
+    void formatTimeWhileLanguageChanges()
+    {
+        std::atomic<bool> stop{false};
+        std::atomic<int> bad{0};
+        std::thread link([&] {
+            while (!stop) {
+                const QString text = Locale.formatTime(QTime(14, 5, 6), false, true);
+                if (!text.startsWith("2:05:06 "))
+                    ++bad;
+            }
+        });
+        for (int i = 0; i < 60; ++i)
+            Locale.setLanguageIndex(i % 3);
+        stop = true;
+        link.join();
+        QCOMPARE(bad.load(), 0);
     }
 
     void fontFromTheFontsFolder()

@@ -340,7 +340,7 @@ private slots:
         fillNvm();
         bool databaseFolderThere = false;
         m.setDrinkStatisticsCloser([&] { databaseFolderThere = QFile::exists(AppPaths.databaseWorkingGet(false) + "DrinkMetrics.db"); });
-        m.factoryReset();
+        QVERIFY(m.factoryReset());
         QVERIFY(databaseFolderThere); // closed before its folder goes
         QCOMPARE(nvmLeft(), QStringList({"calibrations", "logs", "Configurations", "indvRecipe"}));
         QVERIFY(QFile::exists(AppPaths.calibrationsIniWorkingGet(false) + "keep.ini"));
@@ -360,11 +360,72 @@ private slots:
         Model_c m;
         m.init();
         fillNvm();
-        m.factoryReset();
+        QVERIFY(!m.factoryReset()); // the page shows that nothing was reset
+        QCOMPARE(errorLogLines("ERROR").filter("factoryReset: not done").size(), 1);
         m.modelIDSet(0, Model_c::INPUT_VOLTAGE_208V, true);
         QCOMPARE(nvmLeft(), nvmFolders);
         QVERIFY(!captured().filter(" factoryReset: NO VALID PASSWORD/KEY FOUND!").isEmpty());
         QVERIFY(!TestRoot::recordedCommands().contains(restartCommand));
+    }
+
+    // An EEPROM that does not read is not blank: nothing is written over the
+    // real record, the unit runs on the identity file's record, a change is
+    // refused and reported, and once the EEPROM reads the real record is used.
+    void eepromReadFailureWritesNothing()
+    {
+        const QByteArray stored = record(0, 1, 1234567, "KM00");
+        QVERIFY(TestRoot::writeFile(eepromTarget, stored));
+        QVERIFY(TestRoot::writeFile(identityTarget, settingsFile(1, 0, "QZ00", 555)));
+        T604_Eeprom_c::setFailReadsForTesting(true);
+        Model_c m;
+        m.init();
+        QVERIFY(m.identityReadFailedGet());
+        QCOMPARE(TestRoot::readFile(eepromTarget), stored);
+        QCOMPARE(m.serialNumberStringGet(), QString("QZ00000555"));
+        QCOMPARE(errorLogLines("ERROR").filter("EEPROM read failed").size(), 1);
+        QCOMPARE(errorLogLines("Warning").filter("brand new unit").size(), 0);
+        m.serialNumberSet(99);
+        QCOMPARE(TestRoot::readFile(eepromTarget), stored);
+        QCOMPARE(errorLogLines("ERROR").filter("identity NOT written").size(), 1);
+        QVERIFY(!m.retryIdentityRead());
+
+        T604_Eeprom_c::setFailReadsForTesting(false);
+        QSignalSpy serialChanged(&m, &Model_c::signalserialNumberStringChanged);
+        QVERIFY(m.retryIdentityRead());
+        QVERIFY(!m.identityReadFailedGet());
+        QCOMPARE(m.serialNumberStringGet(), QString("KM001234567"));
+        QCOMPARE(serialChanged.count(), 1);
+        QCOMPARE(TestRoot::readFile(eepromTarget), stored);
+        // The identity file is only read.
+        QCOMPARE(TestRoot::readFile(identityTarget), settingsFile(1, 0, "QZ00", 555));
+
+        // Neither a file nor a readable EEPROM: the defaults, in memory only.
+        QVERIFY(QFile::remove(PlatformRoot::path(identityTarget)));
+        T604_Eeprom_c::setFailReadsForTesting(true);
+        Model_c d;
+        d.init();
+        T604_Eeprom_c::setFailReadsForTesting(false);
+        QCOMPARE(d.serialNumberStringGet(), QString("DV00000000"));
+        QCOMPARE(TestRoot::readFile(eepromTarget), stored);
+        QVERIFY(!QFile::exists(PlatformRoot::path(identityTarget)));
+    }
+
+    // A write cut off after a few bytes never leaves the marker valid over
+    // mixed fields, and the failure is reported.
+    void cutWriteLeavesNoValidMixedRecord()
+    {
+        QVERIFY(TestRoot::writeFile(eepromTarget, record(0, 1, 1234567, "KM00")));
+        Model_c m;
+        m.init();
+        T604_Eeprom_c::setFailWritesAfterForTesting(5);
+        m.serialNumberSet(42);
+        T604_Eeprom_c::setFailWritesAfterForTesting(-1);
+        QCOMPARE(errorLogLines("ERROR").filter("writing the identity record to the EEPROM FAILED").size(), 1);
+        QVERIFY(eepromHead(2) != QString("a1 a5"));
+
+        // A whole write: new fields, then the marker.
+        m.serialNumberSet(43);
+        QCOMPARE(eepromHead(13), QString("a1 a5 00 01 2b 00 00 00 4b 4d 30 30 00"));
     }
 
     void restartSeam()

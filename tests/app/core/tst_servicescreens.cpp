@@ -587,6 +587,18 @@ private slots:
             QCOMPARE(model->property("factoryResets").toInt(), yes ? 1 : 0);
         }
         QVERIFY(g_messages.contains("Factory Reset: 0"));
+        // A reset the identity service cannot do is reported on the page.
+        model->setProperty("factoryResetResult", false);
+        click("bFactoryReset");
+        click("dialogOkButton");
+        QCOMPARE(model->property("factoryResets").toInt(), 2);
+        QObject *failed = dialog();
+        QCOMPARE(failed->property("title").toString(), QString("Factory Reset"));
+        QVERIFY(failed->property("message").toString().startsWith("The factory reset was NOT done"));
+        QCOMPARE(failed->property("cancelVisible").toBool(), false);
+        render("machinesettings_factoryreset_failed");
+        click("dialogOkButton");
+        model->setProperty("factoryResetResult", true);
 
         QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, tabs.indexOf("Service\nInformation")),
                                   Q_ARG(int, 2 /* ListView.Contain */));

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -207,7 +208,9 @@ private slots:
         QVERIFY(s.getModified());
     }
 
-    // A process killed in the middle of saving leaves a complete working file.
+    // A process killed in the middle of a commit leaves a complete working
+    // file: a whole round, never a mix, and never the initial file once a
+    // round was saved.
     void killedDuringSave()
     {
         writeIni(defDir() + "big_default.ini", {{"Version", 1}});
@@ -217,8 +220,21 @@ private slots:
             QProcess p;
             p.start(saver, {workDir(), defDir()});
             QVERIFY(p.waitForStarted());
-            QVERIFY(p.waitForReadyRead(10000)); // saving has begun
-            QTest::qWait(5 + (round * 7) % 40);
+            // Wait for a later commit to begin, then kill a moment into it.
+            const QByteArray aim = "commit " + QByteArray::number(2 + round % 3) + "\n";
+            int saved = 0;
+            QByteArray seen;
+            while (!seen.endsWith(aim)) {
+                if (!p.canReadLine())
+                    QVERIFY(p.waitForReadyRead(10000));
+                while (p.canReadLine() && !seen.endsWith(aim)) {
+                    seen = p.readLine();
+                    if (seen.startsWith("saved "))
+                        saved = seen.mid(6).trimmed().toInt();
+                }
+            }
+            if (round % 4)
+                QThread::usleep(unsigned(200 * round));
             ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
             p.waitForFinished();
 
@@ -226,10 +242,41 @@ private slots:
             QSettings check(workDir() + "big.ini", QSettings::IniFormat);
             QCOMPARE(check.value("Version").toInt(), 1);
             const int n = check.value("Round").toInt();
+            // At least the last round reported saved (the saver may have
+            // gone on a little before the kill landed).
+            QVERIFY2(n >= saved && saved >= 1, qPrintable(QString("round %1 after saving %2").arg(n).arg(saved)));
             // Every key of a round is present: the file is never half written.
             for (int k = 0; k < 200; ++k)
                 QCOMPARE(check.value(QString("Keys/k%1").arg(k)).toInt(), n);
+            QDir(workDir()).removeRecursively();
         }
+    }
+
+    // A commit that fails keeps the edits in the scratch copy, leaves the
+    // store modified, announces no change and reports the failure.
+    void failedSaveReported()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("s");
+        s.setValue("A", "edited");
+        // The working file's name is taken by a folder: it cannot be replaced.
+        QVERIFY(QFile::remove(workDir() + "s.ini"));
+        QVERIFY(QDir().mkpath(workDir() + "s.ini"));
+        QSignalSpy changed(&s, &Settings_c::sig_SettingsChanged);
+        QSignalSpy failed(&s, &Settings_c::sig_SettingsSaveFailed);
+        QVERIFY(!s.saveModified(false));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(s.getModified());
+        QCOMPARE(readIni(workDir() + "s_Scratch.ini", "A").toString(), QString("edited"));
+
+        // Once the file can be written the same edits are saved.
+        QVERIFY(QDir(workDir() + "s.ini").removeRecursively());
+        QVERIFY(s.saveModified(false));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(readIni(workDir() + "s.ini", "A").toString(), QString("edited"));
+        QVERIFY(!s.getModified());
     }
 };
 

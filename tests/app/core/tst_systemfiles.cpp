@@ -106,6 +106,15 @@ private slots:
         QVERIFY(TestRoot::writeFile("/lib/udev/rules.d/99-usb-auto-mount.rules", "rule"));
         QCOMPARE(SystemFiles_c::installSystemFiles(previous, {}), replace);
         QCOMPARE(TestRoot::readFile("/opt/Quelm/usb-mount.sh") == "old", !replace);
+
+        // Without a replacement in the package the old script stays, and
+        // with nothing installed no reboot is needed.
+        TestRoot::clear();
+        writePackage({"99-usb-auto-mount.rules"});
+        QVERIFY(TestRoot::writeFile("/opt/Quelm/usb-mount.sh", "old"));
+        QVERIFY(TestRoot::writeFile("/lib/udev/rules.d/99-usb-auto-mount.rules", "rule"));
+        QVERIFY(!SystemFiles_c::installSystemFiles(previous, {}));
+        QCOMPARE(TestRoot::readFile("/opt/Quelm/usb-mount.sh"), QByteArray("old"));
     }
 
     void installsWithModesAndRebootsOnlyForNewFiles()

@@ -3,6 +3,8 @@
 #include "AppPaths.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "Locale.h"
+#include "Model.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -172,16 +175,41 @@ private slots:
         QCOMPARE(rowCount(), before);
     }
 
+    // The real sources: the time text follows the clock setting of the
+    // regional settings, Unit_ID is the machine's serial number.
     void timeFollowsClockSetting()
     {
-        g_twentyFour = true;
+        EventLog_c::setTimeTextSource(nullptr);
+        EventLog_c::setUnitIdSource(nullptr);
+        Locale.init();
+        Model.productHeaderSet(Model_c::PRODUCT_HEADER_KM00);
+        Model.serialNumberSet(4711);
+        Locale.setTimeFormat(Locale_c::TwentyFourHour);
         EventLog.add("Power", EventLog_c::TRIGGER_CHANGE, 0, 0, "24", na, na, na);
-        g_twentyFour = false;
+        const QTime at24 = QTime::currentTime();
+        Locale.setTimeFormat(Locale_c::TwelveHour);
         EventLog.add("Power", EventLog_c::TRIGGER_CHANGE, 0, 0, "12", na, na, na);
-        const auto r = rows("select Date, Time from tblEvents order by id desc limit 2");
-        QVERIFY(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d [ap]m$").match(r.at(0).at(1)).hasMatch());
-        QVERIFY(QRegularExpression("^\\d{1,2}:\\d\\d:\\d\\d$").match(r.at(1).at(1)).hasMatch());
+        const QTime at12 = QTime::currentTime();
+        EventLog_c::setUnitIdSource(serialNumber);
+        EventLog_c::setTimeTextSource(clockText);
+        const auto r = rows("select Date, Time, Unit_ID, Data1 from tblEvents order by id desc limit 2");
+        QCOMPARE(r.at(1).at(3), QString("24"));
+        QCOMPARE(r.at(0).at(3), QString("12"));
+        QCOMPARE(r.at(0).at(2), QString("KM00004711"));
+        QCOMPARE(r.at(1).at(2), QString("KM00004711"));
         QCOMPARE(r.at(0).at(0), QDate::currentDate().toString("yyyy-MM-dd"));
+        // 24-hour text "H:mm:ss"; 12-hour text "h:mm:ss" and "am"/"pm".
+        const QRegularExpressionMatch m24 = QRegularExpression("^(\\d{1,2}):(\\d\\d):(\\d\\d)$").match(r.at(1).at(1));
+        QVERIFY2(m24.hasMatch(), qPrintable(r.at(1).at(1)));
+        const QTime t24(m24.captured(1).toInt(), m24.captured(2).toInt(), m24.captured(3).toInt());
+        QVERIFY(qAbs(t24.secsTo(at24)) <= 2);
+        const QRegularExpressionMatch m12 = QRegularExpression("^(\\d{1,2}):(\\d\\d):(\\d\\d) ([ap])m$").match(r.at(0).at(1));
+        QVERIFY2(m12.hasMatch(), qPrintable(r.at(0).at(1)));
+        const int hour12 = m12.captured(1).toInt();
+        QVERIFY(hour12 >= 1 && hour12 <= 12);
+        const int hour24 = hour12 % 12 + (m12.captured(4) == "p" ? 12 : 0);
+        const QTime t12(hour24, m12.captured(2).toInt(), m12.captured(3).toInt());
+        QVERIFY(qAbs(t12.secsTo(at12)) <= 2);
     }
 
     void keepsNewestTenThousand()
@@ -255,6 +283,30 @@ private slots:
         QCOMPARE(sqlite(target, "select count(*) from tblEvents where Data1='export'"), "25");
         QCOMPARE(sqlite(target, "select count(*) from sqlite_master where type='trigger'"), "1");
         QCOMPARE(sqlite(target, "pragma journal_mode"), "delete");
+    }
+
+    // From another thread the deletion is handed to the GUI thread without
+    // waiting for it (a GUI thread that is itself waiting never deadlocks),
+    // and the main list shows the empty log afterwards.
+    void deleteFromOtherThreadDoesNotWait()
+    {
+        for (int i = 0; i < 3; ++i)
+            EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, i, 0, "listed", na, na, na);
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        QVERIFY(EventLog.rowCount() >= 3);
+        QThread *other = QThread::create([] { EventLog.deleteDataBase(); });
+        other->start();
+        // This thread runs no event loop while it waits.
+        const bool returned = other->wait(3000);
+        QCoreApplication::processEvents();
+        other->wait();
+        delete other;
+        QVERIFY(returned);
+        QTRY_COMPARE(rowCount(), 0);
+        QCOMPARE(EventLog.rowCount(), 0);
+        EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, 9, 0, "after", na, na, na);
+        EventLog.refreshModel();
+        QCOMPARE(EventLog.rowCount(), 1);
     }
 
     void deleteDataBaseStartsFresh()

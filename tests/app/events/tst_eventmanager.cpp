@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -521,6 +522,36 @@ private slots:
         QCOMPARE(counter("A1ActCnt").toInt(), rounds);
         QCOMPARE(counter("A1AckCnt").toInt(), rounds);
         QCOMPARE(counter("A1InActCnt").toInt(), rounds);
+    }
+
+    // A slot that throws hands the turn on: later operations of other
+    // threads still run.
+    void throwingSlotKeepsRegistryGoing()
+    {
+        loadFixture();
+        auto c = connect(&EventManager, &EventManager_c::sigEventActivation, &EventManager,
+                         [](const QString &name) {
+                             if (name == "A1")
+                                 throw std::runtime_error("slot failed");
+                         }, Qt::DirectConnection);
+        bool thrown = false;
+        try {
+            EventManager.activate("A1");
+        } catch (const std::runtime_error &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        disconnect(c);
+        std::atomic<bool> finished{false};
+        std::thread other([&] {
+            EventManager.activate("W1");
+            EventManager.deActivate("W1");
+            finished = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 3000);
+        other.join();
+        EventManager.deActivate("A1");
+        QVERIFY(!EventManager.isActive("A1"));
     }
 };
 

@@ -3,12 +3,14 @@
 // the board simulator plays.
 
 #include "BoardSimulator.h"
+#include "DebugPrint.h"
 #include "DisplayLink.h"
 #include "LinkLogCapture.h"
 #include "LinkThread.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
+#include "Version.h"
 #include "WorkedFrames.h"
 
 #include <QMutex>
@@ -93,10 +95,25 @@ private slots:
         sim.clearReceived();
     }
 
+    // The link opens the device named below the development root: with a
+    // second simulator on another device name, a link object on that name
+    // talks to that simulator and not to the first.
     void portIsTheLinkBelowTheRoot()
     {
         QCOMPARE(DisplayLink.getPortName(), QStringLiteral("/dev/ttymxc4"));
-        QVERIFY(QFileInfo(TestRoot::root() + "/dev/ttymxc4").isSymLink());
+        BoardSimulator other;
+        QVERIFY2(other.start(TestRoot::root(), QStringLiteral("/dev/ttymxc7")), qPrintable(other.errorString()));
+        DisplayLink_c second(QByteArrayLiteral("/dev/ttymxc7"));
+        DisplayLink_c::setRunTimeSourceForTesting([]() { return quint64(0); });
+        second.open();
+        QVERIFY(second.portReady());
+        QVERIFY(second.txFormattedMsg(DL_MSG_DATA, 368, 1, reinterpret_cast<const quint8 *>("\x01")));
+        QMetaObject::invokeMethod(&second, "txQueueNotEmpty");
+        QTRY_VERIFY(!other.received().isEmpty());
+        QCOMPARE(other.received().last(), (BoardFrame{0, 368, hex("01")}));
+        QTest::qWait(50);
+        QVERIFY(!sim.received().contains(BoardFrame{0, 368, hex("01")}));
+        second.close();
     }
 
     // A port that does not open stays closed and refuses every message.
@@ -356,6 +373,71 @@ private slots:
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls.first(), expected);
         }
+    }
+
+    // The version store's request for the board's assets goes out.
+    void versionStoreAsksForAssets()
+    {
+        emit AppVersion.sig_VersionInfoUpdateNeeded();
+        QTRY_COMPARE(sim.received(), (QVector<BoardFrame>{{2, 99, QByteArray()}}));
+    }
+
+    // Element 613's line is a dispense trace: silent until that trace is on.
+    void pistonStatusLineIsADispenseTrace()
+    {
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", "[DebugPrint]\nDispense=4303\n"));
+        const QString line = "DispLink_ProcessBrewPistonStatusReceive: Len: 2 Data[0]: 1 Data[1]: 3";
+        ThreadSignalSpy piston(&DisplayLink, SIGNAL(signalBrewPistonStatusReceived(uchar,uchar)));
+        const int before = LinkLogCapture::count("DispLink_ProcessBrewPistonStatusReceive");
+        sim.send(0, 613, hex("01 03"));
+        QTRY_COMPARE(piston.count(), 1);
+        QCOMPARE(LinkLogCapture::count("DispLink_ProcessBrewPistonStatusReceive"), before);
+        DebugPrint_c::setEnable(4303);
+        QVERIFY(DebugPrint_c::isEnabled(DebugPrint_c::PRINT_DISPENSE));
+        sim.send(0, 613, hex("01 03"));
+        QTRY_COMPARE(piston.count(), 2);
+        QCOMPARE(LinkLogCapture::count(line), 1);
+        DebugPrint_c::setEnable(4303);
+        QVERIFY(!DebugPrint_c::isEnabled(DebugPrint_c::PRINT_DISPENSE));
+    }
+
+    // The device goes away (the pty closes) and comes back under the same
+    // name: the link closes the port, logs the loss in a few lines instead of
+    // a flood, and the supervision tick opens the new device.
+    void deviceGoneAndBack()
+    {
+        const QString errors = TestRoot::root() + "/opt/Quelm/nvm/debugSerialErrors.txt";
+        auto errorLines = [&] { return TestRoot::readFile("/opt/Quelm/nvm/debugSerialErrors.txt").count('\n'); };
+        auto tick = [] { QMetaObject::invokeMethod(&DisplayLink, "supervisionTick", Qt::BlockingQueuedConnection); };
+        QVERIFY(DisplayLink.portReady());
+        sim.stop();
+        QTRY_VERIFY(DisplayLink.portLostGet());
+        QVERIFY(!DisplayLink.portReady());
+        QVERIFY(!send(0, 368, hex("01")));
+        // A looping error handler writes thousands of lines in this time.
+        QTest::qWait(300);
+        const int afterLoss = errorLines();
+        QVERIFY2(afterLoss >= 1 && afterLoss <= 4, qPrintable(TestRoot::readFile("/opt/Quelm/nvm/debugSerialErrors.txt")));
+        // While the device is missing the attempts back off and log once.
+        for (int i = 0; i < 30; ++i)
+            tick();
+        QVERIFY(!DisplayLink.portReady());
+        QCOMPARE(LinkLogCapture::count("cannot reopen the serial device yet"), 1);
+        QVERIFY(errorLines() <= afterLoss + 1);
+
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        for (int i = 0; i < 2 * DisplayLink_c::REOPEN_PAUSE_MAX_TICKS && !DisplayLink.portReady(); ++i)
+            tick();
+        QVERIFY(DisplayLink.portReady());
+        QVERIFY(!DisplayLink.portLostGet());
+        sim.clearReceived();
+        QVERIFY(send(0, 368, hex("01")));
+        QTRY_COMPARE(sim.received(), (QVector<BoardFrame>{{0, 368, hex("01")}}));
+        ThreadSignalSpy status(&DisplayLink, SIGNAL(signalProcessMachineStatusReceive(uchar,uchar)));
+        sim.send(0, 368, hex("01 02"));
+        QTRY_COMPARE(status.count(), 1);
+        QVERIFY(errorLines() <= afterLoss + 2);
+        QVERIFY(QFileInfo(errors).size() < 1000);
     }
 };
 

@@ -6,11 +6,15 @@
 #include "DisplayLink.h"
 #include "LinkLogCapture.h"
 #include "Model.h"
+#include "PlatformRoot.h"
 #include "TestRoot.h"
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -113,6 +117,40 @@ private slots:
         QCOMPARE(TestRoot::readFile(nvm("debugLOCMsg.txt")), QByteArray("2024-03-05 14:07:09:042 again\r\n"));
         QVERIFY(DisplayLink.debugDelete());
         QVERIFY(!QFile::exists(TestRoot::root() + nvm("debugLOCMsg.txt")));
+    }
+
+    // Lines logged by another thread while the export runs are either in the
+    // exported copy or in the new local log, each exactly once.
+    void linesLoggedDuringExportKept()
+    {
+        QByteArray old;
+        for (int i = 0; i < 20000; ++i)
+            old += "2024-03-05 14:07:09:042 old line\r\n";
+        QVERIFY(TestRoot::writeFile(nvm("debugLOCMsg.txt"), old));
+        std::atomic<bool> stop{false};
+        std::atomic<int> written{0};
+        QThread *writer = QThread::create([&] {
+            while (!stop) {
+                DisplayLink_c::debugWrite("during " + QString::number(written));
+                ++written;
+            }
+        });
+        writer->start();
+        QTRY_VERIFY(written > 10);
+        const bool exported = DisplayLink.exportDebugFile();
+        const int atEnd = written;
+        QTRY_VERIFY(written > atEnd + 10);
+        stop = true;
+        QVERIFY(writer->wait(5000));
+        delete writer;
+        QVERIFY(exported);
+        const QStringList lines = QString::fromLatin1(TestRoot::readFile(PlatformRoot::targetPath(stickFolder() + exportedName()))
+                                                      + TestRoot::readFile(nvm("debugLOCMsg.txt")))
+                                      .split("\r\n", QString::SkipEmptyParts);
+        QCOMPARE(lines.size(), 20000 + written);
+        for (int i = 0; i < written; ++i)
+            QCOMPARE(lines.at(20000 + i), "2024-03-05 14:07:09:042 during " + QString::number(i));
+        QVERIFY(!QFile::exists(TestRoot::root() + nvm("debugLOCMsg_exporting.txt")));
     }
 };
 

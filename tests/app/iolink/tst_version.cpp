@@ -2,6 +2,7 @@
 // go, the kernel and root file system versions, and the board software check
 // against the shipped hex images with "versions.ini" read back.
 #include "AppPaths.h"
+#include "DisplayLink.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -272,17 +273,20 @@ private slots:
         QTest::newRow("other version") << good << "V2.04" << true << "V2.04" << "V2.05" << "true" << false;
         QTest::newRow("case matters") << good << "v2.05" << true << "v2.05" << "V2.05" << "true" << false;
         QTest::newRow("board not reported") << good << QString() << true << "Unknown" << "V2.05" << "false" << true;
-        // Data without a zero byte: the text ends with the data, the
-        // checksum byte is not part of it.
+        // Data without a zero byte: the checksum byte ends the text. Record
+        // 05 0020 00 "V2.05" sums to 0x140, so its checksum is 0xC0.
         QTest::newRow("no zero byte") << code(2) + marker() + versionRecord("V2.05") + endOfFile() << "V2.05"
-                                      << true << "V2.05" << "V2.05" << "false" << true;
+                                      << true << "V2.05" << QString("V2.05") + QChar(0xC0) << "true" << false;
+        // 02 0020 00 "V3" sums to 0xAB: checksum 0x55, "U".
+        QTest::newRow("no zero byte, board reports the same text")
+            << marker() + versionRecord("V3") + endOfFile() << "V3U" << true << "V3U" << "V3U" << "false" << true;
         QTest::newRow("no marker") << code(3) + versionRecord(v205) + endOfFile() << "V2.05" << true << "V2.05" << ""
                                    << "true" << false;
         QByteArray lfOnly = good;
         lfOnly.replace("\r\n", "\n");
         QTest::newRow("line feeds only") << lfOnly << "V2.05" << true << "V2.05" << "" << "true" << false;
         QTest::newRow("0x0020 before marker ignored, other offsets skipped")
-            << versionRecord("OLD") + marker() + record(0, 0x0010, "NOPE") + code(1) + versionRecord("V3") + endOfFile()
+            << versionRecord("OLD") + marker() + record(0, 0x0010, "NOPE") + code(1) + versionRecord(QByteArray("V3", 3)) + endOfFile()
             << "V3" << true << "V3" << "V3" << "false" << true;
         // Only the last 500 bytes are searched.
         QTest::newRow("version beyond the last 500 bytes") << marker() + versionRecord(v205) + code(20) + endOfFile()
@@ -317,7 +321,7 @@ private slots:
 
     void boardInBootOrTestIsChecked()
     {
-        QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelHVIO.hex", marker() + versionRecord("H1")));
+        QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelHVIO.hex", marker() + versionRecord(QByteArray("H1", 3))));
         Version_c v;
         v.setIOLinkStatusSource(linkStatus);
         v.preInit();
@@ -341,7 +345,7 @@ private slots:
 
     void delayedCheckPromptsForProgramming()
     {
-        QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelIO.hex", marker() + versionRecord("V9")));
+        QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelIO.hex", marker() + versionRecord(QByteArray("V9", 3))));
         Version_c v;
         v.setIOLinkStatusSource(linkStatus);
         v.preInit();
@@ -370,6 +374,33 @@ private slots:
         QCOMPARE(pending.count(), 2);
         QCOMPARE(pending.at(1).at(0).toBool(), false);
         QCOMPARE(needed.count(), 1);
+    }
+
+    // A serial number, product and model that arrive before the version frame
+    // are in the store when the version change is announced.
+    void assetsArriveInOrder()
+    {
+        AppVersion.preInit();
+        AppVersion.init();
+        QStringList seen;
+        QMetaObject::Connection c = connect(&AppVersion, &Version_c::ioSoftwareVersionChanged, this, [&] {
+            seen << AppVersion.getIOBoardSerialNum() + " " + QString::number(AppVersion.getIOBoardProductId()) + " "
+                        + QString::number(AppVersion.getIOBoardModelId()) + " " + AppVersion.getIOBoardVersion();
+        });
+        // The link thread's handlers, as the board's asset group runs them.
+        QThread *linkThread = QThread::create([] {
+            const quint8 product = 30, model = 7;
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8103, 5, reinterpret_cast<const quint8 *>("IO777"));
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8104, 1, &product);
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8105, 1, &model);
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8101, 4, reinterpret_cast<const quint8 *>("2.10"));
+        });
+        linkThread->start();
+        QVERIFY(linkThread->wait(5000));
+        delete linkThread;
+        QTRY_COMPARE(seen.size(), 1);
+        QCOMPARE(seen.first(), QString("IO777 30 7 2.10"));
+        disconnect(c);
     }
 };
 

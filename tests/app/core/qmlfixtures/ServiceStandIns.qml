@@ -11,7 +11,8 @@ Item {
         property int factoryResets: 0
         property var serialNumbersSet: []
         function customerIdGet() { return 0 }
-        function factoryReset() { factoryResets += 1 }
+        property bool factoryResetResult: true
+        function factoryReset() { factoryResets += 1; return factoryResetResult }
         function serialNumberSet(n) {
             serialNumbersSet = serialNumbersSet.concat([n])
             serialNumberString = "DV00" + ("000000" + n).slice(-6)
