@@ -31,6 +31,8 @@ Rectangle {
     property string message: ""
     property string eventId: "0"
     property bool cancelVisible: true
+    // A progress message has no OK button; shown again when the dialog closes.
+    property bool okVisible: true
     property var queue: []
     readonly property int queuedCount: queue.length
 
@@ -79,6 +81,7 @@ Rectangle {
         } else {
             timeoutTimer.stop()
             visible = false
+            okVisible = true
             dialogHidden()
         }
     }
@@ -178,6 +181,7 @@ Rectangle {
             spacing: 40
             NavigationButton {
                 objectName: "dialogOkButton"
+                visible: messagePopup.okVisible
                 width: 240; height: 76
                 color: messagePopup.titleBarColor
                 borderColor: messagePopup.titleBarColor

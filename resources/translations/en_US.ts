@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>BeverageStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlBoard_c</name>
     <message>
         <source>Not Active</source>
@@ -37,6 +52,46 @@
     </message>
     <message>
         <source>Pressure Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet connected and supply on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper piston blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller water blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot water bypass blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color sensor blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct hot water valve blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -166,6 +221,65 @@
     </message>
 </context>
 <context>
+    <name>DrinkMetrics_c</name>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> : Drink Summary Report for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> , Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total # Drinks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Drink Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Coffee Recipe Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  50/50 (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventLogExport</name>
     <message>
         <source>Export Complete</source>
@@ -185,6 +299,29 @@
     </message>
     <message>
         <source>Exporting the Event Log Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventManager_c</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReActivation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -313,6 +450,21 @@
     </message>
 </context>
 <context>
+    <name>ProductStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Product_c</name>
     <message>
         <source>Coffee</source>
@@ -386,9 +538,120 @@
     </message>
 </context>
 <context>
+    <name>StatisticsAdvanced</name>
+    <message>
+        <source>Export Today&apos;s Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Yesterday&apos;s Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export This Range Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Today&apos;s Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Yesterday&apos;s Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Date Range Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Reports was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Reports Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsExport</name>
+    <message>
+        <source>Export In Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsResetButton</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextInputWNumberPad</name>
     <message>
         <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TotalProductStatisticsContainer</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TotalStatisticsContainer</name>
+    <message>
+        <source>Coffee 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -767,10 +1030,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These settings are not available on this machine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1131,6 +1390,345 @@
     </message>
     <message>
         <source>SOFTWARE UPGRADE NOTES</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_BeverageCupCount</name>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all the current statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Export</name>
+    <message>
+        <source>Daily Totals Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Daily Totals Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Daily Totals Report failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Daily Totals Report was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly Beverage Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Hourly Beverage Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Hourly Beverage Report failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Hourly Beverage Report was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beverage Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Beverage Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Beverage Database failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Beverage Database was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Comm Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Communication Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Comm Log Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Comm Log was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Cleaning DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Cleaning Event Log Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Cleaning Event Log was Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap a button to export statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert a USB stick into the door</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Machine</name>
+    <message>
+        <source> grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> gal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Grinder Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Grinder Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Grinder Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIFETIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drink Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Total Grind Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Total Grind Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Total Grind Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Cycles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powered On Lifetime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Recipe Drink Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beverage Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beverage Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SINCE POWER CYCLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uptime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET RECENT STATISTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Main</name>
+    <message>
+        <source>Cup Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Care and Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These statistics are not available on this machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Product</name>
+    <message>
+        <source>(lbs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all the current product statistics?  This will also reset each beverage&apos;s individual current product total.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

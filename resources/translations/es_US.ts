@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_US" sourcelanguage="en_US">
 <context>
+    <name>BeverageStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation>Café xyz</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
+    </message>
+</context>
+<context>
     <name>ControlBoard_c</name>
     <message>
         <source>Not Active</source>
@@ -38,6 +53,46 @@
     <message>
         <source>Pressure Test</source>
         <translation>Prueba de presión</translation>
+    </message>
+    <message>
+        <source>Inlet connected and supply on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper piston blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller water blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot water bypass blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color sensor blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct hot water valve blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -166,6 +221,65 @@
     </message>
 </context>
 <context>
+    <name>DrinkMetrics_c</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Extra grande</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Jarra</translation>
+    </message>
+    <message>
+        <source> : Drink Summary Report for </source>
+        <translation> : Informe resumen de bebidas de </translation>
+    </message>
+    <message>
+        <source> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Últimos 30 días, Últimos 60 días, Últimos 90 días, Total</translation>
+    </message>
+    <message>
+        <source> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Últimos 30 días, Últimos 60 días, Últimos 90 días, Total</translation>
+    </message>
+    <message>
+        <source> , Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Total</source>
+        <translation> , Domingo, Lunes, Martes, Miércoles, Jueves, Viernes, Sábado, Total</translation>
+    </message>
+    <message>
+        <source>Total # Drinks</source>
+        <translation>Total de bebidas</translation>
+    </message>
+    <message>
+        <source>By Drink Size</source>
+        <translation>Por tamaño</translation>
+    </message>
+    <message>
+        <source>By Coffee Recipe Name</source>
+        <translation>Por receta de café</translation>
+    </message>
+    <message>
+        <source>  50/50 (</source>
+        <translation>  50/50 (</translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation>Por categoría</translation>
+    </message>
+</context>
+<context>
     <name>EventLogExport</name>
     <message>
         <source>Export Complete</source>
@@ -186,6 +300,29 @@
     <message>
         <source>Exporting the Event Log Failed</source>
         <translation>No se pudo exportar el registro de eventos</translation>
+    </message>
+</context>
+<context>
+    <name>EventManager_c</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished">Activo</translation>
+    </message>
+    <message>
+        <source>ReActivation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -313,6 +450,21 @@
     </message>
 </context>
 <context>
+    <name>ProductStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation>Café xyz</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
+    </message>
+</context>
+<context>
     <name>Product_c</name>
     <message>
         <source>Coffee</source>
@@ -386,10 +538,125 @@
     </message>
 </context>
 <context>
+    <name>StatisticsAdvanced</name>
+    <message>
+        <source>Export Today&apos;s Reports</source>
+        <translation>Exportar los informes de hoy</translation>
+    </message>
+    <message>
+        <source>Export Yesterday&apos;s Reports</source>
+        <translation>Exportar los informes de ayer</translation>
+    </message>
+    <message>
+        <source>Export This Range Reports</source>
+        <translation>Exportar los informes del intervalo</translation>
+    </message>
+    <message>
+        <source>Exporting Today&apos;s Report</source>
+        <translation>Exportando el informe de hoy</translation>
+    </message>
+    <message>
+        <source>Exporting Yesterday&apos;s Report</source>
+        <translation>Exportando el informe de ayer</translation>
+    </message>
+    <message>
+        <source>Exporting Date Range Report</source>
+        <translation>Exportando el informe del intervalo</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Reports was Successful</source>
+        <translation>ÉXITO 
+ 
+Los informes se exportaron correctamente</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Reports Failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación de los informes falló</translation>
+    </message>
+    <message>
+        <source>Advanced Reports</source>
+        <translation>Informes avanzados</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Inicio: </translation>
+    </message>
+    <message>
+        <source>End:  </source>
+        <translation>Fin:  </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsExport</name>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Exportación en curso</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportación completa</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsResetButton</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
     <name>TextInputWNumberPad</name>
     <message>
         <source>Off</source>
         <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TotalProductStatisticsContainer</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
+    </message>
+</context>
+<context>
+    <name>TotalStatisticsContainer</name>
+    <message>
+        <source>Coffee 1</source>
+        <translation>Café 1</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
     </message>
 </context>
 <context>
@@ -767,10 +1034,6 @@
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>These settings are not available on this machine.</source>
-        <translation>Estos ajustes no están disponibles en esta máquina.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -1132,6 +1395,365 @@
     <message>
         <source>SOFTWARE UPGRADE NOTES</source>
         <translation>NOTAS DE ACTUALIZACIÓN DEL SOFTWARE</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_BeverageCupCount</name>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Extra grande</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Jarra</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>¿Restablecer las estadísticas actuales de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation>No hay estadísticas para mostrar</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Reset all the current statistics?</source>
+        <translation>¿Restablecer todas las estadísticas actuales?</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Export</name>
+    <message>
+        <source>Daily Totals Report</source>
+        <translation>Informe de totales diarios</translation>
+    </message>
+    <message>
+        <source>Exporting Daily Totals Report</source>
+        <translation>Exportando el informe de totales diarios</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Daily Totals Report failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación del informe de totales diarios falló</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Daily Totals Report was Successful</source>
+        <translation>ÉXITO 
+ 
+El informe de totales diarios se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>Hourly Beverage Report</source>
+        <translation>Informe de bebidas por hora</translation>
+    </message>
+    <message>
+        <source>Exporting Hourly Beverage Report</source>
+        <translation>Exportando el informe de bebidas por hora</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Hourly Beverage Report failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación del informe de bebidas por hora falló</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Hourly Beverage Report was Successful</source>
+        <translation>ÉXITO 
+ 
+El informe de bebidas por hora se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>Beverage Database</source>
+        <translation>Base de datos de bebidas</translation>
+    </message>
+    <message>
+        <source>Exporting Beverage Database</source>
+        <translation>Exportando la base de datos de bebidas</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Beverage Database failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación de la base de datos de bebidas falló</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Beverage Database was Successful</source>
+        <translation>ÉXITO 
+ 
+La base de datos de bebidas se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>Export Comm Log</source>
+        <translation>Exportar registro de comunicación</translation>
+    </message>
+    <message>
+        <source>Exporting Communication Log</source>
+        <translation>Exportando el registro de comunicación</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Comm Log Failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación del registro de comunicación falló</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Comm Log was Successful</source>
+        <translation>ÉXITO 
+ 
+El registro de comunicación se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>Cleaning DataBase</source>
+        <translation>Base de datos de limpieza</translation>
+    </message>
+    <message>
+        <source>Exporting Cleaning DataBase</source>
+        <translation>Exportando la base de datos de limpieza</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Cleaning Event Log Failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación del registro de limpieza falló</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Cleaning Event Log was Successful</source>
+        <translation>ÉXITO 
+ 
+El registro de limpieza se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>Tap a button to export statistics</source>
+        <translation>Toque un botón para exportar estadísticas</translation>
+    </message>
+    <message>
+        <source>Please insert a USB stick into the door</source>
+        <translation>Inserte una memoria USB en la puerta</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Machine</name>
+    <message>
+        <source> grams</source>
+        <translation> gramos</translation>
+    </message>
+    <message>
+        <source> gal</source>
+        <translation> gal</translation>
+    </message>
+    <message>
+        <source> L</source>
+        <translation> L</translation>
+    </message>
+    <message>
+        <source>Left Grinder Weight</source>
+        <translation>Peso del molino izquierdo</translation>
+    </message>
+    <message>
+        <source>Center Grinder Weight</source>
+        <translation>Peso del molino central</translation>
+    </message>
+    <message>
+        <source>Right Grinder Weight</source>
+        <translation>Peso del molino derecho</translation>
+    </message>
+    <message>
+        <source>Piston Cycles</source>
+        <translation>Ciclos del pistón</translation>
+    </message>
+    <message>
+        <source>Water Usage</source>
+        <translation>Consumo de agua</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>LIFETIME</source>
+        <translation>TOTAL HISTÓRICO</translation>
+    </message>
+    <message>
+        <source>Drink Count:</source>
+        <translation>Bebidas:</translation>
+    </message>
+    <message>
+        <source>Left Total Grind Weight:</source>
+        <translation>Peso molido total izquierdo:</translation>
+    </message>
+    <message>
+        <source>Center Total Grind Weight:</source>
+        <translation>Peso molido total central:</translation>
+    </message>
+    <message>
+        <source>Right Total Grind Weight:</source>
+        <translation>Peso molido total derecho:</translation>
+    </message>
+    <message>
+        <source>Piston Cycles:</source>
+        <translation>Ciclos del pistón:</translation>
+    </message>
+    <message>
+        <source>Water Usage:</source>
+        <translation>Consumo de agua:</translation>
+    </message>
+    <message>
+        <source>Powered On Lifetime:</source>
+        <translation>Tiempo encendido total:</translation>
+    </message>
+    <message>
+        <source>RECENT</source>
+        <translation>RECIENTE</translation>
+    </message>
+    <message>
+        <source>Active Recipe Drink Count:</source>
+        <translation>Bebidas de recetas activas:</translation>
+    </message>
+    <message>
+        <source>Beverage Name:</source>
+        <translation>Nombre de la bebida:</translation>
+    </message>
+    <message>
+        <source>Beverage Time:</source>
+        <translation>Hora de la bebida:</translation>
+    </message>
+    <message>
+        <source>SINCE POWER CYCLE</source>
+        <translation>DESDE EL ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Uptime:</source>
+        <translation>Tiempo en marcha:</translation>
+    </message>
+    <message>
+        <source>RESET RECENT STATISTICS</source>
+        <translation>RESTABLECER ESTADÍSTICAS RECIENTES</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>¿Restablecer las estadísticas actuales de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Main</name>
+    <message>
+        <source>Cup Count</source>
+        <translation>Tazas</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Care and Cleaning</source>
+        <translation>Cuidado y limpieza</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>These statistics are not available on this machine.</source>
+        <translation>Estas estadísticas no están disponibles en esta máquina.</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Product</name>
+    <message>
+        <source>(lbs)</source>
+        <translation>(lb)</translation>
+    </message>
+    <message>
+        <source>(kg)</source>
+        <translation>(kg)</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <translation>Cantidad </translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>¿Restablecer las estadísticas actuales de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation>No hay estadísticas para mostrar</translation>
+    </message>
+    <message>
+        <source>Reset all the current product statistics?  This will also reset each beverage&apos;s individual current product total.</source>
+        <translation>¿Restablecer todas las estadísticas actuales de producto?  También se restablecerá el total actual de producto de cada bebida.</translation>
     </message>
 </context>
 </TS>

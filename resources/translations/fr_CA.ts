@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en_US">
 <context>
+    <name>BeverageStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation>Café xyz</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
+    </message>
+</context>
+<context>
     <name>ControlBoard_c</name>
     <message>
         <source>Not Active</source>
@@ -38,6 +53,46 @@
     <message>
         <source>Pressure Test</source>
         <translation>Test de pression</translation>
+    </message>
+    <message>
+        <source>Inlet connected and supply on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper piston blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiller water blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot water bypass blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piston Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color sensor blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct hot water valve blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -166,6 +221,65 @@
     </message>
 </context>
 <context>
+    <name>DrinkMetrics_c</name>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Carafe</translation>
+    </message>
+    <message>
+        <source> : Drink Summary Report for </source>
+        <translation> : Rapport récapitulatif des boissons pour </translation>
+    </message>
+    <message>
+        <source> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation> , 5h - 10h, 10h - 12h, 12h - 15h, 15h - 18h, 18h - 5h, 30 derniers jours, 60 derniers jours, 90 derniers jours, Total</translation>
+    </message>
+    <message>
+        <source> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+        <translation> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, 30 derniers jours, 60 derniers jours, 90 derniers jours, Total</translation>
+    </message>
+    <message>
+        <source> , Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Total</source>
+        <translation> , Dimanche, Lundi, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Total</translation>
+    </message>
+    <message>
+        <source>Total # Drinks</source>
+        <translation>Nombre total de boissons</translation>
+    </message>
+    <message>
+        <source>By Drink Size</source>
+        <translation>Par format</translation>
+    </message>
+    <message>
+        <source>By Coffee Recipe Name</source>
+        <translation>Par recette de café</translation>
+    </message>
+    <message>
+        <source>  50/50 (</source>
+        <translation>  50/50 (</translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation>Par catégorie</translation>
+    </message>
+</context>
+<context>
     <name>EventLogExport</name>
     <message>
         <source>Export Complete</source>
@@ -186,6 +300,29 @@
     <message>
         <source>Exporting the Event Log Failed</source>
         <translation>L&apos;exportation du journal des événements a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>EventManager_c</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished">Actif</translation>
+    </message>
+    <message>
+        <source>ReActivation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -313,6 +450,21 @@
     </message>
 </context>
 <context>
+    <name>ProductStatisticsContainer</name>
+    <message>
+        <source>Coffee xyz</source>
+        <translation>Café xyz</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
+    </message>
+</context>
+<context>
     <name>Product_c</name>
     <message>
         <source>Coffee</source>
@@ -386,10 +538,125 @@
     </message>
 </context>
 <context>
+    <name>StatisticsAdvanced</name>
+    <message>
+        <source>Export Today&apos;s Reports</source>
+        <translation>Exporter les rapports du jour</translation>
+    </message>
+    <message>
+        <source>Export Yesterday&apos;s Reports</source>
+        <translation>Exporter les rapports d'hier</translation>
+    </message>
+    <message>
+        <source>Export This Range Reports</source>
+        <translation>Exporter les rapports de la période</translation>
+    </message>
+    <message>
+        <source>Exporting Today&apos;s Report</source>
+        <translation>Exportation du rapport du jour</translation>
+    </message>
+    <message>
+        <source>Exporting Yesterday&apos;s Report</source>
+        <translation>Exportation du rapport d'hier</translation>
+    </message>
+    <message>
+        <source>Exporting Date Range Report</source>
+        <translation>Exportation du rapport de la période</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Reports was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Les rapports ont été exportés</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Reports Failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation des rapports a échoué</translation>
+    </message>
+    <message>
+        <source>Advanced Reports</source>
+        <translation>Rapports avancés</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End:  </source>
+        <translation>Fin :  </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsExport</name>
+    <message>
+        <source>Export In Progress</source>
+        <translation>Exportation en cours</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportation terminée</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsResetButton</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
     <name>TextInputWNumberPad</name>
     <message>
         <source>Off</source>
         <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>TotalProductStatisticsContainer</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
+    </message>
+</context>
+<context>
+    <name>TotalStatisticsContainer</name>
+    <message>
+        <source>Coffee 1</source>
+        <translation>Café 1</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
     </message>
 </context>
 <context>
@@ -767,10 +1034,6 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>These settings are not available on this machine.</source>
-        <translation>Ces paramètres ne sont pas disponibles sur cette machine.</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -1132,6 +1395,365 @@
     <message>
         <source>SOFTWARE UPGRADE NOTES</source>
         <translation>NOTES DE MISE À JOUR DU LOGICIEL</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_BeverageCupCount</name>
+    <message>
+        <source>Small</source>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>Très grand</translation>
+    </message>
+    <message>
+        <source>Carafe</source>
+        <translation>Carafe</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>Réinitialiser les statistiques actuelles de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation>Aucune statistique à afficher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Reset all the current statistics?</source>
+        <translation>Réinitialiser toutes les statistiques actuelles ?</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Export</name>
+    <message>
+        <source>Daily Totals Report</source>
+        <translation>Rapport des totaux quotidiens</translation>
+    </message>
+    <message>
+        <source>Exporting Daily Totals Report</source>
+        <translation>Exportation du rapport des totaux quotidiens</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Daily Totals Report failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation du rapport des totaux quotidiens a échoué</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Daily Totals Report was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Le rapport des totaux quotidiens a été exporté</translation>
+    </message>
+    <message>
+        <source>Hourly Beverage Report</source>
+        <translation>Rapport horaire des boissons</translation>
+    </message>
+    <message>
+        <source>Exporting Hourly Beverage Report</source>
+        <translation>Exportation du rapport horaire des boissons</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Hourly Beverage Report failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation du rapport horaire des boissons a échoué</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Hourly Beverage Report was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Le rapport horaire des boissons a été exporté</translation>
+    </message>
+    <message>
+        <source>Beverage Database</source>
+        <translation>Base de données des boissons</translation>
+    </message>
+    <message>
+        <source>Exporting Beverage Database</source>
+        <translation>Exportation de la base de données des boissons</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Beverage Database failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation de la base de données des boissons a échoué</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Beverage Database was Successful</source>
+        <translation>RÉUSSITE 
+ 
+La base de données des boissons a été exportée</translation>
+    </message>
+    <message>
+        <source>Export Comm Log</source>
+        <translation>Exporter le journal de communication</translation>
+    </message>
+    <message>
+        <source>Exporting Communication Log</source>
+        <translation>Exportation du journal de communication</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Comm Log Failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation du journal de communication a échoué</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Comm Log was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Le journal de communication a été exporté</translation>
+    </message>
+    <message>
+        <source>Cleaning DataBase</source>
+        <translation>Base de données de nettoyage</translation>
+    </message>
+    <message>
+        <source>Exporting Cleaning DataBase</source>
+        <translation>Exportation de la base de données de nettoyage</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Cleaning Event Log Failed</source>
+        <translation>ÉCHEC ! 
+ 
+L'exportation du journal de nettoyage a échoué</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Cleaning Event Log was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Le journal de nettoyage a été exporté</translation>
+    </message>
+    <message>
+        <source>Tap a button to export statistics</source>
+        <translation>Touchez un bouton pour exporter les statistiques</translation>
+    </message>
+    <message>
+        <source>Please insert a USB stick into the door</source>
+        <translation>Veuillez insérer une clé USB dans la porte</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Machine</name>
+    <message>
+        <source> grams</source>
+        <translation> grammes</translation>
+    </message>
+    <message>
+        <source> gal</source>
+        <translation> gal</translation>
+    </message>
+    <message>
+        <source> L</source>
+        <translation> L</translation>
+    </message>
+    <message>
+        <source>Left Grinder Weight</source>
+        <translation>Poids du moulin gauche</translation>
+    </message>
+    <message>
+        <source>Center Grinder Weight</source>
+        <translation>Poids du moulin central</translation>
+    </message>
+    <message>
+        <source>Right Grinder Weight</source>
+        <translation>Poids du moulin droit</translation>
+    </message>
+    <message>
+        <source>Piston Cycles</source>
+        <translation>Cycles du piston</translation>
+    </message>
+    <message>
+        <source>Water Usage</source>
+        <translation>Consommation d'eau</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>LIFETIME</source>
+        <translation>CUMUL</translation>
+    </message>
+    <message>
+        <source>Drink Count:</source>
+        <translation>Boissons :</translation>
+    </message>
+    <message>
+        <source>Left Total Grind Weight:</source>
+        <translation>Poids moulu total gauche :</translation>
+    </message>
+    <message>
+        <source>Center Total Grind Weight:</source>
+        <translation>Poids moulu total central :</translation>
+    </message>
+    <message>
+        <source>Right Total Grind Weight:</source>
+        <translation>Poids moulu total droit :</translation>
+    </message>
+    <message>
+        <source>Piston Cycles:</source>
+        <translation>Cycles du piston :</translation>
+    </message>
+    <message>
+        <source>Water Usage:</source>
+        <translation>Consommation d'eau :</translation>
+    </message>
+    <message>
+        <source>Powered On Lifetime:</source>
+        <translation>Durée totale sous tension :</translation>
+    </message>
+    <message>
+        <source>RECENT</source>
+        <translation>RÉCENT</translation>
+    </message>
+    <message>
+        <source>Active Recipe Drink Count:</source>
+        <translation>Boissons des recettes actives :</translation>
+    </message>
+    <message>
+        <source>Beverage Name:</source>
+        <translation>Nom de la boisson :</translation>
+    </message>
+    <message>
+        <source>Beverage Time:</source>
+        <translation>Heure de la boisson :</translation>
+    </message>
+    <message>
+        <source>SINCE POWER CYCLE</source>
+        <translation>DEPUIS LA MISE SOUS TENSION</translation>
+    </message>
+    <message>
+        <source>Uptime:</source>
+        <translation>Temps de fonctionnement :</translation>
+    </message>
+    <message>
+        <source>RESET RECENT STATISTICS</source>
+        <translation>RÉINITIALISER LES STATISTIQUES RÉCENTES</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>Réinitialiser les statistiques actuelles de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation> ?</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Main</name>
+    <message>
+        <source>Cup Count</source>
+        <translation>Tasses</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Care and Cleaning</source>
+        <translation>Entretien et nettoyage</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>These statistics are not available on this machine.</source>
+        <translation>Ces statistiques ne sont pas disponibles sur cette machine.</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Product</name>
+    <message>
+        <source>(lbs)</source>
+        <translation>(lb)</translation>
+    </message>
+    <message>
+        <source>(kg)</source>
+        <translation>(kg)</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <translation>Quantité </translation>
+    </message>
+    <message>
+        <source>Reset the current </source>
+        <translation>Réinitialiser les statistiques actuelles de </translation>
+    </message>
+    <message>
+        <source> statistics?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>No Statistics To Display</source>
+        <translation>Aucune statistique à afficher</translation>
+    </message>
+    <message>
+        <source>Reset all the current product statistics?  This will also reset each beverage&apos;s individual current product total.</source>
+        <translation>Réinitialiser toutes les statistiques actuelles de produit ?  Le total actuel de produit de chaque boisson sera aussi réinitialisé.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "CustomizeUI.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
+#include "HopperManager.h"
+#include "ImportExport.h"
 #include "DrinkMetricModel.h"
 #include "DrinkMetrics.h"
 #include "DisplayLink.h"
@@ -45,6 +47,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"ImportExport", &ImportExport},
     {"ProductController", &ProductController},
     {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
@@ -58,6 +61,7 @@ const ContextProperty contextProperties[] = {
     {"ViewManagerUtility", &ViewManagerUtility},
     {"InstallPath", nullptr},
     {"Model", &Model},
+    {"HopperManager", &HopperManager},
     {"DigitalGPIO", &DigitalGPIO},
     {"CustomizeUI", &CustomizeUI},
     {"Vending", &Vending},
@@ -97,6 +101,7 @@ const TypeRegistration types[] = {
     {"Model_c", nullptr, &creatable<Model_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
+    {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},

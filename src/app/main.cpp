@@ -13,6 +13,8 @@
 #include "DisplayLink.h"
 #include "Digital_IO.h"
 #include "DrinkMetrics.h"
+#include "HopperManager.h"
+#include "ImportExport.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "EventLog.h"
@@ -23,6 +25,7 @@
 #include "MyApplication.h"
 #include "Password.h"
 #include "PlatformRoot.h"
+#include "Product.h"
 #include "Product.h"
 #include "ProductController.h"
 #include "QQuickReload.h"
@@ -271,17 +274,60 @@ void initClock()
     DateTime.init();
 }
 
+// Step 22: the bean hoppers, after the product library: the machine model
+// asks them whether a hopper is in use, they ask it for the hopper levels.
+void initHoppers()
+{
+    HopperManager.services().levelMonitoring = [](int position) {
+        return ControlBoard.machSettingsHopperLevelMonitoringGet(uint(position));
+    };
+    HopperManager.services().levelStatus = [](int position) { return int(ControlBoard.hopperLevelStatusGet(position)); };
+    HopperManager.init();
+    ControlBoard.services().hopperEnabled = [](int position) { return HopperManager.enabledGet(true, position); };
+}
+
+// Step 22: the drink statistics find the products of their rows by name.
+void initStatisticsLookups()
+{
+    DrinkMetrics.services().productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
+        const Product_c *product = ProductController.productFromId(ProductController.productIdFromName(name));
+        if (!product)
+            return false;
+        facts.productId = product->productId();
+        facts.name = product->name();
+        facts.imagePath = product->imagePath();
+        facts.hotWater = product->isHotWaterProduct();
+        return true;
+    };
+}
+
+// Step 22: the date-range reports of the USB export, in their order, and
+// the databases copied with them.
+void initReports()
+{
+    ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); },
+                            [](const QString &b, const QString &e) { DrinkMetrics.buildGrinderReport(b, e); }});
+    ImportExport.addReport({DrinkMetrics.drinkLogReportFileWExt(), [] { return DrinkMetrics.drinkLogReportFileHeader(); },
+                            [](const QString &b, const QString &e) { DrinkMetrics.buildDrinkLogReport(b, e); }});
+    ImportExport.addReport({EventLog.activeNoticeReportFileWExt(), [] { return EventLog.activeNoticeReportFileHeader(); },
+                            [](const QString &b, const QString &e) { EventLog.buildActiveNoticeReport(b, e); }});
+    ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
 {
     ControlBoard.init();
     ProductController.init(viewer);
+    initHoppers();
     AppVersion.init();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
+    initStatisticsLookups();
     DrinkMetrics.initRecipeAndProductMetric();
+    initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
     Vending.init();

@@ -78,8 +78,8 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ProductController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
-                                     "EventManager", "DrinkMetrics", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "DigitalGPIO",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
+                                     "EventManager", "DrinkMetrics", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");

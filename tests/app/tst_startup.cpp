@@ -3,6 +3,7 @@
 #include "TestRoot.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -235,6 +236,13 @@ private slots:
         // The shipped recipes and the recipe template wait in the application folder.
         QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
         QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
+        // The bean hoppers got coffee products of that library at start-up.
+        QDirIterator hoppers(root + "/opt/Quelm/nvm", {"HopperManager.ini"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(hoppers.hasNext());
+        const QString hopperText = fileText(hoppers.next());
+        QVERIFY2(hopperText.contains("[CoffeeLeft]") && !hopperText.contains("ProductId=Not Initialized"),
+                 qPrintable(hopperText));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite"));
     }
 
     void uiNavigationRows_data()

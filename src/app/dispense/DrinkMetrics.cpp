@@ -650,6 +650,11 @@ void DrinkMetrics_c::updateRecipeMetrics()
             row.productName = facts.productName;
             row.imgPathProduct = facts.productImage;
         }
+        // A 50/50 recipe shows as "name/second product" on the cup-count tab.
+        if (facts.hasSecondProduct) {
+            row.altProductName = facts.product2Name;
+            row.altProductID = facts.product2Id;
+        }
         const Counts c = counts.value(name);
         int currentTotal = 0;
         int lifetimeTotal = 0;

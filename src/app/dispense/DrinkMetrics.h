@@ -13,6 +13,7 @@
 class DrinkMetricModel_c;
 class QMutex;
 class QSettings;
+class QDate;
 class QSqlQuery;
 
 // The drink statistics store's recursive mutex: every database operation,
@@ -127,6 +128,17 @@ public:
     Q_INVOKABLE QString lastDrinkTime() const;
     Q_INVOKABLE QString lastDrinkIdGet() const;
     Q_INVOKABLE QString lastDrinkNameGet() const;
+    // Reports (DrinkMetricsReports.cpp): the two summaries appended to
+    // their files, the grinder and drink log reports of a date range
+    // ("yyyy-MM-dd", both days included) written anew.
+    Q_INVOKABLE void exportDayPartMetrics();
+    Q_INVOKABLE void exportDayMetrics();
+    Q_INVOKABLE void buildGrinderReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildDrinkLogReport(const QString &strBeginDate, const QString &strEndDate);
+    // A consistent single-file copy of the database into the folder (a
+    // path or "file://" URL), for the stick; false when it could not be made.
+    Q_INVOKABLE bool exportDataBase(const QString &pathTo);
+    bool exportCopy(const QString &targetPath);
 
     void deleteRecipeStatistics(const QString &recipeId);
     void deleteAllStatistics();
@@ -204,6 +216,10 @@ signals:
     void exportComplete();
 
 private:
+    QString reportFolder() const;
+    QStringList reportSizeLabels() const;
+    void writeSummary(bool dayParts);
+    static bool reportRange(const QString &begin, const QString &end, QDate &first, QDate &last);
     void createDrinkMetricsDatabase();
     bool openConnection();
     bool databaseFileExists() const;

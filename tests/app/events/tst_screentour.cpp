@@ -66,6 +66,9 @@ struct TourScreen
     const char *back;
 };
 const TourScreen kScreens[] = {
+    // The access page is part of the root window: pulled down over the main
+    // screen and slid up again by its bottom strip.
+    {"UI_SERVICE_ACCESS_SCREEN", "UI_MAIN_SCREEN"},
     {"UI_SETUP_MAIN_SCREEN", "UI_MAIN_SCREEN"},
     {"UI_SETUP_MACHSETTINGS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
     {"UI_SETUP_DATE_TIME_SCREEN", "UI_SETUP_MAIN_SCREEN"},
@@ -268,10 +271,15 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, back);
         setLanguage(language);
-        Password.setAccessLevel(P::TECHNICIAN);
-        ViewManager.setCurrentScreen(id);
-        QCOMPARE(ViewManager.currentScreenId(), id);
-        QVERIFY(screen());
+        const bool accessPage = id == "UI_SERVICE_ACCESS_SCREEN";
+        if (accessPage) {
+            openPage();
+        } else {
+            Password.setAccessLevel(P::TECHNICIAN);
+            ViewManager.setCurrentScreen(id);
+            QCOMPARE(ViewManager.currentScreenId(), id);
+            QVERIFY(screen());
+        }
         // The event log fetches its rows a moment after it opens.
         if (id == "UI_EVENTS_LOG")
             QTRY_VERIFY_WITH_TIMEOUT(shown("refreshButton"), 5000);
@@ -281,7 +289,35 @@ private slots:
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        // The machine-settings tabs of the shell, each rendered and checked;
+        // the tabs of other subsystems have their own tests.
+        if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN") {
+            QQuickItem *tabs = item("tabList");
+            const int count = tabs->property("count").toInt();
+            for (int i = 0; i < count; ++i) {
+                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
+                click("tab_" + QString::number(i));
+                QQuickItem *page = root()->findChild<QQuickItem *>("tabLoader")->property("item").value<QQuickItem *>();
+                QVERIFY(page);
+                const QString name = page->objectName();
+                if (name != "uiMachineSettings_ServiceInfo" && name != "uiMachineSettings_FactoryReset") {
+                    takeWarnings();
+                    continue;
+                }
+                render(name.mid(2).toLower() + "_" + language);
+                unfitTexts(view->contentItem(), QRectF(0, 0, 1280, 800), unfit);
+                QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join('\n')));
+                const QStringList tabWarnings = takeWarnings();
+                QVERIFY2(tabWarnings.isEmpty(), qPrintable(tabWarnings.join('\n')));
+            }
+        }
 
+        if (accessPage) {
+            click("bottomStrip");
+            QTRY_COMPARE(page()->property("y").toInt(), -800);
+            QCOMPARE(ViewManager.currentScreenId(), back);
+            return;
+        }
         // One press, one navigation, to the screen Back names.
         const int before = screenChanges();
         click("screenBackArrow");
@@ -292,13 +328,12 @@ private slots:
     }
     void backToEnglish() { setLanguage("en_US"); }
 
-    // Every template screen with a file is in the tour (or is the access
-    // page, which is a part of the root window, not a screen of its own).
+    // Every template screen with a file is in the tour.
     void everyBuiltScreenToured()
     {
         QFile f(QStringLiteral(":/templates/default.json"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QStringList toured{"UI_SERVICE_ACCESS_SCREEN"};
+        QStringList toured;
         for (const TourScreen &s : kScreens)
             toured << s.id;
         QStringList missing;

@@ -1,0 +1,27 @@
+import QtQuick 2.12
+
+// One line of five counts under the five size columns of the cup-count tab.
+Row {
+    id: counts
+    property string caption: ""
+    property var values: [0, 0, 0, 0, 0]
+    property var shown: [true, true, true, true, true]
+    property int columnWidth: 90
+    spacing: 0
+    Text {
+        width: 100
+        text: counts.caption
+        color: "#2B2B2B"
+        font.pixelSize: 20
+    }
+    Repeater {
+        model: 5
+        Text {
+            width: counts.columnWidth
+            horizontalAlignment: Text.AlignHCenter
+            text: counts.shown[index] ? String(Math.round(Number(counts.values[index]) || 0)) : ""
+            color: "#2B2B2B"
+            font.pixelSize: 22
+        }
+    }
+}

@@ -1,0 +1,376 @@
+// The statistics screens on the real root window with the real drink
+// statistics store: the cup-count, product, machine, care and reports tabs,
+// reached and left by touch in the three languages, their reset dialogs,
+// the buttons by access level, and the exports to a stick folder below the
+// development root. Renderings go to the test artefact folder.
+#include "DrinkMetricsFixture.h"
+
+#include "AppPaths.h"
+#include "ControlBoard.h"
+#include "DrinkMetrics.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "EventTimer.h"
+#include "ImportExport.h"
+#include "Locale.h"
+#include "Model.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "RootWindowFixture.h"
+#include "TestRoot.h"
+#include "USB_IO.h"
+#include "ViewManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+using RootWindowFixture::visibleTexts;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestStatisticsScreens : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+    DrinkMetricsFixture fx;
+
+    QObject *root() const { return view->rootObject(); }
+    QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
+
+    static QQuickItem *find(QQuickItem *in, const QString &name)
+    {
+        if (!in || !in->isVisible())
+            return nullptr;
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *f = find(c, name))
+                return f;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name)
+    {
+        QQuickItem *i = nullptr;
+        // The current screen first: an old one may still wait for deletion.
+        if (!QTest::qWaitFor([&] { return (i = find(screen(), name)) || (i = find(view->contentItem(), name)); }, 2000))
+            qFatal("no visible item %s", qPrintable(name));
+        return i;
+    }
+    bool shown(const QString &name) { return find(screen(), name) != nullptr; }
+    void click(const QString &name)
+    {
+        QQuickItem *i = item(name);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    }
+    QStringList texts() { return visibleTexts(view->contentItem()); }
+    QImage render(const QString &name)
+    {
+        QTest::qWait(100);
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/statisticsscreens_" + name + ".png");
+        return image;
+    }
+
+    // From the setup menu by touch.
+    void openStatistics()
+    {
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
+        click("bStatistics");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiStatistics_Main");
+    }
+    void tab(int index, const QString &file)
+    {
+        click(QString("tab_%1").arg(index));
+        QTRY_VERIFY(shown(file));
+    }
+    void acceptDialog()
+    {
+        QTRY_VERIFY(dialog()->property("visible").toBool());
+        QMetaObject::invokeMethod(dialog(), "accept");
+    }
+    void cancelDialog()
+    {
+        QTRY_VERIFY(dialog()->property("visible").toBool());
+        QMetaObject::invokeMethod(dialog(), "cancel");
+    }
+    // An export button tapped: the progress dialog, then the result.
+    QString runExport(const QString &button)
+    {
+        click(button);
+        if (!dialog()->property("visible").toBool())
+            return "no dialog";
+        const QString progress = dialog()->property("title").toString();
+        if (progress != "Export In Progress")
+            return "progress title " + progress;
+        if (!QTest::qWaitFor([&] { return dialog()->property("title").toString() == "Export Complete"; }, 8000))
+            return "no result";
+        const QString result = dialog()->property("message").toString() + "|"
+                               + dialog()->property("titleBarColor").value<QColor>().name();
+        QMetaObject::invokeMethod(dialog(), "closeDialog");
+        return result;
+    }
+    void level(Password_c::enum_accessLevel l)
+    {
+        Password.setAccessLevel(l);
+        Password.setAccessLevel(l);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        EventTimer_c::setVirtualClock(true);
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
+        Locale.init();
+        Locale.setLocaleList({"en_US", "es_US", "fr_CA"});
+        Locale.setMeasurementUnits(Locale_c::US);
+        fx.addProduct("Medium", "Medium Roast");
+        fx.addProduct("Dark", "Dark Roast");
+        fx.addRecipe("Espresso", "Espresso", "Medium");
+        fx.addRecipe("Blend", "Half and Half", "Medium", "Dark");
+        fx.connect(DrinkMetrics);
+        QDir().mkpath(fx.databaseFolder());
+        DrinkMetrics.init();
+        DrinkMetrics.initRecipeAndProductMetric();
+        ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); },
+                                [](const QString &b, const QString &e) { DrinkMetrics.buildGrinderReport(b, e); }});
+        ImportExport.addReport({DrinkMetrics.drinkLogReportFileWExt(), [] { return DrinkMetrics.drinkLogReportFileHeader(); },
+                                [](const QString &b, const QString &e) { DrinkMetrics.buildDrinkLogReport(b, e); }});
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
+        QVERIFY(view);
+        level(Password_c::CUSTOMER);
+    }
+    void cleanupTestCase() { delete view; }
+    // No dialog left over from an earlier case.
+    void init()
+    {
+        for (int i = 0; i < 10 && dialog()->property("visible").toBool(); ++i)
+            QMetaObject::invokeMethod(dialog(), "closeDialog");
+    }
+
+    void emptyDatabase()
+    {
+        openStatistics();
+        QTRY_VERIFY(shown("uiStatistics_BeverageCupCount"));
+        QTRY_VERIFY(shown("noStatistics"));
+        render("cupcount_empty");
+        QVERIFY(texts().contains("No Statistics To Display"));
+        tab(1, "uiStatistics_Product");
+        QTRY_VERIFY(shown("noStatistics"));
+        QVERIFY(texts().contains("Amount (lbs)"));
+        // Left by touch.
+        click("screenBackArrow");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
+    }
+
+    void cupCountRowsAndResets()
+    {
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        fx.drink(DrinkMetrics, "Espresso", 1);
+        fx.drink(DrinkMetrics, "Blend", 1, 100, 9.0f);
+        openStatistics();
+        QTRY_COMPARE(item("recipeList")->property("count").toInt(), 2);
+        QTRY_VERIFY(!shown("noStatistics"));
+        render("cupcount_rows");
+        QVERIFY(texts().contains("Half and Half/Dark Roast"));
+        QVERIFY(texts().contains("Espresso"));
+
+        // Acceptance of another tab's or another kind of dialog changes
+        // nothing; cancel changes nothing.
+        for (const char *other : {"reset", "resetAllProduct", "resetAll", "0"})
+            QMetaObject::invokeMethod(dialog(), "dialogAccepted", Q_ARG(QString, QString::fromLatin1(other)));
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 3u);
+        click("totalResetButton");
+        QCOMPARE(dialog()->property("eventId").toString(), QString("resetAll"));
+        QCOMPARE(dialog()->property("message").toString(), QString("Reset all the current statistics?"));
+        cancelDialog();
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 3u);
+        // A row's reset: that recipe only.
+        click("resetButton");
+        QCOMPARE(dialog()->property("eventId").toString(), QString("resetCurrent"));
+        const QString resetRecipe = dialog()->property("message").toString().contains("Espresso") ? "Espresso" : "Blend";
+        acceptDialog();
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), resetRecipe == "Espresso" ? 1u : 2u);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 3u);
+        click("totalResetButton");
+        acceptDialog();
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 0u);
+        QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 3u);
+    }
+
+    void productRowsAndUnits()
+    {
+        fx.drink(DrinkMetrics, "Blend", 1, 100, 1000.0f);
+        openStatistics();
+        tab(1, "uiStatistics_Product");
+        QTRY_COMPARE(item("productList")->property("count").toInt(), 2);
+        render("product_rows");
+        // Dark Roast: 9 g + 1000 g in pounds, one decimal.
+        QVERIFY2(texts().contains(QString::number(1009.0 * 0.00220462, 'f', 1)), qPrintable(texts().join('|')));
+        Locale.setMeasurementUnits(Locale_c::Metric);
+        QTest::qWait(200);
+        openStatistics();
+        tab(1, "uiStatistics_Product");
+        QTRY_VERIFY(texts().contains("Amount (kg)"));
+        QVERIFY(texts().contains("1.0")); // 1009 g
+        // Product resets act on their own ids only.
+        click("totalResetButton");
+        QCOMPARE(dialog()->property("eventId").toString(), QString("resetAllProduct"));
+        acceptDialog();
+        QTRY_COMPARE(DrinkMetrics.productCurrentTotal(), 0.0f);
+        QVERIFY(DrinkMetrics.productLifeTimeTotal() > 1000.0f);
+        Locale.setMeasurementUnits(Locale_c::US);
+        QTest::qWait(200);
+    }
+
+    void machineTab()
+    {
+        ControlBoard.grinderWeightAdd(0, 12.5f);
+        ControlBoard.setProperty("waterUsageLifetime", 3785.4);
+        openStatistics();
+        tab(2, "uiStatistics_Machine");
+        render("machine");
+        QStringList t = texts();
+        QVERIFY2(t.contains("1.0 gal"), qPrintable(t.join('|')));
+        QVERIFY(t.contains(QString("Serial Number : ") + Model.serialNumberStringGet()));
+        QVERIFY(t.contains("Espresso") || t.contains("Half and Half"));
+        // A grinder's recent weight shows 0.0 at once; lifetime stays.
+        const float lifetime = ControlBoard.leftGrinderWeightLifetimeGet();
+        QVERIFY(lifetime > 0);
+        click("machineReset_0");
+        QCOMPARE(dialog()->property("eventId").toString(), QString("resetAll"));
+        acceptDialog();
+        QTRY_COMPARE(item("recentLeftWeight")->findChild<QQuickItem *>("value")->property("text").toString(),
+                     QString("0.0 grams"));
+        QCOMPARE(ControlBoard.leftGrinderWeightLifetimeGet(), lifetime);
+        // Metric units (the screens are rebuilt for a unit change).
+        Locale.setMeasurementUnits(Locale_c::Metric);
+        QTest::qWait(200);
+        openStatistics();
+        tab(2, "uiStatistics_Machine");
+        QTRY_VERIFY(texts().contains("3.8 L"));
+        Locale.setMeasurementUnits(Locale_c::US);
+        QTest::qWait(200);
+    }
+
+    void careTabShowsTheNote()
+    {
+        openStatistics();
+        tab(3, "tabMissing");
+        render("care");
+        QVERIFY(texts().contains("These statistics are not available on this machine."));
+    }
+
+    void buttonsByLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<bool>("engineering");
+        QTest::addRow("customer") << int(Password_c::CUSTOMER) << false << false;
+        QTest::addRow("technician") << int(Password_c::TECHNICIAN) << true << false;
+        QTest::addRow("engineering") << int(Password_c::ENGINEERING) << true << true;
+    }
+    void buttonsByLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, advanced);
+        QFETCH(bool, engineering);
+        this->level(Password_c::enum_accessLevel(level));
+        openStatistics();
+        tab(4, "uiStatistics_Export");
+        for (const char *b : {"export_dailyTotals", "export_hourly", "export_database"})
+            QVERIFY(shown(b));
+        QCOMPARE(shown("statisticsAdvanced"), advanced);
+        QCOMPARE(shown("export_commLog"), engineering);
+        QCOMPARE(shown("export_cleaningDb"), engineering);
+        render(QString("reports_level%1").arg(level));
+        this->level(Password_c::CUSTOMER);
+    }
+
+    void exportsToTheStick()
+    {
+        const QString stick = AppPaths.usbMount();
+        QDir(stick).removeRecursively();
+        level(Password_c::TECHNICIAN);
+        openStatistics();
+        tab(4, "uiStatistics_Export");
+        // No stick: disabled buttons and the prompt.
+        QTRY_VERIFY(texts().contains("Please insert a USB stick into the door"));
+        QVERIFY(!item("export_dailyTotals")->isEnabled());
+        QVERIFY(!item("advancedExport")->isEnabled());
+        QVERIFY(QDir().mkpath(stick));
+        emit USBStick.isUSBStickPresentChanged();
+        QTRY_VERIFY(texts().contains("Tap a button to export statistics"));
+        render("reports_stick");
+        const QString folder = AppPaths.usbRoot() + "statistics/";
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(runExport("export_dailyTotals"),
+                     QString("SUCCESS \n \nExporting the Daily Totals Report was Successful|#0000ff"));
+            QCOMPARE(runExport("export_hourly"),
+                     QString("SUCCESS \n \nExporting the Hourly Beverage Report was Successful|#0000ff"));
+            QCOMPARE(runExport("export_database"),
+                     QString("SUCCESS \n \nExporting the Beverage Database was Successful|#0000ff"));
+        }
+        QVERIFY(QFileInfo(folder).isDir());
+        // The summaries hold one report per export (local file appended).
+        QCOMPARE(fileBytes(folder + "DrinkSummaryDay.csv").count("Drink Summary Report for"), 2);
+        QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM DrinkLog", folder + "DrinkMetricsDatabase.sqlite"),
+                 fx.sqlite("SELECT COUNT(*) FROM DrinkLog"));
+        // The advanced box: today's reports, twice, one header each.
+        click("range_0");
+        for (int run = 0; run < 2; ++run)
+            QCOMPARE(runExport("advancedExport"), QString("SUCCESS \n \nExporting the Reports was Successful|#0000ff"));
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        QCOMPARE(fileBytes(reports + "DrinkLogReport.csv").count(DrinkMetrics.drinkLogReportFileHeader().toUtf8()), 1);
+        QCOMPARE(fileBytes(reports + "GrinderReport.csv").count(DrinkMetrics.grinderReportFileHeader().toUtf8()), 1);
+        // The current counts were reset above; the blend was drunk since.
+        QVERIFY(fileBytes(reports + "DrinkLogReport.csv").contains(",2024-03-05,M,Half and Half,1,"));
+        // A failing step: the stick folder cannot be made.
+        QVERIFY(QDir(folder).removeRecursively());
+        { QFile blocker(AppPaths.usbRoot() + "statistics"); QVERIFY(blocker.open(QIODevice::WriteOnly)); }
+        QCOMPARE(runExport("export_dailyTotals"),
+                 QString("FAILURE! \n \nExporting the Daily Totals Report failed|#ff0000"));
+        // No USB hub command was run or recorded.
+        for (const QString &c : TestRoot::recordedCommands())
+            QVERIFY2(!c.contains("usb", Qt::CaseInsensitive) && !c.contains("hub", Qt::CaseInsensitive), qPrintable(c));
+        level(Password_c::CUSTOMER);
+    }
+
+    void everyTabInThreeLanguages()
+    {
+        fx.drink(DrinkMetrics, "Espresso", 2);
+        const QStringList files = {"uiStatistics_BeverageCupCount", "uiStatistics_Product", "uiStatistics_Machine",
+                                   "tabMissing", "uiStatistics_Export"};
+        const char *locales[] = {"en_US", "es_US", "fr_CA"};
+        for (int l = 0; l < 3; ++l) {
+            Locale.setLanguageIndex(l);
+            QTRY_VERIFY(root());
+            openStatistics();
+            for (int i = 0; i < files.size(); ++i) {
+                tab(i, files[i]);
+                render(QString("%1_tab%2").arg(locales[l]).arg(i));
+                QVERIFY(!texts().isEmpty());
+            }
+            click("screenBackArrow");
+            QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
+        }
+        Locale.setLanguageIndex(0);
+    }
+};
+
+DU_TEST_GUI_MAIN(TestStatisticsScreens)
+#include "tst_statisticsscreens.moc"
