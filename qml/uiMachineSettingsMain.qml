@@ -56,7 +56,7 @@ Screen {
         ["QuelmLink", "modified", "saveModified", "discardModified"],
         ["EnergySaver", "modified", "saveModified", "discardModified"],
         ["Scheduler", "modified", "saveModified", "discardModified"],
-        ["Vending", "modified", "saveModified", "discardModified"],
+        ["Vending", "modified", "save", "discardModified"],
         ["BarcodePrinter", "modified", "saveModified", "discardModified"],
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],

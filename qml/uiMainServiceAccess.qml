@@ -64,8 +64,10 @@ Rectangle {
                                          ? QuelmLink.loggerSigQuality : 0
     readonly property color linkColor: typeof QuelmLink === "undefined" || QuelmLink.connected !== true ? "#6E6A64"
                                        : (QuelmLink.loggerCloudConnect === true ? "#4CAF50" : "#F2C94C")
+    // The customised logo when its file is there (else the brand logo).
     readonly property string logoSource: typeof CustomizeUI !== "undefined" && CustomizeUI.logoName
                                          && typeof AppPaths !== "undefined"
+                                         && AppPaths.getLogoFileNames().indexOf(CustomizeUI.logoName) >= 0
                                          ? AppPaths.contentImagesIconsWorkingUrl + CustomizeUI.logoName : ""
     readonly property string statusText: Password.commandMode ? "****" : (keypad.invalidPassword ? qsTr("Invalid Password") : "")
 

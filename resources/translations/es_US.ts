@@ -283,7 +283,7 @@
     <name>EventManager_c</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Active</source>
@@ -291,15 +291,15 @@
     </message>
     <message>
         <source>ReActivation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -524,11 +524,11 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
-        <source>Export Today&apos;s Reports</source>
+        <source>Export Today's Reports</source>
         <translation>Exportar los informes de hoy</translation>
     </message>
     <message>
-        <source>Export Yesterday&apos;s Reports</source>
+        <source>Export Yesterday's Reports</source>
         <translation>Exportar los informes de ayer</translation>
     </message>
     <message>
@@ -536,11 +536,11 @@
         <translation>Exportar los informes del intervalo</translation>
     </message>
     <message>
-        <source>Exporting Today&apos;s Report</source>
+        <source>Exporting Today's Report</source>
         <translation>Exportando el informe de hoy</translation>
     </message>
     <message>
-        <source>Exporting Yesterday&apos;s Report</source>
+        <source>Exporting Yesterday's Report</source>
         <translation>Exportando el informe de ayer</translation>
     </message>
     <message>
@@ -1045,7 +1045,7 @@ La exportación de los informes falló</translation>
         <translation>Nota: Restablecer de fábrica eliminará todos los ajustes e imágenes personalizados. ¡Esta operación no se puede deshacer!</translation>
     </message>
     <message>
-        <source>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+        <source>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</source>
         <translation>NO se realizó el restablecimiento de fábrica: los ajustes de instalación de esta máquina no tienen un código de modelo para ella. No se cambió nada. Llame al servicio técnico.</translation>
     </message>
 </context>
@@ -1949,8 +1949,62 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>No hay estadísticas para mostrar</translation>
     </message>
     <message>
-        <source>Reset all the current product statistics?  This will also reset each beverage&apos;s individual current product total.</source>
+        <source>Reset all the current product statistics?  This will also reset each beverage's individual current product total.</source>
         <translation>¿Restablecer todas las estadísticas actuales de producto?  También se restablecerá el total actual de producto de cada bebida.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeUI_c</name>
+    <message>
+        <source>SELECT YOUR BEVERAGE</source>
+        <translation>SELECCIONE SU BEBIDA</translation>
+    </message>
+    <message>
+        <source>The Best Result in the Cup</source>
+        <translation>El mejor resultado en la taza</translation>
+    </message>
+    <message>
+        <source>TOUCH TO BEGIN</source>
+        <translation>TOQUE PARA COMENZAR</translation>
+    </message>
+    <message>
+        <source>TOUCH</source>
+        <translation>TOQUE</translation>
+    </message>
+    <message>
+        <source>TOUCH OR SCAN</source>
+        <translation>TOQUE O ESCANEE</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Vending</name>
+    <message>
+        <source>Vending Enabled</source>
+        <translation>Venta habilitada</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+        <translation>Nota:  Asegúrese de que el kit de venta esté instalado antes de intentar habilitar esta función.</translation>
+    </message>
+    <message>
+        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+        <translation>Una vez instalado el kit y marcada esta casilla, la información siguiente se completará automáticamente si se establece la conexión con el lector de tarjetas.</translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Número de serie:  </translation>
+    </message>
+    <message>
+        <source>Software Version:  </source>
+        <translation>Versión de software:  </translation>
+    </message>
+    <message>
+        <source>Manufacturer Code:  </source>
+        <translation>Código del fabricante:  </translation>
+    </message>
+    <message>
+        <source>Model Number:  </source>
+        <translation>Número de modelo:  </translation>
     </message>
 </context>
 </TS>

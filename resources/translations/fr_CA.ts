@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Waiting For Drip Tray Install</source>
-        <translation>En attente de l&apos;installation de l&apos;égouttoir</translation>
+        <translation>En attente de l'installation de l'égouttoir</translation>
     </message>
     <message>
         <source>Draining</source>
@@ -99,7 +99,7 @@
     <name>DataLogTable</name>
     <message>
         <source>Unit ID</source>
-        <translation>ID de l&apos;unité</translation>
+        <translation>ID de l'unité</translation>
     </message>
     <message>
         <source>Event</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Event Type Filter</source>
-        <translation>Filtre par type d&apos;événement</translation>
+        <translation>Filtre par type d'événement</translation>
     </message>
     <message>
         <source>Product Filter</source>
@@ -276,14 +276,14 @@
     </message>
     <message>
         <source>Exporting the Event Log Failed</source>
-        <translation>L&apos;exportation du journal des événements a échoué</translation>
+        <translation>L'exportation du journal des événements a échoué</translation>
     </message>
 </context>
 <context>
     <name>EventManager_c</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Active</source>
@@ -291,15 +291,15 @@
     </message>
     <message>
         <source>ReActivation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -524,11 +524,11 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
-        <source>Export Today&apos;s Reports</source>
+        <source>Export Today's Reports</source>
         <translation>Exporter les rapports du jour</translation>
     </message>
     <message>
-        <source>Export Yesterday&apos;s Reports</source>
+        <source>Export Yesterday's Reports</source>
         <translation>Exporter les rapports d'hier</translation>
     </message>
     <message>
@@ -536,11 +536,11 @@
         <translation>Exporter les rapports de la période</translation>
     </message>
     <message>
-        <source>Exporting Today&apos;s Report</source>
+        <source>Exporting Today's Report</source>
         <translation>Exportation du rapport du jour</translation>
     </message>
     <message>
-        <source>Exporting Yesterday&apos;s Report</source>
+        <source>Exporting Yesterday's Report</source>
         <translation>Exportation du rapport d'hier</translation>
     </message>
     <message>
@@ -802,7 +802,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Cause of Alert</source>
-        <translation>Cause de l&apos;alerte</translation>
+        <translation>Cause de l'alerte</translation>
     </message>
     <message>
         <source>Suggested Action</source>
@@ -889,7 +889,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Clock Type</source>
-        <translation>Type d&apos;horloge</translation>
+        <translation>Type d'horloge</translation>
     </message>
     <message>
         <source>Date</source>
@@ -963,7 +963,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Energy Saver</source>
-        <translation>Économie d&apos;énergie</translation>
+        <translation>Économie d'énergie</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -1026,11 +1026,11 @@ L'exportation des rapports a échoué</translation>
     <name>uiMachineSettings_FactoryReset</name>
     <message>
         <source>Warning - Factory settings will be restored and all custom settings will be lost. The app will need to be restarted for the changes to take effect.  Continue?</source>
-        <translation>Avertissement - Les paramètres d&apos;usine seront rétablis et tous les paramètres personnalisés seront perdus. L&apos;application devra être redémarrée pour que les changements prennent effet.  Continuer ?</translation>
+        <translation>Avertissement - Les paramètres d'usine seront rétablis et tous les paramètres personnalisés seront perdus. L'application devra être redémarrée pour que les changements prennent effet.  Continuer ?</translation>
     </message>
     <message>
         <source>Warning - Factory settings will be restored and all custom settings will be lost. A reboot will be required to complete the process. During this process the screen will go black/blank for several minutes.  DO NOT SHUT OFF THE MACHINE DURING THIS TIME!  Continue?</source>
-        <translation>Avertissement - Les paramètres d&apos;usine seront rétablis et tous les paramètres personnalisés seront perdus. Un redémarrage sera nécessaire pour terminer l&apos;opération. Pendant ce temps, l&apos;écran restera noir pendant plusieurs minutes.  N&apos;ÉTEIGNEZ PAS LA MACHINE PENDANT CE TEMPS !  Continuer ?</translation>
+        <translation>Avertissement - Les paramètres d'usine seront rétablis et tous les paramètres personnalisés seront perdus. Un redémarrage sera nécessaire pour terminer l'opération. Pendant ce temps, l'écran restera noir pendant plusieurs minutes.  N'ÉTEIGNEZ PAS LA MACHINE PENDANT CE TEMPS !  Continuer ?</translation>
     </message>
     <message>
         <source>Factory Reset</source>
@@ -1038,15 +1038,15 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Reset to Factory Defaults</source>
-        <translation>Rétablir les valeurs d&apos;usine</translation>
+        <translation>Rétablir les valeurs d'usine</translation>
     </message>
     <message>
         <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
         <translation>Remarque : une réinitialisation usine supprime tous les paramètres et images personnalisés. Cette opération est irréversible !</translation>
     </message>
     <message>
-        <source>The factory reset was NOT done: this machine&apos;s installation settings hold no model code for it. Nothing was changed. Please call service.</source>
-        <translation>La réinitialisation d&apos;usine n&apos;a PAS été faite : les paramètres d&apos;installation de cette machine ne contiennent aucun code de modèle pour elle. Rien n&apos;a été modifié. Veuillez appeler le service.</translation>
+        <source>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+        <translation>La réinitialisation d'usine n'a PAS été faite : les paramètres d'installation de cette machine ne contiennent aucun code de modèle pour elle. Rien n'a été modifié. Veuillez appeler le service.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Asset Tag Number:</source>
-        <translation>Numéro d&apos;étiquette d&apos;inventaire :</translation>
+        <translation>Numéro d'étiquette d'inventaire :</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1143,7 +1143,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Install Date:</source>
-        <translation>Date d&apos;installation :</translation>
+        <translation>Date d'installation :</translation>
     </message>
     <message>
         <source>[Select Date]</source>
@@ -1151,7 +1151,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Clear Install Date</source>
-        <translation>Effacer la date d&apos;installation</translation>
+        <translation>Effacer la date d'installation</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1217,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Clean Screen</source>
-        <translation>Nettoyer l&apos;écran</translation>
+        <translation>Nettoyer l'écran</translation>
     </message>
     <message>
         <source>Single Dispense</source>
@@ -1261,7 +1261,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
-        <translation>Utilisez un chiffon propre et doux pour débarrasser l&apos;écran tactile de toute saleté.</translation>
+        <translation>Utilisez un chiffon propre et doux pour débarrasser l'écran tactile de toute saleté.</translation>
     </message>
 </context>
 <context>
@@ -1458,7 +1458,7 @@ L'exportation des rapports a échoué</translation>
     <name>uiService_ActiveNotices</name>
     <message>
         <source>Cause of Alert</source>
-        <translation>Cause de l&apos;alerte</translation>
+        <translation>Cause de l'alerte</translation>
     </message>
     <message>
         <source>Suggested Action</source>
@@ -1949,8 +1949,62 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Aucune statistique à afficher</translation>
     </message>
     <message>
-        <source>Reset all the current product statistics?  This will also reset each beverage&apos;s individual current product total.</source>
+        <source>Reset all the current product statistics?  This will also reset each beverage's individual current product total.</source>
         <translation>Réinitialiser toutes les statistiques actuelles de produit ?  Le total actuel de produit de chaque boisson sera aussi réinitialisé.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeUI_c</name>
+    <message>
+        <source>SELECT YOUR BEVERAGE</source>
+        <translation>CHOISISSEZ VOTRE BOISSON</translation>
+    </message>
+    <message>
+        <source>The Best Result in the Cup</source>
+        <translation>Le meilleur résultat dans la tasse</translation>
+    </message>
+    <message>
+        <source>TOUCH TO BEGIN</source>
+        <translation>TOUCHEZ POUR COMMENCER</translation>
+    </message>
+    <message>
+        <source>TOUCH</source>
+        <translation>TOUCHEZ</translation>
+    </message>
+    <message>
+        <source>TOUCH OR SCAN</source>
+        <translation>TOUCHEZ OU NUMÉRISEZ</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Vending</name>
+    <message>
+        <source>Vending Enabled</source>
+        <translation>Vente activée</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+        <translation>Remarque :  Assurez-vous que le kit de vente est installé avant d'activer cette fonction.</translation>
+    </message>
+    <message>
+        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+        <translation>Une fois le kit installé et cette case cochée, les renseignements ci-dessous se rempliront automatiquement si la connexion avec le lecteur de cartes est établie.</translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Numéro de série :  </translation>
+    </message>
+    <message>
+        <source>Software Version:  </source>
+        <translation>Version du logiciel :  </translation>
+    </message>
+    <message>
+        <source>Manufacturer Code:  </source>
+        <translation>Code du fabricant :  </translation>
+    </message>
+    <message>
+        <source>Model Number:  </source>
+        <translation>Numéro de modèle :  </translation>
     </message>
 </context>
 </TS>

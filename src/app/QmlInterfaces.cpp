@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "HopperManager.h"
@@ -16,6 +17,7 @@
 #include "EventFilterModel.h"
 #include "SqlQueryModel.h"
 #include "USB_IO.h"
+#include "Vending.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -64,6 +66,8 @@ const ContextProperty contextProperties[] = {
     {"Model", &Model},
     {"HopperManager", &HopperManager},
     {"DigitalGPIO", &DigitalGPIO},
+    {"CustomizeUI", &CustomizeUI},
+    {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
 };
 
@@ -103,6 +107,7 @@ const TypeRegistration types[] = {
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
+    {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},

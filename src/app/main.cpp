@@ -7,6 +7,7 @@
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
@@ -31,6 +32,7 @@
 #include "QmlInterfaces.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
+#include "Recipe.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "SignalNotifier.h"
@@ -39,6 +41,7 @@
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "USB_IO.h"
+#include "Vending.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 #include "Version.h"
@@ -243,6 +246,17 @@ void initScreens()
     ViewManager.init(templateName);
 }
 
+// Step 19: customer content: the customisation store, then (once the system
+// monitor exists, its content update check,) the video names.
+void initContent()
+{
+    CustomizeUI.init();
+    CustomizeUI.checkVideoFiles();
+    // Recipes without size names of their own take the customised ones.
+    Recipe_c::services().sizeLabelsLine1Hot = [] { return CustomizeUI.sizeLabels(false); };
+    Recipe_c::services().sizeLabelsLine1Iced = [] { return CustomizeUI.sizeLabels(true); };
+}
+
 // Step 20: the services and types the QML screens see.
 void registerQmlInterfaces()
 {
@@ -372,6 +386,8 @@ void initServices()
     DrinkMetrics.initRecipeAndProductMetric();
     initReports();
     ThreadHandler.init();
+    // (the connectivity link's init comes here once it exists)
+    Vending.init();
 }
 
 // Step 23: the power-up machine event to the I/O board. Queued to the link
@@ -502,6 +518,7 @@ int main(int argc, char **argv)
     initLocale();
     initDrinkStatistics();
     initScreens();
+    initContent();
     registerQmlInterfaces();
     loadFonts();
     initDigitalIO(app);

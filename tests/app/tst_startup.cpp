@@ -431,6 +431,32 @@ private slots:
         }
     }
 
+    // Step 19 loads the customisation store from the shipped file; the root
+    // window's idle timer follows its screen-saver switch and customer
+    // time-out: the main screen asks for the screen saver.
+    void customisationStoreDrivesTheRootWindow()
+    {
+        const QString shippedDir = root + "/opt/Quelm/application/settings/quelm/q47/";
+        QVERIFY(QDir().mkpath(shippedDir));
+        QFile shipped(shippedDir + "CustomizeUI_default.ini");
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("[General]\nVersion=7\n[ScreenSaver]\nScreenSaverEnable=true\nScreenSaverCustomerTimeout=2\n"
+                      "ScreenSaverSetupTimeout=600\nScreenSaverName=gone.mp4\n");
+        shipped.close();
+        QByteArray syslog;
+        const int status = runApp({}, &syslog, [&](quint16) {
+            // (The navigator stays where it is while the screen saver's own
+            // screen is not built; the request is what the binding makes.)
+            QVERIFY(logShows("UI_SCREENSAVER_SCREEN", 15000));
+        });
+        QCOMPARE(status, 0);
+        const QByteArray working = fileText(root + "/opt/Quelm/nvm/settings/CustomizeUI.ini");
+        QVERIFY(working.contains("Version=7"));
+        // The video check found no screen-saver video and cleared the name.
+        QVERIFY(working.contains("ScreenSaverName=\n"));
+        QVERIFY(working.contains("[SizeStartScreen_en_US]"));
+    }
+
     void factoryArgument_data()
     {
         QTest::addColumn<QStringList>("args");

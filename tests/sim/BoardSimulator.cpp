@@ -31,6 +31,7 @@ BoardSimulator::BoardSimulator(QObject *parent)
     connect(m_pumpTimer, &QTimer::timeout, this, &BoardSimulator::pump);
     connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
     setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
+    setCardReaderInfo(QByteArrayLiteral("MDB"), QByteArrayLiteral("CR20240001"), QByteArrayLiteral("CASHLESS-7"), QByteArrayLiteral("0312"));
 }
 
 void BoardSimulator::sendConnectionManagement(int reason)
@@ -237,6 +238,8 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
     emit frameReceived(frame);
     if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT))
         sendConnectionManagement(CM_INIT);
+    if (cardReaderFrame(frame))
+        return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
         sendGroupMarker(2, VENDING_GROUP);
     if (m_answerStart && frame.type == CONTROL && frame.id == DISPENSE_START) {

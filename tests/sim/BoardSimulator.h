@@ -129,6 +129,30 @@ public:
     // A machine-report script line: true when words form one (frames gets it).
     static bool machineScriptLine(const QStringList &words, QVector<BoardFrame> *frames);
 
+    // ---- card reader (BoardSimulatorCardReader.cpp). With a reader fitted
+    // the board answers requests 438 (the mode, one byte) and 441 to 444
+    // (maker code 4, serial number 13, model number 13, software version 5
+    // bytes, zero-filled), takes the display's group 102 (its data frames are
+    // kept in cardReaderGroup(); the end marker is answered with an end, or
+    // with an abort once after abortNextVendingGroup()), switches the reader
+    // with 7520 (2 enable, 1 disable), runs a sale on 7521 through
+    // W4APPROVAL (6) to the scripted outcome after outcomeDelayMs, and goes
+    // back to ENABLED (4) on 7522, 7523 and 7524.
+    enum CardOutcome { CARD_APPROVED, CARD_DECLINED, CARD_TIMEOUT };
+    enum { CARD_MODE_DISABLED = 3, CARD_MODE_ENABLED = 4, CARD_MODE_CARDREAD = 5, CARD_MODE_W4APPROVAL = 6,
+           CARD_MODE_APPROVED = 7, CARD_MODE_DENIED = 10, CARD_MODE_CANCELLED = 11 };
+    void setCardReader(bool fitted) { m_cardFitted = fitted; }
+    void setCardReaderMode(int mode) { m_cardMode = mode; }
+    int cardReaderMode() const { return m_cardMode; }
+    void setCardReaderInfo(const QByteArray &maker, const QByteArray &serial, const QByteArray &model, const QByteArray &version);
+    void setCardOutcome(CardOutcome outcome, int outcomeDelayMs = 100);
+    // A customer presents a card to the enabled reader.
+    void presentCard();
+    void abortNextVendingGroup() { m_cardAbortNext = true; }
+    const QVector<BoardFrame> &cardReaderGroup() const { return m_cardGroup; }
+    int cardReaderGroupsTaken() const { return m_cardGroupsTaken; }
+    const QVector<int> &cardCharges() const { return m_cardCharges; }
+
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
     const QByteArray &receivedBytes() const { return m_receivedBytes; }
@@ -155,6 +179,7 @@ private:
     void pump();
     void runNextScriptLine();
     void echoSetting(const BoardFrame &frame);
+    bool cardReaderFrame(const BoardFrame &frame);
 
     int m_master = -1;
     int m_slave = -1;
@@ -182,4 +207,15 @@ private:
     bool m_answerStart = true;
     bool m_echoSettings = true;
     QVector<QPair<int, int>> m_features{{0, 1}, {6, 1}, {7, 1}};
+    bool m_cardFitted = false;
+    int m_cardMode = CARD_MODE_DISABLED;
+    QByteArray m_cardInfo[4];
+    CardOutcome m_cardOutcome = CARD_APPROVED;
+    int m_cardOutcomeDelayMs = 100;
+    bool m_cardAbortNext = false;
+    bool m_cardCapturing = false;
+    QVector<BoardFrame> m_cardGroup;
+    QVector<BoardFrame> m_cardGroupPending;
+    int m_cardGroupsTaken = 0;
+    QVector<int> m_cardCharges;
 };

@@ -1,6 +1,7 @@
 // The I/O board simulator as a program: tools/run starts it beside app so
 // that a development machine shows a connected machine.
 //   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
+//            [--card-reader approved|declined|timeout]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts, sends
 // connection management every second
@@ -41,6 +42,9 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("quiet"), QStringLiteral("Print nothing but errors on the terminal.")});
     cli.addOption({QStringLiteral("lost-after"), QStringLiteral("Report the display lost after MS without a frame (3000)."),
                    QStringLiteral("MS"), QStringLiteral("3000")});
+    cli.addOption({QStringLiteral("card-reader"),
+                   QStringLiteral("Fit a card reader whose sales end as OUTCOME: approved, declined or timeout."),
+                   QStringLiteral("OUTCOME")});
     cli.process(app);
     const QString root = cli.value(QStringLiteral("root"));
     if (root.isEmpty()) {
@@ -149,6 +153,14 @@ int main(int argc, char **argv)
     sim.setRequestAnswer(200, {{0, 200, QByteArray::fromHex("000352")}});
     sim.setRequestAnswer(620, {{0, 620, QByteArray::fromHex("0100")}});
     sim.setPeriodicInterval(1000);
+    if (cli.isSet(QStringLiteral("card-reader"))) {
+        const QString outcome = cli.value(QStringLiteral("card-reader"));
+        sim.setCardReader(true);
+        sim.setCardOutcome(outcome == QLatin1String("declined") ? BoardSimulator::CARD_DECLINED
+                           : outcome == QLatin1String("timeout") ? BoardSimulator::CARD_TIMEOUT
+                                                                  : BoardSimulator::CARD_APPROVED,
+                           2000);
+    }
     QString error;
     if (!BoardSimulator::parseScript(script, nullptr, &error)) {
         std::fprintf(stderr, "boardsim: %s\n", qPrintable(error));

@@ -68,7 +68,7 @@ Item {
         property int saves: 0
         property int discards: 0
         function freeVendSet(on) { freeVend = on }
-        function saveModified() { saves += 1; modified = false }
+        function save() { saves += 1; modified = false }
         function discardModified() { discards += 1; modified = false }
     }
     QtObject {

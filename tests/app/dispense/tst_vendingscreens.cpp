@@ -1,0 +1,149 @@
+// The card reader behind the real root window: the free-vend code typed on
+// the service-access page switches the real free vend on, and the
+// machine-settings menu saves and discards the card-reader settings through
+// the owner table. Stand-ins (core's qmlfixtures) for the services of later
+// parts, but not for the card reader.
+#include "IniText.h"
+#include "Installation.h"
+#include "Locale.h"
+#include "AppPaths.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "RootWindowFixture.h"
+#include "Service.h"
+#include "TestRoot.h"
+#include "Vending.h"
+#include "ViewManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtTest>
+
+class TestVendingScreens : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+    QObject *standIns = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QObject *page() { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QString working() const { return AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_Vending.ini"; }
+
+    static QQuickItem *find(QQuickItem *in, const QString &name)
+    {
+        if (!in)
+            return nullptr;
+        if (in->objectName() == name && in->isVisible())
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *f = find(c, name))
+                return f;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name)
+    {
+        QQuickItem *i = nullptr;
+        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000))
+            qFatal("no visible item %s", qPrintable(name));
+        return i;
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *i = item(name);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    }
+    void typeCode(ushort value)
+    {
+        for (QChar d : QString::number(value))
+            click(QStringLiteral("passwordKey_") + d);
+    }
+    void goTo(const QString &id)
+    {
+        ViewManager.setCurrentScreen(id);
+        QCOMPARE(root()->findChild<QObject *>("loaderUI")->property("curScreen").toString(), id);
+        QVERIFY(screen());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Locale.init();
+        ServiceInfo.init();
+        Password.init();
+        const QString defaults = AppPaths.customizeSettingsIniDefault();
+        QDir().mkpath(defaults);
+        QFile def(defaults + "MachineSettings_Vending_default.ini");
+        QVERIFY(def.open(QIODevice::WriteOnly));
+        def.write("[General]\nVersion=1\nEnabled=false\nManufacturerCode=ABC\nModelNumber=M\n");
+        def.close();
+        Vending.init();
+        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
+            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
+            standIns = component.create();
+            QVERIFY2(standIns, qPrintable(component.errorString()));
+            for (QObject *s : standIns->findChildren<QObject *>())
+                if (s->objectName() != QLatin1String("Vending"))
+                    v->rootContext()->setContextProperty(s->objectName(), s);
+        });
+        QVERIFY(view);
+        root()->setProperty("timerIdleRunning", false);
+    }
+
+    void cleanupTestCase()
+    {
+        delete view;
+        delete standIns;
+    }
+
+    void freeVendCode()
+    {
+        goTo("UI_MAIN_SCREEN");
+        QVERIFY(!Vending.freeVendGet());
+        QMetaObject::invokeMethod(page(), "slideDownAccessPage");
+        QTRY_COMPARE(page()->property("y").toInt(), 0);
+        click("bSingleDispense");
+        typeCode(ushort(Installation_c::value(Password_c::settingKey(Password_c::PASSWORD_FREE_VEND)).toInt()));
+        QVERIFY(Vending.freeVendGet());
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(view->contentItem()).contains("(Active)"));
+        Vending.freeVendSet(false);
+        QTRY_VERIFY(!RootWindowFixture::visibleTexts(view->contentItem()).contains("(Active)"));
+    }
+
+    void machineSettingsSaveAndDiscard()
+    {
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        goTo("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        Vending.enable(true);
+        Vending.findChild<QTimer *>()->stop();
+        QVERIFY(Vending.modified());
+        QVERIFY(QMetaObject::invokeMethod(screen(), "saveAll"));
+        QVERIFY(!Vending.modified());
+        QCOMPARE(IniText::value(working(), "Enabled"), QString("true"));
+
+        Vending.enable(false);
+        QVERIFY(Vending.modified());
+        QVERIFY(QMetaObject::invokeMethod(screen(), "discardAll"));
+        QVERIFY(!Vending.modified());
+        QVERIFY(Vending.enableGet());
+        QCOMPARE(IniText::value(working(), "Enabled"), QString("true"));
+        Vending.findChild<QTimer *>()->stop();
+        Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+};
+
+DU_TEST_GUI_MAIN(TestVendingScreens)
+#include "tst_vendingscreens.moc"
