@@ -62,10 +62,23 @@ std::atomic<bool> g_eventLoopRunning{false};
 
 QQuickReload_c *viewer = nullptr;
 
+// The program's own file with every link resolved: started through a link
+// of another name (or a relative or bare argv[0]) the program is still the
+// same, so its name and folder must not follow argv[0]. Before the
+// application object exists Qt cannot tell, so the kernel's link to the
+// running executable is asked.
+QString executableFilePath(const char *argv0)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return self.isEmpty() ? QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath() : self;
+}
+
 // Step 1: system log, message handler, filter rules, first error-log line.
 void openLogging(const char *argv0)
 {
-    static const QByteArray identity = QFileInfo(QString::fromLocal8Bit(argv0)).fileName().toLocal8Bit();
+    static const QByteArray identity = QFileInfo(executableFilePath(argv0)).fileName().toLocal8Bit();
     SystemLog::open(identity);
     qInstallMessageHandler(myMessageOutput);
     quelm::logging_set_filter_rules();
@@ -87,7 +100,7 @@ void setEnvironment()
 // Step 3: the application's own plug-in and library folder.
 void addLibraryPath(const char *argv0)
 {
-    qDebug() << "QCoreApplication::applicationDirPath() After: " << QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+    qDebug() << "QCoreApplication::applicationDirPath() After: " << QFileInfo(executableFilePath(argv0)).absolutePath();
     QCoreApplication::addLibraryPath(AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("bin"));
     qDebug() << "librarypaths " << QCoreApplication::libraryPaths();
 }
@@ -119,7 +132,9 @@ void setApplicationNames(const char *argv0)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("QUELM"));
     MyApplication::placeNativeSettingsBelowRoot();
-    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName());
+    // The executable's own name, never argv[0]'s: the versions file, the
+    // event database and the stick's folder are named after it.
+    QCoreApplication::setApplicationName(QFileInfo(executableFilePath(argv0)).fileName());
     qDebug() << "This is the executable name and application name -> " << QCoreApplication::applicationName();
 }
 

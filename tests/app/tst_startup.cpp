@@ -75,7 +75,7 @@ class TestStartUp : public QObject
     // Runs app until its event loop is up, drives it (drive gets the
     // console port), then asks it to quit.
     using Driver = std::function<void(quint16 consolePort)>;
-    int runApp(const QStringList &args, QByteArray *systemLog, const Driver &drive = {})
+    int runApp(const QStringList &args, QByteArray *systemLog, const Driver &drive = {}, const QString &program = {})
     {
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,7 +93,7 @@ class TestStartUp : public QObject
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(root);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(TestRoot::builtProgram("src/app/app"), args);
+        app.start(program.isEmpty() ? TestRoot::builtProgram("src/app/app") : program, args);
         if (!app.waitForStarted(10000))
             return -100;
         const QString messages = root + "/var/log/messages";
@@ -300,6 +300,33 @@ private slots:
         QCOMPARE(runApp({}, &syslog), 0);
         QVERIFY(syslog.contains("Starting app.exec()"));
         QCOMPARE(fileText(commandLog).count("reboot"), 1);
+    }
+
+    // Started through a link of another name the program keeps its own
+    // name: the same versions file, so no reinstall and no second reboot.
+    void startedThroughALinkKeepsItsName()
+    {
+        const QString A = root + "/opt/Quelm/application/";
+        QVERIFY(QDir().mkpath(A + "linuxSystemFiles"));
+        for (const char *name : {"usb-mount.sh", "99-usb-auto-mount.rules", "udev-cache"})
+            QVERIFY(QFile::copy(QString(qgetenv("DU_SOURCE_DIR")) + "/resources/linuxSystemFiles/" + QString(name),
+                                A + "linuxSystemFiles/" + QString(name)));
+        const QString commandLog = root + "/var/log/display-unit-commands.log";
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 76); // first start: installs and reboots
+        QCOMPARE(fileText(commandLog).count("reboot"), 1);
+
+        const QString link = outer + "/bin/coffee-ui";
+        QVERIFY(QDir().mkpath(outer + "/bin"));
+        QVERIFY(QFile::link(TestRoot::builtProgram("src/app/app"), link));
+        QCOMPARE(runApp({}, &syslog, {}, link), 0);
+        QVERIFY(syslog.contains("Starting app.exec()"));
+        QCOMPARE(fileText(commandLog).count("reboot"), 1);
+        QVERIFY(!QFile::exists(root + "/.config/QUELM/coffee-ui_Versions.conf"));
+        QVERIFY(syslog.contains("application name ->  \"app\""));
+        // Step 3 logs the program's real folder, not the link's.
+        QVERIFY(syslog.contains(QFileInfo(TestRoot::builtProgram("src/app/app")).canonicalPath().toUtf8()));
+        QVERIFY(!syslog.contains("After:  \"" + (outer + "/bin").toUtf8()));
     }
 
     // Every connection main makes between built services, driven through

@@ -3565,5 +3565,169 @@
         <source>Acknowledge</source>
         <translation>Confirmado</translation>
     </message>
+    <message>
+        <source>Out of Liquid Cleaner - Unable to clean</source>
+        <translation>Sin limpiador líquido - No se puede limpiar</translation>
+    </message>
+    <message>
+        <source>1. Perform cleaner refill sequence or have cleaner available at next clean.  Machine cleaning will lock out until cleaner is refilled.</source>
+        <translation>1. Realice la secuencia de recarga de limpiador o tenga limpiador disponible en la próxima limpieza.  La limpieza de la máquina quedará bloqueada hasta recargar el limpiador.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Internal Container Invalid Cleaner</source>
+        <translation>Limpiador no válido en el contenedor interno de limpiador líquido</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Under Counter Container Empty</source>
+        <translation>Contenedor de limpiador líquido bajo el mostrador vacío</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Empty</source>
+        <translation>Limpiador líquido vacío</translation>
+    </message>
+    <message>
+        <source>1. Fill under counter liquid cleaner with new cleaning liquid.</source>
+        <translation>1. Llene el limpiador líquido bajo el mostrador con líquido de limpieza nuevo.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Under Counter Container Invalid</source>
+        <translation>Contenedor de limpiador líquido bajo el mostrador no válido</translation>
+    </message>
+    <message>
+        <source>1. Ensure proper cleaner is being used.
+2. Perform cleaner refill sequence.</source>
+        <translation>1. Asegúrese de usar el limpiador correcto.
+2. Realice la secuencia de recarga de limpiador.</translation>
+    </message>
+    <message>
+        <source>1. Switch under counter liquid cleaner with the correct cleaning liquid.</source>
+        <translation>1. Cambie el limpiador líquido bajo el mostrador por el líquido de limpieza correcto.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Low</source>
+        <translation>Limpiador líquido bajo</translation>
+    </message>
+    <message>
+        <source>1. Make sure you have cleaner available for your next cleaning.
+2. Perform cleaner refill sequence.</source>
+        <translation>1. Asegúrese de tener limpiador disponible para la próxima limpieza.
+2. Realice la secuencia de recarga de limpiador.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Internal Container Empty</source>
+        <translation>Contenedor interno de limpiador líquido vacío</translation>
+    </message>
+    <message>
+        <source>Refill Cleaner</source>
+        <translation>Recargar limpiador</translation>
+    </message>
+    <message>
+        <source>1. Perform cleaner refill or have cleaner available at next clean.</source>
+        <translation>1. Recargue el limpiador o tenga limpiador disponible en la próxima limpieza.</translation>
+    </message>
+    <message>
+        <source>1. Perform a cleaner refill or have cleaner available at next clean.</source>
+        <translation>1. Realice una recarga de limpiador o tenga limpiador disponible en la próxima limpieza.</translation>
+    </message>
+    <message>
+        <source>No Cleaner, Hot Water Only Clean</source>
+        <translation>Sin limpiador, limpieza solo con agua caliente</translation>
+    </message>
+    <message>
+        <source>Liquid Level Sensor Error</source>
+        <translation>Error del sensor de nivel de líquido</translation>
+    </message>
+    <message>
+        <source>1. Check cleaner container level sensor harness connection.
+2. Check cleaner container level sensor placement.
+3. If problem persists, power cycle machine or contact service.</source>
+        <translation>1. Revise la conexión del arnés del sensor de nivel del contenedor de limpiador.
+2. Revise la colocación del sensor de nivel del contenedor de limpiador.
+3. Si el problema persiste, apague y encienda la máquina o llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check cleaner container level sensor harness connection.
+2. Check cleaner container level sensor placement.</source>
+        <translation>1. Revise la conexión del arnés del sensor de nivel del contenedor de limpiador.
+2. Revise la colocación del sensor de nivel del contenedor de limpiador.</translation>
+    </message>
+    <message>
+        <source>Auto Clean Detection Error</source>
+        <translation>Error de detección de la limpieza automática</translation>
+    </message>
+    <message>
+        <source>1. If problem persists, power cycle machine or contact service.</source>
+        <translation>1. Si el problema persiste, apague y encienda la máquina o llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check auto clean detection harness.</source>
+        <translation>1. Revise el arnés de detección de la limpieza automática.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Sensor Communication Error</source>
+        <translation>Error de comunicación del sensor de limpieza líquida</translation>
+    </message>
+    <message>
+        <source>1. Power cycle the machine to clear alarm.
+2. If problem persists, contact service.</source>
+        <translation>1. Apague y encienda la máquina para borrar la alarma.
+2. Si el problema persiste, llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check auto clean detection sensor and harness.</source>
+        <translation>1. Revise el sensor de detección de la limpieza automática y su arnés.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Sensor Range Error</source>
+        <translation>Error de rango del sensor de limpieza líquida</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Chamber Drain Blocked</source>
+        <translation>Desagüe de la cámara de limpieza líquida bloqueado</translation>
+    </message>
+    <message>
+        <source>1. Chamber drain path blocked.  Clean lower chamber drain path and piston screen.</source>
+        <translation>1. Desagüe de la cámara bloqueado.  Limpie el desagüe de la cámara inferior y la malla del pistón.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Water Pump Timeout</source>
+        <translation>Tiempo agotado de la bomba de agua en la limpieza líquida</translation>
+    </message>
+    <message>
+        <source>1. Water pump command did not complete.</source>
+        <translation>1. El comando de la bomba de agua no terminó.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Brew Piston Timeout</source>
+        <translation>Tiempo agotado del pistón de preparación en la limpieza líquida</translation>
+    </message>
+    <message>
+        <source>1. Brew piston command did not complete.</source>
+        <translation>1. El comando del pistón de preparación no terminó.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Water Pump Error</source>
+        <translation>Error de la bomba de agua en la limpieza líquida</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Brew Piston Error</source>
+        <translation>Error del pistón de preparación en la limpieza líquida</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Error Lockout</source>
+        <translation>Bloqueo por error de limpieza líquida</translation>
+    </message>
+    <message>
+        <source>1. Number of days with a liquid cleaning error has exceeded the limit.
+Address the active liquid cleaning notice and run a new cleaning.</source>
+        <translation>1. Los días con un error de limpieza líquida superaron el límite.
+Atienda el aviso activo de limpieza líquida y realice una nueva limpieza.</translation>
+    </message>
+    <message>
+        <source>1. Number of days with a liquid cleaning error has exceeded the limit.
+Address the active liquid cleaning error and run a new cleaning.</source>
+        <translation>1. Los días con un error de limpieza líquida superaron el límite.
+Atienda el error activo de limpieza líquida y realice una nueva limpieza.</translation>
+    </message>
 </context>
 </TS>

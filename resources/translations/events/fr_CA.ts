@@ -3565,5 +3565,169 @@
         <source>Acknowledge</source>
         <translation>Confirmé</translation>
     </message>
+    <message>
+        <source>Out of Liquid Cleaner - Unable to clean</source>
+        <translation>Plus de nettoyant liquide - Nettoyage impossible</translation>
+    </message>
+    <message>
+        <source>1. Perform cleaner refill sequence or have cleaner available at next clean.  Machine cleaning will lock out until cleaner is refilled.</source>
+        <translation>1. Effectuez la séquence de remplissage du nettoyant ou ayez du nettoyant au prochain nettoyage.  Le nettoyage de la machine restera bloqué jusqu&apos;au remplissage du nettoyant.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Internal Container Invalid Cleaner</source>
+        <translation>Nettoyant non valide dans le réservoir interne de nettoyant liquide</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Under Counter Container Empty</source>
+        <translation>Réservoir de nettoyant liquide sous le comptoir vide</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Empty</source>
+        <translation>Nettoyant liquide vide</translation>
+    </message>
+    <message>
+        <source>1. Fill under counter liquid cleaner with new cleaning liquid.</source>
+        <translation>1. Remplissez le nettoyant liquide sous le comptoir avec du liquide de nettoyage neuf.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Under Counter Container Invalid</source>
+        <translation>Réservoir de nettoyant liquide sous le comptoir non valide</translation>
+    </message>
+    <message>
+        <source>1. Ensure proper cleaner is being used.
+2. Perform cleaner refill sequence.</source>
+        <translation>1. Assurez-vous d&apos;utiliser le bon nettoyant.
+2. Effectuez la séquence de remplissage du nettoyant.</translation>
+    </message>
+    <message>
+        <source>1. Switch under counter liquid cleaner with the correct cleaning liquid.</source>
+        <translation>1. Remplacez le nettoyant liquide sous le comptoir par le bon liquide de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Low</source>
+        <translation>Nettoyant liquide bas</translation>
+    </message>
+    <message>
+        <source>1. Make sure you have cleaner available for your next cleaning.
+2. Perform cleaner refill sequence.</source>
+        <translation>1. Assurez-vous d&apos;avoir du nettoyant pour le prochain nettoyage.
+2. Effectuez la séquence de remplissage du nettoyant.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Internal Container Empty</source>
+        <translation>Réservoir interne de nettoyant liquide vide</translation>
+    </message>
+    <message>
+        <source>Refill Cleaner</source>
+        <translation>Remplir le nettoyant</translation>
+    </message>
+    <message>
+        <source>1. Perform cleaner refill or have cleaner available at next clean.</source>
+        <translation>1. Remplissez le nettoyant ou ayez du nettoyant au prochain nettoyage.</translation>
+    </message>
+    <message>
+        <source>1. Perform a cleaner refill or have cleaner available at next clean.</source>
+        <translation>1. Effectuez un remplissage du nettoyant ou ayez du nettoyant au prochain nettoyage.</translation>
+    </message>
+    <message>
+        <source>No Cleaner, Hot Water Only Clean</source>
+        <translation>Pas de nettoyant, nettoyage à l&apos;eau chaude seulement</translation>
+    </message>
+    <message>
+        <source>Liquid Level Sensor Error</source>
+        <translation>Erreur du capteur de niveau de liquide</translation>
+    </message>
+    <message>
+        <source>1. Check cleaner container level sensor harness connection.
+2. Check cleaner container level sensor placement.
+3. If problem persists, power cycle machine or contact service.</source>
+        <translation>1. Vérifiez la connexion du faisceau du capteur de niveau du réservoir de nettoyant.
+2. Vérifiez la position du capteur de niveau du réservoir de nettoyant.
+3. Si le problème persiste, redémarrez la machine ou appelez le service.</translation>
+    </message>
+    <message>
+        <source>1. Check cleaner container level sensor harness connection.
+2. Check cleaner container level sensor placement.</source>
+        <translation>1. Vérifiez la connexion du faisceau du capteur de niveau du réservoir de nettoyant.
+2. Vérifiez la position du capteur de niveau du réservoir de nettoyant.</translation>
+    </message>
+    <message>
+        <source>Auto Clean Detection Error</source>
+        <translation>Erreur de détection du nettoyage automatique</translation>
+    </message>
+    <message>
+        <source>1. If problem persists, power cycle machine or contact service.</source>
+        <translation>1. Si le problème persiste, redémarrez la machine ou appelez le service.</translation>
+    </message>
+    <message>
+        <source>1. Check auto clean detection harness.</source>
+        <translation>1. Vérifiez le faisceau de détection du nettoyage automatique.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Sensor Communication Error</source>
+        <translation>Erreur de communication du capteur de nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>1. Power cycle the machine to clear alarm.
+2. If problem persists, contact service.</source>
+        <translation>1. Redémarrez la machine pour effacer l&apos;alarme.
+2. Si le problème persiste, appelez le service.</translation>
+    </message>
+    <message>
+        <source>1. Check auto clean detection sensor and harness.</source>
+        <translation>1. Vérifiez le capteur de détection du nettoyage automatique et son faisceau.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Sensor Range Error</source>
+        <translation>Erreur de plage du capteur de nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Chamber Drain Blocked</source>
+        <translation>Vidange de la chambre de nettoyage liquide bloquée</translation>
+    </message>
+    <message>
+        <source>1. Chamber drain path blocked.  Clean lower chamber drain path and piston screen.</source>
+        <translation>1. Vidange de la chambre bloquée.  Nettoyez la vidange de la chambre inférieure et le tamis du piston.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Water Pump Timeout</source>
+        <translation>Délai dépassé de la pompe à eau au nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>1. Water pump command did not complete.</source>
+        <translation>1. La commande de la pompe à eau ne s&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Brew Piston Timeout</source>
+        <translation>Délai dépassé du piston d&apos;infusion au nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>1. Brew piston command did not complete.</source>
+        <translation>1. La commande du piston d&apos;infusion ne s&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Water Pump Error</source>
+        <translation>Erreur de la pompe à eau au nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Brew Piston Error</source>
+        <translation>Erreur du piston d&apos;infusion au nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaning Error Lockout</source>
+        <translation>Blocage par erreur de nettoyage liquide</translation>
+    </message>
+    <message>
+        <source>1. Number of days with a liquid cleaning error has exceeded the limit.
+Address the active liquid cleaning notice and run a new cleaning.</source>
+        <translation>1. Le nombre de jours avec une erreur de nettoyage liquide a dépassé la limite.
+Traitez l&apos;avis actif de nettoyage liquide et lancez un nouveau nettoyage.</translation>
+    </message>
+    <message>
+        <source>1. Number of days with a liquid cleaning error has exceeded the limit.
+Address the active liquid cleaning error and run a new cleaning.</source>
+        <translation>1. Le nombre de jours avec une erreur de nettoyage liquide a dépassé la limite.
+Traitez l&apos;erreur active de nettoyage liquide et lancez un nouveau nettoyage.</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QVariantMap>
 #include <QtTest>
 
 #include <functional>
@@ -129,7 +130,7 @@ private slots:
             }
             if (o.contains("QLMachineEventOn")) {
                 const int id = o.value("QLMachineEventOn").toString().toInt();
-                QVERIFY2(id >= 1 && id <= 284, qPrintable(name));
+                QVERIFY2(id == 0 || (id >= 1 && id <= 284), qPrintable(name)); // 0: none
                 onIds << id;
             }
             if (o.contains("QLMachineEventOff")) {
@@ -192,6 +193,83 @@ private slots:
             {"11258", "ACSupplyNotDetectedLoss"}, {"11259", "HeaterOverloadLockout"},
             {"11383", "ValveHotwaterDirectShorted"}, {"11387", "ValveHotwaterDirectNoDetect"}};
         QCOMPARE(boardIds, expectedBoardIds);
+    }
+
+    // "eventsAutoClean.json" holds exactly the clean-in-place table: every
+    // row's keys and values as listed here.
+    void autoCleanTableAsSpecified_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QVariantMap>("expected");
+        const QMap<int, QPair<QString, QString>> causes{
+        {2000, {"1. Perform cleaner refill sequence or have cleaner available at next clean.  Machine cleaning will lock out until cleaner is refilled.", "1. Perform cleaner refill sequence or have cleaner available at next clean.  Machine cleaning will lock out until cleaner is refilled."}},
+        {2001, {"", ""}},
+        {2002, {"1. Fill under counter liquid cleaner with new cleaning liquid.", "1. Fill under counter liquid cleaner with new cleaning liquid."}},
+        {2003, {"1. Ensure proper cleaner is being used.\n2. Perform cleaner refill sequence.", "1. Switch under counter liquid cleaner with the correct cleaning liquid."}},
+        {2004, {"1. Make sure you have cleaner available for your next cleaning.\n2. Perform cleaner refill sequence.", "1. Make sure you have cleaner available for your next cleaning.\n2. Perform cleaner refill sequence."}},
+        {2005, {"1. Perform cleaner refill or have cleaner available at next clean.", "1. Perform a cleaner refill or have cleaner available at next clean."}},
+        {2006, {"1. Perform a cleaner refill or have cleaner available at next clean.", "1. Perform a cleaner refill or have cleaner available at next clean."}},
+        {2007, {"1. Check cleaner container level sensor harness connection.\n2. Check cleaner container level sensor placement.\n3. If problem persists, power cycle machine or contact service.", "1. Check cleaner container level sensor harness connection.\n2. Check cleaner container level sensor placement."}},
+        {2008, {"1. If problem persists, power cycle machine or contact service.", "1. Check auto clean detection harness."}},
+        {2013, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Check auto clean detection sensor and harness."}},
+        {2014, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Check auto clean detection sensor and harness."}},
+        {2015, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Chamber drain path blocked.  Clean lower chamber drain path and piston screen."}},
+        {2016, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Water pump command did not complete."}},
+        {2017, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Brew piston command did not complete."}},
+        {2018, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Water pump command did not complete."}},
+        {2019, {"1. Power cycle the machine to clear alarm.\n2. If problem persists, contact service.", "1. Brew piston command did not complete."}},
+        {2020, {"1. Number of days with a liquid cleaning error has exceeded the limit.\nAddress the active liquid cleaning notice and run a new cleaning.", "1. Number of days with a liquid cleaning error has exceeded the limit.\nAddress the active liquid cleaning error and run a new cleaning."}},
+        };
+        auto row = [&](int number, const char *name, const char *type, const char *priority, const char *display,
+                       const char *bar, const char *key, const char *alarm, const char *machineOn, const char *care) {
+            QVariantMap e{{"eventName", name}, {"eventNumber", QString::number(number)}, {"type", type},
+                          {"DisplayName", display}, {"priority", priority}, {"allowAcknowledge", "true"},
+                          {"msgBarText", bar}, {"QLAlarmID", alarm}, {"QLMachineEventOn", machineOn},
+                          {"QLMachineEventOff", "0"}, {"QLCustomerCareTimeoutOn", "false"},
+                          {"QLCustomerCareNotificationCounts", "0"}, {"QLCustomerCareID", care}};
+            if (key)
+                e.insert("settingsKey", key);
+            if (causes.contains(number)) {
+                e.insert("probableCauseAndOrSolution", causes.value(number).first);
+                e.insert("probableCauseAndOrSolutionTech", causes.value(number).second);
+            }
+            if (number == 2000 || number == 2007 || number == 2008 || number >= 2013)
+                e.insert("audioBeeperEnabled", "false");
+            if (number == 2000)
+                e.insert("QLCustomerCareTimeoutMins", "60");
+            QTest::newRow(name) << number << e;
+        };
+        row(2000, "LiquidCleanerLockout", "ALARM", "17", "Liquid Cleaner Lockout", "Out of Liquid Cleaner - Unable to clean", "LiquidCleanerLockout", "11363", "0", "106");
+        row(2001, "AutoCleanInternalInvalidCleaner", "INFORMATION", "20", "Liquid Cleaner Internal Container Invalid Cleaner", "", "LiquidCleanerInternalInvalid", "0", "273", "0");
+        row(2002, "AutoCleanUnderCounterEmpty", "WARNING", "0", "Liquid Cleaner Under Counter Container Empty", "Liquid Cleaner Empty", "LiquidCleanerUnderEmpty", "11359", "0", "0");
+        row(2003, "AutoCleanUnderCounterInvalid", "WARNING", "0", "Liquid Cleaner Under Counter Container Invalid", "Invalid Cleaner Detected", "LiquidCleanerUnderInvalid", "11360", "0", "0");
+        row(2004, "AutoCleanCleanerLow", "WARNING", "0", "Liquid Cleaner Low", "Liquid Cleaner Low", "LiquidCleanerInternalLow", "11361", "0", "0");
+        row(2005, "AutoCleanInternalCleanerEmpty", "ALARM", "0", "Liquid Cleaner Internal Container Empty", "Refill Cleaner", "LiquidCleanerInternalEmpty", "11362", "0", "0");
+        row(2006, "HotWaterCleanOnly", "LOG", "0", "No Cleaner, Hot Water Only Clean", "", nullptr, "0", "274", "0");
+        row(2007, "AutoCleanLevelSensorError", "ALARM", "17", "Liquid Level Sensor Error", "Active Notice(s)", "AutoCleanLevelSensorError", "11364", "0", "0");
+        row(2008, "AutoCleanDetectError", "ALARM", "17", "Auto Clean Detection Error", "Active Notice(s)", "AutoCleanDetectError", "11365", "0", "0");
+        row(2009, "AutoCleanDose", "LOG", "0", "Auto Clean Dose", "", nullptr, "0", "0", "0");
+        row(2010, "AutoCleanRefill", "LOG", "0", "Auto Clean Refill", "", nullptr, "0", "0", "0");
+        row(2011, "AutoCleanReclaim", "LOG", "0", "Auto Clean Reclaim", "", nullptr, "0", "0", "0");
+        row(2012, "AutoCleanDrain", "LOG", "0", "Auto Clean Drain", "", nullptr, "0", "0", "0");
+        row(2013, "AutoCleanSensorErrorComm", "ALARM", "17", "Liquid Cleaning Sensor Communication Error", "Active Notice(s)", "AutoCleanSensorErrorComm", "11366", "0", "0");
+        row(2014, "AutoCleanSensorErrorRange", "ALARM", "17", "Liquid Cleaning Sensor Range Error", "Active Notice(s)", "AutoCleanSensorErrorRange", "11379", "0", "0");
+        row(2015, "AutoCleanDrainBlocked", "ALARM", "17", "Liquid Cleaning Chamber Drain Blocked", "Active Notice(s)", "AutoCleanDrainBlocked", "11393", "0", "0");
+        row(2016, "AutoCleanPumpTimeout", "ALARM", "17", "Liquid Cleaning Water Pump Timeout", "Active Notice(s)", "AutoCleanPumpTimeout", "11395", "0", "0");
+        row(2017, "AutoCleanPistonTimeout", "ALARM", "17", "Liquid Cleaning Brew Piston Timeout", "Active Notice(s)", "AutoCleanPistonTimeout", "11396", "0", "0");
+        row(2018, "AutoCleanPumpError", "ALARM", "17", "Liquid Cleaning Water Pump Error", "Active Notice(s)", "AutoCleanPumpError", "11397", "0", "0");
+        row(2019, "AutoCleanPistonError", "ALARM", "17", "Liquid Cleaning Brew Piston Error", "Active Notice(s)", "AutoCleanPistonError", "11398", "0", "0");
+        row(2020, "AutoCleanErrorLockout", "ALARM", "16", "Liquid Cleaning Error Lockout", "Active Notice(s)", "AutoCleanErrorLockout", "11399", "0", "0");
+    }
+
+    void autoCleanTableAsSpecified()
+    {
+        QFETCH(int, number);
+        QFETCH(QVariantMap, expected);
+        const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
+        QCOMPARE(clean.size(), 21);
+        const QJsonObject o = clean.at(number - 2000).toObject();
+        QCOMPARE(o.toVariantMap(), expected);
     }
 
     void shippedSpecialRows_data()

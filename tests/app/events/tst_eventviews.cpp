@@ -1,7 +1,6 @@
 // Event log views, filter lists and the active-notice report on a fixture
-// database. The rows each selection should give come from the sqlite3 tool
-// running the same condition on the same file; the report is read back with
-// Python's CSV reader.
+// database. The rows each selection should give are written out by fixture
+// id; the report is read back with Python's CSV reader.
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "EventFilterModel.h"
@@ -18,6 +17,9 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -154,17 +156,31 @@ private slots:
         QCOMPARE(ini.value("Event-SelectAll", true).toBool(), false);
     }
 
+    // The rows each selection gives on the fixture, by fixture id, worked out
+    // by hand from what the selection means.
     void selections_data()
     {
         QTest::addColumn<int>("query");
-        for (int q = EventLog_c::QUERY_INFO; q < EventLog_c::QUERY_MAX; ++q)
-            QTest::newRow(QMetaEnum::fromType<EventLog_c::enum_Query>().valueToKey(q)) << q;
+        QTest::addColumn<QList<int>>("ids");
+        auto row = [](int q, const QList<int> &ids) {
+            QTest::newRow(QMetaEnum::fromType<EventLog_c::enum_Query>().valueToKey(q)) << q << ids;
+        };
+        row(EventLog_c::QUERY_INFO, {5});
+        row(EventLog_c::QUERY_NOTICE, {6, 17});
+        row(EventLog_c::QUERY_WARNING, {3, 8, 14});
+        row(EventLog_c::QUERY_ALARM, {1, 2, 7, 15});
+        row(EventLog_c::QUERY_ERRORS, {1, 2, 3, 7, 8, 14, 15});
+        row(EventLog_c::QUERY_ACTIVE_ERRORS_ONLY, {1, 3, 6, 7, 14, 15});
+        row(EventLog_c::QUERY_EVERYTHING, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+        row(EventLog_c::QUERY_EVENTLOG_HISTORY, {1, 2, 3, 6, 7, 8, 12, 13, 14, 15, 17});
     }
     void selections()
     {
         QFETCH(int, query);
+        QFETCH(QList<int>, ids);
+        QList<int> expected = ids;
+        std::sort(expected.begin(), expected.end(), std::greater<int>()); // newest first
         EventLog.selectQuery(query);
-        const QList<int> expected = sqliteIds(EventLog_c::queryCondition(query));
         QCOMPARE(modelIds(EventLog.getModel()), expected);
         QCOMPARE(EventLog.rowCount(), expected.size());
         // A model of the caller's own gets the same rows.
@@ -178,31 +194,29 @@ private slots:
         QTest::addColumn<int>("query");
         QTest::addColumn<QString>("begin");
         QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("sqliteCondition"); // empty: no row
-        const QString errors = EventLog_c::queryCondition(EventLog_c::QUERY_ERRORS);
-        QTest::newRow("January errors") << int(EventLog_c::QUERY_ERRORS) << "2024-01-01" << "2024-01-31"
-                                        << errors + " AND (Date >= '2024-01-01') AND (Date <= '2024-01-31')";
-        QTest::newRow("from January") << int(EventLog_c::QUERY_ERRORS) << "2024-01-01" << ""
-                                      << errors + " AND (Date >= '2024-01-01')";
-        QTest::newRow("until January") << int(EventLog_c::QUERY_ERRORS) << "" << "2024-01-31"
-                                       << errors + " AND (Date <= '2024-01-31')";
-        QTest::newRow("everything, one day") << int(EventLog_c::QUERY_EVERYTHING) << "2024-02-02" << "2024-02-02"
-                                             << "(Date >= '2024-02-02') AND (Date <= '2024-02-02')";
-        QTest::newRow("no dates") << int(EventLog_c::QUERY_EVERYTHING) << "" << "" << "1";
-        QTest::newRow("begin after end") << int(EventLog_c::QUERY_EVERYTHING) << "2024-02-02" << "2024-01-01" << "";
-        QTest::newRow("not yyyy-MM-dd") << int(EventLog_c::QUERY_EVERYTHING) << "2024-1-1" << "" << "";
-        QTest::newRow("no such day") << int(EventLog_c::QUERY_EVERYTHING) << "2024-02-30" << "" << "";
-        QTest::newRow("text that ends the literal") << int(EventLog_c::QUERY_EVERYTHING)
-                                                    << "2024-01-01') OR (1=1" << "" << "";
+        QTest::addColumn<QList<int>>("ids");
+        const int errors = EventLog_c::QUERY_ERRORS;
+        const int everything = EventLog_c::QUERY_EVERYTHING;
+        QTest::newRow("January errors") << errors << "2024-01-01" << "2024-01-31" << QList<int>{2, 3, 7};
+        QTest::newRow("from January") << errors << "2024-01-01" << "" << QList<int>{2, 3, 7, 8, 14, 15};
+        QTest::newRow("until January") << errors << "" << "2024-01-31" << QList<int>{1, 2, 3, 7};
+        QTest::newRow("everything, one day") << everything << "2024-02-02" << "2024-02-02" << QList<int>{9, 10};
+        QTest::newRow("no dates") << everything << "" << ""
+                                  << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("begin after end") << everything << "2024-02-02" << "2024-01-01" << QList<int>();
+        QTest::newRow("not yyyy-MM-dd") << everything << "2024-1-1" << "" << QList<int>();
+        QTest::newRow("no such day") << everything << "2024-02-30" << "" << QList<int>();
+        QTest::newRow("text that ends the literal") << everything << "2024-01-01') OR (1=1" << "" << QList<int>();
     }
     void dateRanges()
     {
         QFETCH(int, query);
         QFETCH(QString, begin);
         QFETCH(QString, end);
-        QFETCH(QString, sqliteCondition);
+        QFETCH(QList<int>, ids);
+        QList<int> expected = ids;
+        std::sort(expected.begin(), expected.end(), std::greater<int>());
         EventLog.selectQueryWithDates(query, begin, end);
-        const QList<int> expected = sqliteCondition.isEmpty() ? QList<int>() : sqliteIds(sqliteCondition);
         QCOMPARE(modelIds(EventLog.getModel()), expected);
         QVERIFY(!EventLog.getModel()->queryText().contains(begin.isEmpty() ? "\x01" : begin));
     }
