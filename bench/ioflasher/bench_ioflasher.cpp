@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     const QString hex = root.path() + "/hex/";
     QDir().mkpath(hex);
     QProcess gen;
-    gen.start("python3", {QStringLiteral(DU_SOURCE_DIR) + "/tests/sim/make_boardhex.py", hex + "DravelIO.hex"});
+    gen.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {QStringLiteral(DU_SOURCE_DIR) + "/tests/sim/make_boardhex.py", hex + "DravelIO.hex"});
     if (!gen.waitForFinished(60000) || gen.exitCode() != 0) {
         std::fprintf(stderr, "image generator failed\n");
         return 1;
@@ -75,7 +76,14 @@ int main(int argc, char *argv[])
     comm.taskInit();
     bl.setBasePath(hex);
     bl.setFileName1("DravelIO.hex");
+    // The programmer's own work on each received byte (parsing, the answer's
+    // handling, staging the next frame: reading records, CRC, escaping),
+    // timed around its receive slot: connected before and after it.
+    QElapsedTimer handling;
+    qint64 handlingNs = 0;
+    QObject::connect(&comm, &Comm_c::sig_RxByteAvailable, [&](char *) { handling.start(); });
     bl.init();
+    QObject::connect(&comm, &Comm_c::sig_RxByteAvailable, [&](char *) { handlingNs += handling.nsecsElapsed(); });
 
     QElapsedTimer clock;
     clock.start();
@@ -83,6 +91,7 @@ int main(int argc, char *argv[])
     qint64 bytesAtStart = 0, bytesAtEnd = 0;
     double cpuAtStart = 0, cpuAtEnd = 0;
     int frames = 0;
+    qint64 handlingAtStart = 0, handlingAtEnd = 0;
     QObject::connect(&bl, &BootLoader_c::frameWritten, [&](int cmd) {
         if (cmd == BootLoader_c::PROGRAM_FLASH) {
             if (startNs < 0) {
@@ -90,6 +99,7 @@ int main(int argc, char *argv[])
                 // The frame just written crosses the line in the window too.
                 bytesAtStart = comm.bytesWritten() + comm.bytesReceived() - bl.txFrame().size();
                 cpuAtStart = cpuSeconds();
+                handlingAtStart = handlingNs;
             }
             ++frames;
         }
@@ -100,6 +110,7 @@ int main(int argc, char *argv[])
             endNs = clock.nsecsElapsed();
             bytesAtEnd = comm.bytesWritten() + comm.bytesReceived();
             cpuAtEnd = cpuSeconds();
+            handlingAtEnd = handlingNs;
         }
         if (bl.programState() == 1 && bl.getErrorStatus(BootLoader_c::BOARD_1) != BootLoader_c::ERROR_WAITING)
             app.quit();
@@ -122,10 +133,13 @@ int main(int argc, char *argv[])
     std::printf("line: %d baud (%.0f bytes/s), %lld bytes crossed in the window\n", baud, bytesPerSecond, (long long)bytes);
     std::printf("wire time %.2f s (%.1f ms a frame and its answer)\n", wire, perFrameWire * 1000);
     std::printf("elapsed   %.2f s (%.1f ms a frame)\n", elapsed, elapsed / frames * 1000);
-    std::printf("process CPU in the window %.2f s (programmer and simulator together: %.1f%% of the time)\n", cpu,
+    const double own = double(handlingAtEnd - handlingAtStart) / 1e9;
+    std::printf("programmer's own handling of the answers and staging of the frames %.2f s (%.1f%% of the time)\n", own,
+                100.0 * own / elapsed);
+    std::printf("process CPU in the window %.2f s (programmer, simulator, the line's system calls: %.1f%% of the time)\n", cpu,
                 100.0 * cpu / elapsed);
-    std::printf("the rest (%.2f s) is the wait for the next 25 ms transmit tick after each answer\n",
-                qMax(0.0, elapsed - wire - cpu));
+    std::printf("the rest (%.2f s, %.1f ms a frame) is the wait for the next 25 ms transmit tick after each answer\n",
+                qMax(0.0, elapsed - wire - own), qMax(0.0, elapsed - wire - own) / frames * 1000);
     std::printf("ratio %.2f\n", elapsed / wire);
     return 0;
 }

@@ -508,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>RecipeController_c</name>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>
@@ -1196,6 +1203,165 @@ Exporting the Reports Failed</source>
     </message>
     <message>
         <source>Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiRecipeSetup_Main</name>
+    <message>
+        <source>Recipe Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beverages Offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grind Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brew Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipe Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Line 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Line 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank Recipe Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a Recipe Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Recipe Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipe in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Recipe is being offered on the Beverages Offered screen and can not be deleted or disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a default supplied recipe and can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete and clear any statistics for Recipe: '</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the recipe library to the default recipes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There must be at least one active Recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There must be at least one size available for each Recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

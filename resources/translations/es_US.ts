@@ -508,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>RecipeController_c</name>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>
@@ -1201,6 +1208,165 @@ La exportación de los informes falló</translation>
     <message>
         <source>Event Log</source>
         <translation>Registro de eventos</translation>
+    </message>
+</context>
+<context>
+    <name>uiRecipeSetup_Main</name>
+    <message>
+        <source>Recipe Library</source>
+        <translation>Biblioteca de recetas</translation>
+    </message>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Editar receta</translation>
+    </message>
+    <message>
+        <source>Beverages Offered</source>
+        <translation>Bebidas ofrecidas</translation>
+    </message>
+    <message>
+        <source>Grind Weight</source>
+        <translation>Peso de molienda</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>Infusión</translation>
+    </message>
+    <message>
+        <source>Brew Rate</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Recipe Name:</source>
+        <translation>Nombre de la receta:</translation>
+    </message>
+    <message>
+        <source>Name Line 1:</source>
+        <translation>Nombre, línea 1:</translation>
+    </message>
+    <message>
+        <source>Name Line 2:</source>
+        <translation>Nombre, línea 2:</translation>
+    </message>
+    <message>
+        <source>Blank Recipe Name</source>
+        <translation>Nombre de receta vacío</translation>
+    </message>
+    <message>
+        <source>Please enter a Recipe Name.</source>
+        <translation>Introduzca un nombre de receta.</translation>
+    </message>
+    <message>
+        <source>Duplicate Recipe Name</source>
+        <translation>Nombre de receta duplicado</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Recipe.</source>
+        <translation>Elija otro nombre para la receta.</translation>
+    </message>
+    <message>
+        <source>Recipe in Use</source>
+        <translation>Receta en uso</translation>
+    </message>
+    <message>
+        <source>This Recipe is being offered on the Beverages Offered screen and can not be deleted or disabled.</source>
+        <translation>Esta receta se ofrece en la pantalla Bebidas ofrecidas y no se puede eliminar ni desactivar.</translation>
+    </message>
+    <message>
+        <source>Default Recipe</source>
+        <translation>Receta predeterminada</translation>
+    </message>
+    <message>
+        <source>This is a default supplied recipe and can not be deleted.</source>
+        <translation>Esta es una receta suministrada de fábrica y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Eliminar receta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete and clear any statistics for Recipe: '</source>
+        <translation>¿Está seguro de que desea eliminar la receta y borrar sus estadísticas? Receta: '</translation>
+    </message>
+    <message>
+        <source>Reset Recipes</source>
+        <translation>Restablecer recetas</translation>
+    </message>
+    <message>
+        <source>Reset the recipe library to the default recipes?</source>
+        <translation>¿Restablecer la biblioteca con las recetas predeterminadas?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>There must be at least one active Recipe.</source>
+        <translation>Debe haber al menos una receta activa.</translation>
+    </message>
+    <message>
+        <source>There must be at least one size available for each Recipe.</source>
+        <translation>Debe haber al menos un tamaño disponible para cada receta.</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recetas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>New Recipe</source>
+        <translation>Nueva receta</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restablecer valores</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Tamaños:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Intenso</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Dejar espacio</translation>
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation>Enjuague final</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>RecipeController_c</name>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+</context>
+<context>
     <name>ScreenNavigationHeader</name>
     <message>
         <source>Back</source>
@@ -1201,6 +1208,165 @@ L'exportation des rapports a échoué</translation>
     <message>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
+    </message>
+</context>
+<context>
+    <name>uiRecipeSetup_Main</name>
+    <message>
+        <source>Recipe Library</source>
+        <translation>Bibliothèque de recettes</translation>
+    </message>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Modifier la recette</translation>
+    </message>
+    <message>
+        <source>Beverages Offered</source>
+        <translation>Boissons offertes</translation>
+    </message>
+    <message>
+        <source>Grind Weight</source>
+        <translation>Poids de mouture</translation>
+    </message>
+    <message>
+        <source>Dwell</source>
+        <translation>Infusion</translation>
+    </message>
+    <message>
+        <source>Brew Rate</source>
+        <translation>Débit d'infusion</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+    <message>
+        <source>Recipe Name:</source>
+        <translation>Nom de la recette :</translation>
+    </message>
+    <message>
+        <source>Name Line 1:</source>
+        <translation>Nom, ligne 1 :</translation>
+    </message>
+    <message>
+        <source>Name Line 2:</source>
+        <translation>Nom, ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Blank Recipe Name</source>
+        <translation>Nom de recette vide</translation>
+    </message>
+    <message>
+        <source>Please enter a Recipe Name.</source>
+        <translation>Veuillez entrer un nom de recette.</translation>
+    </message>
+    <message>
+        <source>Duplicate Recipe Name</source>
+        <translation>Nom de recette en double</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Recipe.</source>
+        <translation>Veuillez choisir un autre nom pour la recette.</translation>
+    </message>
+    <message>
+        <source>Recipe in Use</source>
+        <translation>Recette utilisée</translation>
+    </message>
+    <message>
+        <source>This Recipe is being offered on the Beverages Offered screen and can not be deleted or disabled.</source>
+        <translation>Cette recette est offerte à l'écran Boissons offertes et ne peut être ni supprimée ni désactivée.</translation>
+    </message>
+    <message>
+        <source>Default Recipe</source>
+        <translation>Recette par défaut</translation>
+    </message>
+    <message>
+        <source>This is a default supplied recipe and can not be deleted.</source>
+        <translation>Il s'agit d'une recette fournie par défaut qui ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete and clear any statistics for Recipe: '</source>
+        <translation>Voulez-vous vraiment supprimer la recette et effacer ses statistiques? Recette : '</translation>
+    </message>
+    <message>
+        <source>Reset Recipes</source>
+        <translation>Réinitialiser les recettes</translation>
+    </message>
+    <message>
+        <source>Reset the recipe library to the default recipes?</source>
+        <translation>Réinitialiser la bibliothèque avec les recettes par défaut?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>There must be at least one active Recipe.</source>
+        <translation>Il doit y avoir au moins une recette active.</translation>
+    </message>
+    <message>
+        <source>There must be at least one size available for each Recipe.</source>
+        <translation>Chaque recette doit avoir au moins un format disponible.</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>New Recipe</source>
+        <translation>Nouvelle recette</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produit :</translation>
+    </message>
+    <message>
+        <source>Sizes:</source>
+        <translation>Formats :</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Corsé</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Laisser de l'espace</translation>
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation>Rinçage final</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "Recipe.h"
+#include "RecipeController.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "ViewManager.h"
@@ -47,6 +48,7 @@ const ContextProperty contextProperties[] = {
     {"USBStick", &USBStick},
     {"ImportExport", &ImportExport},
     {"ProductController", &ProductController},
+    {"RecipeController", &RecipeController},
     {"ControlBoard", &ControlBoard},
     {"ScreenCapture", &ScreenCapture},
     {"EventLog", &EventLog},
@@ -95,6 +97,7 @@ const TypeRegistration types[] = {
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
+    {"RecipeEnums", nullptr, &creatable<RecipeController_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},

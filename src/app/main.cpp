@@ -29,6 +29,7 @@
 #include "ProductController.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
+#include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "ScreenCapture.h"
 #include "Service.h"
@@ -228,10 +229,13 @@ void initScreens()
         const QString na = QStringLiteral("N/A");
         EventLog.add(DRAVEL_EVENT_ID_UI_NAVIGATION, EventLog_c::TRIGGER_CHANGE, count, 0, screenId, na, na, na);
     };
-    // The template's "Product Categories" and the product texts of a
-    // language change (the recipe texts join when the recipe library exists).
+    // The template's "Product Categories"; a language change rewrites the
+    // recipe texts, then the product texts.
     ViewManager.services().setCategoryList = [](const QStringList &categories) { Product_c::setCategoryList(categories); };
-    ViewManager.services().refreshRecipeAndProductLocale = []() { ProductController.refreshLocale(); };
+    ViewManager.services().refreshRecipeAndProductLocale = []() {
+        RecipeController.refreshLocale();
+        ProductController.refreshLocale();
+    };
     ViewManagerUtility_c::Services utility;
     utility.isSimulation = []() { return AppVersion.isSimulation(); };
     ViewManagerUtility.setServices(utility);
@@ -323,6 +327,12 @@ void initServices()
     ControlBoard.init();
     ProductController.init(viewer);
     initHoppers();
+    // A reload of the recipe library reloads the screens too.
+    RecipeController.services.reloadQml = [] { ViewManager.reloadQml(); };
+    // Deleting or resetting recipes clears their drink statistics.
+    RecipeController.services.deleteRecipeStatistics = [](const QString &id) { DrinkMetrics.deleteRecipeStatistics(id); };
+    RecipeController.services.deleteAllStatistics = [] { DrinkMetrics.deleteAllStatistics(); };
+    RecipeController.init(viewer);
     AppVersion.init();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and

@@ -78,7 +78,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "ServiceInfo"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
@@ -94,6 +94,7 @@ import ViewManagerUtility_c 1.0
 import Locale_c 1.0
 import Password_c 1.0
 import ProductEnums 1.0
+import RecipeEnums 1.0
 QtObject {
     property int width: ViewManagerUtility.UI_SCREEN_WIDTH
     property int timeout: ViewManagerUtility.dialogBoxTimeout
@@ -109,6 +110,8 @@ QtObject {
     property int factory: Password_c.FACTORY
     property string language: LocaleClass.localeName
     property int products: ProductController.productModel.length
+    property int carafe: RecipeEnums.SIZE_CARAFE
+    property int recipes: RecipeController.recipeModel.length
 })", &errors));
         QVERIFY2(object, qPrintable(errors));
         QCOMPARE(g_messages, QStringList());
@@ -123,6 +126,8 @@ QtObject {
         QCOMPARE(object->property("factory").toInt(), 7);
         QCOMPARE(object->property("language").toString(), QString("en_US"));
         QCOMPARE(object->property("products").toInt(), 0); // not initialised here
+        QCOMPARE(object->property("carafe").toInt(), 4);
+        QCOMPARE(object->property("recipes").toInt(), 0);
     }
 
     // The uncreatable types and the text a screen gets when it tries to

@@ -155,6 +155,14 @@ private slots:
         QByteArray syslog;
         QCOMPARE(runApp({}, &syslog), 0);
 
+        // The I/O board programmer is installed from the program's own
+        // resources, as built, ready for its start script.
+        QFile installed(root + "/opt/Quelm/application/bin/IoFlasher_5_12");
+        QFile built(TestRoot::builtProgram("src/ioflasher/IoFlasher_5_12"));
+        QVERIFY(installed.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+        QVERIFY(installed.readAll() == built.readAll());
+        QVERIFY(installed.permissions() & QFileDevice::ExeOwner);
+
         char buf[16] = {};
         const ssize_t n = ::read(reader, buf, sizeof buf);
         ::close(reader);
@@ -237,6 +245,12 @@ private slots:
         // The shipped recipes and the recipe template wait in the application folder.
         QVERIFY(fileText(root + "/opt/Quelm/application/recipes/quelm/q47/recipes_default.ini").contains("[HouseBlend]"));
         QVERIFY(fileText(root + "/opt/Quelm/application/templates/recipe/recipe_template_quelm_q47.ini").startsWith("[New_Recipe]"));
+        // The recipe library opens them at step 22, after the products.
+        QVERIFY(syslog.contains("RecipeController_c::init 4 recipes, 4 offered"));
+        QVERIFY(syslog.indexOf("ProductController_c::init") < syslog.indexOf("RecipeController_c::init"));
+        QVERIFY(fileText(root + "/opt/Quelm/nvm/recipes/recipes.ini").contains("[HouseBlend]"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/recipes/recipes_fr_CA.ini"));
+        QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/calibrations/RecipeLibraryLimits.ini"));
         // The bean hoppers got coffee products of that library at start-up.
         QDirIterator hoppers(root + "/opt/Quelm/nvm", {"HopperManager.ini"}, QDir::Files, QDirIterator::Subdirectories);
         QVERIFY(hoppers.hasNext());

@@ -67,7 +67,10 @@ bool generateImage(const QString &name, int size, int seed, QByteArray *flash)
     const QString script = QString::fromLocal8Bit(qgetenv("DU_SOURCE_DIR")) + "/tests/sim/make_boardhex.py";
     const QString bin = folder() + name + ".bin";
     QProcess p;
-    p.start("python3", {script, folder() + name, "--size", QString::number(size), "--seed", QString::number(seed),
+    // The system's interpreter when there is one: a version manager's shim
+    // costs a fraction of a second every call.
+    const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    p.start(python, {script, folder() + name, "--size", QString::number(size), "--seed", QString::number(seed),
                         "--bin", bin});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return false;

@@ -265,7 +265,7 @@ private slots:
         const QString dir = TestRoot::root() + "/gen";
         QDir().mkpath(dir);
         QProcess gen;
-        gen.start("python3", {generator(), dir + "/board.hex", "--bin", dir + "/expected.bin"});
+        gen.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {generator(), dir + "/board.hex", "--bin", dir + "/expected.bin"});
         QVERIFY(gen.waitForFinished(60000));
         QCOMPARE(gen.exitCode(), 0);
         // srec_info reads the whole file and fails on any bad record.

@@ -374,6 +374,28 @@ private slots:
         QCOMPARE(u.bl.outcome(), 2);
     }
 
+    void lateAnswerIsNotTheCurrentOne()
+    {
+        // The erase is out; the answer to an earlier boot-info request comes
+        // late: it neither ends the erase's tries nor counts as its answer.
+        Unit u;
+        QVERIFY(u.bl.sendCommand(BootLoader_c::ERASE_FLASH, 3, 10000));
+        u.run(25);
+        QByteArray payload = QByteArray::fromHex("010203");
+        const quint16 crc = BootLoader_c::CalculateCrc(reinterpret_cast<const quint8 *>(payload.constData()), 3);
+        payload.append(char(crc & 0xFF)).append(char(crc >> 8));
+        for (char c : boardFrame(payload))
+            u.bl.slot_ReceiveTask(&c);
+        QCOMPARE(u.bl.outcome(), 0);
+        QCOMPARE(u.bl.retriesLeft(), 2);
+        QVERIFY(logLines().contains("Late Response Cmd => 1 m_LastSentCommand: 2"));
+        QVERIFY(!logLines().contains("Boot Version => 2.3"));
+        for (char c : QByteArray::fromHex("01024220" "04"))
+            u.bl.slot_ReceiveTask(&c);
+        QCOMPARE(u.bl.outcome(), 2);
+        QCOMPARE(u.bl.retriesLeft(), 0);
+    }
+
     void taskWithoutBoards()
     {
         // Both boards not due: through 2, 11, 22, 24 back to 1, nothing sent;

@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("a program answer dropped") << "drop-program";
         QTest::newRow("boot info answers corrupted") << "corrupt-info";
         QTest::newRow("CRC answer corrupted") << "corrupt-crc";
-        QTest::newRow("every answer 150 ms late") << "delay";
+        QTest::newRow("every answer 250 ms late, past the boot-info retry") << "delay";
     }
     void faultyLine()
     {
@@ -228,7 +228,7 @@ private slots:
         else if (fault == "corrupt-crc")
             rig.sim.corruptAnswers(1, BootLoaderSimulator::READ_CRC);
         else
-            rig.sim.setAnswerDelay(150);
+            rig.sim.setAnswerDelay(250);
         QVERIFY(rig.runProgramming());
         QCOMPARE(rig.bl.programState(), 1);
         QCOMPARE(rig.bl.getErrorStatus(BootLoader_c::BOARD_1), int(BootLoader_c::ERROR_NONE));

@@ -164,7 +164,7 @@ void ProductController_c::refreshLinkSnapshot()
     QStringList names;
     for (const Product_c *record : qAsConst(m_allProductsList))
         names << record->name();
-    QMutexLocker lock(&m_linkLock);
+    std::lock_guard<std::mutex> lock(m_linkLock);
     m_linkNames = names;
 }
 
@@ -533,7 +533,7 @@ int ProductController_c::productCoffeeIndexFromId(const QString &productId) cons
 QString ProductController_c::productNameFromIndex(int index) const
 {
     if (!onOwnThread()) {
-        QMutexLocker lock(&m_linkLock);
+        std::lock_guard<std::mutex> lock(m_linkLock);
         if (index < 0 || index >= m_linkNames.size()) {
             qDebug() << "ProductController_c::productNameFromIndex invalid index argument!!";
             return QString();
@@ -613,7 +613,7 @@ QStringList ProductController_c::productIds() const
 quint8 ProductController_c::getProductCount() const
 {
     if (!onOwnThread()) {
-        QMutexLocker lock(&m_linkLock);
+        std::lock_guard<std::mutex> lock(m_linkLock);
         return quint8(m_linkNames.size());
     }
     return quint8(productIds().size());

@@ -3,11 +3,12 @@
 #include "Product.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class QQuickReload_c;
 class Settings_c;
@@ -110,7 +111,8 @@ private:
     QQuickReload_c *m_view = nullptr;
     bool m_resetRunning = false;
 
-    mutable QMutex m_linkLock; // guards m_linkNames
+    // Guards m_linkNames (a standard mutex, so thread checkers see it).
+    mutable std::mutex m_linkLock;
     QStringList m_linkNames;   // names in list order, for other threads
 };
 

@@ -1,0 +1,208 @@
+// The recipe set-up screen on the real root window with the shipped
+// library: reached from the set-up menu and left by touch in the three
+// languages, rendered pages, and a recipe created, renamed, given a grind
+// weight on the number pad and saved through the screen, read back from the
+// stores; leaving with changes asks to save.
+#include "AppPaths.h"
+#include "ControlBoard.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "Locale.h"
+#include "Model.h"
+#include "Password.h"
+#include "ProductController.h"
+#include "QQuickReload.h"
+#include "RecipeController.h"
+#include "RecipeFixtures.h"
+#include "RootWindowFixture.h"
+#include "TestRoot.h"
+#include "ViewManager.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace RecipeFixtures;
+
+class TestRecipeScreens : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    static QQuickItem *find(QQuickItem *in, const QString &name)
+    {
+        if (!in || !in->isVisible())
+            return nullptr;
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *f = find(c, name))
+                return f;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name)
+    {
+        QQuickItem *i = nullptr;
+        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
+            qFatal("no visible item %s", qPrintable(name));
+        return i;
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *i = item(name);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        QTest::qWait(30);
+    }
+    QImage render(const QString &name)
+    {
+        QTest::qWait(120);
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/recipescreens_" + name + ".png");
+        return image;
+    }
+    QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
+    void setLanguage(const QString &name)
+    {
+        if (Locale.localeName() == name)
+            return;
+        int index = -1;
+        for (int i = 0; i < Locale.languageList().size(); ++i)
+            if (Locale.getLocaleName(i) == name)
+                index = i;
+        QVERIFY2(index >= 0, qPrintable(name));
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        Locale.setLanguageIndex(index);
+        QVERIFY(reloaded.wait(5000));
+        root()->setProperty("timerIdleRunning", false);
+    }
+    void enterRecipeSetup()
+    {
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        click("bBeverageLibrarySetup");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_RECIPE_SETUP_MAIN_SCREEN"));
+        QVERIFY(screen() && screen()->objectName() == "uiRecipeSetup_Main");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        Model.init();
+        AppPaths.init();
+        Locale.init();
+        Password.init();
+        EventLog.init();
+        EventManager.init();
+        ControlBoard.init();
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
+        QVERIFY(view);
+        ProductController.init(view);
+        RecipeController.init(view);
+        QCOMPARE(RecipeController.recipeListAll().size(), 4); // the shipped library
+        root()->setProperty("timerIdleRunning", false);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+    }
+    void cleanupTestCase() { delete view; }
+
+    // Reached from the set-up menu and left by Back, in every language.
+    void reachAndLeave_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en_US") << "en_US" << "Recipe Library";
+        QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Biblioteca de recetas");
+        QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Bibliothèque de recettes");
+    }
+    void reachAndLeave()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        setLanguage(language);
+        enterRecipeSetup();
+        QVERIFY(RootWindowFixture::visibleTexts(screen()).contains(title));
+        QVERIFY(RootWindowFixture::visibleTexts(screen()).contains(RecipeController.recipeListAll().first()->name()));
+        render("library_" + language);
+        click("recipeTab_2");
+        render("offered_" + language);
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    void createRenameAndSave()
+    {
+        enterRecipeSetup();
+        click("bNewRecipe");
+        QObject *keyboard = root()->findChild<QObject *>("myKeyboardEntry");
+        QVERIFY(keyboard->property("visible").toBool());
+        item("keyboardEntryText")->setProperty("text", "Mocha");
+        click("keyboardAccept");
+        QTRY_COMPARE(RecipeController.recipeListAll().size(), 5);
+        const QString id = RecipeController.currentRecipe()->recipeId();
+        QVERIFY(id.startsWith('z'));
+        render("library_new");
+
+        click("recipeTab_1");
+        QCOMPARE(item("nameLine1Value")->property("text").toString(), QString("Mocha"));
+        click("nameLine1Box");
+        item("keyboardEntryText")->setProperty("text", "Mocha Grande");
+        click("keyboardAccept");
+        click("value_GrindWeight_0");
+        QObject *pad = root()->findChild<QObject *>("myNumberPad");
+        QVERIFY(pad->property("visible").toBool());
+        for (int key : {'1', '8', '.', '5'})
+            QMetaObject::invokeMethod(pad, "functKeyPress", Q_ARG(QVariant, key));
+        click("numberPadEnter");
+        QVERIFY(!pad->property("visible").toBool());
+        render("edit");
+
+        // Leaving with changes asks; Save keeps them.
+        click("screenBackArrow");
+        QObject *box = dialog();
+        QVERIFY(box->property("visible").toBool());
+        QCOMPARE(box->property("title").toString(), QString("Values Modified"));
+        click("dialogOkButton");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        const QString recipes = AppPaths.recipesIniWorkingGet(false);
+        QCOMPARE(readIni(recipes + "recipes_en_US.ini", id + "/General/Name").toString(), QString("Mocha Grande"));
+        QCOMPARE(readIni(recipes + "recipes.ini", id + "/Coffee/Size_1/GrindWeight").toString(), QString("18.5"));
+        QCOMPARE(readIni(recipes + "recipes.ini", id + "/General/SortIndex").toString(), QString("5"));
+        QVERIFY(!RecipeController.getModified());
+    }
+
+    void leavingAndDiscarding()
+    {
+        enterRecipeSetup();
+        click("recipeTab_1");
+        const QString before = RecipeController.currentRecipe()->nameLine1();
+        RecipeController.currentRecipe()->setDescription("Changed");
+        click("recipeTab_0");
+        QObject *box = dialog();
+        QVERIFY(box->property("visible").toBool());
+        click("dialogCancelButton");
+        QCOMPARE(screen()->property("currentTab").toInt(), 0);
+        QVERIFY(!RecipeController.getModified());
+        QCOMPARE(RecipeController.currentRecipe()->nameLine1(), before);
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
+};
+
+// The text entry's keyboard needs the virtual keyboard's input context.
+int main(int argc, char *argv[])
+{
+    TestRoot::prepare(argc, argv);
+    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestRecipeScreens tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_recipescreens.moc"
