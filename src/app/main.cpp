@@ -46,6 +46,7 @@
 #include "ViewManagerUtility.h"
 #include "Version.h"
 
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -471,6 +472,18 @@ void registerConsoleCommands()
     });
     console->registerCommand(QStringLiteral("^log filter "), [](const QString &rest) {
         quelm::logging_filter_command(rest);
+    });
+    // "reports export yyyy-MM-dd yyyy-MM-dd": the statistics screen's report
+    // export to the stick, for a technician at the console.
+    console->registerCommand(QStringLiteral("^reports export "), [](const QString &rest) {
+        const QStringList days = rest.simplified().split(QLatin1Char(' '));
+        if (days.size() != 2 || !QDate::fromString(days.at(0), Qt::ISODate).isValid()
+            || !QDate::fromString(days.at(1), Qt::ISODate).isValid()) {
+            qWarning() << "reports export: expected two days yyyy-MM-dd";
+            return;
+        }
+        ImportExport.generateReports(days.at(0), days.at(1));
+        ImportExport.exportReports(AppPaths.databaseUrl(), AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
     });
 }
 

@@ -114,8 +114,9 @@ class TestStartUp : public QObject
             QTest::qWait(50);
         if (drive)
             drive(port);
-        app.terminate();
-        if (!app.waitForFinished(15000)) {
+        if (app.state() != QProcess::NotRunning)
+            app.terminate();
+        if (app.state() != QProcess::NotRunning && !app.waitForFinished(15000)) {
             app.kill();
             return -101;
         }
@@ -455,6 +456,52 @@ private slots:
         // The video check found no screen-saver video and cleared the name.
         QVERIFY(working.contains("ScreenSaverName=\n"));
         QVERIFY(working.contains("[SizeStartScreen_en_US]"));
+    }
+
+    // The drink statistics' seams main fills, on the running program: the
+    // statistics screen's export (console "reports export") writes every
+    // registered report under its header and a copy of the statistics
+    // database to the stick; a keypad model change closes the statistics
+    // database before the data folder goes, then restarts.
+    void statisticsSeamsOfMain()
+    {
+        QFile inst(root + "/etc/quelm/installation.ini");
+        QVERIFY(inst.open(QIODevice::Append));
+        inst.write("[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_MODEL_CHANGE_208V_STEP1=4110\n"
+                   "[Identity]\nModelCodeQ47=4710\nModelCodeZ26=2620\n");
+        inst.close();
+        const QString drinks = root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
+        const QString reports = root + "/media/usb/app/Reports/";
+
+        QByteArray syslog;
+        const int status = runApp({}, &syslog, [&](quint16 port) {
+            QVERIFY(QDir().mkpath(root + "/media/usb/app"));
+            QVERIFY(logShows("AppPaths_c: stick changed"));
+            consoleCommand(port, "reports export 2026-01-01 2026-01-31");
+            QVERIFY(logShows("ImportExport_c::exportReports done"));
+            const QList<QPair<QString, QByteArray>> files = {
+                {"GrinderReport.csv", "Unit S/N, Date, Grinder, Total Daily Cycles, Cumulative Cycles, "
+                                      "Total Daily Run Time(s), Cummulative Run Time (s), Date2"},
+                {"DrinkLogReport.csv", "Unit S/N, Date, Size, Recipe, Total Daily Cycles, Cummulative Cycles, Date2"},
+                {"ActiveNoticeReport.csv", "Unit_ID, Date, Time, Event, Count, State, Date2"}};
+            for (const auto &f : files)
+                QVERIFY2(fileText(reports + f.first).startsWith(f.second + "\n"), qPrintable(f.first));
+            QProcess sqlite;
+            sqlite.start("sqlite3", {"-batch", reports + "DrinkMetricsDatabase.sqlite", "select count(*) from DrinkLog"});
+            QVERIFY(sqlite.waitForFinished(10000));
+            QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("0"));
+
+            // Model change (Q47 at first start, Z26 asked).
+            QVERIFY(QFile::exists(drinks));
+            consoleCommand(port, "password 4100 4110 2620");
+            QVERIFY(logShows("DrinkMetrics: database closed and removed"));
+            QVERIFY(logShows("Model_c:: modelIDSet() - New Model: "));
+        });
+        QCOMPARE(status, 75); // a recorded restart on a development root
+        QVERIFY(!QFile::exists(drinks));
+        // The closer ran within the change, before the new model was stored.
+        QVERIFY(syslog.indexOf("DrinkMetrics: database closed and removed") < syslog.indexOf("New Model: "));
+        QVERIFY(fileText(root + "/var/log/display-unit-commands.log").contains("/etc/init.d/quelm restart"));
     }
 
     void factoryArgument_data()
