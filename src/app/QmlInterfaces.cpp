@@ -5,6 +5,7 @@
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
+#include "DemoMode.h"
 #include "Digital_IO.h"
 #include "HopperManager.h"
 #include "ImportExport.h"
@@ -58,6 +59,7 @@ const ContextProperty contextProperties[] = {
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
     {"DrinkMetrics", &DrinkMetrics},
+    {"DemoMode", &DemoMode},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},

@@ -9,6 +9,7 @@
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
+#include "DemoMode.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
 #include "Digital_IO.h"
@@ -365,6 +366,19 @@ void initReports()
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
+// Step 22: demo mode, after the statistics' first refresh and before the
+// worker threads: the link thread asks it too. Every part that would take
+// the missing board as a fault asks it first.
+void initDemoMode()
+{
+    auto active = [] { return DemoMode.activeGet(); };
+    ControlBoard.services().demoModeActive = active;
+    Recipe_c::services().demoModeActive = active;
+    DisplayLink_c::peers().demoModeActive = active;
+    AppVersion.setSimulationSource([] { return DemoMode.activeGet(); });
+    DemoMode.init();
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -385,6 +399,7 @@ void initServices()
     // product libraries (and, once it exists, the dispense sequencer).
     initStatisticsLookups();
     DrinkMetrics.initRecipeAndProductMetric();
+    initDemoMode();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
@@ -410,6 +425,11 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
+    Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
+    // Auto-brew reads off until its service exists.
+    Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return false; });
+    QObject::connect(&DemoMode, &DemoMode_c::activeChanged, &Password, &Password_c::applicationModeChanged,
+                     Qt::UniqueConnection);
     Password.init();
 }
 
