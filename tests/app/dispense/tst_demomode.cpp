@@ -17,14 +17,14 @@
 #include "Model.h"
 #include "ProductController.h"
 #include "RecipeController.h"
+#include "RecipeFixtures.h"
 #include "TestMessage.h"
 #include "TestRoot.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+
+using RecipeFixtures::writeIni;
 
 namespace {
 
@@ -43,16 +43,6 @@ int modelBrewStatus()
 {
     const int state = ControlBoard.property("brewState").toInt();
     return state == 0 ? 0 : state + 1;
-}
-
-void writeIni(const QString &path, const QList<QPair<QString, QVariant>> &values)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    QSettings ini(path, QSettings::IniFormat);
-    for (const auto &kv : values)
-        ini.setValue(kv.first, kv.second);
-    ini.sync();
 }
 
 // Records of the link's receive dispatch, as (element, data bytes).
