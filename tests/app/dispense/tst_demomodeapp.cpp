@@ -1,7 +1,7 @@
 // Demo mode in the real display program on a desk without a board: the
 // console switches it on (the missing board's event cleared, the machine
-// model ready), the keypad command toggles it, the clean-in-place console
-// commands answer with demo mode off.
+// model ready), a coffee brews in 30 s, the keypad command toggles it, the
+// clean-in-place console commands answer with demo mode off.
 #include "TestRoot.h"
 
 #include <QDir>
@@ -51,6 +51,14 @@ class TestDemoModeApp : public QObject
         return messages().indexOf(text, from) >= 0;
     }
 
+    QByteArray sqlite(const QString &sql) const
+    {
+        QProcess p;
+        p.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite", sql});
+        p.waitForFinished(10000);
+        return p.readAllStandardOutput().trimmed();
+    }
+
 private slots:
     void demoModeOnADeskWithoutBoard()
     {
@@ -92,6 +100,22 @@ private slots:
         QVERIFY(waitFor("\"NoCommError\"  DeActivated From Active List!", mark));
         QVERIFY(waitFor("readyCoffeeSystemStatusUpdate: m_readyStatus true", mark));
         QVERIFY(waitFor("readyHotWaterSystemStatusUpdate:  true", mark));
+
+        // A coffee with no board: the sequencer's start is accepted by demo
+        // mode with its own number, the brew statuses play for 30 s, then idle.
+        mark = messages().size();
+        QElapsedTimer brew;
+        brew.start();
+        console("dispense start HouseBlend 0");
+        QVERIFY(waitFor("DemoMode_c::startBeverage", mark));
+        QVERIFY(waitFor("slotCommandStartDispenseResponse - ACK of Recipe Start!", mark));
+        QVERIFY(messages().indexOf("answer for start", mark) < 0);
+        QVERIFY(waitFor("status:  BREW_STATE_START", mark));
+        QVERIFY(waitFor("status:  BREW_STATE_PISTON_RESET", mark, 40000));
+        QVERIFY(waitFor("status:  BREW_STATE_IDLE", mark, 10000));
+        QVERIFY2(brew.elapsed() >= 28000 && brew.elapsed() <= 36000, qPrintable(QString::number(brew.elapsed())));
+        // The drink is recorded once.
+        QTRY_COMPARE_WITH_TIMEOUT(sqlite("SELECT RecipeID, SizeIndex, Count FROM DrinkLog;"), QByteArray("HouseBlend|0|1"), 5000);
 
         // Keypad command: off, the board is missed again; on again.
         mark = messages().size();
