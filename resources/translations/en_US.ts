@@ -1174,6 +1174,48 @@ Exporting the Reports Failed</source>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>

@@ -1178,6 +1178,48 @@ La exportación de los informes falló</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation>Iluminación de la taza</translation>
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation>Combinación de iluminación:</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Seleccionada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation>Agua caliente y ambiente</translation>
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation>Agua caliente al mantener pulsado:</translation>
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation>Agua ambiente al mantener pulsado:</translation>
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation>Si está activado, el agua sale solo mientras se mantiene pulsado el botón.</translation>
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>

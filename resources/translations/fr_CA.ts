@@ -1178,6 +1178,48 @@ L'exportation des rapports a échoué</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation>ÉTEINT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ALLUMÉ</translation>
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation>Éclairage de la tasse</translation>
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation>Combinaison d&apos;éclairage :</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation>Eau chaude et ambiante</translation>
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation>Eau chaude par appui maintenu :</translation>
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation>Eau ambiante par appui maintenu :</translation>
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation>Si activé, l&apos;eau ne coule que tant que le bouton est maintenu.</translation>
+    </message>
+</context>
+<context>
     <name>uiMainServiceAccess</name>
     <message>
         <source>Invalid Password</source>
