@@ -1174,6 +1174,48 @@ Exporting the Reports Failed</source>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>uiMainBrewing</name>
     <message>
         <source>An issue has been detected with the left grinder.</source>
@@ -2079,6 +2121,245 @@ Exporting the Cleaning Event Log was Successful</source>
     </message>
     <message>
         <source>Model Number:  </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>EditStrip</name>
+    <message>
+        <source>Selected %1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset To Defaults</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProductDelegate</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiEditProduct</name>
+    <message>
+        <source>Product Name Line 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Name Line 1:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Name Line 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Name Line 2:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Description Line 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Description Line 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Description Line 2:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product in Use by a Recipe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>While the Product is being used by a Recipe the Product Type can not be changed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Grinder Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Product Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a Product Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Roast Profile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[No Product Image]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grinder Calibration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Main</name>
+    <message>
+        <source>Product Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bean Hoppers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Where is the Coffee?)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter New Product Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Editing Product</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product in Use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This Product is being used by a Recipe and can not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default Product</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This is a default supplied product and can not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Product </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to delete Product: &apos;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Products</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset the products and the recipes to the shipped defaults?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished" />
     </message>
 </context>

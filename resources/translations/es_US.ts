@@ -1178,6 +1178,48 @@ La exportación de los informes falló</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation>Iluminación de la taza</translation>
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation>Combinación de iluminación:</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Seleccionada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation>Agua caliente y ambiente</translation>
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation>Agua caliente al mantener pulsado:</translation>
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation>Agua ambiente al mantener pulsado:</translation>
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation>Si está activado, el agua sale solo mientras se mantiene pulsado el botón.</translation>
+    </message>
+</context>
+<context>
     <name>uiMainBrewing</name>
     <message>
         <source>An issue has been detected with the left grinder.</source>
@@ -2104,6 +2146,245 @@ El registro de limpieza se exportó correctamente</translation>
     <message>
         <source>Model Number:  </source>
         <translation>Número de modelo:  </translation>
+    </message>
+</context>
+<context>
+    <name>EditStrip</name>
+    <message>
+        <source>Selected %1:</source>
+        <translation>%1 seleccionado:</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <translation>Nuevo %1</translation>
+    </message>
+    <message>
+        <source>Reset To Defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>ProductDelegate</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Sin imagen del producto]</translation>
+    </message>
+</context>
+<context>
+    <name>uiEditProduct</name>
+    <message>
+        <source>Product Name Line 1</source>
+        <translation>Nombre del producto, línea 1</translation>
+    </message>
+    <message>
+        <source>Product Name Line 1:</source>
+        <translation>Nombre del producto, línea 1:</translation>
+    </message>
+    <message>
+        <source>Product Name Line 2</source>
+        <translation>Nombre del producto, línea 2</translation>
+    </message>
+    <message>
+        <source>Product Name Line 2:</source>
+        <translation>Nombre del producto, línea 2:</translation>
+    </message>
+    <message>
+        <source>Product Description Line 1</source>
+        <translation>Descripción del producto, línea 1</translation>
+    </message>
+    <message>
+        <source>Product Description:</source>
+        <translation>Descripción del producto:</translation>
+    </message>
+    <message>
+        <source>Product Description Line 2</source>
+        <translation>Descripción del producto, línea 2</translation>
+    </message>
+    <message>
+        <source>Product Description Line 2:</source>
+        <translation>Descripción del producto, línea 2:</translation>
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation>Nombre de producto vacío</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation>Introduzca un nombre de producto.</translation>
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation>Nombre de producto duplicado</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation>Elija otro nombre para el producto.</translation>
+    </message>
+    <message>
+        <source>Product in Use by a Recipe</source>
+        <translation>Producto en uso por una receta</translation>
+    </message>
+    <message>
+        <source>While the Product is being used by a Recipe the Product Type can not be changed.</source>
+        <translation>Mientras una receta use el producto, no se puede cambiar el tipo de producto.</translation>
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation>Seleccionar imagen...</translation>
+    </message>
+    <message>
+        <source>Product Grinder Calibration</source>
+        <translation>Calibración del molino para el producto</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>No Product Image</source>
+        <translation>Sin imagen del producto</translation>
+    </message>
+    <message>
+        <source>Please select a Product Image</source>
+        <translation>Seleccione una imagen del producto</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>¿Seguro que desea cancelar los cambios?</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Tipo de producto</translation>
+    </message>
+    <message>
+        <source>Roast Profile</source>
+        <translation>Perfil de tueste</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Imagen del producto</translation>
+    </message>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Sin imagen del producto]</translation>
+    </message>
+    <message>
+        <source>Grinder Calibration</source>
+        <translation>Calibración del molino</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Main</name>
+    <message>
+        <source>Product Library</source>
+        <translation>Biblioteca de productos</translation>
+    </message>
+    <message>
+        <source>Bean Hoppers</source>
+        <translation>Tolvas de granos</translation>
+    </message>
+    <message>
+        <source>(Where is the Coffee?)</source>
+        <translation>(¿Dónde está el café?)</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Product Setup</source>
+        <translation>Configuración de productos</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Editing</source>
+        <translation>Editando</translation>
+    </message>
+    <message>
+        <source>Enter New Product Name:</source>
+        <translation>Introduzca el nombre del nuevo producto:</translation>
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation>Nombre de producto vacío</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation>Introduzca un nombre de producto.</translation>
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation>Nombre de producto duplicado</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation>Elija otro nombre para el producto.</translation>
+    </message>
+    <message>
+        <source>Editing Product</source>
+        <translation>Editando producto</translation>
+    </message>
+    <message>
+        <source>Product in Use</source>
+        <translation>Producto en uso</translation>
+    </message>
+    <message>
+        <source>This Product is being used by a Recipe and can not be deleted.</source>
+        <translation>Una receta usa este producto y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Default Product</source>
+        <translation>Producto predeterminado</translation>
+    </message>
+    <message>
+        <source>This is a default supplied product and can not be deleted.</source>
+        <translation>Este es un producto suministrado de fábrica y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Delete Product </source>
+        <translation>Eliminar producto </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Product: &apos;</source>
+        <translation>¿Seguro que desea eliminar el producto: &apos;</translation>
+    </message>
+    <message>
+        <source>Reset Products</source>
+        <translation>Restablecer productos</translation>
+    </message>
+    <message>
+        <source>Reset the products and the recipes to the shipped defaults?</source>
+        <translation>¿Restablecer los productos y las recetas a los valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

@@ -1178,6 +1178,48 @@ L'exportation des rapports a échoué</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Dispense</name>
+    <message>
+        <source>OFF</source>
+        <translation>ÉTEINT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ALLUMÉ</translation>
+    </message>
+    <message>
+        <source>Cup lighting</source>
+        <translation>Éclairage de la tasse</translation>
+    </message>
+    <message>
+        <source>Lighting Combination:</source>
+        <translation>Combinaison d&apos;éclairage :</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_HotAndAmbientWater</name>
+    <message>
+        <source>Hot and ambient water</source>
+        <translation>Eau chaude et ambiante</translation>
+    </message>
+    <message>
+        <source>Hot Water Push And Hold:</source>
+        <translation>Eau chaude par appui maintenu :</translation>
+    </message>
+    <message>
+        <source>Ambient Water Push And Hold:</source>
+        <translation>Eau ambiante par appui maintenu :</translation>
+    </message>
+    <message>
+        <source>When on, water flows only while the button is held.</source>
+        <translation>Si activé, l&apos;eau ne coule que tant que le bouton est maintenu.</translation>
+    </message>
+</context>
+<context>
     <name>uiMainBrewing</name>
     <message>
         <source>An issue has been detected with the left grinder.</source>
@@ -2104,6 +2146,245 @@ Le journal de nettoyage a été exporté</translation>
     <message>
         <source>Model Number:  </source>
         <translation>Numéro de modèle :  </translation>
+    </message>
+</context>
+<context>
+    <name>EditStrip</name>
+    <message>
+        <source>Selected %1:</source>
+        <translation>%1 sélectionné :</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <translation>Nouveau %1</translation>
+    </message>
+    <message>
+        <source>Reset To Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ProductDelegate</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Aucune image du produit]</translation>
+    </message>
+</context>
+<context>
+    <name>uiEditProduct</name>
+    <message>
+        <source>Product Name Line 1</source>
+        <translation>Nom du produit, ligne 1</translation>
+    </message>
+    <message>
+        <source>Product Name Line 1:</source>
+        <translation>Nom du produit, ligne 1 :</translation>
+    </message>
+    <message>
+        <source>Product Name Line 2</source>
+        <translation>Nom du produit, ligne 2</translation>
+    </message>
+    <message>
+        <source>Product Name Line 2:</source>
+        <translation>Nom du produit, ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Product Description Line 1</source>
+        <translation>Description du produit, ligne 1</translation>
+    </message>
+    <message>
+        <source>Product Description:</source>
+        <translation>Description du produit :</translation>
+    </message>
+    <message>
+        <source>Product Description Line 2</source>
+        <translation>Description du produit, ligne 2</translation>
+    </message>
+    <message>
+        <source>Product Description Line 2:</source>
+        <translation>Description du produit, ligne 2 :</translation>
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation>Nom de produit vide</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation>Veuillez saisir un nom de produit.</translation>
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation>Nom de produit en double</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation>Veuillez choisir un autre nom pour le produit.</translation>
+    </message>
+    <message>
+        <source>Product in Use by a Recipe</source>
+        <translation>Produit utilisé par une recette</translation>
+    </message>
+    <message>
+        <source>While the Product is being used by a Recipe the Product Type can not be changed.</source>
+        <translation>Tant qu’une recette utilise le produit, le type de produit ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation>Sélectionner une image...</translation>
+    </message>
+    <message>
+        <source>Product Grinder Calibration</source>
+        <translation>Calibrage du moulin pour le produit</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+    <message>
+        <source>No Product Image</source>
+        <translation>Aucune image du produit</translation>
+    </message>
+    <message>
+        <source>Please select a Product Image</source>
+        <translation>Veuillez sélectionner une image du produit</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>Voulez-vous vraiment annuler vos modifications?</translation>
+    </message>
+    <message>
+        <source>Product Type</source>
+        <translation>Type de produit</translation>
+    </message>
+    <message>
+        <source>Roast Profile</source>
+        <translation>Profil de torréfaction</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Image du produit</translation>
+    </message>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Aucune image du produit]</translation>
+    </message>
+    <message>
+        <source>Grinder Calibration</source>
+        <translation>Calibrage du moulin</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Main</name>
+    <message>
+        <source>Product Library</source>
+        <translation>Bibliothèque de produits</translation>
+    </message>
+    <message>
+        <source>Bean Hoppers</source>
+        <translation>Trémies à grains</translation>
+    </message>
+    <message>
+        <source>(Where is the Coffee?)</source>
+        <translation>(Où est le café?)</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+    <message>
+        <source>Product Setup</source>
+        <translation>Configuration des produits</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Editing</source>
+        <translation>Modification de</translation>
+    </message>
+    <message>
+        <source>Enter New Product Name:</source>
+        <translation>Saisissez le nom du nouveau produit :</translation>
+    </message>
+    <message>
+        <source>Blank Product Name</source>
+        <translation>Nom de produit vide</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Name.</source>
+        <translation>Veuillez saisir un nom de produit.</translation>
+    </message>
+    <message>
+        <source>Duplicate Product Name</source>
+        <translation>Nom de produit en double</translation>
+    </message>
+    <message>
+        <source>Please choose another name for the Product.</source>
+        <translation>Veuillez choisir un autre nom pour le produit.</translation>
+    </message>
+    <message>
+        <source>Editing Product</source>
+        <translation>Modification du produit</translation>
+    </message>
+    <message>
+        <source>Product in Use</source>
+        <translation>Produit utilisé</translation>
+    </message>
+    <message>
+        <source>This Product is being used by a Recipe and can not be deleted.</source>
+        <translation>Une recette utilise ce produit; il ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Default Product</source>
+        <translation>Produit par défaut</translation>
+    </message>
+    <message>
+        <source>This is a default supplied product and can not be deleted.</source>
+        <translation>Ce produit est fourni par défaut et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Delete Product </source>
+        <translation>Supprimer le produit </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Product: &apos;</source>
+        <translation>Voulez-vous vraiment supprimer le produit : &apos;</translation>
+    </message>
+    <message>
+        <source>Reset Products</source>
+        <translation>Réinitialiser les produits</translation>
+    </message>
+    <message>
+        <source>Reset the products and the recipes to the shipped defaults?</source>
+        <translation>Rétablir les produits et les recettes aux valeurs d’usine?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>
