@@ -131,6 +131,8 @@ Screen {
             t = RecipeController.currentDispenseType
         else if (typeof BeverageManager !== "undefined" && BeverageManager.currentDispenseType !== undefined)
             t = BeverageManager.currentDispenseType
+        if (typeof t === "function")
+            t = t()
         if (t === dispenseCoffee || t === dispenseWater)
             return t
         // No dispense type reported: a hot-water recipe (category 4) is a water dispense.
