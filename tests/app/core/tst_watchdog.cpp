@@ -17,7 +17,9 @@ private slots:
         WatchDog_c wd(100, WatchDog_c::Mode_SingleShot, true);
         QSignalSpy reset(&wd, &WatchDog_c::sig_Reset);
         QVERIFY(reset.wait(1000));
-        QVERIFY(clock.elapsed() >= 95);
+        // A coarse Qt timer may fire up to 5 % early, and the two clocks
+        // round to whole milliseconds apart.
+        QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(250);
         QCOMPARE(reset.count(), 1);
         QVERIFY(!wd.isArmed());
