@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -165,7 +166,8 @@ private:
     float m_LastGrindTimeRight = 0.0f;
     bool m_BrewStartPending = false;
     bool m_WaterStartPending = false;
-    Recipe_c *m_recipe = nullptr;
+    // Not owned; a reload of the recipe library may delete it (null then).
+    QPointer<Recipe_c> m_recipe;
     enum_BeverageManagerDispenseType m_currentDispenseType = DISPENSE_INVALID;
     float m_altProductUsage = 0.0f;
     float m_productUsage = 0.0f;
