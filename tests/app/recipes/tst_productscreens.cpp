@@ -235,19 +235,19 @@ private slots:
         QTest::addColumn<QStringList>("pageTexts");
         QTest::addColumn<QStringList>("editorTexts");
         QTest::newRow("en_US") << "en_US" << QStringList{"Product Setup", "Product Library", "Delete", "Reset To Defaults"}
-                               << QStringList{"Product Name Line 1", "Product Description Line 2", "Product Type", "Product Image"};
+                               << QStringList{"Product Name Line 1", "Product Description Line 2", "Product Type", "Product Image", "Grinder Calibration"};
         QTest::newRow("es_US") << "es_US"
                                << QStringList{QString::fromUtf8("Configuración de productos"), QString::fromUtf8("Biblioteca de productos"),
                                               "Eliminar", "Restablecer valores predeterminados"}
                                << QStringList{QString::fromUtf8("Nombre del producto, línea 1"),
                                               QString::fromUtf8("Descripción del producto, línea 2"), "Tipo de producto",
-                                              "Imagen del producto"};
+                                              "Imagen del producto", QString::fromUtf8("Calibración del molino")};
         QTest::newRow("fr_CA") << "fr_CA"
                                << QStringList{QString::fromUtf8("Configuration des produits"), QString::fromUtf8("Bibliothèque de produits"),
                                               "Supprimer", QString::fromUtf8("Rétablir les valeurs par défaut")}
                                << QStringList{QString::fromUtf8("Nom du produit, ligne 1"),
                                               QString::fromUtf8("Description du produit, ligne 2"), "Type de produit",
-                                              "Image du produit"};
+                                              "Image du produit", "Calibrage du moulin"};
     }
     void reachAndLeave()
     {
@@ -274,8 +274,10 @@ private slots:
         QCOMPARE(popup()->property("title").toString(), ProductController.currentProduct()->property("name").toString().prepend(
                                                             QCoreApplication::translate("uiProductSetup_ProductLib", "Editing") + " "));
         const QStringList editorShown = RootWindowFixture::visibleTexts(qobject_cast<QQuickItem *>(popup()));
+        const bool calibration = QFile::exists(":/qml/uiEditProduct_GrinderCal.qml");
         for (const QString &t : editorTexts)
-            QVERIFY2(editorShown.contains(t), qPrintable(t + " | " + editorShown.join(" | ")));
+            QVERIFY2(editorShown.contains(t) || (!calibration && t == editorTexts.last()), qPrintable(t + " | " + editorShown.join(" | ")));
+        QCOMPARE(editorShown.contains(editorTexts.last()), calibration); // the calibration entry once its page is in
         QVERIFY(editorShown.contains(first->name()));
         QVERIFY(editorShown.contains(first->description()));
         render("editor_" + language);
@@ -794,6 +796,44 @@ private slots:
         ProductController.productFromId("Decaf")->setDescription2(QString());
         ProductController.saveModified();
         leaveProductSetup();
+    }
+
+    // The bean-hopper tab: reached and left by touch in every language;
+    // a tab change with changes asks first, and Cancel drops them.
+    void hopperTab_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tabName");
+        QTest::newRow("en_US") << "en_US" << "Bean Hoppers\n(Where is the Coffee?)";
+        QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Tolvas de granos\n(¿Dónde está el café?)");
+        QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Trémies à grains\n(Où est le café?)");
+    }
+    void hopperTab()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, tabName);
+        if (!QFile::exists(":/qml/uiProductSetup_Hopper.qml"))
+            QSKIP("the bean-hopper page is not part of the program yet");
+        setLanguage(language);
+        enterProductSetup();
+        QVERIFY(RootWindowFixture::visibleTexts(screen()).contains(tabName));
+        click("productSetupTab_1");
+        QVERIFY(find(screen(), "uiProductSetup_Hopper"));
+        QVERIFY(!shown("editStrip"));
+        QVERIFY(!page());
+        render("hoppers_" + language);
+        const bool enabled = HopperManager.enabledGet(true, HopperManager_c::POSITION_LEFT);
+        const QString stored = readIni(hoppers(), "CoffeeLeft/Enabled").toString();
+        HopperManager.enabledSet(true, HopperManager_c::POSITION_LEFT, !enabled);
+        click("productSetupTab_0");
+        QCOMPARE(dialogTitle(), QCoreApplication::translate("uiProductSetup_Main", "Values Modified"));
+        click("dialogCancelButton");
+        QVERIFY(page());
+        QVERIFY(!HopperManager.modified());
+        QCOMPARE(HopperManager.enabledGet(true, HopperManager_c::POSITION_LEFT), enabled);
+        QCOMPARE(readIni(hoppers(), "CoffeeLeft/Enabled").toString(), stored);
+        leaveProductSetup();
+        setLanguage("en_US");
     }
 
     // Without the access to add and delete, the strip offers neither and the
