@@ -261,45 +261,61 @@ Rectangle {
         onTriggered: page.watchdogTick()
     }
 
-    Connections {
-        target: page.hasBoard ? ControlBoard : null
-        ignoreUnknownSignals: true
-        onSignalDoorStatusChanged: { page.checkPause(); page.updateStartButton() }
-        onSignalDripTrayStatusChanged: { page.checkPause(); page.updateStartButton() }
-        onSignalPistonMachineStatusChanged: page.updateStartButton()
-        onSignalHopperDetectStatusChanged: page.updateStartButton()
-        onSignalSwiperErrorStatusChanged: page.updateStartButton()
-        onSignalIOConnectedStatusChanged: page.updateStartButton()
-        onSignalGrinderStatusChanged: page.checkGrinder(page.selectedPosition)
-        onSignalGrinderErrorStatusChanged: page.checkGrinder(page.selectedPosition)
-        onSignalGrinderCalStateChanged: {
-            if (page.calibrating && ControlBoard.grinderCalState === ControlBoard_c.GRINDER_CAL_IDLE)
-                page.resetPage()
-        }
+    function doorOrTrayChanged() { checkPause(); updateStartButton() }
+    function grinderChanged() { checkGrinder(selectedPosition) }
+    function calibrationStepChanged() {
+        if (calibrating && ControlBoard.grinderCalState === ControlBoard_c.GRINDER_CAL_IDLE)
+            resetPage()
     }
-
-    Connections {
-        target: page.dialog
-        ignoreUnknownSignals: true
-        onDialogAccepted: {
-            if (eventId !== "unsavedChanges")
-                return
-            page.discardChanges()
-            page.popupHidden()
-            page.killParent()
+    function dialogAccepted(eventId) {
+        if (eventId !== "unsavedChanges")
+            return
+        discardChanges()
+        popupHidden()
+        killParent()
+    }
+    function dialogCancelled() {
+        if (dialog.eventId === "unsavedChanges")
+            popupHidden()
+    }
+    // The machine model's signals and the page's handlers.
+    readonly property var boardConnections: hasBoard ? [
+        [ControlBoard.signalDoorStatusChanged, doorOrTrayChanged],
+        [ControlBoard.signalDripTrayStatusChanged, doorOrTrayChanged],
+        [ControlBoard.signalPistonMachineStatusChanged, updateStartButton],
+        [ControlBoard.signalHopperDetectStatusChanged, updateStartButton],
+        [ControlBoard.signalSwiperErrorStatusChanged, updateStartButton],
+        [ControlBoard.signalIOConnectedStatusChanged, updateStartButton],
+        [ControlBoard.signalGrinderStatusChanged, grinderChanged],
+        [ControlBoard.signalGrinderErrorStatusChanged, grinderChanged],
+        [ControlBoard.signalGrinderCalStateChanged, calibrationStepChanged]
+    ] : []
+    function connectAll(on) {
+        for (var i = 0; i < boardConnections.length; ++i) {
+            if (on)
+                boardConnections[i][0].connect(boardConnections[i][1])
+            else
+                boardConnections[i][0].disconnect(boardConnections[i][1])
         }
-        onDialogCancelled: {
-            if (page.dialog.eventId === "unsavedChanges")
-                page.popupHidden()
+        if (!dialog)
+            return
+        if (on) {
+            dialog.dialogAccepted.connect(dialogAccepted)
+            dialog.dialogCancelled.connect(dialogCancelled)
+        } else {
+            dialog.dialogAccepted.disconnect(dialogAccepted)
+            dialog.dialogCancelled.disconnect(dialogCancelled)
         }
     }
 
     Component.onCompleted: {
+        connectAll(true)
         for (var p = 0; p < positions.length; ++p)
             checkGrinder(p)
         updateStartButton()
     }
     Component.onDestruction: {
+        connectAll(false)
         if (calibrating && hasBoard)
             ControlBoard.grinderCalStop(selectedPosition)
     }

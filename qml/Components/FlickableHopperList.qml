@@ -147,7 +147,6 @@ Item {
         text: qsTr("Enabled")
         labelPixelSize: 24
         labelColor: "#1A1A1A"
-        checkBoxColor: "#1A1A1A"
         property bool completed: false
         Component.onCompleted: { checked = hopper.startinghopperEnabled; completed = true }
         onCheckBoxClicked: if (completed) hopper.enableCheckBoxCheckChanged()

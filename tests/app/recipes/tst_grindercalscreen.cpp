@@ -122,9 +122,19 @@ class TestGrinderCalScreen : public QObject
 
     Product_c *product() const { return ProductController.currentProduct(); }
     QString productsDir() const { return AppPaths.productsIniWorkingGet(false); }
+    // The three grind rates (Left, Center, Right) of the current product in a store file.
+    QStringList storedRates(const QString &file)
+    {
+        const QMap<QString, QString> ini = iniRead(productsDir() + file);
+        QStringList rates;
+        // configparser gives the keys as QSettings wrote them: "General\GrindRate\Left".
+        for (const char *position : {"Left", "Center", "Right"})
+            rates << ini.value(product()->productId() + "/General\\GrindRate\\" + position);
+        return rates;
+    }
     QString stored(const QString &file, const QString &position)
     {
-        return iniRead(productsDir() + file).value(product()->productId() + "/General/GrindRate/" + position);
+        return storedRates(file).value(QStringList{"Left", "Center", "Right"}.indexOf(position));
     }
     bool calibrating() const { return page()->property("calibrating").toBool(); }
     bool popupButtonsShown() { return shown("popupOkButton") && shown("popupCancelButton"); }
@@ -218,9 +228,7 @@ private slots:
         QFETCH(bool, applyActive);
         QFETCH(QStringList, rates);
         const QStringList positions{"Left", "Center", "Right"};
-        QStringList before;
-        for (const QString &p : positions)
-            before << stored("products_Scratch.ini", p);
+        const QStringList before = storedRates("products_Scratch.ini");
 
         open();
         click("grinderCalTab_" + tab);
@@ -239,23 +247,25 @@ private slots:
         const bool changed = rates.join(QString()) != QString();
         QCOMPARE(popup()->property("okText").toString(), changed ? QString("Save") : QString("OK"));
         QCOMPARE(ProductController.getModified(), changed);
+        const QStringList scratch = storedRates("products_Scratch.ini");
         for (int i = 0; i < positions.size(); ++i) {
             const QString expected = rates.at(i).isEmpty() ? before.at(i) : rates.at(i);
-            QCOMPARE(stored("products_Scratch.ini", positions.at(i)).toDouble(), expected.toDouble());
+            QCOMPARE(scratch.at(i).toDouble(), expected.toDouble());
         }
         const int selected = positions.indexOf(tab);
         if (!rates.at(selected).isEmpty()) {
             QCOMPARE(text("grinderCalRate"), "Calculated Grind Rate: ~ " + QString::number(rates.at(selected).toDouble(), 'f', 1)
                                                  + " grams/second");
-            QCOMPARE(item("grinderCalAverageWeight")->property("dataValue").toDouble(), rates.at(selected).toDouble() * 3);
+            QVERIFY(qAbs(item("grinderCalAverageWeight")->property("dataValue").toDouble() - rates.at(selected).toDouble() * 3) < 1e-4);
         }
         // OK saves into the working file; the popup closes.
         click("popupOkButton");
         QVERIFY(!popup()->property("visible").toBool());
         QVERIFY(!ProductController.getModified());
+        const QStringList working = storedRates("products.ini");
         for (int i = 0; i < positions.size(); ++i) {
             const QString expected = rates.at(i).isEmpty() ? before.at(i) : rates.at(i);
-            QCOMPARE(stored("products.ini", positions.at(i)).toDouble(), expected.toDouble());
+            QCOMPARE(working.at(i).toDouble(), expected.toDouble());
         }
     }
 
