@@ -4,6 +4,7 @@
 // root QML view and runs the event loop.
 
 #include "AppPaths.h"
+#include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
@@ -404,6 +405,7 @@ void initServices()
     initRecipeHoppers();
     RecipeController.init(viewer);
     AppVersion.init();
+    BeverageManager.init();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
