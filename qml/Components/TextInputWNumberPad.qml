@@ -23,6 +23,8 @@ Rectangle {
     property color textColor: "white"
     property real dataInitialValue: 0
 
+    readonly property string padOwnerId: "TextInputWNumberPad:" + field
+
     signal dataValueEditComplete(real value)
     signal dataInitialValueEditComplete(real initialValue, real value)
 
@@ -34,8 +36,14 @@ Rectangle {
         return dataUnits !== "" ? t + " " + dataUnits : t
     }
 
+    // The pad is shared: a field whose entry was cancelled is still
+    // connected, so a value counts only for the field that opened the pad.
     function onPadValue(value) {
+        if (!numberPadObject)
+            return
         numberPadObject.dataValueUpdated.disconnect(onPadValue)
+        if (numberPadObject.parameterID !== padOwnerId)
+            return
         var initial = dataValue
         dataValue = value
         dataValueEditComplete(value)
@@ -51,6 +59,11 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
     }
+    Component.onDestruction: {
+        if (numberPadObject)
+            numberPadObject.dataValueUpdated.disconnect(onPadValue)
+    }
+
     MouseArea {
         id: area
         anchors.fill: parent
@@ -58,6 +71,8 @@ Rectangle {
             if (!field.numberPadObject)
                 return
             var pad = field.numberPadObject
+            pad.dataValueUpdated.disconnect(field.onPadValue)
+            pad.parameterID = field.padOwnerId
             pad.parameterName = field.dataName
             pad.parameterValue = field.dataValue
             pad.parameterFloat = field.dataFloat

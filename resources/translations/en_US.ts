@@ -2347,7 +2347,7 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Are you sure you want to delete Product: &apos;</source>
+        <source>Are you sure you want to delete Product: '</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -2361,6 +2361,227 @@ Exporting the Cleaning Event Log was Successful</source>
     <message>
         <source>Delete</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FlickableHopperList</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[No Product Image]</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Hopper</translation>
+    </message>
+    <message>
+        <source> Disabled</source>
+        <translation> Disabled</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>uiEditProduct_GrinderCal</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Grinder Starting...</source>
+        <translation>Grinder Starting...</translation>
+    </message>
+    <message>
+        <source>Grinding...</source>
+        <translation>Grinding...</translation>
+    </message>
+    <message>
+        <source>Compressing Coffee...</source>
+        <translation>Compressing Coffee...</translation>
+    </message>
+    <message>
+        <source>Finishing Calibration</source>
+        <translation>Finishing Calibration</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Please Wait...</translation>
+    </message>
+    <message>
+        <source>Calibration Paused...</source>
+        <translation>Calibration Paused...</translation>
+    </message>
+    <message>
+        <source>Press 'Resume' to Continue</source>
+        <translation>Press 'Resume' to Continue</translation>
+    </message>
+    <message>
+        <source>1. Ensure there is a cup or catch container in place</source>
+        <translation>1. Ensure there is a cup or catch container in place</translation>
+    </message>
+    <message>
+        <source>    to catch the spent grounds from the brew chamber.</source>
+        <translation>    to catch the spent grounds from the brew chamber.</translation>
+    </message>
+    <message>
+        <source>2. Press Start and allow the unit to</source>
+        <translation>2. Press Start and allow the unit to</translation>
+    </message>
+    <message>
+        <source>    dispense.</source>
+        <translation>    dispense.</translation>
+    </message>
+    <message>
+        <source>3. When complete, measure and enter the</source>
+        <translation>3. When complete, measure and enter the</translation>
+    </message>
+    <message>
+        <source>    weight in the scratchpad.</source>
+        <translation>    weight in the scratchpad.</translation>
+    </message>
+    <message>
+        <source>4. Repeat 3 times.</source>
+        <translation>4. Repeat 3 times.</translation>
+    </message>
+    <message>
+        <source>5. Enter the Average Coffee Weight.</source>
+        <translation>5. Enter the Average Coffee Weight.</translation>
+    </message>
+    <message>
+        <source>    NOTE:  The calibration value for each grinder is unique.</source>
+        <translation>    NOTE:  The calibration value for each grinder is unique.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>WARNING!</translation>
+    </message>
+    <message>
+        <source>Pressing Start Will Start Calibration!</source>
+        <translation>Pressing Start Will Start Calibration!</translation>
+    </message>
+    <message>
+        <source>Grinder Error</source>
+        <translation>Grinder Error</translation>
+    </message>
+    <message>
+        <source>See Active Notice(s) screen.</source>
+        <translation>See Active Notice(s) screen.</translation>
+    </message>
+    <message>
+        <source>Average Coffee Weight</source>
+        <translation>Average Coffee Weight</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>Calculated Grind Rate: ~</source>
+        <translation>Calculated Grind Rate: ~</translation>
+    </message>
+    <message>
+        <source>grams/second</source>
+        <translation>grams/second</translation>
+    </message>
+    <message>
+        <source>Scratchpad</source>
+        <translation>Scratchpad</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>gm</source>
+        <translation>gm</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Apply to Left</source>
+        <translation>Apply to Left</translation>
+    </message>
+    <message>
+        <source>Apply to Center</source>
+        <translation>Apply to Center</translation>
+    </message>
+    <message>
+        <source>Apply to Right</source>
+        <translation>Apply to Right</translation>
+    </message>
+    <message>
+        <source>Apply To All</source>
+        <translation>Apply To All</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>Are you sure you want to cancel your changes?</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Hopper</name>
+    <message>
+        <source>Select Coffee For Each Hopper</source>
+        <translation>Select Coffee For Each Hopper</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>LEFT</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTER</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>RIGHT</translation>
+    </message>
+    <message>
+        <source>No Coffee Products Available</source>
+        <translation>No Coffee Products Available</translation>
+    </message>
+    <message>
+        <source>Please add some Coffee Products to the Product Library.</source>
+        <translation>Please add some Coffee Products to the Product Library.</translation>
     </message>
 </context>
 </TS>

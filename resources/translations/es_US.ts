@@ -2371,8 +2371,8 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>Eliminar producto </translation>
     </message>
     <message>
-        <source>Are you sure you want to delete Product: &apos;</source>
-        <translation>¿Seguro que desea eliminar el producto: &apos;</translation>
+        <source>Are you sure you want to delete Product: '</source>
+        <translation>¿Seguro que desea eliminar el producto: '</translation>
     </message>
     <message>
         <source>Reset Products</source>
@@ -2385,6 +2385,227 @@ El registro de limpieza se exportó correctamente</translation>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FlickableHopperList</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Sin imagen del producto]</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Tolva</translation>
+    </message>
+    <message>
+        <source> Disabled</source>
+        <translation> deshabilitada</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Habilitada</translation>
+    </message>
+</context>
+<context>
+    <name>uiEditProduct_GrinderCal</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Grinder Starting...</source>
+        <translation>Arrancando el molino...</translation>
+    </message>
+    <message>
+        <source>Grinding...</source>
+        <translation>Moliendo...</translation>
+    </message>
+    <message>
+        <source>Compressing Coffee...</source>
+        <translation>Compactando el café...</translation>
+    </message>
+    <message>
+        <source>Finishing Calibration</source>
+        <translation>Finalizando la calibración</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Calibration Paused...</source>
+        <translation>Calibración en pausa...</translation>
+    </message>
+    <message>
+        <source>Press 'Resume' to Continue</source>
+        <translation>Pulse 'Reanudar' para continuar</translation>
+    </message>
+    <message>
+        <source>1. Ensure there is a cup or catch container in place</source>
+        <translation>1. Asegúrese de que haya una taza o un recipiente colocado</translation>
+    </message>
+    <message>
+        <source>    to catch the spent grounds from the brew chamber.</source>
+        <translation>    para recoger el café usado de la cámara de infusión.</translation>
+    </message>
+    <message>
+        <source>2. Press Start and allow the unit to</source>
+        <translation>2. Pulse Iniciar y deje que la unidad</translation>
+    </message>
+    <message>
+        <source>    dispense.</source>
+        <translation>    dispense.</translation>
+    </message>
+    <message>
+        <source>3. When complete, measure and enter the</source>
+        <translation>3. Al terminar, pese e introduzca el</translation>
+    </message>
+    <message>
+        <source>    weight in the scratchpad.</source>
+        <translation>    peso en el bloc de notas.</translation>
+    </message>
+    <message>
+        <source>4. Repeat 3 times.</source>
+        <translation>4. Repita 3 veces.</translation>
+    </message>
+    <message>
+        <source>5. Enter the Average Coffee Weight.</source>
+        <translation>5. Introduzca el peso promedio del café.</translation>
+    </message>
+    <message>
+        <source>    NOTE:  The calibration value for each grinder is unique.</source>
+        <translation>    NOTA:  El valor de calibración de cada molino es único.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>Pressing Start Will Start Calibration!</source>
+        <translation>¡Al pulsar Iniciar comenzará la calibración!</translation>
+    </message>
+    <message>
+        <source>Grinder Error</source>
+        <translation>Error del molino</translation>
+    </message>
+    <message>
+        <source>See Active Notice(s) screen.</source>
+        <translation>Consulte la pantalla de avisos activos.</translation>
+    </message>
+    <message>
+        <source>Average Coffee Weight</source>
+        <translation>Peso promedio del café</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>Calculated Grind Rate: ~</source>
+        <translation>Tasa de molienda calculada: ~</translation>
+    </message>
+    <message>
+        <source>grams/second</source>
+        <translation>gramos/segundo</translation>
+    </message>
+    <message>
+        <source>Scratchpad</source>
+        <translation>Bloc de notas</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>gm</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Apply to Left</source>
+        <translation>Aplicar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Apply to Center</source>
+        <translation>Aplicar al centro</translation>
+    </message>
+    <message>
+        <source>Apply to Right</source>
+        <translation>Aplicar a la derecha</translation>
+    </message>
+    <message>
+        <source>Apply To All</source>
+        <translation>Aplicar a todos</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>¿Seguro que desea cancelar sus cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Hopper</name>
+    <message>
+        <source>Select Coffee For Each Hopper</source>
+        <translation>Seleccione el café de cada tolva</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>IZQUIERDA</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRO</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DERECHA</translation>
+    </message>
+    <message>
+        <source>No Coffee Products Available</source>
+        <translation>No hay productos de café disponibles</translation>
+    </message>
+    <message>
+        <source>Please add some Coffee Products to the Product Library.</source>
+        <translation>Agregue productos de café a la biblioteca de productos.</translation>
     </message>
 </context>
 </TS>

@@ -1193,7 +1193,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Lighting Combination:</source>
-        <translation>Combinaison d&apos;éclairage :</translation>
+        <translation>Combinaison d'éclairage :</translation>
     </message>
     <message>
         <source>Selected: %1</source>
@@ -1216,7 +1216,7 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>When on, water flows only while the button is held.</source>
-        <translation>Si activé, l&apos;eau ne coule que tant que le bouton est maintenu.</translation>
+        <translation>Si activé, l'eau ne coule que tant que le bouton est maintenu.</translation>
     </message>
 </context>
 <context>
@@ -2371,8 +2371,8 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Supprimer le produit </translation>
     </message>
     <message>
-        <source>Are you sure you want to delete Product: &apos;</source>
-        <translation>Voulez-vous vraiment supprimer le produit : &apos;</translation>
+        <source>Are you sure you want to delete Product: '</source>
+        <translation>Voulez-vous vraiment supprimer le produit : '</translation>
     </message>
     <message>
         <source>Reset Products</source>
@@ -2385,6 +2385,227 @@ Le journal de nettoyage a été exporté</translation>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FlickableHopperList</name>
+    <message>
+        <source>[No Product Image]</source>
+        <translation>[Aucune image du produit]</translation>
+    </message>
+    <message>
+        <source>Hopper</source>
+        <translation>Trémie</translation>
+    </message>
+    <message>
+        <source> Disabled</source>
+        <translation> désactivée</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activée</translation>
+    </message>
+</context>
+<context>
+    <name>uiEditProduct_GrinderCal</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Grinder Starting...</source>
+        <translation>Démarrage du moulin...</translation>
+    </message>
+    <message>
+        <source>Grinding...</source>
+        <translation>Mouture en cours...</translation>
+    </message>
+    <message>
+        <source>Compressing Coffee...</source>
+        <translation>Compactage du café...</translation>
+    </message>
+    <message>
+        <source>Finishing Calibration</source>
+        <translation>Fin de l'étalonnage</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Calibration Paused...</source>
+        <translation>Étalonnage en pause...</translation>
+    </message>
+    <message>
+        <source>Press 'Resume' to Continue</source>
+        <translation>Appuyez sur « Reprendre » pour continuer</translation>
+    </message>
+    <message>
+        <source>1. Ensure there is a cup or catch container in place</source>
+        <translation>1. Assurez-vous qu'une tasse ou un récipient est en place</translation>
+    </message>
+    <message>
+        <source>    to catch the spent grounds from the brew chamber.</source>
+        <translation>    pour recueillir le marc de la chambre d'infusion.</translation>
+    </message>
+    <message>
+        <source>2. Press Start and allow the unit to</source>
+        <translation>2. Appuyez sur Démarrer et laissez l'appareil</translation>
+    </message>
+    <message>
+        <source>    dispense.</source>
+        <translation>    distribuer.</translation>
+    </message>
+    <message>
+        <source>3. When complete, measure and enter the</source>
+        <translation>3. Une fois terminé, pesez et entrez le</translation>
+    </message>
+    <message>
+        <source>    weight in the scratchpad.</source>
+        <translation>    poids dans le bloc-notes.</translation>
+    </message>
+    <message>
+        <source>4. Repeat 3 times.</source>
+        <translation>4. Répétez 3 fois.</translation>
+    </message>
+    <message>
+        <source>5. Enter the Average Coffee Weight.</source>
+        <translation>5. Entrez le poids moyen du café.</translation>
+    </message>
+    <message>
+        <source>    NOTE:  The calibration value for each grinder is unique.</source>
+        <translation>    REMARQUE :  La valeur d'étalonnage de chaque moulin est unique.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>AVERTISSEMENT !</translation>
+    </message>
+    <message>
+        <source>Pressing Start Will Start Calibration!</source>
+        <translation>Appuyer sur Démarrer lance l'étalonnage !</translation>
+    </message>
+    <message>
+        <source>Grinder Error</source>
+        <translation>Erreur du moulin</translation>
+    </message>
+    <message>
+        <source>See Active Notice(s) screen.</source>
+        <translation>Voir l'écran des avis actifs.</translation>
+    </message>
+    <message>
+        <source>Average Coffee Weight</source>
+        <translation>Poids moyen du café</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>Calculated Grind Rate: ~</source>
+        <translation>Débit de mouture calculé : ~</translation>
+    </message>
+    <message>
+        <source>grams/second</source>
+        <translation>grammes/seconde</translation>
+    </message>
+    <message>
+        <source>Scratchpad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>gm</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Apply to Left</source>
+        <translation>Appliquer à gauche</translation>
+    </message>
+    <message>
+        <source>Apply to Center</source>
+        <translation>Appliquer au centre</translation>
+    </message>
+    <message>
+        <source>Apply to Right</source>
+        <translation>Appliquer à droite</translation>
+    </message>
+    <message>
+        <source>Apply To All</source>
+        <translation>Appliquer à tous</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>Voulez-vous vraiment annuler vos modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>uiProductSetup_Hopper</name>
+    <message>
+        <source>Select Coffee For Each Hopper</source>
+        <translation>Sélectionnez le café de chaque trémie</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRE</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DROITE</translation>
+    </message>
+    <message>
+        <source>No Coffee Products Available</source>
+        <translation>Aucun produit de café disponible</translation>
+    </message>
+    <message>
+        <source>Please add some Coffee Products to the Product Library.</source>
+        <translation>Veuillez ajouter des produits de café à la bibliothèque de produits.</translation>
     </message>
 </context>
 </TS>

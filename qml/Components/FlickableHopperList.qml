@@ -1,0 +1,154 @@
+import QtQuick 2.12
+
+// One bean hopper: its name, a list of the products it can hold (one
+// product a page, stepped with the arrows or flicked), and its enable check
+// box. While the box is clear the list gives way to "Hopper Disabled".
+Item {
+    id: hopper
+    width: 130
+    height: 172
+
+    property string hopperName: "Left"
+    property int startingIndex: 0
+    property bool startinghopperEnabled: false
+    property int enableButtonTopMargin: 60
+    property bool showProductName: false
+    property int columSpacing: 1
+    property int index: 0
+    property alias model: list.model
+    property alias currentHopperIndex: list.currentIndex
+    property alias enableCheckBox: enableBox
+    property alias disabledText: disabledLabel
+
+    signal enableCheckBoxCheckChanged()
+
+    readonly property string imageUrlPrefix: typeof AppPaths !== "undefined" && AppPaths.contentImagesProductsWorkingUrl
+                                             ? AppPaths.contentImagesProductsWorkingUrl : ""
+
+    Text {
+        id: nameLabel
+        objectName: "hopperName_" + hopper.index
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+        text: hopper.hopperName
+        color: "white"
+        font.pixelSize: 22
+        font.bold: true
+    }
+
+    ListView {
+        id: list
+        objectName: "hopperList_" + hopper.index
+        anchors { left: parent.left; right: parent.right; top: nameLabel.bottom; topMargin: 4; bottom: parent.bottom; bottomMargin: 4 }
+        visible: enableBox.checked
+        clip: true
+        spacing: 10
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: 0
+        preferredHighlightEnd: height
+        highlightMoveDuration: 0
+        currentIndex: hopper.startingIndex
+        onMovementEnded: {
+            var i = indexAt(contentX + width / 2, contentY + height / 2)
+            if (i >= 0)
+                currentIndex = i
+        }
+        delegate: Item {
+            width: list.width
+            height: list.height
+            Column {
+                anchors.centerIn: parent
+                spacing: hopper.columSpacing
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96; height: hopper.showProductName ? 82 : 110
+                    Image {
+                        id: picture
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        source: modelData.imagePath !== "" ? hopper.imageUrlPrefix + modelData.imagePath : ""
+                        visible: modelData.imagePath !== ""
+                    }
+                    Text {
+                        anchors.fill: parent
+                        visible: modelData.imagePath === "" || picture.status === Image.Error
+                        text: qsTr("[No Product Image]")
+                        color: "#1A1A1A"
+                        font.pixelSize: 14
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                Text {
+                    objectName: "hopperProductName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: list.width - 8
+                    visible: hopper.showProductName
+                    text: qsTranslate("Product", modelData.name)
+                    color: "#1A1A1A"
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    Text {
+        id: disabledLabel
+        objectName: "hopperDisabled_" + hopper.index
+        anchors.centerIn: list
+        visible: !enableBox.checked
+        text: qsTr("Hopper") + "\n" + qsTr(" Disabled")
+        color: "#1A1A1A"
+        font.pixelSize: 24
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // Up steps to the next product, down to the previous one.
+    Image {
+        id: upArrow
+        objectName: "hopperUp_" + hopper.index
+        anchors { right: parent.right; rightMargin: 2; top: list.top }
+        width: 28; height: 28
+        source: "../../images/arrow_left_sm.png"
+        sourceSize: Qt.size(40, 40)
+        rotation: 90
+        opacity: 0.5
+        visible: list.visible && list.currentIndex < list.count - 1
+        MouseArea {
+            anchors { fill: parent; margins: -5 }
+            onClicked: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+        }
+    }
+    Image {
+        id: downArrow
+        objectName: "hopperDown_" + hopper.index
+        anchors { right: parent.right; rightMargin: 2; bottom: list.bottom }
+        width: 28; height: 28
+        source: "../../images/arrow_left_sm.png"
+        sourceSize: Qt.size(40, 40)
+        rotation: -90
+        opacity: 0.5
+        visible: list.visible && list.currentIndex > 0
+        MouseArea {
+            anchors { fill: parent; margins: -5 }
+            onClicked: list.currentIndex = Math.max(list.currentIndex - 1, 0)
+        }
+    }
+
+    QuelmCheckBox {
+        id: enableBox
+        objectName: "hopperEnable_" + hopper.index
+        anchors { horizontalCenter: parent.horizontalCenter; top: list.bottom; topMargin: hopper.enableButtonTopMargin }
+        text: qsTr("Enabled")
+        labelPixelSize: 24
+        labelColor: "#1A1A1A"
+        property bool completed: false
+        Component.onCompleted: { checked = hopper.startinghopperEnabled; completed = true }
+        onCheckBoxClicked: if (completed) hopper.enableCheckBoxCheckChanged()
+    }
+}
