@@ -1,6 +1,7 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "BeverageManager.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
@@ -69,6 +70,7 @@ const ContextProperty contextProperties[] = {
     {"CustomizeUI", &CustomizeUI},
     {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
+    {"BeverageManager", &BeverageManager},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -103,6 +105,7 @@ const TypeRegistration types[] = {
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
+    {"BeverageManager_c", nullptr, &creatable<BeverageManager_c>},
     {"RecipeEnums", nullptr, &creatable<RecipeController_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},

@@ -4,6 +4,7 @@
 // root QML view and runs the event loop.
 
 #include "AppPaths.h"
+#include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
@@ -362,6 +363,30 @@ void initReports()
                             [](const QString &b, const QString &e) { DrinkMetrics.buildDrinkLogReport(b, e); }});
     ImportExport.addReport({EventLog.activeNoticeReportFileWExt(), [] { return EventLog.activeNoticeReportFileHeader(); },
                             [](const QString &b, const QString &e) { EventLog.buildActiveNoticeReport(b, e); }});
+    // The machine model's service reports of the test log; the cleaner-cycle
+    // test only with the clean-in-place unit.
+    using Build = void (ControlBoard_c::*)(const QString &, const QString &);
+    const auto serviceReport = [](const QString &file, const QString &header, Build build) {
+        return ImportExport_c::struct_Report{file, [header] { return header; },
+                                             [build](const QString &b, const QString &e) { (ControlBoard.*build)(b, e); }};
+    };
+    ImportExport.addReport(serviceReport(ControlBoard.brewDataReportFileWExt(), ControlBoard.brewDataReportFileHeader(),
+                                         &ControlBoard_c::buildBrewDataReport));
+    ImportExport.addReport(serviceReport(ControlBoard.waterUsageReportFileWExt(), ControlBoard.waterUsageReportFileHeader(),
+                                         &ControlBoard_c::buildWaterUsageReport));
+    ImportExport.addReport(serviceReport(ControlBoard.pressureTestReportFileWExt(), ControlBoard.pressureTestReportFileHeader(),
+                                         &ControlBoard_c::buildPressureTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.vacuumTestReportFileWExt(), ControlBoard.vacuumTestReportFileHeader(),
+                                         &ControlBoard_c::buildVacuumTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.torqueTestReportFileWExt(), ControlBoard.torqueTestReportFileHeader(),
+                                         &ControlBoard_c::buildTorqueTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.cleanerCycleTestReportFileWExt(),
+                                         ControlBoard.cleanerCycleTestReportFileHeader(),
+                                         &ControlBoard_c::buildCleanerCycleTestReport),
+                           [] {
+                               const auto &detected = ControlBoard.services().cleanInPlaceDetected;
+                               return detected && detected();
+                           });
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
@@ -380,6 +405,7 @@ void initServices()
     initRecipeHoppers();
     RecipeController.init(viewer);
     AppVersion.init();
+    BeverageManager.init();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
