@@ -1,7 +1,8 @@
 // A customer's order in the real display program: started on a fresh root
 // beside the board simulator reporting a ready machine, the options screen
 // is opened for the first beverage, a size and START are touched through
-// the debug console ("view tap"), and the board receives the start.
+// the debug console ("view tap"), and the board receives the recipe
+// elements and the start 7503.
 #include "BoardSimulator.h"
 #include "TestRoot.h"
 
@@ -115,6 +116,16 @@ private slots:
         console("view tap startButton");
         QVERIFY2(waitFor("START clicked!"), screenLines().constData());
         QVERIFY2(waitFor("Starting Beverage with SizeSelected: 2"), screenLines().constData());
+        // Large House Blend without Bold and Leave Room (18.0 oz finished, 2.8 oz
+        // pre-infusion, 26.7 g): brew volume (18.0 - 2.8 + 26.7 x 0.0338) x
+        // 295.7353 + 0.05 = 4762, pre-infusion 828, weight 267; then 7503.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() >= 1, 10000);
+        const BoardSimulator::DispenseStart start = sim.dispenseStarts().first();
+        QCOMPARE(start.value(362), 4762);
+        QCOMPARE(start.value(289), 828);
+        QCOMPARE(start.value(287), 267);
+        const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
+        QTRY_VERIFY(sim.received().contains(BoardFrame{5, 7503, number}));
 
         app.terminate();
         if (!app.waitForFinished(15000))

@@ -4,6 +4,7 @@
 // Only services of later parts that do not exist yet (the clean-in-place
 // sequencer) get a stand-in. Rendered pages go to the test artefacts.
 #include "AppPaths.h"
+#include "BeverageManager.h"
 #include "CustomizeUI.h"
 #include "Digital_IO.h"
 #include "Installation.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <functional>
+#include <tuple>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
@@ -185,6 +187,8 @@ private slots:
         QVERIFY(view);
         ProductController.init(view);
         RecipeController.init(view);
+        BeverageManager.init();
+        board.sim.setBrewStepMs(0); // an accepted start plays no brew cycle here
         root()->setProperty("timerIdleRunning", false);
         board.connect();
         readyMachine();
@@ -201,6 +205,9 @@ private slots:
         for (Recipe_c *r : RecipeController.recipeListAll())
             r->discardModified();
         leaveOptions();
+        // Every accepted start adds its grounds to the bin: emptied here.
+        ControlBoard.machSettingsGroundsBinCurrentLevelClear();
+        readyMachine();
     }
 
     // The main screen is where the options screen returns to (while its file
@@ -357,26 +364,105 @@ private slots:
         QVERIFY(flash->opacity() == 0.5 || flash->opacity() == 0.0);
     }
 
-    // Two start failures on the screen disable START; reopening resets it.
-    // "Please Wait..." while the sequencer restarts, header and sizes locked.
+    // Bold and Leave Room reach the start: the elements the board receives
+    // for Large House Blend (18.0 oz finished, 2.8 oz pre-infusion, no bypass,
+    // 26.7 g, dwell 7 s, rate 35; bold 20 %, leave room 10 %; US units):
+    // 362 = (finished - pre-infusion + 26.7 x 0.0338) x 295.7353 + 0.05,
+    // 289 = pre-infusion x 295.7353 + 0.05, 287 = weight (x 1.2 bold) x 10.
+    void boldAndLeaveRoomReachTheStart_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("leaveRoom");
+        QTest::addColumn<int>("brewVolume");
+        QTest::addColumn<int>("preInfusion");
+        QTest::addColumn<int>("grindWeight");
+        QTest::newRow("plain") << false << false << 4762 << 828 << 267;        // 16.10246 oz, 2.8 oz, 26.7 g
+        QTest::newRow("bold") << true << false << 4762 << 828 << 320;          // 32.04 g
+        QTest::newRow("leave room") << false << true << 4312 << 745 << 267;    // 16.2 - 2.52 + 0.90246 oz, 2.52 oz
+        QTest::newRow("bold and leave room") << true << true << 4312 << 745 << 320;
+    }
+    void boldAndLeaveRoomReachTheStart()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, leaveRoom);
+        openOptions();
+        click("sizeColumn_2");
+        if (bold)
+            click("boldButton");
+        if (leaveRoom)
+            click("leaveRoomButton");
+        QCOMPARE(prop("boldOn").toBool(), bold);
+        QCOMPARE(prop("leaveRoomOn").toBool(), leaveRoom);
+        board.sim.clearReceived();
+        const bool brewingBuilt = QFile::exists(QStringLiteral(":/qml/uiMainBrewing.qml"));
+        if (!brewingBuilt)
+            QTest::ignoreMessage(QtWarningMsg, "ViewManager: screen UI_MAIN_BREWING_SCREEN has no file uiMainBrewing.qml - staying on UI_MAIN_OPTIONS_SCREEN");
+        click("startButton");
+        QTRY_COMPARE(board.sim.dispenseStarts().size(), 1);
+        const BoardSimulator::DispenseStart start = board.sim.dispenseStarts().first();
+        QTEST(start.value(362), "brewVolume");
+        QTEST(start.value(289), "preInfusion");
+        QTEST(start.value(287), "grindWeight");
+        QVERIFY(start.elements.contains(BoardFrame{0, 288, QByteArray("\x00\x01\x00\x00", 4)})); // no bypass, hot
+        QCOMPARE(start.value(256), 70);
+        QCOMPARE(start.value(618), 350);
+        const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
+        QTRY_VERIFY(board.sim.received().contains(BoardFrame{5, 7503, number}));
+        // The board accepts: on to the brewing screen.
+        if (brewingBuilt)
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
+        else
+            QTest::qWait(300);
+    }
+
+    // The board never answers: the sequencer gives up and START may be
+    // pressed once more ("PRESS START AGAIN"); refusals used up: "Please
+    // Wait...", header and sizes locked; a second failure disables START
+    // until the screen is opened again.
     void startFailuresAndRetry()
     {
         openOptions();
-        emit RecipeController.signalStartAttemptFailed();
+        auto silentStart = [this] {
+            board.sim.setStartAnswers(QVector<BoardSimulator::StartAnswer>(8, {BoardSimulator::START_SILENT, 0}));
+            const int before = board.sim.dispenseStarts().size();
+            click("startButton");
+            QTRY_VERIFY(board.sim.dispenseStarts().size() > before);
+        };
+        auto resendTicks = [this](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                const int before = board.sim.dispenseStarts().size();
+                MachineTimer_c::advanceForTesting(500);
+                if (i < ticks - 1)
+                    QTRY_VERIFY(board.sim.dispenseStarts().size() > before);
+            }
+        };
+        silentStart();
+        QSignalSpy failed(&RecipeController, &RecipeController_c::signalStartAttemptFailed);
+        resendTicks(5); // four resends, then the sequencer gives up
+        QTRY_COMPARE(failed.count(), 1);
         QVERIFY(prop("startEnabled").toBool());
         QCOMPARE(prop("startStatusText").toString(), QString("PRESS START AGAIN"));
-        emit RecipeController.signalReTryStartingBeverage();
-        QTRY_VERIFY(texts().contains("Please Wait..."));
+
+        // Twelve refusals are restarted at once; the thirteenth gives up the restarts.
+        board.sim.setStartAnswers(QVector<BoardSimulator::StartAnswer>(13, {BoardSimulator::START_REFUSE, 1}));
+        click("startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("Please Wait..."), 10000);
+        QCOMPARE(board.sim.dispenseStarts().size(), 1 + 5 + 13);
         QVERIFY(!item("optionsHeader")->isEnabled());
         QCOMPARE(item("sizeRow")->opacity(), 0.25);
         QVERIFY(!item("sizeRow")->isEnabled());
         render("pleaseWait");
-        emit RecipeController.signalStartAttemptFailed();
+
+        // The resends go on and meet silence: the second failure.
+        board.sim.setStartAnswers(QVector<BoardSimulator::StartAnswer>(8, {BoardSimulator::START_SILENT, 0}));
+        resendTicks(5);
+        QTRY_COMPARE(failed.count(), 2);
         QVERIFY(!prop("startEnabled").toBool());
         QVERIFY(!item("startButton")->isEnabled());
         QCOMPARE(item("startButton")->opacity(), 0.25);
         QVERIFY(!screen()->findChild<QObject *>("tmrStartFlash")->property("running").toBool());
         QVERIFY(!texts().contains("Please Wait..."));
+        board.sim.setStartAnswers({});
         openOptions();
         QVERIFY(prop("startEnabled").toBool());
         QCOMPARE(prop("startBeverageRetryAttempts").toInt(), 0);
@@ -442,11 +528,15 @@ private slots:
         render("approved");
         // START: the sale is reported done (7522), the start follows once
         // the reader is back to enabled.
-        QSignalSpy mode(&Vending, &Vending_c::signalCardReaderModeChanged);
+        QSignalSpy accepted(&RecipeController, &RecipeController_c::signalRecipeSentSuccess);
+        const int starts = board.sim.dispenseStarts().size();
         click("startButton");
         QVERIFY(prop("startBeveragePending").toBool());
+        QCOMPARE(board.sim.dispenseStarts().size(), starts); // not before the reader is back
         QTRY_COMPARE(board.sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_ENABLED));
         QTRY_VERIFY(!prop("startBeveragePending").toBool());
+        QTRY_COMPARE(board.sim.dispenseStarts().size(), starts + 1);
+        QTRY_COMPARE(accepted.count(), 1);
     }
 
     // A free beverage with the reader on: START at once; START cancels a
@@ -462,9 +552,13 @@ private slots:
         board.sim.presentCard();
         QTRY_COMPARE(int(Vending.cardReaderModeGet()), int(Vending_c::VEND_MODE_ENABLED_CARDREAD));
         QVERIFY(shown("startButton"));
+        QSignalSpy accepted(&RecipeController, &RecipeController_c::signalRecipeSentSuccess);
+        const int starts = board.sim.dispenseStarts().size();
         click("startButton");
         QTRY_COMPARE(board.sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_ENABLED));
         QVERIFY(!prop("startBeveragePending").toBool());
+        QTRY_COMPARE(board.sim.dispenseStarts().size(), starts + 1); // started at once
+        QTRY_COMPARE(accepted.count(), 1);
     }
 };
 
