@@ -6,6 +6,7 @@
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
+#include "DemoMode.h"
 #include "Digital_IO.h"
 #include "HopperManager.h"
 #include "ImportExport.h"
@@ -59,6 +60,7 @@ const ContextProperty contextProperties[] = {
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
     {"DrinkMetrics", &DrinkMetrics},
+    {"DemoMode", &DemoMode},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},
