@@ -2584,4 +2584,95 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation>Please add some Coffee Products to the Product Library.</translation>
     </message>
 </context>
+<context>
+    <name>uiMainOptions</name>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>cal</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>PRESS START AGAIN</source>
+        <translation>PRESS START AGAIN</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Please Wait...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Fill your cup with ice</source>
+        <translation>Fill your cup with ice</translation>
+    </message>
+    <message>
+        <source>Place cup below</source>
+        <translation>Place cup below</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Leave Room</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>CHECKOUT</source>
+        <translation>CHECKOUT</translation>
+    </message>
+    <message>
+        <source>Pay using the card reader below</source>
+        <translation>Pay using the card reader below</translation>
+    </message>
+    <message>
+        <source>Menu represents cup size. Actual beverage volume varies based on product.</source>
+        <translation>Menu represents cup size. Actual beverage volume varies based on product.</translation>
+    </message>
+    <message>
+        <source>Auto Brew</source>
+        <translation>Auto Brew</translation>
+    </message>
+    <message>
+        <source>Time Between Brews</source>
+        <translation>Time Between Brews</translation>
+    </message>
+    <message>
+        <source>Auto Brew Interval</source>
+        <translation>Auto Brew Interval</translation>
+    </message>
+    <message>
+        <source>Welcome </source>
+        <translation>Welcome </translation>
+    </message>
+    <message>
+        <source>Please Place Cup Under Dispense Nozzle</source>
+        <translation>Please Place Cup Under Dispense Nozzle</translation>
+    </message>
+    <message>
+        <source>Your Drink will Begin in:</source>
+        <translation>Your Drink will Begin in:</translation>
+    </message>
+    <message>
+        <source>Please Enter this Code in the Mobile Device</source>
+        <translation>Please Enter this Code in the Mobile Device</translation>
+    </message>
+</context>
 </TS>

@@ -2608,4 +2608,95 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>Agregue productos de café a la biblioteca de productos.</translation>
     </message>
 </context>
+<context>
+    <name>uiMainOptions</name>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>cal</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>PRESS START AGAIN</source>
+        <translation>PRESIONE INICIAR DE NUEVO</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Fill your cup with ice</source>
+        <translation>Llene su taza con hielo</translation>
+    </message>
+    <message>
+        <source>Place cup below</source>
+        <translation>Coloque la taza debajo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Intenso</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Dejar espacio</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>CHECKOUT</source>
+        <translation>PAGAR</translation>
+    </message>
+    <message>
+        <source>Pay using the card reader below</source>
+        <translation>Pague con el lector de tarjetas de abajo</translation>
+    </message>
+    <message>
+        <source>Menu represents cup size. Actual beverage volume varies based on product.</source>
+        <translation>El menú indica el tamaño de la taza. El volumen real de la bebida varía según el producto.</translation>
+    </message>
+    <message>
+        <source>Auto Brew</source>
+        <translation>Preparación automática</translation>
+    </message>
+    <message>
+        <source>Time Between Brews</source>
+        <translation>Tiempo entre preparaciones</translation>
+    </message>
+    <message>
+        <source>Auto Brew Interval</source>
+        <translation>Intervalo de preparación automática</translation>
+    </message>
+    <message>
+        <source>Welcome </source>
+        <translation>Bienvenido/a </translation>
+    </message>
+    <message>
+        <source>Please Place Cup Under Dispense Nozzle</source>
+        <translation>Coloque la taza bajo la boquilla de servicio</translation>
+    </message>
+    <message>
+        <source>Your Drink will Begin in:</source>
+        <translation>Su bebida comenzará en:</translation>
+    </message>
+    <message>
+        <source>Please Enter this Code in the Mobile Device</source>
+        <translation>Ingrese este código en el dispositivo móvil</translation>
+    </message>
+</context>
 </TS>

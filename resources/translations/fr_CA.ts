@@ -2608,4 +2608,95 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Veuillez ajouter des produits de café à la bibliothèque de produits.</translation>
     </message>
 </context>
+<context>
+    <name>uiMainOptions</name>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>cal</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>PRESS START AGAIN</source>
+        <translation>APPUYEZ DE NOUVEAU SUR DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Fill your cup with ice</source>
+        <translation>Remplissez votre tasse de glace</translation>
+    </message>
+    <message>
+        <source>Place cup below</source>
+        <translation>Placez la tasse dessous</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Corsé</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Laisser de l'espace</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>CHECKOUT</source>
+        <translation>PAYER</translation>
+    </message>
+    <message>
+        <source>Pay using the card reader below</source>
+        <translation>Payez avec le lecteur de cartes ci-dessous</translation>
+    </message>
+    <message>
+        <source>Menu represents cup size. Actual beverage volume varies based on product.</source>
+        <translation>Le menu indique la taille de la tasse. Le volume réel de la boisson varie selon le produit.</translation>
+    </message>
+    <message>
+        <source>Auto Brew</source>
+        <translation>Infusion automatique</translation>
+    </message>
+    <message>
+        <source>Time Between Brews</source>
+        <translation>Temps entre les infusions</translation>
+    </message>
+    <message>
+        <source>Auto Brew Interval</source>
+        <translation>Intervalle d'infusion automatique</translation>
+    </message>
+    <message>
+        <source>Welcome </source>
+        <translation>Bienvenue </translation>
+    </message>
+    <message>
+        <source>Please Place Cup Under Dispense Nozzle</source>
+        <translation>Placez la tasse sous la buse de distribution</translation>
+    </message>
+    <message>
+        <source>Your Drink will Begin in:</source>
+        <translation>Votre boisson commencera dans :</translation>
+    </message>
+    <message>
+        <source>Please Enter this Code in the Mobile Device</source>
+        <translation>Entrez ce code dans l'appareil mobile</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
@@ -98,6 +100,41 @@ void ViewManager_c::registerConsoleCommand()
         }
         ViewManager.setCurrentScreen(id);
     });
+    // Drives the screens as a customer's finger does (scripts, end-to-end tests).
+    quelm::test_message()->registerCommand(QStringLiteral("^view tap "), [](const QString &rest) {
+        ViewManager.tap(rest.trimmed());
+    });
+}
+
+namespace {
+QQuickItem *visibleItemNamed(QQuickItem *in, const QString &name)
+{
+    if (!in || !in->isVisible())
+        return nullptr;
+    if (in->objectName() == name)
+        return in;
+    for (QQuickItem *child : in->childItems()) {
+        if (QQuickItem *found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ViewManager_c::tap(const QString &objectName)
+{
+    QQuickItem *item = m_view && !objectName.isEmpty() ? visibleItemNamed(m_view->contentItem(), objectName) : nullptr;
+    if (!item) {
+        qWarning().noquote().nospace() << "view tap: no visible item [" << objectName.left(40) << "]";
+        return false;
+    }
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    qDebug().noquote() << "view tap:" << objectName << "at" << at.x() << at.y();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, m_view->mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, m_view->mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view, &release);
+    return true;
 }
 
 void ViewManager_c::installTranslator()

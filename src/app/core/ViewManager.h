@@ -114,6 +114,11 @@ public:
 
     Q_INVOKABLE void refreshQMLCurrentScreen() { setCurrentScreen(m_currentScreenId); }
 
+    // A finger's touch (press and release at its centre) on the first
+    // visible item of the shown window with that object name; false when
+    // no window is shown or no such item is visible.
+    bool tap(const QString &objectName);
+
     // Screen changes since start (the UI-navigation row count).
     static int screenUpdateCount();
 

@@ -1,0 +1,33 @@
+import QtQuick 2.12
+
+// A latching option button of the customer screens (Bold, Leave Room):
+// each touch toggles; lit while latched on.
+Rectangle {
+    id: toggle
+    property string text: ""
+    property bool latchedOn: false
+    property bool focused: false
+    property color accent: "#C2B59B"
+    signal toggled()
+
+    width: 230
+    height: 90
+    radius: 45
+    color: latchedOn ? accent : "transparent"
+    border.width: focused ? 8 : 3
+    border.color: focused ? "#3D7BFF" : accent
+    opacity: area.pressed ? 0.7 : 1.0
+
+    Text {
+        anchors.centerIn: parent
+        text: toggle.text
+        color: toggle.latchedOn ? "#1A1715" : "white"
+        font.pixelSize: 32
+        font.bold: true
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: toggle.toggled()
+    }
+}
