@@ -1,6 +1,7 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "AutoBrew.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
@@ -69,6 +70,7 @@ const ContextProperty contextProperties[] = {
     {"CustomizeUI", &CustomizeUI},
     {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
+    {"AutoBrew", &AutoBrew},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

@@ -4,6 +4,7 @@
 // root QML view and runs the event loop.
 
 #include "AppPaths.h"
+#include "AutoBrew.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
@@ -365,6 +366,15 @@ void initReports()
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
+// Step 22 (after demo mode): auto-brew, switched by its keypad command; the
+// access levels show its state (and demo mode's) to the screens.
+void initAutoBrew()
+{
+    AutoBrew.init();
+    Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
+    Password.setApplicationModeSources(nullptr, [] { return AutoBrew.enableGet(); });
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -388,6 +398,7 @@ void initServices()
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
+    initAutoBrew();
     Vending.init();
 }
 
