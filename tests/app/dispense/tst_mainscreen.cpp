@@ -540,6 +540,57 @@ private slots:
         showMain();
     }
 
+    // A scanned or remote request: a beverage that can be brewed leads to
+    // the options screen; one that cannot is dropped and the screen stays.
+    void scannedRequest()
+    {
+        const QList<Recipe_c *> list = RecipeController.recipeListUI();
+        Recipe_c *ready = nullptr;
+        for (Recipe_c *r : list)
+            if (r->getReadyForUse() && !ready)
+                ready = r;
+        QVERIFY(ready);
+        if (ViewManager.screenFileMissing("UI_MAIN_OPTIONS_SCREEN"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UI_MAIN_OPTIONS_SCREEN has no file"));
+        RecipeController.slot_ExternalRecipeFound(ready->recipeId(), 0, false, false, "QUELM");
+        if (ViewManager.screenFileMissing("UI_MAIN_OPTIONS_SCREEN")) {
+            QCOMPARE(RecipeController.currentRecipeIndex(), RecipeController.recipeIndexFromId(ready->recipeId()));
+        } else {
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_OPTIONS_SCREEN"));
+            showMain();
+        }
+        RecipeController.scanDispenseVariableClear();
+        // Not ready by the time the screen looks (the library checked it earlier).
+        const bool wasReady = ready->getReadyForUse();
+        ready->setReadyForUse(false);
+        RecipeController.setProperty("scanDispenseRecipeId", ready->recipeId());
+        RecipeController.setProperty("scanDispensePending", true);
+        QVERIFY(QMetaObject::invokeMethod(screen(), "scanRequestCheck"));
+        QVERIFY(!RecipeController.property("scanDispensePending").toBool());
+        QVERIFY(RecipeController.property("scanDispenseRecipeId").toString().isEmpty());
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        ready->setReadyForUse(wasReady);
+    }
+
+    // Auto-brew as the root window reads it: while enabled, loading a
+    // screen leaves the idle timer as it is.
+    void autoBrewInTheRoot()
+    {
+        QVariant enabled;
+        QVERIFY(QMetaObject::invokeMethod(root(), "autoBrewEnabled", Q_RETURN_ARG(QVariant, enabled)));
+        QCOMPARE(enabled.toBool(), false);
+        AutoBrew.enableSet(true);
+        QVERIFY(QMetaObject::invokeMethod(root(), "autoBrewEnabled", Q_RETURN_ARG(QVariant, enabled)));
+        QCOMPARE(enabled.toBool(), true);
+        root()->setProperty("timerIdleRunning", false);
+        ViewManager.setCurrentScreen("UI_ACTIVE_NOTICES");
+        QVERIFY(!root()->property("timerIdleRunning").toBool());
+        AutoBrew.enableSet(false);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QVERIFY(root()->property("timerIdleRunning").toBool());
+        root()->setProperty("timerIdleRunning", false);
+    }
+
     // A language other than the default falls back after 60 s without a
     // touch; arriving from another screen brings the default back too.
     void languageFallback()
