@@ -56,6 +56,8 @@ Rectangle {
     property bool btnOKVisible: true
     property bool btnCancelVisible: true
     property string okText: qsTr("OK")
+    // The content shows a dialog or popup of its own: the buttons make way.
+    property bool contentCovering: false
     readonly property alias contentItem: contentLoader.item
 
     signal popupAccepted()
@@ -68,11 +70,16 @@ Rectangle {
         contentLoader.source = contentFile
         var content = contentLoader.item
         if (content) {
+            // While the content shows a dialog or popup of its own, the
+            // buttons make way for it.
             if (content.popupShown)
-                content.popupShown.connect(function() { popup.visible = true })
+                content.popupShown.connect(function() { popup.contentCovering = true })
+            if (content.popupHidden)
+                content.popupHidden.connect(function() { popup.contentCovering = false })
             if (content.killParent)
                 content.killParent.connect(function() { popup.closePopup(false) })
         }
+        contentCovering = false
         secondsShown = 0
         visible = true
         if (timeoutActive)
@@ -92,7 +99,30 @@ Rectangle {
         contentLoader.source = ""
     }
 
+    // OK: content that finds bad data keeps the popup open (it tells the
+    // operator why); otherwise it saves and the popup closes as accepted.
+    function okPressed() {
+        var content = contentItem
+        if (content && typeof content.checkBadData === "function" && content.checkBadData() === true)
+            return
+        if (content && typeof content.saveChanges === "function")
+            content.saveChanges()
+        closePopup(true)
+    }
+
+    // Cancel: content with unsaved changes keeps the popup open while it
+    // asks; it closes the popup itself (killParent) once they are dropped.
+    function cancelPressed() {
+        var content = contentItem
+        if (content && typeof content.checkUnsavedChanges === "function" && content.checkUnsavedChanges() === true)
+            return
+        if (content && typeof content.cancelChanges === "function")
+            content.cancelChanges()
+        closePopup(false)
+    }
+
     function resetPopupDefaults() {
+        timeoutActive = true
         btnOKEnabled = true
         btnCancelEnabled = true
         btnOKVisible = true
@@ -156,33 +186,25 @@ Rectangle {
             spacing: 60
             NavigationButton {
                 objectName: "popupOkButton"
-                visible: popup.btnOKVisible
+                visible: popup.btnOKVisible && !popup.contentCovering
                 enabled: popup.btnOKEnabled
                 width: 260; height: 76
                 color: "#1A1A1A"
                 borderColor: "#1A1A1A"
                 boldText: true
                 textOnButton: popup.okText
-                onClicked: {
-                    if (popup.contentItem && popup.contentItem.saveChanges)
-                        popup.contentItem.saveChanges()
-                    popup.closePopup(true)
-                }
+                onClicked: popup.okPressed()
             }
             NavigationButton {
                 objectName: "popupCancelButton"
-                visible: popup.btnCancelVisible
+                visible: popup.btnCancelVisible && !popup.contentCovering
                 enabled: popup.btnCancelEnabled
                 width: 260; height: 76
                 color: "transparent"
                 borderColor: "#8A847C"
                 textColor: "#2B2B2B"
                 textOnButton: qsTr("Cancel")
-                onClicked: {
-                    if (popup.contentItem && popup.contentItem.cancelChanges)
-                        popup.contentItem.cancelChanges()
-                    popup.closePopup(false)
-                }
+                onClicked: popup.cancelPressed()
             }
         }
     }

@@ -1,2200 +1,2481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
-<context>
-    <name>BeverageStatisticsContainer</name>
-    <message>
-        <source>Coffee xyz</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lifetime</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ControlBoard_c</name>
-    <message>
-        <source>Not Active</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Waiting For Door Close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Waiting For Drip Tray Install</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Draining</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cooling</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Resetting</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sensor Test</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Torque Test</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Pressure Test</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Inlet connected and supply on</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Inlet blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Upper piston blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Chiller blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Chiller water blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot water bypass blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Piston Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Color sensor blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Direct hot water valve blocked</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DataLogTable</name>
-    <message>
-        <source>Unit ID</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Severity</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data4</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date Range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>End:  </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Event Type Filter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Product Filter</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DateTime_c</name>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DrinkMetrics_c</name>
-    <message>
-        <source>Small</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Extra Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Carafe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> : Drink Summary Report for </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> , Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Total # Drinks</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>By Drink Size</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>By Coffee Recipe Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>  50/50 (</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>By Category</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EventLogExport</name>
-    <message>
-        <source>Export Complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting the Event Log was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting the Event Log Failed</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EventManager_c</name>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Active</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ReActivation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Acknowledge</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>FullScreenDialogBox</name>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>FullScreenPopup</name>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>HistoryLogTable</name>
-    <message>
-        <source>Active</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Locale_c</name>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialogWTimeOut</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Question</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Values Modified!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to Save your changes?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MyKeyboardEntry</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NumberPad</name>
-    <message>
-        <source>0 (Off), </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>PasswordKeypad</name>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ProductStatisticsContainer</name>
-    <message>
-        <source>Coffee xyz</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lifetime</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Product_c</name>
-    <message>
-        <source>Coffee</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot Water</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>RecipeItem</name>
-    <message>
-        <source>Unavailable</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Recipe_c</name>
-    <message>
-        <source>Coffee</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Iced Coffee</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Chai Latte</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot Chocolate</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot Water</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Small</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Extra Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Carafe</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>RecipeController_c</name>
-    <message>
-        <source>Global</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ScreenNavigationHeader</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>StatisticsAdvanced</name>
-    <message>
-        <source>Export Today's Reports</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Yesterday's Reports</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export This Range Reports</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Today's Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Yesterday's Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Date Range Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+    <context>
+        <name>BeverageStatisticsContainer</name>
+        <message>
+            <source>Coffee xyz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ControlBoard_c</name>
+        <message>
+            <source>Not Active</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting For Door Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting For Drip Tray Install</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Draining</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cooling</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resetting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Torque Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inlet connected and supply on</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inlet blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upper piston blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chiller blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chiller water blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot water bypass blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Piston Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color sensor blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Direct hot water valve blocked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DataLogTable</name>
+        <message>
+            <source>Unit ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Event</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Severity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End:  </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Event Type Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Filter</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DateTime_c</name>
+        <message>
+            <source>Monday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DrinkMetrics_c</name>
+        <message>
+            <source>Small</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extra Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carafe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> : Drink Summary Report for </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> , 5am - 10am, 10am -12pm, 12pm - 3pm, 3pm - 6pm, 6pm - 5am, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> , 05:00 - 10:00, 10:00 - 12:00, 12:00 - 15:00, 15:00 - 18:00, 18:00 - 05:00, Last 30 Days, Last 60 Days, Last 90 Days, Total</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> , Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Total</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total # Drinks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>By Drink Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>By Coffee Recipe Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  50/50 (</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>By Category</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EventLogExport</name>
+        <message>
+            <source>Export Complete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting the Event Log was Successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting the Event Log Failed</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EventManager_c</name>
+        <message>
+            <source>N/A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Active</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ReActivation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inactive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acknowledge</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FullScreenDialogBox</name>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FullScreenPopup</name>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HistoryLogTable</name>
+        <message>
+            <source>Active</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Locale_c</name>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>日本語</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>中文</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageDialogWTimeOut</name>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Question</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Values Modified!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MyKeyboardEntry</name>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Accept</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NumberPad</name>
+        <message>
+            <source>0 (Off), </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PasswordKeypad</name>
+        <message>
+            <source>Password</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ProductStatisticsContainer</name>
+        <message>
+            <source>Coffee xyz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Product_c</name>
+        <message>
+            <source>Coffee</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot Water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecipeItem</name>
+        <message>
+            <source>Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Recipe_c</name>
+        <message>
+            <source>Coffee</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Iced Coffee</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chai Latte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot Chocolate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot Water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Small</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extra Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carafe</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecipeController_c</name>
+        <message>
+            <source>Global</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScreenNavigationHeader</name>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StatisticsAdvanced</name>
+        <message>
+            <source>Export Today's Reports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Yesterday's Reports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export This Range Reports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Today's Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Yesterday's Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Date Range Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Reports was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Reports Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Advanced Reports</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>End:  </source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>StatisticsExport</name>
-    <message>
-        <source>Export In Progress</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Complete</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>StatisticsResetButton</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>TextInputWNumberPad</name>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>TotalProductStatisticsContainer</name>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lifetime</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>TotalStatisticsContainer</name>
-    <message>
-        <source>Coffee 1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lifetime</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ui</name>
-    <message>
-        <source>Starting…</source>
-        <translation>Starting…</translation>
-    </message>
-    <message>
-        <source>WATER PUMP ERROR: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>BREW ERROR: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SWIPER ERROR: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PISTON ERROR: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaner low</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please have cleaner available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please refill cleaner</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clean remaining</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleans remaining</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaner Invalid</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Drain cleaner</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaner out</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>additional clean(s) remaining</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaner Empty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaner Empty - Please Replace or Refill</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>INVALID CODE ENTERED</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CHECK BELOW AND TRY AGAIN</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DRINK SELECTION UNAVAILABLE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PLEASE TRY AGAIN</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recipe Dispense Command</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> from </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Machine/Recipe is not currently available for selection?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Scan to Order</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FACTORY MODE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mobile Device Order Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please Make Selections and Enter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Code on the Mobile Device</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Your Drink Will Begin In:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mobile Device Ordering Only</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Code unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Scan this Code to Order</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiActiveNotices</name>
-    <message>
-        <source>Active Notices</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cause of Alert</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Suggested Action</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Active Notices</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Notice History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Contact Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Contact Name Provided</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>(000)000-0000</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiDateTime</name>
-    <message>
-        <source>Values Modified</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to Save your changes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>US</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Metric</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>12 Hour</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>24 Hour</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Regional Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Show Language Selector</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Main Screen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaning Screen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Units</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clock Type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiEventLog</name>
-    <message>
-        <source>Event Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fetching Data...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export DB Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Report</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettingsMain</name>
-    <message>
-        <source>Temperature</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bean Hopper</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Grounds Bin</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot And</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ambient Water</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>QUELMlink</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Energy Saver</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Barcode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dispense</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Auto Clean</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Swiper</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Service</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Factory Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DEBUG</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Values Modified</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to Save your changes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Machine Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_FactoryReset</name>
-    <message>
-        <source>Warning - Factory settings will be restored and all custom settings will be lost. The app will need to be restarted for the changes to take effect.  Continue?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Warning - Factory settings will be restored and all custom settings will be lost. A reboot will be required to complete the process. During this process the screen will go black/blank for several minutes.  DO NOT SHUT OFF THE MACHINE DURING THIS TIME!  Continue?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Factory Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset to Factory Defaults</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</source>
-        <translation>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</translation>
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_GroundsBin</name>
-    <message>
-        <source>Grounds bin</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Grounds Bin Monitoring:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Full At:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Grounds in the bin now: %1 g</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_Hopper</name>
-    <message>
-        <source>Bean hopper level</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left Hopper</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center Hopper</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right Hopper</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Level Monitoring:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sensor: %1 (%2)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Full</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_ServiceInfo</name>
-    <message>
-        <source>Please use the provided contact information should the machine require service</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Contact Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Company:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Phone Number:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Asset Tag Number:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Serial Number:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Training Link:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Date:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>[Select Date]</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear Install Date</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_Temperature</name>
-    <message>
-        <source>Tank temperature</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set Point:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ready Below Set Point:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brew Lockout While Heating:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set point from %1 to %2</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMain</name>
-    <message>
-        <source>Please Wait...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hopper(s) Removed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Hoppers to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Door Opened</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close the Door to Continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Grounds Bin Removed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Grounds Bin to Continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Empty and Clean Grounds Bin</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Drip Tray Installed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Did you Clean the Drip Tray?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Drip Tray Removed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install the Drip Tray to Continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Drip Tray Cleaning Recommended</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Communication Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Power Cycle and if Error Persists, Call for Service.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Control Board Boot Software Present...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Control Board Boot Updater Software Present...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Control Board Test Software Present...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Control Board Not Connected.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>HVIO Control Board Not Connected.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Initialization, Please Wait...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Upper Door Opened</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close the Upper Door to Continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Lower Door Opened</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close Lower Door to Continue.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hopper Removed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Left Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Center Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hoppers Removed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left and Center Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Left and Center Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Right Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left and Right Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Left and Right Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center and Right Hopper Not Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install Center and Right Hopper to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Hoppers Detected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Install All Hoppers to Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Water</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hot Water</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Push and Hold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>More</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keypad Navigation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Attention!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMainServiceAccess</name>
-    <message>
-        <source>Invalid Password</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Service Access</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Software Version: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Machine Serial Number: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Preventative Maintenance Due - Please schedule service</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Water Filter Due - Please replace filter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Care And Cleaning</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Active Notices</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clean Screen</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Single Dispense</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>(Active)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exiting Factory Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exit Factory Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Update Available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tessary</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Software Package is Complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>You Can Remove the USB Drive</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Screen Deactivated</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiNoticeHistory</name>
-    <message>
-        <source>Notice History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Event Log</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiRecipeSetup_Main</name>
-    <message>
-        <source>Recipe Library</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit Recipe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Beverages Offered</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Grind Weight</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Dwell</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Brew Rate</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Values Modified</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Would you like to Save your changes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recipe Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name Line 1:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name Line 2:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Blank Recipe Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a Recipe Name.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Duplicate Recipe Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please choose another name for the Recipe.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recipe in Use</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Recipe is being offered on the Beverages Offered screen and can not be deleted or disabled.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Default Recipe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This is a default supplied recipe and can not be deleted.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Delete Recipe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure you want to delete and clear any statistics for Recipe: '</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Recipes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset the recipe library to the default recipes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>There must be at least one active Recipe.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>There must be at least one size available for each Recipe.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recipes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>New Recipe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset to Defaults</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Product:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sizes:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Leave Room</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Finish Rinse</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiService_ActiveNotices</name>
-    <message>
-        <source>Cause of Alert</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Suggested Action</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Active Notices</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiService_EventLog</name>
-    <message>
-        <source>Fetching Data...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reason</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export DB Log</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiService_NoticeHistory</name>
-    <message>
-        <source>Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export DB Log</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiSetupMain</name>
-    <message>
-        <source>Advanced</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recipes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Product Setup</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Machine Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Service</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Regional Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Your Brand</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Training</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Vending</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hide Software</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Show Software</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Upgrade Notes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hide Configuration</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Show Configuration</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CONFIGURATION UPGRADE NOTES</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SOFTWARE UPGRADE NOTES</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiStatistics_BeverageCupCount</name>
-    <message>
-        <source>Small</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Extra Large</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Carafe</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset the current </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> statistics?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Statistics To Display</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset all the current statistics?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiStatistics_Export</name>
-    <message>
-        <source>Daily Totals Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Daily Totals Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Advanced Reports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Today</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yesterday</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End:  </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StatisticsExport</name>
+        <message>
+            <source>Export In Progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Complete</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StatisticsResetButton</name>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TextInputWNumberPad</name>
+        <message>
+            <source>Off</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TotalProductStatisticsContainer</name>
+        <message>
+            <source>Total</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TotalStatisticsContainer</name>
+        <message>
+            <source>Coffee 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lifetime</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ui</name>
+        <message>
+            <source>Starting…</source>
+            <translation>Starting…</translation>
+        </message>
+        <message>
+            <source>WATER PUMP ERROR: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BREW ERROR: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SWIPER ERROR: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PISTON ERROR: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaner low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please have cleaner available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please refill cleaner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clean remaining</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleans remaining</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaner Invalid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drain cleaner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaner out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>additional clean(s) remaining</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaner Empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaner Empty - Please Replace or Refill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>INVALID CODE ENTERED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CHECK BELOW AND TRY AGAIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DRINK SELECTION UNAVAILABLE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PLEASE TRY AGAIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recipe Dispense Command</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> from </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine/Recipe is not currently available for selection?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan to Order</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FACTORY MODE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mobile Device Order Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please Make Selections and Enter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This Code on the Mobile Device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your Drink Will Begin In:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mobile Device Ordering Only</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Code unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan this Code to Order</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiActiveNotices</name>
+        <message>
+            <source>Active Notices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cause of Alert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suggested Action</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Active Notices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notice History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contact Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Contact Name Provided</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Phone Number:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(000)000-0000</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiDateTime</name>
+        <message>
+            <source>Values Modified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>US</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>12 Hour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>24 Hour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Regional Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Language</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Language Selector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Main Screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaning Screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Units</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clock Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiEventLog</name>
+        <message>
+            <source>Event Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fetching Data...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export DB Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Report</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettingsMain</name>
+        <message>
+            <source>Temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bean Hopper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grounds Bin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot And</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ambient Water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QUELMlink</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Energy Saver</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Barcode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dispense</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Clean</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swiper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Factory Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DEBUG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Values Modified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_FactoryReset</name>
+        <message>
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. The app will need to be restarted for the changes to take effect.  Continue?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning - Factory settings will be restored and all custom settings will be lost. A reboot will be required to complete the process. During this process the screen will go black/blank for several minutes.  DO NOT SHUT OFF THE MACHINE DURING THIS TIME!  Continue?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Factory Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset to Factory Defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note: A Factory Reset will remove any custom settings and images. This operation can not be undone!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</source>
+            <translation>The factory reset was NOT done: this machine's installation settings hold no model code for it. Nothing was changed. Please call service.</translation>
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_GroundsBin</name>
+        <message>
+            <source>Grounds bin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grounds Bin Monitoring:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full At:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grounds in the bin now: %1 g</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_Hopper</name>
+        <message>
+            <source>Bean hopper level</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left Hopper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center Hopper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Hopper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Level Monitoring:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Threshold:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor: %1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_ServiceInfo</name>
+        <message>
+            <source>Please use the provided contact information should the machine require service</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Contact Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Company:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Phone Number:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asset Tag Number:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial Number:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Training Link:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Date:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[Select Date]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear Install Date</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_Temperature</name>
+        <message>
+            <source>Tank temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set Point:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready Below Set Point:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Brew Lockout While Heating:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set point from %1 to %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMain</name>
+        <message>
+            <source>Please Wait...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hopper(s) Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Hoppers to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Door Opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close the Door to Continue.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grounds Bin Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Grounds Bin to Continue.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty and Clean Grounds Bin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drip Tray Installed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Did you Clean the Drip Tray?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drip Tray Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install the Drip Tray to Continue.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drip Tray Cleaning Recommended</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Communication Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power Cycle and if Error Persists, Call for Service.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Control Board Boot Software Present...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Control Board Boot Updater Software Present...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Control Board Test Software Present...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Control Board Not Connected.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HVIO Control Board Not Connected.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initialization, Please Wait...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upper Door Opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close the Upper Door to Continue.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lower Door Opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close Lower Door to Continue.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hopper Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Left Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Center Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hoppers Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left and Center Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Left and Center Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Right Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left and Right Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Left and Right Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center and Right Hopper Not Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install Center and Right Hopper to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Hoppers Detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Install All Hoppers to Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot Water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Push and Hold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keypad Navigation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Attention!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMainServiceAccess</name>
+        <message>
+            <source>Invalid Password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service Access</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software Version: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine Serial Number: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preventative Maintenance Due - Please schedule service</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Water Filter Due - Please replace filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Care And Cleaning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Active Notices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clean Screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Single Dispense</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(Active)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exiting Factory Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exit Factory Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update Available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tessary</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software Package is Complete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You Can Remove the USB Drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Screen Deactivated</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiNoticeHistory</name>
+        <message>
+            <source>Notice History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Event</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Event Log</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiRecipeSetup_Main</name>
+        <message>
+            <source>Recipe Library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Recipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverages Offered</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grind Weight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dwell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Brew Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Values Modified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recipe Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name Line 1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name Line 2:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blank Recipe Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a Recipe Name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate Recipe Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose another name for the Recipe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recipe in Use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This Recipe is being offered on the Beverages Offered screen and can not be deleted or disabled.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Default Recipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a default supplied recipe and can not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete Recipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to delete and clear any statistics for Recipe: '</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Recipes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset the recipe library to the default recipes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There must be at least one active Recipe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There must be at least one size available for each Recipe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recipes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>On</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New Recipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sizes:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leave Room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finish Rinse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiService_ActiveNotices</name>
+        <message>
+            <source>Cause of Alert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suggested Action</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Active Notices</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiService_EventLog</name>
+        <message>
+            <source>Fetching Data...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export DB Log</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiService_NoticeHistory</name>
+        <message>
+            <source>Event</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export DB Log</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiSetupMain</name>
+        <message>
+            <source>Advanced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recipes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Regional Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your Brand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Training</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vending</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hide Software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upgrade Notes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hide Configuration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Configuration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CONFIGURATION UPGRADE NOTES</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SOFTWARE UPGRADE NOTES</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiStatistics_BeverageCupCount</name>
+        <message>
+            <source>Small</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extra Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carafe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset the current </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> statistics?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Statistics To Display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset all the current statistics?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiStatistics_Export</name>
+        <message>
+            <source>Daily Totals Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Daily Totals Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Daily Totals Report failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Daily Totals Report was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hourly Beverage Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Hourly Beverage Report</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hourly Beverage Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Hourly Beverage Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Hourly Beverage Report failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Hourly Beverage Report was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Beverage Database</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Beverage Database</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Beverage Database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Beverage Database failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Beverage Database was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Comm Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Communication Log</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Comm Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Communication Log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Comm Log Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Comm Log was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cleaning DataBase</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting Cleaning DataBase</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>FAILURE! 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cleaning DataBase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting Cleaning DataBase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FAILURE! 
  
 Exporting the Cleaning Event Log Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SUCCESS 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SUCCESS 
  
 Exporting the Cleaning Event Log was Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tap a button to export statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please insert a USB stick into the door</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiStatistics_Machine</name>
-    <message>
-        <source> grams</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> gal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> L</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left Grinder Weight</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center Grinder Weight</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right Grinder Weight</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Piston Cycles</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Water Usage</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>LIFETIME</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Drink Count:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Left Total Grind Weight:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Center Total Grind Weight:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right Total Grind Weight:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Piston Cycles:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Water Usage:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Powered On Lifetime:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>RECENT</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Active Recipe Drink Count:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Beverage Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Beverage Time:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SINCE POWER CYCLE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Uptime:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>RESET RECENT STATISTICS</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset the current </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> statistics?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiStatistics_Main</name>
-    <message>
-        <source>Cup Count</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Product</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Care and Cleaning</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>These statistics are not available on this machine.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiStatistics_Product</name>
-    <message>
-        <source>(lbs)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>(kg)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset Statistics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Amount </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset the current </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> statistics?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Statistics To Display</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset all the current product statistics?  This will also reset each beverage's individual current product total.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomizeUI_c</name>
-    <message>
-        <source>SELECT YOUR BEVERAGE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The Best Result in the Cup</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>TOUCH TO BEGIN</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>TOUCH</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>TOUCH OR SCAN</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>uiMachineSettings_Vending</name>
-    <message>
-        <source>Vending Enabled</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Serial Number:  </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Software Version:  </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Manufacturer Code:  </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Model Number:  </source>
-        <translation type="unfinished" />
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tap a button to export statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please insert a USB stick into the door</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiStatistics_Machine</name>
+        <message>
+            <source> grams</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> gal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> L</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left Grinder Weight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center Grinder Weight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Grinder Weight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Piston Cycles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Water Usage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LIFETIME</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drink Count:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Left Total Grind Weight:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Center Total Grind Weight:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right Total Grind Weight:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Piston Cycles:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Water Usage:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Powered On Lifetime:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Active Recipe Drink Count:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Time:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SINCE POWER CYCLE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uptime:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RESET RECENT STATISTICS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset the current </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> statistics?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiStatistics_Main</name>
+        <message>
+            <source>Cup Count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Care and Cleaning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reports</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>These statistics are not available on this machine.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiStatistics_Product</name>
+        <message>
+            <source>(lbs)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(kg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Statistics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Amount </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset the current </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> statistics?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Statistics To Display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset all the current product statistics?  This will also reset each beverage's individual current product total.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CustomizeUI_c</name>
+        <message>
+            <source>SELECT YOUR BEVERAGE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Best Result in the Cup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TOUCH TO BEGIN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TOUCH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TOUCH OR SCAN</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_Vending</name>
+        <message>
+            <source>Vending Enabled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note:  Ensure the vending kit is installed before trying to enable this feature.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once the kit is installed and this checkbox is enabled, the information below will auto populate if a successful connection to the vending card reader is established.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial Number:  </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software Version:  </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Manufacturer Code:  </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model Number:  </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_Dispense</name>
+        <message>
+            <source>OFF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cup lighting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lighting Combination:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiMachineSettings_HotAndAmbientWater</name>
+        <message>
+            <source>Hot and ambient water</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hot Water Push And Hold:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ambient Water Push And Hold:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When on, water flows only while the button is held.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EditStrip</name>
+        <message>
+            <source>Selected %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset To Defaults</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ProductDelegate</name>
+        <message>
+            <source>[No Product Image]</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiEditProduct</name>
+        <message>
+            <source>Product Name Line 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Name Line 1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Name Line 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Name Line 2:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Description Line 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Description:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Description Line 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Description Line 2:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blank Product Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a Product Name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate Product Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose another name for the Product.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product in Use by a Recipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>While the Product is being used by a Recipe the Product Type can not be changed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select Image...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Grinder Calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Values Modified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Product Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a Product Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to cancel your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Roast Profile</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[No Product Image]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grinder Calibration</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiProductSetup_Main</name>
+        <message>
+            <source>Product Library</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bean Hoppers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(Where is the Coffee?)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Values Modified</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Would you like to Save your changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>uiProductSetup_ProductLib</name>
+        <message>
+            <source>Editing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter New Product Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blank Product Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a Product Name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duplicate Product Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose another name for the Product.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Editing Product</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product in Use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This Product is being used by a Recipe and can not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Default Product</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a default supplied product and can not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete Product </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to delete Product: '</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Products</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset the products and the recipes to the shipped defaults?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "BeverageManager.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
@@ -70,6 +71,7 @@ const ContextProperty contextProperties[] = {
     {"CustomizeUI", &CustomizeUI},
     {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
+    {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
 };
 
@@ -105,6 +107,7 @@ const TypeRegistration types[] = {
     {"Password_c", nullptr, &creatable<Password_c>},
     {"ViewManagerUtility_c", nullptr, &creatable<ViewManagerUtility_c>},
     {"Model_c", nullptr, &creatable<Model_c>},
+    {"BeverageManager_c", nullptr, &creatable<BeverageManager_c>},
     {"RecipeEnums", nullptr, &creatable<RecipeController_c>},
     {"ProductEnums", nullptr, &creatable<ProductController_c>},
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},

@@ -5,6 +5,7 @@
 
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
@@ -363,10 +364,34 @@ void initReports()
                             [](const QString &b, const QString &e) { DrinkMetrics.buildDrinkLogReport(b, e); }});
     ImportExport.addReport({EventLog.activeNoticeReportFileWExt(), [] { return EventLog.activeNoticeReportFileHeader(); },
                             [](const QString &b, const QString &e) { EventLog.buildActiveNoticeReport(b, e); }});
+    // The machine model's service reports of the test log; the cleaner-cycle
+    // test only with the clean-in-place unit.
+    using Build = void (ControlBoard_c::*)(const QString &, const QString &);
+    const auto serviceReport = [](const QString &file, const QString &header, Build build) {
+        return ImportExport_c::struct_Report{file, [header] { return header; },
+                                             [build](const QString &b, const QString &e) { (ControlBoard.*build)(b, e); }};
+    };
+    ImportExport.addReport(serviceReport(ControlBoard.brewDataReportFileWExt(), ControlBoard.brewDataReportFileHeader(),
+                                         &ControlBoard_c::buildBrewDataReport));
+    ImportExport.addReport(serviceReport(ControlBoard.waterUsageReportFileWExt(), ControlBoard.waterUsageReportFileHeader(),
+                                         &ControlBoard_c::buildWaterUsageReport));
+    ImportExport.addReport(serviceReport(ControlBoard.pressureTestReportFileWExt(), ControlBoard.pressureTestReportFileHeader(),
+                                         &ControlBoard_c::buildPressureTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.vacuumTestReportFileWExt(), ControlBoard.vacuumTestReportFileHeader(),
+                                         &ControlBoard_c::buildVacuumTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.torqueTestReportFileWExt(), ControlBoard.torqueTestReportFileHeader(),
+                                         &ControlBoard_c::buildTorqueTestReport));
+    ImportExport.addReport(serviceReport(ControlBoard.cleanerCycleTestReportFileWExt(),
+                                         ControlBoard.cleanerCycleTestReportFileHeader(),
+                                         &ControlBoard_c::buildCleanerCycleTestReport),
+                           [] {
+                               const auto &detected = ControlBoard.services().cleanInPlaceDetected;
+                               return detected && detected();
+                           });
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
-// Step 22 (after demo mode): auto-brew, switched by its keypad command; the
+// Step 22 (after the dispense sequencer and demo mode): auto-brew, switched by its keypad command; the
 // access levels show its state (and demo mode's) to the screens.
 void initAutoBrew()
 {
@@ -390,6 +415,8 @@ void initServices()
     initRecipeHoppers();
     RecipeController.init(viewer);
     AppVersion.init();
+    BeverageManager.init();
+    initAutoBrew();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
@@ -398,7 +425,6 @@ void initServices()
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
-    initAutoBrew();
     Vending.init();
 }
 

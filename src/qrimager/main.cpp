@@ -17,7 +17,6 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 #include <memory>
@@ -112,13 +111,6 @@ QString imagePathBeside(const QString &textPath)
     return textPath.left(nameStart) + QrImage::imageFileName(textPath.mid(nameStart));
 }
 
-// Qt writes these formats itself; every other one comes from a plugin.
-bool builtInImageFormat(const QString &path)
-{
-    static const QStringList formats = {"png", "bmp", "ppm", "pgm", "pbm", "xbm", "xpm"};
-    return formats.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
-}
-
 int run(int argc, char *argv[])
 {
     log("****************************************");
@@ -137,14 +129,10 @@ int run(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
 
     const bool captions = args.at(2).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    // Drawing a caption needs fonts, and fonts need the GUI application. The
-    // tool only draws into images, so it never takes the screen from the
-    // display program that runs it.
-    std::unique_ptr<QGuiApplication> app;
-    if (captions) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.reset(new QGuiApplication(argc, argv));
-    }
+    // The drawing module, when an image needed it, is closed at the end.
+    struct Finish {
+        ~Finish() { QrImage::finish(); }
+    } finish;
     const int size = args.at(3).toInt();
     const int mode = args.at(1).toInt();
 
@@ -194,11 +182,6 @@ int run(int argc, char *argv[])
         log("EXIT_INVALID_MODE");
         return EXIT_INVALID_MODE;
     }
-
-    // The tool runs once per image, so start-up counts: when Qt writes every
-    // image itself, the image plugins are neither searched nor loaded.
-    if (std::all_of(jobs.keyBegin(), jobs.keyEnd(), builtInImageFormat))
-        QCoreApplication::setLibraryPaths(QStringList());
 
     for (auto job = jobs.cbegin(); job != jobs.cend(); ++job) {
         QString caption;

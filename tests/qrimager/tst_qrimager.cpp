@@ -123,6 +123,41 @@ private slots:
         QCOMPARE(decode(image), text.toUtf8());
     }
 
+    // The common call is written by the tool alone, as a black-and-white
+    // image of whole modules; only captions and other formats need the
+    // drawing module beside it, and without it they fail and say so.
+    void drawingModuleOnlyWhereNeeded()
+    {
+        const QString alone = path("alone");
+        QDir().mkpath(alone);
+        QVERIFY(QFile::copy(TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12")), alone + "/QrImager"));
+        auto runAlone = [&](const QStringList &args) {
+            QProcess tool;
+            tool.start(alone + "/QrImager", args);
+            tool.waitForFinished(30000);
+            return std::make_pair(tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()));
+        };
+        for (const QString &name : {QStringLiteral("plain.png"), QStringLiteral("plain.BMP")}) {
+            QCOMPARE(runAlone({"1", "false", "200", "plain 1", alone + "/" + name}).first, 0);
+            const QImage image(alone + "/" + name);
+            QCOMPARE(image.size(), QSize(200, 200));
+            QCOMPARE(image.depth(), 1);
+            QCOMPARE(decode(alone + "/" + name), QByteArray("plain 1"));
+            // Quiet zone: the code "plain 1" is 21 modules (29 with the zone),
+            // so the first 4 * 200 / 29 = 27 columns and rows are white, and
+            // the finder pattern's corner right after it is black.
+            QCOMPARE(image.pixel(27, 27), qRgb(255, 255, 255));
+            QCOMPARE(image.pixel(28, 28), qRgb(0, 0, 0));
+            QCOMPARE(image.pixel(199, 199), qRgb(255, 255, 255));
+        }
+        const auto captioned = runAlone({"1", "true", "200", "plain 1", alone + "/caption.png"});
+        QCOMPARE(captioned.first, 2);
+        QVERIFY2(captioned.second.contains("drawing module") && captioned.second.contains("EXIT_ERROR_IMAGE_GEN_FAIL"),
+                 qPrintable(captioned.second));
+        QCOMPARE(runAlone({"1", "false", "200", "plain 1", alone + "/other.jpg"}).first, 2);
+        QVERIFY(!QFile::exists(alone + "/caption.png") && !QFile::exists(alone + "/other.jpg"));
+    }
+
     // Formats Qt writes through its image plugins still follow the extension.
     void pluginFormat()
     {

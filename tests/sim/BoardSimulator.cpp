@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int PROTOCOL = 4, CONTROL = 5, REQUEST = 2, ASSET = 3;
-constexpr int CONNECTION_MANAGEMENT = 8190, GROUP_MARKER = 8189, COMMAND_ANSWER = 7501, DISPENSE_START = 7503;
+constexpr int CONNECTION_MANAGEMENT = 8190, GROUP_MARKER = 8189;
 constexpr int ASSET_GROUP = 99, VENDING_GROUP = 102;
 
 QByteArray u16(int v) { return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF); }
@@ -24,12 +24,16 @@ BoardSimulator::BoardSimulator(QObject *parent)
     : QObject(parent)
     , m_pumpTimer(new QTimer(this))
     , m_periodicTimer(new QTimer(this))
+    , m_brewTimer(new QTimer(this))
+    , m_pumpRunTimer(new QTimer(this))
 {
     qRegisterMetaType<BoardFrame>();
     m_clock.start();
     m_pumpTimer->setSingleShot(true);
     connect(m_pumpTimer, &QTimer::timeout, this, &BoardSimulator::pump);
     connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
+    connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
+    connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
     setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
     setCardReaderInfo(QByteArrayLiteral("MDB"), QByteArrayLiteral("CR20240001"), QByteArrayLiteral("CASHLESS-7"), QByteArrayLiteral("0312"));
 }
@@ -114,6 +118,8 @@ void BoardSimulator::stop()
     m_notifier = nullptr;
     m_periodicTimer->stop();
     m_pumpTimer->stop();
+    m_brewTimer->stop();
+    m_pumpRunTimer->stop();
     m_out.clear();
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
@@ -147,6 +153,8 @@ void BoardSimulator::clearReceived()
 {
     m_received.clear();
     m_receivedBytes.clear();
+    m_dispenseStarts.clear();
+    m_recipeElements.clear();
 }
 
 // ---------------------------------------------------------------- sending
@@ -242,10 +250,8 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
         sendGroupMarker(2, VENDING_GROUP);
-    if (m_answerStart && frame.type == CONTROL && frame.id == DISPENSE_START) {
-        const int sequence = frame.data.size() >= 2 ? (quint8(frame.data.at(frame.data.size() - 2)) << 8) | quint8(frame.data.back()) : 0;
-        send(CONTROL, COMMAND_ANSWER, QByteArray(1, 1) + u16(DISPENSE_START) + u16(0) + u16(sequence));
-    }
+    if (dispenseFrame(frame))
+        return;
     echoSetting(frame);
     if (frame.type == REQUEST) {
         for (const auto &entry : m_requestAnswers) {
@@ -305,9 +311,7 @@ QString BoardSimulator::demoScript()
         "# the water pump stalls and recovers\n"
         "machine-error 4 12\n"
         "delay 3000\n"
-        "machine-error 4 0\n"
-        "# answer to a dispense start, sequence 1\n"
-        "send 5 7501 01 1D 4F 00 00 00 01\n");
+        "machine-error 4 0\n");
 }
 
 bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QString *error)

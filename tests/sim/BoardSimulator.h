@@ -67,7 +67,7 @@ public:
     static QVector<BoardFrame> assetGroup(const QString &version, const QString &serial, int productId, int modelId);
     // Take the display's vending group: answer its end marker for 102 with one.
     void setAnswerVendingGroup(bool on) { m_answerVending = on; }
-    // Answer dispense starts (7503) with a command answer 7501 (ack 1, reason 0).
+    // Answer dispense starts (7503) at all (off: every start meets silence).
     void setAnswerDispenseStart(bool on) { m_answerStart = on; }
     // Answer a request (type 2) for id with the given frames.
     void setRequestAnswer(int id, const QVector<BoardFrame> &answer);
@@ -153,11 +153,47 @@ public:
     int cardReaderGroupsTaken() const { return m_cardGroupsTaken; }
     const QVector<int> &cardCharges() const { return m_cardCharges; }
 
+    // ---- dispensing (BoardSimulatorDispense.cpp). The board keeps the
+    // recipe elements the display writes (DATA 362, 289, 288, 253 once per
+    // grinder, 287, 256, 618, 812) and takes them, with the sequence number,
+    // into dispenseStarts() at each start 7503. Each start gets the next
+    // scripted answer (none left: accept): accept (7501 ack 1, reason 0 and
+    // the start's number), refuse with a reason (ack 0) or silence. After an
+    // accept the brew system (368, subsystem 0) runs through a brew cycle,
+    // the states of the display's demo table: 3, then 7, 11, 12, 13, 14 and
+    // 15 for two steps each, 16 to 31 one step each, idle after 30 steps of
+    // brewStepMs (1000 by default; 0: no brew statuses). Stop 7504 and abort
+    // 7507 end the cycle at once with idle. The pump command 7537 runs the
+    // water pump (368, subsystem 4, status 1) for volume / rate seconds of
+    // brewStepMs each (rate 0 stops it); 7538 stops it (status 0).
+    enum StartAnswerKind { START_ACCEPT, START_REFUSE, START_SILENT };
+    struct StartAnswer
+    {
+        StartAnswerKind kind = START_ACCEPT;
+        int reason = 0;
+    };
+    struct DispenseStart
+    {
+        int sequence = 0;
+        QVector<BoardFrame> elements; // data writes since the previous start, in order
+        // The 16-bit value (last two bytes) of an element, for 253 of one
+        // grinder; -1 when it was not written.
+        int value(int id, int grinder = -1) const;
+        QVector<int> ids() const;
+    };
+    void setStartAnswers(const QVector<StartAnswer> &answers) { m_startAnswers = answers; }
+    void setBrewStepMs(int ms) { m_brewStepMs = ms; }
+    const QVector<DispenseStart> &dispenseStarts() const { return m_dispenseStarts; }
+    int brewStatus() const { return m_brewStatus; }
+    bool pumpRunning() const { return m_pumpRunning; }
+    // The states of one brew cycle, one per step (the last one idle).
+    static QVector<int> brewCycle();
+
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
     const QByteArray &receivedBytes() const { return m_receivedBytes; }
     int receivedBadFrames() const { return m_decoder.badFrames(); }
-    void clearReceived();
+    void clearReceived(); // also the dispense starts
 
 signals:
     void frameReceived(const BoardFrame &frame);
@@ -180,6 +216,11 @@ private:
     void runNextScriptLine();
     void echoSetting(const BoardFrame &frame);
     bool cardReaderFrame(const BoardFrame &frame);
+    bool dispenseFrame(const BoardFrame &frame);
+    void brewStep();
+    void pumpStep();
+    void setBrewStatus(int status);
+    void setPump(bool running);
 
     int m_master = -1;
     int m_slave = -1;
@@ -218,4 +259,14 @@ private:
     QVector<BoardFrame> m_cardGroupPending;
     int m_cardGroupsTaken = 0;
     QVector<int> m_cardCharges;
+    QVector<StartAnswer> m_startAnswers;
+    QVector<BoardFrame> m_recipeElements;
+    QVector<DispenseStart> m_dispenseStarts;
+    QTimer *m_brewTimer = nullptr;
+    QTimer *m_pumpRunTimer = nullptr;
+    int m_brewStepMs = 1000;
+    int m_brewTick = 0;
+    int m_brewStatus = 0;
+    bool m_pumpRunning = false;
+    int m_pumpStepsLeft = 0;
 };

@@ -3,8 +3,9 @@
 //   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
 //            [--card-reader approved|declined|timeout]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
-// management, requests for the asset group and dispense starts, sends
-// connection management every second
+// management, requests for the asset group and dispense starts (each
+// accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
+// the pump for its volume), sends connection management every second
 // and replays the script (the built-in demo when none is given) 2 s after
 // start and then 10 s after each run.
 // Every frame in both directions and every script step goes to the trace

@@ -41,6 +41,7 @@ const ResourceFile resourceFiles[] = {
     {":/utilities/StartFactoryApp.sh", "utilities/StartFactoryApp.sh"},
     {":/utilities/ExitFactoryApp.sh", "utilities/ExitFactoryApp.sh"},
     {":/utilities/QrImager_5_12", "utilities/QrImager"},
+    {":/utilities/QrImagerGui", "utilities/libQrImagerGui.so"}, // the QR tool's drawing module, beside it
 };
 
 void makeFolder(const QString &path, const QString &logLine)

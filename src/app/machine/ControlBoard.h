@@ -24,6 +24,7 @@
 //   ControlBoardFeatures.cpp    installed features, power-mode capability, machine voltage
 //   ControlBoardDispense.cpp    hot and ambient water, cup lighting, the group save
 //   ControlBoardTestLog.cpp     the test log database
+//   ControlBoardReports.cpp     the six service reports of the test log
 //   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
 //   ControlBoardGrinderCal.cpp  grinder calibration
 
@@ -635,6 +636,28 @@ public:
     void setLastRecipeName(const QString &name) { m_LastRecipeName = name; }
     void setLastDrinkSize(int size) { m_LastDrinkSize = size; }
 
+    // ---- service reports (ControlBoardReports.cpp): CSV rows (no header
+    // line) of a day range "yyyy-MM-dd" .. "yyyy-MM-dd", both days included,
+    // in the working database folder beside the test log.
+    Q_INVOKABLE void buildBrewDataReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildWaterUsageReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildPressureTestReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildVacuumTestReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildTorqueTestReport(const QString &strBeginDate, const QString &strEndDate);
+    Q_INVOKABLE void buildCleanerCycleTestReport(const QString &strBeginDate, const QString &strEndDate);
+    QString brewDataReportFileWExt() const { return m_brewDataReportFileWExt; }
+    QString brewDataReportFileHeader() const { return m_brewDataReportFileHeader; }
+    QString waterUsageReportFileWExt() const { return m_WaterUsageReportFileWExt; }
+    QString waterUsageReportFileHeader() const { return m_WaterUsageReportFileHeader; }
+    QString pressureTestReportFileWExt() const { return m_PressureTestReportFileWExt; }
+    QString pressureTestReportFileHeader() const { return m_PressureTestReportFileHeader; }
+    QString vacuumTestReportFileWExt() const { return m_VacuumTestReportFileWExt; }
+    QString vacuumTestReportFileHeader() const { return m_VacuumTestReportFileHeader; }
+    QString torqueTestReportFileWExt() const { return m_TorqueTestReportFileWExt; }
+    QString torqueTestReportFileHeader() const { return m_TorqueTestReportFileHeader; }
+    QString cleanerCycleTestReportFileWExt() const { return m_CleanerCycleTestReportFileWExt; }
+    QString cleanerCycleTestReportFileHeader() const { return m_CleanerCycleTestReportFileHeader; }
+
     // ---- grinder calibration (ControlBoardGrinderCal.cpp)
     Q_INVOKABLE void grinderCalStart(int grinder, float grindTime);
     Q_INVOKABLE void grinderCalStop(int grinder);
@@ -1023,6 +1046,8 @@ private:
     QSqlDatabase testLogDatabase() const;
     bool insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,
                    const QVariantList &values, const char *errorPrefix);
+    void buildTestLogRowReport(const char *function, const QString &fileName, const QString &type, const QStringList &columns,
+                               const char *errorText, const QString &strBeginDate, const QString &strEndDate);
     static QString serviceErrorText(quint8 code);
     void dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value);
     bool inputChanged(int input, quint8 value);

@@ -14,13 +14,26 @@ ImportExport_c::ImportExport_c(QObject *parent)
 {
 }
 
-void ImportExport_c::addReport(const struct_Report &report) { m_reports.append(report); }
+void ImportExport_c::addReport(const struct_Report &report) { addReport(report, {}); }
+
+void ImportExport_c::addReport(const struct_Report &report, const std::function<bool()> &active)
+{
+    m_reports.append(report);
+    m_reportActive.append(active);
+}
+
+bool ImportExport_c::reportActive(int index) const
+{
+    const std::function<bool()> &active = m_reportActive.at(index);
+    return !active || active();
+}
 
 void ImportExport_c::addDatabaseExport(const DatabaseExport &exportTo) { m_databases.append(exportTo); }
 
 void ImportExport_c::clearForTesting()
 {
     m_reports.clear();
+    m_reportActive.clear();
     m_databases.clear();
 }
 
@@ -35,9 +48,9 @@ QStringList ImportExport_c::reportFileNames() const
 void ImportExport_c::generateReports(const QString &beginDate, const QString &endDate)
 {
     qDebug().noquote() << "ImportExport_c::generateReports " + beginDate + " - " + endDate;
-    for (const struct_Report &r : qAsConst(m_reports)) {
-        if (r.build)
-            r.build(beginDate, endDate);
+    for (int i = 0; i < m_reports.size(); ++i) {
+        if (m_reports.at(i).build && reportActive(i))
+            m_reports.at(i).build(beginDate, endDate);
     }
 }
 
@@ -53,7 +66,10 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
         qWarning().noquote() << "ImportExport_c::exportReports: no stick folder " + destination;
         return false;
     }
-    for (const struct_Report &r : qAsConst(m_reports)) {
+    for (int i = 0; i < m_reports.size(); ++i) {
+        if (!reportActive(i))
+            continue;
+        const struct_Report &r = m_reports.at(i);
         if (!QFile::exists(destination + r.fileName) && r.header)
             USBStick.addHeader(r.fileName, destinationFolder, r.header());
         ok = QFile::exists(destination + r.fileName) && ok;

@@ -27,6 +27,8 @@ public:
     explicit ImportExport_c(QObject *parent = nullptr);
 
     void addReport(const struct_Report &report);
+    // A report built and copied only while active() says so.
+    void addReport(const struct_Report &report, const std::function<bool()> &active);
     void addDatabaseExport(const DatabaseExport &exportTo);
     void clearForTesting();
     QStringList reportFileNames() const;
@@ -39,7 +41,10 @@ public:
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
 
 private:
+    bool reportActive(int index) const;
+
     QList<struct_Report> m_reports;
+    QList<std::function<bool()>> m_reportActive; // per report; empty: always
     QList<DatabaseExport> m_databases;
 };
 

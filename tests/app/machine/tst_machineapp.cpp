@@ -1,7 +1,7 @@
 // The machine model in the real display program: started on a fresh root
 // beside the board simulator, it opens its counter files at start-up, hears
 // the board through the link, follows its machine status and answers its
-// console commands.
+// console commands, and writes the service reports of its test log.
 #include "BoardSimulator.h"
 #include "TestRoot.h"
 
@@ -39,6 +39,20 @@ class TestMachineApp : public QObject
     {
         QFile f(root + "/var/log/messages");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QByteArray fileText(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QString sqlite(const QString &file, const QString &sql)
+    {
+        QProcess p;
+        p.start("sqlite3", {"-batch", file, sql});
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 
     bool waitFor(const QByteArray &text, int ms = 30000) const
@@ -113,6 +127,32 @@ private slots:
             QTest::qWait(100);
         QCOMPARE(messages().count(ready), 2);
         QVERIFY(waitFor("Water Pump Error Status Changed to:  WATER_PUMP_ERROR_PUMP_STALL"));
+
+        // A pressure test of the board lands in the test log; the report
+        // export of the console writes the service reports beside it and
+        // copies them under their header lines to the stick (the cleaner
+        // cycles only with the clean-in-place unit, not fitted here).
+        QVERIFY(QDir().mkpath(root + "/media/usb/app"));
+        QVERIFY(waitFor("AppPaths_c: stick changed"));
+        sim.send(BoardSimulator::testData(2, "40,250"));
+        const QString data = root + "/opt/Quelm/nvm/data/";
+        const QString testLog = data + "TestLog_db.sqlite";
+        QTRY_COMPARE_WITH_TIMEOUT(sqlite(testLog, "SELECT Data FROM tblTestLog WHERE Type = 'PressureTestData';"), QString("40,250"), 20000);
+        const QDate today = QDate::currentDate();
+        const QString day = today.toString("yyyy-MM-dd");
+        consoleCommand(port, "reports export " + day.toLatin1() + " " + day.toLatin1());
+        QVERIFY(waitFor("ImportExport_c::exportReports done"));
+        const QString sn = sqlite(testLog, "SELECT Unit_ID FROM tblTestLog WHERE Type = 'PressureTestData';");
+        QVERIFY(!sn.isEmpty());
+        const QString time = sqlite(testLog, "SELECT Time FROM tblTestLog WHERE Type = 'PressureTestData';");
+        const QByteArray line = QString("%1,%2,%3,40,250,%4\n").arg(sn, day, time, today.toString("MM/dd/yyyy")).toUtf8();
+        QCOMPARE(fileText(data + "PressureTestReport.csv"), line);
+        QCOMPARE(fileText(root + "/media/usb/app/Reports/PressureTestReport.csv"),
+                 "Unit S/N, Date, Time, Max Position, Max Pressure, Date2\n" + line);
+        for (const char *file : {"BrewDataReport.csv", "WaterUsageReport.csv", "VacuumTestReport.csv", "TorqueTestReport.csv"})
+            QVERIFY2(QFile::exists(root + "/media/usb/app/Reports/" + file), file);
+        QVERIFY(!QFile::exists(data + "CleanerCycleTestReport.csv"));
+        QVERIFY(!QFile::exists(root + "/media/usb/app/Reports/CleanerCycleTestReport.csv"));
 
         app.terminate();
         if (!app.waitForFinished(15000))

@@ -1,5 +1,5 @@
 // The machine-settings tabs of the machine model (Temperature, Bean Hopper,
-// Grounds Bin) in the real root window over the real ControlBoard: reached
+// Grounds Bin, Hot And Ambient Water, Dispense) in the real root window over the real ControlBoard: reached
 // and left by touch in English, Spanish and French, rendered with stored
 // values, and changed by touch and saved through the menu, read back from
 // the stores' files with Python's INI parser.
@@ -38,6 +38,8 @@ public:
     static Settings_c *hopperCal() { return ControlBoard.m_hopperCal; }
     static Settings_c *hopperMonitoring() { return ControlBoard.m_hopperLevelMonitoring; }
     static Settings_c *groundsBin() { return ControlBoard.m_groundsBinFullMonitoring; }
+    static Settings_c *hotAndAmbient() { return ControlBoard.m_machSettingsHotAndAmbient; }
+    static Settings_c *dispense() { return ControlBoard.m_machSettingsDispense; }
 };
 
 namespace {
@@ -103,14 +105,15 @@ class TestMachineSettingsTabs : public QObject
         image.save(TestRoot::artifactDir() + "/" + name + ".png");
         return image;
     }
-    // Some pixels of the item's area differ from the page's white: it is drawn.
-    static bool drawn(const QImage &image, QQuickItem *i)
+    // Some pixels of the item's area are darker than the given lightness:
+    // it is drawn (128: dark ink; 240: at least a light outline).
+    static bool drawn(const QImage &image, QQuickItem *i, int below = 128)
     {
         const QPointF at = i->mapToScene(QPointF(0, 0));
         int dark = 0;
         for (int x = int(at.x()); x < int(at.x() + i->width()); ++x)
             for (int y = int(at.y()); y < int(at.y() + i->height()); ++y)
-                dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+                dark += image.pixelColor(x, y).lightness() < below ? 1 : 0;
         return dark > 20;
     }
     int tabIndex(const QString &name)
@@ -283,6 +286,107 @@ private slots:
         click("tab_1");
         click("dialogCancelButton");
         QCOMPARE(ControlBoard.tankTempSetPointGet(), 93.5f);
+    }
+
+    // The water and cup-lighting tabs, reached and left by touch in each
+    // language; the cup-lighting tab only while lighting control is enabled.
+    void waterAndDispenseTabs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("tabs");  // Hot And Ambient Water, Dispense
+        QTest::addColumn<QStringList>("texts"); // water title, hot-water label, lighting title, "ON"
+        QTest::newRow("English") << "en_US" << QStringList{"Hot And\nAmbient Water", "Dispense"}
+                                 << QStringList{"Hot and ambient water", "Hot Water Push And Hold:", "Cup lighting", "ON"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"Agua caliente\ny ambiente", "Dispensado"}
+                                 << QStringList{"Agua caliente y ambiente", "Agua caliente al mantener pulsado:",
+                                                "Iluminación de la taza", "ENCENDIDO"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"Eau chaude\net ambiante", "Distribution"}
+                                << QStringList{"Eau chaude et ambiante", "Eau chaude par appui maintenu :", "Éclairage de la tasse",
+                                               "ALLUMÉ"};
+    }
+    void waterAndDispenseTabs()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, tabs);
+        QFETCH(QStringList, texts);
+        ControlBoard.lightingControlEnable(false);
+        setLanguage(locale);
+        openMenu();
+        QVERIFY(tabIndex(tabs[0]) > 0);
+        QCOMPARE(tabIndex(tabs[1]), -1);
+        click("screenBackArrow");
+        ControlBoard.lightingControlEnable(true);
+        openMenu();
+
+        click("tab_" + QString::number(tabIndex(tabs[0])));
+        QVERIFY(shown("uiMachineSettings_HotAndAmbientWater"));
+        QStringList visible = RootWindowFixture::visibleTexts(item("uiMachineSettings_HotAndAmbientWater"));
+        QVERIFY2(visible.contains(texts[0]) && visible.contains(texts[1]), qPrintable(visible.join(" | ")));
+        QImage image = render("machinesettings_hotandambientwater_" + locale);
+        QVERIFY(drawn(image, item("hotWaterHoldCheck"), 240));
+        QVERIFY(drawn(image, item("ambientWaterHoldCheck"), 240));
+
+        click("tab_" + QString::number(tabIndex(tabs[1])));
+        QVERIFY(!shown("uiMachineSettings_HotAndAmbientWater"));
+        QVERIFY(shown("uiMachineSettings_Dispense"));
+        visible = RootWindowFixture::visibleTexts(item("uiMachineSettings_Dispense"));
+        QVERIFY2(visible.contains(texts[2]) && visible.contains(texts[3]), qPrintable(visible.join(" | ")));
+        image = render("machinesettings_dispense_" + locale);
+        QVERIFY(item("lighting_1")->property("checked").toBool());
+        QVERIFY(!item("lighting_0")->property("checked").toBool());
+        QVERIFY(drawn(image, item("lighting_0")));
+
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // Changes by touch on both tabs, kept by the menu's save and read back
+    // from the stores' files; a lighting change left unsaved is dropped by
+    // the menu's cancel.
+    void waterAndDispenseSaved()
+    {
+        ControlBoard.lightingControlEnable(true);
+        openMenu();
+        click("tab_" + QString::number(tabIndex("Hot And\nAmbient Water")));
+        click("ambientWaterHoldCheck");
+        QVERIFY(ControlBoard.machSettingsHotAndAmbientModified());
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        QVERIFY(!ControlBoard.machSettingsHotAndAmbientModified());
+        QMap<QString, QString> ini = iniRead(ControlBoardTestAccess::hotAndAmbient()->workingFilePath());
+        QCOMPARE(ini.value("General/PushAndHoldAmbientWaterEnabled"), QString("true"));
+        QVERIFY(!ini.contains("General/PushAndHoldHotWaterEnabled"));
+        QVERIFY(ControlBoard.machSettingsPushAndHoldAmbientWaterEnableGet());
+        QVERIFY(item("ambientWaterHoldCheck")->property("selected").toBool());
+        QVERIFY(!item("hotWaterHoldCheck")->property("selected").toBool());
+
+        click("tab_" + QString::number(tabIndex("Dispense")));
+        click("lighting_0");
+        QCOMPARE(ControlBoard.property("lightingSelection").toInt(), 0);
+        QVERIFY(item("lighting_0")->property("checked").toBool());
+        QVERIFY(!item("lighting_1")->property("checked").toBool());
+        QCOMPARE(text("selectedText"), QString("Selected: OFF"));
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        render("machinesettings_dispense_changed");
+        click("bSave");
+        QVERIFY(!ControlBoard.machSettingsDispenseModified());
+        ini = iniRead(ControlBoardTestAccess::dispense()->workingFilePath());
+        QCOMPARE(ini.value("General/LightingSelection"), QString("0"));
+        QCOMPARE(ini.value("General/LightingControlEnable"), QString("true"));
+
+        // Back to ON, then leave the tab and cancel: OFF again, on both sides.
+        click("lighting_1");
+        QVERIFY(item("lighting_1")->property("checked").toBool());
+        QVERIFY(!item("lighting_0")->property("checked").toBool());
+        click("tab_0");
+        click("dialogCancelButton");
+        QVERIFY(shown("uiMachineSettings_Temperature"));
+        QCOMPARE(ControlBoard.property("lightingSelection").toInt(), 0);
+        click("tab_" + QString::number(tabIndex("Dispense")));
+        QVERIFY(item("lighting_0")->property("checked").toBool());
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
 };
 

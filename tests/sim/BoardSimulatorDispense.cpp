@@ -1,0 +1,154 @@
+// The board's side of a dispense: the recipe elements the display writes,
+// the start 7503 and its scripted answer 7501, a brew cycle of 368 statuses,
+// stop 7504 and abort 7507, and the water pump run by 7537 and 7538.
+
+#include "BoardSimulator.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int DATA = 0, CONTROL = 5;
+constexpr int COMMAND_ANSWER = 7501, DISPENSE_START = 7503, DISPENSE_STOP = 7504, DISPENSE_ABORT = 7507;
+constexpr int PUMP_START = 7537, PUMP_STOP = 7538;
+constexpr int SUBSYS_BREW = 0, SUBSYS_WATER_PUMP = 4;
+const int recipeElementIds[] = {362, 289, 288, 253, 287, 256, 618, 812};
+
+QByteArray u16(int v) { return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF); }
+
+int lastU16(const QByteArray &data)
+{
+    return data.size() >= 2 ? (quint8(data.at(data.size() - 2)) << 8) | quint8(data.back()) : -1;
+}
+
+} // namespace
+
+int BoardSimulator::DispenseStart::value(int id, int grinder) const
+{
+    int found = -1;
+    for (const BoardFrame &f : elements) {
+        if (f.id == id && (grinder < 0 || (!f.data.isEmpty() && quint8(f.data.at(0)) == grinder)))
+            found = lastU16(f.data);
+    }
+    return found;
+}
+
+QVector<int> BoardSimulator::DispenseStart::ids() const
+{
+    QVector<int> out;
+    for (const BoardFrame &f : elements)
+        out << f.id;
+    return out;
+}
+
+QVector<int> BoardSimulator::brewCycle()
+{
+    // 3 for two steps, 7 to 15 two steps each, 16 to 31 one step each, idle.
+    QVector<int> states{3, 3};
+    for (int s : {7, 11, 12, 13, 14, 15})
+        states << s << s;
+    for (int s = 16; s <= 31; ++s)
+        states << s;
+    states << 0;
+    return states;
+}
+
+void BoardSimulator::setBrewStatus(int status)
+{
+    if (m_brewStatus == status)
+        return;
+    m_brewStatus = status;
+    send(machineStatus(SUBSYS_BREW, status));
+}
+
+void BoardSimulator::setPump(bool running)
+{
+    m_pumpRunning = running;
+    if (!running)
+        m_pumpRunTimer->stop();
+    send(machineStatus(SUBSYS_WATER_PUMP, running ? 1 : 0));
+}
+
+void BoardSimulator::brewStep()
+{
+    static const QVector<int> cycle = brewCycle();
+    ++m_brewTick;
+    if (m_brewTick >= cycle.size() - 1) {
+        m_brewTimer->stop();
+        setBrewStatus(0);
+        return;
+    }
+    setBrewStatus(cycle.at(m_brewTick));
+}
+
+void BoardSimulator::pumpStep()
+{
+    if (--m_pumpStepsLeft <= 0)
+        setPump(false);
+}
+
+bool BoardSimulator::dispenseFrame(const BoardFrame &frame)
+{
+    if (frame.type == DATA) {
+        for (int id : recipeElementIds) {
+            if (frame.id == id) {
+                m_recipeElements.append(frame);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (frame.type != CONTROL)
+        return false;
+    switch (frame.id) {
+    case DISPENSE_START: {
+        DispenseStart start;
+        start.sequence = frame.data.size() == 3 ? lastU16(frame.data) : -1;
+        start.elements = m_recipeElements;
+        m_recipeElements.clear();
+        m_dispenseStarts.append(start);
+        const StartAnswer answer = m_startAnswers.isEmpty() ? StartAnswer() : m_startAnswers.takeFirst();
+        if (!m_answerStart || answer.kind == START_SILENT)
+            return true;
+        const bool accept = answer.kind == START_ACCEPT;
+        send(CONTROL, COMMAND_ANSWER,
+             QByteArray(1, char(accept ? 1 : 0)) + u16(DISPENSE_START) + u16(accept ? 0 : answer.reason) + u16(start.sequence));
+        if (accept && m_brewStepMs > 0) {
+            m_brewTick = 0;
+            m_brewStatus = -1;
+            setBrewStatus(brewCycle().first());
+            m_brewTimer->start(m_brewStepMs);
+        }
+        return true;
+    }
+    case DISPENSE_STOP:
+    case DISPENSE_ABORT:
+        m_brewTimer->stop();
+        m_brewStatus = -1;
+        setBrewStatus(0);
+        return true;
+    case PUMP_START: {
+        // 0, rate x10 (hi, lo), valve bits (4, low byte first), volume x10, time x10.
+        if (frame.data.size() < 11)
+            return true;
+        const int rate = (quint8(frame.data.at(1)) << 8) | quint8(frame.data.at(2));
+        const int volume = (quint8(frame.data.at(7)) << 8) | quint8(frame.data.at(8));
+        if (rate == 0) {
+            setPump(false);
+            return true;
+        }
+        m_pumpStepsLeft = qMax(1, int(std::ceil(double(volume) / rate)));
+        setPump(true);
+        if (m_brewStepMs > 0)
+            m_pumpRunTimer->start(m_brewStepMs);
+        return true;
+    }
+    case PUMP_STOP:
+        setPump(false);
+        return true;
+    default:
+        return false;
+    }
+}
