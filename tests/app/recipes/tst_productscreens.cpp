@@ -20,6 +20,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -62,6 +65,16 @@ class TestProductScreens : public QObject
     void click(const QString &name)
     {
         QQuickItem *i = item(name);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        QTest::qWait(30);
+    }
+    // A touch on a named item inside one popup (the two popups have the
+    // same buttons).
+    void clickIn(QObject *in, const QString &name)
+    {
+        QQuickItem *i = find(qobject_cast<QQuickItem *>(in), name);
+        QVERIFY2(i, qPrintable(name));
         const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
         QTest::qWait(30);
@@ -266,6 +279,12 @@ private slots:
         QVERIFY(editorShown.contains(first->name()));
         QVERIFY(editorShown.contains(first->description()));
         render("editor_" + language);
+        click("productImageButton");
+        QTRY_VERIFY(nested()->property("visible").toBool());
+        QCOMPARE(nested()->property("title").toString(), QCoreApplication::translate("uiEditProduct", "Select Image..."));
+        QVERIFY(nested()->property("title").toString() != "Select Image..." || language == "en_US");
+        clickIn(nested(), "popupCancelButton");
+        QTRY_VERIFY(!nested()->property("visible").toBool());
         click("popupCancelButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QVERIFY(root()->property("timerIdleRunning").toBool()); // the editor's close switches it back on
@@ -663,12 +682,7 @@ private slots:
         render("imageselector");
         // The editor's buttons make way for the nested popup.
         QVERIFY(!find(qobject_cast<QQuickItem *>(popup()), "popupOkButton"));
-        QQuickItem *ok = nullptr;
-        for (QQuickItem *c : qobject_cast<QQuickItem *>(nested())->findChildren<QQuickItem *>("popupOkButton"))
-            ok = c;
-        QVERIFY(ok && ok->isVisible());
-        const QPointF at = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        clickIn(nested(), "popupOkButton");
         QTRY_VERIFY(!nested()->property("visible").toBool());
         QCOMPARE(ProductController.currentProduct()->imagePath(), chosen);
         click("popupOkButton");
@@ -678,6 +692,60 @@ private slots:
         ProductController.saveModified();
         root()->setProperty("timerIdleRunning", false);
         leaveProductSetup();
+    }
+
+    // One product in a list (the hopper lists use it): its picture or
+    // "[No Product Image]", its name when asked, the border of the current
+    // item and of a disabled one, and disabled items hidden when asked.
+    void productDelegate_data()
+    {
+        QTest::addColumn<bool>("hideIfDisabled");
+        QTest::newRow("disabled shown") << false;
+        QTest::newRow("disabled hidden") << true;
+    }
+    void productDelegate()
+    {
+        QFETCH(bool, hideIfDisabled);
+        QQmlComponent component(view->engine());
+        component.setData(QByteArray("import QtQuick 2.12\nimport \"Components\"\n"
+                                     "Rectangle { objectName: \"delegateCheck\"; width: 1280; height: 800; color: \"white\"; z: 50\n"
+                                     "  property alias hide: list.hide\n"
+                                     "  ListView { id: list; objectName: \"delegateList\"; property bool hide: false\n"
+                                     "    x: 40; y: 40; width: 1200; height: 260; orientation: ListView.Horizontal; spacing: 20\n"
+                                     "    model: [ { name: \"Kona\", imagePath: \"Coffee_Dark.png\", enabled: true },\n"
+                                     "             { name: \"Plain\", imagePath: \"\", enabled: true },\n"
+                                     "             { name: \"Switched Off\", imagePath: \"HotWater.png\", enabled: false } ]\n"
+                                     "    delegate: ProductDelegate { showProductName: true; scaleItems: false; hideIfDisabled: list.hide } }\n"
+                                     "  ListView { objectName: \"recordList\"; x: 40; y: 400; width: 1200; height: 260; orientation: ListView.Horizontal\n"
+                                     "    spacing: 20; model: ProductController.productModel\n"
+                                     "    delegate: ProductDelegate { showProductName: true; showHighlight: false } } }\n"),
+                          QUrl("qrc:/qml/ProductDelegateCheck.qml"));
+        QScopedPointer<QObject> object(component.create(view->rootContext()));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *check = qobject_cast<QQuickItem *>(object.data());
+        check->setParentItem(view->contentItem());
+        check->setProperty("hide", hideIfDisabled);
+        QTest::qWait(100);
+        const QStringList texts = RootWindowFixture::visibleTexts(check);
+        QVERIFY(texts.contains("Kona"));
+        QVERIFY(texts.contains("Plain"));
+        QCOMPARE(texts.count("[No Product Image]"), 1);
+        QCOMPARE(texts.contains("Switched Off"), !hideIfDisabled);
+        for (const Product_c *p : ProductController.productList())
+            QVERIFY2(texts.contains(p->name()), qPrintable(p->name()));
+        const QImage image = render(hideIfDisabled ? "delegate_hidden" : "delegate");
+        QList<QQuickItem *> delegates;
+        QQuickItem *list = find(check, "delegateList");
+        QVERIFY(list);
+        for (QQuickItem *d : list->property("contentItem").value<QQuickItem *>()->childItems())
+            if (d->objectName() == "productDelegate")
+                delegates << d;
+        QCOMPARE(delegates.size(), 3);
+        std::sort(delegates.begin(), delegates.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        auto edge = [&](QQuickItem *d) { return image.pixelColor(d->mapToScene(QPointF(d->width() / 2, 1)).toPoint()); };
+        QCOMPARE(edge(delegates.at(0)), QColor("blue"));       // current: the highlight
+        QCOMPARE(edge(delegates.at(1)), QColor("grey"));       // others: the border colour
+        QCOMPARE(delegates.at(2)->isVisible(), !hideIfDisabled);
     }
 
     // The screen saves and drops the hopper assignment and the products
