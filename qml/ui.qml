@@ -34,6 +34,8 @@ Rectangle {
     property bool openLanguageSelector: false
     property bool boolShowScreenLockoutPopup: false
     property bool timerIdleRunning: true
+    // Tests drive the clocks of the customer screens by hand (their advance()).
+    property bool manualScreenClock: false
     property alias messageCenter: messageCenter
     property alias mainServiceAccess: serviceAccessLoader.item
     property alias idleTimer: timerIdle

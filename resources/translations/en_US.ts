@@ -2478,4 +2478,103 @@ Exporting the Cleaning Event Log was Successful</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>uiMainBrewing</name>
+        <message>
+            <source>An issue has been detected with the left grinder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An issue has been detected with the center grinder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An issue has been detected with the right grinder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bean hopper removed and brew interrupted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An issue has been detected with the piston.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An issue has been detected with the brew mechanism</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine Stopped Due to Drip Tray Removed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine will Reset when Drip Tray is Installed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine Stopped Due to Door Opened</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Machine will Reset when Door is Closed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection to the machine lost and brew interrupted.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage canceled machine resetting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Interrupted Sorry for the Inconvenience...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grinding...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Brewing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dispensing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Complete...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beverage Complete... Cleaning up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preparing for Next Brew Cycle...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Done...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -2502,4 +2502,103 @@ El registro de limpieza se exportó correctamente</translation>
             <translation>Eliminar</translation>
         </message>
     </context>
+    <context>
+        <name>uiMainBrewing</name>
+        <message>
+            <source>An issue has been detected with the left grinder.</source>
+            <translation>Se ha detectado un problema con el molino izquierdo.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the center grinder.</source>
+            <translation>Se ha detectado un problema con el molino central.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the right grinder.</source>
+            <translation>Se ha detectado un problema con el molino derecho.</translation>
+        </message>
+        <message>
+            <source>Bean hopper removed and brew interrupted.</source>
+            <translation>Tolva de granos retirada y preparación interrumpida.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the piston.</source>
+            <translation>Se ha detectado un problema con el pistón.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the brew mechanism</source>
+            <translation>Se ha detectado un problema con el mecanismo de preparación</translation>
+        </message>
+        <message>
+            <source>Machine Stopped Due to Drip Tray Removed</source>
+            <translation>Máquina detenida: bandeja de goteo retirada</translation>
+        </message>
+        <message>
+            <source>Machine will Reset when Drip Tray is Installed</source>
+            <translation>La máquina se restablecerá al colocar la bandeja de goteo</translation>
+        </message>
+        <message>
+            <source>Machine Stopped Due to Door Opened</source>
+            <translation>Máquina detenida: puerta abierta</translation>
+        </message>
+        <message>
+            <source>Machine will Reset when Door is Closed</source>
+            <translation>La máquina se restablecerá al cerrar la puerta</translation>
+        </message>
+        <message>
+            <source>Connection to the machine lost and brew interrupted.</source>
+            <translation>Se perdió la conexión con la máquina y se interrumpió la preparación.</translation>
+        </message>
+        <message>
+            <source>Beverage canceled machine resetting</source>
+            <translation>Bebida cancelada, la máquina se está restableciendo</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Preparando...</translation>
+        </message>
+        <message>
+            <source>Beverage Interrupted Sorry for the Inconvenience...</source>
+            <translation>Bebida interrumpida. Disculpe las molestias...</translation>
+        </message>
+        <message>
+            <source>Grinding...</source>
+            <translation>Moliendo...</translation>
+        </message>
+        <message>
+            <source>Brewing...</source>
+            <translation>Infusionando...</translation>
+        </message>
+        <message>
+            <source>Dispensing...</source>
+            <translation>Sirviendo...</translation>
+        </message>
+        <message>
+            <source>Beverage Complete...</source>
+            <translation>Bebida lista...</translation>
+        </message>
+        <message>
+            <source>Beverage Complete... Cleaning up</source>
+            <translation>Bebida lista... Limpiando</translation>
+        </message>
+        <message>
+            <source>Preparing for Next Brew Cycle...</source>
+            <translation>Preparando el siguiente ciclo de preparación...</translation>
+        </message>
+        <message>
+            <source>Done...</source>
+            <translation>Terminado...</translation>
+        </message>
+        <message>
+            <source>Size: </source>
+            <translation>Tamaño: </translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
 </TS>

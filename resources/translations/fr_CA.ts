@@ -2502,4 +2502,103 @@ Le journal de nettoyage a été exporté</translation>
             <translation>Supprimer</translation>
         </message>
     </context>
+    <context>
+        <name>uiMainBrewing</name>
+        <message>
+            <source>An issue has been detected with the left grinder.</source>
+            <translation>Un problème a été détecté avec le moulin gauche.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the center grinder.</source>
+            <translation>Un problème a été détecté avec le moulin central.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the right grinder.</source>
+            <translation>Un problème a été détecté avec le moulin droit.</translation>
+        </message>
+        <message>
+            <source>Bean hopper removed and brew interrupted.</source>
+            <translation>Trémie à grains retirée et infusion interrompue.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the piston.</source>
+            <translation>Un problème a été détecté avec le piston.</translation>
+        </message>
+        <message>
+            <source>An issue has been detected with the brew mechanism</source>
+            <translation>Un problème a été détecté avec le mécanisme d'infusion</translation>
+        </message>
+        <message>
+            <source>Machine Stopped Due to Drip Tray Removed</source>
+            <translation>Machine arrêtée : bac d'égouttage retiré</translation>
+        </message>
+        <message>
+            <source>Machine will Reset when Drip Tray is Installed</source>
+            <translation>La machine se réinitialisera une fois le bac d'égouttage installé</translation>
+        </message>
+        <message>
+            <source>Machine Stopped Due to Door Opened</source>
+            <translation>Machine arrêtée : porte ouverte</translation>
+        </message>
+        <message>
+            <source>Machine will Reset when Door is Closed</source>
+            <translation>La machine se réinitialisera une fois la porte fermée</translation>
+        </message>
+        <message>
+            <source>Connection to the machine lost and brew interrupted.</source>
+            <translation>Connexion à la machine perdue et infusion interrompue.</translation>
+        </message>
+        <message>
+            <source>Beverage canceled machine resetting</source>
+            <translation>Boisson annulée, réinitialisation de la machine</translation>
+        </message>
+        <message>
+            <source>Preparing...</source>
+            <translation>Préparation...</translation>
+        </message>
+        <message>
+            <source>Beverage Interrupted Sorry for the Inconvenience...</source>
+            <translation>Boisson interrompue. Désolés pour le dérangement...</translation>
+        </message>
+        <message>
+            <source>Grinding...</source>
+            <translation>Mouture...</translation>
+        </message>
+        <message>
+            <source>Brewing...</source>
+            <translation>Infusion...</translation>
+        </message>
+        <message>
+            <source>Dispensing...</source>
+            <translation>Service en cours...</translation>
+        </message>
+        <message>
+            <source>Beverage Complete...</source>
+            <translation>Boisson prête...</translation>
+        </message>
+        <message>
+            <source>Beverage Complete... Cleaning up</source>
+            <translation>Boisson prête... Nettoyage</translation>
+        </message>
+        <message>
+            <source>Preparing for Next Brew Cycle...</source>
+            <translation>Préparation du prochain cycle d'infusion...</translation>
+        </message>
+        <message>
+            <source>Done...</source>
+            <translation>Terminé...</translation>
+        </message>
+        <message>
+            <source>Size: </source>
+            <translation>Format : </translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,32 @@
+import QtQuick 2.12
+
+// Stand-ins for the services of later subsystems that the brewing and enjoy
+// screens reach; each child becomes the context property named by its
+// objectName. They count what the screens ask of them.
+Item {
+    QtObject {
+        objectName: "SysMonitor"
+        property int cacheFrees: 0
+        function justFreeCache() { cacheFrees += 1 }
+    }
+    QtObject {
+        objectName: "FileTransfer"
+        property bool busy: false
+        function inProgress() { return busy }
+        signal sig_FileTransferBusy()
+    }
+    QtObject {
+        objectName: "RemoteCntl"
+        property bool remoteEnabled: false
+        property bool remoteCmdMode: false
+        property int resets: 0
+        function remoteModeReset() { resets += 1; remoteCmdMode = false }
+    }
+    QtObject {
+        objectName: "AutoBrew"
+        property bool enabled: false
+        property int nextSequences: 0
+        function enableGet() { return enabled }
+        function setNextBrewSequence() { nextSequences += 1 }
+    }
+}
