@@ -7,6 +7,7 @@
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
+#include "DemoMode.h"
 #include "Digital_IO.h"
 #include "HopperManager.h"
 #include "ImportExport.h"
@@ -60,6 +61,7 @@ const ContextProperty contextProperties[] = {
     {"DateTime", &DateTime},
     {"EventManager", &EventManager},
     {"DrinkMetrics", &DrinkMetrics},
+    {"DemoMode", &DemoMode},
     {"Password", &Password},
     {"LocaleClass", &Locale},
     {"ViewManager", &ViewManager},

@@ -11,6 +11,7 @@
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
+#include "DemoMode.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
 #include "Digital_IO.h"
@@ -391,13 +392,40 @@ void initReports()
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
-// Step 22 (after the dispense sequencer and demo mode): auto-brew, switched by its keypad command; the
-// access levels show its state (and demo mode's) to the screens.
+// Step 22: demo mode, after the statistics' first refresh and before the
+// worker threads: the link thread asks it too. Every part that would take
+// the missing board as a fault asks it first.
+void initDemoMode()
+{
+    auto active = [] { return DemoMode.activeGet(); };
+    ControlBoard.services().demoModeActive = active;
+    Recipe_c::services().demoModeActive = active;
+    DisplayLink_c::peers().demoModeActive = active;
+    AppVersion.setSimulationSource([] { return DemoMode.activeGet(); });
+    // The sequencer tells demo mode of every start, stop and abort; demo
+    // mode answers a coffee start with the start's own number, through its
+    // signal, as the board's answer would come.
+    auto &sequencer = BeverageManager.services();
+    sequencer.demoModeActive = active;
+    sequencer.demoStartBeverage = [](BeverageManager_c::enum_BeverageManagerDispenseType type, quint8 sizeIndex) {
+        DemoMode.startBeverage(type, sizeIndex);
+    };
+    sequencer.demoStopBeverage = [] { DemoMode.stopBeverage(); };
+    sequencer.demoAbortBeverage = [] { DemoMode.abortBeverage(); };
+    sequencer.demoStartAnswer = [](quint8 ack, quint16 reasonCode, quint16 sequenceNumber) {
+        emit DemoMode.signalCommandStartDispenseResponse(ack, reasonCode, sequenceNumber);
+    };
+    QObject::connect(&DemoMode, &DemoMode_c::signalCommandStartDispenseResponse, &BeverageManager,
+                     &BeverageManager_c::slotCommandStartDispenseResponse, Qt::UniqueConnection);
+    DemoMode.init();
+}
+
+// Step 22 (after the dispense sequencer and demo mode): auto-brew, switched
+// by its keypad command; the access levels show its state (step 24).
 void initAutoBrew()
 {
     AutoBrew.init();
     Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
-    Password.setApplicationModeSources(nullptr, [] { return AutoBrew.enableGet(); });
 }
 
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
@@ -416,12 +444,13 @@ void initServices()
     RecipeController.init(viewer);
     AppVersion.init();
     BeverageManager.init();
-    initAutoBrew();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
     initStatisticsLookups();
     DrinkMetrics.initRecipeAndProductMetric();
+    initDemoMode();
+    initAutoBrew();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
@@ -447,6 +476,11 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
+    Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
+    // What the screens show of demo mode and auto-brew.
+    Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return AutoBrew.enableGet(); });
+    QObject::connect(&DemoMode, &DemoMode_c::activeChanged, &Password, &Password_c::applicationModeChanged,
+                     Qt::UniqueConnection);
     Password.init();
 }
 
