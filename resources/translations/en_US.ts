@@ -2675,4 +2675,218 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation>Please Enter this Code in the Mobile Device</translation>
     </message>
 </context>
+<context>
+    <name>RecipeItem</name>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMain</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hopper(s) Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Hoppers to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the Door to Continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grounds Bin Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Grounds Bin to Continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty and Clean Grounds Bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Installed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Did you Clean the Drip Tray?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the Drip Tray to Continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Cleaning Recommended</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Cycle and if Error Persists, Call for Service.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Board Boot Software Present...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Board Boot Updater Software Present...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Board Test Software Present...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Board Not Connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HVIO Control Board Not Connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Initialization, Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upper Door Opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the Upper Door to Continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower Door Opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Lower Door to Continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hopper Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Left Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Center Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Center Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hoppers Removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left and Center Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Left and Center Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Right Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left and Right Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Left and Right Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Center and Right Hopper Not Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Center and Right Hopper to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Hoppers Detected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install All Hoppers to Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Push and Hold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keypad Navigation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -2699,4 +2699,218 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>Ingrese este código en el dispositivo móvil</translation>
     </message>
 </context>
+<context>
+    <name>RecipeItem</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>uiMain</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Hopper(s) Removed</source>
+        <translation>Tolva(s) retirada(s)</translation>
+    </message>
+    <message>
+        <source>Install Hoppers to Continue</source>
+        <translation>Instale las tolvas para continuar</translation>
+    </message>
+    <message>
+        <source>Door Opened</source>
+        <translation>Puerta abierta</translation>
+    </message>
+    <message>
+        <source>Close the Door to Continue.</source>
+        <translation>Cierre la puerta para continuar.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed</source>
+        <translation>Depósito de posos retirado</translation>
+    </message>
+    <message>
+        <source>Install Grounds Bin to Continue.</source>
+        <translation>Instale el depósito de posos para continuar.</translation>
+    </message>
+    <message>
+        <source>Empty and Clean Grounds Bin</source>
+        <translation>Vacíe y limpie el depósito de posos</translation>
+    </message>
+    <message>
+        <source>Drip Tray Installed</source>
+        <translation>Bandeja de goteo instalada</translation>
+    </message>
+    <message>
+        <source>Did you Clean the Drip Tray?</source>
+        <translation>¿Limpió la bandeja de goteo?</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed</source>
+        <translation>Bandeja de goteo retirada</translation>
+    </message>
+    <message>
+        <source>Install the Drip Tray to Continue.</source>
+        <translation>Instale la bandeja de goteo para continuar.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Cleaning Recommended</source>
+        <translation>Se recomienda limpiar la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>Power Cycle and if Error Persists, Call for Service.</source>
+        <translation>Apague y encienda; si el error persiste, llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>Control Board Boot Software Present...</source>
+        <translation>Software de arranque de la placa de control presente...</translation>
+    </message>
+    <message>
+        <source>Control Board Boot Updater Software Present...</source>
+        <translation>Software de actualización de arranque de la placa de control presente...</translation>
+    </message>
+    <message>
+        <source>Control Board Test Software Present...</source>
+        <translation>Software de prueba de la placa de control presente...</translation>
+    </message>
+    <message>
+        <source>Control Board Not Connected.</source>
+        <translation>Placa de control no conectada.</translation>
+    </message>
+    <message>
+        <source>HVIO Control Board Not Connected.</source>
+        <translation>Placa de control HVIO no conectada.</translation>
+    </message>
+    <message>
+        <source>Initialization, Please Wait...</source>
+        <translation>Inicializando, espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Upper Door Opened</source>
+        <translation>Puerta superior abierta</translation>
+    </message>
+    <message>
+        <source>Close the Upper Door to Continue.</source>
+        <translation>Cierre la puerta superior para continuar.</translation>
+    </message>
+    <message>
+        <source>Lower Door Opened</source>
+        <translation>Puerta inferior abierta</translation>
+    </message>
+    <message>
+        <source>Close Lower Door to Continue.</source>
+        <translation>Cierre la puerta inferior para continuar.</translation>
+    </message>
+    <message>
+        <source>Hopper Removed</source>
+        <translation>Tolva retirada</translation>
+    </message>
+    <message>
+        <source>Left Hopper Not Detected</source>
+        <translation>Tolva izquierda no detectada</translation>
+    </message>
+    <message>
+        <source>Install Left Hopper to Continue</source>
+        <translation>Instale la tolva izquierda para continuar</translation>
+    </message>
+    <message>
+        <source>Center Hopper Not Detected</source>
+        <translation>Tolva central no detectada</translation>
+    </message>
+    <message>
+        <source>Install Center Hopper to Continue</source>
+        <translation>Instale la tolva central para continuar</translation>
+    </message>
+    <message>
+        <source>Hoppers Removed</source>
+        <translation>Tolvas retiradas</translation>
+    </message>
+    <message>
+        <source>Left and Center Hopper Not Detected</source>
+        <translation>Tolvas izquierda y central no detectadas</translation>
+    </message>
+    <message>
+        <source>Install Left and Center Hopper to Continue</source>
+        <translation>Instale las tolvas izquierda y central para continuar</translation>
+    </message>
+    <message>
+        <source>Right Hopper Not Detected</source>
+        <translation>Tolva derecha no detectada</translation>
+    </message>
+    <message>
+        <source>Install Right Hopper to Continue</source>
+        <translation>Instale la tolva derecha para continuar</translation>
+    </message>
+    <message>
+        <source>Left and Right Hopper Not Detected</source>
+        <translation>Tolvas izquierda y derecha no detectadas</translation>
+    </message>
+    <message>
+        <source>Install Left and Right Hopper to Continue</source>
+        <translation>Instale las tolvas izquierda y derecha para continuar</translation>
+    </message>
+    <message>
+        <source>Center and Right Hopper Not Detected</source>
+        <translation>Tolvas central y derecha no detectadas</translation>
+    </message>
+    <message>
+        <source>Install Center and Right Hopper to Continue</source>
+        <translation>Instale las tolvas central y derecha para continuar</translation>
+    </message>
+    <message>
+        <source>No Hoppers Detected</source>
+        <translation>No se detectan tolvas</translation>
+    </message>
+    <message>
+        <source>Install All Hoppers to Continue</source>
+        <translation>Instale todas las tolvas para continuar</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Agua caliente</translation>
+    </message>
+    <message>
+        <source>Push and Hold</source>
+        <translation>Mantenga pulsado</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Keypad Navigation</source>
+        <translation>Navegación con teclado</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -2699,4 +2699,218 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Entrez ce code dans l'appareil mobile</translation>
     </message>
 </context>
+<context>
+    <name>RecipeItem</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Non disponible</translation>
+    </message>
+</context>
+<context>
+    <name>uiMain</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Hopper(s) Removed</source>
+        <translation>Trémie(s) retirée(s)</translation>
+    </message>
+    <message>
+        <source>Install Hoppers to Continue</source>
+        <translation>Installez les trémies pour continuer</translation>
+    </message>
+    <message>
+        <source>Door Opened</source>
+        <translation>Porte ouverte</translation>
+    </message>
+    <message>
+        <source>Close the Door to Continue.</source>
+        <translation>Fermez la porte pour continuer.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed</source>
+        <translation>Bac à marc retiré</translation>
+    </message>
+    <message>
+        <source>Install Grounds Bin to Continue.</source>
+        <translation>Installez le bac à marc pour continuer.</translation>
+    </message>
+    <message>
+        <source>Empty and Clean Grounds Bin</source>
+        <translation>Videz et nettoyez le bac à marc</translation>
+    </message>
+    <message>
+        <source>Drip Tray Installed</source>
+        <translation>Plateau d'égouttage installé</translation>
+    </message>
+    <message>
+        <source>Did you Clean the Drip Tray?</source>
+        <translation>Avez-vous nettoyé le plateau d'égouttage?</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed</source>
+        <translation>Plateau d'égouttage retiré</translation>
+    </message>
+    <message>
+        <source>Install the Drip Tray to Continue.</source>
+        <translation>Installez le plateau d'égouttage pour continuer.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Cleaning Recommended</source>
+        <translation>Nettoyage du plateau d'égouttage recommandé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <source>Power Cycle and if Error Persists, Call for Service.</source>
+        <translation>Éteignez puis rallumez; si l'erreur persiste, appelez le service technique.</translation>
+    </message>
+    <message>
+        <source>Control Board Boot Software Present...</source>
+        <translation>Logiciel d'amorçage de la carte de commande présent...</translation>
+    </message>
+    <message>
+        <source>Control Board Boot Updater Software Present...</source>
+        <translation>Logiciel de mise à jour de l'amorçage de la carte de commande présent...</translation>
+    </message>
+    <message>
+        <source>Control Board Test Software Present...</source>
+        <translation>Logiciel de test de la carte de commande présent...</translation>
+    </message>
+    <message>
+        <source>Control Board Not Connected.</source>
+        <translation>Carte de commande non connectée.</translation>
+    </message>
+    <message>
+        <source>HVIO Control Board Not Connected.</source>
+        <translation>Carte de commande HVIO non connectée.</translation>
+    </message>
+    <message>
+        <source>Initialization, Please Wait...</source>
+        <translation>Initialisation, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Upper Door Opened</source>
+        <translation>Porte supérieure ouverte</translation>
+    </message>
+    <message>
+        <source>Close the Upper Door to Continue.</source>
+        <translation>Fermez la porte supérieure pour continuer.</translation>
+    </message>
+    <message>
+        <source>Lower Door Opened</source>
+        <translation>Porte inférieure ouverte</translation>
+    </message>
+    <message>
+        <source>Close Lower Door to Continue.</source>
+        <translation>Fermez la porte inférieure pour continuer.</translation>
+    </message>
+    <message>
+        <source>Hopper Removed</source>
+        <translation>Trémie retirée</translation>
+    </message>
+    <message>
+        <source>Left Hopper Not Detected</source>
+        <translation>Trémie gauche non détectée</translation>
+    </message>
+    <message>
+        <source>Install Left Hopper to Continue</source>
+        <translation>Installez la trémie gauche pour continuer</translation>
+    </message>
+    <message>
+        <source>Center Hopper Not Detected</source>
+        <translation>Trémie centrale non détectée</translation>
+    </message>
+    <message>
+        <source>Install Center Hopper to Continue</source>
+        <translation>Installez la trémie centrale pour continuer</translation>
+    </message>
+    <message>
+        <source>Hoppers Removed</source>
+        <translation>Trémies retirées</translation>
+    </message>
+    <message>
+        <source>Left and Center Hopper Not Detected</source>
+        <translation>Trémies gauche et centrale non détectées</translation>
+    </message>
+    <message>
+        <source>Install Left and Center Hopper to Continue</source>
+        <translation>Installez les trémies gauche et centrale pour continuer</translation>
+    </message>
+    <message>
+        <source>Right Hopper Not Detected</source>
+        <translation>Trémie droite non détectée</translation>
+    </message>
+    <message>
+        <source>Install Right Hopper to Continue</source>
+        <translation>Installez la trémie droite pour continuer</translation>
+    </message>
+    <message>
+        <source>Left and Right Hopper Not Detected</source>
+        <translation>Trémies gauche et droite non détectées</translation>
+    </message>
+    <message>
+        <source>Install Left and Right Hopper to Continue</source>
+        <translation>Installez les trémies gauche et droite pour continuer</translation>
+    </message>
+    <message>
+        <source>Center and Right Hopper Not Detected</source>
+        <translation>Trémies centrale et droite non détectées</translation>
+    </message>
+    <message>
+        <source>Install Center and Right Hopper to Continue</source>
+        <translation>Installez les trémies centrale et droite pour continuer</translation>
+    </message>
+    <message>
+        <source>No Hoppers Detected</source>
+        <translation>Aucune trémie détectée</translation>
+    </message>
+    <message>
+        <source>Install All Hoppers to Continue</source>
+        <translation>Installez toutes les trémies pour continuer</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Hot Water</source>
+        <translation>Eau chaude</translation>
+    </message>
+    <message>
+        <source>Push and Hold</source>
+        <translation>Maintenez enfoncé</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Keypad Navigation</source>
+        <translation>Navigation au clavier</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
 </TS>

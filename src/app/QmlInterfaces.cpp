@@ -1,6 +1,7 @@
 #include "QmlInterfaces.h"
 
 #include "AppPaths.h"
+#include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
@@ -73,6 +74,7 @@ const ContextProperty contextProperties[] = {
     {"Vending", &Vending},
     {"ServiceInfo", &ServiceInfo},
     {"BeverageManager", &BeverageManager},
+    {"AutoBrew", &AutoBrew},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

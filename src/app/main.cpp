@@ -4,6 +4,7 @@
 // root QML view and runs the event loop.
 
 #include "AppPaths.h"
+#include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CommandRunner.h"
@@ -419,6 +420,14 @@ void initDemoMode()
     DemoMode.init();
 }
 
+// Step 22 (after the dispense sequencer and demo mode): auto-brew, switched
+// by its keypad command; the access levels show its state (step 24).
+void initAutoBrew()
+{
+    AutoBrew.init();
+    Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -441,6 +450,7 @@ void initServices()
     initStatisticsLookups();
     DrinkMetrics.initRecipeAndProductMetric();
     initDemoMode();
+    initAutoBrew();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
@@ -467,8 +477,8 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
     Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
-    // Auto-brew reads off until its service exists.
-    Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return false; });
+    // What the screens show of demo mode and auto-brew.
+    Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return AutoBrew.enableGet(); });
     QObject::connect(&DemoMode, &DemoMode_c::activeChanged, &Password, &Password_c::applicationModeChanged,
                      Qt::UniqueConnection);
     Password.init();

@@ -361,7 +361,7 @@ private slots:
                    "PASSWORD_COMMAND_DELETE_EVENT_DB=4102\nPASSWORD_COMMAND_ENABLE=4103\n"
                    "PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG=4104\nPASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG=4105\n"
                    "PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE=4106\nPASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE=4107\n"
-                   "PASSWORD_HACK=4108\nPASSWORD_COMMAND_DELETE_STATISTICS_DB=4109\n"
+                   "PASSWORD_HACK=4108\nPASSWORD_COMMAND_DELETE_STATISTICS_DB=4109\nPASSWORD_AUTOBREW=4110\n"
                    "[DebugPrint]\nAllOn=5100\nAllOff=5101\nDispense=5102\nPiston=5103\nBrewTank=5104\nSysMon=5105\n"
                    "USB=5106\nIO=5107\nErrorDebug=5108\n");
         inst.close();
@@ -382,12 +382,12 @@ private slots:
             QVERIFY(logShows("ViewManager history >UI_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN"));
             consoleCommand(port, "password 4100 4103 4105");
             QTRY_VERIFY(fileText(counters).contains("UINavigationLogEnable=true"));
-            consoleCommand(port, "view set UI_ACTIVE_NOTICES");
-            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_ACTIVE_NOTICES"));
+            consoleCommand(port, "view set UI_MAIN_SCREEN");
+            QTRY_COMPARE(sql("select Data1 from tblEvents where Event like '%-002 %'"), QByteArray("UI_MAIN_SCREEN"));
             // A registered screen whose file is not in the program is refused:
             // the user stays where they are.
             consoleCommand(port, "view set UI_SETUP_DIAGNOSTICS_SCREEN");
-            QVERIFY(logShows("ViewManager: screen UI_SETUP_DIAGNOSTICS_SCREEN has no file uiDiagnostics.qml - staying on UI_ACTIVE_NOTICES"));
+            QVERIFY(logShows("ViewManager: screen UI_SETUP_DIAGNOSTICS_SCREEN has no file uiDiagnostics.qml - staying on UI_MAIN_SCREEN"));
             QCOMPARE(sql("select count(*) from tblEvents where Event like '%-002 %'"), QByteArray("1"));
             // An id the registry does not know is refused.
             consoleCommand(port, "view set ../../etc/passwd");
@@ -406,6 +406,12 @@ private slots:
             QVERIFY(logShows("(default) EventManager_c: event buttons enabled"));
             consoleCommand(port, "password 4100 4108 5106");
             QVERIFY(logShows("(default) DebugPrint_c::enable: ENABLE"));
+
+            // Auto-brew on and off again.
+            consoleCommand(port, "password 4100 4110");
+            QVERIFY(logShows("AutoBrew_c: enabled true"));
+            consoleCommand(port, "password 4100 4110");
+            QVERIFY(logShows("AutoBrew_c: enabled false"));
 
             // A saved clock is recorded and raises the machine event.
             consoleCommand(port, "datetime set 2030-01-02 03:04:05");

@@ -189,6 +189,9 @@ class TestScreenTour : public QObject
                 index = i;
         QVERIFY2(index >= 0, qPrintable(name));
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        // The operator's language: the main screen keeps it when a Back
+        // arrow leads there (a customer's choice falls back to it).
+        Locale.setDefaultLanguageIndex(index);
         Locale.setLanguageIndex(index);
         QVERIFY(reloaded.wait(5000));
         QCOMPARE(Locale.localeName(), name);
@@ -221,8 +224,6 @@ private slots:
         for (const char *e : {"LossOfCommError", "FillTimeTooLong", "RinseRecommended", "CoreTempAlert"})
             EventManager.activate(e);
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
-            // The customer screens are not built yet: a plain stand-in is the main screen.
-            ViewManager.loadTemplate(QStringLiteral(":/test/tourmain.json"));
             QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
             standIns = component.create();
             QVERIFY2(standIns, qPrintable(component.errorString()));
