@@ -2,10 +2,11 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 
 #include <array>
+#include <cstdio>
 
 namespace MonoImageFile {
 
@@ -122,11 +123,21 @@ bool save(const QrImage::Pixels &pixels, const QString &file)
     if (pixels.size <= 0 || pixels.black.size() != size_t(pixels.size) * size_t(pixels.size))
         return false;
     const bool isPng = QFileInfo(file).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    // Written beside the target and renamed over it: a reader sees the old
+    // image or the new one, never half of one. No sync to disk: the display
+    // program makes the image again whenever it is missing.
+    const QString temporary = file + QStringLiteral(".part");
+    QFile out(temporary);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = isPng ? png(pixels) : bmp(pixels);
-    return out.write(bytes) == bytes.size() && out.commit();
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
 
 } // namespace MonoImageFile
