@@ -454,6 +454,18 @@ void initServices()
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
+    // A free-vend row names the drink on the options screen: the recipe
+    // library's current recipe and size.
+    Vending.setCurrentDrinkSource([] {
+        Vending_c::struct_DrinkInfo drink;
+        if (Recipe_c *recipe = RecipeController.currentRecipe()) {
+            const int size = RecipeController.getCurrentSize();
+            drink.name = recipe->name();
+            drink.sizeLabel = CustomizeUI.sizeLabels(recipe->icedBeverageEnabled()).value(size);
+            drink.price = recipe->priceLabel().value(size);
+        }
+        return drink;
+    });
     Vending.init();
 }
 
