@@ -1,8 +1,8 @@
 // A customer's order in the real display program: started on a fresh root
-// beside the board simulator reporting a ready machine, the options screen
-// is opened for the first beverage, a size and START are touched through
-// the debug console ("view tap"), and the board receives the recipe
-// elements and the start 7503.
+// beside the board simulator reporting a ready machine, the first beverage
+// of the main screen's grid, a size and START are touched through the
+// debug console ("view tap"), and the board receives the recipe elements
+// and the start 7503.
 #include "BoardSimulator.h"
 #include "TestRoot.h"
 
@@ -107,7 +107,16 @@ private slots:
         // (House Blend, sizes Small to Extra Large) offered.
         QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
         QVERIFY(waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
-        console("view set UI_MAIN_OPTIONS_SCREEN");
+        // The customer's touch on the first tile of the grid; the grid takes
+        // touches once the main screen has seen the ready machine.
+        QVERIFY2(waitFor("setNextScreen UI_MAIN_SCREEN"), screenLines().constData());
+        QElapsedTimer tapping;
+        tapping.start();
+        while (!messages().contains("uiMain: beverage 0 chosen") && tapping.elapsed() < 20000) {
+            console("view tap recipeItem_0");
+            waitFor("uiMain: beverage 0 chosen", 1000);
+        }
+        QVERIFY2(messages().contains("uiMain: beverage 0 chosen"), screenLines().constData());
         QVERIFY(waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN"));
         if (!messages().contains("uiMainOptions - opened: HouseBlend ready: true START usable: true"))
             QVERIFY2(waitFor("uiMainOptions - START usable: true", 10000), screenLines().constData());

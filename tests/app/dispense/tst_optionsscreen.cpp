@@ -4,6 +4,7 @@
 // Only services of later parts that do not exist yet (the clean-in-place
 // sequencer) get a stand-in. Rendered pages go to the test artefacts.
 #include "AppPaths.h"
+#include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "CustomizeUI.h"
 #include "Digital_IO.h"
@@ -97,6 +98,19 @@ class TestOptionsScreen : public QObject
         QVERIFY(frame.wait(2000));
     }
     QVariant prop(const char *name) { return screen()->property(name); }
+    QObject *timer(const char *name) const { return screen()->findChild<QObject *>(name); }
+    // A timer's tick without its wait.
+    static void fire(QObject *t) { QVERIFY(QMetaObject::invokeMethod(t, "triggered")); }
+    // The main screen, where scanned and remote requests arrive.
+    void showMain()
+    {
+        if (ViewManager.currentScreenId() != MAIN)
+            ViewManager.setCurrentScreen(MAIN);
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiMain");
+        root()->setProperty("timerIdleRunning", false);
+    }
+    bool optionsShown() const { return screen() && screen()->objectName() == "uiMainOptions"; }
+    int focus() { return prop("intADASelectionMode").toInt(); }
     void key(ushort id) { emit DigitalGPIO.sig_InputHigh(id); }
     void setLanguage(const QString &name)
     {
@@ -205,6 +219,10 @@ private slots:
         for (Recipe_c *r : RecipeController.recipeListAll())
             r->discardModified();
         leaveOptions();
+        RecipeController.scanDispenseVariableClear();
+        AutoBrew.enableSet(false);
+        AutoBrew.activeSet(false);
+        ViewManager.setScreenData("uiMain-adaMode", false);
         // Every accepted start adds its grounds to the bin: emptied here.
         ControlBoard.machSettingsGroundsBinCurrentLevelClear();
         readyMachine();
@@ -559,6 +577,272 @@ private slots:
         QVERIFY(!prop("startBeveragePending").toBool());
         QTRY_COMPARE(board.sim.dispenseStarts().size(), starts + 1); // started at once
         QTRY_COMPARE(accepted.count(), 1);
+    }
+
+    // A scanned order arrives on the main screen and comes here with its
+    // size, Bold and Leave Room; the cover counts 5, 4, 3, 2, 1 (ten ticks
+    // of 100 ms each) and the beverage starts at the fiftieth tick.
+    void scannedOrderCountsDownAndStarts()
+    {
+        showMain();
+        board.sim.clearReceived();
+        RecipeController.slot_ExternalRecipeFound(QStringLiteral("HouseBlend"), 2, true, true, QStringLiteral("QUELM"));
+        QTRY_VERIFY(optionsShown());
+        settleLayout();
+        QVERIFY(shown("orderCover"));
+        QVERIFY(texts().contains("Please Place Cup Under Dispense Nozzle\nYour Drink will Begin in:"));
+        QVERIFY(texts().contains("Cancel"));
+        QCOMPARE(RecipeController.getCurrentSize(), 2);
+        QVERIFY(prop("boldOn").toBool());
+        QVERIFY(prop("leaveRoomOn").toBool());
+        QVERIFY(!prop("startUsable").toBool());
+        QVERIFY(!timer("tmrOrderTimeout")->property("running").toBool());
+        QObject *countdown = timer("tmrOrderCountdown");
+        QVERIFY(countdown->property("running").toBool());
+        QCOMPARE(countdown->property("interval").toInt(), 100);
+        countdown->setProperty("interval", 3600000); // the test ticks
+        render("scannedOrder");
+        QStringList seen, expected;
+        for (const char *second : {"5", "4", "3", "2", "1"})
+            for (int i = 0; i < 10; ++i)
+                expected << second;
+        for (int tick = 1; tick <= 50; ++tick) {
+            seen << item("orderCountdownText")->property("text").toString();
+            QCOMPARE(board.sim.dispenseStarts().size(), 0);
+            fire(countdown);
+        }
+        QCOMPARE(seen, expected);
+        QCOMPARE(root()->property("mobileOrderDispenseCountdown").toInt(), 0);
+        QVERIFY(!countdown->property("running").toBool());
+        // Large, Bold and Leave Room: the elements worked out for the table above.
+        QTRY_COMPARE(board.sim.dispenseStarts().size(), 1);
+        const BoardSimulator::DispenseStart start = board.sim.dispenseStarts().first();
+        QCOMPARE(start.value(362), 4312);
+        QCOMPARE(start.value(289), 745);
+        QCOMPARE(start.value(287), 320);
+        const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
+        QTRY_VERIFY(board.sim.received().contains(BoardFrame{5, 7503, number}));
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
+        QTRY_VERIFY(!RecipeController.property("scanDispenseActive").toBool());
+    }
+
+    // A pending order not confirmed within 60 s: back to the main screen,
+    // which stays, and the request is gone.
+    void pendingOrderTimesOut()
+    {
+        showMain();
+        RecipeController.slot_ExternalRecipeFound(QStringLiteral("HouseBlend"), 1, false, false, QStringLiteral("1234"));
+        QTRY_VERIFY(optionsShown());
+        QVERIFY(shown("orderCover"));
+        QVERIFY(texts().contains("Please Enter this Code in the Mobile Device"));
+        QCOMPARE(RecipeController.getCurrentSize(), 1);
+        QVERIFY(!prop("startUsable").toBool());
+        QVERIFY(!timer("tmrOrderCountdown")->property("running").toBool());
+        QObject *timeout = timer("tmrOrderTimeout");
+        QVERIFY(timeout->property("running").toBool());
+        QCOMPARE(timeout->property("interval").toInt(), 60000);
+        QCOMPARE(timeout->property("repeat").toBool(), false);
+        fire(timeout);
+        QTRY_COMPARE(ViewManager.currentScreenId(), MAIN);
+        QTest::qWait(200); // the closed screen is gone by now
+        QCOMPARE(ViewManager.currentScreenId(), MAIN);
+        QVERIFY(screen() && screen()->objectName() == "uiMain");
+        QVERIFY(!RecipeController.property("scanDispensePending").toBool());
+        QVERIFY(RecipeController.property("scanDispenseRecipeId").toString().isEmpty());
+        // Opened again by hand: no order cover.
+        openOptions();
+        QVERIFY(!shown("orderCover"));
+        QVERIFY(prop("startUsable").toBool());
+    }
+
+    // A change of readiness is looked at 3 s later: a beverage no longer
+    // ready sends the customer back, except while the piston is away from
+    // home (a cycle ending) or auto-brew is counting.
+    void readinessCheck_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("door open") << "door" << true;
+        QTest::newRow("piston not home") << "piston" << false;
+        QTest::newRow("door open, auto-brew counting") << "autobrew" << false;
+        QTest::newRow("still ready") << "ready" << false;
+    }
+    void readinessCheck()
+    {
+        QFETCH(QString, condition);
+        QFETCH(bool, leaves);
+        if (condition == "autobrew") {
+            AutoBrew.enableSet(true);
+            AutoBrew.timeBetweenBrewSet(600);
+        }
+        openOptions();
+        QObject *ready = timer("tmrReady");
+        QCOMPARE(ready->property("interval").toInt(), 3000);
+        ready->setProperty("interval", 3600000); // the test fires it
+        QCOMPARE(ready->property("running").toBool(), false);
+        if (condition == "piston") {
+            board.send({BoardSimulator::pistonStatus(2)}); // out of the chamber
+            QTRY_COMPARE(ControlBoard.property("pistonStatus").toInt(), int(ControlBoard_c::PISTON_STATUS_OUT_OF_CHAMBER));
+            MachineTimer_c::advanceForTesting(1000); // the model's periodic update
+        }
+        else if (condition == "ready")
+            emit ControlBoard.signalReadyStatusUpdate();
+        else
+            board.send({BoardSimulator::doorStatus(0, 1)});
+        QTRY_VERIFY(ready->property("running").toBool());
+        houseBlend()->updateThisReadyForUse();
+        QCOMPARE(houseBlend()->getReadyForUse(), condition == "ready");
+        if (condition == "piston")
+            QCOMPARE(int(ControlBoard.dispenseReadyStatusGet()), int(ControlBoard_c::DISPENSE_STATUS_PISTON_NOT_HOME));
+        fire(ready);
+        if (leaves)
+            QTRY_COMPARE(ViewManager.currentScreenId(), MAIN);
+        else
+            QCOMPARE(ViewManager.currentScreenId(), OPTIONS);
+    }
+
+    // Another language falls back to the default after 60 s without a
+    // touch, and the main screen follows; a touch keeps it.
+    void languageFallback()
+    {
+        openOptions();
+        QVERIFY(!timer("tmrLanguageIdle")->property("running").toBool()); // the default language
+        setLanguage("fr_CA");
+        openOptions();
+        QObject *idle = timer("tmrLanguageIdle");
+        QVERIFY(idle->property("running").toBool());
+        QCOMPARE(idle->property("interval").toInt(), 60000);
+        QCOMPARE(idle->property("repeat").toBool(), false);
+        QVERIFY(texts().contains("Retour"));
+        click("sizeColumn_1");
+        QVERIFY(idle->property("running").toBool());
+        QCOMPARE(Locale.localeName(), QString("fr_CA"));
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        fire(idle);
+        QTRY_COMPARE(Locale.localeName(), QString("en_US"));
+        QTRY_VERIFY(reloaded.count() >= 1);
+        QTRY_COMPARE(ViewManager.currentScreenId(), MAIN);
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiMain");
+        root()->setProperty("timerIdleRunning", false);
+    }
+
+    // The keypad walks the screen as its move table says. Sizes Small,
+    // Large and Carafe, Bold and Leave Room shown, no card reader; the
+    // focus values: back 0, sizes 1, Bold 2, Leave Room 3, START 5.
+    void keypadMoves()
+    {
+        setSizes(houseBlend(), {true, false, true, false, true});
+        openOptions();
+        QVERIFY(shown("boldButton"));
+        QVERIFY(shown("leaveRoomButton"));
+        QCOMPARE(focus(), 1); // sizes at the current (smallest) size
+        QCOMPARE(prop("intSUB_SELECT_SIZE").toInt(), 0);
+        const ushort onOff = Digital_IO_c::DIG_ID_ADA_ON_OFF, left = Digital_IO_c::DIG_ID_ADA_NAV_LEFT,
+                     right = Digital_IO_c::DIG_ID_ADA_NAV_RIGHT, ok = Digital_IO_c::DIG_ID_ADA_OK;
+        key(left); // not in accessibility mode: nothing
+        QCOMPARE(focus(), 1);
+        QCOMPARE(prop("intSUB_SELECT_SIZE").toInt(), 0);
+        struct Move { ushort key; int focus; int size; }; // size -1: not on the sizes
+        const QVector<Move> walk = {
+            {onOff, 1, 0},                                 // sizes at the current size
+            {right, 1, 2}, {right, 1, 4},                  // next offered: Large, Carafe
+            {right, 2, -1}, {right, 3, -1}, {right, 5, -1}, // Bold, Leave Room, START
+            {right, 0, -1},                                // START -> back
+            {right, 1, 0},                                 // back -> smallest offered
+            {left, 0, -1},                                 // before the first size: back
+            {left, 5, -1},                                 // back -> START
+            {left, 3, -1}, {left, 2, -1},                  // START -> Leave Room -> Bold
+            {left, 1, 4},                                  // Bold -> largest offered
+            {left, 1, 2},                                  // previous offered: Large
+        };
+        for (int i = 0; i < walk.size(); ++i) {
+            key(walk[i].key);
+            QVERIFY2(focus() == walk[i].focus, qPrintable(QString("move %1: focus %2").arg(i).arg(focus())));
+            if (walk[i].size >= 0)
+                QVERIFY2(prop("intSUB_SELECT_SIZE").toInt() == walk[i].size, qPrintable(QString("move %1").arg(i)));
+        }
+        QVERIFY(prop("adaMode").toBool());
+        QVERIFY(ViewManager.getScreenData("uiMain-adaMode").toBool());
+        QCOMPARE(RecipeController.getCurrentSize(), 0);
+        key(ok); // the focused size becomes the current one
+        QCOMPARE(RecipeController.getCurrentSize(), 2);
+        key(right);
+        key(right);
+        QCOMPARE(focus(), 2);
+        QVERIFY(!prop("boldOn").toBool());
+        key(ok);
+        QVERIFY(prop("boldOn").toBool());
+        render("keypadBold");
+        // 30 s without a key: accessibility mode ends, the focus back to the sizes.
+        QObject *keypadTimeout = timer("tmrADATimeout");
+        QVERIFY(keypadTimeout->property("running").toBool());
+        QCOMPARE(keypadTimeout->property("interval").toInt(), 30000);
+        fire(keypadTimeout);
+        QVERIFY(!prop("adaMode").toBool());
+        QCOMPARE(focus(), 1);
+        QCOMPARE(prop("intSUB_SELECT_SIZE").toInt(), 2);
+        // OK on back leaves.
+        key(onOff);
+        key(left);
+        key(left);
+        QCOMPARE(focus(), 0);
+        key(ok);
+        QTRY_COMPARE(ViewManager.currentScreenId(), MAIN);
+    }
+
+    // Auto-brew on this screen: the box counts the interval down once a
+    // second while START is usable, holds while it is not, pauses and
+    // resumes on a touch (the interval field only while paused), and starts
+    // the beverage at 0.
+    void autoBrewCountdown()
+    {
+        AutoBrew.enableSet(true);
+        AutoBrew.timeBetweenBrewSet(5);
+        openOptions();
+        QVERIFY(texts().contains("Auto Brew"));
+        QVERIFY(texts().contains("Time Between Brews"));
+        QObject *timer = this->timer("tmrAutoBrew");
+        QVERIFY(timer->property("running").toBool());
+        QCOMPARE(timer->property("interval").toInt(), 1000);
+        QCOMPARE(timer->property("repeat").toBool(), true);
+        timer->setProperty("interval", 3600000); // the test ticks
+        QVERIFY(AutoBrew.activeGet());
+        QCOMPARE(prop("autoBrewCount").toInt(), 5);
+        QVERIFY(!item("autoBrewInterval")->isEnabled());
+        render("autoBrew");
+        fire(timer);
+        fire(timer);
+        QCOMPARE(prop("autoBrewCount").toInt(), 3);
+        // The machine not ready: the count holds.
+        board.send({BoardSimulator::doorStatus(0, 1)});
+        QTRY_VERIFY(!prop("startEnabled").toBool());
+        fire(timer);
+        fire(timer);
+        QCOMPARE(prop("autoBrewCount").toInt(), 3);
+        readyMachine();
+        QTRY_VERIFY(prop("startEnabled").toBool());
+        // Paused and resumed by touch; the count goes on from where it was.
+        click("autoBrewBox");
+        QVERIFY(!AutoBrew.activeGet());
+        QVERIFY(!timer->property("running").toBool());
+        QVERIFY(item("autoBrewInterval")->isEnabled());
+        click("autoBrewBox");
+        QVERIFY(AutoBrew.activeGet());
+        QVERIFY(timer->property("running").toBool());
+        QVERIFY(!item("autoBrewInterval")->isEnabled());
+        QCOMPARE(prop("autoBrewCount").toInt(), 3);
+        board.sim.clearReceived();
+        fire(timer);
+        fire(timer);
+        QCOMPARE(prop("autoBrewCount").toInt(), 1);
+        QTest::qWait(100);
+        QCOMPARE(board.sim.dispenseStarts().size(), 0);
+        fire(timer);
+        QCOMPARE(prop("autoBrewCount").toInt(), 0);
+        QTRY_COMPARE(board.sim.dispenseStarts().size(), 1);
+        const BoardSimulator::DispenseStart start = board.sim.dispenseStarts().first();
+        const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
+        QTRY_VERIFY(board.sim.received().contains(BoardFrame{5, 7503, number}));
     }
 };
 
