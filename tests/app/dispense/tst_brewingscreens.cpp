@@ -1,16 +1,21 @@
-// The brewing and enjoy screens on the real root window: the machine model
-// fed by the board simulator over the real link, the real recipe library,
-// customisation store and event registry. One table of beverages, each a
-// list of steps (board reports, touches, time on the screens' clock) and
-// what must be on the glass and which screen follows; the enjoy screen's
-// sequence and target; a brew video that fails every time; renderings.
-// Stand-ins only for services of later subsystems (system monitor, file
-// transfer, remote ordering, auto-brew).
+// The brewing and enjoy screens on the real root window with the program's
+// own screen template: the machine model fed by the board simulator over
+// the real link, the real dispense engine, recipe library, auto-brew,
+// customisation store and event registry. Each beverage is started by touch
+// on the real options screen and accepted by the simulator. One table of
+// beverages, each a list of steps (board reports, touches, time on the
+// screens' clock) and what must be on the glass, what reached the board and
+// which screen follows; a coffee through the simulator's own brew cycle;
+// the enjoy screen's sequence and target; a brew video that fails every
+// time; renderings. Stand-ins only for services of later subsystems
+// (system monitor, file transfer, remote ordering).
 #include "AppPaths.h"
-#include "BeverageSequencer.h"
+#include "AutoBrew.h"
+#include "BeverageManager.h"
 #include "BoardSimulator.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
+#include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "MachineFixture.h"
@@ -18,10 +23,13 @@
 #include "ProductController.h"
 #include "QQuickReload.h"
 #include "Recipe.h"
+#include "RecipeCoffee.h"
 #include "RecipeController.h"
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -47,19 +55,33 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         previousHandler(type, context, text);
 }
 
-// Until the dispense engine is in the library: records the calls of the recipe library.
-struct RecordingSequencer : BeverageSequencer_c {
-    int starts = 0;
-    int aborts = 0;
-    int stops = 0;
-    int cycles = 1;
-    void start(Recipe_c *, int, bool, bool, bool, float) override { ++starts; }
-    void stop() override { ++stops; }
-    void abort(bool) override { ++aborts; }
-    quint8 getMultiBrewRecipeTotalCount(Recipe_c *, int, bool) override { return quint8(cycles); }
-    void setAdditionalCycleForMultiBrew(bool) override {}
+// The status line's every change, as the customer sees them one after the other.
+class StatusRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QObject *screen = nullptr;
+    QStringList seen;
+    void watch(QObject *s)
+    {
+        screen = s;
+        seen = QStringList{s->property("statusText").toString()};
+        const QMetaObject *mo = s->metaObject();
+        const QMetaMethod notify = mo->property(mo->indexOfProperty("statusText")).notifySignal();
+        QObject::connect(s, notify, this, metaObject()->method(metaObject()->indexOfSlot("changed()")));
+    }
+public slots:
+    void changed()
+    {
+        const QString text = screen->property("statusText").toString();
+        if (seen.last() != text)
+            seen << text;
+    }
 };
-RecordingSequencer sequencer;
+
+// Control messages of the display that end a dispense.
+constexpr int ABORT = 7507;
+constexpr int PUMP_STOP = 7538;
 
 // Board error codes (element 620) used here.
 constexpr int ERROR_HOPPER_REMOVED_WHILE_GRINDING = 42;
@@ -75,6 +97,7 @@ class TestBrewingScreens : public QObject
     machine_fixture::Board board;
     QQuickReload_c *view = nullptr;
     QObject *standIns = nullptr;
+    bool loseStartReport = false;
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
@@ -125,6 +148,14 @@ class TestBrewingScreens : public QObject
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         Locale.setLanguageIndex(index);
         QVERIFY(reloaded.wait(5000));
+        manualRoot();
+    }
+    // The root's idle timer off and the screens' clock by hand, also on a
+    // root that a language change has just made (the main screen returns to
+    // the default language by itself: the reload follows on the event loop).
+    void manualRoot()
+    {
+        QTest::qWait(20);
         root()->setProperty("timerIdleRunning", false);
         root()->setProperty("manualScreenClock", true);
     }
@@ -142,7 +173,14 @@ class TestBrewingScreens : public QObject
         return nullptr;
     }
 
-    // The machine back to ready, the brewing screen's clock by hand, the main screen.
+    // Frames of one kind the display sent since the case began.
+    int sent(int id) const
+    {
+        const QVector<BoardFrame> &frames = board.sim.received();
+        return int(std::count_if(frames.begin(), frames.end(), [id](const BoardFrame &f) { return f.type == 5 && f.id == id; }));
+    }
+
+    // The machine back to ready, the main screen.
     void readyMachine()
     {
         if (!ControlBoard.connectedStatusGet())
@@ -151,22 +189,43 @@ class TestBrewingScreens : public QObject
                     BoardSimulator::machineError(0, 0), BoardSimulator::machineError(1, 0), BoardSimulator::machineError(2, 0),
                     BoardSimulator::machineError(3, 0), BoardSimulator::machineError(4, 0), BoardSimulator::machineError(5, 0),
                     BoardSimulator::doorStatus(0, 2), BoardSimulator::digitalInput(6, 2)});
+        board.send(machine_fixture::Board::readyMachine());
+        // Every accepted start adds its grounds to the bin: emptied here.
+        ControlBoard.machSettingsGroundsBinCurrentLevelClear();
+        MachineTimer_c::advanceForTesting(1000);
+        QTRY_VERIFY(ControlBoard.readyStatusGet());
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
-    // What the options screen does once the board has accepted the start.
-    void startBeverage(const QString &id, bool finishRinse, int cycles)
+    // The customer's way in: the beverage's options screen, the Medium size
+    // where there is a choice, START; the board accepts and the options
+    // screen opens the brewing screen.
+    void startBeverage(const QString &id, bool finishRinse, float mediumGrams = 0)
     {
-        Recipe_c *r = selectRecipe(id);
+        Recipe_c *r = RecipeController.recipeFromId(id);
         QVERIFY2(r, qPrintable(id));
         r->setFinishRinseEnabled(finishRinse);
-        RecipeController.setCurrentSize(1);
-        sequencer.cycles = cycles;
-        RecipeController.startBeverage(false, false);
-        ViewManager.setCurrentScreen("UI_MAIN_BREWING_SCREEN");
+        if (mediumGrams > 0)
+            r->recipeCoffee()->setGrindWeightCoffee(1, mediumGrams);
+        r->updateThisReadyForUse();
+        QTRY_VERIFY(r->getReadyForUse());
+        board.sim.clearReceived();
+        RecipeController.setCurrentRecipeIndex(RecipeController.recipeIndexFromId(id));
+        ViewManager.setCurrentScreen("UI_MAIN_OPTIONS_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiMainOptions");
+        QTRY_VERIFY(find(view->contentItem(), "startButton") && find(view->contentItem(), "startButton")->isEnabled());
+        if (r->property("sizeAvailableUserCount").toInt() > 1) {
+            QTRY_VERIFY(click("sizeColumn_1"));
+            QTRY_COMPARE(RecipeController.getCurrentSize(), 1);
+        }
+        if (loseStartReport)
+            board.sim.dropNext(1);
+        loseStartReport = false;
+        QVERIFY(click("startButton"));
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
         QTRY_VERIFY(screen() && screen()->objectName() == "uiMainBrewing");
+        QCOMPARE(board.sim.dispenseStarts().size() + sent(7537), 1);
     }
 
     // One step of a case; false with a message when what it expects is not there.
@@ -210,16 +269,22 @@ class TestBrewingScreens : public QObject
                 QTRY_VERIFY2(texts().contains(rest) && find(view->contentItem(), "brewHeaderButton"), qPrintable(texts().join(" | ")));
         } else if (word == "screen") {
             QTRY_COMPARE(ViewManager.currentScreenId(), rest);
-        } else if (word == "starts") {
-            QCOMPARE(sequencer.starts, n);
-        } else if (word == "aborts") {
-            QCOMPARE(sequencer.aborts, n);
+        } else if (word == "starts") {                       // starts 7503 accepted by the board
+            QTRY_COMPARE(board.sim.dispenseStarts().size(), n);
+        } else if (word == "aborts") {                       // aborts 7507 at the board
+            QTRY_COMPARE(sent(ABORT), n);
+        } else if (word == "pumpstops") {                    // water pump stops 7538 at the board
+            QTRY_COMPARE(sent(PUMP_STOP), n);
+        } else if (word == "boardidle") {                    // the board's own idle report has arrived
+            QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
+        } else if (word == "dropreport") {                   // the board's next report is lost on the line
+            board.sim.dropNext(1);
         } else if (word == "picture") {
             QCOMPARE(bool(find(view->contentItem(), "brewPicture")), rest == "shown");
         } else if (word == "autobrew") {
-            standIn("AutoBrew")->setProperty("enabled", rest == "on");
-        } else if (word == "nextsequences") {
-            QCOMPARE(standIn("AutoBrew")->property("nextSequences").toInt(), n);
+            AutoBrew.enableSet(rest == "on");
+        } else if (word == "size") {
+            QCOMPARE(RecipeController.getCurrentSize(), n);
         } else if (word == "multibrew") {
             QCOMPARE(RecipeController.getMultiBrewEnabled(), rest == "on");
         } else if (word == "render") {
@@ -239,7 +304,7 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/quelm/q47/CustomizeUI_default.ini",
                             defaults + "CustomizeUI_default.ini"));
         CustomizeUI.init();
-        view = RootWindowFixture::open(QStringLiteral(":/test/brewingscreens.json"), [this](QQuickReload_c *v) {
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
             QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/BrewingStandIns.qml")));
             standIns = component.create();
             QVERIFY2(standIns, qPrintable(component.errorString()));
@@ -250,16 +315,16 @@ private slots:
         ProductController.init(view);
         RecipeController.init(view);
         RecipeController.setRecipeModelMode(RecipeController_c::RECIPE_MODEL_MAIN_UI);
-        RecipeController.setSequencer(&sequencer);
+        DrinkMetrics.init();
+        BeverageManager.init();
+        board.sim.setBrewStepMs(0); // the cases play the board's brew states themselves
         root()->setProperty("timerIdleRunning", false);
         root()->setProperty("manualScreenClock", true);
         board.connect();
-        board.send(machine_fixture::Board::readyMachine());
     }
 
     void cleanupTestCase()
     {
-        RecipeController.setSequencer(nullptr);
         delete view;
         delete standIns;
         board.stop();
@@ -267,98 +332,115 @@ private slots:
 
     void init()
     {
-        readyMachine();
-        sequencer = RecordingSequencer();
+        AutoBrew.enableSet(false);
+        AutoBrew.activeSet(false);
         CustomizeUI.setBevCompleteShow(false);
-        standIn("AutoBrew")->setProperty("enabled", false);
-        standIn("AutoBrew")->setProperty("nextSequences", 0);
+        readyMachine();
+        manualRoot();
     }
 
-    // Each beverage from the start to the screen that follows.
+    void cleanup()
+    {
+        for (Recipe_c *r : RecipeController.recipeListAll())
+            r->discardModified();
+        board.sim.setBrewStepMs(0);
+    }
+
+    // Each beverage from the start to the screen that follows. The Medium
+    // House Blend grinds 21.3 g, one brew cycle; 60 g take two cycles of at
+    // most 45 g.
     void beverages_data()
     {
         QTest::addColumn<QString>("recipe");
         QTest::addColumn<bool>("finishRinse");
-        QTest::addColumn<int>("cycles");
+        QTest::addColumn<float>("mediumGrams");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("single brew: complete at 18, leaves 3 s later")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"status Preparing...", "button Cancel", "state 5", "status Grinding...", "render grinding",
                            "states 7 13", "status Brewing...", "render brewing", "states 14 17", "status Dispensing...",
                            "state 18", "status Beverage Complete...", "render complete", "tick 2000", "states 19 25", "status Beverage Complete...",
                            "tick 999", "screen UI_MAIN_BREWING_SCREEN", "tick 1", "tick 500", "screen UI_MAIN_SCREEN",
-                           "aborts 0"};
+                           "aborts 0", "starts 1"};
         QTest::newRow("finish rinse: cleaning up, leaves only at idle")
-            << "HouseBlend" << true << 1
+            << "HouseBlend" << true << 0.0f
             << QStringList{"states 2 17", "state 18", "status Beverage Complete... Cleaning up", "tick 6000",
                            "states 19 30", "status Beverage Complete... Cleaning up", "tick 3000",
                            "screen UI_MAIN_BREWING_SCREEN", "state 0", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("multi-brew: next cycle between cycles, leaves after the last")
-            << "HouseBlend" << false << 2
+            << "HouseBlend" << false << 60.0f
             << QStringList{"multibrew on", "states 2 17", "state 18", "status Preparing for Next Brew Cycle...",
                            "states 19 30", "state 0", "starts 2", "multibrew off", "tick 3000",
                            "screen UI_MAIN_BREWING_SCREEN", "states 2 17", "state 18", "status Beverage Complete...",
-                           "tick 3000", "tick 500", "screen UI_MAIN_SCREEN", "starts 2"};
-        QTest::newRow("cancel: one abort, machine resetting")
-            << "HouseBlend" << false << 1
-            << QStringList{"state 5", "states 7 9", "cancel", "aborts 1", "button none", "state 10",
-                           "status Beverage canceled machine resetting", "state 0", "tick 500", "screen UI_MAIN_SCREEN",
-                           "aborts 1"};
+                           "tick 3000", "tick 500", "screen UI_MAIN_SCREEN", "starts 2", "aborts 0"};
+        // The board resets to idle at once on the abort: the screen leaves.
+        QTest::newRow("cancel: one abort at the board, which resets")
+            << "HouseBlend" << false << 0.0f
+            << QStringList{"state 5", "states 7 9", "cancel", "aborts 1", "button none", "boardidle", "screen UI_MAIN_BREWING_SCREEN",
+                           "tick 500", "screen UI_MAIN_SCREEN", "aborts 1"};
+        // A board that goes on reporting while it resets: the reason is shown.
+        QTest::newRow("cancel: machine resetting until idle")
+            << "HouseBlend" << false << 0.0f
+            << QStringList{"states 5 9", "dropreport", "cancel", "aborts 1", "button none", "state 10",
+                           "status Beverage canceled machine resetting", "tick 3000", "screen UI_MAIN_BREWING_SCREEN",
+                           "state 0", "tick 500", "screen UI_MAIN_SCREEN", "aborts 1"};
         QTest::newRow("hopper removed while grinding: Exit")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"state 5", "picture shown", "hopper 0", "status Bean hopper removed and brew interrupted.",
                            "button Exit", "picture hidden", "aborts 0", "state 6",
                            "status Bean hopper removed and brew interrupted.", "render interrupted", "cancel",
                            "aborts 1", "button none", "tick 3000", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("door open during coffee: no abort")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 5 9", "door open", "aborts 0", "button Exit", "state 10",
                            "status Machine Stopped Due to Door Opened\nMachine will Reset when Door is Closed", "door closed",
                            "state 0", "tick 500", "screen UI_MAIN_SCREEN", "aborts 0"};
         QTest::newRow("drip tray out during coffee: no abort")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 5 9", "tray out", "aborts 0", "state 10",
                            "status Machine Stopped Due to Drip Tray Removed\nMachine will Reset when Drip Tray is Installed",
                            "button none", "state 0", "tick 500", "screen UI_MAIN_SCREEN", "aborts 0"};
+        // Hot water runs on the pump: the board reports it busy as it starts;
+        // the abort of a hot-water dispense stops the pump.
         QTest::newRow("door open during hot water: abort")
-            << "HotWater" << false << 1
-            << QStringList{"status Dispensing...", "pump 1", "door open", "aborts 1",
+            << "HotWater" << false << 0.0f
+            << QStringList{"status Dispensing...", "pumpstops 0", "door open", "pumpstops 1",
                            "status Machine Stopped Due to Door Opened\nMachine will Reset when Door is Closed",
-                           "pump 0", "tick 500", "screen UI_MAIN_SCREEN"};
+                           "pump 0", "tick 500", "screen UI_MAIN_SCREEN", "aborts 0"};
         QTest::newRow("drip tray out during hot water: abort")
-            << "HotWater" << false << 1
-            << QStringList{"pump 1", "tray out", "aborts 1", "pump 0", "tick 500", "screen UI_MAIN_SCREEN"};
+            << "HotWater" << false << 0.0f
+            << QStringList{"tray out", "pumpstops 1", "pump 0", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("hot water: busy then idle")
-            << "HotWater" << false << 1
-            << QStringList{"status Dispensing...", "pump 1", "tick 3000", "screen UI_MAIN_BREWING_SCREEN", "pump 0",
-                           "tick 500", "screen UI_MAIN_SCREEN", "aborts 0"};
+            << "HotWater" << false << 0.0f
+            << QStringList{"status Dispensing...", "tick 2999", "screen UI_MAIN_BREWING_SCREEN", "pump 0",
+                           "tick 500", "screen UI_MAIN_SCREEN", "pumpstops 0"};
         QTest::newRow("hot water: pump never busy ends through the monitor")
-            << "HotWater" << false << 1
-            << QStringList{"pump 0", "screen UI_MAIN_BREWING_SCREEN", "tick 3000", "pump 0", "tick 500",
+            << "HotWater" << false << 0.0f
+            << QStringList{"pump 0", "tick 500", "screen UI_MAIN_BREWING_SCREEN", "tick 2500", "pump 0", "tick 500",
                            "screen UI_MAIN_SCREEN"};
         QTest::newRow("hot water: pump error ends it")
-            << "HotWater" << false << 1
-            << QStringList{"pump 1", "pumperror", "tick 500", "screen UI_MAIN_SCREEN"};
+            << "HotWater" << false << 0.0f
+            << QStringList{"pumperror", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("brew error: Exit")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 5 9", "brewerror", "status An issue has been detected with the brew mechanism",
                            "button Exit", "aborts 0", "state 0", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("piston error: Exit leaves 3 s later")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 5 12", "pistonerror", "status An issue has been detected with the piston.",
-                           "button Exit", "cancel", "aborts 1", "tick 2999", "screen UI_MAIN_BREWING_SCREEN", "tick 1",
-                           "tick 500", "screen UI_MAIN_SCREEN"};
+                           "button Exit", "dropreport", "cancel", "aborts 1", "tick 2999", "screen UI_MAIN_BREWING_SCREEN",
+                           "tick 1", "tick 500", "screen UI_MAIN_SCREEN"};
         QTest::newRow("link falls silent: brew error with Exit")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 5 9", "silent", "status Connection to the machine lost and brew interrupted.",
                            "button Exit", "tick 9000", "screen UI_MAIN_BREWING_SCREEN", "cancel", "tick 3000",
                            "tick 500", "screen UI_MAIN_SCREEN"};
-        QTest::newRow("auto-brew: back to the options screen with the next selection")
-            << "HouseBlend" << false << 1
-            << QStringList{"autobrew on", "states 2 18", "status Beverage Complete...", "tick 3000",
-                           "screen UI_MAIN_OPTIONS_SCREEN", "nextsequences 1"};
+        QTest::newRow("auto-brew: back to the options screen with the next size")
+            << "HouseBlend" << false << 0.0f
+            << QStringList{"autobrew on", "states 2 18", "status Beverage Complete...", "size 1", "tick 3000",
+                           "screen UI_MAIN_OPTIONS_SCREEN", "size 2"};
         QTest::newRow("enjoy screen after the beverage")
-            << "HouseBlend" << false << 1
+            << "HouseBlend" << false << 0.0f
             << QStringList{"states 2 18", "tick 3000", "screen UI_MAIN_BREWING_SCREEN", "tick 499",
                            "screen UI_MAIN_BREWING_SCREEN", "tick 1", "screen UI_MAIN_ENJOY_SCREEN"};
     }
@@ -367,12 +449,16 @@ private slots:
     {
         QFETCH(QString, recipe);
         QFETCH(bool, finishRinse);
-        QFETCH(int, cycles);
+        QFETCH(float, mediumGrams);
         QFETCH(QStringList, steps);
-        if (QString(QTest::currentDataTag()).startsWith("enjoy"))
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (tag.startsWith("enjoy"))
             CustomizeUI.setBevCompleteShow(true);
         CustomizeUI.setShowBrewImage(true);
-        startBeverage(recipe, finishRinse, cycles);
+        loseStartReport = tag.contains("never busy"); // the board's busy report is lost on the line
+        startBeverage(recipe, finishRinse, mediumGrams);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &s : steps) {
             step(s);
             if (QTest::currentTestFailed()) {
@@ -381,7 +467,23 @@ private slots:
             }
         }
         CustomizeUI.setShowBrewImage(false);
-        selectRecipe(QStringLiteral("HouseBlend"))->setFinishRinseEnabled(false);
+    }
+
+    // A coffee through the simulator's own brew cycle (368 statuses, 50 ms a
+    // step): every text of the single-brew list in turn, then the main screen.
+    void simulatorBrewCycle()
+    {
+        board.sim.setBrewStepMs(50);
+        StatusRecorder recorder;
+        startBeverage(QStringLiteral("HouseBlend"), false);
+        recorder.watch(screen());
+        QTRY_COMPARE_WITH_TIMEOUT(board.sim.brewStatus(), 0, 10000);
+        QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
+        advance(500);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QCOMPARE(recorder.seen, (QStringList{"Preparing...", "Grinding...", "Brewing...", "Dispensing...", "Beverage Complete..."}));
+        QCOMPARE(board.sim.dispenseStarts().size(), 1);
+        QCOMPARE(sent(ABORT), 0);
     }
 
     // Reached at the board's acceptance and left by touch (Cancel, then the
@@ -404,7 +506,7 @@ private slots:
         QFETCH(QString, canceled);
         setLanguage(language);
         CustomizeUI.setShowBrewImage(false);
-        startBeverage(QStringLiteral("HouseBlend"), false, 1);
+        startBeverage(QStringLiteral("HouseBlend"), false);
         for (const QString &s : {"status " + preparing, "button " + cancel}) {
             step(s);
             if (QTest::currentTestFailed())
@@ -412,7 +514,7 @@ private slots:
         }
         QVERIFY(texts().contains(RecipeController.currentRecipe()->name()));
         render("brewing_" + language);
-        for (const QString &s : {QString("state 5"), QString("cancel"), QString("aborts 1"), QString("state 6"),
+        for (const QString &s : {QString("state 5"), QString("dropreport"), QString("cancel"), QString("aborts 1"), QString("state 6"),
                                  "status " + canceled, QString("state 0"), QString("tick 500")}) {
             step(s);
             if (QTest::currentTestFailed())
@@ -459,19 +561,21 @@ private slots:
         QTest::addColumn<bool>("remoteOrdering");
         QTest::addColumn<bool>("screenSaver");
         QTest::addColumn<QString>("next");
-        QTest::addColumn<int>("nextSequences");
-        QTest::newRow("auto-brew: options with the next selection") << true << false << false << "UI_MAIN_OPTIONS_SCREEN" << 1;
-        QTest::newRow("plain: main") << false << false << false << "UI_MAIN_SCREEN" << 0;
-        QTest::newRow("screen saver without remote ordering: main") << false << false << true << "UI_MAIN_SCREEN" << 0;
+        QTest::addColumn<int>("sizeAfter"); // from Medium; -1: the main screen's own choice
+        QTest::newRow("auto-brew: options with the next size") << true << false << false << "UI_MAIN_OPTIONS_SCREEN" << 2;
+        QTest::newRow("plain: main") << false << false << false << "UI_MAIN_SCREEN" << -1;
+        QTest::newRow("screen saver without remote ordering: main") << false << false << true << "UI_MAIN_SCREEN" << -1;
         // The screen saver's screen is not in the program yet: the main screen instead.
-        QTest::newRow("remote ordering and screen saver, no saver screen: main") << false << true << true << "UI_MAIN_SCREEN" << 0;
+        QTest::newRow("remote ordering and screen saver, no saver screen: main") << false << true << true << "UI_MAIN_SCREEN" << -1;
     }
     void enjoyTarget()
     {
         QFETCH(bool, autoBrew);
         QFETCH(bool, remoteOrdering);
         QFETCH(bool, screenSaver);
-        standIn("AutoBrew")->setProperty("enabled", autoBrew);
+        RecipeController.setCurrentRecipeIndex(RecipeController.recipeIndexFromId(QStringLiteral("HouseBlend")));
+        RecipeController.setCurrentSize(1);
+        AutoBrew.enableSet(autoBrew);
         standIn("RemoteCntl")->setProperty("remoteEnabled", remoteOrdering);
         CustomizeUI.setScreenSaverEnable(screenSaver);
         QCOMPARE(root()->property("mobileOrderFeatureEnabled").toBool(), remoteOrdering);
@@ -480,7 +584,9 @@ private slots:
         advance(6500);
         QFETCH(QString, next);
         QTRY_COMPARE(ViewManager.currentScreenId(), next);
-        QTEST(standIn("AutoBrew")->property("nextSequences").toInt(), "nextSequences");
+        QFETCH(int, sizeAfter);
+        if (sizeAfter >= 0)
+            QCOMPARE(RecipeController.getCurrentSize(), sizeAfter);
         standIn("RemoteCntl")->setProperty("remoteEnabled", false);
         CustomizeUI.setScreenSaverEnable(false);
     }
@@ -501,7 +607,7 @@ private slots:
         QObject *monitor = standIn("SysMonitor");
         const int freesBefore = monitor->property("cacheFrees").toInt();
         messages().clear();
-        startBeverage(QStringLiteral("HouseBlend"), false, 1);
+        startBeverage(QStringLiteral("HouseBlend"), false);
         QObject *player = screen()->findChild<QObject *>("brewVideo");
         QVERIFY(player);
         QVERIFY(find(view->contentItem(), "brewVideoArea"));

@@ -7,6 +7,8 @@ Item {
     QtObject {
         objectName: "SysMonitor"
         property int cacheFrees: 0
+        property bool isIOCommunicating: true
+        property bool isHVIOCommunicating: true
         function justFreeCache() { cacheFrees += 1 }
     }
     QtObject {
@@ -21,12 +23,5 @@ Item {
         property bool remoteCmdMode: false
         property int resets: 0
         function remoteModeReset() { resets += 1; remoteCmdMode = false }
-    }
-    QtObject {
-        objectName: "AutoBrew"
-        property bool enabled: false
-        property int nextSequences: 0
-        function enableGet() { return enabled }
-        function setNextBrewSequence() { nextSequences += 1 }
     }
 }
