@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -97,9 +98,12 @@ class TestStartUp : public QObject
         if (!app.waitForStarted(10000))
             return -100;
         const QString messages = root + "/var/log/messages";
+        // A later start on the same root looks only at its own lines.
+        const int logStart = fileText(messages).size();
+        const auto ownLines = [&] { return fileText(messages).mid(logStart); };
         QElapsedTimer t;
         t.start();
-        while (!fileText(messages).contains("Starting app.exec()") && app.state() == QProcess::Running
+        while (!ownLines().contains("Starting app.exec()") && app.state() == QProcess::Running
                && t.elapsed() < 30000)
             QTest::qWait(50);
         if (app.state() != QProcess::Running) { // ended during start-up (a recorded reboot)
@@ -110,7 +114,7 @@ class TestStartUp : public QObject
         // The console commands of start-up answer on the injected port.
         consoleCommand(port, "echo from the test");
         consoleCommand(port, "log filter mobile.data=true");
-        while (!fileText(messages).contains("logging category mobile.data enabled") && t.elapsed() < 30000)
+        while (!ownLines().contains("logging category mobile.data enabled") && t.elapsed() < 30000)
             QTest::qWait(50);
         if (drive)
             drive(port);
@@ -258,6 +262,43 @@ private slots:
         QVERIFY2(hopperText.contains("[CoffeeLeft]") && !hopperText.contains("ProductId=Not Initialized"),
                  qPrintable(hopperText));
         QVERIFY(QFile::exists(root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite"));
+    }
+
+    // A later start finds the settings, content, installed programs and the
+    // test log as the first start left them and writes none of them again
+    // (every rewrite is a flush to the card and time before the first
+    // screen). Only the logs, the event store's counters, the event log's
+    // filter list (an event logged for the first time) and the event
+    // database (the power-up row) may change.
+    void laterStartRewritesNothing()
+    {
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 0);
+        const auto snapshot = [this] {
+            QMap<QString, QPair<quint64, qint64>> files;
+            QDirIterator it(root + "/opt", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                struct stat st;
+                if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+                    files.insert(path.mid(root.size()), {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+            }
+            return files;
+        };
+        const auto before = snapshot();
+        QVERIFY(before.contains("/opt/Quelm/nvm/settings/MachineSettings_TankTemp_Scratch.ini"));
+        QVERIFY(before.contains("/opt/Quelm/application/utilities/QrImager"));
+        QVERIFY(before.contains("/opt/Quelm/nvm/data/TestLog_db.sqlite"));
+        const int status = runApp({}, &syslog);
+        QVERIFY2(status == 0, syslog.right(3000).constData());
+        const auto after = snapshot();
+        const QRegularExpression mayChange(QStringLiteral(
+            "^/opt/Quelm/nvm/(MachineData/errorLogs/.*|data/Event(Manager|Log)Data\\.ini|data/app_db\\.sqlite.*)$"));
+        QStringList rewritten;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (before.value(it.key()) != it.value() && !mayChange.match(it.key()).hasMatch())
+                rewritten << it.key();
+        QVERIFY2(rewritten.isEmpty(), qPrintable(rewritten.join(QLatin1Char('\n'))));
     }
 
     void uiNavigationRows_data()

@@ -364,6 +364,10 @@ public:
     // Moves a tree file by file; a file whose copy failed stays at its source,
     // and then so does its folder.
     static void moveDirRecursively(const QString &pathFrom, const QString &pathTo);
+    // Flushes the file systems beside the caller: what was just written
+    // reaches the card without holding up the screen (the settings and
+    // content writers already flush their own files).
+    static void flushFileSystemsInBackground();
 
     // Working folders for QML: live (no configuration root) and configuration forms.
     QString screenShotsWorking() const { return screenShotsWorkingGet(false); }

@@ -18,6 +18,9 @@
 #include <QSettings>
 
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -362,4 +365,9 @@ bool moveTree(const QString &pathFrom, const QString &pathTo)
 void AppPaths_c::moveDirRecursively(const QString &pathFrom, const QString &pathTo)
 {
     moveTree(pathFrom, pathTo);
+}
+
+void AppPaths_c::flushFileSystemsInBackground()
+{
+    std::thread([] { ::sync(); }).detach();
 }

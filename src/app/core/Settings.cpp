@@ -55,10 +55,17 @@ bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPat
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray bytes = source.readAll();
+    // A target that already holds these bytes is left alone: most starts
+    // copy a working file over a scratch copy that has not changed, and a
+    // write (with its flush to the card) would only wear it.
+    QFile current(targetPath);
+    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return true;
+    current.close();
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = source.readAll();
     if (target.write(bytes) != bytes.size()) {
         target.cancelWriting();
         return false;

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cstring>
+
 namespace {
 
 const QFile::Permissions MODE_0755 = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
@@ -61,12 +63,22 @@ bool installForUdev(const QString &source, const QString &destination, bool exec
     return SystemFiles_c::installFile(source, destination, executable);
 }
 
+// Compared in place (the embedded programs are stored uncompressed, so a
+// resource maps as the file does): copying megabytes of programs into
+// memory twice on every start was most of this step's time.
 bool sameContent(const QString &source, const QString &destination)
 {
     QFile a(source);
     QFile b(destination);
     if (!b.exists() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
         return false;
+    const qint64 size = a.size();
+    if (size == 0)
+        return true;
+    const uchar *pa = a.map(0, size);
+    const uchar *pb = b.map(0, size);
+    if (pa && pb)
+        return std::memcmp(pa, pb, size_t(size)) == 0;
     return a.readAll() == b.readAll();
 }
 

@@ -1,5 +1,6 @@
 #include "HopperManager.h"
 
+#include "AppPaths.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 #include "Model.h"
@@ -8,8 +9,6 @@
 #include "Settings.h"
 
 #include <QDebug>
-
-#include <unistd.h>
 
 HopperManager_c HopperManager;
 
@@ -56,7 +55,7 @@ void HopperManager_c::init()
             Qt::UniqueConnection);
     // The link's save request and settings-group markers arrive on
     // slot_Save and slot_GroupSettingSaveSet once the link exists.
-    ::sync();
+    AppPaths_c::flushFileSystemsInBackground();
 }
 
 void HopperManager_c::coffeeInitializationCheck()

@@ -19,9 +19,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include <thread>
 
-#include <unistd.h>
 
 ControlBoard_c ControlBoard;
 
@@ -215,7 +213,7 @@ void ControlBoard_c::init()
 
     // 13. Flush the file systems. Nothing below waits for the flush, which
     // can take a while on a busy card, so it runs beside start-up.
-    std::thread([] { ::sync(); }).detach();
+    AppPaths_c::flushFileSystemsInBackground();
     // 14.
     slot_BrewSystemIdleCheck();
     // 15.

@@ -16,8 +16,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <unistd.h>
-
 namespace {
 const QStringList typeNames{QStringLiteral("NULL"), QStringLiteral("INTEGER"), QStringLiteral("REAL"), QStringLiteral("TEXT"),
                             QStringLiteral("BLOB")};
@@ -73,7 +71,7 @@ void ControlBoard_c::openTestLog()
     for (int code : m_BrewMechTypeValues)
         m_BrewMechTypeStrings << typeNames.at(code);
     createTable(m_BrewMechTable, m_BrewMechFields, m_BrewMechTypeStrings);
-    ::sync();
+    // The file systems are flushed by start-up right after this, beside it.
 }
 
 void ControlBoard_c::createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings)
@@ -94,14 +92,32 @@ void ControlBoard_c::createTable(const QString &table, const QStringList &fields
         qDebug().noquote() << create;
         q.exec(create);
     }
-    q.exec(QStringLiteral("DROP TRIGGER ") + table + QStringLiteral("Overflow"));
     const int keep = table == m_BrewMechTable ? 200000 : 50000;
     const QString trigger = QStringLiteral("CREATE TRIGGER ") + table + QStringLiteral("Overflow AFTER INSERT ON ") + table
                             + QStringLiteral(" BEGIN DELETE FROM ") + table + QStringLiteral(" WHERE id IN (SELECT id FROM ") + table
                             + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(keep) + QStringLiteral(", -1); END;");
-    qDebug().noquote() << trigger;
-    q.exec(trigger);
-    q.exec(QStringLiteral("DROP TRIGGER ") + table + QStringLiteral("DateOverflow"));
+    // The trigger is made again only when it differs from this one, and the
+    // old date trigger dropped only while it is there: a start that finds
+    // the log as it should be writes nothing to it.
+    const auto storedTrigger = [&db](const QString &name, QString *sql) {
+        QSqlQuery find(db);
+        find.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
+        find.addBindValue(name);
+        if (!find.exec() || !find.next())
+            return false;
+        if (sql)
+            *sql = find.value(0).toString();
+        return true;
+    };
+    QString current;
+    // sqlite keeps the statement without its closing semicolon.
+    if (!storedTrigger(table + QStringLiteral("Overflow"), &current) || current + QLatin1Char(';') != trigger) {
+        q.exec(QStringLiteral("DROP TRIGGER ") + table + QStringLiteral("Overflow"));
+        qDebug().noquote() << trigger;
+        q.exec(trigger);
+    }
+    if (storedTrigger(table + QStringLiteral("DateOverflow"), nullptr))
+        q.exec(QStringLiteral("DROP TRIGGER ") + table + QStringLiteral("DateOverflow"));
 }
 
 bool ControlBoard_c::insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,

@@ -22,7 +22,6 @@
 #include <QThread>
 #include <QUuid>
 
-#include <unistd.h>
 
 ProductController_c ProductController;
 
@@ -156,7 +155,7 @@ void ProductController_c::loadProducts()
     emit productNameListChanged();
     emit currentProductIndexChanged();
     emit currentProductChanged();
-    ::sync();
+    AppPaths_c::flushFileSystemsInBackground();
 }
 
 void ProductController_c::refreshLinkSnapshot()

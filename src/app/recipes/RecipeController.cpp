@@ -22,7 +22,6 @@
 #include <QQmlEngine>
 
 #include <cmath>
-#include <unistd.h>
 
 RecipeController_c RecipeController;
 
@@ -233,7 +232,7 @@ void RecipeController_c::loadRecipes()
     emit signalFinishRinseAvailableToRecipesChanged();
     emit signalFinishRinseValueChanged();
     emit recipeModelChanged();
-    ::sync();
+    AppPaths_c::flushFileSystemsInBackground();
 }
 
 QStringList RecipeController_c::recipeIds() const
