@@ -228,7 +228,12 @@ Item {
         return true
     }
 
+    // The answers of the root's dialog reach every page that listens; while
+    // a nested page is open its questions are its own (the calibration asks
+    // "Unsaved Changes" too, and its Yes must not close the editor).
     function onDialogAccepted(eventId) {
+        if (nestedOpen !== "")
+            return
         if (eventId === "unsavedChanges") {
             discardChanges()
             killParent()
@@ -238,7 +243,7 @@ Item {
         }
     }
     function onDialogCancelled() {
-        if (genericDialogBox.eventId === "unsavedProductChangesBeforeCalibration") {
+        if (nestedOpen === "" && genericDialogBox.eventId === "unsavedProductChangesBeforeCalibration") {
             discardChanges()
             openCalibration()
         }

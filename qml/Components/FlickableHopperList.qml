@@ -22,9 +22,6 @@ Item {
 
     signal enableCheckBoxCheckChanged()
 
-    readonly property string imageUrlPrefix: typeof AppPaths !== "undefined" && AppPaths.contentImagesProductsWorkingUrl
-                                             ? AppPaths.contentImagesProductsWorkingUrl : ""
-
     Text {
         id: nameLabel
         objectName: "hopperName_" + hopper.index
@@ -53,46 +50,21 @@ Item {
             if (i >= 0)
                 currentIndex = i
         }
+        // One product a page: the product delegate, its name on, without
+        // enable mark, highlight or scaling.
         delegate: Item {
             width: list.width
             height: list.height
-            Column {
+            ProductDelegate {
                 anchors.centerIn: parent
-                spacing: hopper.columSpacing
-                Item {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 96; height: hopper.showProductName ? 82 : 110
-                    Image {
-                        id: picture
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectFit
-                        source: modelData.imagePath !== "" ? hopper.imageUrlPrefix + modelData.imagePath : ""
-                        visible: modelData.imagePath !== ""
-                    }
-                    Text {
-                        anchors.fill: parent
-                        visible: modelData.imagePath === "" || picture.status === Image.Error
-                        text: qsTr("[No Product Image]")
-                        color: "#1A1A1A"
-                        font.pixelSize: 14
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-                Text {
-                    objectName: "hopperProductName"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: list.width - 8
-                    visible: hopper.showProductName
-                    text: qsTranslate("Product", modelData.name)
-                    color: "#1A1A1A"
-                    font.pixelSize: 14
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
+                productImageWidth: 90
+                productImageHeight: hopper.showProductName ? 70 : 100
+                showProductName: hopper.showProductName
+                showEnable: false
+                showHighlight: false
+                scaleItems: false
+                columnSpacing: hopper.columSpacing
+                borderWidth: 0
             }
         }
     }

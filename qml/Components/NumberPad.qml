@@ -153,6 +153,7 @@ Rectangle {
                 Repeater {
                     model: ["7", "8", "9", "4", "5", "6", "1", "2", "3", "dp", "0", "del"]
                     Rectangle {
+                        objectName: "numberPadKey_" + modelData
                         width: 148; height: 84
                         radius: 10
                         color: keyArea.pressed ? "#C0C0C0" : "transparent"

@@ -31,6 +31,7 @@
 #include "Product.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "ShippedLibrary.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "RecipeController.h"
@@ -432,6 +433,9 @@ void initAutoBrew()
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
 {
+    // The shipped defaults first: the machine model's stores (the grinder
+    // calibration limits) read theirs when they open.
+    ShippedLibrary::install();
     ControlBoard.init();
     ProductController.init(viewer);
     initHoppers();

@@ -394,6 +394,21 @@ private slots:
     // the console on the running program: the keypad commands (console
     // "password"), the clock's machine event, the USB recipe watch, the
     // console's "view set" check.
+    // The shipped grinder calibration limits are in place before the
+    // machine model opens its calibration store: on a fresh root the store
+    // the running program reads (its scratch copy, and the working file
+    // behind it) holds them.
+    void grinderCalibrationLimitsOnAFreshRoot()
+    {
+        QByteArray syslog;
+        QCOMPARE(runApp({}, &syslog), 0);
+        const QString calibrations = root + "/opt/Quelm/nvm/calibrations/";
+        for (const char *file : {"GrinderCalibration_Scratch.ini", "GrinderCalibration.ini"}) {
+            const QByteArray text = fileText(calibrations + file);
+            QVERIFY2(text.contains("\nMin\\GrindWeight=0.1\n") && text.contains("\nMax\\GrindWeight=99.9\n"), text.constData());
+        }
+    }
+
     void mainWiresTheServices()
     {
         QFile inst(root + "/etc/quelm/installation.ini");

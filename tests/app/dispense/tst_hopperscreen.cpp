@@ -270,6 +270,14 @@ private slots:
         QVERIFY(texts.contains(center));
         const QString name1 = static_cast<Product_c *>(ProductController.productCoffeeModel().at(1))->name();
         QVERIFY2(texts.contains(name1), qPrintable(name1));
+        // Each list shows its product with the product delegate, the name on.
+        for (int position : {0, 1}) {
+            auto *shownItem = item(QStringLiteral("hopperList_%1").arg(position))->property("currentItem").value<QQuickItem *>();
+            QQuickItem *name = find(shownItem, "productDelegateName");
+            QVERIFY(find(shownItem, "productDelegate") && name);
+            QCOMPARE(name->property("text").toString(),
+                     static_cast<Product_c *>(ProductController.productCoffeeModel().at(position))->name());
+        }
         const QImage image = render("three_" + language);
         const QQuickItem *left = item("hopperContainer_0");
         const QQuickItem *middle = item("hopperContainer_1");

@@ -15,6 +15,7 @@
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
 #include "RootWindowFixture.h"
+#include "ShippedLibrary.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 
@@ -186,6 +187,9 @@ private slots:
         Password.init();
         EventLog.init();
         EventManager.init();
+        // As start-up does: the shipped defaults before the machine model's
+        // stores open (the grinder calibration limits).
+        ShippedLibrary::install();
         ControlBoard.init();
         // The pictures of the shipped products, in every language's folder.
         for (const char *locale : {"en_US", "es_US", "fr_CA"}) {
@@ -656,6 +660,71 @@ private slots:
         ProductController.saveModified();
         root()->setProperty("timerIdleRunning", false);
         leaveProductSetup();
+    }
+
+    // The calibration page itself, reached by touch from a coffee product's
+    // editor in every language, rendered, and left by its Cancel. With the
+    // shipped limits its number pad refuses 0 and takes an average weight of
+    // 31.5 g: 10.5 g/s for the left grinder, dropped again by the Cancel.
+    void grinderCalibrationPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("limits");
+        QTest::newRow("en_US") << "en_US" << "Product Grinder Calibration" << "Average Coffee Weight" << QString::fromUtf8("0.1 – 99.9");
+        QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Calibración del molino para el producto")
+                               << QString::fromUtf8("Peso promedio del café") << QString::fromUtf8("0.1 – 99.9");
+        QTest::newRow("fr_CA") << "fr_CA" << "Calibrage du moulin pour le produit" << QString::fromUtf8("Poids moyen du café")
+                               << QString::fromUtf8("0,1 – 99,9");
+    }
+    void grinderCalibrationPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, weight);
+        QFETCH(QString, limits);
+        const QString rateKey = "Dark/General/GrindRate/Left";
+        const double rateBefore = readIni(productsScratch(), rateKey).toDouble();
+        QCOMPARE(rateBefore, 1.7); // the shipped rate
+        setLanguage(language);
+        enterProductSetup();
+        openEditorOn("Dark");
+        click("grinderCalibrationButton");
+        QTRY_VERIFY(nested()->property("visible").toBool());
+        QCOMPARE(nested()->property("title").toString(), title);
+        QCOMPARE(nested()->property("contentItem").value<QObject *>()->objectName(), QString("uiEditProduct_GrinderCal"));
+        const QStringList texts = RootWindowFixture::visibleTexts(qobject_cast<QQuickItem *>(nested()));
+        QVERIFY2(texts.contains(weight), qPrintable(texts.join(" | ")));
+        render("grindercal_" + language);
+
+        click("grinderCalAverageWeight");
+        QObject *pad = root()->findChild<QObject *>("myNumberPad");
+        QVERIFY(pad->property("visible").toBool());
+        const QStringList padTexts = RootWindowFixture::visibleTexts(qobject_cast<QQuickItem *>(pad));
+        QVERIFY2(padTexts.contains(limits), qPrintable(padTexts.join(" | ")));
+        click("numberPadKey_0");
+        QVERIFY(!item("numberPadEnter")->isEnabled());
+        click("numberPadKey_del");
+        for (const char *key : {"3", "1", "dp", "5"})
+            click(QStringLiteral("numberPadKey_") + QLatin1String(key));
+        QVERIFY(item("numberPadEnter")->isEnabled());
+        click("numberPadEnter");
+        QVERIFY(!pad->property("visible").toBool());
+        QCOMPARE(readIni(productsScratch(), rateKey).toDouble(), 10.5);
+
+        clickIn(nested(), "popupCancelButton");
+        QVERIFY(dialog()->property("visible").toBool()); // unsaved changes: Yes drops them
+        click("dialogOkButton");
+        QTRY_VERIFY(!nested()->property("visible").toBool());
+        QCOMPARE(readIni(productsScratch(), rateKey).toDouble(), rateBefore);
+        QCOMPARE(readIni(products(), rateKey).toDouble(), rateBefore);
+        QVERIFY(popup()->property("visible").toBool()); // back in the editor
+        click("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        root()->setProperty("timerIdleRunning", false);
+        leaveProductSetup();
+        setLanguage("en_US");
     }
 
     // A product without a picture is refused by OK; the selector gives it one.
