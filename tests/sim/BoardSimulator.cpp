@@ -34,6 +34,7 @@ BoardSimulator::BoardSimulator(QObject *parent)
     connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
     connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
     connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
+    setupGrinderCal();
     setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
     setCardReaderInfo(QByteArrayLiteral("MDB"), QByteArrayLiteral("CR20240001"), QByteArrayLiteral("CASHLESS-7"), QByteArrayLiteral("0312"));
 }
@@ -120,6 +121,7 @@ void BoardSimulator::stop()
     m_pumpTimer->stop();
     m_brewTimer->stop();
     m_pumpRunTimer->stop();
+    stopGrinderCal();
     m_out.clear();
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
@@ -250,7 +252,7 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
         sendGroupMarker(2, VENDING_GROUP);
-    if (dispenseFrame(frame))
+    if (dispenseFrame(frame) || grinderCalFrame(frame))
         return;
     echoSetting(frame);
     if (frame.type == REQUEST) {

@@ -189,6 +189,22 @@ public:
     // The states of one brew cycle, one per step (the last one idle).
     static QVector<int> brewCycle();
 
+    // ---- grinder calibration (BoardSimulatorGrinderCal.cpp), off by default.
+    // A timed output 7511 for a grinder (15 to 17, on-time in hundredths)
+    // reports that grinder (368, subsystem 1 to 3) turning (33) and idle (0)
+    // after the on-time, in seconds of stepMs each; 7506 off for a grinder
+    // ends its run at once (idle). The piston commands 7536 move the piston:
+    // push out (3, fast, or 11, slow) reports busy (368, subsystem 5, status 1), then
+    // in the chamber (613 status 3) one step later and at the bottom (5)
+    // with idle (368 5 0) the step after; home (2) the same, ending at home
+    // (1); stop (0) ends a move at once with idle. stepMs 1000 by default.
+    void setAnswerGrinderCal(bool on) { m_answerGrinderCal = on; }
+    void setGrinderCalStepMs(int ms) { m_grinderCalStepMs = qMax(1, ms); }
+    bool grinderRunning() const;
+    bool pistonMoving() const { return !m_pistonSteps.isEmpty(); }
+    // Moving, or stopped or ended elsewhere than home by a command.
+    bool pistonAway() const { return m_pistonAway; }
+
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
     const QByteArray &receivedBytes() const { return m_receivedBytes; }
@@ -221,6 +237,12 @@ private:
     void pumpStep();
     void setBrewStatus(int status);
     void setPump(bool running);
+    void setupGrinderCal();
+    bool grinderCalFrame(const BoardFrame &frame);
+    void stopGrinderCal();
+    void grinderDone(int grinder);
+    void startPistonMove(int endPosition);
+    void pistonStep();
 
     int m_master = -1;
     int m_slave = -1;
@@ -269,4 +291,11 @@ private:
     int m_brewStatus = 0;
     bool m_pumpRunning = false;
     int m_pumpStepsLeft = 0;
+    bool m_answerGrinderCal = false;
+    int m_grinderCalStepMs = 1000;
+    QTimer *m_grinderTimers[3] = {};
+    QTimer *m_pistonTimer = nullptr;
+    QVector<QVector<BoardFrame>> m_pistonSteps;
+    bool m_pistonAway = false;
+    bool m_pistonEndsHome = true;
 };

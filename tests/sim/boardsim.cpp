@@ -5,10 +5,12 @@
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts (each
 // accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
-// the pump for its volume), sends connection management every second
-// and replays the script (the built-in demo when none is given) 2 s after
-// start and then 10 s after each run, once the board neither brews nor runs
-// the pump (of the built-in demo only the ready machine is repeated).
+// the pump for its volume), grinder calibrations (the timed grinder run, then
+// the piston's push-out and return home, 1 s a step), sends connection
+// management every second and replays the script (the built-in demo when
+// none is given) 2 s after start and then 10 s after each run, once the
+// board neither brews, runs the pump or a grinder, nor has moved the piston
+// away from home (of the built-in demo only the ready machine is repeated).
 // Every frame in both directions and every script step goes to the trace
 // file (default ROOT/var/log/boardsim.log). The terminal gets only what
 // changes: the display connected or lost, and the script's steps on its
@@ -155,6 +157,7 @@ int main(int argc, char **argv)
     sim.setRequestAnswer(200, {{0, 200, QByteArray::fromHex("000352")}});
     sim.setRequestAnswer(620, {{0, 620, QByteArray::fromHex("0100")}});
     sim.setPeriodicInterval(1000);
+    sim.setAnswerGrinderCal(true);
     if (cli.isSet(QStringLiteral("card-reader"))) {
         const QString outcome = cli.value(QStringLiteral("card-reader"));
         sim.setCardReader(true);
@@ -172,15 +175,16 @@ int main(int argc, char **argv)
     QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });
     if (!cli.isSet(QStringLiteral("once"))) {
         // The repeats tell a display that started again what the machine is
-        // like. A brew or a pump run is never cut by them (a board reports
-        // its brew system itself): a repeat waits until the board is idle.
+        // like. A brew, a pump or grinder run or a piston move is never cut
+        // by them (a board reports those itself): a repeat waits until the
+        // board is idle with its piston home (the demo reports it home).
         // Of the built-in demo only the ready machine is repeated; its door
         // and pump events play on the first run.
         const QString repeat = cli.isSet(QStringLiteral("script")) ? script : script.section(QStringLiteral("delay 4000"), 0, 0);
         auto replayTimer = new QTimer(&sim);
         replayTimer->setSingleShot(true);
         QObject::connect(replayTimer, &QTimer::timeout, &sim, [&sim, repeat, replayTimer]() {
-            if (sim.brewStatus() > 0 || sim.pumpRunning()) {
+            if (sim.brewStatus() > 0 || sim.pumpRunning() || sim.grinderRunning() || sim.pistonAway()) {
                 replayTimer->start(1000);
                 return;
             }

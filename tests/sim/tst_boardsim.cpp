@@ -1,8 +1,10 @@
 // The simulator program as tools/run starts it: the terminal shows what
 // changes (display connected or lost, the script's steps on the first run),
 // the trace file in the root gets every frame, --verbose prints the trace;
-// the script's repeats wait while the board brews.
+// the script's repeats wait while the board brews; the board's side of a
+// grinder calibration, frame by frame.
 #include "BoardCodec.h"
+#include "BoardSimulator.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -140,6 +142,66 @@ private slots:
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // A calibration of the left grinder for 3.0 s (7511: output 15, 300
+    // hundredths) at 30 ms a second: turning (33), idle 90 ms later; the
+    // push-out and the way home, each busy, in the chamber, then at the
+    // bottom or home with idle. An output off ends a run at once, a stop
+    // ends a move where it is. Off by default: the board stays silent.
+    void grinderCalibration()
+    {
+        BoardSimulator sim;
+        QVERIFY2(sim.start(TestRoot::root() + "/cal"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList sent;
+        QVector<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
+            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+            at << clock.elapsed();
+        });
+        const auto command = [fd](int id, const char *hex) {
+            const QByteArray frame = BoardCodec::encode(5, id, QByteArray::fromHex(hex));
+            return ::write(fd, frame.constData(), size_t(frame.size())) == ssize_t(frame.size());
+        };
+
+        QVERIFY(command(7511, "0F012C"));
+        QTest::qWait(300);
+        QCOMPARE(sent, QStringList());
+
+        sim.setAnswerGrinderCal(true);
+        sim.setGrinderCalStepMs(30);
+        QVERIFY(command(7506, "0A01")); // not a grinder
+        QVERIFY(command(7511, "0F012C"));
+        QTRY_COMPARE(sent, (QStringList{"368 01 21", "368 01 00"}));
+        QVERIFY2(at[1] - at[0] >= 80, qPrintable(QString::number(at[1] - at[0])));
+        sent.clear();
+        QVERIFY(command(7536, "0003"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "613 00 03", "613 00 05", "368 05 00"}));
+        QVERIFY(sim.pistonAway());
+        sent.clear();
+        QVERIFY(command(7536, "0002"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "613 00 03", "613 00 01", "368 05 00"}));
+        QVERIFY(!sim.pistonAway());
+
+        // At 1 s a second: the centre grinder (16) switched off, a push-out stopped.
+        sim.setGrinderCalStepMs(1000);
+        sent.clear();
+        QVERIFY(command(7511, "10012C"));
+        QTRY_COMPARE(sent, QStringList{"368 02 21"});
+        QVERIFY(sim.grinderRunning());
+        QVERIFY(command(7506, "1001"));
+        QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{"368 02 21", "368 02 00"}), 1000); // the run was for 3 s
+        QVERIFY(!sim.grinderRunning());
+        QVERIFY(command(7536, "0003"));
+        QVERIFY(command(7536, "0000"));
+        QTest::qWait(1300);
+        QCOMPARE(sent, (QStringList{"368 02 21", "368 02 00", "368 05 01", "368 05 00"}));
+        QVERIFY(sim.pistonAway());
+        ::close(fd);
     }
 };
 

@@ -1,6 +1,7 @@
 // Grinder calibration over the real link: the commands the board receives
 // (the simulator's capture), the steps driven by the board's grinder and
-// piston reports on the 1 s update, pause and resume, and the readiness test.
+// piston reports on the 1 s update, pause and resume, the readiness test, and
+// a whole run against the simulator's own calibration answers.
 
 #include "MachineFixture.h"
 
@@ -124,6 +125,31 @@ private slots:
         QCOMPARE(state(), CB::GRINDER_CAL_PAUSED);
         ControlBoard.setProperty("grinderCalState", int(CB::GRINDER_CAL_IDLE));
         board.send({BoardSimulator::pistonStatus(1)});
+    }
+
+    // The simulator plays the board's side (100 ms a step, the grind at
+    // 100 ms a second): a 3.0 s calibration of the left grinder runs through
+    // every step to idle with no report sent by the test.
+    void simulatorAnswers()
+    {
+        board.sim.setAnswerGrinderCal(true);
+        board.sim.setGrinderCalStepMs(100);
+        QVector<CB::enum_GrinderCalState> states;
+        const auto spy = connect(&ControlBoard, &CB::signalGrinderCalStateChanged, this, [&] { states << state(); });
+        ControlBoard.grinderCalStart(CB::GRINDER_LEFT, 3.0f);
+        QElapsedTimer t;
+        t.start();
+        while (state() != CB::GRINDER_CAL_IDLE && t.elapsed() < 20000) {
+            update();
+            QTest::qWait(10);
+        }
+        disconnect(spy);
+        board.sim.setAnswerGrinderCal(false);
+        QCOMPARE(states, (QVector<CB::enum_GrinderCalState>{CB::GRINDER_CAL_GRINDER_ON_WAIT, CB::GRINDER_CAL_GRINDER_ON,
+                                                             CB::GRINDER_CAL_PISTON_GO_TO_PUSH_OUT_WAIT, CB::GRINDER_CAL_PISTON_GO_TO_PUSH_OUT,
+                                                             CB::GRINDER_CAL_PISTON_GO_HOME_WAIT, CB::GRINDER_CAL_IDLE}));
+        QCOMPARE(commands(), (QStringList{"7511 0F 01 2C", "7536 00 03", "7536 00 02"}));
+        QVERIFY(ControlBoard.grinderCalIsReady()); // idle at home again
     }
 };
 

@@ -302,7 +302,7 @@ private slots:
         QVERIFY(text("grinderCalInstruction").startsWith("1. Ensure there is a cup or catch container in place\n"));
         QCOMPARE(text("grinderCalInstruction").split('\n').size(), 9);
         click("grinderCalStart");
-        QCOMPARE(commands(), QStringList{"7511 0F 01 2C"}); // grinder 1 for 3.0 s (tenths)
+        QCOMPARE(commands(), QStringList{"7511 0F 01 2C"}); // grinder 1 for 3.0 s (hundredths)
         QVERIFY(calibrating());
         QVERIFY(!popupButtonsShown());
         QVERIFY(!item("grinderCalRightHalf")->isEnabled());

@@ -1,0 +1,129 @@
+// The board's side of a grinder calibration: a timed grinder output (7511)
+// runs that grinder for its on-time, an output off (7506) stops it, and the
+// piston commands (7536) move the piston with its busy/idle (368, subsystem
+// 5) and position (613) reports, one move step each stepMs.
+
+#include "BoardSimulator.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int CONTROL = 5;
+constexpr int OUTPUT_SET = 7506, OUTPUT_TIMED = 7511, PISTON_COMMAND = 7536;
+constexpr int FIRST_GRINDER_OUTPUT = 15, GRINDERS = 3, OUTPUT_OFF = 1;
+constexpr int GRINDER_IDLE = 0, GRINDER_TURNING = 33;
+constexpr int SUBSYS_PISTON = 5, PISTON_IDLE = 0, PISTON_BUSY = 1;
+constexpr int PISTON_CMD_STOP = 0, PISTON_CMD_HOME = 2, PISTON_CMD_PUSH_OUT_FAST = 3, PISTON_CMD_PUSH_OUT_SLOW = 11;
+constexpr int PISTON_HOME = 1, PISTON_IN_CHAMBER = 3, PISTON_BOTTOM = 5;
+
+// The grinder (0 to 2) an output drives, -1 for any other output.
+int grinderOf(const QByteArray &data)
+{
+    const int g = data.isEmpty() ? -1 : quint8(data.at(0)) - FIRST_GRINDER_OUTPUT;
+    return g >= 0 && g < GRINDERS ? g : -1;
+}
+
+} // namespace
+
+void BoardSimulator::setupGrinderCal()
+{
+    for (int g = 0; g < GRINDERS; ++g) {
+        m_grinderTimers[g] = new QTimer(this);
+        m_grinderTimers[g]->setSingleShot(true);
+        connect(m_grinderTimers[g], &QTimer::timeout, this, [this, g]() { grinderDone(g); });
+    }
+    m_pistonTimer = new QTimer(this);
+    connect(m_pistonTimer, &QTimer::timeout, this, &BoardSimulator::pistonStep);
+}
+
+void BoardSimulator::stopGrinderCal()
+{
+    for (QTimer *t : m_grinderTimers)
+        t->stop();
+    m_pistonTimer->stop();
+    m_pistonSteps.clear();
+}
+
+bool BoardSimulator::grinderRunning() const
+{
+    for (const QTimer *t : m_grinderTimers) {
+        if (t->isActive())
+            return true;
+    }
+    return false;
+}
+
+void BoardSimulator::grinderDone(int grinder)
+{
+    m_grinderTimers[grinder]->stop();
+    send(machineStatus(grinder + 1, GRINDER_IDLE));
+}
+
+void BoardSimulator::startPistonMove(int endPosition)
+{
+    m_pistonSteps = {{pistonStatus(PISTON_IN_CHAMBER)}, {pistonStatus(endPosition), machineStatus(SUBSYS_PISTON, PISTON_IDLE)}};
+    m_pistonAway = true;
+    m_pistonEndsHome = endPosition == PISTON_HOME;
+    send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
+    m_pistonTimer->start(m_grinderCalStepMs);
+}
+
+void BoardSimulator::pistonStep()
+{
+    if (m_pistonSteps.isEmpty()) {
+        m_pistonTimer->stop();
+        return;
+    }
+    for (const BoardFrame &f : m_pistonSteps.takeFirst())
+        send(f);
+    if (m_pistonSteps.isEmpty()) {
+        m_pistonTimer->stop();
+        m_pistonAway = !m_pistonEndsHome;
+    }
+}
+
+bool BoardSimulator::grinderCalFrame(const BoardFrame &frame)
+{
+    if (!m_answerGrinderCal || frame.type != CONTROL)
+        return false;
+    switch (frame.id) {
+    case OUTPUT_TIMED: {
+        // Output, on-time in hundredths of a second (hi, lo).
+        const int g = grinderOf(frame.data);
+        if (g < 0 || frame.data.size() < 3)
+            return false;
+        const int hundredths = (quint8(frame.data.at(1)) << 8) | quint8(frame.data.at(2));
+        if (!m_grinderTimers[g]->isActive())
+            send(machineStatus(g + 1, GRINDER_TURNING));
+        m_grinderTimers[g]->start(int(qint64(hundredths) * m_grinderCalStepMs / 100));
+        return true;
+    }
+    case OUTPUT_SET: {
+        const int g = grinderOf(frame.data);
+        if (g < 0 || frame.data.size() < 2)
+            return false;
+        if (quint8(frame.data.at(1)) == OUTPUT_OFF && m_grinderTimers[g]->isActive())
+            grinderDone(g);
+        return true;
+    }
+    case PISTON_COMMAND: {
+        const int command = frame.data.size() >= 2 ? quint8(frame.data.at(1)) : -1;
+        if (command == PISTON_CMD_PUSH_OUT_FAST || command == PISTON_CMD_PUSH_OUT_SLOW)
+            startPistonMove(PISTON_BOTTOM);
+        else if (command == PISTON_CMD_HOME)
+            startPistonMove(PISTON_HOME);
+        else if (command == PISTON_CMD_STOP) {
+            if (pistonMoving()) {
+                m_pistonTimer->stop();
+                m_pistonSteps.clear();
+                send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
+            }
+        } else
+            return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
