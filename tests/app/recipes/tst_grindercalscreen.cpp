@@ -29,6 +29,7 @@ class TestGrinderCalScreen : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QObject *popup() const { return root()->findChild<QObject *>("nestedFullScreenPopup"); }
+    QObject *editor() const { return root()->findChild<QObject *>("fullScreenPopup"); }
     QObject *dialog() const { return root()->findChild<QObject *>("genericDialogBox"); }
     QObject *pad() const { return root()->findChild<QObject *>("myNumberPad"); }
     QQuickItem *page() const { return popup()->property("contentItem").value<QQuickItem *>(); }
@@ -333,6 +334,70 @@ private slots:
         QVERIFY(enabled("grinderCalStart"));
         click("popupCancelButton");
         QVERIFY(!popup()->property("visible").toBool());
+        commands();
+    }
+
+    // The whole calibration as the operator does it, by touch: the set-up
+    // menu, the product library, the product's editor and its "Grinder
+    // Calibration"; Start, the board's grinder and piston reports, three
+    // weighings 30/0/33 on the scratchpad (average 31.5), Apply to Left
+    // (10.5 g/s), Save; the product store read back by Python's parser;
+    // left by the editor's Cancel and the back arrow.
+    void fullRunFromTheEditor()
+    {
+        const QString productId = product()->productId();
+        const QStringList before = storedRates("products.ini");
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        click("bProductSetup");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_PRODUCT_MAIN_SCREEN"));
+        const int row = ProductController.productIndexFromId(productId);
+        QMetaObject::invokeMethod(item("productList"), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Contain */));
+        click(QStringLiteral("productRow_%1").arg(row));
+        QTRY_VERIFY(editor()->property("visible").toBool());
+        QCOMPARE(product()->productId(), productId);
+        click("grinderCalibrationButton");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(page()->objectName(), QString("uiEditProduct_GrinderCal"));
+        page()->setProperty("tickInterval", 24 * 3600 * 1000);
+
+        click("grinderCalStart");
+        QCOMPARE(commands(), QStringList{"7511 0F 01 2C"}); // left grinder for 3.0 s
+        board.send({BoardSimulator::machineStatus(1, 33)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
+        board.send({BoardSimulator::machineStatus(1, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
+        board.send({BoardSimulator::machineStatus(5, 1)});
+        update();
+        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+        board.send({BoardSimulator::pistonStatus(1)});
+        update();
+        QCOMPARE(state(), CB::GRINDER_CAL_IDLE);
+        QVERIFY(!calibrating());
+        QVERIFY(popupButtonsShown());
+
+        QVERIFY(enterWeight("grinderCalScratch_0", "30.0"));
+        QVERIFY(enterWeight("grinderCalScratch_2", "33.0"));
+        QCOMPARE(text("grinderCalScratchAverage"), QString("31.5"));
+        click("grinderCalApply");
+        QCOMPARE(popup()->property("okText").toString(), QString("Save"));
+        click("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        const QStringList working = storedRates("products.ini");
+        QCOMPARE(working.at(0).toDouble(), 10.5);
+        QCOMPARE(working.mid(1), before.mid(1));
+        QVERIFY(!ProductController.getModified());
+
+        QVERIFY(editor()->property("visible").toBool()); // back in the editor
+        click("popupCancelButton");
+        QTRY_VERIFY(!editor()->property("visible").toBool());
+        root()->setProperty("timerIdleRunning", false);
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         commands();
     }
 

@@ -672,11 +672,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("limits");
-        QTest::newRow("en_US") << "en_US" << "Product Grinder Calibration" << "Average Coffee Weight" << QString::fromUtf8("0.1 – 99.9");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("en_US") << "en_US" << "Product Grinder Calibration" << "Average Coffee Weight" << QString::fromUtf8("0.1 – 99.9")
+                               << "Calculated Grind Rate: ~ 10.5 grams/second";
         QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Calibración del molino para el producto")
-                               << QString::fromUtf8("Peso promedio del café") << QString::fromUtf8("0.1 – 99.9");
+                               << QString::fromUtf8("Peso promedio del café") << QString::fromUtf8("0.1 – 99.9")
+                               << "Tasa de molienda calculada: ~ 10.5 gramos/segundo";
         QTest::newRow("fr_CA") << "fr_CA" << "Calibrage du moulin pour le produit" << QString::fromUtf8("Poids moyen du café")
-                               << QString::fromUtf8("0,1 – 99,9");
+                               << QString::fromUtf8("0,1 – 99,9") << QString::fromUtf8("Débit de mouture calculé : ~ 10,5 grammes/seconde");
     }
     void grinderCalibrationPage()
     {
@@ -684,6 +687,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, weight);
         QFETCH(QString, limits);
+        QFETCH(QString, rate);
         const QString rateKey = "Dark/General/GrindRate/Left";
         const double rateBefore = readIni(productsScratch(), rateKey).toDouble();
         QCOMPARE(rateBefore, 1.7); // the shipped rate
@@ -712,6 +716,7 @@ private slots:
         click("numberPadEnter");
         QVERIFY(!pad->property("visible").toBool());
         QCOMPARE(readIni(productsScratch(), rateKey).toDouble(), 10.5);
+        QCOMPARE(item("grinderCalRate")->property("text").toString(), rate);
 
         clickIn(nested(), "popupCancelButton");
         QVERIFY(dialog()->property("visible").toBool()); // unsaved changes: Yes drops them
