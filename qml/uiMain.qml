@@ -1122,8 +1122,8 @@ Screen {
                 border.width: 3
                 Rectangle {
                     id: titleBar
-                    anchors { top: parent.top; left: parent.left; right: parent.right }
-                    height: 80; radius: 24
+                    anchors { top: parent.top; left: parent.left; right: parent.right; margins: parent.border.width }
+                    height: 80; radius: 21
                     color: model.name === "Error" ? "#8E2A1E" : "#5A4632"
                     Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 24; color: parent.color }
                     Text {

@@ -8,8 +8,10 @@
 //   bench_qrimager [images]   (default 100 of each)
 //
 // Where the tool's time goes is shown beside the ratio: its start-up alone
-// (a run that ends at once on an unknown mode), of which a bare program
-// linked to Qt Core, and the image itself (encoding, painting, saving).
+// (a run that ends at once on an unknown mode), against two floors (a bare
+// C++ program, which is all the tool now loads, and a bare program linked to
+// Qt Core, which the tool used to load), and the image itself (encoding,
+// painting, saving).
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -85,30 +87,34 @@ int main(int argc, char *argv[])
     qint64 theirsNs = 0;
     qint64 startNs = 0; // the tool ending at once (unknown mode): process and library start-up
     qint64 bareNs = 0;  // a program that only loads Qt Core
+    qint64 cppNs = 0;   // a program that only loads the C++ standard library
     for (int i = 0; i < images; ++i) {
         const QString text = textFor(i);
         const qint64 a = timeRun(qrimager, {"1", "false", "200", text, ours});
         const qint64 b = timeRun(qrencode, {"-l", "H", "-m", "4", "-s", QString::number(moduleSize), "-o", theirs, text});
         const qint64 c = timeRun(qrimager, {"9", "false", "200", text, ours}, 4);
         const qint64 d = timeRun(QCoreApplication::applicationFilePath(), {"--bare"});
-        if (a < 0 || b < 0 || c < 0 || d < 0) {
-            out << (b < 0 ? "qrencode" : "QrImager_5_12") << " failed on image " << i << "\n";
+        const qint64 e = timeRun(QStringLiteral(BARE_CPP_PROGRAM), {});
+        if (a < 0 || b < 0 || c < 0 || d < 0 || e < 0) {
+            out << (b < 0 ? "qrencode" : a < 0 || c < 0 ? "QrImager_5_12" : "a bare reference program") << " failed on image "
+                << i << "\n";
             return 1;
         }
         oursNs += a;
         theirsNs += b;
         startNs += c;
         bareNs += d;
+        cppNs += e;
     }
 
     const double oursRate = images * 1e9 / oursNs;
     const double theirsRate = images * 1e9 / theirsNs;
     out << "QR images of the display program's call (200 x 200 PNG, one process each), " << images << " of each\n";
     out << QString::asprintf("QrImager_5_12: %8.1f images/s\n", oursRate);
-    out << QString::asprintf("  per run: %.1f ms, of which start-up alone %.1f ms (a bare Qt Core program: %.1f ms),"
-                             " the image itself %.1f ms\n",
-                             oursNs / 1e6 / images, startNs / 1e6 / images, bareNs / 1e6 / images,
-                             (oursNs - startNs) / 1e6 / images);
+    out << QString::asprintf("  per run: %.1f ms, of which start-up alone %.1f ms, the image itself %.1f ms\n",
+                             oursNs / 1e6 / images, startNs / 1e6 / images, (oursNs - startNs) / 1e6 / images);
+    out << QString::asprintf("  start-up floors: a bare C++ program %.1f ms, a bare Qt Core program %.1f ms\n",
+                             cppNs / 1e6 / images, bareNs / 1e6 / images);
     out << QString::asprintf("qrencode:      %8.1f images/s  (module size %d), %.1f ms per run\n", theirsRate, moduleSize,
                              theirsNs / 1e6 / images);
     out << QString::asprintf("ratio QrImager_5_12 / qrencode: %.2f\n", oursRate / theirsRate);

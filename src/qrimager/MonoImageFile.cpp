@@ -1,107 +1,105 @@
 #include "MonoImageFile.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QFileInfo>
-#include <QtCore/QFile>
-#include <QtCore/QString>
+#include <zlib.h>
 
-#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace MonoImageFile {
 
 namespace {
 
-void putBigEndian32(QByteArray &out, quint32 v)
+using Bytes = std::string;
+
+void putBigEndian32(Bytes &out, std::uint32_t v)
 {
-    out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
 }
 
-void putLittleEndian(QByteArray &out, quint32 v, int bytes)
+void putLittleEndian(Bytes &out, std::uint32_t v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
-        out.append(char(v >> (8 * i)));
+        out += char(v >> (8 * i));
 }
 
-quint32 crc32(const QByteArray &data)
+void pngChunk(Bytes &out, const char *type, const Bytes &data)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (const char byte : data)
-        c = table[(c ^ quint8(byte)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-void pngChunk(QByteArray &out, const char *type, const QByteArray &data)
-{
-    putBigEndian32(out, quint32(data.size()));
-    const QByteArray typed = QByteArray(type, 4) + data;
-    out.append(typed);
-    putBigEndian32(out, crc32(typed));
+    putBigEndian32(out, std::uint32_t(data.size()));
+    const Bytes typed = Bytes(type, 4) + data;
+    out += typed;
+    putBigEndian32(out, std::uint32_t(crc32(0, reinterpret_cast<const Bytef *>(typed.data()), uInt(typed.size()))));
 }
 
 // One row packed eight pixels a byte, most significant bit first; a set bit
 // is white (greyscale 1 in PNG, palette entry 1 in BMP).
-void packRow(QByteArray &out, const QrImage::Pixels &pixels, int y, int rowBytes)
+void packRow(Bytes &out, const QrImage::Pixels &pixels, int y, int rowBytes)
 {
-    const int start = out.size();
-    out.append(QByteArray(rowBytes, '\0'));
+    const size_t start = out.size();
+    out.append(size_t(rowBytes), '\0');
     const std::uint8_t *row = pixels.black.data() + size_t(y) * size_t(pixels.size);
     for (int x = 0; x < pixels.size; ++x) {
         if (!row[x])
-            out[start + x / 8] = char(quint8(out[start + x / 8]) | (0x80 >> (x % 8)));
+            out[start + size_t(x / 8)] = char(std::uint8_t(out[start + size_t(x / 8)]) | (0x80 >> (x % 8)));
     }
 }
 
-QByteArray png(const QrImage::Pixels &pixels)
+// The PNG image, or empty when the pixels could not be compressed.
+Bytes png(const QrImage::Pixels &pixels)
 {
     const int n = pixels.size;
-    QByteArray raw;
-    raw.reserve((n / 8 + 2) * n);
+    Bytes raw;
+    raw.reserve(size_t(n / 8 + 2) * size_t(n));
     for (int y = 0; y < n; ++y) {
-        raw.append('\0'); // filter: none
+        raw += '\0'; // filter: none
         packRow(raw, pixels, y, (n + 7) / 8);
     }
-    QByteArray header;
-    putBigEndian32(header, quint32(n));
-    putBigEndian32(header, quint32(n));
-    header.append(char(1)).append(char(0)).append(char(0)).append(char(0)).append(char(0)); // 1 bit, greyscale
-    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    // The image data is one zlib stream of all rows.
+    uLongf compressedSize = compressBound(uLong(raw.size()));
+    Bytes compressed(size_t(compressedSize), '\0');
+    if (compress2(reinterpret_cast<Bytef *>(&compressed[0]), &compressedSize, reinterpret_cast<const Bytef *>(raw.data()),
+                  uLong(raw.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        return Bytes();
+    compressed.resize(size_t(compressedSize));
+
+    Bytes header;
+    putBigEndian32(header, std::uint32_t(n));
+    putBigEndian32(header, std::uint32_t(n));
+    header += Bytes("\x01\x00\x00\x00\x00", 5); // 1 bit, greyscale, deflate, no filter choice, no interlace
+    Bytes out("\x89PNG\r\n\x1a\n", 8);
     pngChunk(out, "IHDR", header);
-    pngChunk(out, "IDAT", qCompress(raw).mid(4)); // qCompress puts the length before the zlib stream
-    pngChunk(out, "IEND", QByteArray());
+    pngChunk(out, "IDAT", compressed);
+    pngChunk(out, "IEND", Bytes());
     return out;
 }
 
-QByteArray bmp(const QrImage::Pixels &pixels)
+Bytes bmp(const QrImage::Pixels &pixels)
 {
     const int n = pixels.size;
     const int rowBytes = ((n + 31) / 32) * 4;
-    const quint32 offset = 14 + 40 + 8;
-    const quint32 imageBytes = quint32(rowBytes) * quint32(n);
-    QByteArray out("BM");
+    const std::uint32_t offset = 14 + 40 + 8;
+    const std::uint32_t imageBytes = std::uint32_t(rowBytes) * std::uint32_t(n);
+    Bytes out("BM");
     putLittleEndian(out, offset + imageBytes, 4);
     putLittleEndian(out, 0, 4);
     putLittleEndian(out, offset, 4);
     putLittleEndian(out, 40, 4);
-    putLittleEndian(out, quint32(n), 4); // width
-    putLittleEndian(out, quint32(n), 4); // height: rows bottom-up
-    putLittleEndian(out, 1, 2);          // planes
-    putLittleEndian(out, 1, 2);          // bits a pixel
-    putLittleEndian(out, 0, 4);          // no compression
+    putLittleEndian(out, std::uint32_t(n), 4); // width
+    putLittleEndian(out, std::uint32_t(n), 4); // height: rows bottom-up
+    putLittleEndian(out, 1, 2);                // planes
+    putLittleEndian(out, 1, 2);                // bits a pixel
+    putLittleEndian(out, 0, 4);                // no compression
     putLittleEndian(out, imageBytes, 4);
-    putLittleEndian(out, 2835, 4);       // 72 dpi
+    putLittleEndian(out, 2835, 4); // 72 dpi
     putLittleEndian(out, 2835, 4);
-    putLittleEndian(out, 2, 4);          // palette entries
+    putLittleEndian(out, 2, 4); // palette entries
     putLittleEndian(out, 2, 4);
     putLittleEndian(out, 0x00000000, 4); // 0: black
     putLittleEndian(out, 0x00FFFFFF, 4); // 1: white
@@ -110,31 +108,46 @@ QByteArray bmp(const QrImage::Pixels &pixels)
     return out;
 }
 
-} // namespace
-
-bool handles(const QString &file)
+bool writeAll(int fd, const Bytes &bytes)
 {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("bmp");
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += size_t(written);
+    }
+    return true;
 }
 
-bool save(const QrImage::Pixels &pixels, const QString &file)
+} // namespace
+
+bool handles(const std::string &file)
+{
+    const std::string suffix = QrImage::suffix(file);
+    return QrImage::equalsIgnoringCase(suffix, "png") || QrImage::equalsIgnoringCase(suffix, "bmp");
+}
+
+bool save(const QrImage::Pixels &pixels, const std::string &file)
 {
     if (pixels.size <= 0 || pixels.black.size() != size_t(pixels.size) * size_t(pixels.size))
         return false;
-    const bool isPng = QFileInfo(file).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const Bytes bytes = QrImage::equalsIgnoringCase(QrImage::suffix(file), "png") ? png(pixels) : bmp(pixels);
+    if (bytes.empty())
+        return false;
     // Written beside the target and renamed over it: a reader sees the old
     // image or the new one, never half of one. No sync to disk: the display
     // program makes the image again whenever it is missing.
-    const QString temporary = file + QStringLiteral(".part");
-    QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const std::string temporary = file + ".part";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const QByteArray bytes = isPng ? png(pixels) : bmp(pixels);
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) != 0) {
-        QFile::remove(temporary);
+    const bool written = writeAll(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::remove(temporary.c_str());
         return false;
     }
     return true;

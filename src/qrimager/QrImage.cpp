@@ -2,17 +2,15 @@
 
 #include "MonoImageFile.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QDebug>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QLibrary>
-#include <QtCore/QString>
-
 #include <qrcodegen.hpp>
 
-#include <cstdint>
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -20,16 +18,16 @@ namespace QrImage {
 
 namespace {
 constexpr int QuietZoneModules = 4;
-constexpr qint64 MaxPixels = qint64(1) << 28; // as much as QImage allocates
+constexpr std::int64_t MaxPixels = std::int64_t(1) << 28; // as much as QImage allocates
 constexpr int MinPixelsPerModule = 2;
 
 // Text without a zero byte goes through the text encoder, which picks the
 // segment mode; text with one is a single byte segment of all its bytes (the
 // text encoder would stop at the zero).
-qrcodegen::QrCode encode(const QByteArray &text)
+qrcodegen::QrCode encode(const std::string &text)
 {
-    if (!text.contains('\0'))
-        return qrcodegen::QrCode::encodeText(text.constData(), qrcodegen::QrCode::Ecc::HIGH);
+    if (text.find('\0') == std::string::npos)
+        return qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::HIGH);
     const std::vector<std::uint8_t> bytes(text.cbegin(), text.cend());
     return qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::HIGH);
 }
@@ -43,7 +41,7 @@ Pixels paint(const qrcodegen::QrCode &code, int size)
     // For every pixel column, the code module it shows (-1 in the quiet zone).
     std::vector<int> moduleOfPixel(static_cast<size_t>(size));
     for (int x = 0; x < size; ++x) {
-        const int m = int(qint64(x) * modules / size) - QuietZoneModules;
+        const int m = int(std::int64_t(x) * modules / size) - QuietZoneModules;
         moduleOfPixel[size_t(x)] = m >= 0 && m < code.getSize() ? m : -1;
     }
     Pixels pixels;
@@ -66,30 +64,71 @@ Pixels paint(const qrcodegen::QrCode &code, int size)
     return pixels;
 }
 
-// The drawing module beside the program, which links Qt's GUI libraries
-// (caption text, image formats from plugins); loaded at its first use.
-QLibrary &guiModule()
+// The program's own folder, from the link the kernel keeps to it.
+std::string programFolder()
 {
-    static QLibrary library(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/libQrImagerGui.so"));
-    return library;
+    std::vector<char> buffer(4096);
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length <= 0 || size_t(length) >= buffer.size())
+        return ".";
+    const std::string program(buffer.data(), size_t(length));
+    const size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string(".") : program.substr(0, std::max<size_t>(slash, 1));
 }
 
-bool saveThroughGuiModule(const Pixels &pixels, const QString &file, const QString &caption)
+// The drawing module beside the program, which links Qt's GUI libraries
+// (caption text, image formats from plugins); loaded at its first use.
+struct GuiModule {
+    void *handle = nullptr;
+    std::string error;
+    bool tried = false;
+
+    void *symbol(const char *name)
+    {
+        if (!tried) {
+            tried = true;
+            const std::string file = programFolder() + "/libQrImagerGui.so";
+            handle = dlopen(file.c_str(), RTLD_LAZY);
+            if (!handle)
+                error = "Cannot load library " + file + ": " + dlerror();
+        }
+        if (!handle)
+            return nullptr;
+        void *found = dlsym(handle, name);
+        if (!found)
+            error = std::string("Cannot resolve symbol \"") + name + "\": " + dlerror();
+        return found;
+    }
+};
+
+GuiModule &guiModule()
 {
-    QLibrary &library = guiModule();
+    static GuiModule module;
+    return module;
+}
+
+bool saveThroughGuiModule(const Pixels &pixels, const std::string &file, const std::string &caption)
+{
+    GuiModule &module = guiModule();
     using SaveFunction = int (*)(const unsigned char *, int, const char *, const char *);
-    const auto save = reinterpret_cast<SaveFunction>(library.resolve("qrimager_gui_save"));
+    const auto save = reinterpret_cast<SaveFunction>(module.symbol("qrimager_gui_save"));
     if (!save) {
-        qDebug("The drawing module for captions and image formats other than PNG and BMP could not be loaded: %s",
-               qPrintable(library.errorString()));
+        log("The drawing module for captions and image formats other than PNG and BMP could not be loaded: "
+            + module.error);
         return false;
     }
-    return save(pixels.black.data(), pixels.size, caption.toUtf8().constData(), QFile::encodeName(file).constData()) != 0;
+    return save(pixels.black.data(), pixels.size, caption.c_str(), file.c_str()) != 0;
 }
 
 } // namespace
 
-bool generateImage(const QByteArray &text, const QString &file, int size, const QString &caption)
+void log(const std::string &line)
+{
+    // A line ends at a zero byte, as a C string does.
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool generateImage(const std::string &text, const std::string &file, int size, const std::string &caption)
 {
     if (size <= 0)
         return false;
@@ -98,37 +137,63 @@ bool generateImage(const QByteArray &text, const QString &file, int size, const 
         const int modules = code.getSize() + 2 * QuietZoneModules;
         if (size < MinPixelsPerModule * modules) {
             // A scanner cannot read modules narrower than two pixels.
-            qDebug("QR code of %d modules (with its quiet zone) needs at least %d pixels, the image has %d",
-                   modules, MinPixelsPerModule * modules, size);
+            log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
+                + std::to_string(MinPixelsPerModule * modules) + " pixels, the image has " + std::to_string(size));
             return false;
         }
-        if (qint64(size) * size > MaxPixels)
+        if (std::int64_t(size) * size > MaxPixels)
             return false; // too large to hold
         const Pixels pixels = paint(code, size);
-        if (caption.isEmpty() && MonoImageFile::handles(file))
+        if (caption.empty() && MonoImageFile::handles(file))
             return MonoImageFile::save(pixels, file);
         return saveThroughGuiModule(pixels, file, caption);
     } catch (const std::exception &e) {
         // qrcodegen::data_too_long: the text does not fit even the largest code.
-        qDebug("QR encoding failed: %s", e.what());
+        log(std::string("QR encoding failed: ") + e.what());
         return false;
     }
 }
 
 void finish()
 {
-    if (!guiModule().isLoaded())
+    GuiModule &module = guiModule();
+    if (!module.handle)
         return;
     using FinishFunction = void (*)();
-    if (const auto end = reinterpret_cast<FinishFunction>(guiModule().resolve("qrimager_gui_finish")))
+    if (const auto end = reinterpret_cast<FinishFunction>(dlsym(module.handle, "qrimager_gui_finish")))
         end();
 }
 
-QString imageFileName(const QString &textFileName)
+bool equalsIgnoringCase(const std::string &a, const std::string &b)
 {
-    QString name = textFileName;
-    name.remove(QStringLiteral(".txt"), Qt::CaseInsensitive);
-    return name + QStringLiteral(".bmp");
+    return a.size() == b.size()
+           && std::equal(a.cbegin(), a.cend(), b.cbegin(), [](char x, char y) {
+                  return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+              });
+}
+
+std::string imageFileName(const std::string &textFileName)
+{
+    // One pass over the name as given: ".tx.txtt" loses only the ".txt" it holds.
+    static const std::string txt = ".txt";
+    std::string name;
+    size_t i = 0;
+    while (i < textFileName.size()) {
+        if (equalsIgnoringCase(textFileName.substr(i, txt.size()), txt)) {
+            i += txt.size();
+        } else {
+            name += textFileName[i];
+            ++i;
+        }
+    }
+    return name + ".bmp";
+}
+
+std::string suffix(const std::string &path)
+{
+    const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot + 1);
 }
 
 } // namespace QrImage

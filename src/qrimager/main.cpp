@@ -4,24 +4,29 @@
 //   QrImager mode caption size input [output] [caption-text]
 //
 // The display program runs it once per image (mode 1, captions off). Every
-// message goes to standard error as a Qt debug message; the exit status tells
-// the outcome (see ExitStatus).
+// message goes to standard error, one line each; the exit status tells the
+// outcome (see ExitStatus). The program links no Qt library: only a caption
+// or an image format other than PNG and BMP loads the drawing module.
 
 #include "QrImage.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDebug>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QMap>
-#include <QtCore/QString>
-#include <QtCore/QStringList>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
+
+using QrImage::log;
 
 enum ExitStatus {
     EXIT_OK = 0,
@@ -37,16 +42,6 @@ enum Mode {
     ModeFile = 2,
     ModeDirectory = 3,
 };
-
-void log(const char *line)
-{
-    qDebug("%s", line);
-}
-
-void log(const QString &line)
-{
-    qDebug("%s", qPrintable(line));
-}
 
 void logUsage()
 {
@@ -76,39 +71,108 @@ void logUsage()
         "***************************************************************************************",
     };
     for (const char *line : usage)
-        log(line);
+        QrImage::log(line);
 }
 
-// One image to make. The code carries the text's bytes as given: a command
-// line argument as the caller passed it, a text file's content as stored
-// (UTF-8), so no character is lost when the locale is not UTF-8.
-struct Job {
-    QString text;
-    QByteArray bytes;
-};
-
-Job jobFromArgument(const char *argument)
+// A decimal integer, blanks around it allowed; 0 when the argument is not
+// one or does not fit an int.
+int toInt(const std::string &argument)
 {
-    return {QString::fromLocal8Bit(argument), QByteArray(argument)};
+    size_t begin = 0;
+    size_t end = argument.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(argument[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(argument[end - 1])))
+        --end;
+    size_t digits = begin;
+    if (digits < end && (argument[digits] == '+' || argument[digits] == '-'))
+        ++digits;
+    if (digits == end)
+        return 0;
+    for (size_t i = digits; i < end; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(argument[i])))
+            return 0;
+    }
+    errno = 0;
+    const long long value = std::strtoll(argument.c_str() + begin, nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return int(value);
 }
 
-// Reads a whole text file (UTF-8); false when it cannot be opened.
-bool readJob(const QString &path, Job *job)
+bool isRegularFile(const std::string &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Reads a whole file's bytes; false when it cannot be opened or read (a
+// folder cannot).
+bool readFile(const std::string &path, std::string *bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    job->bytes = file.readAll();
-    job->text = QString::fromUtf8(job->bytes);
-    return true;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    bytes->clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes->append(buffer, size_t(got));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The text files of a folder: plain files (or links to them) whose name ends
+// in ".txt" in any case, hidden ones left out, ordered by name without regard
+// to case. A folder that cannot be listed holds none.
+void textFilesIn(const std::string &folder, std::vector<std::string> *names)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.' || name.size() < 4
+            || !QrImage::equalsIgnoringCase(name.substr(name.size() - 4), ".txt"))
+            continue;
+        if (isRegularFile(folder + '/' + name))
+            names->push_back(name);
+    }
+    ::closedir(dir);
+    auto lower = [](std::string s) {
+        for (char &c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::sort(names->begin(), names->end(), [&](const std::string &a, const std::string &b) {
+        const std::string la = lower(a);
+        const std::string lb = lower(b);
+        return la != lb ? la < lb : a < b;
+    });
 }
 
 // The image beside a text file: only the file name loses its ".txt" parts,
 // so a folder with ".txt" in its name still names the same folder.
-QString imagePathBeside(const QString &textPath)
+std::string imagePathBeside(const std::string &textPath)
 {
-    const int nameStart = textPath.lastIndexOf(QLatin1Char('/')) + 1;
-    return textPath.left(nameStart) + QrImage::imageFileName(textPath.mid(nameStart));
+    const size_t slash = textPath.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return textPath.substr(0, nameStart) + QrImage::imageFileName(textPath.substr(nameStart));
 }
 
 int run(int argc, char *argv[])
@@ -124,57 +188,62 @@ int run(int argc, char *argv[])
         return EXIT_ERROR_INVALID_PARAMS;
     }
 
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    // Arguments are taken as the bytes the caller passed.
+    const std::vector<std::string> args(argv, argv + argc);
 
-    const bool captions = args.at(2).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const bool captions = QrImage::equalsIgnoringCase(args.at(2), "true");
     // The drawing module, when an image needed it, is closed at the end.
     struct Finish {
         ~Finish() { QrImage::finish(); }
     } finish;
-    const int size = args.at(3).toInt();
-    const int mode = args.at(1).toInt();
+    const int size = toInt(args.at(3));
+    const int mode = toInt(args.at(1));
 
-    QMap<QString, Job> jobs; // by output path, produced in path order
-    QString captionText;         // null: caption with each job's own text
+    std::map<std::string, std::string> jobs; // text by output path, produced in path order
+    bool ownCaption = true;                  // caption each job with its own text
+    std::string captionText;
     switch (mode) {
     case ModeString:
-        jobs.insert(argCount >= 5 ? args.at(5) : QString(), jobFromArgument(argv[4]));
-        if (captions && argCount == 6)
+        jobs[argCount >= 5 ? args.at(5) : std::string()] = args.at(4);
+        if (captions && argCount == 6) {
+            ownCaption = false;
             captionText = args.at(6);
+        }
         break;
     case ModeFile: {
-        const QString input = args.at(4);
-        if (!QFileInfo::exists(input)) {
+        const std::string &input = args.at(4);
+        struct stat info;
+        if (::stat(input.c_str(), &info) != 0) {
             log("Input file does not exist");
             return EXIT_ERROR_FILE_NOT_EXISTS;
         }
-        Job job;
-        if (!readJob(input, &job)) {
+        std::string text;
+        if (!readFile(input, &text)) {
             log("EXIT_ERROR_FILE_NOT_EXISTS");
             return EXIT_ERROR_FILE_NOT_EXISTS;
         }
-        jobs.insert(imagePathBeside(input), job);
-        if (captions && argCount == 5)
+        jobs[imagePathBeside(input)] = text;
+        if (captions && argCount == 5) {
+            ownCaption = false;
             captionText = args.at(5);
+        }
         break;
     }
     case ModeDirectory: {
-        const QString folder = args.at(4);
-        const QDir dir(folder);
-        if (!dir.exists()) {
+        const std::string &folder = args.at(4);
+        std::vector<std::string> names;
+        if (!isFolder(folder)) {
             log("EXIT_ERROR_DIR_NOT_EXISTS");
             return EXIT_ERROR_DIR_NOT_EXISTS;
         }
-        const QStringList names = dir.entryList({QStringLiteral("*.txt")}, QDir::Files);
-        for (const QString &name : names) {
-            Job job;
-            if (!readJob(dir.filePath(name), &job)) {
+        textFilesIn(folder, &names);
+        for (const std::string &name : names) {
+            std::string text;
+            if (!readFile(folder + '/' + name, &text)) {
                 log("EXIT_ERROR_FILE_NOT_EXISTS");
                 return EXIT_ERROR_FILE_NOT_EXISTS;
             }
-            jobs.insert(folder + QLatin1Char('/') + QrImage::imageFileName(name), job);
+            jobs[folder + '/' + QrImage::imageFileName(name)] = text;
         }
         break;
     }
@@ -183,15 +252,15 @@ int run(int argc, char *argv[])
         return EXIT_INVALID_MODE;
     }
 
-    for (auto job = jobs.cbegin(); job != jobs.cend(); ++job) {
-        QString caption;
+    for (const auto &job : jobs) {
+        std::string caption;
         if (captions)
-            caption = captionText.isNull() ? job->text : captionText;
-        if (!QrImage::generateImage(job->bytes, job.key(), size, caption)) {
+            caption = ownCaption ? job.second : captionText;
+        if (!QrImage::generateImage(job.second, job.first, size, caption)) {
             log("EXIT_ERROR_IMAGE_GEN_FAIL");
             return EXIT_ERROR_IMAGE_GEN_FAIL;
         }
-        log(job->text + QStringLiteral(" -> ") + job.key());
+        log(job.second + " -> " + job.first);
     }
     return EXIT_OK;
 }

@@ -156,6 +156,32 @@ private slots:
                  qPrintable(captioned.second));
         QCOMPARE(runAlone({"1", "false", "200", "plain 1", alone + "/other.jpg"}).first, 2);
         QVERIFY(!QFile::exists(alone + "/caption.png") && !QFile::exists(alone + "/other.jpg"));
+
+        // With the module beside it, as start-up installs the two, the same
+        // calls draw the caption and write the other format.
+        QVERIFY(QFile::copy(TestRoot::builtProgram(QStringLiteral("src/qrimager/libQrImagerGui.so")),
+                            alone + "/libQrImagerGui.so"));
+        const auto withModule = runAlone({"1", "true", "200", "plain 1", alone + "/caption.png"});
+        QVERIFY2(withModule.first == 0, qPrintable(withModule.second));
+        const QImage captionImage(alone + "/caption.png");
+        QVERIFY(bluePixels(captionImage, 191, 200) > 20);
+        QCOMPARE(bluePixels(captionImage, 0, 191), 0);
+        QCOMPARE(decode(alone + "/caption.png"), QByteArray("plain 1"));
+        QCOMPARE(runAlone({"1", "false", "200", "plain 1", alone + "/other.jpg"}).first, 0);
+        QCOMPARE(QImageReader(alone + "/other.jpg").format(), QByteArray("jpeg"));
+    }
+
+    // The tool loads no Qt library at all (the loader's list of what it
+    // would load, its own needs and theirs): only the drawing module does.
+    void linksNoQt()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12"))});
+        QVERIFY(ldd.waitForFinished(30000));
+        QCOMPARE(ldd.exitCode(), 0);
+        const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains("libz.so"), qPrintable(libraries)); // the list is the real one
+        QVERIFY2(!libraries.contains("libQt", Qt::CaseInsensitive), qPrintable(libraries));
     }
 
     // Formats Qt writes through its image plugins still follow the extension.

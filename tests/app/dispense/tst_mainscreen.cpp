@@ -20,6 +20,8 @@
 #include "RootWindowFixture.h"
 #include "ViewManager.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +33,22 @@ namespace {
 QByteArray hex(const QString &text) { return QByteArray::fromHex(text.toLatin1().replace(' ', "")); }
 
 } // namespace
+
+// The care service is not part of the program yet: the main screen asks it
+// about the drip tray through these four members only.
+class DripTrayCare : public QObject
+{
+    Q_OBJECT
+public:
+    bool recommended = false;
+    bool clean = true;
+    bool dayOfWeekMode = true;
+    int saved = 0;
+    Q_INVOKABLE bool isDripTrayCleaningRecommended() const { return recommended; }
+    Q_INVOKABLE bool isDripTrayClean() const { return clean; }
+    Q_INVOKABLE bool useDripTrayModeDayOfWeek() const { return dayOfWeekMode; }
+    Q_INVOKABLE void saveDripTrayCleanComplete() { ++saved; }
+};
 
 class TestMainScreen : public QObject
 {
@@ -659,6 +677,67 @@ private slots:
         page()->setProperty("state", "slideUpAccessPage");
         if (Locale.languageIndex() != 0)
             chooseLanguage(0);
+    }
+
+    // With the care service: a tray taken out while its cleaning is
+    // recommended shows the cleaning pop-up and stops the idle timer; put
+    // back uncleaned (weekday mode) it asks "Did you Clean the Drip Tray?"
+    // with the grid locked. Yes records the cleaning, No does not; both
+    // take the question away and free the grid. A tray that counts as clean,
+    // or the interval mode, asks nothing.
+    void dripTrayCleaningQuestion_data()
+    {
+        QTest::addColumn<bool>("clean");
+        QTest::addColumn<bool>("dayOfWeekMode");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("yes") << false << true << "popupYes" << 1;
+        QTest::newRow("no") << false << true << "popupNo" << 0;
+        QTest::newRow("recently cleaned") << true << true << "" << 0;
+        QTest::newRow("interval mode") << false << false << "" << 0;
+    }
+    void dripTrayCleaningQuestion()
+    {
+        QFETCH(bool, clean);
+        QFETCH(bool, dayOfWeekMode);
+        QFETCH(QString, answer);
+        QFETCH(int, saved);
+        static DripTrayCare care; // stays registered: later rows and cases see a tray that needs nothing
+        view->engine()->rootContext()->setContextProperty("BrewerCleaning", &care);
+        care.recommended = true;
+        care.clean = clean;
+        care.dayOfWeekMode = dayOfWeekMode;
+        care.saved = 0;
+        root()->setProperty("timerIdleRunning", true);
+        board.send({BoardSimulator::digitalInput(6, 1)});
+        QTRY_VERIFY2(texts().contains("Drip Tray Cleaning Recommended"), qPrintable(texts().join('|')));
+        QVERIFY(texts().contains("Install the Drip Tray to Continue."));
+        QVERIFY(imageShown(screen(), "qrc:/images/Clean_Drip_Tray.jpg"));
+        QVERIFY(locked());
+        QVERIFY(!root()->property("timerIdleRunning").toBool());
+        if (QByteArray(QTest::currentDataTag()) == "yes")
+            render("popup_drip_tray_clean");
+        care.recommended = false;
+        board.send({BoardSimulator::digitalInput(6, 2)});
+        if (answer.isEmpty()) {
+            QTRY_VERIFY(!locked());
+            QVERIFY(!texts().contains("Did you Clean the Drip Tray?"));
+            QVERIFY(!texts().contains("Drip Tray Cleaning Recommended"));
+        } else {
+            QTRY_VERIFY2(texts().contains("Did you Clean the Drip Tray?"), qPrintable(texts().join('|')));
+            QVERIFY(texts().contains("Drip Tray Installed"));
+            QVERIFY(texts().contains("Yes") && texts().contains("No"));
+            QVERIFY(locked());
+            if (answer == "popupYes")
+                render("popup_drip_tray_question");
+            click(answer);
+            QTRY_VERIFY(!locked());
+            QVERIFY(!texts().contains("Did you Clean the Drip Tray?"));
+        }
+        QCOMPARE(care.saved, saved);
+        QVERIFY(root()->property("timerIdleRunning").toBool());
+        care.clean = true;
+        root()->setProperty("timerIdleRunning", false);
     }
 };
 
