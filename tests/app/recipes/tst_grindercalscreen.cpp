@@ -34,32 +34,10 @@ class TestGrinderCalScreen : public QObject
     QObject *pad() const { return root()->findChild<QObject *>("myNumberPad"); }
     QQuickItem *page() const { return popup()->property("contentItem").value<QQuickItem *>(); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
-    void click(const QString &name)
-    {
-        QQuickItem *i = item(name);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-        QTest::qWait(30);
-    }
+    void click(const QString &name) { RootWindowFixture::tap(view, name); }
     QString text(const QString &name) { return item(name)->property("text").toString(); }
     QString buttonText(const QString &name) { return item(name)->property("textOnButton").toString(); }
     bool enabled(const QString &name) { return item(name)->isEnabled(); }
@@ -121,6 +99,24 @@ class TestGrinderCalScreen : public QObject
         return out;
     }
 
+    // The board's reports of a calibration, from the grinder running to the
+    // piston on its way home, with the page's status text at each step.
+    void grindAndPushOut()
+    {
+        board.send({BoardSimulator::machineStatus(1, 33)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
+        board.send({BoardSimulator::machineStatus(1, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
+        board.send({BoardSimulator::machineStatus(5, 1)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
+        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+    }
+
     Product_c *product() const { return ProductController.currentProduct(); }
     QString productsDir() const { return AppPaths.productsIniWorkingGet(false); }
     // The three grind rates (Left, Center, Right) of the current product in a store file.
@@ -140,20 +136,7 @@ class TestGrinderCalScreen : public QObject
     bool calibrating() const { return page()->property("calibrating").toBool(); }
     bool popupButtonsShown() { return shown("popupOkButton") && shown("popupCancelButton"); }
 
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
 
 private slots:
     void initTestCase()
@@ -310,18 +293,7 @@ private slots:
         QVERIFY(!enabled("grinderCalTab_Center"));
         QCOMPARE(buttonText("grinderCalStart"), QString("Stop"));
         QCOMPARE(text("grinderCalStatus"), QString("Grinder Starting..."));
-        board.send({BoardSimulator::machineStatus(1, 33)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
-        board.send({BoardSimulator::machineStatus(1, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
-        board.send({BoardSimulator::machineStatus(5, 1)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
-        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+        grindAndPushOut();
         tick(10);
         QCOMPARE(page()->property("watchdogCount").toInt(), 35);
         board.send({BoardSimulator::pistonStatus(1)});
@@ -363,17 +335,7 @@ private slots:
 
         click("grinderCalStart");
         QCOMPARE(commands(), QStringList{"7511 0F 01 2C"}); // left grinder for 3.0 s
-        board.send({BoardSimulator::machineStatus(1, 33)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
-        board.send({BoardSimulator::machineStatus(1, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
-        board.send({BoardSimulator::machineStatus(5, 1)});
-        update();
-        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+        grindAndPushOut();
         board.send({BoardSimulator::pistonStatus(1)});
         update();
         QCOMPARE(state(), CB::GRINDER_CAL_IDLE);
