@@ -7,7 +7,8 @@
 // accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
 // the pump for its volume), sends connection management every second
 // and replays the script (the built-in demo when none is given) 2 s after
-// start and then 10 s after each run.
+// start and then 10 s after each run, once the board neither brews nor runs
+// the pump (of the built-in demo only the ready machine is repeated).
 // Every frame in both directions and every script step goes to the trace
 // file (default ROOT/var/log/boardsim.log). The terminal gets only what
 // changes: the display connected or lost, and the script's steps on its
@@ -170,9 +171,22 @@ int main(int argc, char **argv)
     // The display flushes its input when it opens the port: give it a moment.
     QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });
     if (!cli.isSet(QStringLiteral("once"))) {
-        QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [&sim, script]() {
-            QTimer::singleShot(10000, &sim, [&sim, script]() { sim.runScript(script); });
+        // The repeats tell a display that started again what the machine is
+        // like. A brew or a pump run is never cut by them (a board reports
+        // its brew system itself): a repeat waits until the board is idle.
+        // Of the built-in demo only the ready machine is repeated; its door
+        // and pump events play on the first run.
+        const QString repeat = cli.isSet(QStringLiteral("script")) ? script : script.section(QStringLiteral("delay 4000"), 0, 0);
+        auto replayTimer = new QTimer(&sim);
+        replayTimer->setSingleShot(true);
+        QObject::connect(replayTimer, &QTimer::timeout, &sim, [&sim, repeat, replayTimer]() {
+            if (sim.brewStatus() > 0 || sim.pumpRunning()) {
+                replayTimer->start(1000);
+                return;
+            }
+            sim.runScript(repeat);
         });
+        QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [replayTimer]() { replayTimer->start(10000); });
     }
     const int status = app.exec();
     sim.stop();

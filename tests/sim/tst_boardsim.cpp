@@ -1,9 +1,11 @@
 // The simulator program as tools/run starts it: the terminal shows what
 // changes (display connected or lost, the script's steps on the first run),
-// the trace file in the root gets every frame, --verbose prints the trace.
+// the trace file in the root gets every frame, --verbose prints the trace;
+// the script's repeats wait while the board brews.
 #include "BoardCodec.h"
 #include "TestRoot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -104,6 +106,40 @@ private slots:
         QVERIFY(trace.contains("sent type 1 id 8000 data 00 05\n"));
         QVERIFY(trace.contains("script: delay 100\n"));
         QVERIFY(trace.contains("display lost"));
+    }
+
+    // A repeat of the script never cuts a brew short: while the board brews
+    // an accepted start, the repeat due 10 s after the first run waits; the
+    // abort ends the brew and the repeat follows within a second or so.
+    void repeatWaitsWhileTheBoardBrews()
+    {
+        const QString root = TestRoot::root() + "/brew";
+        QFile script(root + "/script.txt");
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("machine-status 0 0\n");
+        script.close();
+        QProcess sim;
+        sim.start(TestRoot::builtProgram("tests/sim/boardsim"), {"--root", root, "--script", script.fileName()});
+        QVERIFY(sim.waitForStarted(5000));
+        QByteArray out;
+        QVERIFY2(waitFor(sim, out, "board on ", 5000), out.constData());
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        QVERIFY2(waitFor(sim, out, "script finished", 5000), out.constData());
+        const QString trace = root + "/var/log/boardsim.log";
+        const QByteArray start = BoardCodec::encode(5, 7503, QByteArray::fromHex("000001"));
+        QCOMPARE(::write(fd, start.constData(), size_t(start.size())), ssize_t(start.size()));
+        QTRY_VERIFY(fileText(trace).contains("sent type 5 id 7501 data 01 1D 4F 00 00 00 01"));
+        QTest::qWait(11000);
+        QVERIFY(fileText(trace).contains("script run 1 finished"));
+        QVERIFY(!fileText(trace).contains("script run 2"));
+        const QByteArray abort = BoardCodec::encode(5, 7507, QByteArray(1, 0));
+        QCOMPARE(::write(fd, abort.constData(), size_t(abort.size())), ssize_t(abort.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("script run 2 finished"), 4000);
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
     }
 };
 

@@ -1,0 +1,141 @@
+#pragma once
+
+// The real display program for end-to-end tests: a fresh development root
+// below the test's own ("<test root>/app-root") with the installation file
+// and the shipped settings the software package puts in place, the program
+// started on it offscreen with its debug console on a free port, and the
+// readers a test needs: the program's log, the console, and queries
+// through the sqlite3 tool. The board simulator is the test's own (start
+// it on root() before the program).
+
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+class AppProcess
+{
+public:
+    QProcess app;
+
+    const QString &root() const { return m_root; }
+
+    // The root with the installation file and the given shipped settings
+    // (paths below resources/settings/). False when a file is missing.
+    bool prepare(const QStringList &shippedSettings = {})
+    {
+        m_root = TestRoot::root() + QStringLiteral("/app-root");
+        if (!QDir().mkpath(m_root + "/var/tmp") || !QDir().mkpath(m_root + "/run/user"))
+            return false;
+        QFile::setPermissions(m_root + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!writeFile(m_root + "/etc/quelm/installation.ini", "[System]\nRootPassword=Secret-Pw-42\n"))
+            return false;
+        for (const QString &name : shippedSettings) {
+            QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/" + name);
+            if (!shipped.open(QIODevice::ReadOnly)
+                || !writeFile(m_root + "/opt/Quelm/application/settings/" + name, shipped.readAll()))
+                return false;
+        }
+        return true;
+    }
+
+    // Started offscreen on the root; true once its event loop runs.
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY_UNIT_ROOT", m_root);
+        env.insert("HOME", m_root + "/root");
+        env.insert("XDG_RUNTIME_DIR", m_root + "/run/user");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QUICK_BACKEND", "software");
+        env.remove("DU_TEST_ROOT_OWNED");
+        m_port = freePort();
+        env.insert("DU_CONSOLE_PORT", QString::number(m_port));
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(m_root);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(TestRoot::builtProgram("src/app/app"));
+        return app.waitForStarted(10000) && waitFor("Starting app.exec()");
+    }
+
+    // Ended as the init script ends it; its exit code (-1 when it had to be killed).
+    int stop()
+    {
+        app.terminate();
+        if (!app.waitForFinished(15000)) {
+            app.kill();
+            app.waitForFinished(5000);
+            return -1;
+        }
+        return app.exitCode();
+    }
+
+    // One debug-console line.
+    bool console(const QByteArray &command) const
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, m_port);
+        if (!client.waitForConnected(3000))
+            return false;
+        client.write(command.endsWith('\n') ? command : command + '\n');
+        client.waitForDisconnected(3000);
+        return true;
+    }
+
+    QByteArray messages() const
+    {
+        QFile f(m_root + "/var/log/messages");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The log holds text (after the byte offset from, when given).
+    bool waitFor(const QByteArray &text, int ms = 30000, int from = 0) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (messages().indexOf(text, from) < 0 && t.elapsed() < ms)
+            QTest::qWait(50);
+        return messages().indexOf(text, from) >= 0;
+    }
+
+    // The screens' lines of the log, for a failure's message.
+    QByteArray screenLines() const
+    {
+        QByteArray out;
+        for (const QByteArray &line : messages().split('\n'))
+            if ((line.contains("(qml)") || line.contains("view tap") || line.contains("ViewManager history")) && !line.contains("Cannot open"))
+                out += line.right(140) + '\n';
+        return out.right(6000);
+    }
+
+    static QString sqlite(const QString &file, const QString &sql)
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QString m_root;
+    quint16 m_port = 0;
+
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+    static bool writeFile(const QString &path, const QByteArray &text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    }
+};
