@@ -843,6 +843,9 @@ private slots:
         const BoardSimulator::DispenseStart start = board.sim.dispenseStarts().first();
         const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
         QTRY_VERIFY(board.sim.received().contains(BoardFrame{5, 7503, number}));
+        // The board's acceptance (which adds the grounds to the bin) arrives
+        // before the case ends, so the bin is emptied after it.
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
     }
 };
 
