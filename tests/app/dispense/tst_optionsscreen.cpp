@@ -44,17 +44,7 @@ class TestOptionsScreen : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     bool shown(const QString &name) const { return find(view->contentItem(), name) != nullptr; }
     QQuickItem *item(const QString &name)
     {
