@@ -33,6 +33,9 @@ Rectangle {
     property real scratchpadAverage: 0.0
     readonly property string scratchpadAverageText: scratchpadAverage.toFixed(averageDecimals)
     readonly property bool applyActive: scratchpadAverageText !== (0).toFixed(averageDecimals)
+    // A number text with the display language's decimal point.
+    readonly property string decimalPoint: typeof LocaleClass !== "undefined" && LocaleClass.decimalPoint ? LocaleClass.decimalPoint : "."
+    function localDecimal(text) { return text.replace(".", decimalPoint) }
     property bool startEnabled: false
     property bool selectedGrinderFault: false
     property string startText: qsTr("Start")
@@ -446,7 +449,7 @@ Rectangle {
             }
             Text {
                 objectName: "grinderCalRate"
-                text: qsTr("Calculated Grind Rate: ~") + " " + page.rateOf(page.selectedPosition).toFixed(1) + " " + qsTr("grams/second")
+                text: qsTr("Calculated Grind Rate: ~") + " " + page.localDecimal(page.rateOf(page.selectedPosition).toFixed(1)) + " " + qsTr("grams/second")
                 font.pixelSize: 22
                 color: "#2B2B2B"
             }
@@ -501,8 +504,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 200
                     horizontalAlignment: Text.AlignHCenter
-                    text: page.scratchpadAverageText.replace(".", typeof LocaleClass !== "undefined" && LocaleClass.decimalPoint
-                                                                  ? LocaleClass.decimalPoint : ".")
+                    text: page.localDecimal(page.scratchpadAverageText)
                     font.pixelSize: 28
                     font.bold: true
                     color: "#2B2B2B"

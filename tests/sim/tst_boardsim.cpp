@@ -37,6 +37,18 @@ class TestBoardSim : public QObject
         return out.contains(text);
     }
 
+    // The simulator program on root with its script, as far as "board on".
+    static bool startBoard(QProcess &sim, QByteArray &out, const QString &root, const QByteArray &scriptText,
+                           const QStringList &more = {})
+    {
+        QFile script(root + "/script.txt");
+        if (!QDir().mkpath(root) || !script.open(QIODevice::WriteOnly) || script.write(scriptText) != scriptText.size())
+            return false;
+        script.close();
+        sim.start(TestRoot::builtProgram("tests/sim/boardsim"), QStringList{"--root", root, "--script", script.fileName()} + more);
+        return sim.waitForStarted(5000) && waitFor(sim, out, "board on ", 5000);
+    }
+
     // The display's end of the line, raw.
     static int openDisplaySide(const QString &link)
     {
@@ -62,20 +74,12 @@ private slots:
     {
         QFETCH(bool, verbose);
         const QString root = TestRoot::root() + (verbose ? "/v" : "/d");
-        QFile script(root + "/script.txt");
-        QVERIFY(QDir().mkpath(root));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("send 1 8000 00 05\ndelay 100\nsend 1 8001 00 05\n");
-        script.close();
-
         QProcess sim;
-        QStringList args{"--root", root, "--script", script.fileName(), "--lost-after", "700"};
+        QStringList args{"--lost-after", "700"};
         if (verbose)
             args << "--verbose";
-        sim.start(TestRoot::builtProgram("tests/sim/boardsim"), args);
-        QVERIFY(sim.waitForStarted(5000));
         QByteArray out;
-        QVERIFY2(waitFor(sim, out, "board on ", 5000), out.constData());
+        QVERIFY2(startBoard(sim, out, root, "send 1 8000 00 05\ndelay 100\nsend 1 8001 00 05\n", args), out.constData());
 
         const int fd = openDisplaySide(root + "/dev/ttymxc4");
         QVERIFY(fd >= 0);
@@ -116,16 +120,9 @@ private slots:
     void repeatWaitsWhileTheBoardBrews()
     {
         const QString root = TestRoot::root() + "/brew";
-        QFile script(root + "/script.txt");
-        QVERIFY(QDir().mkpath(root));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("machine-status 0 0\n");
-        script.close();
         QProcess sim;
-        sim.start(TestRoot::builtProgram("tests/sim/boardsim"), {"--root", root, "--script", script.fileName()});
-        QVERIFY(sim.waitForStarted(5000));
         QByteArray out;
-        QVERIFY2(waitFor(sim, out, "board on ", 5000), out.constData());
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n"), out.constData());
         const int fd = openDisplaySide(root + "/dev/ttymxc4");
         QVERIFY(fd >= 0);
         QVERIFY2(waitFor(sim, out, "script finished", 5000), out.constData());

@@ -34,7 +34,7 @@ public:
         if (!QDir().mkpath(m_root + "/var/tmp") || !QDir().mkpath(m_root + "/run/user"))
             return false;
         QFile::setPermissions(m_root + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (!writeFile(m_root + "/etc/quelm/installation.ini", "[System]\nRootPassword=Secret-Pw-42\n"))
+        if (!put("etc/quelm/installation.ini", installation()))
             return false;
         for (const QString &name : shippedSettings) {
             QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/" + name);
@@ -44,6 +44,14 @@ public:
         }
         return true;
     }
+
+    // The installation file prepare() writes; a test that needs more of it
+    // (access codes) puts this with its own lines after it.
+    static QByteArray installation() { return QByteArrayLiteral("[System]\nRootPassword=Secret-Pw-42\n"); }
+
+    // A file below the root (path from the root, e.g. a settings file of the
+    // test's own), written before the program starts.
+    bool put(const QString &path, const QByteArray &text) const { return writeFile(m_root + '/' + path, text); }
 
     // Started offscreen on the root; true once its event loop runs.
     bool start()
@@ -77,13 +85,17 @@ public:
     }
 
     // One debug-console line.
-    bool console(const QByteArray &command) const
+    bool console(const QByteArray &command) const { return consoleBytes(command.endsWith('\n') ? command : command + '\n'); }
+
+    // The bytes as they stand, without a line end: the console's commands
+    // anchored at their end ("demo mode enable") take none.
+    bool consoleBytes(const QByteArray &bytes) const
     {
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, m_port);
         if (!client.waitForConnected(3000))
             return false;
-        client.write(command.endsWith('\n') ? command : command + '\n');
+        client.write(bytes);
         client.waitForDisconnected(3000);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "RootWindowFixture.h"
 
+#include "Locale.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "ViewManager.h"
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace RootWindowFixture {
@@ -46,6 +48,52 @@ QStringList visibleTexts(QQuickItem *item)
     for (QQuickItem *child : item->childItems())
         texts << visibleTexts(child);
     return texts;
+}
+
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs)
+{
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = findVisible(view->contentItem(), name)) != nullptr; }, timeoutMs))
+        qFatal("no visible item %s", qPrintable(name));
+    return found;
+}
+
+void tap(QQuickReload_c *view, const QString &name)
+{
+    QQuickItem *item = waitVisible(view, name);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(30);
+}
+
+bool setLanguage(QQuickReload_c *view, const QString &localeName)
+{
+    if (Locale.localeName() == localeName)
+        return true;
+    int index = -1;
+    for (int i = 0; i < Locale.languageList().size(); ++i)
+        if (Locale.getLocaleName(i) == localeName)
+            index = i;
+    if (index < 0)
+        return false;
+    QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+    Locale.setLanguageIndex(index);
+    if (!reloaded.wait(5000))
+        return false;
+    view->rootObject()->setProperty("timerIdleRunning", false);
+    return true;
 }
 
 } // namespace RootWindowFixture

@@ -20,4 +20,17 @@ QQuickReload_c *open(const QString &templateName, const std::function<void(QQuic
 // Every visible text below item, depth first.
 QStringList visibleTexts(QQuickItem *item);
 
+// The first visible item of that object name at or below item, depth first
+// (hidden branches are skipped), or nullptr.
+QQuickItem *findVisible(QQuickItem *item, const QString &name);
+// The visible item of that name in the view, waited for up to timeoutMs;
+// a fatal test error when none shows up.
+QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs = 2000);
+// A tap in the middle of the visible item of that name (see waitVisible).
+void tap(QQuickReload_c *view, const QString &name);
+// The program's language by locale name ("es_US"): the root QML reloads and
+// its idle timer is stopped again. False when the language is unknown or
+// the reload did not come.
+bool setLanguage(QQuickReload_c *view, const QString &localeName);
+
 } // namespace RootWindowFixture

@@ -4,6 +4,7 @@
 
 #include "AppPaths.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPat
     QFile current(targetPath);
     if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
         return true;
+    const QDateTime before = current.exists() ? QFileInfo(targetPath).lastModified() : QDateTime();
     current.close();
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly))
@@ -70,7 +72,18 @@ bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPat
         target.cancelWriting();
         return false;
     }
-    return target.commit();
+    if (!target.commit())
+        return false;
+    // Qt's settings cache re-reads a file only when its size or time has
+    // changed; the file system's clock moves in ticks of some milliseconds,
+    // so new bytes of the old length written within one tick would go
+    // unseen. The time is moved on by a millisecond where it did not move.
+    if (before.isValid() && QFileInfo(targetPath).lastModified() <= before) {
+        QFile replaced(targetPath);
+        if (replaced.open(QIODevice::ReadWrite))
+            replaced.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+    return true;
 }
 
 bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templateName)

@@ -177,6 +177,28 @@ private slots:
         QCOMPARE(QFileInfo(working).lastModified(), before);
     }
 
+    // Edits of the same length discarded or saved at once: the file under
+    // the store is replaced within one tick of the file system's clock, so
+    // its size and time can read as before; the store must still show what
+    // the file now holds (Qt's settings cache would keep the old text).
+    void sameLengthEditsAtOnce()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "one"}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("s");
+        for (int i = 0; i < 40; ++i) {
+            s.setValue("A", "two");
+            s.discardModified();
+            QCOMPARE(s.getValue("A").toString(), QString("one"));
+            s.setValue("A", "six");
+            QVERIFY(s.saveModified(false));
+            QCOMPARE(s.getValue("A").toString(), QString("six"));
+            s.setValue("A", "one");
+            QVERIFY(s.saveModified(false));
+            QCOMPARE(s.getValue("A").toString(), QString("one"));
+        }
+    }
+
     void commitWithoutScratchKeepsWorkingFile()
     {
         writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});

@@ -102,17 +102,7 @@ class TestBrewingScreens : public QObject
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QObject *standIn(const QString &name) const { return standIns->findChild<QObject *>(name); }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     bool click(const QString &name)
     {
         QQuickItem *i = find(view->contentItem(), name);

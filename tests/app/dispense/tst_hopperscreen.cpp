@@ -67,24 +67,8 @@ class TestHopperScreen : public QObject
     QQuickItem *page() const { return loader()->property("item").value<QQuickItem *>(); }
     QObject *dialog() const { return root()->findChild<QObject *>("genericDialogBox"); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
     void click(const QString &name)
     {
@@ -124,20 +108,7 @@ class TestHopperScreen : public QObject
         HopperManager.enabledSet(true, uchar(position), enabled);
         HopperManager.save();
     }
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
 
 private slots:
     void initTestCase()

@@ -59,17 +59,7 @@ class TestMainScreen : public QObject
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QObject *page() const { return root()->property("mainServiceAccess").value<QObject *>(); }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     QQuickItem *item(const QString &name)
     {
         QQuickItem *i = nullptr;

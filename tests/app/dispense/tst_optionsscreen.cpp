@@ -44,17 +44,7 @@ class TestOptionsScreen : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     bool shown(const QString &name) const { return find(view->contentItem(), name) != nullptr; }
     QQuickItem *item(const QString &name)
     {
@@ -843,6 +833,9 @@ private slots:
         const BoardSimulator::DispenseStart start = board.sim.dispenseStarts().first();
         const QByteArray number = QByteArray(1, '\0') + char(start.sequence >> 8) + char(start.sequence & 0xFF);
         QTRY_VERIFY(board.sim.received().contains(BoardFrame{5, 7503, number}));
+        // The board's acceptance (which adds the grounds to the bin) arrives
+        // before the case ends, so the bin is emptied after it.
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
     }
 };
 

@@ -48,17 +48,7 @@ class TestStatisticsScreens : public QObject
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     QQuickItem *item(const QString &name)
     {
         QQuickItem *i = nullptr;

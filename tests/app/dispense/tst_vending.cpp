@@ -331,9 +331,10 @@ private slots:
         sim.setCardReaderMode(BoardSimulator::CARD_MODE_ENABLED);
         tick();
         tick();
+        // The reader's reports come one by one: each is waited for.
         QTRY_COMPARE(Vending.readerSerialNumber(), QString("CR20240001"));
-        QCOMPARE(Vending.readerManufacturerCode(), QString("MDB"));
-        QCOMPARE(Vending.readerSoftwareVersion(), QString("0312"));
+        QTRY_COMPARE(Vending.readerManufacturerCode(), QString("MDB"));
+        QTRY_COMPARE(Vending.readerSoftwareVersion(), QString("0312"));
         boardConnected = false;
         Vending.slotVendingPeriodic();
         QCOMPARE(Vending.cardReaderModeGet(), Vending_c::VEND_MODE_INIT);

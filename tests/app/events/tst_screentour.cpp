@@ -137,17 +137,7 @@ class TestScreenTour : public QObject
     {
         return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>();
     }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
     QQuickItem *item(const QString &name)
     {

@@ -29,36 +29,15 @@ class TestGrinderCalScreen : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QObject *popup() const { return root()->findChild<QObject *>("nestedFullScreenPopup"); }
+    QObject *editor() const { return root()->findChild<QObject *>("fullScreenPopup"); }
     QObject *dialog() const { return root()->findChild<QObject *>("genericDialogBox"); }
     QObject *pad() const { return root()->findChild<QObject *>("myNumberPad"); }
     QQuickItem *page() const { return popup()->property("contentItem").value<QQuickItem *>(); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
-    void click(const QString &name)
-    {
-        QQuickItem *i = item(name);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-        QTest::qWait(30);
-    }
+    void click(const QString &name) { RootWindowFixture::tap(view, name); }
     QString text(const QString &name) { return item(name)->property("text").toString(); }
     QString buttonText(const QString &name) { return item(name)->property("textOnButton").toString(); }
     bool enabled(const QString &name) { return item(name)->isEnabled(); }
@@ -120,6 +99,24 @@ class TestGrinderCalScreen : public QObject
         return out;
     }
 
+    // The board's reports of a calibration, from the grinder running to the
+    // piston on its way home, with the page's status text at each step.
+    void grindAndPushOut()
+    {
+        board.send({BoardSimulator::machineStatus(1, 33)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
+        board.send({BoardSimulator::machineStatus(1, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
+        board.send({BoardSimulator::machineStatus(5, 1)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
+        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
+        update();
+        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+    }
+
     Product_c *product() const { return ProductController.currentProduct(); }
     QString productsDir() const { return AppPaths.productsIniWorkingGet(false); }
     // The three grind rates (Left, Center, Right) of the current product in a store file.
@@ -139,20 +136,7 @@ class TestGrinderCalScreen : public QObject
     bool calibrating() const { return page()->property("calibrating").toBool(); }
     bool popupButtonsShown() { return shown("popupOkButton") && shown("popupCancelButton"); }
 
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
 
 private slots:
     void initTestCase()
@@ -309,18 +293,7 @@ private slots:
         QVERIFY(!enabled("grinderCalTab_Center"));
         QCOMPARE(buttonText("grinderCalStart"), QString("Stop"));
         QCOMPARE(text("grinderCalStatus"), QString("Grinder Starting..."));
-        board.send({BoardSimulator::machineStatus(1, 33)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Grinding..."));
-        board.send({BoardSimulator::machineStatus(1, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
-        board.send({BoardSimulator::machineStatus(5, 1)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Compressing Coffee..."));
-        board.send({BoardSimulator::pistonStatus(5), BoardSimulator::machineStatus(5, 0)});
-        update();
-        QCOMPARE(text("grinderCalStatus"), QString("Finishing Calibration\nPlease Wait..."));
+        grindAndPushOut();
         tick(10);
         QCOMPARE(page()->property("watchdogCount").toInt(), 35);
         board.send({BoardSimulator::pistonStatus(1)});
@@ -333,6 +306,60 @@ private slots:
         QVERIFY(enabled("grinderCalStart"));
         click("popupCancelButton");
         QVERIFY(!popup()->property("visible").toBool());
+        commands();
+    }
+
+    // The whole calibration as the operator does it, by touch: the set-up
+    // menu, the product library, the product's editor and its "Grinder
+    // Calibration"; Start, the board's grinder and piston reports, three
+    // weighings 30/0/33 on the scratchpad (average 31.5), Apply to Left
+    // (10.5 g/s), Save; the product store read back by Python's parser;
+    // left by the editor's Cancel and the back arrow.
+    void fullRunFromTheEditor()
+    {
+        const QString productId = product()->productId();
+        const QStringList before = storedRates("products.ini");
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        click("bProductSetup");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_PRODUCT_MAIN_SCREEN"));
+        const int row = ProductController.productIndexFromId(productId);
+        QMetaObject::invokeMethod(item("productList"), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Contain */));
+        click(QStringLiteral("productRow_%1").arg(row));
+        QTRY_VERIFY(editor()->property("visible").toBool());
+        QCOMPARE(product()->productId(), productId);
+        click("grinderCalibrationButton");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(page()->objectName(), QString("uiEditProduct_GrinderCal"));
+        page()->setProperty("tickInterval", 24 * 3600 * 1000);
+
+        click("grinderCalStart");
+        QCOMPARE(commands(), QStringList{"7511 0F 01 2C"}); // left grinder for 3.0 s
+        grindAndPushOut();
+        board.send({BoardSimulator::pistonStatus(1)});
+        update();
+        QCOMPARE(state(), CB::GRINDER_CAL_IDLE);
+        QVERIFY(!calibrating());
+        QVERIFY(popupButtonsShown());
+
+        QVERIFY(enterWeight("grinderCalScratch_0", "30.0"));
+        QVERIFY(enterWeight("grinderCalScratch_2", "33.0"));
+        QCOMPARE(text("grinderCalScratchAverage"), QString("31.5"));
+        click("grinderCalApply");
+        QCOMPARE(popup()->property("okText").toString(), QString("Save"));
+        click("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        const QStringList working = storedRates("products.ini");
+        QCOMPARE(working.at(0).toDouble(), 10.5);
+        QCOMPARE(working.mid(1), before.mid(1));
+        QVERIFY(!ProductController.getModified());
+
+        QVERIFY(editor()->property("visible").toBool()); // back in the editor
+        click("popupCancelButton");
+        QTRY_VERIFY(!editor()->property("visible").toBool());
+        root()->setProperty("timerIdleRunning", false);
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         commands();
     }
 

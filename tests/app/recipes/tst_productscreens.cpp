@@ -44,32 +44,10 @@ class TestProductScreens : public QObject
     QObject *page() { return find(screen(), "uiProductSetup_ProductLib"); }
     QObject *editor() { return popup()->property("contentItem").value<QObject *>(); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
-    void click(const QString &name)
-    {
-        QQuickItem *i = item(name);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-        QTest::qWait(30);
-    }
+    void click(const QString &name) { RootWindowFixture::tap(view, name); }
     // A touch on a named item inside one popup (the two popups have the
     // same buttons).
     void clickIn(QObject *in, const QString &name)
@@ -97,20 +75,7 @@ class TestProductScreens : public QObject
             click("keyboardAccept");
     }
     QString dialogTitle() { return dialog()->property("visible").toBool() ? dialog()->property("title").toString() : QString(); }
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
     void enterProductSetup()
     {
         ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
@@ -672,11 +637,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("limits");
-        QTest::newRow("en_US") << "en_US" << "Product Grinder Calibration" << "Average Coffee Weight" << QString::fromUtf8("0.1 – 99.9");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("en_US") << "en_US" << "Product Grinder Calibration" << "Average Coffee Weight" << QString::fromUtf8("0.1 – 99.9")
+                               << "Calculated Grind Rate: ~ 10.5 grams/second";
         QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Calibración del molino para el producto")
-                               << QString::fromUtf8("Peso promedio del café") << QString::fromUtf8("0.1 – 99.9");
+                               << QString::fromUtf8("Peso promedio del café") << QString::fromUtf8("0.1 – 99.9")
+                               << "Tasa de molienda calculada: ~ 10.5 gramos/segundo";
         QTest::newRow("fr_CA") << "fr_CA" << "Calibrage du moulin pour le produit" << QString::fromUtf8("Poids moyen du café")
-                               << QString::fromUtf8("0,1 – 99,9");
+                               << QString::fromUtf8("0,1 – 99,9") << QString::fromUtf8("Débit de mouture calculé : ~ 10,5 grammes/seconde");
     }
     void grinderCalibrationPage()
     {
@@ -684,6 +652,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, weight);
         QFETCH(QString, limits);
+        QFETCH(QString, rate);
         const QString rateKey = "Dark/General/GrindRate/Left";
         const double rateBefore = readIni(productsScratch(), rateKey).toDouble();
         QCOMPARE(rateBefore, 1.7); // the shipped rate
@@ -712,6 +681,7 @@ private slots:
         click("numberPadEnter");
         QVERIFY(!pad->property("visible").toBool());
         QCOMPARE(readIni(productsScratch(), rateKey).toDouble(), 10.5);
+        QCOMPARE(item("grinderCalRate")->property("text").toString(), rate);
 
         clickIn(nested(), "popupCancelButton");
         QVERIFY(dialog()->property("visible").toBool()); // unsaved changes: Yes drops them

@@ -31,31 +31,9 @@ class TestRecipeScreens : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in || !in->isVisible())
-            return nullptr;
-        if (in->objectName() == name)
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 2000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
-    void click(const QString &name)
-    {
-        QQuickItem *i = item(name);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
-        QTest::qWait(30);
-    }
+    static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
+    void click(const QString &name) { RootWindowFixture::tap(view, name); }
     QImage render(const QString &name)
     {
         QTest::qWait(120);
@@ -64,20 +42,7 @@ class TestRecipeScreens : public QObject
         return image;
     }
     QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
     void enterRecipeSetup()
     {
         ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
