@@ -300,7 +300,7 @@ Rectangle {
 
     // Each service signal the root follows; a service that is absent is skipped.
     readonly property var serviceConnections: [
-        ["ViewManager", "currentScreenChanged", function() { setNextScreen(ViewManager.currentScreenId) }],
+        ["ViewManager", "currentScreenChanged", function() { if (typeof ViewManager !== "undefined") setNextScreen(ViewManager.currentScreenId) }],
         ["Scheduler", "signalMachineTurnedOffChanged", handleMachineOffChanged],
         ["AppVersion", "sig_IOHVIOSoftwareUpdateNeeded", handleIoUpdateNeeded],
         ["USBStick", "sig_IOProgrammingFilesDetected", handleIoFilesFound],

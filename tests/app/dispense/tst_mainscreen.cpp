@@ -23,6 +23,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -603,6 +604,18 @@ private slots:
     // touch; arriving from another screen brings the default back too.
     void languageFallback()
     {
+        // Each language change replaces the root window; the old one's
+        // handlers must not run in its emptied context (they logged
+        // "ReferenceError: ViewManager is not defined" on the next change).
+        static int staleHandlerErrors = 0;
+        staleHandlerErrors = 0;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("ReferenceError")))
+                ++staleHandlerErrors;
+            previous(type, context, text);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
         QCOMPARE(Locale.languageIndex(), Locale.defaultLanguageIndex());
         QVERIFY(!timer("tmrLanguageIdle")->property("running").toBool());
         chooseLanguage(1);
@@ -626,6 +639,7 @@ private slots:
         QTRY_COMPARE(reloaded.count(), 1);
         showMain();
         QCOMPARE(Locale.localeName(), QString("en_US"));
+        QCOMPARE(staleHandlerErrors, 0);
     }
 
     // Reached from the set-up menu by touch, the language chosen there, left
