@@ -198,6 +198,8 @@ public:
     // in the chamber (613 status 3) one step later and at the bottom (5)
     // with idle (368 5 0) the step after; home (2) the same, ending at home
     // (1); stop (0) ends a move at once with idle. stepMs 1000 by default.
+    // A status request (2, 368, subsystem) is then answered with the state
+    // played: brew status, grinder turning or idle, pump and piston busy or idle.
     void setAnswerGrinderCal(bool on) { m_answerGrinderCal = on; }
     void setGrinderCalStepMs(int ms) { m_grinderCalStepMs = qMax(1, ms); }
     bool grinderRunning() const;
@@ -241,6 +243,7 @@ private:
     bool grinderCalFrame(const BoardFrame &frame);
     void stopGrinderCal();
     void grinderDone(int grinder);
+    int subsystemStatus(int subsystem) const;
     void startPistonMove(int endPosition);
     void pistonStep();
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int CONTROL = 5;
+constexpr int REQUEST = 2, CONTROL = 5, MACHINE_STATUS = 368;
 constexpr int OUTPUT_SET = 7506, OUTPUT_TIMED = 7511, PISTON_COMMAND = 7536;
 constexpr int FIRST_GRINDER_OUTPUT = 15, GRINDERS = 3, OUTPUT_OFF = 1;
 constexpr int GRINDER_IDLE = 0, GRINDER_TURNING = 33;
-constexpr int SUBSYS_PISTON = 5, PISTON_IDLE = 0, PISTON_BUSY = 1;
+constexpr int SUBSYS_BREW = 0, SUBSYS_WATER_PUMP = 4, SUBSYS_PISTON = 5, PISTON_IDLE = 0, PISTON_BUSY = 1;
 constexpr int PISTON_CMD_STOP = 0, PISTON_CMD_HOME = 2, PISTON_CMD_PUSH_OUT_FAST = 3, PISTON_CMD_PUSH_OUT_SLOW = 11;
 constexpr int PISTON_HOME = 1, PISTON_IN_CHAMBER = 3, PISTON_BOTTOM = 5;
 
@@ -83,9 +83,31 @@ void BoardSimulator::pistonStep()
     }
 }
 
+int BoardSimulator::subsystemStatus(int subsystem) const
+{
+    if (subsystem == SUBSYS_BREW)
+        return qMax(0, m_brewStatus);
+    if (subsystem >= 1 && subsystem <= GRINDERS)
+        return m_grinderTimers[subsystem - 1]->isActive() ? GRINDER_TURNING : GRINDER_IDLE;
+    if (subsystem == SUBSYS_WATER_PUMP)
+        return m_pumpRunning ? 1 : 0;
+    if (subsystem == SUBSYS_PISTON)
+        return pistonMoving() ? PISTON_BUSY : PISTON_IDLE;
+    return 0;
+}
+
 bool BoardSimulator::grinderCalFrame(const BoardFrame &frame)
 {
-    if (!m_answerGrinderCal || frame.type != CONTROL)
+    if (!m_answerGrinderCal)
+        return false;
+    // The display polls the subsystems' status: the answer is the state
+    // played here, so a poll never reports a running grinder idle.
+    if (frame.type == REQUEST && frame.id == MACHINE_STATUS && frame.data.size() == 1) {
+        const int subsystem = quint8(frame.data.at(0));
+        send(machineStatus(subsystem, subsystemStatus(subsystem)));
+        return true;
+    }
+    if (frame.type != CONTROL)
         return false;
     switch (frame.id) {
     case OUTPUT_TIMED: {

@@ -190,6 +190,14 @@ private slots:
         QVERIFY(command(7511, "10012C"));
         QTRY_COMPARE(sent, QStringList{"368 02 21"});
         QVERIFY(sim.grinderRunning());
+        // The display's status polls get the state played.
+        for (const char *subsystem : {"02", "05"}) {
+            const QByteArray request = BoardCodec::encode(2, 368, QByteArray::fromHex(subsystem));
+            QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        }
+        QTRY_COMPARE(sent, (QStringList{"368 02 21", "368 02 21", "368 05 00"}));
+        sent.clear();
+        sent << "368 02 21";
         QVERIFY(command(7506, "1001"));
         QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{"368 02 21", "368 02 00"}), 1000); // the run was for 3 s
         QVERIFY(!sim.grinderRunning());
