@@ -8,10 +8,12 @@
 namespace {
 bool g_manual = false;
 qint64 g_now = 0;
+// Never destroyed: timers owned by the global services are destroyed at
+// exit, after every function-local static, and still take themselves off.
 std::vector<MachineTimer_c *> &allTimers()
 {
-    static std::vector<MachineTimer_c *> timers;
-    return timers;
+    static auto *timers = new std::vector<MachineTimer_c *>;
+    return *timers;
 }
 } // namespace
 

@@ -194,6 +194,8 @@ private slots:
     {
         link.threads.close();
         RecipeController.setSequencer(nullptr);
+        delete view;
+        view = nullptr;
     }
 
     void init()
