@@ -481,7 +481,10 @@ private slots:
             while (!done) {
                 const QStringList all = EventManager.activeEventNames(EventManager_c::EVENT_SEVERITY_MAX);
                 const QStringList notices = EventManager.activeNoticeEventNamesSortedPriorityGet();
-                if (all.toSet().size() != all.size() || !known.contains(all.toSet() + known) || notices.size() > all.size() + 2)
+                // The two lists are read one after the other while the other
+                // threads go on, so each is checked on its own.
+                if (all.toSet().size() != all.size() || !known.contains(all.toSet() + known) || notices.size() > known.size()
+                    || notices.toSet().size() != notices.size())
                     ++badLists;
                 if (EventManager.getEventNameFromDispLinkEventId(10039) != "None")
                     ++badLists;
