@@ -300,7 +300,7 @@ Rectangle {
 
     // Each service signal the root follows; a service that is absent is skipped.
     readonly property var serviceConnections: [
-        ["ViewManager", "currentScreenChanged", function() { if (typeof ViewManager !== "undefined") setNextScreen(ViewManager.currentScreenId) }],
+        ["ViewManager", "currentScreenChanged", function() { setNextScreen(ViewManager.currentScreenId) }],
         ["Scheduler", "signalMachineTurnedOffChanged", handleMachineOffChanged],
         ["AppVersion", "sig_IOHVIOSoftwareUpdateNeeded", handleIoUpdateNeeded],
         ["USBStick", "sig_IOProgrammingFilesDetected", handleIoFilesFound],
@@ -330,17 +330,27 @@ Rectangle {
         }
         return null
     }
+    // The signals connected, with their services: a root being replaced
+    // (a language change) can no longer look its services up by name, so
+    // it lets go of exactly these.
+    property var connectedSignals: []
     function connectServices(connect) {
+        if (!connect) {
+            for (var j = 0; j < connectedSignals.length; ++j)
+                connectedSignals[j][0].disconnect(connectedSignals[j][1])
+            connectedSignals = []
+            return
+        }
+        var connected = []
         for (var i = 0; i < serviceConnections.length; ++i) {
             var c = serviceConnections[i]
             var service = serviceObject(c[0])
             if (service && service[c[1]] && service[c[1]].connect) {
-                if (connect)
-                    service[c[1]].connect(c[2])
-                else
-                    service[c[1]].disconnect(c[2])
+                service[c[1]].connect(c[2])
+                connected.push([service[c[1]], c[2]])
             }
         }
+        connectedSignals = connected
     }
 
     Component.onCompleted: {

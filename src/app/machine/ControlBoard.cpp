@@ -19,8 +19,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-
-
 ControlBoard_c ControlBoard;
 
 ControlBoard_c::ControlBoard_c(QObject *parent)
