@@ -63,6 +63,18 @@ Rectangle {
     function setupTimeout() { return typeof CustomizeUI !== "undefined" ? CustomizeUI.screenSaverTimeoutSetup : 0 }
     function factoryMode() { return typeof Password !== "undefined" && Password.accessLevel === accessLevelFactory }
 
+    // The service-access page, built now if it is not there yet.
+    function servicePage() {
+        serviceAccessLoader.active = true
+        return serviceAccessLoader.item
+    }
+
+    // A page not built yet is up already.
+    function slideUpServicePage() {
+        if (mainServiceAccess)
+            mainServiceAccess.state = "slideUpAccessPage"
+    }
+
     function navigate(screenId) {
         if (typeof ViewManager !== "undefined")
             ViewManager.setCurrentScreen(screenId)
@@ -179,7 +191,7 @@ Rectangle {
         messageCenter.autoExpand = false
         myKeyboardEntry.hide()
         navigate(screenScreenSaver)
-        mainServiceAccess.state = "slideUpAccessPage"
+        slideUpServicePage()
     }
 
     // One second of idleness.
@@ -227,7 +239,7 @@ Rectangle {
         if (loaderUI.curScreen !== screenScheduler) {
             messageCenter.autoExpand = false
             navigate(screenScheduler)
-            mainServiceAccess.state = "slideUpAccessPage"
+            slideUpServicePage()
         }
     }
 
@@ -255,8 +267,8 @@ Rectangle {
         var screen = loaderUI.curScreen
         if (idle && careIdle && screen !== screenMainOptions && screen !== screenMainBrewing) {
             hidePopUps()
-            if (!mainServiceAccess.isInSlideUpState)
-                mainServiceAccess.state = "slideUpAccessPage"
+            if (mainServiceAccess && !mainServiceAccess.isInSlideUpState)
+                slideUpServicePage()
             console.log("Programming Prompt set")
             navigate(screenProgramPrompt)
             timerProgrammingCheck.stop()
@@ -428,12 +440,19 @@ Rectangle {
     }
 
     // The service-access page (uiMainServiceAccess.qml) over the current
-    // screen; the root and the screens reach it as mainServiceAccess.
+    // screen; the root and the screens reach it as servicePage() (or as
+    // mainServiceAccess once it is there). It stays up, out of sight, until
+    // asked for, so it is built only after the first screen is on the glass,
+    // or at once when something asks for it before.
     Loader {
         id: serviceAccessLoader
         width: parent.width; height: parent.height
+        active: typeof ViewManager !== "undefined" && ViewManager.firstFrameShown === true
         source: "uiMainServiceAccess.qml"
-        onLoaded: item.objectName = "mainServiceAccess"
+        onLoaded: {
+            item.objectName = "mainServiceAccess"
+            console.log("Service access page built")
+        }
     }
 
     // The message centre takes this place; until it does there are no
@@ -662,87 +681,94 @@ Rectangle {
         background: Rectangle { color: "#1F1D1B"; radius: 20; border.color: "#C2B59B"; border.width: 2 }
 
         contentItem: Item {
-            Item {
-                id: backArrow
-                anchors { left: parent.left; top: parent.top; margins: 24 }
-                width: 170; height: 60
-                opacity: backArea.pressed ? 0.5 : 1.0
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
-                    Image { width: 48; height: 48; sourceSize: Qt.size(80, 80); source: "qrc:/images/BackNavigationArrow.png" }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Back"); color: "white"; font.pixelSize: 26 }
-                }
-                MouseArea {
-                    id: backArea
-                    anchors.fill: parent
-                    onReleased: if (typeof RemoteCntl !== "undefined") RemoteCntl.slot_RemoteModeExit()
-                }
-            }
-            Column {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                spacing: 16
-                width: parent.width - 80
-                Item {
-                    width: parent.width; height: 110
-                    readonly property string recipeName: typeof RecipeController !== "undefined" && RecipeController.currentRecipe
-                                                         ? RecipeController.currentRecipe.nameLine1 : ""
-                    Text {
-                        anchors.centerIn: parent
-                        visible: parent.recipeName !== ""
-                        text: qmlRoot.formatRegisteredTrademark(parent.recipeName)
-                        textFormat: Text.RichText
-                        color: "white"
-                        font.pixelSize: 48
-                        font.bold: true
+            // Built when the dialog first opens.
+            LazyContent {
+                sourceComponent: Component {
+                    Item {
+                        Item {
+                            id: backArrow
+                            anchors { left: parent.left; top: parent.top; margins: 24 }
+                            width: 170; height: 60
+                            opacity: backArea.pressed ? 0.5 : 1.0
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 12
+                                Image { width: 48; height: 48; sourceSize: Qt.size(80, 80); source: "qrc:/images/BackNavigationArrow.png" }
+                                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Back"); color: "white"; font.pixelSize: 26 }
+                            }
+                            MouseArea {
+                                id: backArea
+                                anchors.fill: parent
+                                onReleased: if (typeof RemoteCntl !== "undefined") RemoteCntl.slot_RemoteModeExit()
+                            }
+                        }
+                        Column {
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                            spacing: 16
+                            width: parent.width - 80
+                            Item {
+                                width: parent.width; height: 110
+                                readonly property string recipeName: typeof RecipeController !== "undefined" && RecipeController.currentRecipe
+                                                                     ? RecipeController.currentRecipe.nameLine1 : ""
+                                Text {
+                                    anchors.centerIn: parent
+                                    visible: parent.recipeName !== ""
+                                    text: qmlRoot.formatRegisteredTrademark(parent.recipeName)
+                                    textFormat: Text.RichText
+                                    color: "white"
+                                    font.pixelSize: 48
+                                    font.bold: true
+                                }
+                                Image {
+                                    anchors.centerIn: parent
+                                    visible: parent.recipeName === ""
+                                    source: "qrc:/images/QUELM_Brand_Logo.png"
+                                    width: 300; height: 100
+                                }
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: qsTr("Mobile Device Order Mode")
+                                color: "#C2B59B"
+                                font.pixelSize: 30
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: !dialogMobileOrder.counting
+                                text: typeof RemoteCntl !== "undefined" ? RemoteCntl.dispenseId : ""
+                                color: "white"
+                                font.pixelSize: 100
+                                font.bold: true
+                                font.letterSpacing: 12
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: !dialogMobileOrder.counting
+                                horizontalAlignment: Text.AlignHCenter
+                                text: dialogMobileOrder.noticeLine1 !== ""
+                                      ? dialogMobileOrder.noticeLine1 + "\n" + dialogMobileOrder.noticeLine2
+                                      : qsTr("Please Make Selections and Enter") + "\n" + qsTr("This Code on the Mobile Device")
+                                color: dialogMobileOrder.noticeLine1 !== "" ? "#FF5252" : "white"
+                                font.pixelSize: 30
+                                lineHeight: 1.2
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: dialogMobileOrder.counting
+                                text: qsTr("Your Drink Will Begin In:")
+                                color: "white"
+                                font.pixelSize: 34
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: dialogMobileOrder.counting
+                                text: Math.ceil(qmlRoot.mobileOrderDispenseCountdown / 10)
+                                color: "#C2B59B"
+                                font.pixelSize: 100
+                                font.bold: true
+                            }
+                        }
                     }
-                    Image {
-                        anchors.centerIn: parent
-                        visible: parent.recipeName === ""
-                        source: "qrc:/images/QUELM_Brand_Logo.png"
-                        width: 300; height: 100
-                    }
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Mobile Device Order Mode")
-                    color: "#C2B59B"
-                    font.pixelSize: 30
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: !dialogMobileOrder.counting
-                    text: typeof RemoteCntl !== "undefined" ? RemoteCntl.dispenseId : ""
-                    color: "white"
-                    font.pixelSize: 100
-                    font.bold: true
-                    font.letterSpacing: 12
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: !dialogMobileOrder.counting
-                    horizontalAlignment: Text.AlignHCenter
-                    text: dialogMobileOrder.noticeLine1 !== ""
-                          ? dialogMobileOrder.noticeLine1 + "\n" + dialogMobileOrder.noticeLine2
-                          : qsTr("Please Make Selections and Enter") + "\n" + qsTr("This Code on the Mobile Device")
-                    color: dialogMobileOrder.noticeLine1 !== "" ? "#FF5252" : "white"
-                    font.pixelSize: 30
-                    lineHeight: 1.2
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: dialogMobileOrder.counting
-                    text: qsTr("Your Drink Will Begin In:")
-                    color: "white"
-                    font.pixelSize: 34
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: dialogMobileOrder.counting
-                    text: Math.ceil(qmlRoot.mobileOrderDispenseCountdown / 10)
-                    color: "#C2B59B"
-                    font.pixelSize: 100
-                    font.bold: true
                 }
             }
         }
@@ -764,45 +790,51 @@ Rectangle {
             anchors.fill: parent
             onClicked: console.log("Click Eater")
         }
-        Column {
-            anchors.centerIn: parent
-            spacing: 30
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Mobile Device Ordering Only")
-                color: "white"
-                font.pixelSize: 48
-                font.bold: true
-            }
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200; height: 200
-                radius: 8
-                color: qmlRoot.qrCodeDisplayImage !== "" ? "white" : "transparent"
-                border.color: "#C2B59B"
-                border.width: 2
-                Image {
-                    anchors { fill: parent; margins: 8 }
-                    source: qmlRoot.qrCodeDisplayImage
-                    visible: qmlRoot.qrCodeDisplayImage !== ""
-                    fillMode: Image.PreserveAspectFit
+        LazyContent {
+            sourceComponent: Component {
+                Item {
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 30
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Mobile Device Ordering Only")
+                            color: "white"
+                            font.pixelSize: 48
+                            font.bold: true
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 200; height: 200
+                            radius: 8
+                            color: qmlRoot.qrCodeDisplayImage !== "" ? "white" : "transparent"
+                            border.color: "#C2B59B"
+                            border.width: 2
+                            Image {
+                                anchors { fill: parent; margins: 8 }
+                                source: qmlRoot.qrCodeDisplayImage
+                                visible: qmlRoot.qrCodeDisplayImage !== ""
+                                fillMode: Image.PreserveAspectFit
+                            }
+                            Text {
+                                anchors { fill: parent; margins: 16 }
+                                visible: qmlRoot.qrCodeDisplayImage === ""
+                                text: qsTr("Code unavailable")
+                                color: "#8A847C"
+                                font.pixelSize: 22
+                                wrapMode: Text.WordWrap
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Scan this Code to Order")
+                            color: "#C2B59B"
+                            font.pixelSize: 32
+                        }
+                    }
                 }
-                Text {
-                    anchors { fill: parent; margins: 16 }
-                    visible: qmlRoot.qrCodeDisplayImage === ""
-                    text: qsTr("Code unavailable")
-                    color: "#8A847C"
-                    font.pixelSize: 22
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Scan this Code to Order")
-                color: "#C2B59B"
-                font.pixelSize: 32
             }
         }
     }

@@ -468,8 +468,7 @@ Screen {
     }
     function openServiceAccess() {
         console.log("uiMain: service access")
-        if (qmlRoot.mainServiceAccess)
-            qmlRoot.mainServiceAccess.slideDownAccessPage()
+        qmlRoot.servicePage().slideDownAccessPage()
         qmlRoot.messageCenter.forceCollapsed = true
     }
 
@@ -682,8 +681,7 @@ Screen {
         }
         if (ViewManager.containsScreenData("uiMainServiceAccess")) {
             ViewManager.removeScreenData("uiMainServiceAccess")
-            if (page)
-                page.showAccessPage()
+            qmlRoot.servicePage().showAccessPage()
         }
         if (ViewManager.containsScreenData("uiMain-adaMode"))
             adaMode = ViewManager.getScreenData("uiMain-adaMode") === true
@@ -927,17 +925,23 @@ Screen {
     Item {
         anchors.fill: pager
         visible: gridLocked && txtSystemNotReadyText !== "" && popupCount === 0
-        Rectangle { anchors.fill: parent; color: "#A0000000"; radius: 20 }
-        Column {
-            anchors.centerIn: parent
-            spacing: 24
-            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; width: 120; height: 120 }
-            Text {
-                objectName: "txtSystemNotReady"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: txtSystemNotReadyText
-                color: "white"
-                font.pixelSize: 32
+        LazyContent {
+            sourceComponent: Component {
+                Item {
+                    Rectangle { anchors.fill: parent; color: "#A0000000"; radius: 20 }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 24
+                        BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; width: 120; height: 120 }
+                        Text {
+                            objectName: "txtSystemNotReady"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: txtSystemNotReadyText
+                            color: "white"
+                            font.pixelSize: 32
+                        }
+                    }
+                }
             }
         }
     }
@@ -1064,37 +1068,43 @@ Screen {
         visible: languageDropDownOpen
         anchors { top: header.bottom; right: parent.right; rightMargin: languageSelector.anchors.rightMargin }
         width: 320
-        height: languageColumn.height + 20
+        height: (typeof LocaleClass !== "undefined" ? LocaleClass.translatedLanguageList.length : 0) * 64 + 20
         radius: 12
         color: "#F0201C19"
         border.color: "#C2B59B"
         border.width: 2
-        Column {
-            id: languageColumn
-            anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter }
-            Repeater {
-                model: typeof LocaleClass !== "undefined" ? LocaleClass.translatedLanguageList : []
-                Rectangle {
-                    objectName: "language_" + index
-                    width: 300; height: 64
-                    radius: 8
-                    color: (adaMode && languageHighlight === index) || index === languageIndex() ? "#40C2B59B" : "transparent"
-                    border.width: adaMode && languageHighlight === index ? 4 : 0
-                    border.color: highlightColor
-                    Row {
-                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                        spacing: 16
-                        Image {
-                            width: 57; height: 40
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/images/" + LocaleClass.localeImage(LocaleClass.languageList[index])
+        LazyContent {
+            sourceComponent: Component {
+                Item {
+                    Column {
+                        id: languageColumn
+                        anchors { top: parent.top; topMargin: 10; horizontalCenter: parent.horizontalCenter }
+                        Repeater {
+                            model: typeof LocaleClass !== "undefined" ? LocaleClass.translatedLanguageList : []
+                            Rectangle {
+                                objectName: "language_" + index
+                                width: 300; height: 64
+                                radius: 8
+                                color: (adaMode && languageHighlight === index) || index === languageIndex() ? "#40C2B59B" : "transparent"
+                                border.width: adaMode && languageHighlight === index ? 4 : 0
+                                border.color: highlightColor
+                                Row {
+                                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                                    spacing: 16
+                                    Image {
+                                        width: 57; height: 40
+                                        fillMode: Image.PreserveAspectFit
+                                        source: "qrc:/images/" + LocaleClass.localeImage(LocaleClass.languageList[index])
+                                    }
+                                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData; color: "white"; font.pixelSize: 26 }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: !adaMode
+                                    onClicked: { languageDropDownOpen = false; chooseLanguage(index) }
+                                }
+                            }
                         }
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: modelData; color: "white"; font.pixelSize: 26 }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !adaMode
-                        onClicked: { languageDropDownOpen = false; chooseLanguage(index) }
                     }
                 }
             }
@@ -1111,88 +1121,95 @@ Screen {
             visible: model.shown
             onVisibleChanged: countPopups()
             z: 5 + index
-            Rectangle { anchors.fill: parent; color: "#B0000000" }
-            MouseArea { anchors.fill: parent; onPressed: qmlRoot.resetIdleTimers() }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 760; height: 560
-                radius: 24
-                color: "#201C19"
-                border.color: "#C2B59B"
-                border.width: 3
-                Rectangle {
-                    id: titleBar
-                    anchors { top: parent.top; left: parent.left; right: parent.right; margins: parent.border.width }
-                    height: 80; radius: 21
-                    color: model.name === "Error" ? "#8E2A1E" : "#5A4632"
-                    Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 24; color: parent.color }
-                    Text {
-                        anchors.centerIn: parent
-                        width: parent.width - 40
-                        text: model.title !== "" ? model.title : qsTr("Attention!")
-                        color: "white"
-                        font.pixelSize: 34
-                        font.bold: true
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                    }
-                }
-                Column {
-                    anchors { top: titleBar.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
-                    width: parent.width - 60
-                    spacing: 18
-                    Text {
-                        width: parent.width
-                        visible: model.textAbove !== ""
-                        text: model.textAbove
-                        color: "#F2C94C"
-                        font.pixelSize: 30
-                        font.bold: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                    }
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: model.image !== ""
-                        width: 360; height: 240
-                        fillMode: Image.PreserveAspectFit
-                        source: model.image
-                    }
-                    Text {
-                        width: parent.width
-                        visible: model.textBelow !== ""
-                        text: model.textBelow
-                        color: "white"
-                        font.pixelSize: 28
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                    }
-                    Text {
-                        width: parent.width
-                        height: model.centerText !== "" ? 200 : 0
-                        visible: model.centerText !== ""
-                        text: model.centerText
-                        color: "white"
-                        font.pixelSize: 34
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.WordWrap
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: model.yesNo
-                        spacing: 60
-                        NavigationButton {
-                            objectName: "popupYes"
-                            width: 220; height: 80
-                            textOnButton: qsTr("Yes")
-                            onClicked: dripTrayAnswer(true)
-                        }
-                        NavigationButton {
-                            objectName: "popupNo"
-                            width: 220; height: 80
-                            textOnButton: qsTr("No")
-                            onClicked: dripTrayAnswer(false)
+            // Built when the card first shows.
+            LazyContent {
+                sourceComponent: Component {
+                    Item {
+                        Rectangle { anchors.fill: parent; color: "#B0000000" }
+                        MouseArea { anchors.fill: parent; onPressed: qmlRoot.resetIdleTimers() }
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 760; height: 560
+                            radius: 24
+                            color: "#201C19"
+                            border.color: "#C2B59B"
+                            border.width: 3
+                            Rectangle {
+                                id: titleBar
+                                anchors { top: parent.top; left: parent.left; right: parent.right; margins: parent.border.width }
+                                height: 80; radius: 21
+                                color: model.name === "Error" ? "#8E2A1E" : "#5A4632"
+                                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 24; color: parent.color }
+                                Text {
+                                    anchors.centerIn: parent
+                                    width: parent.width - 40
+                                    text: model.title !== "" ? model.title : qsTr("Attention!")
+                                    color: "white"
+                                    font.pixelSize: 34
+                                    font.bold: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            Column {
+                                anchors { top: titleBar.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+                                width: parent.width - 60
+                                spacing: 18
+                                Text {
+                                    width: parent.width
+                                    visible: model.textAbove !== ""
+                                    text: model.textAbove
+                                    color: "#F2C94C"
+                                    font.pixelSize: 30
+                                    font.bold: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                }
+                                Image {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: model.image !== ""
+                                    width: 360; height: 240
+                                    fillMode: Image.PreserveAspectFit
+                                    source: model.image
+                                }
+                                Text {
+                                    width: parent.width
+                                    visible: model.textBelow !== ""
+                                    text: model.textBelow
+                                    color: "white"
+                                    font.pixelSize: 28
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                }
+                                Text {
+                                    width: parent.width
+                                    height: model.centerText !== "" ? 200 : 0
+                                    visible: model.centerText !== ""
+                                    text: model.centerText
+                                    color: "white"
+                                    font.pixelSize: 34
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    wrapMode: Text.WordWrap
+                                }
+                                Row {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    visible: model.yesNo
+                                    spacing: 60
+                                    NavigationButton {
+                                        objectName: "popupYes"
+                                        width: 220; height: 80
+                                        textOnButton: qsTr("Yes")
+                                        onClicked: dripTrayAnswer(true)
+                                    }
+                                    NavigationButton {
+                                        objectName: "popupNo"
+                                        width: 220; height: 80
+                                        textOnButton: qsTr("No")
+                                        onClicked: dripTrayAnswer(false)
+                                    }
+                                }
+                            }
                         }
                     }
                 }

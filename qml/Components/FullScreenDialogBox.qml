@@ -140,66 +140,72 @@ Rectangle {
         onPressed: messagePopup.touched()
     }
 
-    Rectangle {
-        id: box
-        anchors.centerIn: parent
-        width: 760
-        height: Math.max(360, 80 + messageText.contentHeight + 170)
-        radius: 16
-        color: "#F7F5F2"
-        clip: true
+    LazyContent {
+        sourceComponent: Component {
+            Item {
+                Rectangle {
+                    id: box
+                    anchors.centerIn: parent
+                    width: 760
+                    height: Math.max(360, 80 + messageText.contentHeight + 170)
+                    radius: 16
+                    color: "#F7F5F2"
+                    clip: true
 
-        Rectangle {
-            id: titleBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 80
-            radius: 16
-            color: messagePopup.titleBarColor
-            Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 16; color: parent.color }
-            Text {
-                anchors { fill: parent; leftMargin: 30; rightMargin: 30 }
-                text: messagePopup.title
-                color: Qt.colorEqual(messagePopup.titleBarColor, "yellow") ? "black" : "white"
-                font.pixelSize: 32
-                font.bold: true
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
-        Text {
-            id: messageText
-            anchors { left: parent.left; right: parent.right; top: titleBar.bottom; margins: 40 }
-            text: messagePopup.message
-            color: "#2B2B2B"
-            font.pixelSize: 28
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-            spacing: 40
-            NavigationButton {
-                objectName: "dialogOkButton"
-                visible: messagePopup.okVisible
-                width: 240; height: 76
-                color: messagePopup.titleBarColor
-                borderColor: messagePopup.titleBarColor
-                textColor: Qt.colorEqual(messagePopup.titleBarColor, "yellow") ? "black" : "white"
-                boldText: true
-                textOnButton: messagePopup.okText()
-                onClicked: messagePopup.accept()
-            }
-            NavigationButton {
-                objectName: "dialogCancelButton"
-                visible: messagePopup.cancelVisible
-                width: 240; height: 76
-                color: "transparent"
-                borderColor: "#8A847C"
-                textColor: "#2B2B2B"
-                textOnButton: messagePopup.cancelButtonText !== "" ? messagePopup.cancelButtonText
-                              : messagePopup.buttonMode === messagePopup.modeYesNo ? qsTr("No") : qsTr("Cancel")
-                onClicked: messagePopup.cancel()
+                    Rectangle {
+                        id: titleBar
+                        anchors { left: parent.left; right: parent.right; top: parent.top }
+                        height: 80
+                        radius: 16
+                        color: messagePopup.titleBarColor
+                        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 16; color: parent.color }
+                        Text {
+                            anchors { fill: parent; leftMargin: 30; rightMargin: 30 }
+                            text: messagePopup.title
+                            color: Qt.colorEqual(messagePopup.titleBarColor, "yellow") ? "black" : "white"
+                            font.pixelSize: 32
+                            font.bold: true
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                    Text {
+                        id: messageText
+                        anchors { left: parent.left; right: parent.right; top: titleBar.bottom; margins: 40 }
+                        text: messagePopup.message
+                        color: "#2B2B2B"
+                        font.pixelSize: 28
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                        spacing: 40
+                        NavigationButton {
+                            objectName: "dialogOkButton"
+                            visible: messagePopup.okVisible
+                            width: 240; height: 76
+                            color: messagePopup.titleBarColor
+                            borderColor: messagePopup.titleBarColor
+                            textColor: Qt.colorEqual(messagePopup.titleBarColor, "yellow") ? "black" : "white"
+                            boldText: true
+                            textOnButton: messagePopup.okText()
+                            onClicked: messagePopup.accept()
+                        }
+                        NavigationButton {
+                            objectName: "dialogCancelButton"
+                            visible: messagePopup.cancelVisible
+                            width: 240; height: 76
+                            color: "transparent"
+                            borderColor: "#8A847C"
+                            textColor: "#2B2B2B"
+                            textOnButton: messagePopup.cancelButtonText !== "" ? messagePopup.cancelButtonText
+                                          : messagePopup.buttonMode === messagePopup.modeYesNo ? qsTr("No") : qsTr("Cancel")
+                            onClicked: messagePopup.cancel()
+                        }
+                    }
+                }
             }
         }
     }

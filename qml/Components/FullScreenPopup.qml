@@ -58,6 +58,8 @@ Rectangle {
     property string okText: qsTr("OK")
     // The content shows a dialog or popup of its own: the buttons make way.
     property bool contentCovering: false
+    readonly property int titleBarHeight: 80
+    readonly property int buttonBarHeight: 110
     readonly property alias contentItem: contentLoader.item
 
     signal popupAccepted()
@@ -156,55 +158,61 @@ Rectangle {
         onPressed: { popup.touched(); popup.secondsShown = 0 }
     }
 
-    Rectangle {
-        id: titleBar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 80
-        color: popup.titleBarColor
-        Text {
-            anchors.centerIn: parent
-            text: popup.title
-            color: "white"
-            font.pixelSize: 32
-            font.bold: true
-        }
-    }
-
     Loader {
         id: contentLoader
-        anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: buttonBar.top }
+        anchors { fill: parent; topMargin: popup.titleBarHeight; bottomMargin: popup.buttonBarHeight }
         clip: true
     }
 
-    Rectangle {
-        id: buttonBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 110
-        color: "#EDEAE5"
-        Row {
-            anchors.centerIn: parent
-            spacing: 60
-            NavigationButton {
-                objectName: "popupOkButton"
-                visible: popup.btnOKVisible && !popup.contentCovering
-                enabled: popup.btnOKEnabled
-                width: 260; height: 76
-                color: "#1A1A1A"
-                borderColor: "#1A1A1A"
-                boldText: true
-                textOnButton: popup.okText
-                onClicked: popup.okPressed()
-            }
-            NavigationButton {
-                objectName: "popupCancelButton"
-                visible: popup.btnCancelVisible && !popup.contentCovering
-                enabled: popup.btnCancelEnabled
-                width: 260; height: 76
-                color: "transparent"
-                borderColor: "#8A847C"
-                textColor: "#2B2B2B"
-                textOnButton: qsTr("Cancel")
-                onClicked: popup.cancelPressed()
+    // The title and the buttons are built when the popup first shows.
+    LazyContent {
+        sourceComponent: Component {
+            Item {
+                Rectangle {
+                    id: titleBar
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
+                    height: popup.titleBarHeight
+                    color: popup.titleBarColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: popup.title
+                        color: "white"
+                        font.pixelSize: 32
+                        font.bold: true
+                    }
+                }
+                Rectangle {
+                    id: buttonBar
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: popup.buttonBarHeight
+                    color: "#EDEAE5"
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 60
+                        NavigationButton {
+                            objectName: "popupOkButton"
+                            visible: popup.btnOKVisible && !popup.contentCovering
+                            enabled: popup.btnOKEnabled
+                            width: 260; height: 76
+                            color: "#1A1A1A"
+                            borderColor: "#1A1A1A"
+                            boldText: true
+                            textOnButton: popup.okText
+                            onClicked: popup.okPressed()
+                        }
+                        NavigationButton {
+                            objectName: "popupCancelButton"
+                            visible: popup.btnCancelVisible && !popup.contentCovering
+                            enabled: popup.btnCancelEnabled
+                            width: 260; height: 76
+                            color: "transparent"
+                            borderColor: "#8A847C"
+                            textColor: "#2B2B2B"
+                            textOnButton: qsTr("Cancel")
+                            onClicked: popup.cancelPressed()
+                        }
+                    }
+                }
             }
         }
     }

@@ -60,7 +60,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <memory>
 #include <csignal>
 #include <cstdlib>
 
@@ -517,7 +516,8 @@ void raiseWatchdogResetEvent(bool watchdogReset)
         EventManager.activate(DRAVEL_EVENT_ID_WATCHDOG_RESET);
 }
 
-// Step 25: root QML and the first screen.
+// Step 25: root QML and the first screen (the view manager logs "First frame
+// shown" once it is on the glass).
 void showRootQml()
 {
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
@@ -526,18 +526,6 @@ void showRootQml()
         qDebug() << "Simulated machine: window left in place";
     else
         viewer->setPosition(0, 0);
-    // One line when the first frame of the first screen is on the glass
-    // (start-up time is measured up to it).
-    // frameSwapped comes from the render thread, so several may already be
-    // queued when the first arrives: the later ones find the connection gone.
-    auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    *firstFrame = QObject::connect(viewer, &QQuickWindow::frameSwapped, viewer, [firstFrame]() {
-        if (!*firstFrame)
-            return;
-        QObject::disconnect(*firstFrame);
-        *firstFrame = QMetaObject::Connection();
-        qDebug() << "First frame shown";
-    });
     ViewManager.show(viewer);
 }
 

@@ -157,7 +157,14 @@ private slots:
         marker.close();
 
         QByteArray syslog;
-        QCOMPARE(runApp({}, &syslog), 0);
+        // The service-access page is built once the first screen is on the
+        // glass, without being asked for.
+        const auto pageBuilt = [this](quint16) {
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("Service access page built"), 10000);
+        };
+        QCOMPARE(runApp({}, &syslog, pageBuilt), 0);
+        QVERIFY(syslog.indexOf("(default) First frame shown") >= 0);
+        QVERIFY(syslog.indexOf("(default) First frame shown") < syslog.indexOf("Service access page built"));
 
         // The I/O board programmer is installed from the program's own
         // resources, as built, ready for its start script.

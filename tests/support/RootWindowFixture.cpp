@@ -38,6 +38,15 @@ QQuickReload_c *open(const QString &templateName, const std::function<void(QQuic
     return view;
 }
 
+QObject *servicePage(QQuickReload_c *view)
+{
+    QVariant page;
+    if (!view || !view->rootObject()
+        || !QMetaObject::invokeMethod(view->rootObject(), "servicePage", Q_RETURN_ARG(QVariant, page)))
+        return nullptr;
+    return page.value<QObject *>();
+}
+
 QStringList visibleTexts(QQuickItem *item)
 {
     QStringList texts;

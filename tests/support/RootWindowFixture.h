@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QObject;
 class QQuickItem;
 class QQuickReload_c;
 
@@ -16,6 +17,9 @@ namespace RootWindowFixture {
 // (to add stand-ins for services that do not exist yet). Returns nullptr,
 // with a test warning, when the root does not load or show.
 QQuickReload_c *open(const QString &templateName, const std::function<void(QQuickReload_c *)> &beforeLoad = {});
+
+// The root's service-access page, built now if it is not there yet.
+QObject *servicePage(QQuickReload_c *view);
 
 // Every visible text below item, depth first.
 QStringList visibleTexts(QQuickItem *item);

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
+
+#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -204,6 +206,22 @@ void ViewManager_c::show(QQuickReload_c *view)
         m_view->setRootSourcePath(QQuickReload_c::developmentSourceFolder());
         m_view->setQmlFilePath(QStringLiteral("/qml/ui.qml"));
         connect(m_view, &QQuickReload_c::qmlReloaded, this, &ViewManager_c::refreshCurrentScreen, Qt::UniqueConnection);
+        // One line when the first frame of the first screen is on the glass
+        // (start-up time is measured up to it). frameSwapped comes from the
+        // render thread, so several may already be queued when the first
+        // arrives: the later ones find the connection gone.
+        if (!m_firstFrameShown) {
+            auto firstFrame = std::make_shared<QMetaObject::Connection>();
+            *firstFrame = connect(m_view, &QQuickWindow::frameSwapped, this, [this, firstFrame]() {
+                if (!*firstFrame)
+                    return;
+                disconnect(*firstFrame);
+                *firstFrame = QMetaObject::Connection();
+                qDebug() << "First frame shown";
+                m_firstFrameShown = true;
+                emit firstFrameShownChanged();
+            });
+        }
         m_view->show();
     }
 

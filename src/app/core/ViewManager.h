@@ -26,6 +26,9 @@ class ViewManager_c : public QObject
     Q_PROPERTY(QString currentScreenFilename READ currentScreenFilename NOTIFY currentScreenChanged)
     Q_PROPERTY(QString currentScreenOwner READ currentScreenOwner NOTIFY currentScreenChanged)
     Q_PROPERTY(QString previousScreenId READ previousScreenId NOTIFY currentScreenChanged)
+    // True once the first frame of the first screen is on the glass: what
+    // the root window keeps hidden until asked for is built from then on.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     // One registered screen (one entry of the template's "Screens").
@@ -114,6 +117,8 @@ public:
 
     Q_INVOKABLE void refreshQMLCurrentScreen() { setCurrentScreen(m_currentScreenId); }
 
+    bool firstFrameShown() const { return m_firstFrameShown; }
+
     // A finger's touch (press and release at its centre) on the first
     // visible item of the shown window with that object name; false when
     // no window is shown or no such item is visible.
@@ -136,6 +141,7 @@ signals:
     void currentScreenChanged();
     void sig_diagnosticModeChanged();
     void qmlReloaded();
+    void firstFrameShownChanged();
 
 private:
     void clearRegistry();
@@ -145,6 +151,7 @@ private:
 
     bool m_ServiceAccess = false;
     QQuickReload_c *m_view = nullptr;
+    bool m_firstFrameShown = false;
     QMap<QString, Screen *> m_screensMap;
     QString m_currentScreenId;
     QString m_PreviousScreenId;

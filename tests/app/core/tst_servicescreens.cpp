@@ -97,7 +97,7 @@ class TestServiceScreens : public QObject
     }
     bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
 
-    QObject *page() { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QObject *page() { return RootWindowFixture::servicePage(view); }
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
 

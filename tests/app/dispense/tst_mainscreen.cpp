@@ -59,7 +59,7 @@ class TestMainScreen : public QObject
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    QObject *page() const { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QObject *page() const { return RootWindowFixture::servicePage(view); }
     static QQuickItem *find(QQuickItem *in, const QString &name) { return RootWindowFixture::findVisible(in, name); }
     QQuickItem *item(const QString &name)
     {
@@ -174,6 +174,9 @@ private slots:
         AutoBrew.init();
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
+        // Once the first frame is shown the service page is built unasked.
+        QTRY_VERIFY(ViewManager.firstFrameShown());
+        QTRY_VERIFY(root()->property("mainServiceAccess").value<QObject *>());
         ProductController.init(view);
         RecipeController.init(view);
         // Seven beverages: the four shipped and three more.
@@ -190,6 +193,14 @@ private slots:
         board.send(Board::readyMachine());
         showMain();
         QTRY_VERIFY(!locked());
+        // A pop-up card is built when it first shows: the drip-tray
+        // question's buttons are not there yet.
+        QQuickItem *card = nullptr;
+        for (QQuickItem *child : screen()->childItems())
+            if (child->objectName() == QLatin1String("popup_DripTrayInstalled"))
+                card = child;
+        QVERIFY(card);
+        QVERIFY(!card->findChild<QObject *>("popupYes"));
     }
     void cleanupTestCase()
     {

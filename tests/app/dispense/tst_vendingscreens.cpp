@@ -33,7 +33,7 @@ class TestVendingScreens : public QObject
     QObject *standIns = nullptr;
 
     QObject *root() const { return view->rootObject(); }
-    QObject *page() { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QObject *page() { return RootWindowFixture::servicePage(view); }
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QString working() const { return AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_Vending.ini"; }
 

@@ -132,7 +132,7 @@ class TestScreenTour : public QObject
     QObject *standIns = nullptr;
 
     QObject *root() const { return view->rootObject(); }
-    QObject *page() const { return root()->property("mainServiceAccess").value<QObject *>(); }
+    QObject *page() const { return RootWindowFixture::servicePage(view); }
     QQuickItem *screen() const
     {
         return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>();

@@ -37,7 +37,7 @@ TestCase {
 
     function test_screenSaverAfterCustomerTimeout() {
         root.messageCenter.autoExpand = true
-        findChild(root, "mainServiceAccess").state = "showAccessPage"
+        root.servicePage().state = "showAccessPage"
         ticks(2)
         compare(ViewManager.currentScreenId, "UI_MAIN_SCREEN")
         compare(timer.screenSaverCount, 2)
@@ -156,6 +156,38 @@ TestCase {
         goTo("UI_MAIN_SCREEN")
         verify(loader.item)
         verify(loader.item !== first)
+    }
+
+    // What nobody sees at the start is built when it first shows, and kept.
+    function test_hiddenPartsBuiltWhenFirstShown() {
+        // No first frame here: the service page waits until asked for.
+        compare(root.mainServiceAccess, null)
+        var page = root.servicePage()
+        verify(page)
+        compare(page.objectName, "mainServiceAccess")
+        compare(root.mainServiceAccess, page)
+        compare(root.servicePage(), page)
+
+        var box = findChild(root, "genericDialogBox")
+        compare(findChild(box, "dialogOkButton"), null)
+        box.genericDialogBox("Title", "Message", false)
+        var ok = findChild(box, "dialogOkButton")
+        verify(ok && ok.visible)
+        box.accept()
+        verify(!box.visible)
+        compare(findChild(box, "dialogOkButton"), ok)
+
+        var pad = findChild(root, "myNumberPad")
+        compare(findChild(pad, "numberPadKey_5"), null)
+        pad.show()
+        verify(findChild(pad, "numberPadKey_5").visible)
+        pad.hide()
+
+        var popup = findChild(root, "fullScreenPopup")
+        compare(findChild(popup, "popupOkButton"), null)
+        popup.showPopup("Title", "", popup.recipeEditor)
+        verify(findChild(popup, "popupOkButton").visible)
+        popup.closePopup(false)
     }
 
     function test_formatRegisteredTrademark_data() {
