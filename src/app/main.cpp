@@ -55,6 +55,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlEngine>
 #include <QThread>
 #include <QTimer>
@@ -68,6 +70,32 @@ namespace {
 std::atomic<bool> g_eventLoopRunning{false};
 
 QQuickReload_c *viewer = nullptr;
+
+// One-time set-ups the first screen needs that need not hold the GUI thread
+// while the services start: the image-format plugins and the system font
+// database (both guarded by Qt for use from any thread). The root QML waits
+// for them.
+QThread *g_warmUp = nullptr;
+
+void startWarmUp()
+{
+    g_warmUp = QThread::create([] {
+        QImageReader::supportedImageFormats();
+        QImageReader(QStringLiteral(":/images/Invalid.png")).read();
+        QFontDatabase().families();
+    });
+    g_warmUp->setObjectName(QStringLiteral("Start-up warm-up"));
+    g_warmUp->start();
+}
+
+void finishWarmUp()
+{
+    if (!g_warmUp)
+        return;
+    g_warmUp->wait();
+    delete g_warmUp;
+    g_warmUp = nullptr;
+}
 
 // The program's own file with every link resolved: started through a link
 // of another name (or a relative or bare argv[0]) the program is still the
@@ -520,6 +548,7 @@ void raiseWatchdogResetEvent(bool watchdogReset)
 // shown" once it is on the glass).
 void showRootQml()
 {
+    finishWarmUp();
     viewer->setSource(QUrl(ViewManager_c::ROOT_QML_URL));
     // A simulated machine (demo mode) keeps the window where the desktop put it.
     if (AppVersion.isSimulation())
@@ -574,10 +603,12 @@ void installDevelopmentExitHandler()
 {
     CommandRunner::setExitHandler([](int status) {
         qDebug() << "Recorded" << (status == CommandRunner::ExitReboot ? "reboot" : "restart") << "- exiting with" << status;
-        if (g_eventLoopRunning)
+        if (g_eventLoopRunning) {
             QCoreApplication::exit(status);
-        else
+        } else {
+            finishWarmUp();
             std::exit(status);
+        }
     });
 }
 
@@ -593,6 +624,7 @@ int main(int argc, char **argv)
     setRootPassword();
 
     MyApplication app(argc, argv);
+    startWarmUp();
     setApplicationNames(argv[0]);
     readPreviousVersion();
     checkUpdateSystemFiles();
