@@ -13,7 +13,6 @@
 #include "Version.h"
 
 #include <QDebug>
-#include <QDomDocument>
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -41,14 +40,12 @@ ControlBoard_c::ControlBoard_c(QObject *parent)
     m_hopperLevelMonitoringFileName = QStringLiteral("MachineSettings_HopperLevelMonitoring");
     m_featuresFileName = QStringLiteral("MachineSettings_FeaturesInstalled");
 
-    // The data groups read the definitions themselves; opening them here
-    // only shows early whether the resource is there.
+    // The data groups read and parse the definitions themselves, once, when
+    // the first result arrives; here it is only said early when the
+    // resource is missing.
     Q_INIT_RESOURCE(machine);
-    QFile definitions(QStringLiteral(":/GroupDataRxDef.xml"));
-    if (definitions.open(QIODevice::ReadOnly)) {
-        QDomDocument doc;
-        doc.setContent(&definitions);
-    }
+    if (!QFile::exists(QStringLiteral(":/GroupDataRxDef.xml")))
+        qWarning() << "ControlBoard_c: the data group definitions \":/GroupDataRxDef.xml\" are missing";
 
     m_TmrHVIOStatusDelay.setSingleShot(true);
     m_TmrHVIOStatusDelay.setInterval(2000);
