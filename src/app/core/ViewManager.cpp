@@ -12,12 +12,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
-
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+
+#include <memory>
 
 const QString ViewManager_c::SCREEN_MAIN = QStringLiteral("UI_MAIN_SCREEN");
 const QString ViewManager_c::SCREEN_STARTUP = QStringLiteral("UI_STARTUP_SCREEN");
