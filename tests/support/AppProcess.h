@@ -116,6 +116,19 @@ public:
         return messages().indexOf(text, from) >= 0;
     }
 
+    // On the House Blend's options screen, just opened: once START is
+    // usable, a finger on the size column of that index and on START; true
+    // when the options screen logs the start with that size.
+    bool startSize(int size) const
+    {
+        if (!messages().contains("uiMainOptions - opened: HouseBlend ready: true START usable: true")
+            && !waitFor("uiMainOptions - START usable: true", 10000))
+            return false;
+        const QByteArray column = "sizeColumn_" + QByteArray::number(size);
+        return console("view tap " + column) && waitFor("view tap: " + column) && console("view tap startButton")
+            && waitFor("Starting Beverage with SizeSelected: " + QByteArray::number(size));
+    }
+
     // The screens' lines of the log, for a failure's message.
     QByteArray screenLines() const
     {

@@ -59,6 +59,18 @@ QStringList visibleTexts(QQuickItem *item)
     return texts;
 }
 
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
 QQuickItem *findVisible(QQuickItem *item, const QString &name)
 {
     if (!item || !item->isVisible())

@@ -24,6 +24,9 @@ QObject *servicePage(QQuickReload_c *view);
 // Every visible text below item, depth first.
 QStringList visibleTexts(QQuickItem *item);
 
+// The first item of that object name at or below item in the item tree
+// (Repeater rows are visual children only), shown or not, or nullptr.
+QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The first visible item of that object name at or below item, depth first
 // (hidden branches are skipped), or nullptr.
 QQuickItem *findVisible(QQuickItem *item, const QString &name);

@@ -34,12 +34,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap recipeItem_0") && du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 1000),
                                   du.screenLines().constData(), 20000);
         QVERIFY2(du.waitFor("uiMainOptions - opened: HouseBlend"), du.screenLines().constData());
-        if (!du.messages().contains("uiMainOptions - opened: HouseBlend ready: true START usable: true"))
-            QVERIFY2(du.waitFor("uiMainOptions - START usable: true", 10000), du.screenLines().constData());
-        QVERIFY(du.console("view tap sizeColumn_1"));
-        QVERIFY(du.waitFor("view tap: sizeColumn_1"));
-        QVERIFY(du.console("view tap startButton"));
-        QVERIFY2(du.waitFor("Starting Beverage with SizeSelected: 1"), du.screenLines().constData());
+        QVERIFY2(du.startSize(1), du.screenLines().constData());
 
         // Accepted: the brewing screen follows the board's cycle to its end.
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 10000);

@@ -195,10 +195,7 @@ private slots:
         QTRY_VERIFY(!locked());
         // A pop-up card is built when it first shows: the drip-tray
         // question's buttons are not there yet.
-        QQuickItem *card = nullptr;
-        for (QQuickItem *child : screen()->childItems())
-            if (child->objectName() == QLatin1String("popup_DripTrayInstalled"))
-                card = child;
+        QQuickItem *card = RootWindowFixture::findItem(screen(), "popup_DripTrayInstalled");
         QVERIFY(card);
         QVERIFY(!card->findChild<QObject *>("popupYes"));
     }

@@ -38,13 +38,7 @@ private slots:
         }
         QVERIFY2(du.messages().contains("uiMain: beverage 0 chosen"), du.screenLines().constData());
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN"));
-        if (!du.messages().contains("uiMainOptions - opened: HouseBlend ready: true START usable: true"))
-            QVERIFY2(du.waitFor("uiMainOptions - START usable: true", 10000), du.screenLines().constData());
-        QVERIFY(du.console("view tap sizeColumn_2"));
-        QVERIFY(du.waitFor("view tap: sizeColumn_2"));
-        QVERIFY(du.console("view tap startButton"));
-        QVERIFY2(du.waitFor("START clicked!"), du.screenLines().constData());
-        QVERIFY2(du.waitFor("Starting Beverage with SizeSelected: 2"), du.screenLines().constData());
+        QVERIFY2(du.startSize(2), du.screenLines().constData());
         // Large House Blend without Bold and Leave Room (18.0 oz finished, 2.8 oz
         // pre-infusion, 26.7 g): brew volume (18.0 - 2.8 + 26.7 x 0.0338) x
         // 295.7353 + 0.05 = 4762, pre-infusion 828, weight 267; then 7503.

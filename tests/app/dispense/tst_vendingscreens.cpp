@@ -37,24 +37,7 @@ class TestVendingScreens : public QObject
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
     QString working() const { return AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_Vending.ini"; }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in)
-            return nullptr;
-        if (in->objectName() == name && in->isVisible())
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 1000); }
     void click(const QString &name)
     {
         QQuickItem *i = item(name);

@@ -72,25 +72,8 @@ class TestMachineSettingsTabs : public QObject
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
 
-    static QQuickItem *find(QQuickItem *in, const QString &name)
-    {
-        if (!in)
-            return nullptr;
-        if (in->objectName() == name && in->isVisible())
-            return in;
-        for (QQuickItem *c : in->childItems())
-            if (QQuickItem *f = find(c, name))
-                return f;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name)
-    {
-        QQuickItem *i = nullptr;
-        if (!QTest::qWaitFor([&] { return (i = find(view->contentItem(), name)) != nullptr; }, 1000))
-            qFatal("no visible item %s", qPrintable(name));
-        return i;
-    }
-    bool shown(const QString &name) { return find(view->contentItem(), name) != nullptr; }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 1000); }
+    bool shown(const QString &name) { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
     QString text(const QString &name) { return item(name)->property("text").toString(); }
     void click(const QString &name)
     {
