@@ -29,11 +29,11 @@
 #include "Password.h"
 #include "PlatformRoot.h"
 #include "Product.h"
-#include "Product.h"
 #include "ProductController.h"
 #include "ShippedLibrary.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
+#include "QmlPreload.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -72,14 +72,20 @@ std::atomic<bool> g_eventLoopRunning{false};
 QQuickReload_c *viewer = nullptr;
 
 // One-time set-ups the first screen needs that need not hold the GUI thread
-// while the services start: the image-format plugins and the system font
-// database (both guarded by Qt for use from any thread). The root QML waits
-// for them.
+// while the services start: the image-format plugins, the system font
+// database (both guarded by Qt for use from any thread) and the Qt Quick
+// plugins the root window imports. The root QML waits for them.
 QThread *g_warmUp = nullptr;
+
+// The root window's QML, loaded and compiled on the engine's loader thread
+// from step 12 on (see QmlPreload_c); built at step 25 as before.
+QmlPreload_c g_qmlPreload;
 
 void startWarmUp()
 {
     g_warmUp = QThread::create([] {
+        // The plugins first: the QML preload uses them from step 12 on.
+        QmlPreload_c::mapPlugins();
         QImageReader::supportedImageFormats();
         QImageReader(QStringLiteral(":/images/Invalid.png")).read();
         QFontDatabase().families();
@@ -218,6 +224,7 @@ void createView()
     const QList<QObject *> keyFilters = {&Model};
     viewer = new QQuickReload_c(keyFilters);
     ScreenCapture.setWindow(viewer);
+    g_qmlPreload.loadImports(viewer->engine());
 }
 
 // Step 13: identity and paths.
@@ -293,6 +300,9 @@ void initContent()
 void registerQmlInterfaces()
 {
     QmlInterfaces::registerAll(viewer->engine(), QCoreApplication::applicationDirPath());
+    // Our modules are registered now: the root window and its first screen
+    // can load while the services start.
+    g_qmlPreload.loadFiles({QUrl(ViewManager_c::ROOT_QML_URL), ViewManager.screenUrl(ViewManager.usualFirstScreen())});
 }
 
 // Step 21: the application font (after the QML registrations).
@@ -555,6 +565,7 @@ void showRootQml()
         qDebug() << "Simulated machine: window left in place";
     else
         viewer->setPosition(0, 0);
+    QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, [] { g_qmlPreload.release(); });
     ViewManager.show(viewer);
 }
 

@@ -159,12 +159,17 @@ private slots:
         QByteArray syslog;
         // The service-access page is built once the first screen is on the
         // glass, without being asked for.
+        // The root window and the first screen were loaded ahead (start-up
+        // hands the preload its files) and found ready by the first frame.
         const auto pageBuilt = [this](quint16) {
             QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("Service access page built"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("QML preload:"), 10000);
         };
         QCOMPARE(runApp({}, &syslog, pageBuilt), 0);
         QVERIFY(syslog.indexOf("(default) First frame shown") >= 0);
         QVERIFY(syslog.indexOf("(default) First frame shown") < syslog.indexOf("Service access page built"));
+        QVERIFY(syslog.contains("QML preload: 2 of 2 files loaded ahead"));
+        QVERIFY(!syslog.contains("start-up imports did not load"));
 
         // The I/O board programmer is installed from the program's own
         // resources, as built, ready for its start script.

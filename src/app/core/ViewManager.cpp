@@ -225,20 +225,12 @@ void ViewManager_c::show(QQuickReload_c *view)
         m_view->show();
     }
 
-    QString first;
-    if (Password.accessLevel() == Password_c::FACTORY) {
-        first = m_screensMap.contains(SCREEN_SERVICE) ? SCREEN_SERVICE : SCREEN_MAIN;
-    } else {
-        bool machineOff = false;
-        if (ask<bool>(m_services.schedulerEnabled, false)) {
-            if (m_services.schedulerInitCheck)
-                m_services.schedulerInitCheck();
-            machineOff = ask<bool>(m_services.schedulerMachineOff, false);
-        }
-        if (machineOff)
+    QString first = usualFirstScreen();
+    if (Password.accessLevel() != Password_c::FACTORY && ask<bool>(m_services.schedulerEnabled, false)) {
+        if (m_services.schedulerInitCheck)
+            m_services.schedulerInitCheck();
+        if (ask<bool>(m_services.schedulerMachineOff, false))
             first = SCREEN_SCHEDULER; // deliberately not checked against the registry
-        else
-            first = m_screensMap.contains(SCREEN_STARTUP) ? SCREEN_STARTUP : SCREEN_MAIN;
     }
     setCurrentScreen(first);
 
@@ -319,10 +311,9 @@ bool ViewManager_c::screenFileMissing(const QString &screenId) const
     // Only a window shows files; without one (service tests) ids are data.
     if (!m_view)
         return false;
-    const QString filename = screenFilename(screenId);
-    if (filename.isEmpty())
+    const QUrl url = screenUrl(screenId);
+    if (url.isEmpty())
         return false;
-    const QUrl url = QUrl(ROOT_QML_URL).resolved(QUrl(filename));
     const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
     return !QFile::exists(path);
 }
@@ -336,6 +327,19 @@ QString ViewManager_c::screenFilename(const QString &screenId) const
 {
     const Screen *s = m_screensMap.value(screenId, nullptr);
     return s ? s->filename : QString();
+}
+
+QUrl ViewManager_c::screenUrl(const QString &screenId) const
+{
+    const QString filename = screenFilename(screenId);
+    return filename.isEmpty() ? QUrl() : QUrl(ROOT_QML_URL).resolved(QUrl(filename));
+}
+
+QString ViewManager_c::usualFirstScreen() const
+{
+    if (Password.accessLevel() == Password_c::FACTORY)
+        return m_screensMap.contains(SCREEN_SERVICE) ? SCREEN_SERVICE : SCREEN_MAIN;
+    return m_screensMap.contains(SCREEN_STARTUP) ? SCREEN_STARTUP : SCREEN_MAIN;
 }
 
 QString ViewManager_c::currentScreenOwner() const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -90,6 +91,12 @@ public:
     Q_INVOKABLE void setPreviousScreenFromHistory();
     Q_INVOKABLE void setReturnScreen(const QString &defaultValue);
     Q_INVOKABLE QString screenFilename(const QString &screenId) const;
+    // The registered file of a screen as the root window resolves it (empty
+    // for an id without one).
+    QUrl screenUrl(const QString &screenId) const;
+    // The screen show() goes to unless the scheduler has the machine off
+    // (that is only asked at show()): what start-up loads ahead.
+    QString usualFirstScreen() const;
     bool isRegisteredScreen(const QString &screenId) const;
     // True when a window shows the screens and the id's registered file is
     // not in the program (a screen not built yet).

@@ -261,8 +261,15 @@ private slots:
         vm.services().schedulerMachineOff = [=]() { return machineOff; };
         vm.services().schedulerInitCheck = [&]() { checked = true; };
         vm.services().usbManagerInit = [&]() { usbStarted = true; };
+        // What start-up loads ahead, asked before show(): its choice but the
+        // scheduler's machine-off screen.
+        const QString usual = vm.usualFirstScreen();
         vm.show(nullptr);
         QCOMPARE(vm.currentScreenId(), first);
+        if (first != "UI_SCHEDULER_SCREEN")
+            QCOMPARE(usual, first);
+        else
+            QCOMPARE(usual, QString("UI_MAIN_SCREEN"));
         QCOMPARE(vm.history(), QStringList{first});
         QCOMPARE(checked, initChecked);
         QCOMPARE(rows.size(), 1);

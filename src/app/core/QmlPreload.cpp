@@ -1,0 +1,70 @@
+#include "QmlPreload.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <dlfcn.h>
+
+const QString QmlPreload_c::IMPORTS_QML_URL = QStringLiteral("qrc:/qml/StartupImports.qml");
+
+void QmlPreload_c::mapPlugins()
+{
+    // The plugins of the modules StartupImports.qml imports, below Qt's QML
+    // folder. The dynamic loader maps each once per process: the engine's own
+    // load of the same file later finds it mapped, with its libraries and
+    // their start-up code done. Only the loader is asked (not Qt's plugin
+    // objects, which the engine's loader thread may be using at the same
+    // time), and a mapping is never undone. A plugin that is not there is
+    // simply not mapped.
+    static const char *const plugins[] = {
+        "/QtQuick.2/libqtquick2plugin.so",
+        "/QtQuick/Controls.2/libqtquickcontrols2plugin.so",
+        "/QtQuick/Templates.2/libqtquicktemplates2plugin.so",
+    };
+    const QString qmlFolder = QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath);
+    for (const char *plugin : plugins)
+        dlopen(QFile::encodeName(qmlFolder + QLatin1String(plugin)).constData(), RTLD_LAZY | RTLD_LOCAL);
+}
+
+void QmlPreload_c::loadImports(QQmlEngine *engine, const QUrl &importsFile)
+{
+    m_engine = engine;
+    m_importsFile = importsFile;
+    m_imports = new QQmlComponent(engine, importsFile, QQmlComponent::Asynchronous, engine);
+}
+
+void QmlPreload_c::loadFiles(const QList<QUrl> &files)
+{
+    if (!m_engine)
+        return;
+    // Waits on the loader thread, serving the plugins' calls into the GUI
+    // thread, until the imports are there (the asynchronous load started by
+    // loadImports() is joined, not repeated).
+    {
+        QQmlComponent imports(m_engine, m_importsFile);
+        if (imports.isError())
+            qWarning().noquote() << "QML preload: the start-up imports did not load:" << imports.errorString().trimmed();
+    }
+    delete m_imports;
+    for (const QUrl &file : files)
+        m_files << new QQmlComponent(m_engine, file, QQmlComponent::Asynchronous, m_engine);
+}
+
+int QmlPreload_c::readyCount() const
+{
+    int ready = 0;
+    for (const QPointer<QQmlComponent> &file : m_files)
+        ready += file && file->isReady();
+    return ready;
+}
+
+void QmlPreload_c::release()
+{
+    if (!m_files.isEmpty())
+        qDebug().noquote() << QStringLiteral("QML preload: %1 of %2 files loaded ahead").arg(readyCount()).arg(m_files.size());
+    qDeleteAll(m_files);
+    m_files.clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QUrl>
+
+class QQmlComponent;
+class QQmlEngine;
+
+// Loads and compiles the root window's QML ahead of building it, so the work
+// runs beside the services' start-up instead of after it. Nothing is built
+// earlier: the objects are still made when start-up sets the root source.
+//
+//  - mapPlugins() (any thread; start-up calls it on its warm-up thread) maps
+//    the plugin libraries of the Qt Quick modules the root window imports.
+//  - loadImports() starts loading a file that imports those modules on the
+//    engine's loader thread. Each plugin needs the GUI thread once to finish,
+//    so the loader thread stops there until loadFiles() waits for it.
+//  - loadFiles() waits for the imports, then starts loading and compiling the
+//    given files on the loader thread; building one of them later joins its
+//    load or finds it done.
+//  - release() drops the hold on the loaded files (once the first screen is
+//    built) and logs how many were ready.
+class QmlPreload_c
+{
+public:
+    static const QString IMPORTS_QML_URL;
+
+    static void mapPlugins();
+
+    void loadImports(QQmlEngine *engine, const QUrl &importsFile = QUrl(IMPORTS_QML_URL));
+    void loadFiles(const QList<QUrl> &files);
+    int readyCount() const;
+    void release();
+
+private:
+    QQmlEngine *m_engine = nullptr;
+    QUrl m_importsFile;
+    QPointer<QQmlComponent> m_imports;
+    QList<QPointer<QQmlComponent>> m_files;
+};
