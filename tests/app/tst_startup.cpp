@@ -172,12 +172,27 @@ private slots:
         QVERIFY(!syslog.contains("start-up imports did not load"));
 
         // The I/O board programmer is installed from the program's own
-        // resources, as built, ready for its start script.
+        // resources (as built, less its debug information), ready for its
+        // start script.
         QFile installed(root + "/opt/Quelm/application/bin/IoFlasher_5_12");
-        QFile built(TestRoot::builtProgram("src/ioflasher/IoFlasher_5_12"));
+        QFile built(TestRoot::builtProgram("resources/utilities/stripped/IoFlasher_5_12"));
         QVERIFY(installed.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
         QVERIFY(installed.readAll() == built.readAll());
         QVERIFY(installed.permissions() & QFileDevice::ExeOwner);
+        // The installed QR tool works where it is, with its drawing module
+        // beside it (both embedded without debug information).
+        QProcess qr;
+        qr.setProcessEnvironment([] {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            return env;
+        }());
+        const QString qrImage = root + "/var/tmp/installed-qr.png";
+        qr.start(root + "/opt/Quelm/application/utilities/QrImager", {"1", "true", "200", "installed", qrImage});
+        QVERIFY(qr.waitForFinished(20000));
+        QCOMPARE(qr.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(qr.exitCode(), 0);
+        QVERIFY(fileText(qrImage).startsWith("\x89PNG\r\n"));
 
         char buf[16] = {};
         const ssize_t n = ::read(reader, buf, sizeof buf);
