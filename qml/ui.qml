@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import "Components"
 
 // The root item of the display: hosts the current screen and the overlays
@@ -295,13 +294,18 @@ Rectangle {
         navigate(screenMain)
         // Read the service itself: the binding may not have caught up yet.
         if (typeof RemoteCntl !== "undefined" && RemoteCntl.remoteCmdMode === true)
-            dialogMobileOrder.open()
-        else
-            dialogMobileOrder.close()
+            mobileOrderDialog().open()
+        else if (mobileOrderLoader.item)
+            mobileOrderLoader.item.dialog.close()
     }
-    function handleInvalidCodeEntered() { dialogMobileOrder.showNotice(qsTr("INVALID CODE ENTERED"), qsTr("CHECK BELOW AND TRY AGAIN")) }
-    function handleInvalidDrinkSizeEntered() { dialogMobileOrder.showNotice(qsTr("DRINK SELECTION UNAVAILABLE"), qsTr("PLEASE TRY AGAIN")) }
-    function handleRecipeSentSuccess() { dialogMobileOrder.close() }
+    function handleInvalidCodeEntered() { mobileOrderDialog().showNotice(qsTr("INVALID CODE ENTERED"), qsTr("CHECK BELOW AND TRY AGAIN")) }
+    function handleInvalidDrinkSizeEntered() { mobileOrderDialog().showNotice(qsTr("DRINK SELECTION UNAVAILABLE"), qsTr("PLEASE TRY AGAIN")) }
+    function handleRecipeSentSuccess() { if (mobileOrderLoader.item) mobileOrderLoader.item.dialog.close() }
+    // The mobile-order dialog, built on first use.
+    function mobileOrderDialog() {
+        mobileOrderLoader.active = true
+        return mobileOrderLoader.item.dialog
+    }
 
     function handleExtRecipeCommandNotAvailable() {
         var title = qsTr("Recipe Dispense Command")
@@ -585,7 +589,7 @@ Rectangle {
         property int energySaverCount: 0
         interval: 1000
         repeat: true
-        running: qmlRoot.timerIdleRunning && !dialogMobileOrder.visible
+        running: qmlRoot.timerIdleRunning && !(mobileOrderLoader.item && mobileOrderLoader.item.dialog.visible)
         onRunningChanged: if (running) qmlRoot.resetIdleTimers()
         onTriggered: qmlRoot.idleTick()
     }
@@ -648,130 +652,14 @@ Rectangle {
         font.pixelSize: 12
     }
 
-    Dialog {
-        id: dialogMobileOrder
-        objectName: "dialogMobileOrder"
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        x: (qmlRoot.width - width) / 2 + qmlRoot.intDialogHorizOffset
-        y: (qmlRoot.height - height) / 2
-        width: 900
-        height: 540
-        padding: 0
-        property string noticeLine1: ""
-        property string noticeLine2: ""
-        readonly property bool counting: typeof RemoteCntl !== "undefined"
-                                         && RemoteCntl.remoteDispenseStatus === RemoteCntl.REMOTE_DISPENSE_STATUS_COUNTDOWN
-        function showNotice(line1, line2) {
-            noticeLine1 = line1
-            noticeLine2 = line2
-            noticeTimer.restart()
-        }
-        onClosed: { noticeTimer.stop(); countdownTimer.stop(); noticeLine1 = ""; noticeLine2 = "" }
-        onOpened: countdownTimer.restart()
-
-        Timer { id: noticeTimer; interval: 5000; onTriggered: { dialogMobileOrder.noticeLine1 = ""; dialogMobileOrder.noticeLine2 = "" } }
-        Timer {
-            id: countdownTimer
-            interval: 100
-            repeat: true
-            onTriggered: if (qmlRoot.mobileOrderDispenseCountdown > 0) qmlRoot.mobileOrderDispenseCountdown -= 1
-        }
-
-        background: Rectangle { color: "#1F1D1B"; radius: 20; border.color: "#C2B59B"; border.width: 2 }
-
-        contentItem: Item {
-            // Built when the dialog first opens.
-            LazyContent {
-                sourceComponent: Component {
-                    Item {
-                        Item {
-                            id: backArrow
-                            anchors { left: parent.left; top: parent.top; margins: 24 }
-                            width: 170; height: 60
-                            opacity: backArea.pressed ? 0.5 : 1.0
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 12
-                                Image { width: 48; height: 48; sourceSize: Qt.size(80, 80); source: "qrc:/images/BackNavigationArrow.png" }
-                                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Back"); color: "white"; font.pixelSize: 26 }
-                            }
-                            MouseArea {
-                                id: backArea
-                                anchors.fill: parent
-                                onReleased: if (typeof RemoteCntl !== "undefined") RemoteCntl.slot_RemoteModeExit()
-                            }
-                        }
-                        Column {
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                            spacing: 16
-                            width: parent.width - 80
-                            Item {
-                                width: parent.width; height: 110
-                                readonly property string recipeName: typeof RecipeController !== "undefined" && RecipeController.currentRecipe
-                                                                     ? RecipeController.currentRecipe.nameLine1 : ""
-                                Text {
-                                    anchors.centerIn: parent
-                                    visible: parent.recipeName !== ""
-                                    text: qmlRoot.formatRegisteredTrademark(parent.recipeName)
-                                    textFormat: Text.RichText
-                                    color: "white"
-                                    font.pixelSize: 48
-                                    font.bold: true
-                                }
-                                Image {
-                                    anchors.centerIn: parent
-                                    visible: parent.recipeName === ""
-                                    source: "qrc:/images/QUELM_Brand_Logo.png"
-                                    width: 300; height: 100
-                                }
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Mobile Device Order Mode")
-                                color: "#C2B59B"
-                                font.pixelSize: 30
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: !dialogMobileOrder.counting
-                                text: typeof RemoteCntl !== "undefined" ? RemoteCntl.dispenseId : ""
-                                color: "white"
-                                font.pixelSize: 100
-                                font.bold: true
-                                font.letterSpacing: 12
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: !dialogMobileOrder.counting
-                                horizontalAlignment: Text.AlignHCenter
-                                text: dialogMobileOrder.noticeLine1 !== ""
-                                      ? dialogMobileOrder.noticeLine1 + "\n" + dialogMobileOrder.noticeLine2
-                                      : qsTr("Please Make Selections and Enter") + "\n" + qsTr("This Code on the Mobile Device")
-                                color: dialogMobileOrder.noticeLine1 !== "" ? "#FF5252" : "white"
-                                font.pixelSize: 30
-                                lineHeight: 1.2
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: dialogMobileOrder.counting
-                                text: qsTr("Your Drink Will Begin In:")
-                                color: "white"
-                                font.pixelSize: 34
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                visible: dialogMobileOrder.counting
-                                text: Math.ceil(qmlRoot.mobileOrderDispenseCountdown / 10)
-                                color: "#C2B59B"
-                                font.pixelSize: 100
-                                font.bold: true
-                            }
-                        }
-                    }
-                }
-            }
-        }
+    // The mobile-order dialog, built the first time a mobile order needs it
+    // (see mobileOrderDialog()).
+    Loader {
+        id: mobileOrderLoader
+        objectName: "mobileOrderLoader"
+        anchors.fill: parent
+        active: false
+        source: "MobileOrderDialog.qml"
     }
 
     Timer {

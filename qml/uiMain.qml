@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import ControlBoard_c 1.0
 import Digital_IO_c 1.0
 import Password_c 1.0
@@ -932,7 +931,19 @@ Screen {
                     Column {
                         anchors.centerIn: parent
                         spacing: 24
-                        BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; width: 120; height: 120 }
+                        Image {
+                            id: busySwirl
+                            objectName: "busySwirl"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 120; height: 120
+                            sourceSize: Qt.size(120, 120)
+                            source: "qrc:/images/SwirlWhite.png"
+                            RotationAnimation on rotation {
+                                from: 0; to: 360; duration: 5000
+                                loops: Animation.Infinite
+                                running: busySwirl.visible
+                            }
+                        }
                         Text {
                             objectName: "txtSystemNotReady"
                             anchors.horizontalCenter: parent.horizontalCenter

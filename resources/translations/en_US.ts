@@ -394,6 +394,29 @@
     </message>
 </context>
 <context>
+    <name>MobileOrderDialog</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mobile Device Order Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Make Selections and Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This Code on the Mobile Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your Drink Will Begin In:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MyKeyboardEntry</name>
     <message>
         <source>Cancel</source>
@@ -751,26 +774,6 @@ Exporting the Reports Failed</source>
     </message>
     <message>
         <source>FACTORY MODE</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mobile Device Order Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please Make Selections and Enter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This Code on the Mobile Device</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Your Drink Will Begin In:</source>
         <translation type="unfinished" />
     </message>
     <message>

@@ -394,6 +394,29 @@
     </message>
 </context>
 <context>
+    <name>MobileOrderDialog</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Mobile Device Order Mode</source>
+        <translation>Modo de pedido por dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Please Make Selections and Enter</source>
+        <translation>Haga su selección e introduzca</translation>
+    </message>
+    <message>
+        <source>This Code on the Mobile Device</source>
+        <translation>este código en el dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Your Drink Will Begin In:</source>
+        <translation>Su bebida comenzará en:</translation>
+    </message>
+</context>
+<context>
     <name>MyKeyboardEntry</name>
     <message>
         <source>Cancel</source>
@@ -756,26 +779,6 @@ La exportación de los informes falló</translation>
     <message>
         <source>FACTORY MODE</source>
         <translation>MODO DE FÁBRICA</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Mobile Device Order Mode</source>
-        <translation>Modo de pedido por dispositivo móvil</translation>
-    </message>
-    <message>
-        <source>Please Make Selections and Enter</source>
-        <translation>Haga su selección e introduzca</translation>
-    </message>
-    <message>
-        <source>This Code on the Mobile Device</source>
-        <translation>este código en el dispositivo móvil</translation>
-    </message>
-    <message>
-        <source>Your Drink Will Begin In:</source>
-        <translation>Su bebida comenzará en:</translation>
     </message>
     <message>
         <source>Mobile Device Ordering Only</source>

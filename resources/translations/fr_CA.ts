@@ -394,6 +394,29 @@
     </message>
 </context>
 <context>
+    <name>MobileOrderDialog</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Mobile Device Order Mode</source>
+        <translation>Mode commande par appareil mobile</translation>
+    </message>
+    <message>
+        <source>Please Make Selections and Enter</source>
+        <translation>Faites vos choix et entrez</translation>
+    </message>
+    <message>
+        <source>This Code on the Mobile Device</source>
+        <translation>ce code sur l’appareil mobile</translation>
+    </message>
+    <message>
+        <source>Your Drink Will Begin In:</source>
+        <translation>Votre boisson commencera dans :</translation>
+    </message>
+</context>
+<context>
     <name>MyKeyboardEntry</name>
     <message>
         <source>Cancel</source>
@@ -756,26 +779,6 @@ L'exportation des rapports a échoué</translation>
     <message>
         <source>FACTORY MODE</source>
         <translation>MODE USINE</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Mobile Device Order Mode</source>
-        <translation>Mode commande par appareil mobile</translation>
-    </message>
-    <message>
-        <source>Please Make Selections and Enter</source>
-        <translation>Faites vos choix et entrez</translation>
-    </message>
-    <message>
-        <source>This Code on the Mobile Device</source>
-        <translation>ce code sur l’appareil mobile</translation>
-    </message>
-    <message>
-        <source>Your Drink Will Begin In:</source>
-        <translation>Votre boisson commencera dans :</translation>
     </message>
     <message>
         <source>Mobile Device Ordering Only</source>

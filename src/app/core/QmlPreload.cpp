@@ -21,8 +21,6 @@ void QmlPreload_c::mapPlugins()
     // simply not mapped.
     static const char *const plugins[] = {
         "/QtQuick.2/libqtquick2plugin.so",
-        "/QtQuick/Controls.2/libqtquickcontrols2plugin.so",
-        "/QtQuick/Templates.2/libqtquicktemplates2plugin.so",
     };
     const QString qmlFolder = QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath);
     for (const char *plugin : plugins)

@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -263,8 +264,12 @@ private slots:
         QVERIFY(visibleTexts(second.contentItem()).contains("FACTORY MODE"));
         QVERIFY(image.pixelColor(100, 760).red() > 100); // red band, half transparent
 
+        // The dialog (the root's only Qt Quick Controls part) is built by
+        // the first mobile order, not at start.
+        QVERIFY(!secondRoot->findChild<QObject *>("dialogMobileOrder"));
         remote->setProperty("remoteCmdMode", true);
         QObject *dialog = secondRoot->findChild<QObject *>("dialogMobileOrder");
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QTest::qWait(300); // the dialog's opening transition
@@ -279,6 +284,19 @@ private slots:
         QMetaObject::invokeMethod(remote, "sig_InvalidCodeEntered");
         QTRY_VERIFY(visibleTexts(second.contentItem()).contains("INVALID CODE ENTERED\nCHECK BELOW AND TRY AGAIN"));
         second.grabWindow().save(TestRoot::artifactDir() + "/rootwindow_dialogMobileOrder_invalidCode.png");
+        // Its texts in the other languages (the dialog has a catalogue
+        // context of its own).
+        for (const auto &language : {qMakePair(QString("fr_CA"), QString("Mode commande par appareil mobile")),
+                                     qMakePair(QString("es_US"), QString("Modo de pedido por dispositivo móvil"))}) {
+            QTranslator translator;
+            QVERIFY(translator.load(":/translations/" + language.first + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+            second.engine()->retranslate();
+            QTRY_VERIFY2(visibleTexts(second.contentItem()).contains(language.second), qPrintable(language.first));
+            second.grabWindow().save(TestRoot::artifactDir() + "/rootwindow_dialogMobileOrder_" + language.first + ".png");
+            QCoreApplication::removeTranslator(&translator);
+            second.engine()->retranslate();
+        }
 
         remote->setProperty("remoteCmdMode", false);
         QTRY_VERIFY(!dialog->property("visible").toBool());

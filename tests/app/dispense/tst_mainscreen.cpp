@@ -98,6 +98,15 @@ class TestMainScreen : public QObject
                 return true;
         return false;
     }
+    static double meanLightness(const QImage &image, const QRect &area)
+    {
+        double sum = 0;
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 4)
+            for (int x = area.left(); x <= area.right(); x += 4, ++n)
+                sum += image.pixelColor(x, y).lightness();
+        return n ? sum / n : 0;
+    }
     bool locked() const { return screen()->property("gridLocked").toBool(); }
     QObject *timer(const QString &name) const { return screen()->findChild<QObject *>(name); }
     static void fire(QObject *t) { QMetaObject::invokeMethod(t, "triggered"); }
@@ -335,6 +344,30 @@ private slots:
         board.send(Board::readyMachine());
         QTRY_VERIFY(!locked());
         QVERIFY(!texts().contains("Control Board Boot Software Present..."));
+    }
+
+    // A grid locked with a wait text and no pop-up: the busy swirl turns
+    // over the dimmed grid with the text, and goes with the lock.
+    void busySwirl()
+    {
+        QVERIFY(!locked());
+        // The status check would unlock the connected machine at once.
+        QObject *statusCheck = timer("tmrMachineStatus");
+        statusCheck->setProperty("running", false);
+        const QRect gridArea(60, 170, 1160, 440);
+        const double open = meanLightness(render("busy_swirl_before"), gridArea);
+        QVERIFY(QMetaObject::invokeMethod(screen(), "lockGrid", Q_ARG(QVariant, QVariant(QStringLiteral("Warming Up...")))));
+        QTRY_VERIFY(texts().contains("Warming Up..."));
+        QVERIFY(imageShown(item("busySwirl"), "qrc:/images/SwirlWhite.png"));
+        QQuickItem *swirl = item("busySwirl");
+        const qreal angle = swirl->rotation();
+        QTRY_VERIFY(swirl->rotation() != angle);
+        const double dimmed = meanLightness(render("busy_swirl"), gridArea);
+        QVERIFY2(dimmed < 0.7 * open, qPrintable(QString("%1 against %2").arg(dimmed).arg(open)));
+        QVERIFY(QMetaObject::invokeMethod(screen(), "unlockGrid"));
+        QTRY_VERIFY(!texts().contains("Warming Up..."));
+        QVERIFY(!swirl->isVisible());
+        statusCheck->setProperty("running", true);
     }
 
     // Holding the logo: 11 ticks of 250 ms (2.75 s, under 2.9 s) do nothing,
