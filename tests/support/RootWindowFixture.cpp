@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 namespace RootWindowFixture {
@@ -91,11 +92,19 @@ QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs
     return found;
 }
 
+QPoint sceneCentre(QQuickItem *item)
+{
+    QList<QQuickItem *> chain;
+    for (QQuickItem *p = item; p; p = p->parentItem())
+        chain.prepend(p);
+    for (QQuickItem *p : chain)
+        QQuickTest::qWaitForItemPolished(p, 2000);
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 void tap(QQuickReload_c *view, const QString &name)
 {
-    QQuickItem *item = waitVisible(view, name);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, sceneCentre(waitVisible(view, name)));
     QTest::qWait(30);
 }
 

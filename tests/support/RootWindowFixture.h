@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,11 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name);
 // The visible item of that name in the view, waited for up to timeoutMs;
 // a fatal test error when none shows up.
 QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs = 2000);
+// The middle of the item in scene coordinates, once the positioners
+// (rows, columns) above it have placed it: a screen just loaded may not have
+// been laid out yet when no frame has been drawn since, and a tap there
+// would land where nobody sees the item.
+QPoint sceneCentre(QQuickItem *item);
 // A tap in the middle of the visible item of that name (see waitVisible).
 void tap(QQuickReload_c *view, const QString &name);
 // The program's language by locale name ("es_US"): the root QML reloads and

@@ -108,8 +108,7 @@ class TestBrewingScreens : public QObject
         QQuickItem *i = find(view->contentItem(), name);
         if (!i)
             return false;
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, RootWindowFixture::sceneCentre(i));
         return true;
     }
     QStringList texts() const { return RootWindowFixture::visibleTexts(view->contentItem()); }

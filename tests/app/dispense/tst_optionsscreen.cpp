@@ -56,8 +56,7 @@ class TestOptionsScreen : public QObject
     void click(const QString &name)
     {
         QQuickItem *i = item(name);
-        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, RootWindowFixture::sceneCentre(i));
         QTest::qWait(20);
     }
     QStringList texts() { return RootWindowFixture::visibleTexts(view->contentItem()); }
