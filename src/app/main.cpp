@@ -74,7 +74,7 @@ QQuickReload_c *viewer = nullptr;
 // One-time set-ups the first screen needs that need not hold the GUI thread
 // while the services start: the image-format plugins, the system font
 // database (both guarded by Qt for use from any thread) and the Qt Quick
-// plugins the root window imports. The root QML waits for them.
+// plugin the root window imports. The root QML waits for them.
 QThread *g_warmUp = nullptr;
 
 // The root window's QML, loaded and compiled on the engine's loader thread
