@@ -283,23 +283,23 @@
     <name>EventManager_c</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished" />
+        <translation>S.O.</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished">Actif</translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>ReActivation</source>
-        <translation type="unfinished" />
+        <translation>Réactivation</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished" />
+        <translation>Inactif</translation>
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished" />
+        <translation>Confirmé</translation>
     </message>
 </context>
 <context>

@@ -3546,26 +3546,6 @@
 3. Reemplace el componente averiado si la falla persiste.</translation>
     </message>
     <message>
-        <source>N/A</source>
-        <translation>N/D</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>ReActivation</source>
-        <translation>Reactivación</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inactivo</translation>
-    </message>
-    <message>
-        <source>Acknowledge</source>
-        <translation>Confirmado</translation>
-    </message>
-    <message>
         <source>Out of Liquid Cleaner - Unable to clean</source>
         <translation>Sin limpiador líquido - No se puede limpiar</translation>
     </message>

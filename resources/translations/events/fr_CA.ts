@@ -3546,26 +3546,6 @@
 3. Remplacez le composant défectueux si le défaut persiste.</translation>
     </message>
     <message>
-        <source>N/A</source>
-        <translation>S.O.</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Actif</translation>
-    </message>
-    <message>
-        <source>ReActivation</source>
-        <translation>Réactivation</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>Inactif</translation>
-    </message>
-    <message>
-        <source>Acknowledge</source>
-        <translation>Confirmé</translation>
-    </message>
-    <message>
         <source>Out of Liquid Cleaner - Unable to clean</source>
         <translation>Plus de nettoyant liquide - Nettoyage impossible</translation>
     </message>
