@@ -121,7 +121,7 @@ void openLogging(const char *argv0)
 {
     static const QByteArray identity = QFileInfo(executableFilePath(argv0)).fileName().toLocal8Bit();
     SystemLog::open(identity);
-    qInstallMessageHandler(myMessageOutput);
+    quelm::installMessageHandler();
     quelm::logging_set_filter_rules();
     ErrorLog_c::write(QStringLiteral("Entering main...Starting the Dravel application..."), ErrorLog_c::EVENT_SEVERITY_INFO);
 }

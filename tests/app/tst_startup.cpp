@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -76,7 +77,10 @@ class TestStartUp : public QObject
     // Runs app until its event loop is up, drives it (drive gets the
     // console port), then asks it to quit.
     using Driver = std::function<void(quint16 consolePort)>;
-    int runApp(const QStringList &args, QByteArray *systemLog, const Driver &drive = {}, const QString &program = {})
+    // console, when given, receives what the program wrote to its standard
+    // output and error (otherwise they pass through to the test's own).
+    int runApp(const QStringList &args, QByteArray *systemLog, const Driver &drive = {}, const QString &program = {},
+               QByteArray *console = nullptr)
     {
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,7 +97,11 @@ class TestStartUp : public QObject
         env.insert("DU_CONSOLE_PORT", QString::number(port));
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(root);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.setProcessChannelMode(console ? QProcess::MergedChannels : QProcess::ForwardedChannels);
+        const auto keepConsole = qScopeGuard([&] {
+            if (console)
+                *console = app.readAll();
+        });
         app.start(program.isEmpty() ? TestRoot::builtProgram("src/app/app") : program, args);
         if (!app.waitForStarted(10000))
             return -100;
@@ -165,7 +173,17 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("Service access page built"), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("QML preload:"), 10000);
         };
-        QCOMPARE(runApp({}, &syslog, pageBuilt), 0);
+        QByteArray console;
+        QCOMPARE(runApp({}, &syslog, pageBuilt, {}, &console), 0);
+        // A service constructed before main logs its debug line to the system
+        // log with the others, not to the console; start-up writes no QML
+        // warning.
+        QVERIFY2(!console.contains("RecipeController_c::RecipeController_c()"), console.constData());
+        QVERIFY(syslog.contains("(default) RecipeController_c::RecipeController_c()"));
+        for (const QByteArray &line : syslog.split('\n')) {
+            const bool warning = line.contains(" <4> ") || line.contains(" <3> ") || line.contains(" <2> ");
+            QVERIFY2(!warning || !line.contains(".qml:"), line.constData());
+        }
         QVERIFY(syslog.indexOf("(default) First frame shown") >= 0);
         QVERIFY(syslog.indexOf("(default) First frame shown") < syslog.indexOf("Service access page built"));
         QVERIFY(syslog.contains("QML preload: 2 of 2 files loaded ahead"));

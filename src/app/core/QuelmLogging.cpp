@@ -2,7 +2,9 @@
 
 #include "SystemLog.h"
 
+#include <QDebug>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -41,6 +43,36 @@ bool logging_filter_command(const QString &argument)
     }
     qDebug().noquote() << "logging filter" << argument << "invalid";
     return false;
+}
+
+namespace {
+QStringList &heldLines()
+{
+    static QStringList lines; // filled by constructors before main
+    return lines;
+}
+bool &handlerInstalled()
+{
+    static bool installed = false;
+    return installed;
+}
+} // namespace
+
+void debugBeforeMain(const QString &message)
+{
+    if (handlerInstalled())
+        qDebug().noquote() << message;
+    else
+        heldLines() << message;
+}
+
+void installMessageHandler()
+{
+    qInstallMessageHandler(myMessageOutput);
+    handlerInstalled() = true;
+    for (const QString &line : qAsConst(heldLines()))
+        qDebug().noquote() << line;
+    heldLines().clear();
 }
 
 } // namespace quelm

@@ -25,6 +25,14 @@ void logging_set_filter_rules();
 // ending in "=true" or "=false". Returns false for an invalid argument.
 bool logging_filter_command(const QString &argument);
 
+// A debug line of a service constructed before main: Qt's default handler
+// would print it on the console, so it is held until the program's handler
+// is installed (installMessageHandler) and then written in its turn.
+void debugBeforeMain(const QString &message);
+
+// Installs myMessageOutput and writes the held lines through it.
+void installMessageHandler();
+
 } // namespace quelm
 
 // The message handler installed at start: forwards every message to the

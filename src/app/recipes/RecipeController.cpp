@@ -9,6 +9,7 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "QQuickReload.h"
+#include "QuelmLogging.h"
 #include "RecipeCoffee.h"
 #include "RecipeHotWater.h"
 #include "RecipePowder.h"
@@ -43,7 +44,7 @@ const QStringList RecipeController_c::obsoleteFileNames = {
 
 RecipeController_c::RecipeController_c(QObject *parent) : QObject(parent)
 {
-    qDebug() << "RecipeController_c::RecipeController_c()";
+    quelm::debugBeforeMain(QStringLiteral("RecipeController_c::RecipeController_c()"));
 }
 
 RecipeController_c::~RecipeController_c() = default;

@@ -60,6 +60,24 @@ private slots:
         QCOMPARE(g_entries[0].text, QByteArray("(mobile.code) text here"));
     }
 
+    // A constructor's line from before main waits for the program's handler
+    // and is then written as any other debug line; once the handler is in,
+    // such a line goes out at once.
+    void linesFromBeforeMain()
+    {
+        quelm::debugBeforeMain("Service_c::Service_c()");
+        quelm::debugBeforeMain("Other_c::Other_c()");
+        QVERIFY(g_entries.isEmpty());
+        quelm::installMessageHandler();
+        QCOMPARE(g_entries.size(), 2);
+        QCOMPARE(g_entries[0].priority, 7);
+        QCOMPARE(g_entries[0].text, QByteArray("(default) Service_c::Service_c()"));
+        QCOMPARE(g_entries[1].text, QByteArray("(default) Other_c::Other_c()"));
+        quelm::debugBeforeMain("Late_c::Late_c()");
+        QCOMPARE(g_entries.size(), 3);
+        QCOMPARE(g_entries[2].text, QByteArray("(default) Late_c::Late_c()"));
+    }
+
     void categoryAndDefault()
     {
         qCWarning(quelm::log_mobile_code) << "pump";
