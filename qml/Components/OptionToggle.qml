@@ -18,12 +18,19 @@ Rectangle {
     border.color: focused ? "#3D7BFF" : accent
     opacity: area.pressed ? 0.7 : 1.0
 
+    // A long translation ("Laisser de l'espace") wraps and shrinks to stay
+    // inside the pill, clear of its rounded ends, as the text buttons do.
     Text {
-        anchors.centerIn: parent
+        anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 6; bottomMargin: 6 }
         text: toggle.text
         color: toggle.latchedOn ? "#1A1715" : "white"
         font.pixelSize: 32
         font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 18
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
     MouseArea {
         id: area

@@ -108,6 +108,64 @@ void tap(QQuickReload_c *view, const QString &name)
     QTest::qWait(30);
 }
 
+namespace {
+
+void collectUnfit(QQuickItem *item, const QRectF &visibleArea, const QSizeF &window, QStringList &out)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return;
+    QRectF area = visibleArea;
+    if (item->clip())
+        area &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (area.isEmpty())
+        return;
+    QQuickItem *parent = item->parentItem();
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && item->property("elide").toInt() == Qt::ElideNone && parent) {
+        const qreal cw = item->property("contentWidth").toReal();
+        const qreal ch = item->property("contentHeight").toReal();
+        const int h = item->property("effectiveHorizontalAlignment").toInt();
+        const int v = item->property("verticalAlignment").toInt();
+        const qreal ox = (h & Qt::AlignRight) ? item->width() - cw : (h & Qt::AlignHCenter) ? (item->width() - cw) / 2 : 0;
+        const qreal oy = (v & Qt::AlignBottom) ? item->height() - ch : (v & Qt::AlignVCenter) ? (item->height() - ch) / 2 : 0;
+        const QRectF painted(ox, oy, cw, ch);
+        const QRectF parentBox = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+        // Only what is in view: a row a list shows only in part is not judged.
+        if (area.contains(parentBox) || parent->width() == 0 || parent->height() == 0) {
+            const QRectF inParent = item->mapRectToItem(parent, painted);
+            const QRectF scene = item->mapRectToScene(painted);
+            const qreal t = 1.5;
+            QStringList faults;
+            if (cw > item->width() + t || ch > item->height() + t)
+                faults << QString("exceeds its own %1x%2").arg(item->width()).arg(item->height());
+            if (parent->width() > 0 && (inParent.left() < -t || inParent.right() > parent->width() + t))
+                faults << QString("wider than its parent (%1)").arg(parent->width());
+            if (parent->height() > 0 && (inParent.top() < -t || inParent.bottom() > parent->height() + t))
+                faults << QString("taller than its parent (%1)").arg(parent->height());
+            if (scene.left() < -t || scene.right() > window.width() + t || scene.top() < -t || scene.bottom() > window.height() + t)
+                faults << "past the window's edge";
+            if (!faults.isEmpty())
+                out << QString("\"%1\" %2x%3: %4").arg(text.left(60)).arg(cw).arg(ch).arg(faults.join(", "));
+        }
+    }
+    for (QQuickItem *c : item->childItems())
+        collectUnfit(c, area, window, out);
+}
+
+} // namespace
+
+QStringList unfitTexts(QQuickReload_c *view)
+{
+    // Positioners and text layouts settle on the next frame.
+    QSignalSpy frame(view, &QQuickWindow::frameSwapped);
+    view->update();
+    frame.wait(1000);
+    QStringList out;
+    const QSizeF window(1280, 800);
+    collectUnfit(view->contentItem(), QRectF(QPointF(0, 0), window), window, out);
+    return out;
+}
+
 bool setLanguage(QQuickReload_c *view, const QString &localeName)
 {
     if (Locale.localeName() == localeName)

@@ -41,6 +41,12 @@ QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs
 QPoint sceneCentre(QQuickItem *item);
 // A tap in the middle of the visible item of that name (see waitVisible).
 void tap(QQuickReload_c *view, const QString &name);
+// The texts of the window that do not fit, one description each: painted
+// beyond their own box or their parent (the button or field that holds
+// them), or past the window's 1280 x 800. Elided texts fit by design and are
+// skipped, as are texts a clipping view has scrolled (partly) out of sight.
+QStringList unfitTexts(QQuickReload_c *view);
+
 // The program's language by locale name ("es_US"): the root QML reloads and
 // its idle timer is stopped again. False when the language is unknown or
 // the reload did not come.

@@ -710,6 +710,8 @@ private slots:
         QCOMPARE(Locale.getLocaleName(Locale.languageIndex()), QString(QTest::currentDataTag()));
         QVERIFY2(texts().contains(more), qPrintable(texts().join('|')));
         render(QString("main_") + QTest::currentDataTag());
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         // Left by holding the logo: the service page.
         QObject *hold = timer("tmrLogoHold");
         hold->setProperty("interval", 3600000);

@@ -249,6 +249,9 @@ private slots:
         for (const QString &w : words)
             QVERIFY2(texts().contains(w), qPrintable(w + " in " + texts().join("|")));
         render("fourSizes_" + language);
+        // Every text inside its button or field ("Laisser de l'espace").
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         expectMain([this] { click("screenBackArrow"); });
         setLanguage("en_US");
     }
