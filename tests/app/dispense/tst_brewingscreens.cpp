@@ -293,6 +293,12 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/quelm/q47/CustomizeUI_default.ini",
                             defaults + "CustomizeUI_default.ini"));
         CustomizeUI.init();
+        // The shipped ending-sequence banner, where tools/makeroot puts it.
+        const QString overlays = AppPaths.contentImagesOverlaysWorkingGet(false);
+        QDir().mkpath(overlays);
+        for (const QFileInfo &png : QDir(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/overlays").entryInfoList({"*.png"}))
+            QVERIFY(QFile::copy(png.filePath(), overlays + png.fileName()));
+        TestRoot::captureWarnings();
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
             QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/BrewingStandIns.qml")));
             standIns = component.create();
@@ -503,6 +509,8 @@ private slots:
         }
         QVERIFY(texts().contains(RecipeController.currentRecipe()->name()));
         render("brewing_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         for (const QString &s : {QString("state 5"), QString("dropreport"), QString("cancel"), QString("aborts 1"), QString("state 6"),
                                  "status " + canceled, QString("state 0"), QString("tick 500")}) {
             step(s);
@@ -541,6 +549,52 @@ private slots:
         advance(1);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QCOMPARE(ViewManager.getScreenData("uiMain-adaMode").toBool(), false);
+    }
+
+    // The enjoy screen in the three languages with the shipped banner: the
+    // banner is drawn (the bean's sand colour at its place once it has risen
+    // to 0.8), no text leaves its box, and no QML warning is written.
+    void enjoyRendered_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *l : {"en_US", "es_US", "fr_CA"})
+            QTest::newRow(l) << l;
+    }
+    void enjoyRendered()
+    {
+        QFETCH(QString, language);
+        setLanguage(language);
+        CustomizeUI.resetBevCompleteSlogan();
+        TestRoot::capturedWarnings().clear();
+        ViewManager.setCurrentScreen("UI_MAIN_ENJOY_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiMainEnjoy");
+        QQuickItem *overlay = screen()->findChild<QQuickItem *>("enjoyOverlay");
+        QVERIFY(overlay);
+        QCOMPARE(overlay->property("source").toUrl().fileName(), QString("QUELM_Logo_1840-slogan_984x237.png"));
+        QTRY_COMPARE(overlay->property("status").toInt(), 1); // Image.Ready
+        QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        render("enjoy_slogan_" + language);
+        advance(4500);
+        const QImage image = render("enjoy_banner_" + language);
+        // The banner (984 x 237) fitted into 1240 x 400 in the middle: scale
+        // 1240 / 984, top at (800 - 237 * 1240 / 984) / 2. Its bean, left of the
+        // word mark, is sand (#C2B59B) at 0.8 over black.
+        const double scale = 1240.0 / 984.0;
+        const QRect bean(int(20 + 100 * scale), int((800 - 237 * scale) / 2 + 40 * scale), int(100 * scale), int(150 * scale));
+        int sand = 0;
+        for (int y = bean.top(); y <= bean.bottom(); y += 2)
+            for (int x = bean.left(); x <= bean.right(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - 155) < 20 && qAbs(c.green() - 145) < 20 && qAbs(c.blue() - 124) < 20)
+                    ++sand;
+            }
+        QVERIFY2(sand > 200, qPrintable(QString::number(sand)));
+        const QStringList warnings = TestRoot::capturedWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        advance(2000);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        setLanguage("en_US");
     }
 
     // Where the enjoy screen goes, by auto-brew and the customisation settings.
