@@ -18,10 +18,12 @@ Rectangle {
     readonly property bool hotWaterHold: { revision; return ControlBoard.machSettingsPushAndHoldHotWaterEnableGet() }
     readonly property bool ambientWaterHold: { revision; return ControlBoard.machSettingsPushAndHoldAmbientWaterEnableGet() }
 
-    Connections {
-        target: ControlBoard
-        onSignalHotAndAmbientChanged: page.revision++
-    }
+    // Connected by hand: the handler form that Qt 5.15 wants of a
+    // Connections object is not understood by 5.12, and the older form
+    // warns on 5.15.
+    function settingsChanged() { revision++ }
+    Component.onCompleted: ControlBoard.signalHotAndAmbientChanged.connect(settingsChanged)
+    Component.onDestruction: ControlBoard.signalHotAndAmbientChanged.disconnect(settingsChanged)
 
     Text {
         id: title
@@ -34,6 +36,7 @@ Rectangle {
 
     Column {
         x: 40
+        width: page.width - 80
         anchors.top: title.bottom
         anchors.topMargin: 30
         spacing: 24
@@ -55,7 +58,7 @@ Rectangle {
         Text {
             objectName: "holdNote"
             x: 536
-            width: 640
+            width: parent.width - x
             wrapMode: Text.WordWrap
             text: qsTr("When on, water flows only while the button is held.")
             font.pixelSize: 18

@@ -85,6 +85,14 @@ Item {
         function machSettingsHotAndAmbientModified() { return false }
         function machSettingsHotAndAmbientSave() { hotAndAmbientSaves += 1 }
         function machSettingsHotAndAmbientDiscardModified() { hotAndAmbientDiscards += 1 }
+        // What the Hot And Ambient Water tab reads and writes.
+        property bool pushAndHoldHotWater: false
+        property bool pushAndHoldAmbientWater: false
+        signal signalHotAndAmbientChanged()
+        function machSettingsPushAndHoldHotWaterEnableGet() { return pushAndHoldHotWater }
+        function machSettingsPushAndHoldHotWaterEnableSet(on) { pushAndHoldHotWater = on; signalHotAndAmbientChanged() }
+        function machSettingsPushAndHoldAmbientWaterEnableGet() { return pushAndHoldAmbientWater }
+        function machSettingsPushAndHoldAmbientWaterEnableSet(on) { pushAndHoldAmbientWater = on; signalHotAndAmbientChanged() }
         // What the Temperature, Bean Hopper and Grounds Bin tabs read and write.
         property int hopperADCValueLeft: 0
         property int hopperADCValueCenter: 0
