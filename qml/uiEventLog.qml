@@ -76,6 +76,7 @@ Screen {
 
     Timer {
         id: openTimer
+        objectName: "openTimer"
         onTriggered: {
             EventLog.refreshModel()
             EventLog.navigateToEnd()

@@ -86,11 +86,15 @@ Rectangle {
         }
     }
 
-    // The customer screens: arriving on one ends a service session.
-    readonly property var customerScreens: ["UI_MAIN_SCREEN", "UI_MAIN_OPTIONS_SCREEN", "UI_MAIN_BREWING_SCREEN",
+    // The screens of a customer's drink and of an idle machine: arriving on
+    // one ends a service session. The main screen is not among them: the
+    // setup menu's Back leads there, and the page pulled down again serves
+    // the same level ("Advanced" straight to the setup menu, the notices and
+    // their event log) until it slides up.
+    readonly property var sessionEndScreens: ["UI_MAIN_OPTIONS_SCREEN", "UI_MAIN_BREWING_SCREEN",
         "UI_MAIN_ENJOY_SCREEN", "UI_SCREENSAVER_SCREEN", "UI_ENERGYSAVER_SCREEN", "UI_SCHEDULER_SCREEN"]
     function onScreenChanged() {
-        if (pageShown || customerScreens.indexOf(ViewManager.currentScreenId) < 0)
+        if (pageShown || sessionEndScreens.indexOf(ViewManager.currentScreenId) < 0)
             return
         // The same as sliding the page up: the level falls back (except in
         // factory mode) and the next pull starts with the keypad closed.

@@ -2,11 +2,14 @@
 // services (stand-ins only for services of later parts): each screen is
 // reached, rendered in English, Spanish and French (PNG files in the test
 // artefact folder), checked for QML warnings and for texts that do not fit,
-// and left by its Back arrow to the screen it returns to. The buttons of the
-// service-access page and of the setup menu are pressed and followed; a
-// screen whose file is not built yet is refused and the user stays.
+// and left by its Back arrow to the screen it returns to. Every button of the
+// service-access page and of the setup menu is tapped in the three
+// languages and must lead to its screen, unless docs/architecture.md lists it
+// among the buttons waiting for their screen; those are refused and the
+// user stays. The event log is walked to by touch at the engineering level.
 #include "AppPaths.h"
 #include "DateTime.h"
+#include "DrinkMetrics.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "Installation.h"
@@ -78,49 +81,70 @@ const TourScreen kScreens[] = {
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
-// Texts that do not fit: painted beyond their own box or their parent, or
-// past the window's edge. Elided texts fit by design and are skipped, as are
-// texts a clipping view has scrolled (partly) out of sight.
-void unfitTexts(QQuickItem *item, const QRectF &visibleArea, QStringList &out)
+// The buttons waiting for a screen that a later subsystem builds: the
+// table of docs/architecture.md, "Buttons waiting for their screen".
+struct WaitingButton
+{
+    QString button;
+    QString menu;
+    QString screen;
+};
+QList<WaitingButton> waitingButtons()
+{
+    QList<WaitingButton> out;
+    QFile f(qEnvironmentVariable("DU_SOURCE_DIR") + "/docs/architecture.md");
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QString text = QString::fromUtf8(f.readAll());
+    const int start = text.indexOf("\n## Buttons waiting for their screen\n");
+    if (start < 0)
+        return out;
+    const int end = text.indexOf("\n## ", start + 1);
+    static const QRegularExpression row(R"re(^\|\s*`(\w+)`[^|]*\|\s*([^|]*?)\s*\|\s*"(\w+)"\s*\|$)re");
+    for (const QString &line : text.mid(start, end < 0 ? -1 : end - start).split('\n')) {
+        const QRegularExpressionMatch m = row.match(line.trimmed());
+        if (m.hasMatch())
+            out << WaitingButton{m.captured(1), m.captured(2), m.captured(3)};
+    }
+    return out;
+}
+
+// Every button of the two menus and what it leads to (a screen id, or an
+// item of the page it shows): the access page at the customer level, the
+// setup menu at the technician level.
+struct MenuButton
+{
+    const char *menu;
+    const char *button;
+    const char *target;
+};
+const MenuButton kMenuButtons[] = {
+    {"access page", "bCareAndCleaning", "UI_CARE_AND_CLEANING_MAIN"},
+    {"access page", "bActiveNotices", "UI_ACTIVE_NOTICES"},
+    {"access page", "bAdvanced", "passwordKeypad"},
+    {"access page", "bCleanScreen", "cleanScreenCover"},
+    {"access page", "bSingleDispense", "passwordKeypad"},
+    {"access page", "bSpecial", "UI_PROGRAM_PROMPT_SCREEN"}, // "Update Available"
+    {"setup menu", "bBeverageLibrarySetup", "UI_RECIPE_SETUP_MAIN_SCREEN"},
+    {"setup menu", "bProductSetup", "UI_SETUP_PRODUCT_MAIN_SCREEN"},
+    {"setup menu", "bMachineSettings", "UI_SETUP_MACHSETTINGS_MAIN_SCREEN"},
+    {"setup menu", "bDiagnostics", "UI_SETUP_SERVICE_SCREEN"},
+    {"setup menu", "bStatistics", "UI_STATISTICS_MAIN"},
+    {"setup menu", "bDateTime", "UI_SETUP_DATE_TIME_SCREEN"},
+    {"setup menu", "bReminders", "UI_REMINDERS_MAIN_SCREEN"},
+    {"setup menu", "bCustomize", "UI_CUSTOMIZE_MAIN_SCREEN"},
+};
+
+// The buttons (image and text buttons) shown at or below item.
+void shownButtons(QQuickItem *item, QStringList &out)
 {
     if (!item || !item->isVisible() || item->opacity() == 0)
         return;
-    QRectF area = visibleArea;
-    if (item->clip())
-        area &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (area.isEmpty())
-        return;
-    QQuickItem *parent = item->parentItem();
-    const QString text = item->property("text").toString();
-    if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && item->property("elide").toInt() == Qt::ElideNone && parent) {
-        const qreal cw = item->property("contentWidth").toReal();
-        const qreal ch = item->property("contentHeight").toReal();
-        const int h = item->property("effectiveHorizontalAlignment").toInt();
-        const int v = item->property("verticalAlignment").toInt();
-        const qreal ox = (h & Qt::AlignRight) ? item->width() - cw : (h & Qt::AlignHCenter) ? (item->width() - cw) / 2 : 0;
-        const qreal oy = (v & Qt::AlignBottom) ? item->height() - ch : (v & Qt::AlignVCenter) ? (item->height() - ch) / 2 : 0;
-        const QRectF painted(ox, oy, cw, ch);
-        const QRectF parentBox = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
-        // Only what is in view: a row a list shows only in part is not judged.
-        if (area.contains(parentBox) || parent->width() == 0 || parent->height() == 0) {
-            const QRectF inParent = item->mapRectToItem(parent, painted);
-            const QRectF scene = item->mapRectToScene(painted);
-            const qreal t = 1.5;
-            QStringList faults;
-            if (cw > item->width() + t || ch > item->height() + t)
-                faults << QString("exceeds its own %1x%2").arg(item->width()).arg(item->height());
-            if (parent->width() > 0 && (inParent.left() < -t || inParent.right() > parent->width() + t))
-                faults << QString("wider than its parent (%1)").arg(parent->width());
-            if (parent->height() > 0 && (inParent.top() < -t || inParent.bottom() > parent->height() + t))
-                faults << QString("taller than its parent (%1)").arg(parent->height());
-            if (scene.left() < -t || scene.right() > 1280 + t || scene.top() < -t || scene.bottom() > 800 + t)
-                faults << "past the window's edge";
-            if (!faults.isEmpty())
-                out << QString("\"%1\" %2x%3: %4").arg(text.left(60)).arg(cw).arg(ch).arg(faults.join(", "));
-        }
-    }
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    if ((type.startsWith("ButtonWGraphic") || type.startsWith("NavigationButton")) && !item->objectName().isEmpty())
+        out << item->objectName();
     for (QQuickItem *c : item->childItems())
-        unfitTexts(c, area, out);
+        shownButtons(c, out);
 }
 
 } // namespace
@@ -157,10 +181,24 @@ class TestScreenTour : public QObject
         for (QChar d : QString::number(value))
             click(QStringLiteral("passwordKey_") + d);
     }
+    // Pulled down as the main screen's logo does, without the bouncing
+    // slide (the render would catch it on the way).
     void openPage()
     {
-        QMetaObject::invokeMethod(page(), "slideDownAccessPage");
+        QMetaObject::invokeMethod(page(), "showAccessPage");
         QTRY_COMPARE(page()->property("y").toInt(), 0);
+    }
+    // The event log shows its rows a second after it opens: that second
+    // is not waited for here.
+    void eventLogFetched()
+    {
+        QObject *timer = screen()->findChild<QObject *>("openTimer");
+        QVERIFY(timer);
+        if (timer->property("running").toBool()) {
+            timer->setProperty("running", false);
+            QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
+        }
+        QVERIFY(shown("refreshButton"));
     }
     int screenChanges() const { return g_messages.filter(QRegularExpression("^setNextScreen ")).size(); }
     QStringList takeWarnings()
@@ -210,6 +248,15 @@ private slots:
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
+        // The statistics screen's figures.
+        DrinkMetrics.init();
+        DrinkMetrics.initRecipeAndProductMetric();
+        // The shipped ending-sequence banner, where tools/makeroot puts it
+        // (the enjoy screen ends a service session).
+        const QString overlays = AppPaths.contentImagesOverlaysWorkingGet(false);
+        QDir().mkpath(overlays);
+        for (const QFileInfo &png : QDir(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/overlays").entryInfoList({"*.png"}))
+            QVERIFY(QFile::copy(png.filePath(), overlays + png.fileName()));
         // Notices with long texts, so the renderings show full rows.
         for (const char *e : {"LossOfCommError", "FillTimeTooLong", "RinseRecommended", "CoreTempAlert"})
             EventManager.activate(e);
@@ -232,6 +279,9 @@ private slots:
     }
     void init()
     {
+        // The cases without rows are English; the others set their language.
+        if (!QTest::currentDataTag())
+            setLanguage("en_US");
         g_messages.clear();
         TestRoot::capturedWarnings().clear();
         if (Password.accessLevel() != P::CUSTOMER)
@@ -271,17 +321,14 @@ private slots:
             QCOMPARE(ViewManager.currentScreenId(), id);
             QVERIFY(screen());
         }
-        // The event log fetches its rows a moment after it opens.
         if (id == "UI_EVENTS_LOG")
-            QTRY_VERIFY_WITH_TIMEOUT(shown("refreshButton"), 5000);
+            eventLogFetched();
         render(id.mid(3).toLower() + "_" + language);
-        QStringList unfit;
-        unfitTexts(view->contentItem(), QRectF(0, 0, 1280, 800), unfit);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        // The machine-settings tabs of the shell, each rendered and checked;
-        // the tabs of other subsystems have their own tests.
+        // Every machine-settings tab, rendered and checked.
         if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN") {
             QQuickItem *tabs = item("tabList");
             const int count = tabs->property("count").toInt();
@@ -291,15 +338,11 @@ private slots:
                 QQuickItem *page = root()->findChild<QQuickItem *>("tabLoader")->property("item").value<QQuickItem *>();
                 QVERIFY(page);
                 const QString name = page->objectName();
-                if (name != "uiMachineSettings_ServiceInfo" && name != "uiMachineSettings_FactoryReset") {
-                    takeWarnings();
-                    continue;
-                }
                 render(name.mid(2).toLower() + "_" + language);
-                unfitTexts(view->contentItem(), QRectF(0, 0, 1280, 800), unfit);
-                QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join('\n')));
+                const QStringList tabUnfit = RootWindowFixture::unfitTexts(view);
+                QVERIFY2(tabUnfit.isEmpty(), qPrintable(name + ": " + tabUnfit.join('\n')));
                 const QStringList tabWarnings = takeWarnings();
-                QVERIFY2(tabWarnings.isEmpty(), qPrintable(tabWarnings.join('\n')));
+                QVERIFY2(tabWarnings.isEmpty(), qPrintable(name + ": " + tabWarnings.join('\n')));
             }
         }
 
@@ -337,40 +380,12 @@ private slots:
             qInfo().noquote() << "built screens outside this tour (their own tests cover them):" << missing.join(", ");
     }
 
-    // The access page's buttons: each leads to its screen and the page goes
-    // away with it; a screen not built yet is refused and the page stays.
-    void accessPageButtons_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("Care And Cleaning") << "bCareAndCleaning" << "UI_CARE_AND_CLEANING_MAIN";
-        QTest::newRow("Active Notices") << "bActiveNotices" << "UI_ACTIVE_NOTICES";
-    }
-    void accessPageButtons()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, target);
-        openPage();
-        click(button);
-        if (built(target)) {
-            QCOMPARE(ViewManager.currentScreenId(), target);
-            QTRY_COMPARE(page()->property("y").toInt(), -800);
-            QVERIFY(!ViewManager.serviceAccessGet());
-            takeWarnings(); // a later part's screen with its services absent
-        } else {
-            QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-            QCOMPARE(page()->property("y").toInt(), 0);
-            const QStringList warnings = takeWarnings();
-            QCOMPARE(warnings.size(), 1);
-            QVERIFY2(warnings.first().contains(target), qPrintable(warnings.first()));
-            render("accesspage_refused");
-        }
-    }
-
-    // Advanced: the keypad, a service code, the setup menu; Back to the
-    // customer screen ends the service level, so the next person gets the
-    // keypad again.
-    void serviceLevelEndsOnTheCustomerScreen()
+    // Advanced: the keypad, a service code, the setup menu. Back leads to
+    // the main screen with the level kept: the page pulled down again goes
+    // straight to the setup menu. Sliding the page up ends the level, and so
+    // does a customer's drink (the screens of a beverage), so the next person
+    // gets the keypad again; in factory mode the level stays.
+    void serviceLevelOnTheMainScreen()
     {
         openPage();
         click("bAdvanced");
@@ -381,17 +396,89 @@ private slots:
         QTRY_COMPARE(page()->property("y").toInt(), -800);
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QCOMPARE(Password.accessLevel(), P::SERVICE);
+        openPage();
+        click("bAdvanced");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QTRY_COMPARE(page()->property("y").toInt(), -800);
+        click("screenBackArrow");
+        // The page slid up by its strip.
+        openPage();
+        click("bottomStrip");
+        QTRY_COMPARE(page()->property("y").toInt(), -800);
         QCOMPARE(Password.accessLevel(), P::CUSTOMER);
-        QCOMPARE(page()->property("state").toString(), QString("slideUpAccessPage"));
         openPage();
         click("bAdvanced");
         QVERIFY(shown("passwordKeypad"));
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        // In factory mode the level outlives the customer screen.
+        // A drink: the enjoy screen that ends one.
+        typeCode(code(P::PASSWORD_SERVICE));
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        click("screenBackArrow");
+        QCOMPARE(Password.accessLevel(), P::SERVICE);
+        ViewManager.setCurrentScreen("UI_MAIN_ENJOY_SCREEN");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_ENJOY_SCREEN"));
+        QCOMPARE(Password.accessLevel(), P::CUSTOMER);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        // In factory mode the level outlives the customer screens.
         Password.setAccessLevel(P::FACTORY);
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        ViewManager.setCurrentScreen("UI_MAIN_ENJOY_SCREEN");
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
         QCOMPARE(Password.accessLevel(), P::FACTORY);
+    }
+
+    // The event log by touch, as the notice screens lead to it: the
+    // engineering code on the access page, Back from the setup menu, the page
+    // pulled down again, Active Notices, Notice History, whose "Event Log"
+    // button shows at the engineering level only; Back returns to the
+    // notices.
+    void eventLogByTouch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("buttonText");
+        QTest::newRow("en_US") << "en_US" << "Event Log";
+        QTest::newRow("es_US") << "es_US" << "Registro de eventos";
+        QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Journal des événements");
+    }
+    void eventLogByTouch()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, buttonText);
+        setLanguage(language);
+        openPage();
+        click("bAdvanced");
+        typeCode(code(P::PASSWORD_ENGINEERING));
+        QCOMPARE(Password.accessLevel(), P::ENGINEERING);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QTRY_COMPARE(page()->property("y").toInt(), -800);
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QCOMPARE(Password.accessLevel(), P::ENGINEERING);
+        openPage();
+        click("bActiveNotices");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
+        QTRY_COMPARE(page()->property("y").toInt(), -800);
+        click("noticeHistoryButton");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_NOTICE_HISTORY"));
+        QTRY_VERIFY(shown("eventLogButton"));
+        QCOMPARE(item("eventLogButton")->property("textOnButton").toString(), buttonText);
+        click("eventLogButton");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_EVENTS_LOG"));
+        eventLogFetched();
+        render("eventlog_by_touch_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
+        QCOMPARE(Password.accessLevel(), P::ENGINEERING);
+        // Below the engineering level the notice history has no way there.
+        Password.setAccessLevel(P::TECHNICIAN);
+        ViewManager.setCurrentScreen("UI_ACTIVE_NOTICES");
+        click("noticeHistoryButton");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_NOTICE_HISTORY"));
+        QVERIFY(shown("refreshButton"));
+        QVERIFY(!shown("eventLogButton"));
     }
 
     // A rise of the level opens the setup menu whether or not the keypad
@@ -423,37 +510,102 @@ private slots:
         render("accesspage");
     }
 
-    // The setup menu's buttons: each leads to its screen, or, while that
-    // screen is not built, stays with one warning and keeps the button.
-    void setupMenuButtons_data()
+    // Opens a menu: the access page at the customer level, or the setup
+    // menu at the technician level; "Update Available" shows on the access
+    // page when the scheduler reports new software.
+    void openMenu(const QString &menu, bool updateAvailable)
     {
+        standIns->findChild<QObject *>("Scheduler")->setProperty("softwareAvailable", updateAvailable);
+        if (menu == "access page") {
+            openPage();
+        } else {
+            Password.setAccessLevel(P::TECHNICIAN);
+            QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        }
+    }
+
+    // Every button of the menus, in the three languages: it leads to its
+    // screen, or shows what it opens on the page; a button waiting for its
+    // screen is refused with one warning and the user stays. A button whose
+    // screen is missing and is not on the waiting list fails, and so does a
+    // listed one whose screen is now in the program.
+    void menuButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
-        QTest::newRow("Recipes") << "bBeverageLibrarySetup" << "UI_RECIPE_SETUP_MAIN_SCREEN";
-        QTest::newRow("Product Setup") << "bProductSetup" << "UI_SETUP_PRODUCT_MAIN_SCREEN";
-        QTest::newRow("Machine Settings") << "bMachineSettings" << "UI_SETUP_MACHSETTINGS_MAIN_SCREEN";
-        QTest::newRow("Service") << "bDiagnostics" << "UI_SETUP_SERVICE_SCREEN";
-        QTest::newRow("Statistics") << "bStatistics" << "UI_STATISTICS_MAIN";
-        QTest::newRow("Regional Settings") << "bDateTime" << "UI_SETUP_DATE_TIME_SCREEN";
-        QTest::newRow("Reminders") << "bReminders" << "UI_REMINDERS_MAIN_SCREEN";
-        QTest::newRow("Your Brand") << "bCustomize" << "UI_CUSTOMIZE_MAIN_SCREEN";
+        for (const char *language : kLanguages)
+            for (const MenuButton &b : kMenuButtons)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(language, b.button))) << language << b.menu << b.button << b.target;
     }
-    void setupMenuButtons()
+    void menuButtons()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, menu);
         QFETCH(QString, button);
         QFETCH(QString, target);
-        Password.setAccessLevel(P::TECHNICIAN);
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage(language);
+        openMenu(menu, button == "bSpecial");
+        const QString menuScreen = menu == "access page" ? "UI_MAIN_SCREEN" : "UI_SETUP_MAIN_SCREEN";
+        QVERIFY(takeWarnings().isEmpty());
         click(button);
-        if (built(target)) {
-            QCOMPARE(ViewManager.currentScreenId(), target);
-            takeWarnings(); // a later part's screen with its services absent
-        } else {
-            QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        if (!target.startsWith("UI_")) {
+            QVERIFY2(shown(target), qPrintable(button + " shows no " + target));
+            QCOMPARE(ViewManager.currentScreenId(), menuScreen);
+            page()->setProperty("cleanScreenActive", false);
+            return;
+        }
+        bool waiting = false;
+        for (const WaitingButton &w : waitingButtons())
+            waiting = waiting || (w.button == button && w.screen == target);
+        if (waiting) {
+            QVERIFY2(!built(target), qPrintable(target + " is in the program now: remove " + button
+                                                + " from \"Buttons waiting for their screen\" in docs/architecture.md"));
+            QCOMPARE(ViewManager.currentScreenId(), menuScreen);
+            if (menu == "access page")
+                QCOMPARE(page()->property("y").toInt(), 0);
             QVERIFY(shown(button));
             const QStringList warnings = takeWarnings();
             QCOMPARE(warnings.size(), 1);
             QVERIFY2(warnings.first().contains(target), qPrintable(warnings.first()));
+            return;
+        }
+        QVERIFY2(built(target), qPrintable(button + " leads to " + target + ", which is not in the program: add the button to "
+                                           "\"Buttons waiting for their screen\" in docs/architecture.md"));
+        QCOMPARE(ViewManager.currentScreenId(), target);
+        if (menu == "access page") {
+            QTRY_COMPARE(page()->property("y").toInt(), -800);
+            QVERIFY(!ViewManager.serviceAccessGet());
+        }
+        QVERIFY(screen());
+        const QStringList warnings = takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The tour's table holds every button the menus show, and the waiting
+    // list names only buttons of it.
+    void everyMenuButtonToured()
+    {
+        QStringList tabled;
+        for (const MenuButton &b : kMenuButtons)
+            tabled << b.button;
+        QStringList shown;
+        openMenu("access page", true);
+        shownButtons(qobject_cast<QQuickItem *>(page()), shown);
+        page()->setProperty("state", "slideUpAccessPage");
+        openMenu("setup menu", false);
+        shownButtons(screen(), shown);
+        shown.removeAll("screenBackArrow");
+        for (const QString &b : shown)
+            QVERIFY2(tabled.contains(b), qPrintable(b + " is not in the tour"));
+        const QList<WaitingButton> waiting = waitingButtons();
+        QVERIFY(!waiting.isEmpty());
+        for (const WaitingButton &w : waiting) {
+            bool listed = false;
+            for (const MenuButton &b : kMenuButtons)
+                listed = listed || (w.button == b.button && w.screen == b.target && w.menu == b.menu);
+            QVERIFY2(listed, qPrintable(w.button + " (" + w.menu + ", " + w.screen + ") is no button of the menus"));
         }
     }
 
@@ -470,7 +622,7 @@ private slots:
                                   Q_ARG(QVariant, true));
         QMetaObject::invokeMethod(box, "closeDialog");
         ViewManager.setCurrentScreen("UI_EVENTS_LOG");
-        QTRY_VERIFY_WITH_TIMEOUT(shown("exportButton"), 5000);
+        eventLogFetched();
         click("exportButton");
         QVERIFY(box->property("visible").toBool());
         QCOMPARE(box->property("title").toString(), QString("Export Complete"));
