@@ -380,6 +380,22 @@ private slots:
             qInfo().noquote() << "built screens outside this tour (their own tests cover them):" << missing.join(", ");
     }
 
+    // From the customer level: Advanced, the keypad, a code, the setup menu
+    // (the page gone), and Back to the main screen with the level kept.
+    void codeAndBack(P::enum_Passwords name, P::enum_accessLevel level)
+    {
+        openPage();
+        click("bAdvanced");
+        QVERIFY(shown("passwordKeypad"));
+        typeCode(code(name));
+        QCOMPARE(Password.accessLevel(), level);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QTRY_COMPARE(page()->property("y").toInt(), -800);
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QCOMPARE(Password.accessLevel(), level);
+    }
+
     // Advanced: the keypad, a service code, the setup menu. Back leads to
     // the main screen with the level kept: the page pulled down again goes
     // straight to the setup menu. Sliding the page up ends the level, and so
@@ -387,16 +403,7 @@ private slots:
     // gets the keypad again; in factory mode the level stays.
     void serviceLevelOnTheMainScreen()
     {
-        openPage();
-        click("bAdvanced");
-        QVERIFY(shown("passwordKeypad"));
-        typeCode(code(P::PASSWORD_SERVICE));
-        QCOMPARE(Password.accessLevel(), P::SERVICE);
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        QTRY_COMPARE(page()->property("y").toInt(), -800);
-        click("screenBackArrow");
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        QCOMPARE(Password.accessLevel(), P::SERVICE);
+        codeAndBack(P::PASSWORD_SERVICE, P::SERVICE);
         openPage();
         click("bAdvanced");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
@@ -407,15 +414,8 @@ private slots:
         click("bottomStrip");
         QTRY_COMPARE(page()->property("y").toInt(), -800);
         QCOMPARE(Password.accessLevel(), P::CUSTOMER);
-        openPage();
-        click("bAdvanced");
-        QVERIFY(shown("passwordKeypad"));
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         // A drink: the enjoy screen that ends one.
-        typeCode(code(P::PASSWORD_SERVICE));
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        click("screenBackArrow");
-        QCOMPARE(Password.accessLevel(), P::SERVICE);
+        codeAndBack(P::PASSWORD_SERVICE, P::SERVICE);
         ViewManager.setCurrentScreen("UI_MAIN_ENJOY_SCREEN");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_ENJOY_SCREEN"));
         QCOMPARE(Password.accessLevel(), P::CUSTOMER);
@@ -446,15 +446,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, buttonText);
         setLanguage(language);
-        openPage();
-        click("bAdvanced");
-        typeCode(code(P::PASSWORD_ENGINEERING));
-        QCOMPARE(Password.accessLevel(), P::ENGINEERING);
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        QTRY_COMPARE(page()->property("y").toInt(), -800);
-        click("screenBackArrow");
-        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        QCOMPARE(Password.accessLevel(), P::ENGINEERING);
+        codeAndBack(P::PASSWORD_ENGINEERING, P::ENGINEERING);
         openPage();
         click("bActiveNotices");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
