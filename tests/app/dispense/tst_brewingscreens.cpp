@@ -594,8 +594,8 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         advance(2000);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
+    void enjoyBackToEnglish() { setLanguage("en_US"); }
 
     // Where the enjoy screen goes, by auto-brew and the customisation settings.
     void enjoyTarget_data()
