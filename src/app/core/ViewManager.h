@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QLinkedList>
 #include <QMap>
 #include <QObject>
@@ -49,17 +51,17 @@ public:
     // service exists; an empty function means "no such service": its
     // query reads as the default noted here and its notice is dropped.
     struct Services {
-        std::function<void(const QStringList &)> setCategoryList;   // template "Product Categories"
-        std::function<bool()> schedulerEnabled;                     // false
-        std::function<void()> schedulerInitCheck;
-        std::function<bool()> schedulerMachineOff;                  // false
-        std::function<bool()> schedulerPasswordToExitEnabled;       // false
-        std::function<void()> usbManagerInit;
-        std::function<void()> refreshRecipeAndProductLocale;        // recipe then product texts
-        std::function<void()> refreshMessageCenterText;
-        std::function<bool()> uiLoggingEnabled;                     // true
+        Seam_c<void(const QStringList &)> setCategoryList{"ViewManager.setCategoryList <- products"}; // template "Product Categories"
+        Seam_c<bool()> schedulerEnabled{"ViewManager.schedulerEnabled <- system supervision"}; // false
+        Seam_c<void()> schedulerInitCheck{"ViewManager.schedulerInitCheck <- system supervision"};
+        Seam_c<bool()> schedulerMachineOff{"ViewManager.schedulerMachineOff <- system supervision"}; // false
+        Seam_c<bool()> schedulerPasswordToExitEnabled{"ViewManager.schedulerPasswordToExitEnabled <- system supervision"}; // false
+        Seam_c<void()> usbManagerInit{"ViewManager.usbManagerInit <- USB import/export"};
+        Seam_c<void()> refreshRecipeAndProductLocale{"ViewManager.refreshRecipeAndProductLocale <- recipes"}; // recipe then product texts
+        Seam_c<void()> refreshMessageCenterText{"ViewManager.refreshMessageCenterText <- system supervision"};
+        Seam_c<bool()> uiLoggingEnabled{"ViewManager.uiLoggingEnabled <- event registry"}; // true
         // Writes one UI-navigation row to the event log.
-        std::function<void(int count, const QString &screenId)> logUiNavigation;
+        Seam_c<void(int count, const QString &screenId)> logUiNavigation{"ViewManager.logUiNavigation <- event log"};
     };
 
     static const QString SCREEN_MAIN;       // "UI_MAIN_SCREEN"

@@ -52,6 +52,12 @@ Recipe_c::Services &Recipe_c::services()
     return s;
 }
 
+namespace {
+// Built with the program, so its seams are in the wiring inventory whether
+// or not anything has filled them yet.
+[[maybe_unused]] const Recipe_c::Services &g_servicesAtLoad = Recipe_c::services();
+} // namespace
+
 QStringList Recipe_c::defaultSizeLabels()
 {
     if (services().sizeLabelsDefault)
