@@ -106,6 +106,10 @@ void ViewManager_c::registerConsoleCommand()
     quelm::test_message()->registerCommand(QStringLiteral("^view tap "), [](const QString &rest) {
         ViewManager.tap(rest.trimmed());
     });
+    // What the shown window displays, one log line.
+    quelm::test_message()->registerCommand(QStringLiteral("^view texts$"), [](const QString &) {
+        qDebug().noquote() << "view texts:" << ViewManager.visibleTexts().join(QStringLiteral(" | "));
+    });
 }
 
 namespace {
@@ -121,7 +125,25 @@ QQuickItem *visibleItemNamed(QQuickItem *in, const QString &name)
     }
     return nullptr;
 }
+
+void collectVisibleTexts(QQuickItem *item, QStringList &texts)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText"))
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectVisibleTexts(child, texts);
+}
 } // namespace
+
+QStringList ViewManager_c::visibleTexts() const
+{
+    QStringList texts;
+    if (m_view)
+        collectVisibleTexts(m_view->contentItem(), texts);
+    return texts;
+}
 
 bool ViewManager_c::tap(const QString &objectName)
 {

@@ -132,6 +132,9 @@ public:
     // visible item of the shown window with that object name; false when
     // no window is shown or no such item is visible.
     bool tap(const QString &objectName);
+    // The texts the shown window displays (visible text items, in item
+    // order), for scripts and end-to-end tests ("view texts").
+    QStringList visibleTexts() const;
 
     // Screen changes since start (the UI-navigation row count).
     static int screenUpdateCount();
