@@ -575,8 +575,11 @@ void Recipe_c::readyForUseUpdate(Recipe_c *recipe)
     Recipe_c *target = recipe ? recipe : this;
     if (QThread::currentThread() != target->thread()) {
         // The machine model, products and stores belong to the GUI thread:
-        // the computation and its signal happen there.
-        QMetaObject::invokeMethod(target, [target] { target->computeReadiness(); }, Qt::BlockingQueuedConnection);
+        // the computation and its signal happen there, queued and not waited
+        // for. A caller of another thread reads the flags as the GUI thread
+        // last set them (they are atomic); waiting would deadlock a caller
+        // that holds the recipe-list mutex while the GUI thread reloads.
+        QMetaObject::invokeMethod(target, [target] { target->computeReadiness(); }, Qt::QueuedConnection);
         return;
     }
     target->computeReadiness();

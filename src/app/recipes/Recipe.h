@@ -184,7 +184,8 @@ public:
     Q_INVOKABLE bool areRecipeVolumesCorrect() const;
 
     // Readiness: computed on the GUI thread. A caller on another thread (a
-    // remote order) waits while the GUI thread computes it.
+    // remote order) queues the computation there and reads the flags as
+    // they stand (atomic, kept current by the GUI thread); it never waits.
     void readyForUseUpdate(Recipe_c *recipe);
     Q_INVOKABLE void updateThisReadyForUse() { readyForUseUpdate(this); }
     bool getReadyForUse() const { return m_readyForUse; }
