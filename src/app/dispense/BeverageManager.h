@@ -103,6 +103,11 @@ public:
     static DrinkMetrics_c::struct_RecipeFacts recipeFacts(const Recipe_c *recipe);
     // Brew cycles for a grind weight: ceil(grams / 45), 0 for none.
     static quint8 cycleCount(float grindWeight);
+    // A value in tenths for a board field (grind weight, dwell time, brew
+    // rate): a value that stands for one decimal (21.3) is that many tenths
+    // exactly (213), further digits are cut (21.39 gives 213); held at 0 and
+    // 65535.
+    static quint16 tenths16(float value, const char *what);
 
     // For tests and the console.
     bool startPendingGet() const { return startPending; }
