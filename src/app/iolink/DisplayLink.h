@@ -60,6 +60,23 @@ public:
     };
     Q_ENUM(enum_AutoCleanOperationMode)
 
+    // Optional hardware of element 501 (installed features): the board
+    // reports each id with its status; the display switches the two cup
+    // lights through ids 2 and 3.
+    enum enum_DspLnk_FeatureId : quint8 {
+        DSPLNK_FEATURE_ID_CHILLER = 0,
+        DSPLNK_FEATURE_ID_INLINE_HEATER = 1,
+        DSPLNK_FEATURE_ID_CUP_LED_1_UNUSED = 2,
+        DSPLNK_FEATURE_ID_CUP_LED_2_UNUSED = 3,
+        DSPLNK_FEATURE_ID_AUTO_CLEAN_IN_PLACE = 4,
+        DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE = 5,
+        DSPLNK_FEATURE_ID_LOW_POWER_MODE = 6,
+        DSPLNK_FEATURE_ID_DIRECT_HOT_WATER_VALVE = 7,
+        DSPLNK_FEATURE_ID_MAX = 8,
+        DSPLNK_FEATURE_ID_ALL = 255
+    };
+    Q_ENUM(enum_DspLnk_FeatureId)
+
     // Volume codes sent in place of a volume.
     const quint16 OPERATION_EMPTY = 0xFFF0;
     const quint16 OPERATION_LOW_SENSOR = 0xFFF1;
