@@ -125,24 +125,23 @@ QQuickItem *visibleItemNamed(QQuickItem *in, const QString &name)
     }
     return nullptr;
 }
+} // namespace
 
-void collectVisibleTexts(QQuickItem *item, QStringList &texts)
+QStringList ViewManager_c::visibleTexts(QQuickItem *item)
 {
+    QStringList texts;
     if (!item || !item->isVisible() || item->opacity() == 0)
-        return;
+        return texts;
     if (item->inherits("QQuickText"))
         texts << item->property("text").toString();
     for (QQuickItem *child : item->childItems())
-        collectVisibleTexts(child, texts);
+        texts << visibleTexts(child);
+    return texts;
 }
-} // namespace
 
 QStringList ViewManager_c::visibleTexts() const
 {
-    QStringList texts;
-    if (m_view)
-        collectVisibleTexts(m_view->contentItem(), texts);
-    return texts;
+    return m_view ? visibleTexts(m_view->contentItem()) : QStringList();
 }
 
 bool ViewManager_c::tap(const QString &objectName)

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QQuickItem;
 class QQuickReload_c;
 
 // The screen navigator: one full-screen page at a time, by string id. Owns
@@ -133,8 +134,10 @@ public:
     // no window is shown or no such item is visible.
     bool tap(const QString &objectName);
     // The texts the shown window displays (visible text items, in item
-    // order), for scripts and end-to-end tests ("view texts").
+    // order), for scripts and end-to-end tests ("view texts"); the same of
+    // an item and its children.
     QStringList visibleTexts() const;
+    static QStringList visibleTexts(QQuickItem *item);
 
     // Screen changes since start (the UI-navigation row count).
     static int screenUpdateCount();
