@@ -49,6 +49,7 @@
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 #include "Version.h"
+#include "WiringInventory.h"
 
 #include <QDate>
 #include <QDebug>
@@ -57,6 +58,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QQmlEngine>
 #include <QThread>
 #include <QTimer>
@@ -277,9 +279,10 @@ void initScreens()
         RecipeController.refreshLocale();
         ProductController.refreshLocale();
     };
-    ViewManagerUtility_c::Services utility;
-    utility.isSimulation = []() { return AppVersion.isSimulation(); };
-    ViewManagerUtility.setServices(utility);
+    ViewManagerUtility.services().isSimulation = []() { return AppVersion.isSimulation(); };
+    // (The customisation store is read at step 19: here this is 0 and the
+    // dialog time-out starts at its default.)
+    ViewManagerUtility.services().setupScreenSaverTimeout = [] { return int(CustomizeUI.getScreenSaverTimeoutSetup()); };
     const QString templateName = ViewManagerUtility.init();
     qDebug() << "templateName " << templateName;
     ViewManager.init(templateName);
@@ -291,7 +294,9 @@ void initContent()
 {
     CustomizeUI.init();
     CustomizeUI.checkVideoFiles();
-    // Recipes without size names of their own take the customised ones.
+    // Recipes without size names of their own take the customised ones;
+    // a recipe's missing size keys get the default names.
+    Recipe_c::services().sizeLabelsDefault = [] { return CustomizeUI.defaultSizeLabels(); };
     Recipe_c::services().sizeLabelsLine1Hot = [] { return CustomizeUI.sizeLabels(false); };
     Recipe_c::services().sizeLabelsLine1Iced = [] { return CustomizeUI.sizeLabels(true); };
 }
@@ -343,6 +348,22 @@ void initHoppers()
         return ControlBoard.machSettingsHopperLevelMonitoringGet(uint(position));
     };
     HopperManager.services().levelStatus = [](int position) { return int(ControlBoard.hopperLevelStatusGet(position)); };
+    // The products of the user-enabled coffee and iced-coffee recipes, for
+    // the hopper mismatch test (asked once the recipe library is up).
+    HopperManager.services().enabledCoffeeRecipeProductIds = [] {
+        QStringList ids;
+        for (int category : {int(Recipe_c::CATEGORY_COFFEE), int(Recipe_c::CATEGORY_ICED_COFFEE)}) {
+            for (QObject *item : RecipeController.recipesByCategory(category)) {
+                const auto *recipe = qobject_cast<const Recipe_c *>(item);
+                if (!recipe || !recipe->enabledUser())
+                    continue;
+                for (const Product_c *product : {recipe->recipeProduct(), recipe->recipeProduct2()})
+                    if (product)
+                        ids << product->productId();
+            }
+        }
+        return ids;
+    };
     HopperManager.init();
     ControlBoard.services().hopperEnabled = [](int position) { return HopperManager.enabledGet(true, position); };
 }
@@ -378,10 +399,33 @@ void initRecipeHoppers()
                      &RecipeController, &RecipeController_c::slotUpdateHopperStatus);
 }
 
-// Step 22: the drink statistics find the products of their rows by name.
+// Step 22: the drink statistics find the recipes and products of their rows
+// in the libraries (by the names the rows keep), the names of the recipe ids
+// of the reports, the link's recipe list, and the operator's cup labels.
 void initStatisticsLookups()
 {
-    DrinkMetrics.services().productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
+    auto &statistics = DrinkMetrics.services();
+    statistics.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
+        const Recipe_c *recipe = RecipeController.recipeFromId(RecipeController.recipeIdFromName(name));
+        if (!recipe)
+            return false;
+        facts = BeverageManager_c::recipeFacts(recipe);
+        return true;
+    };
+    statistics.recipeNameFromId = [](const QString &recipeId) {
+        const Recipe_c *recipe = RecipeController.recipeFromId(recipeId);
+        return recipe ? recipe->name() : QString();
+    };
+    statistics.linkRecipeIds = [] {
+        // The list's recipes live while its mutex is held.
+        QMutexLocker lock(recipeListMutexGet());
+        QStringList ids;
+        for (const Recipe_c *recipe : RecipeController.recipeListQUELMlink())
+            ids << recipe->recipeId();
+        return ids;
+    };
+    statistics.sizeLabels = [] { return CustomizeUI.sizeLabels(false); };
+    statistics.productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
         const Product_c *product = ProductController.productFromId(ProductController.productIdFromName(name));
         if (!product)
             return false;
@@ -588,6 +632,8 @@ void registerConsoleCommands()
     console->registerCommand(QStringLiteral("^log filter "), [](const QString &rest) {
         quelm::logging_filter_command(rest);
     });
+    // "wiring": every seam of the program, filled or empty.
+    WiringInventory_c::registerConsoleCommand();
     // "reports export yyyy-MM-dd yyyy-MM-dd": the statistics screen's report
     // export to the stick, for a technician at the console.
     console->registerCommand(QStringLiteral("^reports export "), [](const QString &rest) {
@@ -600,6 +646,13 @@ void registerConsoleCommands()
         ImportExport.generateReports(days.at(0), days.at(1));
         ImportExport.exportReports(AppPaths.databaseUrl(), AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
     });
+}
+
+// Step 27: the seams filled at the end of start-up, and those still empty
+// (each waits for a subsystem not built yet, see docs/architecture.md).
+void logWiring()
+{
+    qDebug().noquote() << WiringInventory_c::summary();
 }
 
 // Step 27: tell the boot splash to go away.
@@ -665,6 +718,7 @@ int main(int argc, char **argv)
     installQuitHooks(app);
     registerConsoleCommands();
     releaseBootSplash();
+    logWiring();
 
     qDebug() << "Starting app.exec()";
     g_eventLoopRunning = true;

@@ -50,14 +50,7 @@ QObject *servicePage(QQuickReload_c *view)
 
 QStringList visibleTexts(QQuickItem *item)
 {
-    QStringList texts;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return texts;
-    if (item->inherits("QQuickText"))
-        texts << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        texts << visibleTexts(child);
-    return texts;
+    return ViewManager_c::visibleTexts(item);
 }
 
 QQuickItem *findItem(QQuickItem *item, const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -182,6 +184,8 @@ public:
     QVariantList sizeLabelsLine1Iced() const { return m_SizeLabelsLine1Iced; }
     // The size names of a recipe without names of its own.
     QStringList sizeLabels(bool iced) const;
+    // The five default size names ("Small" ... "Carafe").
+    const QStringList &defaultSizeLabels() const { return sizeLabelsDefault; }
     QStringList cupImages() const;
     QString getSizeLabelsLinesPerLangHot(int size, const QString &languageCode) const;
     QString getSizeLabelsLinesPerLangIced(int size, const QString &languageCode) const;
@@ -369,7 +373,7 @@ private:
     quint16 m_RecipeImageHeight = 0;
     const QStringList sizeLabelsDefault;
 
-    std::function<bool()> m_remoteEnabled;
+    Seam_c<bool()> m_remoteEnabled{"CustomizeUI.remoteEnabledSource <- remote ordering"};
 };
 
 extern CustomizeUI_c CustomizeUI;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
@@ -119,7 +121,7 @@ private:
     bool m_GroupSaveActive = false;
     const QStringList dayOfWeek;
     Clock m_clock;
-    MachineEventSink m_machineEvent;
+    Seam_c<void(const QString &eventName)> m_machineEvent{"DateTime.machineEventSink <- event registry"};
     void registerConsoleCommand();
     int m_minutePeriod = minutePeriodMs;
 };

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -175,7 +177,7 @@ private:
     // thread sanitizer sees it).
     mutable std::recursive_mutex m_recordLock;
     RestartHandler m_restartHandler;
-    std::function<void()> m_drinkStatisticsCloser;
+    Seam_c<void()> m_drinkStatisticsCloser{"Model.drinkStatisticsCloser <- drink statistics"};
     std::atomic<bool> m_identityReadFailed{false};
     QTimer *m_identityRetryTimer = nullptr;
 };

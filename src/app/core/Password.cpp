@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "Installation.h"
 #include "TestMessage.h"
+#include "WiringInventory.h"
 
 #include <QDebug>
 #include <QFile>
@@ -27,6 +28,49 @@ const QStringList statisticsFiles = {QStringLiteral("DrinkMetricsDatabase.sqlite
                                      QStringLiteral("DrinkSummaryDayPart.csv")};
 const QStringList quelmLinkFiles = {QStringLiteral("QuelmLink_db.sqlite")};
 
+// The keypad commands that reach a service, by the table that holds them,
+// with the service that fills each (wiring inventory).
+struct CommandSeam {
+    Password_c::enum_Passwords code;
+    const char *name;
+};
+using P = Password_c;
+const CommandSeam commandSeams[] = {
+    {P::PASSWORD_AUTOBREW, "Password.PASSWORD_AUTOBREW <- auto-brew"},
+    {P::PASSWORD_DEMOMODE, "Password.PASSWORD_DEMOMODE <- demo mode"},
+    {P::PASSWORD_COMMAND_CARE_RESET, "Password.PASSWORD_COMMAND_CARE_RESET <- care and cleaning"},
+    {P::PASSWORD_PRODUCT_HEADER_DV00, "Password.PASSWORD_PRODUCT_HEADER_DV00 <- identity"},
+    {P::PASSWORD_PRODUCT_HEADER_KM00, "Password.PASSWORD_PRODUCT_HEADER_KM00 <- identity"},
+    {P::PASSWORD_PRODUCT_HEADER_QZ00, "Password.PASSWORD_PRODUCT_HEADER_QZ00 <- identity"},
+    {P::PASSWORD_COMMAND_DELETE_EVENT_DB, "Password.PASSWORD_COMMAND_DELETE_EVENT_DB <- event log"},
+    {P::PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB, "Password.PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB <- care and cleaning"},
+    {P::PASSWORD_COMMAND_PACK_SOFT, "Password.PASSWORD_COMMAND_PACK_SOFT <- USB import/export"},
+    {P::PASSWORD_COMMAND_IO_BAUD_RATE_TAMLOW_IO, "Password.PASSWORD_COMMAND_IO_BAUD_RATE_TAMLOW_IO <- identity"},
+    {P::PASSWORD_COMMAND_IO_BAUD_RATE_DRAVEL_IO, "Password.PASSWORD_COMMAND_IO_BAUD_RATE_DRAVEL_IO <- identity"},
+    {P::PASSWORD_COMMAND_ENABLE_QUELMLINK_DEACTIVATE, "Password.PASSWORD_COMMAND_ENABLE_QUELMLINK_DEACTIVATE <- link application"},
+    {P::PASSWORD_COMMAND_ENABLE_QUELMLINK_DISABLE_DBLOG, "Password.PASSWORD_COMMAND_ENABLE_QUELMLINK_DISABLE_DBLOG <- connectivity link"},
+    {P::PASSWORD_COMMAND_ENABLE_QUELMLINK_ENABLE_DBLOG, "Password.PASSWORD_COMMAND_ENABLE_QUELMLINK_ENABLE_DBLOG <- connectivity link"},
+    {P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, "Password.PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG <- event registry"},
+    {P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, "Password.PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG <- event registry"},
+    {P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, "Password.PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE <- event registry"},
+    {P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, "Password.PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE <- event registry"},
+    {P::PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE, "Password.PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE <- care and cleaning"},
+    {P::PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE, "Password.PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE <- care and cleaning"},
+    {P::PASSWORD_COMMAND_ENABLE_SERVICE_DEBUG_MODE, "Password.PASSWORD_COMMAND_ENABLE_SERVICE_DEBUG_MODE <- machine model"},
+    {P::PASSWORD_COMMAND_DISABLE_SERVICE_DEBUG_MODE, "Password.PASSWORD_COMMAND_DISABLE_SERVICE_DEBUG_MODE <- machine model"},
+    {P::PASSWORD_COMMAND_ENABLE_LIGHTING_CONTROL, "Password.PASSWORD_COMMAND_ENABLE_LIGHTING_CONTROL <- machine model"},
+    {P::PASSWORD_COMMAND_DISABLE_LIGHTING_CONTROL, "Password.PASSWORD_COMMAND_DISABLE_LIGHTING_CONTROL <- machine model"},
+};
+const CommandSeam codeSeams[] = {
+    {P::PASSWORD_MODEL_CHANGE_208V_STEP1, "Password.PASSWORD_MODEL_CHANGE_208V_STEP1 <- identity"},
+    {P::PASSWORD_SERIAL_NUMBER_CHANGE_STEP1, "Password.PASSWORD_SERIAL_NUMBER_CHANGE_STEP1 <- identity"},
+    {P::PASSWORD_HACK, "Password.PASSWORD_HACK <- debug print"},
+};
+const CommandSeam databaseCloseSeams[] = {
+    {P::PASSWORD_COMMAND_DELETE_STATISTICS_DB, "Password.PASSWORD_COMMAND_DELETE_STATISTICS_DB close <- drink statistics"},
+    {P::PASSWORD_COMMAND_DELETE_QUELMLINK_DB, "Password.PASSWORD_COMMAND_DELETE_QUELMLINK_DB close <- connectivity link"},
+};
+
 } // namespace
 
 Password_c::Password_c(QObject *parent)
@@ -34,7 +78,15 @@ Password_c::Password_c(QObject *parent)
 {
     for (int &c : m_codes)
         c = -1;
+    for (const CommandSeam &s : commandSeams)
+        WiringInventory_c::add(QLatin1String(s.name), this, [this, code = s.code] { return bool(m_actions.value(code)); });
+    for (const CommandSeam &s : codeSeams)
+        WiringInventory_c::add(QLatin1String(s.name), this, [this, code = s.code] { return bool(m_codeActions.value(code)); });
+    for (const CommandSeam &s : databaseCloseSeams)
+        WiringInventory_c::add(QLatin1String(s.name), this, [this, code = s.code] { return bool(m_databaseClose.value(code)); });
 }
+
+Password_c::~Password_c() { WiringInventory_c::remove(this); }
 
 QString Password_c::settingKey(enum_Passwords name)
 {

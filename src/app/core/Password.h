@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -101,6 +103,7 @@ public:
     using CodeAction = std::function<void(quint16 code)>;
 
     explicit Password_c(QObject *parent = nullptr);
+    ~Password_c() override;
 
     // Reads the code table from the installation settings.
     void init();
@@ -198,11 +201,11 @@ private:
     QHash<QList<int>, Action> m_commandActions;
 
     int m_codes[PASSWORD_MAX]; // -1: not configured
-    Action m_watchDogStop;
-    Action m_watchDogStart;
-    Action m_technicianAccess;
-    std::function<bool()> m_demoModeSource;
-    std::function<bool()> m_autoBrewSource;
+    Seam_c<void()> m_watchDogStop{"Password.watchDogControl <- system supervision"};
+    Seam_c<void()> m_watchDogStart{"Password.watchDogControl <- system supervision"};
+    Seam_c<void()> m_technicianAccess{"Password.technicianAccessAction <- care and cleaning"};
+    Seam_c<bool()> m_demoModeSource{"Password.demoModeSource <- demo mode"};
+    Seam_c<bool()> m_autoBrewSource{"Password.autoBrewSource <- auto-brew"};
     QHash<int, Action> m_actions;
     QHash<int, CodeAction> m_codeActions;
     QHash<int, Action> m_databaseClose;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 
@@ -23,8 +25,8 @@ public:
 
     // What the start-up check asks of the system monitor; empty means absent.
     struct Services {
-        std::function<void()> stopWatchDawg;
-        std::function<void()> startWatchDawg;
+        Seam_c<void()> stopWatchDawg{"ScreenCapture.stopWatchDawg <- system supervision"};
+        Seam_c<void()> startWatchDawg{"ScreenCapture.startWatchDawg <- system supervision"};
     };
 
     explicit ScreenCapture_c(QObject *parent = nullptr);

@@ -106,6 +106,10 @@ void ViewManager_c::registerConsoleCommand()
     quelm::test_message()->registerCommand(QStringLiteral("^view tap "), [](const QString &rest) {
         ViewManager.tap(rest.trimmed());
     });
+    // What the shown window displays, one log line.
+    quelm::test_message()->registerCommand(QStringLiteral("^view texts$"), [](const QString &) {
+        qDebug().noquote() << "view texts:" << ViewManager.visibleTexts().join(QStringLiteral(" | "));
+    });
 }
 
 namespace {
@@ -122,6 +126,23 @@ QQuickItem *visibleItemNamed(QQuickItem *in, const QString &name)
     return nullptr;
 }
 } // namespace
+
+QStringList ViewManager_c::visibleTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return texts;
+    if (item->inherits("QQuickText"))
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << visibleTexts(child);
+    return texts;
+}
+
+QStringList ViewManager_c::visibleTexts() const
+{
+    return m_view ? visibleTexts(m_view->contentItem()) : QStringList();
+}
 
 bool ViewManager_c::tap(const QString &objectName)
 {

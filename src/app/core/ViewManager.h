@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QLinkedList>
 #include <QMap>
 #include <QObject>
@@ -11,6 +13,7 @@
 
 #include <functional>
 
+class QQuickItem;
 class QQuickReload_c;
 
 // The screen navigator: one full-screen page at a time, by string id. Owns
@@ -49,17 +52,17 @@ public:
     // service exists; an empty function means "no such service": its
     // query reads as the default noted here and its notice is dropped.
     struct Services {
-        std::function<void(const QStringList &)> setCategoryList;   // template "Product Categories"
-        std::function<bool()> schedulerEnabled;                     // false
-        std::function<void()> schedulerInitCheck;
-        std::function<bool()> schedulerMachineOff;                  // false
-        std::function<bool()> schedulerPasswordToExitEnabled;       // false
-        std::function<void()> usbManagerInit;
-        std::function<void()> refreshRecipeAndProductLocale;        // recipe then product texts
-        std::function<void()> refreshMessageCenterText;
-        std::function<bool()> uiLoggingEnabled;                     // true
+        Seam_c<void(const QStringList &)> setCategoryList{"ViewManager.setCategoryList <- products"}; // template "Product Categories"
+        Seam_c<bool()> schedulerEnabled{"ViewManager.schedulerEnabled <- system supervision"}; // false
+        Seam_c<void()> schedulerInitCheck{"ViewManager.schedulerInitCheck <- system supervision"};
+        Seam_c<bool()> schedulerMachineOff{"ViewManager.schedulerMachineOff <- system supervision"}; // false
+        Seam_c<bool()> schedulerPasswordToExitEnabled{"ViewManager.schedulerPasswordToExitEnabled <- system supervision"}; // false
+        Seam_c<void()> usbManagerInit{"ViewManager.usbManagerInit <- USB import/export"};
+        Seam_c<void()> refreshRecipeAndProductLocale{"ViewManager.refreshRecipeAndProductLocale <- recipes"}; // recipe then product texts
+        Seam_c<void()> refreshMessageCenterText{"ViewManager.refreshMessageCenterText <- system supervision"};
+        Seam_c<bool()> uiLoggingEnabled{"ViewManager.uiLoggingEnabled <- event registry"}; // true
         // Writes one UI-navigation row to the event log.
-        std::function<void(int count, const QString &screenId)> logUiNavigation;
+        Seam_c<void(int count, const QString &screenId)> logUiNavigation{"ViewManager.logUiNavigation <- event log"};
     };
 
     static const QString SCREEN_MAIN;       // "UI_MAIN_SCREEN"
@@ -130,6 +133,11 @@ public:
     // visible item of the shown window with that object name; false when
     // no window is shown or no such item is visible.
     bool tap(const QString &objectName);
+    // The texts the shown window displays (visible text items, in item
+    // order), for scripts and end-to-end tests ("view texts"); the same of
+    // an item and its children.
+    QStringList visibleTexts() const;
+    static QStringList visibleTexts(QQuickItem *item);
 
     // Screen changes since start (the UI-navigation row count).
     static int screenUpdateCount();

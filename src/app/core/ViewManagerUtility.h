@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,13 +22,14 @@ public:
 
     // Services of later subsystems the start-up reads; empty means absent.
     struct Services {
-        std::function<bool()> isSimulation;               // false
-        std::function<int()> setupScreenSaverTimeout;     // 0 (seconds)
+        Seam_c<bool()> isSimulation{"ViewManagerUtility.isSimulation <- versions"}; // false
+        Seam_c<int()> setupScreenSaverTimeout{"ViewManagerUtility.setupScreenSaverTimeout <- customisation"}; // 0 (seconds)
     };
 
     explicit ViewManagerUtility_c(QObject *parent = nullptr);
 
     void setServices(const Services &services) { m_services = services; }
+    Services &services() { return m_services; }
 
     // Start-up: dialog time-out, screen size; returns the template name.
     QString init();

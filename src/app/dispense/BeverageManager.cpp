@@ -88,6 +88,18 @@ quint16 BeverageManager_c::field16(double value, const char *what)
     return quint16(value);
 }
 
+quint16 BeverageManager_c::tenths16(float value, const char *what)
+{
+    // The float nearest to a one-decimal value lies a little below it as
+    // often as above (21.3 is 21.2999992...): ten times it is the whole
+    // number of tenths only when the float is that value's nearest one.
+    const double scaled = double(value) * 10.0;
+    const double nearest = std::round(scaled);
+    if (std::abs(nearest) <= 1e9 && float(nearest / 10.0) == value)
+        return field16(nearest, what);
+    return field16(scaled, what);
+}
+
 void BeverageManager_c::init()
 {
     if (!mptr_resendRecipeTimer) {
@@ -423,7 +435,7 @@ void BeverageManager_c::sendGrindWeight(quint8 factor)
     float weight = getTotalGrindWeight();
     if (factor != 0)
         weight /= factor;
-    sendData4(ELEMENT_GRIND_WEIGHT, 0, field16(double(weight) * 10.0, "grind weight (287)"));
+    sendData4(ELEMENT_GRIND_WEIGHT, 0, tenths16(weight, "grind weight (287)"));
 }
 
 void BeverageManager_c::sendDwellTime(quint8 factor)
@@ -438,7 +450,7 @@ void BeverageManager_c::sendDwellTime(quint8 factor)
         dwell /= factor;
     // A recipe without pre-infusion has no dwell.
     const float preInfusion = sizeValue(coffee->preInfusionVolumeCoffee(), m_currentSizeIndex) - m_leaveRoomPreInfusionVolToSub;
-    const quint16 value = preInfusion < 0.001f ? 0 : field16(double(dwell) * 10.0, "dwell time (256)");
+    const quint16 value = preInfusion < 0.001f ? 0 : tenths16(dwell, "dwell time (256)");
     sendData(ELEMENT_DWELL_TIME, 0, value);
 }
 
@@ -449,7 +461,7 @@ void BeverageManager_c::sendBrewRate()
         return;
     }
     const float rate = sizeValue(m_recipe->recipeCoffee()->brewRateCoffee(), m_currentSizeIndex);
-    sendData(ELEMENT_BREW_RATE, 0, field16(double(rate) * 10.0, "brew rate (618)"));
+    sendData(ELEMENT_BREW_RATE, 0, tenths16(rate, "brew rate (618)"));
 }
 
 void BeverageManager_c::sendFinishRinseVolume(float mlVolume)

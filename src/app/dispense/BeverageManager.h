@@ -10,6 +10,7 @@
 // grinder totals, cycle count, water filter, event log). Stop (7504) and
 // abort (7507) end a running dispense. GUI thread only.
 
+#include "Seam.h"
 #include "BeverageSequencer.h"
 #include "ControlBoard.h"
 #include "DrinkMetrics.h"
@@ -38,26 +39,26 @@ public:
     struct struct_Services {
         // Demo mode: whether it is on (false), a start / stop / abort of the
         // simulated machine (nothing).
-        std::function<bool()> demoModeActive;
-        std::function<void(enum_BeverageManagerDispenseType type, quint8 sizeIndex)> demoStartBeverage;
-        std::function<void()> demoStopBeverage;
-        std::function<void()> demoAbortBeverage;
+        Seam_c<bool()> demoModeActive{"BeverageManager.demoModeActive <- demo mode"};
+        Seam_c<void(enum_BeverageManagerDispenseType type, quint8 sizeIndex)> demoStartBeverage{"BeverageManager.demoStartBeverage <- demo mode"};
+        Seam_c<void()> demoStopBeverage{"BeverageManager.demoStopBeverage <- demo mode"};
+        Seam_c<void()> demoAbortBeverage{"BeverageManager.demoAbortBeverage <- demo mode"};
         // Demo mode's answer to a coffee start, emitted as its own signal
         // (ACK, reason, sequence number); absent: the sequencer answers its
         // own slot directly.
-        std::function<void(quint8 ack, quint16 reasonCode, quint16 sequenceNumber)> demoStartAnswer;
+        Seam_c<void(quint8 ack, quint16 reasonCode, quint16 sequenceNumber)> demoStartAnswer{"BeverageManager.demoStartAnswer <- demo mode"};
         // Remote ordering: the selected order's sequence number (0xFFFF: none)
         // and remote-command mode (false).
-        std::function<quint16()> remoteSelectedSeq;
-        std::function<bool()> remoteCmdMode;
+        Seam_c<quint16()> remoteSelectedSeq{"BeverageManager.remoteSelectedSeq <- remote ordering"};
+        Seam_c<bool()> remoteCmdMode{"BeverageManager.remoteCmdMode <- remote ordering"};
         // Connectivity link: the system API event (remote-order progress), the
         // cancelled-drink record and the machine event (nothing).
-        std::function<void(quint16 event)> sendSystemApiEvent;
-        std::function<void(const QString &name, quint16 volume, quint8 size, const QDateTime &when, quint8 reason)>
-            sendRecipeDispensedInfo;
-        std::function<void(quint16 event)> sendMachineEvent;
+        Seam_c<void(quint16 event)> sendSystemApiEvent{"BeverageManager.sendSystemApiEvent <- connectivity link"};
+        Seam_c<void(const QString &name, quint16 volume, quint8 size, const QDateTime &when, quint8 reason)>
+            sendRecipeDispensedInfo{"BeverageManager.sendRecipeDispensedInfo <- connectivity link"};
+        Seam_c<void(quint16 event)> sendMachineEvent{"BeverageManager.sendMachineEvent <- connectivity link"};
         // Care reminders: one drink dispensed, counted on the water filter (nothing).
-        std::function<void()> logDispenseEvent;
+        Seam_c<void()> logDispenseEvent{"BeverageManager.logDispenseEvent <- care and cleaning"};
     };
     struct_Services &services() { return m_services; }
 
@@ -102,6 +103,11 @@ public:
     static DrinkMetrics_c::struct_RecipeFacts recipeFacts(const Recipe_c *recipe);
     // Brew cycles for a grind weight: ceil(grams / 45), 0 for none.
     static quint8 cycleCount(float grindWeight);
+    // A value in tenths for a board field (grind weight, dwell time, brew
+    // rate): a value that stands for one decimal (21.3) is that many tenths
+    // exactly (213), further digits are cut (21.39 gives 213); held at 0 and
+    // 65535.
+    static quint16 tenths16(float value, const char *what);
 
     // For tests and the console.
     bool startPendingGet() const { return startPending; }

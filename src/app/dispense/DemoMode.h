@@ -13,6 +13,7 @@
 // keypad command and QML (property active). GUI thread only; activeGet() may
 // be asked from any thread.
 
+#include "Seam.h"
 #include "BeverageManager.h"
 #include "ControlBoard.h"
 #include "MachineTimer.h"
@@ -48,7 +49,7 @@ public:
     struct struct_Services
     {
         // Remote ordering refreshes its view of the ready recipes (nothing).
-        std::function<void()> remoteUpdateAllReadyForUse;
+        Seam_c<void()> remoteUpdateAllReadyForUse{"DemoMode.remoteUpdateAllReadyForUse <- remote ordering"};
     };
     struct_Services &services() { return m_services; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -77,26 +79,26 @@ public:
     // Services of other subsystems (functions; empty = service absent).
     struct struct_Services {
         // Recipe library: the recipe whose display name is the text.
-        std::function<bool(const QString &name, struct_RecipeFacts &facts)> recipeByName;
+        Seam_c<bool(const QString &name, struct_RecipeFacts &facts)> recipeByName{"DrinkMetrics.recipeByName <- recipes"};
         // Recipe library: the display name of a recipe id (empty when none).
-        std::function<QString(const QString &recipeId)> recipeNameFromId;
+        Seam_c<QString(const QString &recipeId)> recipeNameFromId{"DrinkMetrics.recipeNameFromId <- recipes"};
         // Recipe library: the recipe ids of the link recipe list, in order.
-        std::function<QStringList()> linkRecipeIds;
+        Seam_c<QStringList()> linkRecipeIds{"DrinkMetrics.linkRecipeIds <- recipes"};
         // Product library: the product whose display name is the text.
-        std::function<bool(const QString &name, struct_ProductFacts &facts)> productByName;
+        Seam_c<bool(const QString &name, struct_ProductFacts &facts)> productByName{"DrinkMetrics.productByName <- products"};
         // Care reminders: one more beverage since the last rinse and clean.
-        std::function<void()> countCareBeverage;
+        Seam_c<void()> countCareBeverage{"DrinkMetrics.countCareBeverage <- care and cleaning"};
         // Connectivity link: the drink record and the machine event.
-        std::function<void(const QString &recipeName, quint16 volume, quint8 sizeIndex, const QDateTime &start,
+        Seam_c<void(const QString &recipeName, quint16 volume, quint8 sizeIndex, const QDateTime &start,
                            quint8 reason)>
-            sendRecipeDispensedInfo;
-        std::function<void(quint16 eventId)> sendMachineEvent;
+            sendRecipeDispensedInfo{"DrinkMetrics.sendRecipeDispensedInfo <- connectivity link"};
+        Seam_c<void(quint16 eventId)> sendMachineEvent{"DrinkMetrics.sendMachineEvent <- connectivity link"};
         // Remote ordering: remote-command mode.
-        std::function<bool()> remoteCommandMode;
+        Seam_c<bool()> remoteCommandMode{"DrinkMetrics.remoteCommandMode <- remote ordering"};
         // Customisation store: the five cup-size labels (reports).
-        std::function<QStringList()> sizeLabels;
+        Seam_c<QStringList()> sizeLabels{"DrinkMetrics.sizeLabels <- customisation"};
         // Connectivity link: the settings saves of settings group 100.
-        std::function<bool()> groupSaveActive;
+        Seam_c<bool()> groupSaveActive{"DrinkMetrics.groupSaveActive <- link application"};
     };
     struct_Services &services() { return m_services; }
 

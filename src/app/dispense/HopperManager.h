@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,13 +33,13 @@ public:
     // Services of other subsystems (functions; empty = absent).
     struct struct_Services {
         // Machine model: level monitoring of a hopper position is on (absent: off).
-        std::function<bool(int position)> levelMonitoring;
+        Seam_c<bool(int position)> levelMonitoring{"HopperManager.levelMonitoring <- machine model"};
         // Machine model: the level status of a hopper position (absent: unsupported).
-        std::function<int(int position)> levelStatus;
+        Seam_c<int(int position)> levelStatus{"HopperManager.levelStatus <- machine model"};
         // Recipe library: the product ids (that name a product) of every
         // user-enabled coffee and iced-coffee recipe, first and second
         // product, coffee recipes first, in library order.
-        std::function<QStringList()> enabledCoffeeRecipeProductIds;
+        Seam_c<QStringList()> enabledCoffeeRecipeProductIds{"HopperManager.enabledCoffeeRecipeProductIds <- recipes"};
     };
     struct_Services &services() { return m_services; }
 

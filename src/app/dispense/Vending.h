@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 
@@ -171,7 +173,7 @@ private:
     bool m_GroupSaveActive = false;
     int m_lastModeReceived = VEND_MODE_INIT;
 
-    std::function<struct_DrinkInfo()> m_currentDrink;
+    Seam_c<struct_DrinkInfo()> m_currentDrink{"Vending.currentDrinkSource <- recipes"};
     std::function<bool()> m_ioConnected;
 };
 

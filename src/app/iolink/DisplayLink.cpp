@@ -647,19 +647,19 @@ void DisplayLink_c::DispLink_ProcessFeatureInstalledStatusReceive(quint8 len, co
         return;
     const bool yes = d[1] == 2;
     switch (d[0]) {
-    case 0:
+    case DSPLNK_FEATURE_ID_CHILLER:
         emit DisplayLink.signalChillerInstalledStatusReceived(yes);
         break;
-    case 4:
+    case DSPLNK_FEATURE_ID_AUTO_CLEAN_IN_PLACE:
         emit DisplayLink.sig_AutoCleanInPlaceInstalledStatusReceived(yes);
         break;
-    case 5:
+    case DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE:
         emit DisplayLink.sig_ColorMatchEnableStatusReceived(yes);
         break;
-    case 6:
+    case DSPLNK_FEATURE_ID_LOW_POWER_MODE:
         emit DisplayLink.sig_LowPowerModeFeatureInstalledReceived(d[1] == 2 ? 2 : d[1] == 1 ? 1 : 0);
         break;
-    case 7:
+    case DSPLNK_FEATURE_ID_DIRECT_HOT_WATER_VALVE:
         emit DisplayLink.sig_DirectHotWaterValveReceived(yes);
         break;
     default:

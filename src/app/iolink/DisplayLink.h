@@ -7,6 +7,7 @@
 // txFormattedMsg; board data leaves the link thread only as queued signals,
 // and calls into services of the GUI thread are queued there.
 
+#include "Seam.h"
 #include "LinkFrame.h"
 #include "LinkFrameParser.h"
 
@@ -59,6 +60,23 @@ public:
     };
     Q_ENUM(enum_AutoCleanOperationMode)
 
+    // Optional hardware of element 501 (installed features): the board
+    // reports each id with its status; the display switches the two cup
+    // lights through ids 2 and 3.
+    enum enum_DspLnk_FeatureId : quint8 {
+        DSPLNK_FEATURE_ID_CHILLER = 0,
+        DSPLNK_FEATURE_ID_INLINE_HEATER = 1,
+        DSPLNK_FEATURE_ID_CUP_LED_1_UNUSED = 2,
+        DSPLNK_FEATURE_ID_CUP_LED_2_UNUSED = 3,
+        DSPLNK_FEATURE_ID_AUTO_CLEAN_IN_PLACE = 4,
+        DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE = 5,
+        DSPLNK_FEATURE_ID_LOW_POWER_MODE = 6,
+        DSPLNK_FEATURE_ID_DIRECT_HOT_WATER_VALVE = 7,
+        DSPLNK_FEATURE_ID_MAX = 8,
+        DSPLNK_FEATURE_ID_ALL = 255
+    };
+    Q_ENUM(enum_DspLnk_FeatureId)
+
     // Volume codes sent in place of a volume.
     const quint16 OPERATION_EMPTY = 0xFFF0;
     const quint16 OPERATION_LOW_SENSOR = 0xFFF1;
@@ -108,23 +126,23 @@ public:
     struct struct_LinkPeers
     {
         // Demo mode active (false).
-        std::function<bool()> demoModeActive;
+        Seam_c<bool()> demoModeActive{"DisplayLink.demoModeActive <- demo mode"};
         // Version store: the display's version text ("11.00"), its product id
         // (29), the I/O board product id it expects (30), and what the board
         // reports of itself.
-        std::function<QString()> displayVersion;
-        std::function<quint8()> displayProductId;
-        std::function<quint8()> ioProductId;
-        std::function<void(const QString &)> setIOBoardSerialNum;
-        std::function<void(quint8)> setIOBoardProductId;
-        std::function<void(quint8)> setIOBoardModelId;
-        std::function<void(quint16)> setIOBoardProtocolRevision;
-        std::function<void(quint8)> setIOBoardHardwareRevision;
-        std::function<void(quint8)> setHVIOBoardHardwareRevision;
+        Seam_c<QString()> displayVersion{"DisplayLink.displayVersion <- versions"};
+        Seam_c<quint8()> displayProductId{"DisplayLink.displayProductId <- versions"};
+        Seam_c<quint8()> ioProductId{"DisplayLink.ioProductId <- versions"};
+        Seam_c<void(const QString &)> setIOBoardSerialNum{"DisplayLink.setIOBoardSerialNum <- versions"};
+        Seam_c<void(quint8)> setIOBoardProductId{"DisplayLink.setIOBoardProductId <- versions"};
+        Seam_c<void(quint8)> setIOBoardModelId{"DisplayLink.setIOBoardModelId <- versions"};
+        Seam_c<void(quint16)> setIOBoardProtocolRevision{"DisplayLink.setIOBoardProtocolRevision <- versions"};
+        Seam_c<void(quint8)> setIOBoardHardwareRevision{"DisplayLink.setIOBoardHardwareRevision <- versions"};
+        Seam_c<void(quint8)> setHVIOBoardHardwareRevision{"DisplayLink.setHVIOBoardHardwareRevision <- versions"};
         // Machine model: the HVIO side is connected.
-        std::function<void(bool)> hvioConnectedStatusSet;
+        Seam_c<void(bool)> hvioConnectedStatusSet{"DisplayLink.hvioConnectedStatusSet <- machine model"};
         // Reminders: the beeper's on time, off time and pulse count (all 0).
-        std::function<struct_AudioAlert()> audioAlert;
+        Seam_c<struct_AudioAlert()> audioAlert{"DisplayLink.audioAlert <- care and cleaning"};
     };
     static struct_LinkPeers &peers();
 

@@ -59,6 +59,12 @@ DisplayLink_c::struct_LinkPeers &DisplayLink_c::peers()
     return p;
 }
 
+namespace {
+// Built with the program, so its seams are in the wiring inventory whether
+// or not anything has filled them yet.
+[[maybe_unused]] const DisplayLink_c::struct_LinkPeers &g_peersAtLoad = DisplayLink_c::peers();
+} // namespace
+
 void DisplayLink_c::setRunTimeSourceForTesting(quint64 (*runTimeMs)())
 {
     runTimeClock = runTimeMs;

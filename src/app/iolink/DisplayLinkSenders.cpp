@@ -37,15 +37,18 @@ void DisplayLink_c::requestVendingSerialNumber() { send(DL_MSG_REQUEST, 442, {0}
 void DisplayLink_c::requestVendingModelNumber() { send(DL_MSG_REQUEST, 443, {0}); }
 void DisplayLink_c::requestVendingSoftwareVersion() { send(DL_MSG_REQUEST, 444, {0}); }
 
-// Feature 4: the clean-in-place option; feature 5: colour match.
-void DisplayLink_c::slot_SendReqForAutoCleanDetection() { send(DL_MSG_REQUEST, 501, {4}); }
-void DisplayLink_c::slot_SendReqForColorMatchFeatureEnabled() { send(DL_MSG_REQUEST, 501, {5}); }
+void DisplayLink_c::slot_SendReqForAutoCleanDetection() { send(DL_MSG_REQUEST, 501, {DSPLNK_FEATURE_ID_AUTO_CLEAN_IN_PLACE}); }
+void DisplayLink_c::slot_SendReqForColorMatchFeatureEnabled()
+{
+    send(DL_MSG_REQUEST, 501, {DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE});
+}
 
 void DisplayLink_c::sendColorMatchFeatureEnabled(bool enable)
 {
     const quint8 state = enable ? 2 : 1;
-    qDebug() << "ControlBoard_c::setColorMatchFeatureEnabled: " << 5 << ", " << int(state);
-    send(DL_MSG_DATA, 501, {5, state});
+    qDebug() << "ControlBoard_c::setColorMatchFeatureEnabled: " << int(DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE) << ", "
+             << int(state);
+    send(DL_MSG_DATA, 501, {DSPLNK_FEATURE_ID_COLOR_SENSOR_MATCHING_ENABLE, state});
 }
 
 void DisplayLink_c::requestWaterPumpPressure(quint8 subsystem) { send(DL_MSG_REQUEST, 611, {subsystem}); }

@@ -7,6 +7,7 @@
 #include "EventManager.h"
 #include "PlatformRoot.h"
 #include "Settings.h"
+#include "WiringInventory.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -74,9 +75,12 @@ struct Version_c::BoardVersionRow
 Version_c::Version_c(QObject *parent)
     : QObject(parent)
 {
+    WiringInventory_c::add(QStringLiteral("Version.simulationSource <- demo mode"), this, [this] { return m_simulationSource != nullptr; });
+    WiringInventory_c::add(QStringLiteral("Version.ioLinkStatusSource <- I/O board link"), this,
+                           [this] { return m_linkStatusSource != nullptr; });
 }
 
-Version_c::~Version_c() = default;
+Version_c::~Version_c() { WiringInventory_c::remove(this); }
 
 QString Version_c::getVersion() const { return DISPLAY_VERSION; }
 QString Version_c::getBuildDate() const { return QStringLiteral(__DATE__); }

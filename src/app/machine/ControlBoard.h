@@ -28,6 +28,7 @@
 //   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
 //   ControlBoardGrinderCal.cpp  grinder calibration
 
+#include "Seam.h"
 #include "MachineTimer.h"
 
 #include <QByteArray>
@@ -419,31 +420,31 @@ public:
     struct struct_Services
     {
         // Demo mode active (false).
-        std::function<bool()> demoModeActive;
+        Seam_c<bool()> demoModeActive{"ControlBoard.demoModeActive <- demo mode"};
         // Remote-command mode of the remote-order service (false).
-        std::function<bool()> remoteCmdMode;
+        Seam_c<bool()> remoteCmdMode{"ControlBoard.remoteCmdMode <- remote ordering"};
         // A multi-brew plan of the recipe controller is running (false).
-        std::function<bool()> multiBrewActive;
+        Seam_c<bool()> multiBrewActive{"ControlBoard.multiBrewActive <- recipes"};
         // Clears the dispense sequencer's brew and water start-pending flags (nothing).
-        std::function<void()> clearStartPending;
+        Seam_c<void()> clearStartPending{"ControlBoard.clearStartPending <- dispense sequencer"};
         // Sends a machine event through the connectivity link (nothing).
-        std::function<void(int event)> sendMachineEvent;
+        Seam_c<void(int event)> sendMachineEvent{"ControlBoard.sendMachineEvent <- connectivity link"};
         // The power monitor's supply mode from the console (PowerMonitor_c::enum_PowerMode; nothing).
-        std::function<void(int powerMode)> powerMonitorPowerModeSet;
+        Seam_c<void(int powerMode)> powerMonitorPowerModeSet{"ControlBoard.powerMonitorPowerModeSet <- system supervision"};
         // Whether the coffee hopper at a position is enabled (the hopper assignment; empty: enabled).
-        std::function<bool(int position)> hopperEnabled;
+        Seam_c<bool(int position)> hopperEnabled{"ControlBoard.hopperEnabled <- hoppers"};
         // The care reminders' piston-cycle count (nothing).
-        std::function<void(quint32 count)> logPistonEvent;
+        Seam_c<void(quint32 count)> logPistonEvent{"ControlBoard.logPistonEvent <- care and cleaning"};
         // Target temperatures of the energy saver (60 °C) and the scheduler (2 °C).
-        std::function<float()> energySaverTemperatureC;
-        std::function<float()> schedulerTemperatureC;
+        Seam_c<float()> energySaverTemperatureC{"ControlBoard.energySaverTemperatureC <- system supervision"};
+        Seam_c<float()> schedulerTemperatureC{"ControlBoard.schedulerTemperatureC <- system supervision"};
         // The cloud link's data message (element id, data bytes) for a forwarded
         // data-group point, and its brew-data record (dispense time, grounds
         // height, brew speed, brew pressure, grinder current, brew rate) (nothing).
-        std::function<void(quint16 elementId, const QByteArray &data)> linkSendData;
-        std::function<void(const QDateTime &dispensed, const QList<qint32> &figures)> linkSendBrewMechData;
+        Seam_c<void(quint16 elementId, const QByteArray &data)> linkSendData{"ControlBoard.linkSendData <- connectivity link"};
+        Seam_c<void(const QDateTime &dispensed, const QList<qint32> &figures)> linkSendBrewMechData{"ControlBoard.linkSendBrewMechData <- connectivity link"};
         // The clean-in-place unit's detected flag, read when it signals a change (false).
-        std::function<bool()> cleanInPlaceDetected;
+        Seam_c<bool()> cleanInPlaceDetected{"ControlBoard.cleanInPlaceDetected <- clean-in-place"};
     };
     struct_Services &services() { return m_services; }
 

@@ -247,7 +247,7 @@ void ControlBoard_c::waterPumpForceUpdate()
 
 void ControlBoard_c::featureInstalledRequest()
 {
-    sendToBoard(DL_MSG_REQUEST, 501, QByteArray(1, char(0xFF)));
+    sendToBoard(DL_MSG_REQUEST, 501, QByteArray(1, char(DisplayLink_c::DSPLNK_FEATURE_ID_ALL)));
 }
 
 void ControlBoard_c::slot_RequestIO_Data()

@@ -104,7 +104,8 @@ void ControlBoard_c::lightingControlEnable(bool enable)
 
 void ControlBoard_c::setLightingFeatureEnabled(int output, bool enable)
 {
-    const quint8 id = quint8(output + 2);
+    // The cup lights are features 2 and 3 of the board.
+    const quint8 id = quint8(DisplayLink_c::DSPLNK_FEATURE_ID_CUP_LED_1_UNUSED + output);
     const quint8 state = enable ? 2 : 1;
     qDebug().noquote() << "ControlBoard_c::setLightingFeatureEnabled: " + QString::number(id) + ", " + QString::number(state);
     sendToBoard(DL_MSG_DATA, 501, QByteArray(1, char(id)) + char(state));

@@ -52,6 +52,12 @@ Recipe_c::Services &Recipe_c::services()
     return s;
 }
 
+namespace {
+// Built with the program, so its seams are in the wiring inventory whether
+// or not anything has filled them yet.
+[[maybe_unused]] const Recipe_c::Services &g_servicesAtLoad = Recipe_c::services();
+} // namespace
+
 QStringList Recipe_c::defaultSizeLabels()
 {
     if (services().sizeLabelsDefault)
@@ -569,8 +575,11 @@ void Recipe_c::readyForUseUpdate(Recipe_c *recipe)
     Recipe_c *target = recipe ? recipe : this;
     if (QThread::currentThread() != target->thread()) {
         // The machine model, products and stores belong to the GUI thread:
-        // the computation and its signal happen there.
-        QMetaObject::invokeMethod(target, [target] { target->computeReadiness(); }, Qt::BlockingQueuedConnection);
+        // the computation and its signal happen there, queued and not waited
+        // for. A caller of another thread reads the flags as the GUI thread
+        // last set them (they are atomic); waiting would deadlock a caller
+        // that holds the recipe-list mutex while the GUI thread reloads.
+        QMetaObject::invokeMethod(target, [target] { target->computeReadiness(); }, Qt::QueuedConnection);
         return;
     }
     target->computeReadiness();

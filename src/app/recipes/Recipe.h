@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -77,15 +79,15 @@ public:
     // What a recipe asks of services of other subsystems. Each owner installs
     // its part when it exists; an empty part reads as noted.
     struct Services {
-        std::function<bool()> printerInitialised;              // false
-        std::function<bool()> printerEnabled;                  // (not asked while not initialised)
-        std::function<bool()> printerOnline;                   // (idem)
-        std::function<bool(int careMode)> cleaningLockoutActive;     // false
-        std::function<bool(int careMode)> cleaningInterruptedActive; // false
-        std::function<bool()> demoModeActive;                  // false
-        std::function<QStringList()> sizeLabelsDefault;        // "Small" ... "Carafe"
-        std::function<QStringList()> sizeLabelsLine1Hot;       // the default names
-        std::function<QStringList()> sizeLabelsLine1Iced;      // the default names
+        Seam_c<bool()> printerInitialised{"Recipe.printerInitialised <- receipt printer"}; // false
+        Seam_c<bool()> printerEnabled{"Recipe.printerEnabled <- receipt printer"}; // (not asked while not initialised)
+        Seam_c<bool()> printerOnline{"Recipe.printerOnline <- receipt printer"}; // (idem)
+        Seam_c<bool(int careMode)> cleaningLockoutActive{"Recipe.cleaningLockoutActive <- care and cleaning"}; // false
+        Seam_c<bool(int careMode)> cleaningInterruptedActive{"Recipe.cleaningInterruptedActive <- care and cleaning"}; // false
+        Seam_c<bool()> demoModeActive{"Recipe.demoModeActive <- demo mode"}; // false
+        Seam_c<QStringList()> sizeLabelsDefault{"Recipe.sizeLabelsDefault <- customisation"}; // "Small" ... "Carafe"
+        Seam_c<QStringList()> sizeLabelsLine1Hot{"Recipe.sizeLabelsLine1Hot <- customisation"}; // the default names
+        Seam_c<QStringList()> sizeLabelsLine1Iced{"Recipe.sizeLabelsLine1Iced <- customisation"}; // the default names
     };
     static Services &services();
     static QStringList defaultSizeLabels();
@@ -182,7 +184,8 @@ public:
     Q_INVOKABLE bool areRecipeVolumesCorrect() const;
 
     // Readiness: computed on the GUI thread. A caller on another thread (a
-    // remote order) waits while the GUI thread computes it.
+    // remote order) queues the computation there and reads the flags as
+    // they stand (atomic, kept current by the GUI thread); it never waits.
     void readyForUseUpdate(Recipe_c *recipe);
     Q_INVOKABLE void updateThisReadyForUse() { readyForUseUpdate(this); }
     bool getReadyForUse() const { return m_readyForUse; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Seam.h"
 #include "Recipe.h"
 
 #include <QList>
@@ -100,20 +101,20 @@ public:
     // hopper position of a product (the hopper assignment installs it; none:
     // HOPPER_ALL, no grinder checked).
     void setSequencer(BeverageSequencer_c *sequencer) { m_beverageManager = sequencer; }
-    std::function<quint8(const QString &productId, quint8 preferred)> hopperPositionGet;
+    Seam_c<quint8(const QString &productId, quint8 preferred)> hopperPositionGet{"RecipeController.hopperPositionGet <- hoppers"};
     // Whether the coffee hopper at a position is ready (the hopper
     // assignment installs it; none: the machine model's level report, empty
     // means not ready).
-    std::function<bool(quint8 position)> coffeeHopperReady;
+    Seam_c<bool(quint8 position)> coffeeHopperReady{"RecipeController.coffeeHopperReady <- hoppers"};
     // What the library asks of later services; main installs each when its
     // owner exists (empty: nothing happens).
     struct Services {
-        std::function<void(const QString &recipeId)> deleteRecipeStatistics; // drink statistics
-        std::function<void()> deleteAllStatistics;                          // drink statistics
-        std::function<void()> hopperReInitialize;                           // hopper assignment
-        std::function<QVariantList()> hopperStateGet;                       // enabled flags and product ids
-        std::function<void(const QVariantList &)> hopperStateSet;           // restore and save them
-        std::function<void()> reloadQml;                                    // the view manager
+        Seam_c<void(const QString &recipeId)> deleteRecipeStatistics{"RecipeController.deleteRecipeStatistics <- drink statistics"};
+        Seam_c<void()> deleteAllStatistics{"RecipeController.deleteAllStatistics <- drink statistics"};
+        Seam_c<void()> hopperReInitialize{"RecipeController.hopperReInitialize <- hoppers"};
+        Seam_c<QVariantList()> hopperStateGet{"RecipeController.hopperStateGet <- hoppers"}; // enabled flags and product ids
+        Seam_c<void(const QVariantList &)> hopperStateSet{"RecipeController.hopperStateSet <- hoppers"}; // restore and save them
+        Seam_c<void()> reloadQml{"RecipeController.reloadQml <- view manager"};
     } services;
     // ceil(grind weight x (1 + bold share) / 45 g), at least 1.
     static quint8 brewCycleCount(float grindWeight, float boldPercent);

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "PlatformRoot.h"
+#include "WiringInventory.h"
 
 #include <QDebug>
 #include <QDir>
@@ -41,7 +42,11 @@ std::atomic<USB_IO_c::PresenceSource> g_presence{&defaultPresence};
 USB_IO_c::USB_IO_c(QObject *parent)
     : QObject(parent)
 {
+    WiringInventory_c::add(QStringLiteral("USB_IO.presenceSource <- USB import/export"), this,
+                           [] { return g_presence.load() != &defaultPresence; });
 }
+
+USB_IO_c::~USB_IO_c() { WiringInventory_c::remove(this); }
 
 void USB_IO_c::setPresenceSource(PresenceSource source)
 {

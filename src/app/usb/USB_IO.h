@@ -19,6 +19,7 @@ class USB_IO_c : public QObject
     Q_PROPERTY(bool isUSBStickPresent READ isUSBStickPresent NOTIFY isUSBStickPresentChanged)
 public:
     explicit USB_IO_c(QObject *parent = nullptr);
+    ~USB_IO_c() override;
 
     // Whether a stick is mounted. The USB manager installs its own source;
     // the default asks for a mounted volume at the mount point and, below a

@@ -86,6 +86,10 @@ private slots:
         huge.leftRate = 0.4;  // 30 g / 0.4 g/s = 75000 ms
         QTest::newRow("over-range clamped") << huge << false << false << 0
                                             << QStringList{"362=65535 289=400 288=1:200 253.0=65535 253.1=0 253.2=0 287=300 256=50 618=20 812=50"};
+        Drink grams213 = d;
+        grams213.grind = 21.3; // 213 tenths on 287, not the float's 212.99...
+        QTest::newRow("grind weight 21.3 g") << grams213 << false << false << 0
+                                             << QStringList{"362=2013 289=400 288=1:200 253.0=10650 253.1=0 253.2=0 287=213 256=50 618=20 812=50"};
         QTest::newRow("suppression 1") << d << false << false << 1
                                        << QStringList{"253.0=15000 253.1=0 253.2=0 287=300 256=50 618=20 812=50"};
         QTest::newRow("suppression 17") << d << false << false << 17
@@ -115,6 +119,29 @@ private slots:
         QCOMPARE(seen, starts);
         // One drink recorded, however many cycles.
         QCOMPARE(drinks() - drinksBefore, 1);
+    }
+
+    // ---- tenths of the board's fields (grind weight, dwell, brew rate)
+    void tenths_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("tenths");
+        QTest::newRow("21.3 g") << 21.3f << 213;
+        QTest::newRow("0.1") << 0.1f << 1;
+        QTest::newRow("8.7") << 8.7f << 87;
+        QTest::newRow("30") << 30.0f << 300;
+        QTest::newRow("21.35: the extra digit cut") << 21.35f << 213;
+        QTest::newRow("21.39: the extra digit cut") << 21.39f << 213;
+        QTest::newRow("0.05") << 0.05f << 0;
+        QTest::newRow("6553.5: the largest") << 6553.5f << 65535;
+        QTest::newRow("7000: held") << 7000.0f << 65535;
+        QTest::newRow("-0.1: held") << -0.1f << 0;
+    }
+
+    void tenths()
+    {
+        QFETCH(float, value);
+        QTEST(int(BeverageManager_c::tenths16(value, "test")), "tenths");
     }
 
     // ---- hot water

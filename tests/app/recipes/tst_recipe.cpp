@@ -16,10 +16,13 @@
 #include "ProductController.h"
 #include "Recipe.h"
 #include "RecipeCoffee.h"
+#include "RecipeController.h"
 #include "RecipeFixtures.h"
 #include "Settings.h"
 #include "TestRoot.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -438,8 +441,46 @@ private slots:
         stop = true;
         remote->wait();
         delete remote;
+        // Every ask of the remote thread is computed on the GUI thread.
+        QTRY_VERIFY(emitted >= 200);
         QCOMPARE(int(offThread), 0);
-        QVERIFY(emitted >= 200);
+    }
+
+    // A link reader holds the recipe-list mutex while it asks, and the GUI
+    // thread wants the same mutex meanwhile (a reload): the reader reads the
+    // flags as they stand and lets go, the computation it asked for follows
+    // on the GUI thread.
+    void readinessAskedWhileHoldingTheListMutex()
+    {
+        openStore({{"R/General/Product", "Bean"}});
+        Recipe_c r("R", store, nullptr, nullptr);
+        ControlBoardTestAccess::setReadyInputs();
+        ControlBoard.readyStatusUpdate();
+        r.recipeCoffee()->setHopperReady(true);
+        r.setReadyForUse(false);
+        std::atomic<bool> holding{false};
+        std::atomic<bool> readFlag{true};
+        QThread *reader = QThread::create([&] {
+            QMutexLocker lock(recipeListMutexGet());
+            holding = true;
+            QThread::msleep(100); // the GUI thread is waiting for the mutex by now
+            r.updateThisReadyForUse();
+            readFlag = r.getReadyForUse();
+        });
+        reader->start();
+        while (!holding)
+            QThread::yieldCurrentThread();
+        // A reader that waited for the GUI thread would keep the mutex: the
+        // lock gives up after 5 s and the events below let the reader end.
+        const bool locked = recipeListMutexGet()->tryLock(5000);
+        if (locked)
+            recipeListMutexGet()->unlock();
+        QTRY_VERIFY(reader->isFinished());
+        reader->wait();
+        delete reader;
+        QVERIFY2(locked, "the GUI thread never got the recipe-list mutex");
+        QVERIFY(!readFlag); // as it stood: nothing had computed it yet
+        QTRY_VERIFY(r.getReadyForUse());
     }
 };
 
