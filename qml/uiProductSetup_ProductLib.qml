@@ -174,11 +174,15 @@ Item {
                                         qsTr("Reset the products and the recipes to the shipped defaults?"), "resetProducts", true)
     }
     function resetProducts() {
-        if (products !== null)
-            products.resetDefaultProducts()
-        if (recipes !== null)
-            recipes.resetDefaultRecipes()
+        var failed = false
+        if (products !== null && !products.resetDefaultProducts())
+            failed = true
+        if (recipes !== null && !recipes.resetDefaultRecipes())
+            failed = true
         rebuildList()
+        if (failed)
+            message(qsTr("Reset Failed"), qsTr("The shipped default products or recipes are missing or empty. What they would replace was not changed."),
+                    "resetFailedPrompt")
     }
 
     function onDialogAccepted(eventId) {
