@@ -174,10 +174,10 @@ Item {
                                         qsTr("Reset the products and the recipes to the shipped defaults?"), "resetProducts", true)
     }
     function resetProducts() {
-        var failed = false
-        if (products !== null && !products.resetDefaultProducts())
-            failed = true
-        if (recipes !== null && !recipes.resetDefaultRecipes())
+        // The recipes follow only shipped products: when these cannot be
+        // put back, the recipes stay as well.
+        var failed = products !== null && !products.resetDefaultProducts()
+        if (!failed && recipes !== null && !recipes.resetDefaultRecipes())
             failed = true
         rebuildList()
         if (failed)
