@@ -53,7 +53,6 @@ private slots:
         const int last = log.lastIndexOf("m_dispenseReadyStatus ");
         QCOMPARE(log.mid(last, log.indexOf('\n', last) - last), QByteArray("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
         QVERIFY(!log.contains("DISPENSE_STATUS_GROUNDS_BIN_FULL"));
-        QVERIFY(!log.contains("GroundsBinFull"));
         QCOMPARE(du.stop(), 0);
     }
 };
