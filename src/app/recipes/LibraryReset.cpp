@@ -14,7 +14,7 @@ QString folderOf(const QString &path)
     return QDir::cleanPath(path) + QLatin1Char('/');
 }
 
-// The store last (placing) or first (moving aside).
+// The store moved to the end of the list (placed last).
 QStringList storeLast(QStringList names, const QString &storeName)
 {
     if (names.removeAll(storeName) > 0)
