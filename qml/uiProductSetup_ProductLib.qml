@@ -174,11 +174,15 @@ Item {
                                         qsTr("Reset the products and the recipes to the shipped defaults?"), "resetProducts", true)
     }
     function resetProducts() {
-        if (products !== null)
-            products.resetDefaultProducts()
-        if (recipes !== null)
-            recipes.resetDefaultRecipes()
+        // The recipes follow only shipped products: when these cannot be
+        // put back, the recipes stay as well.
+        var failed = products !== null && !products.resetDefaultProducts()
+        if (!failed && recipes !== null && !recipes.resetDefaultRecipes())
+            failed = true
         rebuildList()
+        if (failed)
+            message(qsTr("Reset Failed"), qsTr("The shipped default products or recipes are missing or empty. What they would replace was not changed."),
+                    "resetFailedPrompt")
     }
 
     function onDialogAccepted(eventId) {

@@ -85,7 +85,8 @@ Screen {
             rc.deleteRecipe(rc.currentRecipeIndex)
             refresh += 1
         } else if (eventId === "recipeSetupReset") {
-            rc.resetDefaultRecipes()
+            if (!rc.resetDefaultRecipes())
+                message(qsTr("Reset Failed"), qsTr("The shipped default recipes are missing or hold no recipe. The recipes were not changed."))
             refresh += 1
         }
     }

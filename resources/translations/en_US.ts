@@ -1438,6 +1438,14 @@ Exporting the Reports Failed</source>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Reset Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shipped default recipes are missing or hold no recipe. The recipes were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Recipe Library</source>
         <translation type="unfinished" />
     </message>
@@ -2301,6 +2309,14 @@ Exporting the Cleaning Event Log was Successful</source>
 </context>
 <context>
     <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Reset Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shipped default products or recipes are missing or empty. What they would replace was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Editing</source>
         <translation type="unfinished" />

@@ -1442,6 +1442,14 @@ La exportación de los informes falló</translation>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Reset Failed</source>
+        <translation>Restablecimiento fallido</translation>
+    </message>
+    <message>
+        <source>The shipped default recipes are missing or hold no recipe. The recipes were not changed.</source>
+        <translation>Faltan las recetas predeterminadas de fábrica o no contienen ninguna receta. Las recetas no se modificaron.</translation>
+    </message>
+    <message>
         <source>Recipe Library</source>
         <translation>Biblioteca de recetas</translation>
     </message>
@@ -2325,6 +2333,14 @@ El registro de limpieza se exportó correctamente</translation>
 </context>
 <context>
     <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Reset Failed</source>
+        <translation>Restablecimiento fallido</translation>
+    </message>
+    <message>
+        <source>The shipped default products or recipes are missing or empty. What they would replace was not changed.</source>
+        <translation>Faltan los productos o las recetas predeterminados de fábrica o están vacíos. No se modificó lo que iban a reemplazar.</translation>
+    </message>
     <message>
         <source>Editing</source>
         <translation>Editando</translation>

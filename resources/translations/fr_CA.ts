@@ -1442,6 +1442,14 @@ L'exportation des rapports a échoué</translation>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Reset Failed</source>
+        <translation>Échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>The shipped default recipes are missing or hold no recipe. The recipes were not changed.</source>
+        <translation>Les recettes par défaut d'usine sont absentes ou ne contiennent aucune recette. Les recettes n'ont pas été modifiées.</translation>
+    </message>
+    <message>
         <source>Recipe Library</source>
         <translation>Bibliothèque de recettes</translation>
     </message>
@@ -2325,6 +2333,14 @@ Le journal de nettoyage a été exporté</translation>
 </context>
 <context>
     <name>uiProductSetup_ProductLib</name>
+    <message>
+        <source>Reset Failed</source>
+        <translation>Échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>The shipped default products or recipes are missing or empty. What they would replace was not changed.</source>
+        <translation>Les produits ou les recettes par défaut d'usine sont absents ou vides. Ce qu'ils devaient remplacer n'a pas été modifié.</translation>
+    </message>
     <message>
         <source>Editing</source>
         <translation>Modification de</translation>

@@ -45,6 +45,20 @@ public:
         return true;
     }
 
+    // The root completed as a newcomer's is: tools/makeroot run on it after
+    // prepare() (the installation file of prepare() is kept, the shipped
+    // groups added; every shipped settings default installed).
+    bool makeroot() const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BUILD_DIR", qEnvironmentVariable("DU_BINARY_DIR"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QStringLiteral("bash"), {qEnvironmentVariable("DU_SOURCE_DIR") + "/tools/makeroot", m_root});
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     // The installation file prepare() writes; a test that needs more of it
     // (access codes) puts this with its own lines after it.
     static QByteArray installation() { return QByteArrayLiteral("[System]\nRootPassword=Secret-Pw-42\n"); }
@@ -69,7 +83,16 @@ public:
         app.setWorkingDirectory(m_root);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(TestRoot::builtProgram("src/app/app"));
-        return app.waitForStarted(10000) && waitFor("Starting app.exec()");
+        if (!app.waitForStarted(10000))
+            return false;
+        // A program that ends before its event loop runs (a reboot asked for
+        // on a fresh root) is not waited for.
+        const int from = messages().size();
+        QElapsedTimer t;
+        t.start();
+        while (messages().indexOf("Starting app.exec()", from) < 0 && app.state() != QProcess::NotRunning && t.elapsed() < 30000)
+            QTest::qWait(50);
+        return messages().indexOf("Starting app.exec()", from) >= 0;
     }
 
     // Ended as the init script ends it; its exit code (-1 when it had to be killed).

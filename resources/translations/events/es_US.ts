@@ -2962,6 +2962,14 @@
         <translation>Contador de tazas de la receta borrado</translation>
     </message>
     <message>
+        <source>Recipe Store Damaged</source>
+        <translation>Almacén de recetas dañado</translation>
+    </message>
+    <message>
+        <source>Product Store Damaged</source>
+        <translation>Almacén de productos dañado</translation>
+    </message>
+    <message>
         <source>All Recipe Cup Count Cleared</source>
         <translation>Contadores de tazas de todas las recetas borrados</translation>
     </message>

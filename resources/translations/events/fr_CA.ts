@@ -2962,6 +2962,14 @@
         <translation>Compteur de tasses de la recette remis à zéro</translation>
     </message>
     <message>
+        <source>Recipe Store Damaged</source>
+        <translation>Fichier des recettes endommagé</translation>
+    </message>
+    <message>
+        <source>Product Store Damaged</source>
+        <translation>Fichier des produits endommagé</translation>
+    </message>
+    <message>
         <source>All Recipe Cup Count Cleared</source>
         <translation>Compteurs de tasses de toutes les recettes remis à zéro</translation>
     </message>

@@ -258,6 +258,10 @@ extern const QString DRAVEL_EVENT_ID_LOW_POWER_MODE_SETTING_30A;
 extern const QString DRAVEL_EVENT_ID_VALVE_HOTWATER_DIRECT_SHORTED;
 extern const QString DRAVEL_EVENT_ID_VALVE_HOTWATER_DIRECT_NO_DETECT;
 extern const QString DRAVEL_EVENT_ID_DIRECT_HOT_WATER_VALVE_UNINSTALLED;
+// A recipe or product store that was found damaged at load and refilled
+// from its defaults (the damaged file kept beside it as ".corrupt").
+extern const QString DRAVEL_EVENT_ID_RECIPE_STORE_DAMAGED;
+extern const QString DRAVEL_EVENT_ID_PRODUCT_STORE_DAMAGED;
 
 // Mixed-case text of the active-notice entry, and its upper-case identifier.
 extern const QString LANGUAGE_ACTIVE_NOTICES;

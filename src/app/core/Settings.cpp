@@ -100,6 +100,16 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
         QDir().mkpath(m_MachinePath);
     m_ScratchPath = m_ScratchPadEnable ? m_MachinePath + m_FileBaseName + QStringLiteral("_Scratch.ini") : QString();
 
+    m_Damaged = fileLooksDamaged(m_FilePath);
+    if (m_Damaged) {
+        const QString kept = m_FilePath + QStringLiteral(".corrupt");
+        const bool saved = replaceFile(m_FilePath, kept);
+        const QString line = QStringLiteral("Settings file %1 is damaged; %2, refilled from its defaults")
+                                 .arg(m_FilePath, saved ? QStringLiteral("kept as ") + kept : QStringLiteral("no copy could be kept"));
+        qCritical().noquote() << line;
+        ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    }
+
     delete m_Default;
     delete m_Settings;
     delete m_ScratchPad;
@@ -165,6 +175,23 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
     lock->unlock();
     emit sig_SettingsChanged();
     return rebuilt;
+}
+
+bool Settings_c::fileLooksDamaged(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    const QByteArray bytes = file.readAll();
+    // The INI writer ends every line with a line feed and writes UTF-8 text.
+    if (bytes.contains('\0') || !bytes.endsWith('\n'))
+        return true;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        return true;
+    QSettings ini(path, QSettings::IniFormat);
+    return ini.status() != QSettings::NoError;
 }
 
 void Settings_c::loadDefaults()

@@ -49,6 +49,13 @@ public:
     Q_INVOKABLE QVariant specificSettingModifiedValue(const QString &Key) const;
     Q_INVOKABLE QString fileName() const { return m_FileBaseName; }
 
+    // The last loadSettings found the working file damaged (binary bytes,
+    // text that is not UTF-8, a cut last line, a line the INI reader
+    // refuses). The file was kept as "<file>.corrupt" and an error-log line
+    // written; the store then completed it from its defaults as usual.
+    bool wasDamaged() const { return m_Damaged; }
+    static bool fileLooksDamaged(const QString &path);
+
     QString workingFilePath() const { return m_FilePath; }
     QString defaultFilePath() const { return m_DefaultPath; }
     QString scratchFilePath() const { return m_ScratchPath; }
@@ -76,5 +83,6 @@ private:
     QString m_ScratchPath;
     const bool m_ScratchPadEnable;
     bool m_Modified = false;
+    bool m_Damaged = false;
     QTextCodec *m_codec = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "DateTime.h"
 #include "DisplayLink.h"
 #include "DravelEventIds.h"
+#include "ErrorLog.h"
 #include "EventManager.h"
 #include "Password.h"
 #include "Settings.h"
@@ -81,6 +82,30 @@ QSettings *ControlBoard_c::openIni(QSettings *previous, const QString &path)
     return new QSettings(path, QSettings::IniFormat, this);
 }
 
+// A new counter file gets every key; one that lacks some (a damaged or
+// hand-edited file) keeps each value it has and gets only the missing keys,
+// with a log line saying which.
+void ControlBoard_c::completeCounterFile(QSettings *file, const QList<QPair<QString, QVariant>> &keys)
+{
+    const bool fresh = file->allKeys().isEmpty();
+    QStringList repaired;
+    for (const auto &k : keys) {
+        if (file->contains(k.first))
+            continue;
+        file->setValue(k.first, k.second);
+        repaired << k.first;
+    }
+    if (repaired.isEmpty())
+        return;
+    file->sync();
+    if (!fresh) {
+        const QString line = QStringLiteral("ControlBoard_c: %1 lacked %2; the missing keys were added, the other values kept")
+                                 .arg(file->fileName(), repaired.join(QStringLiteral(", ")));
+        qWarning().noquote() << line;
+        ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_WARNING);
+    }
+}
+
 void ControlBoard_c::init()
 {
     // 1. counter file paths
@@ -103,11 +128,7 @@ void ControlBoard_c::init()
 
     // 4. dispense store; tank temperatures
     m_machSettingsDispense = openStore(m_machSettingsDispense, true, m_machSettingsDispenseFileName, {}, {});
-    m_tankTempSetPointC = m_machSettingsTankTemp->getValue(keyTankTemperatureSetpointC, 0).toFloat();
-    m_tankTempReadyDeltaC = m_machSettingsTankTemp->getValue(keyReadyTemperatureDeltaC, 0).toFloat();
-    m_brewLockoutEnabled = m_machSettingsTankTemp->getValue(keyBrewLockoutEnabled, 0).toBool();
-    if (m_tankTempSetPointC > m_tankTempReadyDeltaC)
-        m_tankTempReadyC = m_tankTempSetPointC - m_tankTempReadyDeltaC;
+    loadTankTempSettings();
 
     // 5. hot and ambient water, hopper monitoring, grounds bin
     m_machSettingsHotAndAmbient = openStore(m_machSettingsHotAndAmbient, true, m_machSettingsHotAndAmbientWaterFileName, {}, {});
@@ -126,12 +147,9 @@ void ControlBoard_c::init()
     m_groundsBinFullMonitoring = openStore(m_groundsBinFullMonitoring, true, m_groundsBinFullMonitoringFileName,
                                            AppPaths.customizeSettingsIniWorkingGet(false), AppPaths.customizeSettingsIniDefault());
     m_groundsBinFullData = openIni(m_groundsBinFullData, m_groundsBinFullDataFileName);
-    if (!m_groundsBinFullData->contains(keyGroundsBinFullCurrent)) {
-        m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, 0);
-        m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, 0);
-        m_groundsBinFullData->setValue(keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate));
-        m_groundsBinFullData->sync();
-    }
+    completeCounterFile(m_groundsBinFullData, {{keyGroundsBinFullCurrent, 0},
+                                               {keyGroundsBinFullLifetime, 0},
+                                               {keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate)}});
     groundsBinLevelStatusUpdate();
 
     // 6. temperature calibration
@@ -156,13 +174,10 @@ void ControlBoard_c::init()
 
     // 8. door cycles
     m_doorCyleData = openIni(m_doorCyleData, m_doorCyclesPathFileName);
-    if (!m_doorCyleData->contains(keyDoorCycleCurrent)) {
-        m_doorCyleData->setValue(keyDoorCycleCurrent, 0);
-        m_doorCyleData->setValue(keyDoorCycleLifeTime, 0);
-        m_doorCyleData->setValue(keyDoorCycleLastTimeStamp, DateTime.getCurrentTime().toString(Qt::TextDate));
-        m_doorCyleData->setValue(keyDoorCycleLastDoorStatus, m_doorStatus);
-        m_doorCyleData->sync();
-    }
+    completeCounterFile(m_doorCyleData, {{keyDoorCycleCurrent, 0},
+                                         {keyDoorCycleLifeTime, 0},
+                                         {keyDoorCycleLastTimeStamp, DateTime.getCurrentTime().toString(Qt::TextDate)},
+                                         {keyDoorCycleLastDoorStatus, m_doorStatus}});
     m_doorCyclesCurrent = m_doorCyleData->value(keyDoorCycleCurrent).toUInt();
     m_doorCyclesLifetime = m_doorCyleData->value(keyDoorCycleLifeTime).toUInt();
     m_doorCyclesLastTimestamp = m_doorCyleData->value(keyDoorCycleLastTimeStamp).toString();

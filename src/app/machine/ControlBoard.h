@@ -629,7 +629,8 @@ public:
 
     // ---- test log (ControlBoardTestLog.cpp)
     static QMutex *logMutexGet();
-    void createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings);
+    // False when the table cannot be read after it (the file is no database).
+    bool createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings);
     void eventAdd(const QStringList &values);
     void add(const QString &type, const QString &recipeName, int size, int cycles, const QString &data);
     void brewMechDataAdd(const QVariantList &values);
@@ -1027,6 +1028,14 @@ private:
     float schedulerTemperatureC() const;
     float displayFromCelsius(float celsius) const;
     void loadTankTempSettings();
+    void completeCounterFile(QSettings *file, const QList<QPair<QString, QVariant>> &keys);
+    // A set point (°C) the heaters may be given: inside the board's plausible
+    // range and inside the store's limits where the store has them.
+    bool tankSetPointAllowed(float celsius) const;
+    // A ready delta (°C) that keeps the ready temperature at or below the
+    // set point: not negative, not above the board's range, inside the
+    // store's limits where the store has them.
+    bool tankReadyDeltaAllowed(float celsius) const;
     void tankTempCalOffsetWrite(float value) { tankTempCalOffsetSet(value); }
     const QString &hopperMonitoringKey(int h) const;
     const QString &hopperThresholdKey(int h) const;
@@ -1044,6 +1053,7 @@ private:
         emit signalGrinderCalStateChanged();
     }
     void openTestLog();
+    bool createTestLogTables();
     QSqlDatabase testLogDatabase() const;
     bool insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,
                    const QVariantList &values, const char *errorPrefix);
@@ -1076,6 +1086,7 @@ private:
     bool m_RecipeSent = false;
     bool m_tankTempSetPointVerified = false;
     float m_tankTempSetPointC = 0;
+    bool m_tankTempSetPointKnown = false; // a saved set point passed tankSetPointAllowed
     float m_tankTempSetPointSent = 0;
     float m_tankTempReadyDeltaC = 0;
     float m_tankTempReadyC = 0;

@@ -165,8 +165,9 @@ void ControlBoard_c::targetTankTemperatureModeSet(enum_TankMode mode, bool force
         targetTankTemperatureSend(energySaverTemperatureC());
         break;
     default:
-        if (m_machSettingsTankTemp && m_machSettingsTankTemp->exists(keyTankTemperatureSetpointC))
-            targetTankTemperatureSend(m_machSettingsTankTemp->getValue(keyTankTemperatureSetpointC, 0).toFloat());
+        // The saved set point, never the edit buffer of the Temperature tab.
+        if (m_tankTempSetPointKnown)
+            targetTankTemperatureSend(m_tankTempSetPointC);
         break;
     }
 }

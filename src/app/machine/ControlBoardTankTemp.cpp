@@ -5,6 +5,7 @@
 
 #include "DebugPrint.h"
 #include "DisplayLink.h"
+#include "ErrorLog.h"
 #include "Locale.h"
 #include "Settings.h"
 
@@ -17,7 +18,41 @@ float storeValue(const Settings_c *store, const QString &key)
 {
     return store && store->exists(key) ? store->getValue(key, 0).toFloat() : 0.0f;
 }
+
+// value lies in [low, high] and, where the store holds both limit keys, in
+// [stored minimum, stored maximum] as well. A limit typed in degrees
+// Fahrenheit comes back a few millionths off: 0.005 degrees are allowed.
+bool insideLimits(const Settings_c *store, float value, float low, float high, const QString &minKey, const QString &maxKey)
+{
+    constexpr float slack = 0.005f;
+    if (!(value >= low - slack && value <= high + slack)) // NaN is refused too
+        return false;
+    if (store && store->exists(minKey) && store->exists(maxKey))
+        return value >= storeValue(store, minKey) - slack && value <= storeValue(store, maxKey) + slack;
+    return true;
+}
+
+void refused(const char *what, float value)
+{
+    const QString line = QStringLiteral("ControlBoard_c: %1 %2 C refused, outside its limits; the last good value stays")
+                             .arg(QLatin1String(what))
+                             .arg(double(value), 0, 'f', 1);
+    qWarning().noquote() << line;
+    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_WARNING);
+}
 } // namespace
+
+bool ControlBoard_c::tankSetPointAllowed(float celsius) const
+{
+    return insideLimits(m_machSettingsTankTemp, celsius, CONTROL_BOARD_MIN_TEMP_CELSIUS, CONTROL_BOARD_MAX_TEMP_CELSIUS,
+                        keyTankTemperatureSetpointMinC, keyTankTemperatureSetpointMaxC);
+}
+
+bool ControlBoard_c::tankReadyDeltaAllowed(float celsius) const
+{
+    return insideLimits(m_machSettingsTankTemp, celsius, 0.0f, CONTROL_BOARD_MAX_TEMP_CELSIUS - CONTROL_BOARD_MIN_TEMP_CELSIUS,
+                        keyReadyTemperatureDeltaMinC, keyReadyTemperatureDeltaMaxC);
+}
 
 float ControlBoard_c::displayFromCelsius(float celsius) const
 {
@@ -35,6 +70,11 @@ void ControlBoard_c::tankTempSetPointSet(const QVariant &value)
 {
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : float(Locale.celsiusFromFahrenheit(double(v)));
+    if (!tankSetPointAllowed(celsius)) {
+        refused("tank set point", celsius);
+        emit signalTankTempChanged(); // the screen shows the stored value again
+        return;
+    }
     if (m_machSettingsTankTemp)
         m_machSettingsTankTemp->setValue(keyTankTemperatureSetpointC, double(celsius));
     emit signalTankTempChanged();
@@ -69,6 +109,10 @@ void ControlBoard_c::tankTempReadyDeltaSet(const QVariant &value)
 {
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : v / 1.8f;
+    if (!tankReadyDeltaAllowed(celsius)) {
+        refused("ready temperature delta", celsius);
+        return;
+    }
     if (m_machSettingsTankTemp)
         m_machSettingsTankTemp->setValue(keyReadyTemperatureDeltaC, double(celsius));
     qDebug().noquote() << "tankTempReadyDeltaSet: newValue: " << celsius;
@@ -106,12 +150,39 @@ bool ControlBoard_c::machSettingsTankTempModified() const
     return m_machSettingsTankTemp && m_machSettingsTankTemp->getModified();
 }
 
+// Called at start, after a save and after a discard, when the store's edit
+// buffer equals its saved file. A stored value outside its limits (a damaged
+// or hand-edited file) is refused: the last good one stays in force and is
+// written back, or, with none yet, the key is dropped so the heaters get no
+// target from it.
 void ControlBoard_c::loadTankTempSettings()
 {
     if (!m_machSettingsTankTemp)
         return;
-    m_tankTempSetPointC = m_machSettingsTankTemp->getValue(keyTankTemperatureSetpointC, 0).toFloat();
-    m_tankTempReadyDeltaC = m_machSettingsTankTemp->getValue(keyReadyTemperatureDeltaC, 0).toFloat();
+    bool repaired = false;
+    const auto take = [&](const QString &key, bool known, bool allowed, float value, float &member) {
+        if (allowed) {
+            member = value;
+            return true;
+        }
+        refused(key == keyTankTemperatureSetpointC ? "stored tank set point" : "stored ready temperature delta", value);
+        if (known)
+            m_machSettingsTankTemp->setValue(key, double(member));
+        else
+            m_machSettingsTankTemp->removeKeyRecursive(key);
+        repaired = true;
+        return known;
+    };
+    if (m_machSettingsTankTemp->exists(keyTankTemperatureSetpointC)) {
+        const float v = m_machSettingsTankTemp->getValue(keyTankTemperatureSetpointC, 0).toFloat();
+        m_tankTempSetPointKnown = take(keyTankTemperatureSetpointC, m_tankTempSetPointKnown, tankSetPointAllowed(v), v, m_tankTempSetPointC);
+    }
+    if (m_machSettingsTankTemp->exists(keyReadyTemperatureDeltaC)) {
+        const float v = m_machSettingsTankTemp->getValue(keyReadyTemperatureDeltaC, 0).toFloat();
+        take(keyReadyTemperatureDeltaC, true, tankReadyDeltaAllowed(v), v, m_tankTempReadyDeltaC);
+    }
+    if (repaired)
+        m_machSettingsTankTemp->saveModified(false);
     m_brewLockoutEnabled = m_machSettingsTankTemp->getValue(keyBrewLockoutEnabled, false).toBool();
     if (m_tankTempReadyDeltaC < m_tankTempSetPointC)
         m_tankTempReadyC = m_tankTempSetPointC - m_tankTempReadyDeltaC;

@@ -6,10 +6,13 @@
 #include "ControlBoard.h"
 
 #include "AppPaths.h"
+#include "ErrorLog.h"
 #include "Model.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -53,7 +56,34 @@ void ControlBoard_c::openTestLog()
     db.setDatabaseName(file);
     if (!db.isOpen() && !db.open())
         qDebug().noquote() << "ControlBoard_c::openTestLog: cannot open" << file << db.lastError().text();
+    if (!createTestLogTables() && QFileInfo::exists(file)) {
+        // Not a database (or a damaged one): every service record would be
+        // lost. The file moves aside and a new log starts.
+        QString error;
+        {
+            QSqlQuery probe(db);
+            probe.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+            error = probe.lastError().text();
+        }
+        db.close();
+        const QString kept = file + QStringLiteral(".corrupt");
+        QFile::remove(kept);
+        const bool moved = QFile::rename(file, kept);
+        if (!moved)
+            QFile::remove(file);
+        db.open();
+        const bool created = createTestLogTables();
+        const QString line = QStringLiteral("Test log database %1 unreadable (%2); %3, %4")
+                                 .arg(file, error, moved ? QStringLiteral("kept as ") + kept : QStringLiteral("removed"),
+                                      created ? QStringLiteral("a new one created") : QStringLiteral("no new one could be created"));
+        qCritical().noquote() << line;
+        ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    }
+    // The file systems are flushed by start-up right after this, beside it.
+}
 
+bool ControlBoard_c::createTestLogTables()
+{
     m_TestLogFields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("Type"), QStringLiteral("RecipeName"), QStringLiteral("DrinkSize"),
                                   QStringLiteral("Count"), QStringLiteral("DeltaWaterPulses"), QStringLiteral("DeltaWaterVolume"),
                                   QStringLiteral("Data")};
@@ -61,7 +91,7 @@ void ControlBoard_c::openTestLog()
     m_TestLogTypeStrings.clear();
     for (int code : m_TestLogTypeValues)
         m_TestLogTypeStrings << (code >= 0 && code < typeNames.size() ? typeNames.at(code) : QString());
-    createTable(m_TestLogTable, m_TestLogFields, m_TestLogTypeStrings);
+    const bool testLog = createTable(m_TestLogTable, m_TestLogFields, m_TestLogTypeStrings);
 
     m_BrewMechFields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("GroupData"), QStringLiteral("ElementId"),
                                    QStringLiteral("SubSystem"), QStringLiteral("SubSystemVal"), QStringLiteral("RawValue"),
@@ -70,11 +100,10 @@ void ControlBoard_c::openTestLog()
     m_BrewMechTypeStrings.clear();
     for (int code : m_BrewMechTypeValues)
         m_BrewMechTypeStrings << typeNames.at(code);
-    createTable(m_BrewMechTable, m_BrewMechFields, m_BrewMechTypeStrings);
-    // The file systems are flushed by start-up right after this, beside it.
+    return createTable(m_BrewMechTable, m_BrewMechFields, m_BrewMechTypeStrings) && testLog;
 }
 
-void ControlBoard_c::createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings)
+bool ControlBoard_c::createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings)
 {
     QMutexLocker lock(logMutexGet());
     QSqlDatabase db = testLogDatabase();
@@ -118,6 +147,8 @@ void ControlBoard_c::createTable(const QString &table, const QStringList &fields
     }
     if (storedTrigger(table + QStringLiteral("DateOverflow"), nullptr))
         q.exec(QStringLiteral("DROP TRIGGER ") + table + QStringLiteral("DateOverflow"));
+    // Usable: the table answers a query.
+    return QSqlQuery(db).exec(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1"));
 }
 
 bool ControlBoard_c::insertRow(const QString &table, const QStringList &fields, const QString &fixedColumns, const QString &fixedValues,

@@ -1,8 +1,11 @@
 #include "ProductController.h"
 
 #include "AppPaths.h"
+#include "DravelEventIds.h"
 #include "ErrorLog.h"
+#include "EventManager.h"
 #include "FolderGuard.h"
+#include "LibraryReset.h"
 #include "Locale.h"
 #include "Password.h"
 #include "QQuickReload.h"
@@ -29,11 +32,6 @@ namespace {
 
 const QString GENERAL = QStringLiteral("General");
 const QString TEMPLATE_GROUP = QStringLiteral("New_Product");
-
-QStringList iniFiles(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-}
 
 QMap<QString, QString> templateValues(const QString &path)
 {
@@ -66,6 +64,10 @@ void ProductController_c::init(QQuickReload_c *view)
     m_productFilePath = AppPaths.productsIniWorkingGet(false);
 
     ShippedLibrary::install();
+    // A reset cut short leaves the old products in ".previous": they come
+    // back before the defaults could fill the gap.
+    if (LibraryReset::restoreInterrupted(m_productFilePath, QStringLiteral("products.ini")))
+        ErrorLog_c::write(QStringLiteral("Products restored from an interrupted reset"), ErrorLog_c::EVENT_SEVERITY_WARNING);
     AppPaths_c::checkAndUpdateFiles(m_defaultProductFilePath, m_productFilePath, true);
     AppPaths_c::checkAndUpdateFiles(AppPaths.contentImagesProductsDefault(), AppPaths.contentImagesProductsBaseWorkingGet(false), true);
 
@@ -122,6 +124,8 @@ void ProductController_c::loadProducts()
             m_productLocaleSettings = openStore(companion);
     }
 
+    if (m_productSettings->wasDamaged())
+        EventManager.activate(DRAVEL_EVENT_ID_PRODUCT_STORE_DAMAGED);
     const QStringList ids = productIds();
     if (rebuilt || ids.isEmpty()) {
         // One reset per load: a reset whose defaults again give no products
@@ -169,88 +173,20 @@ void ProductController_c::refreshLinkSnapshot()
 
 bool ProductController_c::resetDefaultProducts()
 {
-    QDir().mkpath(m_productFilePath);
-    bool result = false;
-    const QStringList defaults = iniFiles(m_defaultProductFilePath);
-    // The defaults are copied into a folder of their own and checked first;
-    // only then are the working files replaced, so a missing or broken
-    // default folder leaves the working products as they were.
-    const QString working = QDir::cleanPath(m_productFilePath);
-    const QString staging = working + QStringLiteral(".reset/");
-    const QString backup = working + QStringLiteral(".previous/");
-    QDir(staging).removeRecursively();
-    QDir(backup).removeRecursively();
-    QStringList staged;
-    bool copyFailed = false;
-    if (!defaults.isEmpty() && QDir().mkpath(staging)) {
-        for (const QString &name : defaults) {
-            QString target = name;
-            target.remove(QStringLiteral("_default"));
-            if (!Settings_c::replaceFile(m_defaultProductFilePath + name, staging + target)) {
-                qDebug() << "ProductController_c::resetDefaultProducts copy failed: " + target;
-                copyFailed = true;
-                continue;
-            }
-            QSettings check(staging + target, QSettings::IniFormat);
-            if (check.status() != QSettings::NoError) {
-                qDebug() << "ProductController_c::resetDefaultProducts unreadable default: " + name;
-                copyFailed = true;
-                continue;
-            }
-            staged << target;
-        }
-    }
-
-    if (!staged.isEmpty() && !copyFailed) {
-        // Swap: the working files move aside, the staged ones take their place.
-        QDir().mkpath(backup);
-        QStringList moved;
-        bool ok = true;
-        for (const QString &name : iniFiles(m_productFilePath)) {
-            if (!QFile::rename(m_productFilePath + name, backup + name)) {
-                const bool scratch = name.contains(QStringLiteral("Scratch"));
-                qWarning() << (scratch ? "ProductController_c::resetDefaultProductss - Error deleting: "
-                                       : "ProductController_c::resetDefaultProducts- Error deleting: ")
-                                  + m_productFilePath + name;
-                ok = false;
-                break;
-            }
-            moved << name;
-        }
-        if (ok && !iniFiles(m_productFilePath).isEmpty())
-            qWarning() << "Error, reset did not clear the products folder";
-        QStringList placed;
-        for (const QString &name : staged) {
-            if (!ok)
-                break;
-            if (!QFile::rename(staging + name, m_productFilePath + name)) {
-                qDebug() << "ProductController_c::resetDefaultProducts copy failed: " + name;
-                ok = false;
-                break;
-            }
-            placed << name;
-        }
-        if (!ok) {
-            for (const QString &name : placed)
-                QFile::remove(m_productFilePath + name);
-            for (const QString &name : moved)
-                QFile::rename(backup + name, m_productFilePath + name);
-        }
-        result = ok;
-    }
-    QDir(staging).removeRecursively();
-    QDir(backup).removeRecursively();
-
-    if (result) {
+    const LibraryReset::Outcome outcome = LibraryReset::replaceWithDefaults(
+        m_defaultProductFilePath, m_productFilePath, QStringLiteral("products.ini"), QStringLiteral("ProductController_c::resetDefaultProducts"));
+    if (outcome.done) {
         m_resetRunning = true;
         loadProducts();
         m_resetRunning = false;
         refreshContextProperties();
     } else {
         qDebug() << "ProductController_c::resetDefaultProducts() - !!!!! ---- NO DEFAULTS TO COPY ---- !!!!!";
+        ErrorLog_c::write(QStringLiteral("Products not reset to the defaults, nothing changed: ") + outcome.why,
+                          ErrorLog_c::EVENT_SEVERITY_ERROR);
     }
     emit sig_ProductSettingsChanged();
-    return result;
+    return outcome.done;
 }
 
 void ProductController_c::newProduct(const QString &name)

@@ -3,6 +3,10 @@
 #include "AppPaths.h"
 #include "BeverageSequencer.h"
 #include "ControlBoard.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "EventManager.h"
+#include "LibraryReset.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -49,13 +53,6 @@ RecipeController_c::RecipeController_c(QObject *parent) : QObject(parent)
 
 RecipeController_c::~RecipeController_c() = default;
 
-quint8 RecipeController_c::brewCycleCount(float grindWeight, float boldPercent)
-{
-    const double total = double(grindWeight) * (1.0 + double(boldPercent) / 100.0);
-    const double cycles = std::ceil(total / double(BREW_CHAMBER_GRAMS) - 1e-9);
-    return quint8(qBound(1.0, cycles, 255.0));
-}
-
 Settings_c *RecipeController_c::openStore(Settings_c *old, const QString &folder, const QString &defaults, const QString &fileName)
 {
     if (old) {
@@ -75,6 +72,10 @@ void RecipeController_c::init(QQuickReload_c *view)
     m_recipeFilePath = AppPaths.recipesIniWorkingGet(false);
     m_recipeLibLimits = openStore(m_recipeLibLimits, AppPaths.calibrationsIniWorkingGet(false), AppPaths.calibrationsIniDefault(),
                                   QStringLiteral("RecipeLibraryLimits.ini"));
+    // A reset cut short leaves the old recipes in ".previous": they come
+    // back before the defaults could fill the gap.
+    if (LibraryReset::restoreInterrupted(m_recipeFilePath, QStringLiteral("recipes.ini")))
+        ErrorLog_c::write(QStringLiteral("Recipes restored from an interrupted reset"), ErrorLog_c::EVENT_SEVERITY_WARNING);
     AppPaths_c::checkAndUpdateFiles(m_defaultRecipeFilePath, m_recipeFilePath, true);
     AppPaths_c::checkAndUpdateFiles(AppPaths.contentImagesRecipesDefault(), AppPaths.contentImagesRecipesWorkingBaseGet(false), true);
 
@@ -177,6 +178,8 @@ void RecipeController_c::loadRecipes()
                                             QStringLiteral("globalRecipeFeaturesConfig.ini"));
     connect(m_recipeGlobalFeatureConfig, &Settings_c::sigModifiedChanged, this, &RecipeController_c::modifiedChanged);
 
+    if (m_recipeSettings->wasDamaged())
+        EventManager.activate(DRAVEL_EVENT_ID_RECIPE_STORE_DAMAGED);
     if (recipeIds().isEmpty() || rebuilt) {
         // One reset per load: a reset whose own load finds no recipe again
         // leaves the library empty.

@@ -30,7 +30,6 @@ class RecipeController_c : public QObject
     Q_OBJECT
 public:
     static constexpr int RECIPE_MAX_SIZES = 5;
-    static constexpr float BREW_CHAMBER_GRAMS = 45.0f;
 
     enum enum_RecipeSize { SIZE_SMALL = 0, SIZE_MEDIUM, SIZE_LARGE, SIZE_XL, SIZE_CARAFE, MAX_SIZE };
     Q_ENUM(enum_RecipeSize)
@@ -116,8 +115,6 @@ public:
         Seam_c<void(const QVariantList &)> hopperStateSet{"RecipeController.hopperStateSet <- hoppers"}; // restore and save them
         Seam_c<void()> reloadQml{"RecipeController.reloadQml <- view manager"};
     } services;
-    // ceil(grind weight x (1 + bold share) / 45 g), at least 1.
-    static quint8 brewCycleCount(float grindWeight, float boldPercent);
 
     QStringList recipeIds() const;
     Q_INVOKABLE Recipe_c *recipeFromId(const QString &recipeId);
@@ -231,6 +228,10 @@ public:
     Q_INVOKABLE void newRecipe(const QString &recipeName);
     Q_INVOKABLE void deleteRecipe(int index);
     Q_INVOKABLE bool resetDefaultRecipes();
+    // Where a reset would keep a copy of a working file it replaces; this
+    // machine keeps none (the reset's own ".previous" guards a cut), so the
+    // answer is always true.
+    bool copyFileToTrash(const QString &filePath, const QString &fileName);
     Q_INVOKABLE bool canChangeRecipeEnable(bool filteredRecipes, const QString &recipeId) const;
     Q_INVOKABLE bool canChangeSizeAvailable(bool filteredRecipe, int size);
     Q_INVOKABLE bool recipeNameInUse(const QString &recipeName) const;
@@ -303,6 +304,7 @@ private:
     Settings_c *openStore(Settings_c *old, const QString &folder, const QString &defaults, const QString &fileName);
     int offeredPosition(Recipe_c *recipe, int i, int n, const QMap<int, Recipe_c *> &taken) const;
     void retire(const QList<Recipe_c *> &recipes);
+    void dropStaleSortOrderGroups();
     bool readFlag(const char *key, bool fallback) const;
     float readFloat(const char *key) const;
     void writeAvailability(const char *key, bool available, void (RecipeController_c::*signal)());

@@ -8,6 +8,7 @@
 #include "ControlBoard.h"
 #include "ErrorLog.h"
 #include "FolderGuard.h"
+#include "LibraryReset.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -40,11 +41,6 @@ quint16 wholeNumber(const QVariant &stored)
     if (!ok || !std::isfinite(v) || v <= 0)
         return 0;
     return quint16(qMin(65535.0, std::floor(v + 0.5)));
-}
-
-QStringList iniFiles(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace
@@ -357,9 +353,30 @@ void RecipeController_c::saveModified()
         }
         emit sig_RecipeSettingsChanged();
     }
+    dropStaleSortOrderGroups();
     setSetupFilteredRecipesList();
     setQUELMlinkRecipesList();
     setMainUiRecipesList();
+}
+
+// Places of recipes that no longer exist would hand a recipe imported again
+// under the same id an old place in the offered order.
+void RecipeController_c::dropStaleSortOrderGroups()
+{
+    if (!m_sortOrderSettings)
+        return;
+    const QStringList ids = recipeIds();
+    bool dropped = false;
+    for (const QString &group : m_sortOrderSettings->childGroups()) {
+        if (group != QLatin1String("General") && !ids.contains(group)) {
+            m_sortOrderSettings->removeKeyRecursive(group);
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        m_sortOrderSettings->saveModified(false);
+        m_sortOrderSettings->sync();
+    }
 }
 
 void RecipeController_c::discardModified()
@@ -613,70 +630,18 @@ void RecipeController_c::compressSortOrderIndexes(int deletedListIndex, int dele
 bool RecipeController_c::resetDefaultRecipes()
 {
     qDebug() << "RecipeController_c::resetDefaultRecipes()";
-    QDir().mkpath(m_recipeFilePath);
-    // The defaults are copied into a folder of their own and checked there;
-    // only then do the working files give way, so an empty or broken shipped
-    // folder leaves the working recipes as they were.
-    const QString working = QDir::cleanPath(m_recipeFilePath);
-    const QString staging = working + QStringLiteral(".reset/");
-    const QString backup = working + QStringLiteral(".previous/");
-    QDir(staging).removeRecursively();
-    QDir(backup).removeRecursively();
-    QStringList staged;
-    bool failed = false;
-    const QStringList defaults = iniFiles(m_defaultRecipeFilePath);
-    if (!defaults.isEmpty() && QDir().mkpath(staging)) {
-        for (const QString &name : defaults) {
-            QString target = name;
-            target.remove(QStringLiteral("_default"));
-            if (!Settings_c::replaceFile(m_defaultRecipeFilePath + name, staging + target)
-                || QSettings(staging + target, QSettings::IniFormat).status() != QSettings::NoError) {
-                qDebug() << "RecipeController_c::resetDefaultRecipes copy failed: " + target;
-                failed = true;
-                continue;
-            }
-            staged << target;
-        }
-    }
-    bool result = false;
-    if (!staged.isEmpty() && !failed) {
-        if (services.deleteAllStatistics)
-            services.deleteAllStatistics();
-        QDir().mkpath(backup);
-        QStringList moved;
-        QStringList placed;
-        bool ok = true;
-        for (const QString &name : iniFiles(m_recipeFilePath)) {
-            if (!QFile::rename(m_recipeFilePath + name, backup + name)) {
-                qWarning() << "RecipeController_c::resetDefaultRecipes - Error deleting: " + m_recipeFilePath + name;
-                ok = false;
-                break;
-            }
-            moved << name;
-        }
-        if (ok && !iniFiles(m_recipeFilePath).isEmpty())
-            qWarning() << "Error, reset did not clear the recipes folder";
-        for (const QString &name : staged) {
-            if (!ok)
-                break;
-            if (!QFile::rename(staging + name, m_recipeFilePath + name)) {
-                qDebug() << "RecipeController_c::resetDefaultRecipes copy failed: " + name;
-                ok = false;
-                break;
-            }
-            placed << name;
-        }
-        if (!ok) {
-            for (const QString &name : placed)
-                QFile::remove(m_recipeFilePath + name);
-            for (const QString &name : moved)
-                QFile::rename(backup + name, m_recipeFilePath + name);
-        }
-        result = ok;
-    }
-    QDir(staging).removeRecursively();
-    QDir(backup).removeRecursively();
-    if (result) {
+    // The statistics go only once the shipped recipes are found good, so a
+    // missing or empty shipped store changes nothing.
+    const LibraryReset::Outcome outcome = LibraryReset::replaceWithDefaults(
+        m_defaultRecipeFilePath, m_recipeFilePath, QStringLiteral("recipes.ini"), QStringLiteral("RecipeController_c::resetDefaultRecipes"),
+        [this] {
+            if (services.deleteAllStatistics)
+                services.deleteAllStatistics();
+            for (const QString &name : LibraryReset::iniFiles(m_recipeFilePath))
+                if (!name.contains(QStringLiteral("Scratch")))
+                    copyFileToTrash(m_recipeFilePath, name);
+        });
+    if (outcome.done) {
         m_resetRunning = true;
         loadRecipes();
         m_resetRunning = false;
@@ -684,10 +649,19 @@ bool RecipeController_c::resetDefaultRecipes()
         if (services.hopperReInitialize)
             services.hopperReInitialize();
     } else {
-        qCritical() << "RecipeController_c::resetDefaultRecipes() - no defaults to copy";
+        const QString line = QStringLiteral("Recipes not reset to the defaults, nothing changed: ") + outcome.why;
+        qCritical().noquote() << "RecipeController_c::resetDefaultRecipes() -" << line;
+        ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
     }
     emit sig_RecipeSettingsChanged();
-    return result;
+    return outcome.done;
+}
+
+bool RecipeController_c::copyFileToTrash(const QString &filePath, const QString &fileName)
+{
+    Q_UNUSED(filePath)
+    Q_UNUSED(fileName)
+    return true;
 }
 
 bool RecipeController_c::canChangeRecipeEnable(bool filteredRecipes, const QString &recipeId) const

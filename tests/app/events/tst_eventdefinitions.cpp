@@ -59,15 +59,15 @@ private slots:
     void shippedCountsAndNumbers()
     {
         loadShipped();
-        QCOMPARE(EventManager.numSupportedEvents(), 258);
+        QCOMPARE(EventManager.numSupportedEvents(), 260);
 
         const QJsonArray main = shippedEvents(":/DravelEventSetup.json");
         const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
-        QCOMPARE(main.size(), 237);
+        QCOMPARE(main.size(), 239);
         QCOMPARE(clean.size(), 21);
 
         QList<int> expected;
-        for (int n = 0; n <= 241; ++n)
+        for (int n = 0; n <= 243; ++n)
             if (n != 65 && n != 66 && n != 67 && n != 138 && n != 224)
                 expected << n;
         QList<int> numbers;
@@ -153,7 +153,7 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 64}, {"INFORMATION", 32}, {"WARNING", 9}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 9}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
         QCOMPARE(perKey.value("settingsKey"), 199);
         QCOMPARE(perKey.value("msgBarText"), 207);
@@ -373,7 +373,7 @@ private slots:
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
         qInstallMessageHandler(nullptr);
         QCOMPARE(g_messages, QStringList());
-        QCOMPARE(EventManager.numSupportedEvents(), 258);
+        QCOMPARE(EventManager.numSupportedEvents(), 260);
     }
 
     void unreadableAndBrokenFilesAreLogged()
@@ -390,7 +390,7 @@ private slots:
         QVERIFY2(g_messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
                  qPrintable(g_messages.at(1)));
         QVERIFY(g_messages.at(1).size() > (broken.size() + 70));
-        QCOMPARE(EventManager.numSupportedEvents(), 258);
+        QCOMPARE(EventManager.numSupportedEvents(), 260);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }
 
@@ -532,10 +532,12 @@ private slots:
     {
         loadShipped();
         const QStringList all = EventManager.allEventsSortedByNum();
-        QCOMPARE(all.size(), 258);
+        QCOMPARE(all.size(), 260);
         QCOMPARE(all.first(), "None");
         QCOMPARE(all.at(1), "Power");
         QCOMPARE(all.at(236), "PistonErrorStallUpAtSwiper");
+        QCOMPARE(all.at(237), "RecipeStoreDamaged");
+        QCOMPARE(all.at(238), "ProductStoreDamaged");
         QCOMPARE(all.last(), "AutoCleanErrorLockout");
         int previous = -1;
         for (const QString &n : all) {

@@ -119,6 +119,70 @@ private slots:
         QCOMPARE(pollStep4().filter("245 "), QStringList());
     }
 
+    // Set points and ready deltas outside the limits never reach the
+    // heaters: the setters refuse them, and a stored one (a hand-edited or
+    // damaged file) is refused when loaded, the last good value written back.
+    void outOfLimitValuesRefused()
+    {
+        Settings_c *tank = ControlBoardTestAccess::tankTemp();
+        QCOMPARE(ControlBoard.tankTempSetPointCGet(), 93.5f); // saved by the test before
+        // The board's range alone (this store has no limits yet).
+        for (float v : {500.0f, 105.5f, 0.5f, -20.0f}) {
+            ControlBoard.tankTempSetPointSet(v);
+            QCOMPARE(ControlBoard.tankTempSetPointGet(), 93.5f);
+        }
+        for (float v : {-5.0f, 200.0f}) {
+            ControlBoard.tankTempReadyDeltaSet(v);
+            QCOMPARE(ControlBoard.tankTempReadyDeltaGet(), 3.5f);
+        }
+        QVERIFY(!ControlBoard.machSettingsTankTempModified());
+        // The store's limits where it has them.
+        tank->setValue(ControlBoard.keyTankTemperatureSetpointMinC, 85.0);
+        tank->setValue(ControlBoard.keyTankTemperatureSetpointMaxC, 96.0);
+        tank->setValue(ControlBoard.keyReadyTemperatureDeltaMinC, 1.0);
+        tank->setValue(ControlBoard.keyReadyTemperatureDeltaMaxC, 10.0);
+        ControlBoard.machSettingsTankTempSave();
+        ControlBoard.tankTempSetPointSet(97);
+        ControlBoard.tankTempSetPointSet(84);
+        ControlBoard.tankTempReadyDeltaSet(0.5);
+        ControlBoard.tankTempReadyDeltaSet(11);
+        QVERIFY(!ControlBoard.machSettingsTankTempModified());
+        ControlBoard.tankTempSetPointSet(96);
+        QCOMPARE(ControlBoard.tankTempSetPointGet(), 96.0f);
+        ControlBoard.machSettingsTankTempDiscardModified();
+
+        // Stored 500 C and a negative delta, as a file edited by hand: the
+        // load refuses both, the file gets the last good values back, and
+        // the board is sent 93.5 C, not 500 C.
+        tank->setValue(ControlBoard.keyTankTemperatureSetpointC, 500.0);
+        tank->setValue(ControlBoard.keyReadyTemperatureDeltaC, -5.0);
+        tank->saveModified(false);
+        ControlBoard.machSettingsTankTempDiscardModified(); // loads the store as at start
+        QCOMPARE(ControlBoard.tankTempSetPointCGet(), 93.5f);
+        QCOMPARE(ControlBoard.tankTempReadyCGet(), 90.0f);
+        const QMap<QString, QString> ini = iniRead(tank->workingFilePath());
+        QCOMPARE(ini.value("General/TankTemperatureSetpointC").toDouble(), 93.5);
+        QCOMPARE(ini.value("General/ReadyTemperatureDeltaC").toDouble(), 3.5);
+        ControlBoard.machSettingsTankTempSetPointVerifiedReset();
+        QCOMPARE(pollStep4().filter("245 "), (QStringList{"245 00 03 A7", "245 01 03 A7", "245 02 03 A7"}));
+    }
+
+    // A set point typed on the Temperature tab but not saved stays off the
+    // board: the re-send of an unconfirmed set point sends the saved one.
+    void unsavedSetPointNotSent()
+    {
+        ControlBoard.tankTempSetPointSet(90.0);
+        QVERIFY(ControlBoard.machSettingsTankTempModified());
+        ControlBoard.machSettingsTankTempSetPointVerifiedReset();
+        QCOMPARE(pollStep4().filter("245 "), (QStringList{"245 00 03 A7", "245 01 03 A7", "245 02 03 A7"}));
+        ControlBoard.machSettingsTankTempSave();
+        QCOMPARE(pollStep4().filter("245 "), (QStringList{"245 00 03 84", "245 01 03 84", "245 02 03 84"}));
+        // Back to 93.5 for the tests after this one.
+        ControlBoard.tankTempSetPointSet(93.5);
+        ControlBoard.machSettingsTankTempSave();
+        pollStep4();
+    }
+
     void cleaningModeEcho()
     {
         board.sim.setEchoSettings(false);

@@ -3,6 +3,7 @@
 // current position, the factory store, new products, and the link thread's
 // getters during reloads.
 #include "AppPaths.h"
+#include "ErrorLog.h"
 #include "Locale.h"
 #include "Password.h"
 #include "Product.h"
@@ -56,6 +57,14 @@ class TestProductController : public QObject
                                                        {"Water/General/Category", "CATEGORY_HOT_WATER"},
                                                        {"Water/General/SortIndex", 2}});
         writeIni(defaults() + "products_en_US_default.ini", {{"Version", 1}, {"Std/General/Name", "Standard EN"}});
+    }
+
+    static QString errorLog()
+    {
+        QString all;
+        for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files))
+            all += QString::fromUtf8(fileBytes(f.filePath()));
+        return all;
     }
 
     static QStringList ids()
@@ -181,6 +190,56 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(fileBytes(store()), before);
         QCOMPARE(ids(), QStringList({"A", "B"}));
+    }
+
+    // Shipped companions without the store itself: the reset changes nothing
+    // and says why in the error log.
+    void resetWithoutShippedStoreKeepsTheWorkingProducts()
+    {
+        writeLibrary({{"A", 1}, {"B", 2}});
+        ProductController.init(nullptr);
+        QFile::remove(defaults() + "products_default.ini");
+        writeIni(defaults() + "products_en_US_default.ini", {{"Version", 1}, {"Std/General/Name", "Standard EN"}});
+        const QByteArray before = fileBytes(store());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("NO DEFAULTS TO COPY"));
+        QVERIFY(!ProductController.resetDefaultProducts());
+        QCOMPARE(fileBytes(store()), before);
+        QCOMPARE(ids(), QStringList({"A", "B"}));
+        QVERIFY(!QFile::exists(working() + "products_en_US.ini"));
+        QVERIFY(errorLog().contains("Products not reset to the defaults, nothing changed: the shipped defaults lack products.ini"));
+    }
+
+    // A reset cut between moving the old files aside and placing the new
+    // store: the next start brings the old products back.
+    void interruptedResetRestored()
+    {
+        writeShippedDefaults();
+        writeLibrary({{"A", 1}, {"B", 2}});
+        const QString previous = QDir::cleanPath(working()) + ".previous/";
+        QVERIFY(QDir().mkpath(previous));
+        QVERIFY(QFile::rename(store(), previous + "products.ini"));
+        ProductController.init(nullptr);
+        // The operator's products are back (the shipped ones are added to any
+        // store, as at every load); without the restore only those would be.
+        QVERIFY2(ids().contains("A") && ids().contains("B"), qPrintable(ids().join(' ')));
+        QVERIFY(!QDir(previous).exists());
+    }
+
+    // A damaged store is kept beside it as ".corrupt", with an error-log line
+    // and the event (the registry here knows no events: the log line of the
+    // attempt is what shows it was raised).
+    void damagedStoreKept()
+    {
+        writeShippedDefaults();
+        writeLibrary({{"A", 1}, {"B", 2}, {"C", 3}});
+        const QByteArray whole = fileBytes(store());
+        const QByteArray damaged = "garbage line\n" + whole.left(whole.size() / 3);
+        QVERIFY(TestRoot::writeFile(store().mid(TestRoot::root().size()), damaged));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Settings file .*products.ini is damaged; kept as .*products.ini.corrupt"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("EventManager_c::activate.*ProductStoreDamaged.*Not found"));
+        ProductController.init(nullptr);
+        QCOMPARE(fileBytes(store() + ".corrupt"), damaged);
+        QVERIFY(errorLog().contains("products.ini is damaged; kept as "));
     }
 
     void anEmptyStoreResetsOnceAndStops()

@@ -500,6 +500,39 @@ private slots:
         leaveProductSetup();
     }
 
+    // Shipped products without their store: the reset by touch changes
+    // nothing and the screen says why, in each language.
+    void resetWithoutShippedStoreSaysWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("start"); // the message's first words
+        QTest::newRow("English") << "en_US" << "Reset Failed" << "The shipped default products or recipes";
+        QTest::newRow("Spanish") << "es_US" << "Restablecimiento fallido" << "Faltan los productos o las recetas";
+        QTest::newRow("French") << "fr_CA" << "Échec de la réinitialisation" << "Les produits ou les recettes par défaut";
+    }
+    void resetWithoutShippedStoreSaysWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, start);
+        const QString shipped = AppPaths.productsIniDefault() + "products_default.ini";
+        const QString aside = shipped + ".aside";
+        QVERIFY(QFile::rename(shipped, aside));
+        const QStringList before = productGroups();
+        setLanguage(language);
+        enterProductSetup();
+        click("editStripReset");
+        click("dialogOkButton");
+        QTRY_COMPARE(dialogTitle(), title);
+        QVERIFY2(dialog()->property("message").toString().startsWith(start), qPrintable(dialog()->property("message").toString()));
+        click("dialogOkButton");
+        QCOMPARE(productGroups(), before);
+        QVERIFY(QFile::rename(aside, shipped));
+        leaveProductSetup();
+        setLanguage("en_US");
+    }
+
     // The product type of a product that a recipe uses stays as it is.
     void productTypeLock()
     {

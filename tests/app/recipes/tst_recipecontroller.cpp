@@ -4,6 +4,7 @@
 // cycles against idle reports of the board simulator, external orders, and
 // the link list read from another thread during reloads.
 #include "AppPaths.h"
+#include "BeverageManager.h"
 #include "BeverageSequencer.h"
 #include "BoardSimulator.h"
 #include "ControlBoard.h"
@@ -76,11 +77,10 @@ struct RecordingSequencer : BeverageSequencer_c {
     }
     void stop() override { ++stops; }
     void abort(bool) override { ++aborts; }
+    // The program's own count, the dispense sequencer's.
     quint8 getMultiBrewRecipeTotalCount(Recipe_c *r, int size, bool bold) override
     {
-        const float grind = r->recipeCoffee()->grindWeightCoffee().at(size).toFloat();
-        const bool boldOn = bold && RecipeController.boldAvailableToRecipes() && r->boldEnabled();
-        return RecipeController_c::brewCycleCount(grind, boldOn ? RecipeController.boldValue() : 0.0f);
+        return BeverageManager.getMultiBrewRecipeTotalCount(r, size, bold);
     }
     void setAdditionalCycleForMultiBrew(bool on) override { additional = on; }
 };
@@ -424,6 +424,7 @@ private slots:
         QTest::newRow("40 g") << "40" << false << 1;
         QTest::newRow("90 g") << "90" << false << 2;
         QTest::newRow("90.5 g") << "90.5" << false << 3;
+        QTest::newRow("0 g") << "0" << false << 0; // no coffee: one start, no plan
     }
 
     void brewCycles()
@@ -437,25 +438,27 @@ private slots:
         RecipeController.setRecipeModelMode(RecipeController_c::RECIPE_MODEL_MAIN_UI);
         RecipeController.setCurrentRecipeIndex(0);
         RecipeController.setCurrentSize(4);
+        QCOMPARE(int(BeverageManager.getMultiBrewRecipeTotalCount(RecipeController.currentRecipe(), 4, bold)), cycles);
         RecipeController.startBeverage(bold, false);
         QCOMPARE(RecipeController.getMultiBrewEnabled(), cycles > 1);
+        const int starts = qMax(cycles, 1);
         // The screen selects another recipe and size meanwhile.
         RecipeController.setCurrentRecipeIndex(1);
         RecipeController.setCurrentSize(0);
-        for (int i = 1; i < cycles + 1; ++i) {
+        for (int i = 1; i < starts + 1; ++i) {
             sim.send(BoardSimulator::machineStatus(0, 3));
             QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_START);
             sim.send(BoardSimulator::machineStatus(0, 0));
             QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
             QTest::qWait(20);
         }
-        QCOMPARE(sequencer.starts.size(), cycles);
-        for (int i = 0; i < cycles; ++i) {
+        QCOMPARE(sequencer.starts.size(), starts);
+        for (int i = 0; i < starts; ++i) {
             QCOMPARE(sequencer.starts.at(i).recipe, QString("A"));
             QCOMPARE(sequencer.starts.at(i).size, 4);
             QCOMPARE(sequencer.starts.at(i).bold, bold);
             // Only the last cycle starts with no cycle left (it gets the finish rinse).
-            QCOMPARE(sequencer.starts.at(i).startsLeft == 0, i == cycles - 1);
+            QCOMPARE(sequencer.starts.at(i).startsLeft == 0, i == starts - 1);
             QCOMPARE(sequencer.starts.at(i).additional, i > 0);
         }
         QVERIFY(!RecipeController.getMultiBrewEnabled());

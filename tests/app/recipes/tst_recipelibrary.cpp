@@ -4,6 +4,7 @@
 // enable and size rules, file-name cleaning, obsolete images, page cache.
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "ErrorLog.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "Locale.h"
@@ -107,6 +108,14 @@ class TestRecipeLibrary : public QObject
         Locale.setLocaleList(locales);
         Locale.setLanguageIndex(locales.indexOf(name));
         QCOMPARE(Locale.localeName(), name);
+    }
+
+    static QString errorLog()
+    {
+        QString all;
+        for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files))
+            all += QString::fromUtf8(fileBytes(f.filePath()));
+        return all;
     }
 
     static QStringList ids()
@@ -398,6 +407,105 @@ private slots:
         QCOMPARE(allStatistics, 1);
         QCOMPARE(ids(), QStringList({"Shipped"}));
         QCOMPARE(iniGroups(store()), QStringList({"Shipped"}));
+    }
+
+    // A shipped folder without a usable store (the store missing beside its
+    // companions, or a store with no recipe): nothing changes, the screen
+    // and the error log get the reason.
+    void resetWithoutShippedStore_data()
+    {
+        QTest::addColumn<bool>("storeShipped");
+        QTest::newRow("store missing, companions shipped") << false;
+        QTest::newRow("store without a recipe") << true;
+    }
+    void resetWithoutShippedStore()
+    {
+        QFETCH(bool, storeShipped);
+        writeLibrary({{"A", 1}, {"B", 2}});
+        RecipeController.init(nullptr);
+        int allStatistics = 0;
+        RecipeController.services.deleteAllStatistics = [&] { ++allStatistics; };
+        const QByteArray before = fileBytes(store());
+        const QString shipped = AppPaths.recipesIniDefault();
+        QFile::remove(shipped + "recipes_default.ini");
+        if (storeShipped)
+            writeIni(shipped + "recipes_default.ini", {{"Version", 1}});
+        writeIni(shipped + "recipes_en_US_default.ini", {{"Version", 1}, {"Shipped/General/Name", "Shipped"}});
+        writeIni(shipped + "BeveragesOfferedSortOrder_default.ini", {{"Version", 1}, {"Shipped/General/SortOrder", 1}});
+        QVERIFY(!RecipeController.resetDefaultRecipes());
+        QCOMPARE(fileBytes(store()), before);
+        QCOMPARE(ids(), QStringList({"A", "B"}));
+        QCOMPARE(allStatistics, 0);
+        QVERIFY(!QFile::exists(working() + "recipes_en_US.ini"));
+        QVERIFY(errorLog().contains(storeShipped ? "Recipes not reset to the defaults, nothing changed: the shipped recipes.ini holds no entry"
+                                                 : "Recipes not reset to the defaults, nothing changed: the shipped defaults lack recipes.ini"));
+    }
+
+    // A reset cut after the working files moved aside: the next start puts
+    // them back before the defaults could fill the folder.
+    void interruptedResetRestored()
+    {
+        writeShippedRecipes();
+        writeLibrary({{"A", 1}, {"B", 2}});
+        const QString previous = QDir::cleanPath(working()) + ".previous/";
+        QVERIFY(QDir().mkpath(previous));
+        QVERIFY(QFile::rename(store(), previous + "recipes.ini"));
+        writeIni(working() + "recipes_en_US.ini", {{"Version", 1}, {"Shipped/General/Name", "Shipped"}}); // placed before the cut
+        RecipeController.init(nullptr);
+        // The operator's recipes are back (the shipped one is added to any
+        // store, as at every load); without the restore only it would be.
+        QVERIFY2(ids().contains("A") && ids().contains("B"), qPrintable(ids().join(' ')));
+        QVERIFY(!QFile::exists(working() + "recipes_en_US.ini"));
+        QVERIFY(!QDir(previous).exists());
+        QVERIFY(errorLog().contains("Recipes restored from an interrupted reset"));
+    }
+
+    // Garbage in front and cut to a third: the damaged file is kept beside
+    // the store, the error log says so and the event is raised.
+    void damagedStoreKept()
+    {
+        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+        writeShippedRecipes();
+        writeLibrary({{"A", 1}, {"B", 2}, {"C", 3}});
+        const QByteArray whole = fileBytes(store());
+        const QByteArray damaged = QByteArray("\x7f\x00\xfe\x13garbage\x01", 12) + whole.left(whole.size() / 3);
+        QVERIFY(TestRoot::writeFile(store().mid(TestRoot::root().size()), damaged));
+        QVERIFY(!EventManager.isActive("RecipeStoreDamaged"));
+        RecipeController.init(nullptr);
+        QCOMPARE(fileBytes(store() + ".corrupt"), damaged);
+        QVERIFY(errorLog().contains("Settings file " + store() + " is damaged; kept as " + store() + ".corrupt"));
+        QVERIFY(EventManager.isActive("RecipeStoreDamaged"));
+        // An undamaged store raises nothing and keeps no copy.
+        EventManager.deActivate("RecipeStoreDamaged");
+        QFile::remove(store() + ".corrupt");
+        writeLibrary({{"A", 1}});
+        RecipeController.init(nullptr);
+        QVERIFY(!QFile::exists(store() + ".corrupt"));
+        QVERIFY(!EventManager.isActive("RecipeStoreDamaged"));
+    }
+
+    // Places of recipes that no longer exist leave the offered order when
+    // the library is saved.
+    void staleSortOrderDropped()
+    {
+        writeLibrary({{"A", 1}, {"B", 2}});
+        writeIni(working() + "BeveragesOfferedSortOrder.ini",
+                 {{"Version", 1}, {"A/General/SortOrder", 2}, {"B/General/SortOrder", 1}, {"Gone/General/SortOrder", 3}});
+        RecipeController.init(nullptr);
+        RecipeController.saveModified();
+        QCOMPARE(iniGroups(working() + "BeveragesOfferedSortOrder.ini"), QStringList({"A", "B"}));
+        QCOMPARE(readIni(working() + "BeveragesOfferedSortOrder.ini", "B/General/SortOrder").toInt(), 1);
+    }
+
+    // The reset's trash copy keeps nothing and reports success.
+    void copyFileToTrashKeepsNothing()
+    {
+        writeLibrary({{"A", 1}});
+        RecipeController.init(nullptr);
+        const QByteArray before = fileBytes(store());
+        QVERIFY(RecipeController.copyFileToTrash(working(), "recipes.ini"));
+        QCOMPARE(fileBytes(store()), before);
+        QVERIFY(QDir(AppPaths.trash()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void enableRules_data()

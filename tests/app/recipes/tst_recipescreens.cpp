@@ -141,6 +141,41 @@ private slots:
         QVERIFY(!RecipeController.getModified());
     }
 
+    // The shipped store missing beside its companions: the reset by touch
+    // changes nothing and the screen says why, in each language.
+    void resetWithoutShippedStoreSaysWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("start"); // the message's first words
+        QTest::newRow("English") << "en_US" << "Reset Failed" << "The shipped default recipes are missing";
+        QTest::newRow("Spanish") << "es_US" << "Restablecimiento fallido" << "Faltan las recetas predeterminadas";
+        QTest::newRow("French") << "fr_CA" << QString::fromUtf8("Échec de la réinitialisation") << "Les recettes par défaut";
+    }
+    void resetWithoutShippedStoreSaysWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, start);
+        const QString shipped = AppPaths.recipesIniDefault() + "recipes_default.ini";
+        QVERIFY(QFile::rename(shipped, shipped + ".aside"));
+        const QString store = AppPaths.recipesIniWorkingGet(false) + "recipes.ini";
+        const QByteArray before = fileBytes(store);
+        setLanguage(language);
+        enterRecipeSetup();
+        click("bResetRecipes");
+        click("dialogOkButton");
+        QTRY_VERIFY(dialog()->property("visible").toBool() && dialog()->property("title").toString() == title);
+        QVERIFY2(dialog()->property("message").toString().startsWith(start), qPrintable(dialog()->property("message").toString()));
+        render("reset_failed_" + language);
+        click("dialogOkButton");
+        QCOMPARE(fileBytes(store), before);
+        QVERIFY(QFile::rename(shipped + ".aside", shipped));
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
     void leavingAndDiscarding()
     {
         enterRecipeSetup();

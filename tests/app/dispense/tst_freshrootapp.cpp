@@ -1,0 +1,61 @@
+// A newcomer's machine: the real display program on a fresh root made by
+// tools/makeroot, beside the board simulator. Twenty drinks in a row from
+// the debug console all reach the board and are recorded, and the machine
+// stays ready to offer the next one, because the shipped grounds-bin
+// threshold counts a real bin's worth of grounds (a missing one would count
+// the bin full after the first drink).
+#include "AppProcess.h"
+#include "BoardSimulator.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestFreshRootApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twentyDrinksInARow()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
+        sim.setPeriodicInterval(1000);
+        // A first start may install the system files and ask for a reboot,
+        // as tools/run does, the program is started again.
+        bool started = du.start();
+        if (!started && du.app.state() == QProcess::NotRunning && (du.app.exitCode() == 75 || du.app.exitCode() == 76))
+            started = du.start();
+        QVERIFY(started);
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        // A machine ready to brew, as the screens need it to offer a drink.
+        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+
+        const QString drinks = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
+        for (int n = 1; n <= 20; ++n) {
+            QVERIFY(du.console("dispense start HouseBlend 0\n"));
+            QTRY_VERIFY2_WITH_TIMEOUT(sim.dispenseStarts().size() == n, qPrintable(QString("drink %1 did not reach the board").arg(n)), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
+            QElapsedTimer t;
+            t.start();
+            while (AppProcess::sqlite(drinks, "SELECT COALESCE(SUM(Count), 0) FROM DrinkLog;") != QString::number(n) && t.elapsed() < 10000)
+                QTest::qWait(50);
+            QCOMPARE(AppProcess::sqlite(drinks, "SELECT COALESCE(SUM(Count), 0) FROM DrinkLog;"), QString::number(n));
+        }
+        // Still ready after the twentieth: the screens offer the next drink
+        // (a bin counted full would make every tile "Unavailable").
+        QTest::qWait(1500); // a readiness tick
+        const QByteArray log = du.messages();
+        const int last = log.lastIndexOf("m_dispenseReadyStatus ");
+        QCOMPARE(log.mid(last, log.indexOf('\n', last) - last), QByteArray("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(!log.contains("DISPENSE_STATUS_GROUNDS_BIN_FULL"));
+        QCOMPARE(du.stop(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestFreshRootApp)
+#include "tst_freshrootapp.moc"
