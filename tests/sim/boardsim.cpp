@@ -15,6 +15,11 @@
 // file (default ROOT/var/log/boardsim.log). The terminal gets only what
 // changes: the display connected or lost, and the script's steps on its
 // first run; --verbose prints the whole trace there as well.
+// With --card-reader the board has a card reader: once the display enables
+// it, and again each time a sale has ended, a customer presents a card 3 s
+// later; a charge ends after 2 s as OUTCOME says (a declined or timed-out
+// sale is reported once, then the reader waits for the next card). The
+// terminal shows the reader's modes as they change.
 
 #include "BoardSimulator.h"
 
@@ -165,6 +170,18 @@ int main(int argc, char **argv)
                            : outcome == QLatin1String("timeout") ? BoardSimulator::CARD_TIMEOUT
                                                                   : BoardSimulator::CARD_APPROVED,
                            2000);
+        sim.setCardPresentDelay(3000);
+        QObject::connect(&sim, &BoardSimulator::cardReaderModeChanged, &sim, [&note](int mode) {
+            const char *name = mode == BoardSimulator::CARD_MODE_DISABLED     ? "disabled"
+                               : mode == BoardSimulator::CARD_MODE_ENABLED    ? "enabled, waiting for a card"
+                               : mode == BoardSimulator::CARD_MODE_CARDREAD   ? "card presented"
+                               : mode == BoardSimulator::CARD_MODE_W4APPROVAL ? "charging"
+                               : mode == BoardSimulator::CARD_MODE_APPROVED   ? "approved"
+                               : mode == BoardSimulator::CARD_MODE_DENIED     ? "declined"
+                               : mode == BoardSimulator::CARD_MODE_CANCELLED  ? "timed out"
+                                                                              : "mode";
+            note(QStringLiteral("card reader: %1 (%2)").arg(QLatin1String(name)).arg(mode));
+        });
     }
     QString error;
     if (!BoardSimulator::parseScript(script, nullptr, &error)) {
