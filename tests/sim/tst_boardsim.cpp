@@ -229,16 +229,16 @@ private slots:
         QCOMPARE(sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_CARDREAD));
     }
 
-    // The program with --card-reader declined: a card is presented 3 s after
-    // the display enables the reader, the charge is declined 2 s later and
-    // reported, the reader is ready again and the next card follows; the
-    // terminal shows each mode.
+    // The program with --card-reader declined: a card is presented by itself
+    // (5 s by default, 1.5 s here) after the display enables the reader, the
+    // charge is declined 2 s later and reported, the reader is ready again
+    // and the next card follows; the terminal shows each mode.
     void programPresentsCards()
     {
         const QString root = TestRoot::root() + "/cardprogram";
         QProcess sim;
         QByteArray out;
-        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--card-reader", "declined", "--once"}), out.constData());
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--card-reader", "declined", "--card-after", "1500", "--once"}), out.constData());
         const int fd = openDisplaySide(root + "/dev/ttymxc4");
         QVERIFY(fd >= 0);
         const auto frame = [fd](int type, int id, const char *hex) {
@@ -249,8 +249,8 @@ private slots:
         QVERIFY2(waitFor(sim, out, "card reader: enabled, waiting for a card (4)", 2000), out.constData());
         QElapsedTimer t;
         t.start();
-        QVERIFY2(waitFor(sim, out, "card reader: card presented (5)", 5000), out.constData());
-        QVERIFY2(t.elapsed() >= 2500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(waitFor(sim, out, "card reader: card presented (5)", 3000), out.constData());
+        QVERIFY2(t.elapsed() >= 1200, qPrintable(QString::number(t.elapsed())));
         QVERIFY(frame(5, 7521, "0096"));
         QVERIFY2(waitFor(sim, out, "card reader: declined (10)", 4000), out.constData());
         // Reported to the display's request: the session ends, a card follows.
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!sinceDecline().contains("card reader: enabled"));
         QVERIFY(frame(2, 438, "00"));
         QTRY_VERIFY2_WITH_TIMEOUT(sinceDecline().contains("card reader: enabled, waiting for a card (4)"), out.constData(), 2000);
-        QTRY_VERIFY2_WITH_TIMEOUT(sinceDecline().contains("card reader: card presented (5)"), out.constData(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(sinceDecline().contains("card reader: card presented (5)"), out.constData(), 3000);
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
