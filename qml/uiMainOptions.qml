@@ -1025,29 +1025,18 @@ Screen {
             color: "#B0A89C"
             font.pixelSize: 16
         }
+    }
 
-        // Auto-brew.
-        Rectangle {
-            id: autoBrewBox
-            objectName: "autoBrewBox"
-            anchors { top: parent.top; right: parent.right; topMargin: 8; rightMargin: 8 }
-            width: 300; height: 80
-            radius: 10
-            visible: autoBrewExists && AutoBrew.enableGet() === true
-            color: autoBrewRunning ? "#2E7D32" : "#B71C1C"
-            Column {
-                anchors.centerIn: parent
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Auto Brew"); color: "white"; font.pixelSize: 24; font.bold: true }
-                Text { objectName: "autoBrewCount"; anchors.horizontalCenter: parent.horizontalCenter; text: autoBrewCount; color: "white"; font.pixelSize: 26 }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: autoBrewRunning ? autoBrewPause() : autoBrewStart()
-            }
-        }
+    // Auto-brew, in the header's free stretch (no size column, option or
+    // START below it), left of the accessibility symbol and the USB mark.
+    Row {
+        id: autoBrewControls
+        objectName: "autoBrewControls"
+        anchors { right: parent.right; rightMargin: 160; verticalCenter: header.verticalCenter }
+        spacing: 16
+        visible: autoBrewExists && AutoBrew.enableGet() === true
         Column {
-            anchors { top: autoBrewBox.bottom; topMargin: 6; right: autoBrewBox.right }
-            visible: autoBrewBox.visible
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text { text: qsTr("Time Between Brews"); color: "white"; font.pixelSize: 18 }
             TextInputWNumberPad {
@@ -1065,6 +1054,23 @@ Screen {
                     AutoBrew.timeBetweenBrewSet(Math.round(value))
                     autoBrewCount = AutoBrew.timeBetweenBrewGet()
                 }
+            }
+        }
+        Rectangle {
+            id: autoBrewBox
+            objectName: "autoBrewBox"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(240, autoBrewTitle.implicitWidth + 32); height: 72
+            radius: 10
+            color: autoBrewRunning ? "#2E7D32" : "#B71C1C"
+            Column {
+                anchors.centerIn: parent
+                Text { id: autoBrewTitle; anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Auto Brew"); color: "white"; font.pixelSize: 24; font.bold: true }
+                Text { objectName: "autoBrewCount"; anchors.horizontalCenter: parent.horizontalCenter; text: autoBrewCount; color: "white"; font.pixelSize: 26 }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: autoBrewRunning ? autoBrewPause() : autoBrewStart()
             }
         }
     }

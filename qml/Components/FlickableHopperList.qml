@@ -3,10 +3,16 @@ import QtQuick 2.12
 // One bean hopper: its name, a list of the products it can hold (one
 // product a page, stepped with the arrows or flicked), and its enable check
 // box. While the box is clear the list gives way to "Hopper Disabled".
+// Every text stays inside the box in its own type size (a name too long
+// for it is elided, the disabled text wraps), and the products keep clear
+// of the arrows' column on the right.
 Item {
     id: hopper
     width: 130
     height: 172
+
+    readonly property int textMargin: 6
+    readonly property int arrowColumn: 32
 
     property string hopperName: "Left"
     property int startingIndex: 0
@@ -25,7 +31,10 @@ Item {
     Text {
         id: nameLabel
         objectName: "hopperName_" + hopper.index
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4
+                  leftMargin: hopper.textMargin; rightMargin: hopper.textMargin }
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         text: hopper.hopperName
         color: "white"
         font.pixelSize: 22
@@ -51,13 +60,14 @@ Item {
                 currentIndex = i
         }
         // One product a page: the product delegate, its name on, without
-        // enable mark, highlight or scaling.
+        // enable mark, highlight or scaling, left of the arrows' column.
         delegate: Item {
             width: list.width
             height: list.height
             ProductDelegate {
-                anchors.centerIn: parent
-                productImageWidth: 90
+                anchors { verticalCenter: parent.verticalCenter; horizontalCenter: parent.horizontalCenter
+                          horizontalCenterOffset: -hopper.arrowColumn / 2 }
+                productImageWidth: list.width - hopper.arrowColumn - 2 * hopper.columSpacing
                 productImageHeight: hopper.showProductName ? 70 : 100
                 showProductName: hopper.showProductName
                 showEnable: false
@@ -73,8 +83,10 @@ Item {
         id: disabledLabel
         objectName: "hopperDisabled_" + hopper.index
         anchors.centerIn: list
+        width: list.width - 2 * hopper.textMargin
         visible: !enableBox.checked
-        text: qsTr("Hopper") + "\n" + qsTr(" Disabled")
+        wrapMode: Text.Wrap
+        text: qsTr("Hopper") + "\n" + qsTr(" Disabled").trim()
         color: "#1A1A1A"
         font.pixelSize: 24
         horizontalAlignment: Text.AlignHCenter

@@ -2418,7 +2418,7 @@ El registro de limpieza se exportó correctamente</translation>
     </message>
     <message>
         <source> Disabled</source>
-        <translation> deshabilitada</translation>
+        <translation> inactiva</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -35,6 +35,7 @@ BoardSimulator::BoardSimulator(QObject *parent)
     connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
     connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
     setupGrinderCal();
+    setupCardReader();
     setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
     setCardReaderInfo(QByteArrayLiteral("MDB"), QByteArrayLiteral("CR20240001"), QByteArrayLiteral("CASHLESS-7"), QByteArrayLiteral("0312"));
 }
@@ -122,6 +123,7 @@ void BoardSimulator::stop()
     m_brewTimer->stop();
     m_pumpRunTimer->stop();
     stopGrinderCal();
+    m_cardPresentTimer->stop();
     m_out.clear();
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
@@ -325,7 +327,8 @@ bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QStr
             continue;
         const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
-                        || (w[0] == QLatin1String("delay") && w.size() == 2) || machineScriptLine(w, nullptr);
+                        || (w[0] == QLatin1String("delay") && w.size() == 2)
+                        || (w[0] == QLatin1String("card-present") && w.size() == 1) || machineScriptLine(w, nullptr);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("bad script line: ") + line;
@@ -360,7 +363,9 @@ void BoardSimulator::runNextScriptLine()
         if (machineScriptLine(w, &frames)) {
             for (const BoardFrame &f : frames)
                 send(f);
-        } else if (w[0] == QLatin1String("raw"))
+        } else if (w[0] == QLatin1String("card-present"))
+            presentCard();
+        else if (w[0] == QLatin1String("raw"))
             sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
         else
             send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));

@@ -73,7 +73,7 @@ public:
     void setRequestAnswer(int id, const QVector<BoardFrame> &answer);
 
     // Script lines: "send TYPE ID [HEX BYTES]", "raw HEX BYTES", "delay MS",
-    // "# comment", and the machine reports below. Runs without blocking;
+    // "# comment", "card-present" (presentCard()), and the machine reports below. Runs without blocking;
     // scriptFinished() at the end.
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
@@ -137,17 +137,25 @@ public:
     // with an abort once after abortNextVendingGroup()), switches the reader
     // with 7520 (2 enable, 1 disable), runs a sale on 7521 through
     // W4APPROVAL (6) to the scripted outcome after outcomeDelayMs, and goes
-    // back to ENABLED (4) on 7522, 7523 and 7524.
+    // back to ENABLED (4) on 7522, 7523 and 7524. A declined (DENIED, 10) or
+    // timed-out (CANCELLED, 11) sale ends by itself: once the mode has been
+    // reported to the display the reader is ENABLED again. A card is
+    // presented by presentCard() (the script line "card-present") or, with a
+    // presentation delay, that long after each time the reader becomes
+    // ENABLED (the display's enable, the end of a session).
     enum CardOutcome { CARD_APPROVED, CARD_DECLINED, CARD_TIMEOUT };
     enum { CARD_MODE_DISABLED = 3, CARD_MODE_ENABLED = 4, CARD_MODE_CARDREAD = 5, CARD_MODE_W4APPROVAL = 6,
            CARD_MODE_APPROVED = 7, CARD_MODE_DENIED = 10, CARD_MODE_CANCELLED = 11 };
     void setCardReader(bool fitted) { m_cardFitted = fitted; }
-    void setCardReaderMode(int mode) { m_cardMode = mode; }
+    void setCardReaderMode(int mode);
     int cardReaderMode() const { return m_cardMode; }
     void setCardReaderInfo(const QByteArray &maker, const QByteArray &serial, const QByteArray &model, const QByteArray &version);
     void setCardOutcome(CardOutcome outcome, int outcomeDelayMs = 100);
-    // A customer presents a card to the enabled reader.
+    // A customer presents a card to the enabled reader (nothing otherwise).
     void presentCard();
+    // A customer presents a card delayMs after the reader becomes ENABLED
+    // (0, the default: only presentCard() does).
+    void setCardPresentDelay(int delayMs);
     void abortNextVendingGroup() { m_cardAbortNext = true; }
     const QVector<BoardFrame> &cardReaderGroup() const { return m_cardGroup; }
     int cardReaderGroupsTaken() const { return m_cardGroupsTaken; }
@@ -220,6 +228,8 @@ signals:
     // A script line about to run.
     void scriptStep(const QString &line);
     void scriptFinished();
+    // The card reader's mode changed (CARD_MODE_...).
+    void cardReaderModeChanged(int mode);
 
 private:
     struct Chunk
@@ -233,6 +243,7 @@ private:
     void pump();
     void runNextScriptLine();
     void echoSetting(const BoardFrame &frame);
+    void setupCardReader();
     bool cardReaderFrame(const BoardFrame &frame);
     bool dispenseFrame(const BoardFrame &frame);
     void brewStep();
@@ -278,6 +289,8 @@ private:
     QByteArray m_cardInfo[4];
     CardOutcome m_cardOutcome = CARD_APPROVED;
     int m_cardOutcomeDelayMs = 100;
+    int m_cardPresentDelayMs = 0;
+    QTimer *m_cardPresentTimer = nullptr;
     bool m_cardAbortNext = false;
     bool m_cardCapturing = false;
     QVector<BoardFrame> m_cardGroup;

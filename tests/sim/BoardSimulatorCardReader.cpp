@@ -1,4 +1,7 @@
-// The card reader behind the simulated I/O board.
+// The card reader behind the simulated I/O board. Like a real reader it ends
+// a session by itself: a declined or timed-out sale is reported once and the
+// reader is ready (ENABLED) again; with a presentation delay set, a customer
+// presents a card that long after the reader became ready.
 #include "BoardSimulator.h"
 
 #include <QTimer>
@@ -32,10 +35,38 @@ void BoardSimulator::setCardOutcome(CardOutcome outcome, int outcomeDelayMs)
     m_cardOutcomeDelayMs = outcomeDelayMs;
 }
 
+void BoardSimulator::setupCardReader()
+{
+    m_cardPresentTimer = new QTimer(this);
+    m_cardPresentTimer->setSingleShot(true);
+    connect(m_cardPresentTimer, &QTimer::timeout, this, &BoardSimulator::presentCard);
+}
+
+void BoardSimulator::setCardPresentDelay(int delayMs)
+{
+    m_cardPresentDelayMs = qMax(0, delayMs);
+    if (m_cardPresentDelayMs == 0)
+        m_cardPresentTimer->stop();
+    else if (m_cardMode == CARD_MODE_ENABLED && !m_cardPresentTimer->isActive())
+        m_cardPresentTimer->start(m_cardPresentDelayMs);
+}
+
+void BoardSimulator::setCardReaderMode(int mode)
+{
+    if (mode == m_cardMode)
+        return;
+    m_cardMode = mode;
+    if (mode == CARD_MODE_ENABLED && m_cardPresentDelayMs > 0)
+        m_cardPresentTimer->start(m_cardPresentDelayMs);
+    else
+        m_cardPresentTimer->stop();
+    emit cardReaderModeChanged(mode);
+}
+
 void BoardSimulator::presentCard()
 {
     if (m_cardMode == CARD_MODE_ENABLED)
-        m_cardMode = CARD_MODE_CARDREAD;
+        setCardReaderMode(CARD_MODE_CARDREAD);
 }
 
 // True when the frame was the card reader's business (nothing else answers it).
@@ -68,6 +99,10 @@ bool BoardSimulator::cardReaderFrame(const BoardFrame &frame)
     }
     if (frame.type == REQUEST && frame.id == MODE) {
         send(DATA, MODE, QByteArray(1, char(m_cardMode)));
+        // The display has the outcome of a sale that went no further: the
+        // reader ends the session and waits for the next card.
+        if (m_cardMode == CARD_MODE_DENIED || m_cardMode == CARD_MODE_CANCELLED)
+            setCardReaderMode(CARD_MODE_ENABLED);
         return true;
     }
     if (frame.type == REQUEST && frame.id >= INFO_FIRST && frame.id <= INFO_LAST) {
@@ -78,23 +113,23 @@ bool BoardSimulator::cardReaderFrame(const BoardFrame &frame)
     if (frame.type != CONTROL)
         return false;
     if (frame.id == ENABLE_STATE && frame.data.size() == 1) {
-        m_cardMode = frame.data.at(0) == 2 ? CARD_MODE_ENABLED : CARD_MODE_DISABLED;
+        setCardReaderMode(frame.data.at(0) == 2 ? CARD_MODE_ENABLED : CARD_MODE_DISABLED);
         return true;
     }
     if (frame.id == CHARGE && frame.data.size() == 2) {
         m_cardCharges.append((quint8(frame.data.at(0)) << 8) | quint8(frame.data.at(1)));
-        m_cardMode = CARD_MODE_W4APPROVAL;
+        setCardReaderMode(CARD_MODE_W4APPROVAL);
         const int outcome = m_cardOutcome == CARD_APPROVED   ? CARD_MODE_APPROVED
                             : m_cardOutcome == CARD_DECLINED ? CARD_MODE_DENIED
                                                              : CARD_MODE_CANCELLED;
         QTimer::singleShot(m_cardOutcomeDelayMs, this, [this, outcome]() {
             if (m_cardMode == CARD_MODE_W4APPROVAL)
-                m_cardMode = outcome;
+                setCardReaderMode(outcome);
         });
         return true;
     }
     if (frame.id >= SUCCESS && frame.id <= CANCELLED) {
-        m_cardMode = CARD_MODE_ENABLED;
+        setCardReaderMode(CARD_MODE_ENABLED);
         return true;
     }
     return false;

@@ -1,7 +1,7 @@
 // The I/O board simulator as a program: tools/run starts it beside app so
 // that a development machine shows a connected machine.
 //   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
-//            [--card-reader approved|declined|timeout]
+//            [--card-reader approved|declined|timeout [--card-after MS]]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts (each
 // accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
@@ -15,6 +15,11 @@
 // file (default ROOT/var/log/boardsim.log). The terminal gets only what
 // changes: the display connected or lost, and the script's steps on its
 // first run; --verbose prints the whole trace there as well.
+// With --card-reader the board has a card reader: once the display enables
+// it, and again each time a sale has ended, a customer presents a card
+// --card-after ms later (5000); a charge ends after 2 s as OUTCOME says (a declined or timed-out
+// sale is reported once, then the reader waits for the next card). The
+// terminal shows the reader's modes as they change.
 
 #include "BoardSimulator.h"
 
@@ -49,6 +54,9 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("card-reader"),
                    QStringLiteral("Fit a card reader whose sales end as OUTCOME: approved, declined or timeout."),
                    QStringLiteral("OUTCOME")});
+    cli.addOption({QStringLiteral("card-after"),
+                   QStringLiteral("A card is presented MS after the reader is ready (5000; 0: never by itself)."),
+                   QStringLiteral("MS"), QStringLiteral("5000")});
     cli.process(app);
     const QString root = cli.value(QStringLiteral("root"));
     if (root.isEmpty()) {
@@ -165,6 +173,18 @@ int main(int argc, char **argv)
                            : outcome == QLatin1String("timeout") ? BoardSimulator::CARD_TIMEOUT
                                                                   : BoardSimulator::CARD_APPROVED,
                            2000);
+        sim.setCardPresentDelay(cli.value(QStringLiteral("card-after")).toInt());
+        QObject::connect(&sim, &BoardSimulator::cardReaderModeChanged, &sim, [&note](int mode) {
+            const char *name = mode == BoardSimulator::CARD_MODE_DISABLED     ? "disabled"
+                               : mode == BoardSimulator::CARD_MODE_ENABLED    ? "enabled, waiting for a card"
+                               : mode == BoardSimulator::CARD_MODE_CARDREAD   ? "card presented"
+                               : mode == BoardSimulator::CARD_MODE_W4APPROVAL ? "charging"
+                               : mode == BoardSimulator::CARD_MODE_APPROVED   ? "approved"
+                               : mode == BoardSimulator::CARD_MODE_DENIED     ? "declined"
+                               : mode == BoardSimulator::CARD_MODE_CANCELLED  ? "timed out"
+                                                                              : "mode";
+            note(QStringLiteral("card reader: %1 (%2)").arg(QLatin1String(name)).arg(mode));
+        });
     }
     QString error;
     if (!BoardSimulator::parseScript(script, nullptr, &error)) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -136,6 +137,131 @@ private slots:
         const QByteArray abort = BoardCodec::encode(5, 7507, QByteArray(1, 0));
         QCOMPARE(::write(fd, abort.constData(), size_t(abort.size())), ssize_t(abort.size()));
         QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("script run 2 finished"), 4000);
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // A sale on the card reader, frame by frame: the display enables the
+    // reader, a card is presented by itself after the presentation delay,
+    // the charge ends as scripted. An approved sale waits for the display's
+    // answer; a declined or timed-out one is reported once, then the reader
+    // is ready again and the next card follows.
+    void cardReaderSession_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("outcomeMode");
+        QTest::newRow("approved") << int(BoardSimulator::CARD_APPROVED) << 7;
+        QTest::newRow("declined") << int(BoardSimulator::CARD_DECLINED) << 10;
+        QTest::newRow("timeout") << int(BoardSimulator::CARD_TIMEOUT) << 11;
+    }
+    void cardReaderSession()
+    {
+        QFETCH(int, outcome);
+        QFETCH(int, outcomeMode);
+        BoardSimulator sim;
+        sim.setCardReader(true);
+        sim.setCardOutcome(BoardSimulator::CardOutcome(outcome), 50);
+        sim.setCardPresentDelay(300);
+        QVERIFY2(sim.start(TestRoot::root() + "/card" + QString::number(outcome)), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QVector<int> reported;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
+            if (f.id == 438 && f.data.size() == 1)
+                reported << quint8(f.data.at(0));
+        });
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        // The mode the display's request gets.
+        const auto mode = [&]() {
+            const int before = reported.size();
+            if (!frame(2, 438, "00") || !QTest::qWaitFor([&] { return reported.size() > before; }, 2000))
+                return -1;
+            return reported.last();
+        };
+
+        QTest::qWait(400);
+        QCOMPARE(mode(), 3); // no card is presented to a disabled reader
+        QVERIFY(frame(5, 7520, "02"));
+        QCOMPARE(mode(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(mode(), 5, 2000);
+        QVERIFY(frame(5, 7521, "0096"));
+        QCOMPARE(mode(), 6);
+        QTRY_COMPARE(sim.cardReaderMode(), outcomeMode);
+        QCOMPARE(mode(), outcomeMode);
+        if (outcomeMode == 7) {
+            QCOMPARE(mode(), 7); // until the display reports the vend
+            QVERIFY(frame(5, 7522, "00"));
+        }
+        QCOMPARE(mode(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(mode(), 5, 2000);
+        QCOMPARE(sim.cardCharges(), QVector<int>{150});
+        // The display disables the reader: no card comes any more.
+        QVERIFY(frame(5, 7520, "01"));
+        QCOMPARE(mode(), 3);
+        QVERIFY(frame(5, 7520, "02"));
+        QVERIFY(frame(5, 7520, "01"));
+        QTest::qWait(500);
+        QCOMPARE(mode(), 3);
+        ::close(fd);
+    }
+
+    // Without a presentation delay a card comes only from presentCard() or
+    // the script line "card-present", and only to an enabled reader.
+    void cardOnAScriptLine()
+    {
+        BoardSimulator sim;
+        sim.setCardReader(true);
+        QVERIFY(BoardSimulator::parseScript("card-present\n", nullptr, nullptr));
+        QVERIFY(!BoardSimulator::parseScript("card-present now\n", nullptr, nullptr));
+        QSignalSpy finished(&sim, &BoardSimulator::scriptFinished);
+        QVERIFY(sim.runScript("card-present\n"));
+        QVERIFY(finished.wait(1000));
+        QCOMPARE(sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_DISABLED));
+        sim.setCardReaderMode(BoardSimulator::CARD_MODE_ENABLED);
+        QTest::qWait(300);
+        QCOMPARE(sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_ENABLED));
+        QVERIFY(sim.runScript("delay 10\ncard-present\n"));
+        QVERIFY(finished.wait(1000));
+        QCOMPARE(sim.cardReaderMode(), int(BoardSimulator::CARD_MODE_CARDREAD));
+    }
+
+    // The program with --card-reader declined: a card is presented by itself
+    // (5 s by default, 1.5 s here) after the display enables the reader, the
+    // charge is declined 2 s later and reported, the reader is ready again
+    // and the next card follows; the terminal shows each mode.
+    void programPresentsCards()
+    {
+        const QString root = TestRoot::root() + "/cardprogram";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--card-reader", "declined", "--card-after", "1500", "--once"}), out.constData());
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        QVERIFY(frame(5, 7520, "02"));
+        QVERIFY2(waitFor(sim, out, "card reader: enabled, waiting for a card (4)", 2000), out.constData());
+        QElapsedTimer t;
+        t.start();
+        QVERIFY2(waitFor(sim, out, "card reader: card presented (5)", 3000), out.constData());
+        QVERIFY2(t.elapsed() >= 1200, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(frame(5, 7521, "0096"));
+        QVERIFY2(waitFor(sim, out, "card reader: declined (10)", 4000), out.constData());
+        // Reported to the display's request: the session ends, a card follows.
+        const auto sinceDecline = [&]() {
+            out += sim.readAllStandardOutput();
+            return out.mid(out.indexOf("card reader: declined (10)"));
+        };
+        QVERIFY(!sinceDecline().contains("card reader: enabled"));
+        QVERIFY(frame(2, 438, "00"));
+        QTRY_VERIFY2_WITH_TIMEOUT(sinceDecline().contains("card reader: enabled, waiting for a card (4)"), out.constData(), 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(sinceDecline().contains("card reader: card presented (5)"), out.constData(), 3000);
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));

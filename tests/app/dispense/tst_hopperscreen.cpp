@@ -49,6 +49,22 @@ QMap<QString, QString> iniRead(const QString &path)
     return values;
 }
 
+// The scene rectangle the glyphs of a Text item take (top-aligned, laid
+// out left, centred or right within its width; wider when a word overflows).
+QRectF paintedRect(const QQuickItem *text)
+{
+    const qreal w = text->property("paintedWidth").toReal();
+    const qreal h = text->property("paintedHeight").toReal();
+    const int align = text->property("horizontalAlignment").toInt();
+    const qreal x = align == Qt::AlignHCenter ? (text->width() - w) / 2 : align == Qt::AlignRight ? text->width() - w : 0;
+    return text->mapRectToScene(QRectF(x, 0, w, h));
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QByteArray bytes(const QString &path)
 {
     QFile f(path);
@@ -108,7 +124,12 @@ class TestHopperScreen : public QObject
         HopperManager.enabledSet(true, uchar(position), enabled);
         HopperManager.save();
     }
-    void setLanguage(const QString &name) { QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name)); }
+    // As the program does on a change of language, the products' names too.
+    void setLanguage(const QString &name)
+    {
+        QVERIFY2(RootWindowFixture::setLanguage(view, name), qPrintable(name));
+        ProductController.refreshLocale();
+    }
 
 private slots:
     void initTestCase()
@@ -250,6 +271,34 @@ private slots:
                      static_cast<Product_c *>(ProductController.productCoffeeModel().at(position))->name());
         }
         const QImage image = render("three_" + language);
+        // Every text inside its tan box with a margin, no ink on the box's
+        // side columns, and the up arrow clear of the product's name (the
+        // French "Torréfaction Foncée" wraps to two lines).
+        for (int position : {0, 1, 2}) {
+            QQuickItem *box = item(QStringLiteral("hopperContainer_%1").arg(position));
+            const QRect boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toRect();
+            const QRectF inside = QRectF(boxRect).adjusted(5.5, 0, -5.5, 0);
+            QStringList textNames{QStringLiteral("hopperName_%1").arg(position)};
+            if (position == 2) {
+                textNames << QStringLiteral("hopperDisabled_2");
+                QCOMPARE(item("hopperDisabled_2")->property("lineCount").toInt(), 2); // no word broken
+            }
+            for (const QString &name : textNames) {
+                const QRectF painted = paintedRect(item(name));
+                QVERIFY2(inside.contains(painted), qPrintable(name + ": " + rectText(painted) + " outside " + rectText(inside)));
+            }
+            for (int y = boxRect.top() + 6; y < boxRect.bottom() - 6; ++y)
+                for (int x : {boxRect.left() + 1, boxRect.right() - 1})
+                    QVERIFY2(image.pixelColor(x, y).name() == "#c2b59b",
+                             qPrintable(QStringLiteral("hopper %1: %2 at %3,%4").arg(position).arg(image.pixelColor(x, y).name()).arg(x).arg(y)));
+        }
+        for (int position : {0, 1}) {
+            auto *shownItem = item(QStringLiteral("hopperList_%1").arg(position))->property("currentItem").value<QQuickItem *>();
+            QQuickItem *up = item(QStringLiteral("hopperUp_%1").arg(position));
+            const QRectF arrow = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+            const QRectF name = paintedRect(find(shownItem, "productDelegateName"));
+            QVERIFY2(!arrow.intersects(name), qPrintable(rectText(arrow) + " on " + rectText(name)));
+        }
         const QQuickItem *left = item("hopperContainer_0");
         const QQuickItem *middle = item("hopperContainer_1");
         const QQuickItem *right = item("hopperContainer_2");

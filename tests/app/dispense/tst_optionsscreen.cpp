@@ -302,6 +302,66 @@ private slots:
         render("fiveSizes");
     }
 
+    // Every size tile whole in the picture (its border drawn all round,
+    // nothing over it) and selected by a tap on its cup or radio mark, with
+    // auto-brew off and on (its box and interval field shown), in the three
+    // languages, with cup images and with radio buttons.
+    void sizeTilesWholeAndTapped_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("autoBrew");
+        QTest::addColumn<bool>("images");
+        for (const char *language : {"en_US", "es_US", "fr_CA"})
+            for (bool autoBrew : {false, true})
+                QTest::addRow("%s %s", language, autoBrew ? "auto-brew" : "customer") << QString(language) << autoBrew << true;
+        QTest::newRow("en_US auto-brew radio") << "en_US" << true << false;
+    }
+    void sizeTilesWholeAndTapped()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, autoBrew);
+        QFETCH(bool, images);
+        CustomizeUI.setUseSizeImages(images);
+        setSizes(houseBlend(), {true, true, true, true, true});
+        AutoBrew.enableSet(autoBrew);
+        AutoBrew.timeBetweenBrewSet(600);
+        setLanguage(language);
+        openOptions();
+        QCOMPARE(shown("autoBrewBox"), autoBrew);
+        QCOMPARE(shown("autoBrewInterval"), autoBrew);
+        const QImage image = render(QStringLiteral("sizes_%1_%2%3").arg(language, autoBrew ? "autobrew" : "customer", images ? "" : "_radio"));
+        const QColor unchecked("#5A554F"), checked("#C2B59B");
+        for (int s = 0; s < 5; ++s) {
+            QQuickItem *column = item(QString("sizeColumn_%1").arg(s));
+            const QRect r = column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).toRect();
+            QVERIFY2(QRect(0, 0, image.width(), image.height()).contains(r), qPrintable(QString::number(s)));
+            const QColor border = RecipeController.getCurrentSize() == s ? checked : unchecked;
+            // Along the straight part of each side, the border's own colour.
+            QStringList wrong;
+            for (int x = r.left() + 16; x < r.right() - 16; x += 3)
+                for (int y : {r.top(), r.bottom()})
+                    if (image.pixelColor(x, y) != border)
+                        wrong << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(image.pixelColor(x, y).name());
+            for (int y = r.top() + 16; y < r.bottom() - 16; y += 3)
+                for (int x : {r.left(), r.right()})
+                    if (image.pixelColor(x, y) != border)
+                        wrong << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(image.pixelColor(x, y).name());
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("size %1 covered: ").arg(s) + wrong.mid(0, 8).join(" ")));
+        }
+        // A tap near the top of each tile, on its cup or radio mark and on its
+        // price selects it, the largest first; the auto-brew count goes on.
+        for (qreal y : {16.0, 85.0, 270.0}) {
+            for (int s = 4; s >= 0; --s) {
+                QQuickItem *column = item(QString("sizeColumn_%1").arg(s));
+                QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, column->mapToScene(QPointF(column->width() / 2, y)).toPoint());
+                QTRY_COMPARE(RecipeController.getCurrentSize(), s);
+            }
+        }
+        QCOMPARE(AutoBrew.activeGet(), autoBrew);
+        CustomizeUI.setUseSizeImages(true);
+        setLanguage("en_US");
+    }
+
     // START is usable only with the door closed, the drip tray in, the
     // beverage ready, no order waiting, the grounds bin in (when monitored)
     // and no clean-in-place running.

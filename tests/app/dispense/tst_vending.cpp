@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray hex(const QString &s) { return BoardCodec::fromHex(s); }
@@ -97,16 +99,22 @@ class TestVending : public QObject
         [&] { QTRY_COMPARE(int(Vending.cardReaderModeGet()), sim.cardReaderMode()); }();
     }
 
-    // Ticks (as the timer would) until the mirror shows mode; false after 3 s.
+    // Ticks (as the timer would) until the mirror shows mode, now or on a
+    // change since the call (a declined sale is reported once: the reader
+    // ends its session and the next answer is ENABLED); false after 3 s.
     bool waitMode(int mode)
     {
+        bool reached = int(Vending.cardReaderModeGet()) == mode;
+        const QMetaObject::Connection seen = connect(&Vending, &Vending_c::signalCardReaderModeChanged, this,
+                                                     [&] { reached = reached || int(Vending.cardReaderModeGet()) == mode; });
         QElapsedTimer t;
         t.start();
-        while (int(Vending.cardReaderModeGet()) != mode && t.elapsed() < 3000) {
+        while (!reached && t.elapsed() < 3000) {
             Vending.slotVendingPeriodic();
             QTest::qWait(20);
         }
-        return int(Vending.cardReaderModeGet()) == mode;
+        disconnect(seen);
+        return reached;
     }
 
     // Reader data reset (switched off), the timer left to the test.
@@ -376,10 +384,13 @@ private slots:
         QCOMPARE(sim.cardCharges().last(), 225);
         QVERIFY(waitMode(mode));
         Vending.freeVendSet(true);
-        if (mode == Vending_c::VEND_MODE_ENABLED_APPROVED)
+        const int end = mode == Vending_c::VEND_MODE_ENABLED_APPROVED ? 7522 : 7524;
+        if (end == 7522)
             Vending.successSend(); // also ends free vend
         else
-            Vending.cancelledSend();
+            Vending.cancelledSend(); // the reader has ended a declined sale already
+        QTRY_VERIFY(std::any_of(sim.received().cbegin(), sim.received().cend(),
+                                [end](const BoardFrame &f) { return f.type == 5 && f.id == end; }));
         QVERIFY(waitMode(Vending_c::VEND_MODE_ENABLED));
         QCOMPARE(Vending.freeVendGet(), mode != Vending_c::VEND_MODE_ENABLED_APPROVED);
         Vending.freeVendSet(false);
