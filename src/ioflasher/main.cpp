@@ -8,8 +8,10 @@
 #include "Comm.h"
 #include "CommandLine.h"
 #include "HexManager.h"
+#include "UnattendedProgramming.h"
 
 #include "PlatformRoot.h"
+#include "WindowStart.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -45,6 +47,7 @@ int main(int argc, char *argv[])
     }
 
     QGuiApplication app(argc, argv);
+    WindowStart::chooseSceneGraph();
     QQuickView view;
     // For its enumerations; the one object is the context property.
     qmlRegisterUncreatableType<BootLoader_c>("BootLoader_c", 1, 0, "BootLoader_c", QStringLiteral("the programmer has one BootLoader"));
@@ -54,8 +57,10 @@ int main(int argc, char *argv[])
     CommLink.taskInit();
     BootLoader.init();
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
-    view.setSource(QUrl(QStringLiteral("qrc:/main.qml")));
-    view.show();
+    // Programming never depends on the window: without it, the run goes on.
+    UnattendedProgramming unattended(BootLoader);
+    if (!WindowStart::show(view, QUrl(QStringLiteral("qrc:/main.qml"))))
+        unattended.start();
     const int status = app.exec();
     CommLink.slot_close();
     return status;
