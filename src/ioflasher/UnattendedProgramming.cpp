@@ -53,5 +53,8 @@ void UnattendedProgramming::poll()
     m_poll.stop();
     qInfo() << "UnattendedProgramming: run ended" << (endedWell(io) && endedWell(hvio) ? "well" : "with an error")
             << "- starting the display program";
-    QTimer::singleShot(EXIT_DELAY_MS, &m_bootLoader, [this] { m_bootLoader.startApplication(); });
+    QTimer::singleShot(EXIT_DELAY_MS, &m_bootLoader, [this] {
+        qInfo() << "Starting Application ...";
+        m_bootLoader.startApplication();
+    });
 }

@@ -37,13 +37,17 @@ int main(int argc, char *argv[])
     qDebug().nospace() << "Layout: " << (line.portrait() ? "Portrait" : "Landscape");
     BootLoader.set_rotation(line.portrait());
 
-    // On a development root the task's tick may be set shorter, so that a
-    // run does not sit out the boot loaders' start-up pauses in real time.
+    // On a development root the task's and the transmitter's ticks may be
+    // set shorter, so that a run against the simulator does not sit out the
+    // boot loaders' start-up pauses and the line's pace in real time.
     if (PlatformRoot::isDevelopment()) {
         bool ok = false;
         const int tick = qEnvironmentVariableIntValue("DU_IOFLASHER_TASK_MS", &ok);
         if (ok && tick > 0)
             BootLoader.setTaskInterval(tick);
+        const int transmit = qEnvironmentVariableIntValue("DU_IOFLASHER_TRANSMIT_MS", &ok);
+        if (ok && transmit > 0)
+            BootLoader.setTransmitInterval(transmit);
     }
 
     QGuiApplication app(argc, argv);

@@ -161,10 +161,21 @@ void setPartitionSize(qint64 bytes)
     TestRoot::writeFile(QStringLiteral("/sys/class/block/mmcblk3p4/size"), QByteArray::number(bytes / 512) + '\n');
 }
 
-Run runUpdater(const QStringList &args, std::function<bool(const Run &)> stopWhen, int timeoutMs)
+Run runUpdater(const QStringList &args, std::function<bool(const Run &)> stopWhen, int timeoutMs,
+               const Environment &environment)
 {
     Run run;
     QProcess p;
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
+            if (it.value().isNull())
+                env.remove(it.key());
+            else
+                env.insert(it.key(), it.value());
+        }
+        p.setProcessEnvironment(env);
+    }
     p.start(updaterProgram(), args);
     if (!p.waitForStarted(10000))
         return run;

@@ -45,10 +45,15 @@ bool resultExists();
 // Declares the partition's size in bytes.
 void setPartitionSize(qint64 bytes);
 
+// Changes to the test's environment for a run: a name with a value is set,
+// a name with a null value removed.
+using Environment = QMap<QString, QString>;
+
 // Runs the built updater. stopWhen, polled every 25 ms with the log so far,
 // ends a run that waits (for the user, say) once it holds; it is ended as
 // well after timeoutMs.
-Run runUpdater(const QStringList &args = {}, std::function<bool(const Run &)> stopWhen = {}, int timeoutMs = 60000);
+Run runUpdater(const QStringList &args = {}, std::function<bool(const Run &)> stopWhen = {}, int timeoutMs = 60000,
+               const Environment &environment = {});
 QString updaterProgram();
 
 } // namespace UpdaterRig

@@ -36,6 +36,23 @@ QStringList searchSteps(const Run &r)
 
 const QString Nvm = QStringLiteral("/opt/Quelm/nvm/software");
 
+// The offscreen platform with no X server and no renderer chosen: no OpenGL
+// context can be made there.
+Environment offscreenWithoutOpenGL()
+{
+    return {{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", QString()}, {"QMLSCENE_DEVICE", QString()},
+            {"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}};
+}
+
+// An import path whose Qt Quick Controls 1.4 names a plug-in that does not
+// exist (a broken installation): the window's QML cannot be built.
+QString brokenControlsImportPath()
+{
+    const QString path = TestRoot::root() + QStringLiteral("/broken-qml");
+    TestRoot::writeFile(QStringLiteral("/broken-qml/QtQuick/Controls.1.4/qmldir"), "module QtQuick.Controls\nplugin nosuchcontrolsplugin\n");
+    return path;
+}
+
 } // namespace
 
 class TestUpdaterProgram : public QObject
@@ -224,6 +241,53 @@ private slots:
         QCOMPARE(commands().filter("mkfs"), QStringList());
         QVERIFY(!QFileInfo::exists(PlatformRoot::path("/etc/updater-escape")));
         QVERIFY(!QFileInfo::exists(PlatformRoot::path("/updater-escape")));
+    }
+
+    // The update never depends on its window. Without OpenGL the software
+    // renderer draws it; when it cannot be built at all the run goes on
+    // without it: an automatic update is installed and its result written,
+    // a refused package leaves "error", and a manual update (which waits for
+    // Program) installs nothing and leaves.
+    void withoutOpenGLOrWindow_data()
+    {
+        QTest::addColumn<bool>("windowBroken");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QByteArray>("resultBefore"); // "-" for no file
+        QTest::addColumn<QByteArray>("resultAfter");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("drawn by the software renderer") << false << "good" << QByteArray("pending") << QByteArray("success") << true;
+        QTest::newRow("no window, automatic") << true << "good" << QByteArray("pending") << QByteArray("success") << true;
+        QTest::newRow("no window, refused package") << true << "wrong-tag" << QByteArray("pending") << QByteArray("error") << false;
+        QTest::newRow("no window, manual") << true << "good" << QByteArray("-") << QByteArray("-") << false;
+    }
+    void withoutOpenGLOrWindow()
+    {
+        QFETCH(bool, windowBroken);
+        QFETCH(QString, variant);
+        QFETCH(QByteArray, resultBefore);
+        QFETCH(QByteArray, resultAfter);
+        QFETCH(bool, installed);
+        mountStick();
+        const QString package = makePackage(variant);
+        QVERIFY(!package.isEmpty());
+        installOldTree();
+        const auto before = snapshot(PlatformRoot::path("/mnt"));
+        if (resultBefore != "-")
+            writeResult(resultBefore);
+        Environment env = offscreenWithoutOpenGL();
+        if (windowBroken)
+            env.insert("QML2_IMPORT_PATH", brokenControlsImportPath());
+        const Run r = runUpdater({}, {}, 60000, env);
+        QVERIFY2(!r.stopped, qPrintable(r.log.right(3000))); // ended by itself
+        QCOMPARE(r.status, 0);
+        QVERIFY2(logHas(r, "Qt Quick: no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
+                 qPrintable(r.log.left(3000)));
+        QCOMPARE(r.windowShown(), !windowBroken);
+        QCOMPARE(logHas(r, "The window could not be built from qrc:/main.qml"), windowBroken);
+        QCOMPARE(resultExists(), resultAfter != "-");
+        if (resultAfter != "-")
+            QCOMPARE(result(), resultAfter);
+        QCOMPARE(snapshot(PlatformRoot::path("/mnt")), installed ? packageTree(package) : before);
     }
 
     void goodPackage()
