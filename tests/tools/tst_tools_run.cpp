@@ -95,12 +95,6 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestToolsRun : public QObject
@@ -109,7 +103,8 @@ class TestToolsRun : public QObject
 
     QString m_root;
 
-    QByteArray messages() const { return fileText(m_root + QStringLiteral("/var/log/messages")); }
+    // The run's root is a folder of the test's own root.
+    QByteArray messages() const { return TestRoot::readFile(QStringLiteral("/run-root/var/log/messages")); }
 
     bool waitForLog(const QByteArray &text, const QProcess &run, int ms)
     {
