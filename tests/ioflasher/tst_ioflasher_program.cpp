@@ -14,6 +14,7 @@
 #include "FlasherRig.h"
 
 #include "TestRoot.h"
+#include "WindowFaults.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -54,18 +55,10 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DU_IOFLASHER_TASK_MS", "20");
         env.insert("DU_IOFLASHER_TRANSMIT_MS", "1");
-        if (window != "OpenGL") {
-            // The offscreen platform with no X server and no renderer chosen.
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "DISPLAY", "WAYLAND_DISPLAY"})
-                env.remove(name);
-        }
-        if (window == "none") {
-            // Qt Quick Controls 1.4 naming a plug-in that does not exist (a
-            // broken installation): the window's QML cannot be built.
-            TestRoot::writeFile("/broken-qml/QtQuick/Controls.1.4/qmldir", "module QtQuick.Controls\nplugin nosuchcontrolsplugin\n");
-            env.insert("QML2_IMPORT_PATH", TestRoot::root() + "/broken-qml");
-        }
+        if (window != "OpenGL")
+            WindowFaults::offscreenWithoutOpenGL(env);
+        if (window == "none")
+            env.insert("QML2_IMPORT_PATH", WindowFaults::brokenControlsImportPath());
         env.insert("XDG_RUNTIME_DIR", TestRoot::root() + "/run/user");
         QDir().mkpath(TestRoot::root() + "/run/user");
         QFile::setPermissions(TestRoot::root() + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

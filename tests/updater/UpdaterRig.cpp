@@ -162,20 +162,12 @@ void setPartitionSize(qint64 bytes)
 }
 
 Run runUpdater(const QStringList &args, std::function<bool(const Run &)> stopWhen, int timeoutMs,
-               const Environment &environment)
+               const QProcessEnvironment &environment)
 {
     Run run;
     QProcess p;
-    if (!environment.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
-            if (it.value().isNull())
-                env.remove(it.key());
-            else
-                env.insert(it.key(), it.value());
-        }
-        p.setProcessEnvironment(env);
-    }
+    if (!environment.isEmpty())
+        p.setProcessEnvironment(environment);
     p.start(updaterProgram(), args);
     if (!p.waitForStarted(10000))
         return run;

@@ -1,5 +1,6 @@
 // The built updater, run on a development root: start-up and search cases,
-// the tag check, every bad package, and a good installation. Expected
+// the tag check and a good installation (every bad package, and runs
+// without OpenGL or window: tst_updater_faults). Expected
 // values come from the package builder (its own tag code), the system's tar
 // and the root's command log.
 
@@ -16,11 +17,6 @@ using namespace UpdaterRig;
 
 namespace {
 
-bool logHas(const Run &r, const char *text)
-{
-    return r.log.contains(QLatin1String(text));
-}
-
 // The program's own lines for the commands of the search, in order.
 QStringList searchSteps(const Run &r)
 {
@@ -35,23 +31,6 @@ QStringList searchSteps(const Run &r)
 }
 
 const QString Nvm = QStringLiteral("/opt/Quelm/nvm/software");
-
-// The offscreen platform with no X server and no renderer chosen: no OpenGL
-// context can be made there.
-Environment offscreenWithoutOpenGL()
-{
-    return {{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", QString()}, {"QMLSCENE_DEVICE", QString()},
-            {"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}};
-}
-
-// An import path whose Qt Quick Controls 1.4 names a plug-in that does not
-// exist (a broken installation): the window's QML cannot be built.
-QString brokenControlsImportPath()
-{
-    const QString path = TestRoot::root() + QStringLiteral("/broken-qml");
-    TestRoot::writeFile(QStringLiteral("/broken-qml/QtQuick/Controls.1.4/qmldir"), "module QtQuick.Controls\nplugin nosuchcontrolsplugin\n");
-    return path;
-}
 
 } // namespace
 
@@ -205,89 +184,6 @@ private slots:
         QCOMPARE(r.status, 0);
         QVERIFY(!r.windowShown());
         QVERIFY(!resultExists());
-    }
-
-    void badPackage_data()
-    {
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("window"); // false: refused by the search already
-        for (const char *v : {"corrupt-gzip", "truncated", "wrong-tag", "upper-tag", "other-key", "abs-member",
-                              "dotdot-member", "link-out", "abs-link", "below-link", "device", "hardlink-out",
-                              "no-end", "trailing-garbage"})
-            QTest::newRow(v) << QString::fromLatin1(v) << true;
-        QTest::newRow("too big") << QStringLiteral("too-big") << true;
-        QTest::newRow("name over 127 bytes") << QStringLiteral("long-name") << false;
-    }
-    void badPackage()
-    {
-        QFETCH(QString, variant);
-        QFETCH(bool, window);
-        mountStick();
-        if (variant == "too-big") {
-            setPartitionSize(4 * 1024 * 1024);
-            QVERIFY(!makePackage("good", "application5_12_3", {"--size", QString::number(8 * 1024 * 1024)}).isEmpty());
-        } else {
-            QVERIFY(!makePackage(variant).isEmpty());
-        }
-        installOldTree();
-        const auto before = snapshot(PlatformRoot::path("/mnt"));
-        writeResult("pending");
-        const Run r = runUpdater({}, [](const Run &) { return UpdaterRig::result() == "error"; });
-        QCOMPARE(result(), QByteArray("error"));
-        QCOMPARE(r.windowShown(), window);
-        if (window)
-            QVERIFY2(logHas(r, "Validation Failed!"), qPrintable(r.log));
-        QCOMPARE(snapshot(PlatformRoot::path("/mnt")), before);
-        QCOMPARE(commands().filter("mkfs"), QStringList());
-        QVERIFY(!QFileInfo::exists(PlatformRoot::path("/etc/updater-escape")));
-        QVERIFY(!QFileInfo::exists(PlatformRoot::path("/updater-escape")));
-    }
-
-    // The update never depends on its window. Without OpenGL the software
-    // renderer draws it; when it cannot be built at all the run goes on
-    // without it: an automatic update is installed and its result written,
-    // a refused package leaves "error", and a manual update (which waits for
-    // Program) installs nothing and leaves.
-    void withoutOpenGLOrWindow_data()
-    {
-        QTest::addColumn<bool>("windowBroken");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QByteArray>("resultBefore"); // "-" for no file
-        QTest::addColumn<QByteArray>("resultAfter");
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("drawn by the software renderer") << false << "good" << QByteArray("pending") << QByteArray("success") << true;
-        QTest::newRow("no window, automatic") << true << "good" << QByteArray("pending") << QByteArray("success") << true;
-        QTest::newRow("no window, refused package") << true << "wrong-tag" << QByteArray("pending") << QByteArray("error") << false;
-        QTest::newRow("no window, manual") << true << "good" << QByteArray("-") << QByteArray("-") << false;
-    }
-    void withoutOpenGLOrWindow()
-    {
-        QFETCH(bool, windowBroken);
-        QFETCH(QString, variant);
-        QFETCH(QByteArray, resultBefore);
-        QFETCH(QByteArray, resultAfter);
-        QFETCH(bool, installed);
-        mountStick();
-        const QString package = makePackage(variant);
-        QVERIFY(!package.isEmpty());
-        installOldTree();
-        const auto before = snapshot(PlatformRoot::path("/mnt"));
-        if (resultBefore != "-")
-            writeResult(resultBefore);
-        Environment env = offscreenWithoutOpenGL();
-        if (windowBroken)
-            env.insert("QML2_IMPORT_PATH", brokenControlsImportPath());
-        const Run r = runUpdater({}, {}, 60000, env);
-        QVERIFY2(!r.stopped, qPrintable(r.log.right(3000))); // ended by itself
-        QCOMPARE(r.status, 0);
-        QVERIFY2(logHas(r, "Qt Quick: no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
-                 qPrintable(r.log.left(3000)));
-        QCOMPARE(r.windowShown(), !windowBroken);
-        QCOMPARE(logHas(r, "The window could not be built from qrc:/main.qml"), windowBroken);
-        QCOMPARE(resultExists(), resultAfter != "-");
-        if (resultAfter != "-")
-            QCOMPARE(result(), resultAfter);
-        QCOMPARE(snapshot(PlatformRoot::path("/mnt")), installed ? packageTree(package) : before);
     }
 
     void goodPackage()
