@@ -95,6 +95,21 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+// A folder of the test root with a link to every program of the search
+// path but one, to stand for a machine without that program.
+QString pathWithout(const QString &program, const QString &path)
+{
+    const QString folder = TestRoot::root() + QStringLiteral("/bin-without-") + program;
+    QDir().mkpath(folder);
+    for (const QString &dir : path.split(QLatin1Char(':'), QString::SkipEmptyParts)) {
+        for (const QFileInfo &fi : QDir(dir).entryInfoList(QDir::Files | QDir::Executable | QDir::NoDotAndDotDot)) {
+            if (fi.fileName() != program)
+                QFile::link(fi.absoluteFilePath(), folder + QLatin1Char('/') + fi.fileName()); // the first of a name wins
+        }
+    }
+    return folder;
+}
+
 } // namespace
 
 class TestToolsRun : public QObject
@@ -157,12 +172,15 @@ private slots:
     // left running.
     void stopsEverythingItStarted_data()
     {
-        QTest::addColumn<QString>("platform"); // empty: no display, so Xvfb
+        // empty: no display, so Xvfb; "no xvfb-run": no display and no
+        // xvfb-run, so the offscreen platform the script chooses itself
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("offscreen, TERM") << QStringLiteral("offscreen") << int(SIGTERM) << 143;
         QTest::newRow("offscreen, INT") << QStringLiteral("offscreen") << int(SIGINT) << 130;
         QTest::newRow("xvfb-run, TERM") << QString() << int(SIGTERM) << 143;
+        QTest::newRow("no xvfb-run, TERM") << QStringLiteral("no xvfb-run") << int(SIGTERM) << 143;
     }
     void stopsEverythingItStarted()
     {
@@ -184,10 +202,13 @@ private slots:
         env.remove(QStringLiteral("QT_QUICK_BACKEND"));
         env.remove(QStringLiteral("QMLSCENE_DEVICE"));
         env.remove(QStringLiteral("DU_TEST_ROOT_OWNED"));
-        if (platform.isEmpty())
-            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        else
+        if (platform == QLatin1String("offscreen")) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        } else {
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            if (!platform.isEmpty())
+                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("xvfb-run"), env.value(QStringLiteral("PATH"))));
+        }
 
         QProcess run;
         // Whatever the outcome, nothing this test started outlives it.
@@ -224,6 +245,7 @@ private slots:
             // Xvfb's Mesa renders with OpenGL: nothing falls back.
             QVERIFY(!messages().contains("software renderer"));
         } else {
+            QVERIFY(!startedNames.contains(QStringLiteral("Xvfb")));
             QVERIFY2(messages().contains("no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
                      messages().right(3000).constData());
             // The first screen is drawn: the grab has the size of the
