@@ -93,8 +93,10 @@ private slots:
         QVERIFY(!err.contains("RE_TRY Exceeded: 0 ProgramState: 9"));
         QCOMPARE(err.contains("UI_SCREEN_WIDTH: 1280"), window != "none");
         QCOMPARE(err.contains("The window could not be built from qrc:/main.qml"), window == "none");
-        QCOMPARE(err.contains("Qt Quick: no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
-                 window != "OpenGL");
+        // Under Xvfb (Mesa) OpenGL stays; a machine without xvfb-run runs
+        // this test offscreen, where the first row draws in software too.
+        const bool underX = !qEnvironmentVariableIsEmpty("DISPLAY");
+        QCOMPARE(err.contains("the software renderer is chosen"), window != "OpenGL" || !underX);
 
         QVERIFY(sim.flash(BootLoaderSimulator::IO).left(io.size()) == io);
         QVERIFY(sim.flash(BootLoaderSimulator::HVIO).left(hvio.size()) == hvio);

@@ -195,6 +195,9 @@ private slots:
         const Run r = runUpdater();
         QCOMPARE(r.status, 0); // leaves by itself after success
         QVERIFY(logHas(r, "Application Written"));
+        // Under Xvfb (Mesa) the window keeps OpenGL.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            QVERIFY(!logHas(r, "the software renderer is chosen"));
         QCOMPARE(result(), QByteArray("success"));
         QCOMPARE(snapshot(PlatformRoot::path("/mnt")), packageTree(package));
         const QStringList c = commands();
