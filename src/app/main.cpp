@@ -49,6 +49,7 @@
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 #include "Version.h"
+#include "WindowStart.h"
 #include "WiringInventory.h"
 
 #include <QDate>
@@ -689,6 +690,8 @@ int main(int argc, char **argv)
 
     MyApplication app(argc, argv);
     startWarmUp();
+    // Before the first window: without OpenGL, Qt Quick's software renderer.
+    WindowStart::chooseSceneGraph();
     setApplicationNames(argv[0]);
     readPreviousVersion();
     checkUpdateSystemFiles();

@@ -125,7 +125,7 @@ void BootLoader_c::init()
     m_elapsed.start();
     m_ProgramState = 0;
     if (!m_manualTicks) {
-        m_transmitTimer.start(TRANSMIT_TICK_MS);
+        m_transmitTimer.start(m_transmitInterval);
         m_taskTimer.start(m_taskInterval);
     }
 }

@@ -116,6 +116,7 @@ public:
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     void setManualTicks(bool manual) { m_manualTicks = manual; }
     void setTaskInterval(int ms) { m_taskInterval = ms; }
+    void setTransmitInterval(int ms) { m_transmitInterval = ms; }
     // Called instead of ending the process after a recorded start of the
     // display program (development root).
     void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
@@ -212,5 +213,6 @@ private:
     std::function<void()> m_exitHandler;
     bool m_manualTicks = false;
     int m_taskInterval = TASK_TICK_MS;
+    int m_transmitInterval = TRANSMIT_TICK_MS;
     bool m_portWarned = false;
 };

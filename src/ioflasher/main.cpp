@@ -8,8 +8,10 @@
 #include "Comm.h"
 #include "CommandLine.h"
 #include "HexManager.h"
+#include "UnattendedProgramming.h"
 
 #include "PlatformRoot.h"
+#include "WindowStart.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -35,16 +37,21 @@ int main(int argc, char *argv[])
     qDebug().nospace() << "Layout: " << (line.portrait() ? "Portrait" : "Landscape");
     BootLoader.set_rotation(line.portrait());
 
-    // On a development root the task's tick may be set shorter, so that a
-    // run does not sit out the boot loaders' start-up pauses in real time.
+    // On a development root the task's and the transmitter's ticks may be
+    // set shorter, so that a run against the simulator does not sit out the
+    // boot loaders' start-up pauses and the line's pace in real time.
     if (PlatformRoot::isDevelopment()) {
         bool ok = false;
         const int tick = qEnvironmentVariableIntValue("DU_IOFLASHER_TASK_MS", &ok);
         if (ok && tick > 0)
             BootLoader.setTaskInterval(tick);
+        const int transmit = qEnvironmentVariableIntValue("DU_IOFLASHER_TRANSMIT_MS", &ok);
+        if (ok && transmit > 0)
+            BootLoader.setTransmitInterval(transmit);
     }
 
     QGuiApplication app(argc, argv);
+    WindowStart::chooseSceneGraph();
     QQuickView view;
     // For its enumerations; the one object is the context property.
     qmlRegisterUncreatableType<BootLoader_c>("BootLoader_c", 1, 0, "BootLoader_c", QStringLiteral("the programmer has one BootLoader"));
@@ -54,8 +61,10 @@ int main(int argc, char *argv[])
     CommLink.taskInit();
     BootLoader.init();
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
-    view.setSource(QUrl(QStringLiteral("qrc:/main.qml")));
-    view.show();
+    // Programming never depends on the window: without it, the run goes on.
+    UnattendedProgramming unattended(BootLoader);
+    if (!WindowStart::show(view, QUrl(QStringLiteral("qrc:/main.qml"))))
+        unattended.start();
     const int status = app.exec();
     CommLink.slot_close();
     return status;

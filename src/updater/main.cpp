@@ -4,11 +4,13 @@
 // reports "success" or "error" in the result file.
 
 #include "ResultFile.h"
+#include "UnattendedUpdate.h"
 #include "USB_Manager.h"
 #include "update_GUI_interface.h"
 
 #include "CommandRunner.h"
 #include "PlatformRoot.h"
+#include "WindowStart.h"
 
 #include <QDebug>
 #include <QDir>
@@ -49,6 +51,7 @@ int main(int argc, char *argv[])
     const QString mount = myApplication_Updater.get_usbMountpoint();
 
     QGuiApplication app(argc, argv);
+    WindowStart::chooseSceneGraph();
     QQuickView view;
     view.rootContext()->setContextProperty(QStringLiteral("USBManager"), &USBManager);
     USBManager.init();
@@ -98,7 +101,9 @@ int main(int argc, char *argv[])
     qmlRegisterType<update_GUI_interface>("Update_GUI_interface", 1, 0, "Update_GUI_interface");
     view.rootContext()->setContextProperty(QStringLiteral("myApplication_Updater"), &myApplication_Updater);
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QGuiApplication::quit);
-    view.setSource(QUrl(QStringLiteral("qrc:/main.qml")));
-    view.show();
+    // The update never depends on the window: without it, the run goes on.
+    UnattendedUpdate unattended(myApplication_Updater);
+    if (!WindowStart::show(view, QUrl(QStringLiteral("qrc:/main.qml"))))
+        unattended.start();
     return app.exec();
 }

@@ -1,17 +1,24 @@
 // The built programmer end to end, as the display program's script starts
 // it: a development root, the boot-loader simulator on its "/dev/ttymxc4",
-// the 512 KiB image for each board. Both boards come out programmed and
-// verified (flash equal to the image), "versions.ini" holds the new
+// an image for each board (the real 512 KiB under Xvfb). Both boards come
+// out programmed and verified (flash equal to the image), "versions.ini" holds the new
 // versions, and the program ends after the recorded start of the display
-// program. The task ticks every 100 ms here (DU_IOFLASHER_TASK_MS) so the
-// boot loaders' start-up pauses take 2 s; the 25 ms transmit tick is the
-// real one, and it sets how long programming takes.
+// program: with its window drawn by OpenGL (Xvfb), drawn by the software
+// renderer (offscreen, where no OpenGL context can be made), and with no
+// window at all (its QML cannot be built). The task ticks every 20 ms here
+// (DU_IOFLASHER_TASK_MS) so the boot loaders' start-up pauses take 0.4 s,
+// and the transmitter every 1 ms (DU_IOFLASHER_TRANSMIT_MS, 25 ms on the
+// unit), so a frame's answer is taken up at once: the frames, the answers,
+// the retries and the window's timers stay as they are.
 
 #include "FlasherRig.h"
 
 #include "TestRoot.h"
+#include "WindowFaults.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QSettings>
 #include <QtTest>
 
@@ -22,18 +29,36 @@ class TestIoFlasherProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void bothBoards_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("imageSize");
+        // The real-sized images once; the other windows change nothing of
+        // the programming itself.
+        QTest::newRow("OpenGL") << QStringLiteral("OpenGL") << 512 * 1024;
+        QTest::newRow("software renderer") << QStringLiteral("software") << 64 * 1024;
+        QTest::newRow("no window") << QStringLiteral("none") << 64 * 1024;
+    }
     void bothBoards()
     {
+        QFETCH(QString, window);
+        QFETCH(int, imageSize);
+        TestRoot::clear();
         QByteArray io, hvio;
-        QVERIFY(generateImage("DravelIO.hex", 512 * 1024, 1, &io));
-        QVERIFY(generateImage("DravelHVIO.hex", 512 * 1024, 2, &hvio));
+        QVERIFY(generateImage("DravelIO.hex", imageSize, 1, &io));
+        QVERIFY(generateImage("DravelHVIO.hex", imageSize, 2, &hvio));
         writeVersions(true, true);
         BootLoaderSimulator sim;
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
 
         QProcess programmer;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DU_IOFLASHER_TASK_MS", "100");
+        env.insert("DU_IOFLASHER_TASK_MS", "20");
+        env.insert("DU_IOFLASHER_TRANSMIT_MS", "1");
+        if (window != "OpenGL")
+            WindowFaults::offscreenWithoutOpenGL(env);
+        if (window == "none")
+            env.insert("QML2_IMPORT_PATH", WindowFaults::brokenControlsImportPath());
         env.insert("XDG_RUNTIME_DIR", TestRoot::root() + "/run/user");
         QDir().mkpath(TestRoot::root() + "/run/user");
         QFile::setPermissions(TestRoot::root() + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -44,8 +69,13 @@ private slots:
         QVERIFY(programmer.waitForStarted());
         QElapsedTimer t;
         t.start();
-        while (programmer.state() != QProcess::NotRunning && t.elapsed() < 330000)
-            QTest::qWait(50);
+        // The simulator answers from this event loop: it runs without the
+        // pauses between passes that QTest::qWait makes.
+        QEventLoop wait;
+        connect(&programmer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &wait, &QEventLoop::quit);
+        QTimer::singleShot(50000, &wait, &QEventLoop::quit);
+        if (programmer.state() != QProcess::NotRunning)
+            wait.exec();
         const QString err = QString::fromLocal8Bit(programmer.readAllStandardError());
         const QString out = QString::fromLocal8Bit(programmer.readAllStandardOutput());
         if (programmer.state() != QProcess::NotRunning) {
@@ -61,6 +91,12 @@ private slots:
         QVERIFY(err.contains("Boot Version => 1.7"));
         QVERIFY(err.contains("Starting Application ..."));
         QVERIFY(!err.contains("RE_TRY Exceeded: 0 ProgramState: 9"));
+        QCOMPARE(err.contains("UI_SCREEN_WIDTH: 1280"), window != "none");
+        QCOMPARE(err.contains("The window could not be built from qrc:/main.qml"), window == "none");
+        // Under Xvfb (Mesa) OpenGL stays; a machine without xvfb-run runs
+        // this test offscreen, where the first row draws in software too.
+        const bool underX = !qEnvironmentVariableIsEmpty("DISPLAY");
+        QCOMPARE(err.contains("the software renderer is chosen"), window != "OpenGL" || !underX);
 
         QVERIFY(sim.flash(BootLoaderSimulator::IO).left(io.size()) == io);
         QVERIFY(sim.flash(BootLoaderSimulator::HVIO).left(hvio.size()) == hvio);
@@ -78,7 +114,7 @@ private slots:
         const QStringList commands = TestRoot::recordedCommands();
         QVERIFY2(!commands.isEmpty() && commands.last().contains(TestRoot::root() + "/opt/Quelm/application/utilities/StartApp.sh"),
                  qPrintable(commands.join('\n')));
-        qInfo("programmed both boards in %.1f s", t.elapsed() / 1000.0);
+        qInfo("programmed both boards in %.1f s (window: %s)", t.elapsed() / 1000.0, qPrintable(window));
     }
 };
 

@@ -161,10 +161,13 @@ void setPartitionSize(qint64 bytes)
     TestRoot::writeFile(QStringLiteral("/sys/class/block/mmcblk3p4/size"), QByteArray::number(bytes / 512) + '\n');
 }
 
-Run runUpdater(const QStringList &args, std::function<bool(const Run &)> stopWhen, int timeoutMs)
+Run runUpdater(const QStringList &args, std::function<bool(const Run &)> stopWhen, int timeoutMs,
+               const QProcessEnvironment &environment)
 {
     Run run;
     QProcess p;
+    if (!environment.isEmpty())
+        p.setProcessEnvironment(environment);
     p.start(updaterProgram(), args);
     if (!p.waitForStarted(10000))
         return run;

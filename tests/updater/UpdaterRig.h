@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ struct Run
     QString out;          // standard output
     bool windowShown() const { return log.contains(QLatin1String("UI_SCREEN_WIDTH: ")); }
 };
+
+inline bool logHas(const Run &r, const char *text) { return r.log.contains(QLatin1String(text)); }
 
 // Empties the root and lays it out again (tools/makeroot).
 void freshRoot();
@@ -47,8 +50,9 @@ void setPartitionSize(qint64 bytes);
 
 // Runs the built updater. stopWhen, polled every 25 ms with the log so far,
 // ends a run that waits (for the user, say) once it holds; it is ended as
-// well after timeoutMs.
-Run runUpdater(const QStringList &args = {}, std::function<bool(const Run &)> stopWhen = {}, int timeoutMs = 60000);
+// well after timeoutMs. An empty environment: the test's own.
+Run runUpdater(const QStringList &args = {}, std::function<bool(const Run &)> stopWhen = {}, int timeoutMs = 60000,
+               const QProcessEnvironment &environment = {});
 QString updaterProgram();
 
 } // namespace UpdaterRig

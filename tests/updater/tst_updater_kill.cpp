@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -79,12 +80,23 @@ class TestUpdaterKill : public QObject
     QString m_package;
     QMap<QString, QString> m_newTree;
 
+    QTemporaryDir m_built; // the package folder as the builder made it, once
+
     void prepare()
     {
         freshRoot();
         mountStick();
-        m_package = makePackage("good", "application5_12_3", {"--size", QString::number(16 * 1024 * 1024), "--files", "16"});
-        QVERIFY(!m_package.isEmpty());
+        const QString stickFolder = PlatformRoot::path("/media/usb/application5_12_3");
+        if (m_package.isEmpty()) {
+            m_package = makePackage("good", "application5_12_3", {"--size", QString::number(16 * 1024 * 1024), "--files", "16"});
+            QVERIFY(!m_package.isEmpty());
+            QCOMPARE(QProcess::execute("cp", {"-a", stickFolder, m_built.path()}), 0);
+        } else {
+            // The same package on every fresh stick: building it again would
+            // only repeat the builder's work.
+            QCOMPARE(QProcess::execute("cp", {"-a", m_built.path() + "/application5_12_3", PlatformRoot::path("/media/usb/")}), 0);
+            QVERIFY(QFileInfo::exists(m_package));
+        }
         installOldTree();
         writeResult("pending");
     }

@@ -1,5 +1,6 @@
 // The built updater, run on a development root: start-up and search cases,
-// the tag check, every bad package, and a good installation. Expected
+// the tag check and a good installation (every bad package, and runs
+// without OpenGL or window: tst_updater_faults). Expected
 // values come from the package builder (its own tag code), the system's tar
 // and the root's command log.
 
@@ -15,11 +16,6 @@
 using namespace UpdaterRig;
 
 namespace {
-
-bool logHas(const Run &r, const char *text)
-{
-    return r.log.contains(QLatin1String(text));
-}
 
 // The program's own lines for the commands of the search, in order.
 QStringList searchSteps(const Run &r)
@@ -190,42 +186,6 @@ private slots:
         QVERIFY(!resultExists());
     }
 
-    void badPackage_data()
-    {
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("window"); // false: refused by the search already
-        for (const char *v : {"corrupt-gzip", "truncated", "wrong-tag", "upper-tag", "other-key", "abs-member",
-                              "dotdot-member", "link-out", "abs-link", "below-link", "device", "hardlink-out",
-                              "no-end", "trailing-garbage"})
-            QTest::newRow(v) << QString::fromLatin1(v) << true;
-        QTest::newRow("too big") << QStringLiteral("too-big") << true;
-        QTest::newRow("name over 127 bytes") << QStringLiteral("long-name") << false;
-    }
-    void badPackage()
-    {
-        QFETCH(QString, variant);
-        QFETCH(bool, window);
-        mountStick();
-        if (variant == "too-big") {
-            setPartitionSize(4 * 1024 * 1024);
-            QVERIFY(!makePackage("good", "application5_12_3", {"--size", QString::number(8 * 1024 * 1024)}).isEmpty());
-        } else {
-            QVERIFY(!makePackage(variant).isEmpty());
-        }
-        installOldTree();
-        const auto before = snapshot(PlatformRoot::path("/mnt"));
-        writeResult("pending");
-        const Run r = runUpdater({}, [](const Run &) { return UpdaterRig::result() == "error"; });
-        QCOMPARE(result(), QByteArray("error"));
-        QCOMPARE(r.windowShown(), window);
-        if (window)
-            QVERIFY2(logHas(r, "Validation Failed!"), qPrintable(r.log));
-        QCOMPARE(snapshot(PlatformRoot::path("/mnt")), before);
-        QCOMPARE(commands().filter("mkfs"), QStringList());
-        QVERIFY(!QFileInfo::exists(PlatformRoot::path("/etc/updater-escape")));
-        QVERIFY(!QFileInfo::exists(PlatformRoot::path("/updater-escape")));
-    }
-
     void goodPackage()
     {
         mountStick();
@@ -235,6 +195,9 @@ private slots:
         const Run r = runUpdater();
         QCOMPARE(r.status, 0); // leaves by itself after success
         QVERIFY(logHas(r, "Application Written"));
+        // Under Xvfb (Mesa) the window keeps OpenGL.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            QVERIFY(!logHas(r, "the software renderer is chosen"));
         QCOMPARE(result(), QByteArray("success"));
         QCOMPARE(snapshot(PlatformRoot::path("/mnt")), packageTree(package));
         const QStringList c = commands();

@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPixmap>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTransform>
 
 #include <algorithm>
@@ -50,6 +52,11 @@ void ScreenCapture_c::takePic(const QString &screenFilename)
     const QString fileName = screenFilename.left(qMax(0, screenFilename.size() - 4)) + QLatin1Char('_')
                              + QString::number(m_FileCount) + QStringLiteral(".jpg");
     QImage image = m_window ? m_window->grabWindow() : QImage();
+    // Qt Quick's software renderer cannot grab its window on every platform
+    // (offscreen, chosen when there is no OpenGL): the platform's own copy of
+    // the window's pixels is taken then.
+    if (image.isNull() && m_window && m_window->screen())
+        image = m_window->screen()->grabWindow(m_window->winId()).toImage();
     if (ViewManagerUtility.portraitMode())
         image = image.transformed(QTransform().rotate(-90));
 

@@ -1,0 +1,287 @@
+// tools/run as a developer starts it, on a root of the test's own (with
+// --no-build: the tree is built already): app comes up beside the board
+// simulator and shows its first frame, and stopping the script by its
+// process id stops every process it started. Only processes this test
+// started are ever signalled.
+
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/types.h>
+
+namespace {
+
+struct ProcessId
+{
+    qint64 pid;
+    QByteArray startTime; // field 22 of /proc/PID/stat: tells a reused id apart
+    QByteArray name;
+};
+
+QByteArray statOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The fields after the name, which may hold blanks and brackets itself.
+QList<QByteArray> statFields(const QByteArray &stat)
+{
+    const int close = stat.lastIndexOf(')');
+    return close < 0 ? QList<QByteArray>() : stat.mid(close + 2).split(' ');
+}
+
+QByteArray nameOf(const QByteArray &stat)
+{
+    const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+    return open < 0 || close < open ? QByteArray() : stat.mid(open + 1, close - open - 1);
+}
+
+// Every process below pid, from /proc.
+QList<ProcessId> descendantsOf(qint64 pid)
+{
+    QMultiMap<qint64, ProcessId> byParent;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 id = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        const QByteArray stat = statOf(id);
+        const QList<QByteArray> fields = statFields(stat);
+        if (fields.size() > 19)
+            byParent.insert(fields.at(1).toLongLong(), {id, fields.at(19), nameOf(stat)});
+    }
+    QList<ProcessId> found;
+    QList<qint64> open{pid};
+    while (!open.isEmpty()) {
+        for (const ProcessId &child : byParent.values(open.takeFirst())) {
+            found << child;
+            open << child.pid;
+        }
+    }
+    return found;
+}
+
+bool alive(const ProcessId &p)
+{
+    const QList<QByteArray> fields = statFields(statOf(p.pid));
+    // A zombie has ended; only its parent's wait is missing.
+    return fields.size() > 19 && fields.at(19) == p.startTime && fields.at(0) != "Z";
+}
+
+QStringList names(const QList<ProcessId> &processes)
+{
+    QStringList out;
+    for (const ProcessId &p : processes)
+        out << QString::fromLocal8Bit(p.name);
+    return out;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// A folder of the test root with a link to every program of the search
+// path but one, to stand for a machine without that program.
+QString pathWithout(const QString &program, const QString &path)
+{
+    const QString folder = TestRoot::root() + QStringLiteral("/bin-without-") + program;
+    QDir().mkpath(folder);
+    for (const QString &dir : path.split(QLatin1Char(':'), QString::SkipEmptyParts)) {
+        for (const QFileInfo &fi : QDir(dir).entryInfoList(QDir::Files | QDir::Executable | QDir::NoDotAndDotDot)) {
+            if (fi.fileName() != program)
+                QFile::link(fi.absoluteFilePath(), folder + QLatin1Char('/') + fi.fileName()); // the first of a name wins
+        }
+    }
+    return folder;
+}
+
+} // namespace
+
+class TestToolsRun : public QObject
+{
+    Q_OBJECT
+
+    QString m_root;
+
+    // The run's root is a folder of the test's own root.
+    QByteArray messages() const { return TestRoot::readFile(QStringLiteral("/run-root/var/log/messages")); }
+
+    bool waitForLog(const QByteArray &text, const QProcess &run, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!messages().contains(text) && run.state() == QProcess::Running && t.elapsed() < ms)
+            QTest::qWait(100);
+        return messages().contains(text);
+    }
+
+    // The screenshot input pressed and released (digital line 14, sysfs
+    // GPIO 502 on a development root): the screen is grabbed to a file.
+    QImage screenshot()
+    {
+        const QString line = m_root + QStringLiteral("/sys/class/gpio/gpio502/value");
+        QFile press(line);
+        if (!press.open(QIODevice::WriteOnly) || press.write("1\n") != 2)
+            return QImage();
+        press.close();
+        QTest::qWait(600);
+        QFile release(line);
+        if (!release.open(QIODevice::WriteOnly) || release.write("0\n") != 2)
+            return QImage();
+        release.close();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15000) {
+            QDirIterator it(m_root + QStringLiteral("/opt"), {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (it.filePath().contains(QLatin1String("screenshots"))) {
+                    QTest::qWait(200); // written whole
+                    return QImage(path);
+                }
+            }
+            QTest::qWait(100);
+        }
+        return QImage();
+    }
+
+private slots:
+    void init()
+    {
+        TestRoot::clear();
+        m_root = TestRoot::root() + QStringLiteral("/run-root");
+    }
+
+    // Stopped by its process id, the script stops app (and, under
+    // xvfb-run, the X server) and the simulator: nothing it started is
+    // left running.
+    void stopsEverythingItStarted_data()
+    {
+        // empty: no display, so Xvfb; "no xvfb-run": no display and no
+        // xvfb-run, so the offscreen platform the script chooses itself
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("offscreen, TERM") << QStringLiteral("offscreen") << int(SIGTERM) << 143;
+        QTest::newRow("offscreen, INT") << QStringLiteral("offscreen") << int(SIGINT) << 130;
+        QTest::newRow("xvfb-run, TERM") << QString() << int(SIGTERM) << 143;
+        QTest::newRow("no xvfb-run, TERM") << QStringLiteral("no xvfb-run") << int(SIGTERM) << 143;
+    }
+    void stopsEverythingItStarted()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        if (platform.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("no xvfb-run here");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY_UNIT_ROOT"), m_root);
+        env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("DU_BINARY_DIR"));
+        env.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/root"));
+        env.insert(QStringLiteral("DU_CONSOLE_PORT"), QString::number(freePort()));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("CI"));
+        // No renderer chosen: app finds out for itself what the platform can do.
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        env.remove(QStringLiteral("DU_TEST_ROOT_OWNED"));
+        if (platform == QLatin1String("offscreen")) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        } else {
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            if (!platform.isEmpty())
+                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("xvfb-run"), env.value(QStringLiteral("PATH"))));
+        }
+
+        QProcess run;
+        // Whatever the outcome, nothing this test started outlives it.
+        struct Cleanup
+        {
+            QProcess &run;
+            ~Cleanup()
+            {
+                if (run.state() == QProcess::NotRunning)
+                    return;
+                const QList<ProcessId> below = descendantsOf(run.processId());
+                run.kill();
+                run.waitForFinished(5000);
+                for (const ProcessId &p : below)
+                    if (alive(p))
+                        ::kill(pid_t(p.pid), SIGKILL);
+            }
+        } cleanup{run};
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+        QVERIFY(run.waitForStarted(10000));
+        const bool shown = waitForLog("First frame shown", run, 45000);
+        if (!shown)
+            QFAIL(qPrintable("no first frame:\n" + QString::fromLocal8Bit(run.readAll().right(3000))
+                             + QString::fromLocal8Bit(messages().right(3000))));
+
+        const QList<ProcessId> started = descendantsOf(run.processId());
+        const QStringList startedNames = names(started);
+        QVERIFY2(startedNames.contains(QStringLiteral("app")), qPrintable(startedNames.join(' ')));
+        QVERIFY2(startedNames.contains(QStringLiteral("boardsim")), qPrintable(startedNames.join(' ')));
+        if (platform.isEmpty()) {
+            QVERIFY2(startedNames.contains(QStringLiteral("Xvfb")), qPrintable(startedNames.join(' ')));
+            // Xvfb's Mesa renders with OpenGL: nothing falls back.
+            QVERIFY(!messages().contains("software renderer"));
+        } else {
+            QVERIFY(!startedNames.contains(QStringLiteral("Xvfb")));
+            QVERIFY2(messages().contains("no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
+                     messages().right(3000).constData());
+            // The first screen is drawn: the grab has the size of the
+            // offscreen platform's screen (800 x 600, which app takes for
+            // the panel's) and more than one colour.
+            const QImage shot = screenshot();
+            QCOMPARE(shot.size(), QSize(800, 600));
+            const QRgb corner = shot.pixel(0, 0);
+            bool drawn = false;
+            for (int y = 0; y < shot.height() && !drawn; y += 7)
+                for (int x = 0; x < shot.width() && !drawn; x += 7)
+                    drawn = qAbs(qGray(shot.pixel(x, y)) - qGray(corner)) > 40;
+            QVERIFY(drawn);
+        }
+
+        ::kill(pid_t(run.processId()), signal);
+        QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), exitCode);
+        QList<ProcessId> left;
+        QElapsedTimer t;
+        t.start();
+        do {
+            left.clear();
+            for (const ProcessId &p : started)
+                if (alive(p))
+                    left << p;
+            if (!left.isEmpty())
+                QTest::qWait(100);
+        } while (!left.isEmpty() && t.elapsed() < 3000);
+        for (const ProcessId &p : left)
+            ::kill(pid_t(p.pid), SIGKILL); // ours: started by the script this test started
+        QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
+        QVERIFY(messages().contains("Starting app.exec()"));
+    }
+};
+
+DU_TEST_MAIN(TestToolsRun)
+#include "tst_tools_run.moc"
