@@ -497,8 +497,10 @@ void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
     // written); only the last drink's stay. The file's flush is done
     // outside the log mutex: it is not the database.
     const struct_DrinkRecord &last = drinks.last();
-    QSettings *settings = m_ptrSettings;
-    if (!storeThread) {
+    QSettings *settings = nullptr;
+    if (storeThread) {
+        settings = m_ptrSettings;
+    } else {
         ThreadConnection &c = threadConnection();
         if (!c.settings || c.settings->fileName() != last.settingsPath) {
             delete c.settings;
@@ -567,12 +569,26 @@ void DrinkMetrics_c::writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drin
             printFlushed("Drink Metric Error Repeat Entry: %s\n", repeat.lastError().text());
     }
 
+    // What every drink adds, in the order of both statements' columns.
+    const auto bindIncrements = [&drink](QSqlQuery &q) {
+        q.addBindValue(1);
+        q.addBindValue(1);
+        q.addBindValue(drink.usage);
+        q.addBindValue(drink.usage);
+        q.addBindValue(drink.altUsage);
+        q.addBindValue(drink.altUsage);
+        for (double seconds : drink.grindSeconds)
+            q.addBindValue(seconds);
+        for (int cycle : drink.grindCycles)
+            q.addBindValue(cycle);
+        q.addBindValue(drink.volume);
+    };
     QSqlQuery write(db);
     if (count < 1) {
         qDebug().noquote() << "DrinkMetrics - Insert: " + key << "Usage: " << float(drink.usage);
         const bool prepared = write.prepare(QStringLiteral(
             "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
-            "ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, AltProductID, "
+            "ProductID, SizeIndex, Hour, AltProductName, AltProductID, Count, CountLife, Usage, UsageLife, "
             "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
             "CenterGrindCycles, RightGrindCycles, Volume) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -588,19 +604,9 @@ void DrinkMetrics_c::writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drin
         write.addBindValue(recipe.productId);
         write.addBindValue(drink.sizeIndex);
         write.addBindValue(drink.hour);
-        write.addBindValue(1);
-        write.addBindValue(1);
-        write.addBindValue(drink.usage);
-        write.addBindValue(drink.usage);
         write.addBindValue(drink.altProductName);
         write.addBindValue(drink.altProductId);
-        write.addBindValue(drink.altUsage);
-        write.addBindValue(drink.altUsage);
-        for (double seconds : drink.grindSeconds)
-            write.addBindValue(seconds);
-        for (int cycle : drink.grindCycles)
-            write.addBindValue(cycle);
-        write.addBindValue(drink.volume);
+        bindIncrements(write);
     } else {
         qDebug().noquote() << "DrinkMetrics - Recipe: " + key << "Usage: " << float(drink.usage);
         // Columns added by a migration are NULL in older rows; they count
@@ -614,17 +620,7 @@ void DrinkMetrics_c::writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drin
             "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + ?, "
             "RightGrindCycles = COALESCE(RightGrindCycles, 0) + ?, Volume = COALESCE(Volume, 0) + ? "
             "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
-        write.addBindValue(1);
-        write.addBindValue(1);
-        write.addBindValue(drink.usage);
-        write.addBindValue(drink.usage);
-        write.addBindValue(drink.altUsage);
-        write.addBindValue(drink.altUsage);
-        for (double seconds : drink.grindSeconds)
-            write.addBindValue(seconds);
-        for (int cycle : drink.grindCycles)
-            write.addBindValue(cycle);
-        write.addBindValue(drink.volume);
+        bindIncrements(write);
         write.addBindValue(drink.date);
         write.addBindValue(recipe.recipeId);
         write.addBindValue(drink.sizeIndex);

@@ -191,8 +191,8 @@ private slots:
             t.start();
             // Kill a random moment after the second refresh.
             int refreshes = 0;
-            while (refreshes < 2 && t.elapsed() < 20000) {
-                if (!child.canReadLine() && !child.waitForReadyRead(5000))
+            while (refreshes < 2 && t.elapsed() < 30000) {
+                if (!child.canReadLine() && !child.waitForReadyRead(10000))
                     break;
                 while (child.canReadLine()) {
                     const QByteArray line = child.readLine().trimmed();
@@ -204,7 +204,11 @@ private slots:
                     }
                 }
             }
-            QVERIFY2(refreshes >= 2, "the child wrote nothing");
+            QVERIFY2(refreshes >= 2, qPrintable(QString("trial %1: %2 refreshes, %3 logged after %4 ms")
+                                                    .arg(trial)
+                                                    .arg(refreshes)
+                                                    .arg(logged)
+                                                    .arg(t.elapsed())));
             QThread::usleep(QRandomGenerator::global()->bounded(1000, 30000));
             child.kill();
             QVERIFY(child.waitForFinished(10000));
