@@ -227,6 +227,13 @@ int main(int argc, char **argv)
         std::printf("  %-28s %7.1f /s  %5.2f %%\n", r.name.constData(), r.wakeups, r.pct);
     std::printf("app idle CPU:              %.2f %% of a core\n", appPct);
     std::printf("bare Qt Quick window idle: %.2f %% of a core\n", barePct);
-    std::printf("ratio app / bare window:   %.2f\n", barePct > 0 ? appPct / barePct : 0.0);
+    // One clock tick over the window is the smallest CPU time /proc shows.
+    const double tickPct = 100.0 / double(ticksPerSecond) / wall;
+    if (bare1 > bare0)
+        std::printf("ratio app / bare window:   %.2f\n", appPct / barePct);
+    else
+        std::printf("ratio app / bare window:   the bare window used less than one clock tick (%.3f %%); "
+                    "app is at least %.0f times that\n",
+                    tickPct, appPct / tickPct);
     return 0;
 }
