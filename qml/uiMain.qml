@@ -66,7 +66,6 @@ Screen {
     property bool hopperLeftRemoved: hopperMissing(0)
     property bool hopperCenterRemoved: hopperMissing(1)
     property bool hopperRightRemoved: hopperMissing(2)
-    readonly property bool anyHopperRemoved: hopperLeftRemoved || hopperCenterRemoved || hopperRightRemoved
     readonly property bool hotWaterAvailable: cb("readyHotWaterStatus", false) === true
     readonly property bool ambientWaterAvailable: cb("doorStatus", 0) !== ControlBoard_c.DOOR_STATUS_OPEN && !dripTrayRemoved
                                                   && cb("connectedStatus", false) === true
@@ -74,7 +73,7 @@ Screen {
     readonly property bool ambientWaterButtonShown: cbAsk("machSettingsPushAndHoldAmbientWaterEnableGet")
 
     // Each change shows or hides its pop-up and locks or frees the grid at
-    // once (the 100 ms check would follow).
+    // once.
     function machineChanged(check) {
         check()
         machineStatusCheck()
@@ -92,6 +91,20 @@ Screen {
     onAmbientWaterAvailableChanged: if (!ambientWaterAvailable) stopWater()
 
     function groundsBinMonitoring() { return cbAsk("machSettingsGroundsBinMonitoringGet") }
+
+    // The rest of what the machine-status check reads: the boards'
+    // connection, the communication watch and the card reader. The check
+    // runs when one of them changes (and with each change above); with both
+    // boards connected nothing polls. The link's boot and test states live
+    // on the link's thread and cannot be bound here: they are read every
+    // 100 ms while a board is not connected, the only time they are shown.
+    readonly property bool boardsConnected: cb("connectedStatus", false) === true && cb("hvioConnectedStatus", false) === true
+    readonly property var machineStatusInputs: [boardsConnected, ioCommunicating(), hvioCommunicating(), cardReaderToEnable]
+    onMachineStatusInputsChanged: machineStatusCheck()
+    // An enabled card reader that reports itself disabled is asked to enable,
+    // again every 100 ms until it does.
+    readonly property bool cardReaderToEnable: typeof Vending !== "undefined" && Vending.enabled === true
+                                               && Vending.cardReaderMode === Vending_c.VEND_MODE_DISABLED
 
     // ---- Other services (absent ones read as "off") ----
 
@@ -202,11 +215,13 @@ Screen {
         txtSystemNotReadyText = ""
     }
 
-    // ---- Machine-status check (every 100 ms and when the screen opens) ----
+    // ---- Machine-status check (on each change of what it reads, and when the screen opens) ----
 
     function machineStatusCheck() {
-        if (cb("connectedStatus", false) === true && cb("hvioConnectedStatus", false) === true) {
-            if (dripTrayRemoved || groundsBinRemoved || combinedDoorOpened || anyHopperRemoved) {
+        if (boardsConnected) {
+            // The hoppers' own properties: a binding made from them may not
+            // have followed yet when a hopper's change runs this.
+            if (dripTrayRemoved || groundsBinRemoved || combinedDoorOpened || hopperMask() !== 0) {
                 stopHotWater()
                 lockGrid("")
                 leaveAdaMode()
@@ -239,7 +254,7 @@ Screen {
             leaveAdaMode()
             stopWater()
         }
-        if (typeof Vending !== "undefined" && Vending.enabled === true && Vending.cardReaderMode === Vending_c.VEND_MODE_DISABLED)
+        if (cardReaderToEnable)
             Vending.enableStateSend()
     }
 
@@ -740,10 +755,18 @@ Screen {
     // ---- Timers ----
 
     Timer {
-        id: tmrMachineStatus
-        objectName: "tmrMachineStatus"
-        interval: 100; repeat: true; running: true
+        id: tmrLinkStateCheck
+        objectName: "tmrLinkStateCheck"
+        interval: 100; repeat: true
+        running: !boardsConnected
         onTriggered: machineStatusCheck()
+    }
+    Timer {
+        id: tmrCardReaderEnable
+        objectName: "tmrCardReaderEnable"
+        interval: 100; repeat: true
+        running: cardReaderToEnable
+        onTriggered: Vending.enableStateSend()
     }
     Timer {
         id: tmrLogoHold

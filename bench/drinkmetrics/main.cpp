@@ -1,15 +1,23 @@
 // Drink statistics over a year of drinks (about 100,000 rows, 30 recipes):
-// addDispense with the refresh that follows every drink on the GUI thread,
-// and the four hourly cup-count queries of the link. The reference is a
-// bare SQLite C loop running the same statements on a copy of the same
-// table in the same run. Prints both times and their ratio.
+// addDispense with the refresh that follows every drink, and the four
+// hourly cup-count queries of the link. The reference is a bare SQLite C
+// loop running the same statements on a copy of the same table in the same
+// run. A drink is timed twice: written by the caller (the store before the
+// thread table starts its writer), and with the writer in its thread, where
+// what counts is the GUI thread's own time a drink (logging it, and making
+// the lists from the figures when the write is done; measured as the time
+// the GUI thread's event loop was not waiting) and the time until the lists
+// show it. Prints the times a drink and their ratios to the bare loop.
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
+#include "Threads.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +25,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -25,7 +34,8 @@ namespace {
 
 constexpr int kRecipes = 30;
 constexpr int kDays = 365;
-constexpr int kDrinks = 200;     // logged drinks timed
+constexpr int kDrinks = 100;     // drinks timed with the writer thread (and by the bare loop)
+constexpr int kCallerDrinks = 30; // drinks timed written by the caller
 constexpr int kQueryDays = 20;   // days asked for by each hourly query
 
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
@@ -282,16 +292,62 @@ int main(int argc, char **argv)
     DrinkMetrics.initRecipeAndProductMetric();
 
     const double bareDrinks = bareDrinksMs(bareFile, when);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kDrinks; ++i) {
+    const auto drink = [&when](int i) {
         DrinkMetrics_c::struct_RecipeFacts r;
         r.recipeId = r.name = recipeName(i % kRecipes);
         r.categoryName = "Coffee";
         r.productId = r.productName = "Product";
         DrinkMetrics.addDispense(r, quint32(i % 5), 300.0f, 9.0f, 1500.0f, 0, 0, when);
+    };
+
+    // Written by the caller, as before the thread table runs.
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kCallerDrinks; ++i)
+        drink(i);
+    const double callerMs = t.nsecsElapsed() / 1e6 / kCallerDrinks;
+
+    // With the writer in its thread: one drink at a time, each until the
+    // lists show it; the GUI thread's time is what its event loop spent
+    // not waiting.
+    Threads_c::struct_ThreadDef table[] = {
+        {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority,
+         &DrinkMetrics_c::writerObject},
+        {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
+    };
+    Threads_c threads(table);
+    threads.init();
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer waiting;
+    qint64 waitedNs = 0;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { waiting.start(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+        if (waiting.isValid())
+            waitedNs += waiting.nsecsElapsed();
+        waiting.invalidate();
+    });
+    double guiNs = 0;
+    double shownNs = 0;
+    double worstGuiNs = 0;
+    for (int i = 0; i < kDrinks; ++i) {
+        QEventLoop loop;
+        const auto shown = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalMachineCupCountsLifetimeChanged,
+                                            &loop, &QEventLoop::quit);
+        const qint64 waitedBefore = waitedNs;
+        t.restart();
+        drink(kCallerDrinks + i);
+        loop.exec();
+        const double elapsed = t.nsecsElapsed();
+        QObject::disconnect(shown);
+        const double gui = elapsed - double(waitedNs - waitedBefore);
+        guiNs += gui;
+        worstGuiNs = std::max(worstGuiNs, gui);
+        shownNs += elapsed;
     }
-    const double storeDrinks = t.nsecsElapsed() / 1e6;
+    threads.close();
+    const double guiMs = guiNs / 1e6 / kDrinks;
+    const double shownMs = shownNs / 1e6 / kDrinks;
+    const double bareMs = bareDrinks / kDrinks;
 
     const double bareHourly = bareHourlyMs(bareFile);
     t.restart();
@@ -308,11 +364,14 @@ int main(int argc, char **argv)
     if (sum != kQueryDays * 4 * 24)
         std::printf("warning: %ld hourly entries, expected %d\n", sum, kQueryDays * 4 * 24);
 
-    std::printf("addDispense + refresh: store %.1f ms, bare loop %.1f ms for %d drinks (%.2f ms a drink)\n",
-                storeDrinks, bareDrinks, kDrinks, storeDrinks / kDrinks);
+    std::printf("a drink (addDispense + refresh), bare SQLite loop %.2f ms:\n", bareMs);
+    std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
+    std::printf("  with the writer thread         %.2f ms on the GUI thread (ratio %.3f, worst %.2f ms), "
+                "%.2f ms until the lists show it\n",
+                guiMs, guiMs / bareMs, worstGuiNs / 1e6, shownMs);
     std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
                 bareHourly, kQueryDays);
-    std::printf("ratio addDispense (store time / bare SQLite time): %.2f\n", storeDrinks / bareDrinks);
+    std::printf("ratio GUI thread a drink (writer thread / bare SQLite time): %.3f\n", guiMs / bareMs);
     std::printf("ratio hourly      (store time / bare SQLite time): %.2f\n", storeHourly / bareHourly);
     DrinkMetrics.closeDatabase();
     return 0;

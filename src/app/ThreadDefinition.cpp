@@ -10,9 +10,11 @@
 #include "ThreadDefinition.h"
 
 #include "DisplayLink.h"
+#include "DrinkMetrics.h"
 
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
+    {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
 };
 

@@ -84,7 +84,8 @@ void CustomizeUI_c::readSettings()
 
     const QString working = workingFilePath();
     const QString shipped = defaultFilePath();
-    if (QFile::exists(working)) {
+    // An empty or unreadable working file is set aside and counts as missing.
+    if (Settings_c::usableFileExists(working)) {
         QSettings workingIni(working, QSettings::IniFormat);
         QSettings defaultIni(shipped, QSettings::IniFormat);
         const float workingVersion = workingIni.value(QStringLiteral("Version"), 0).toFloat();

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -72,7 +71,8 @@ void Locale_c::store(const char *key, const QVariant &value)
 void Locale_c::init()
 {
     const QString path = settingsFilePath();
-    const bool existed = QFile::exists(path);
+    // An empty or unreadable file is set aside and counts as missing.
+    const bool existed = Settings_c::usableFileExists(path);
     {
         QMutexLocker lock(Settings_c::settingMutexGet());
         QDir().mkpath(AppPaths.settingsIniWorkingGet(false));

@@ -86,6 +86,51 @@ bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPat
     return true;
 }
 
+bool Settings_c::usableFileExists(const QString &path)
+{
+    QString fault;
+    QString outcome;
+    {
+        QMutexLocker lock(settingMutexGet());
+        const QFileInfo info(path);
+        if (!info.exists())
+            return false;
+        if (!info.isFile()) {
+            fault = QStringLiteral("is not a file");
+        } else if (info.size() == 0) {
+            fault = QStringLiteral("is empty");
+        } else {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                fault = QStringLiteral("cannot be read: ") + file.errorString();
+            else if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
+                fault = QStringLiteral("is not in INI format");
+        }
+        if (fault.isEmpty())
+            return true;
+
+        // The name keeps clear of "*.ini" (a folder of stores lists those)
+        // and of "*.ini.*" (temporary copies, removed at start).
+        const QString aside = path + QStringLiteral("-bad");
+        const QFileInfo old(aside);
+        if (old.isDir() && !old.isSymLink())
+            QDir(aside).removeRecursively();
+        else if (old.exists() || old.isSymLink())
+            QFile::remove(aside);
+        if (QDir().rename(path, aside))
+            outcome = QStringLiteral(", kept as ") + aside;
+        else if (QFile::remove(path))
+            outcome = QStringLiteral(", could not be kept aside and was removed");
+        else
+            outcome = QStringLiteral(", could be neither kept aside nor removed");
+    }
+    const QString text = QStringLiteral("Settings file ") + path + QLatin1Char(' ') + fault
+                         + QStringLiteral(": taken as missing, its defaults are written") + outcome;
+    qWarning().noquote() << text;
+    ErrorLog_c::write(text, ErrorLog_c::EVENT_SEVERITY_WARNING);
+    return false;
+}
+
 bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templateName)
 {
     QMutex *lock = settingMutexGet();
@@ -98,6 +143,9 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
                                            : m_DefaultSettingsPath + templateName;
     if (!QDir(m_MachinePath).exists())
         QDir().mkpath(m_MachinePath);
+    // An empty or unreadable working file is one without "Version": it goes
+    // aside and the store is rebuilt as for a missing file.
+    usableFileExists(m_FilePath);
     m_ScratchPath = m_ScratchPadEnable ? m_MachinePath + m_FileBaseName + QStringLiteral("_Scratch.ini") : QString();
 
     m_Damaged = fileLooksDamaged(m_FilePath);

@@ -4,9 +4,11 @@
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "DrinkMetricModel.h"
+#include "DrinkMetricsWriter.h"
 #include "ErrorLog.h"
 #include "EventManager.h"
 #include "Locale.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,6 +23,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <QThreadStorage>
 
 #include <array>
 #include <cstdio>
@@ -104,6 +108,47 @@ struct_DrinkMetric emptyRow()
     return row;
 }
 
+// The writer thread's own connection to the database file (one connection
+// per thread), dropped when the thread ends.
+struct ThreadConnection {
+    QString name;
+    QSqlDatabase db;
+    QString path;
+    int generation = -1;
+    QSettings *settings = nullptr; // the last-drink keys, written from this thread
+
+    ~ThreadConnection()
+    {
+        delete settings;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+QThreadStorage<ThreadConnection *> g_threadConnections;
+
+ThreadConnection &threadConnection()
+{
+    if (!g_threadConnections.hasLocalData()) {
+        auto *c = new ThreadConnection;
+        c->name = QLatin1String(kConnectionName) + QLatin1Char('@')
+                  + QString::number(quintptr(QThread::currentThreadId()), 16);
+        g_threadConnections.setLocalData(c);
+    }
+    return *g_threadConnections.localData();
+}
+
+bool openWithJournal(QSqlDatabase &db)
+{
+    if (!db.open())
+        return false;
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return true;
+}
+
 } // namespace
 
 QMutex *logMutexGet()
@@ -132,10 +177,19 @@ DrinkMetrics_c::DrinkMetrics_c(QObject *parent)
     , m_gramsToPoundsConst(0.00220462f)
     , m_gramsToKilogramsConst(0.001f)
 {
+    m_writer = new DrinkMetricsWriter_c(this);
 }
+
+QObject *DrinkMetrics_c::writerObject() { return DrinkMetrics.m_writer; }
+
+void DrinkMetrics_c::waitForWrites() const { m_writer->waitUntilWritten(); }
 
 DrinkMetrics_c::~DrinkMetrics_c()
 {
+    // A writer that a thread took over stays with it (the thread table's
+    // workers live as long as the process).
+    if (m_writer->thread() == thread())
+        delete m_writer;
     // A store that ends while the program runs (tests) gives its connection
     // back; at process exit Qt SQL's own registry may already be gone.
     if (QCoreApplication::instance() && dataBaseSummary.isValid()) {
@@ -149,7 +203,9 @@ DrinkMetrics_c::~DrinkMetrics_c()
 
 void DrinkMetrics_c::init()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
+    ++m_generation;
     if (!dataBaseSummary.isValid()) {
         dataBaseSummary = QSqlDatabase::contains(QLatin1String(kConnectionName))
                               ? QSqlDatabase::database(QLatin1String(kConnectionName), false)
@@ -157,13 +213,17 @@ void DrinkMetrics_c::init()
     }
     m_databaseFolder = AppPaths.databaseWorkingGet(false);
     m_MachineFilePath = m_databaseFolder + QLatin1String(kSettingsFile);
-    if (!m_ptrSettings)
+    if (!m_ptrSettings) {
+        // An empty or unreadable file is set aside; the defaults follow.
+        Settings_c::usableFileExists(m_MachineFilePath);
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+    }
     for (const struct_SettingsData &key : SettingsKeys) {
         if (!m_ptrSettings->contains(QLatin1String(key.KeyName)))
             m_ptrSettings->setValue(QLatin1String(key.KeyName), key.DefaultValue);
     }
     m_ptrSettings->sync();
+    loadLastDrink();
 
     m_databasePath = m_databaseFolder + drinkMetricsDatabaseNameWExt;
     dataBaseSummary.setDatabaseName(m_databasePath);
@@ -185,12 +245,7 @@ bool DrinkMetrics_c::openConnection()
         return false;
     if (mptr_DataBaseSummary->isOpen())
         return true;
-    if (!mptr_DataBaseSummary->open())
-        return false;
-    QSqlQuery pragma(*mptr_DataBaseSummary);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    return true;
+    return openWithJournal(*mptr_DataBaseSummary);
 }
 
 void DrinkMetrics_c::createIndexes()
@@ -324,7 +379,9 @@ void DrinkMetrics_c::addTextColumnToTable(const QString &column)
 
 void DrinkMetrics_c::closeDatabase()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
+    ++m_generation;
     if (!dataBaseSummary.isValid() || !dataBaseSummary.isOpen())
         return;
     dataBaseSummary.close();
@@ -337,7 +394,9 @@ void DrinkMetrics_c::closeDatabase()
 
 void DrinkMetrics_c::deleteAndResetDatabase()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
+    ++m_generation;
     delete m_ptrSettings;
     m_ptrSettings = nullptr;
     if (dataBaseSummary.isValid()) {
@@ -362,117 +421,38 @@ void DrinkMetrics_c::addDispense(const struct_RecipeFacts &recipe, quint32 sizeI
                                  float leftGrindTime, float centerGrindTime, float rightGrindTime,
                                  const QDateTime &startTimeStamp)
 {
-    QMutexLocker lock(logMutexGet());
-    const QString altProductId = recipe.hasSecondProduct ? recipe.product2Id : QString();
-    const QString altProductName = recipe.hasSecondProduct ? recipe.product2Name : QString();
-    const float altUsage = recipe.hasSecondProduct ? usage : 0.0f;
-
-    if (databaseFileExists() && openConnection()) {
-        QSqlDatabase &db = *mptr_DataBaseSummary;
-        const QString date = DateTime.getCurrentDate();
-        const int hour = DateTime.getCurrent24Hour();
-        const QString key = date + QLatin1Char(' ') + recipe.recipeId + QStringLiteral(" size ")
-                            + QString::number(sizeIndex) + QStringLiteral(" hour ") + QString::number(hour);
-
-        int count = 0;
-        {
-            QSqlQuery repeat(db);
-            repeat.prepare(QStringLiteral(
-                "SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
-            repeat.addBindValue(date);
-            repeat.addBindValue(recipe.recipeId);
-            repeat.addBindValue(sizeIndex);
-            repeat.addBindValue(hour);
-            if (repeat.exec() && repeat.next())
-                count = repeat.value(0).toInt();
-            else
-                printFlushed("Drink Metric Error Repeat Entry: %s\n", repeat.lastError().text());
+    if (databaseFileExists()) {
+        // Every value of the drink is fixed now; the writer only stores it.
+        struct_DrinkRecord drink;
+        drink.sequence = ++m_submitted;
+        drink.databasePath = m_databasePath;
+        drink.settingsPath = m_MachineFilePath;
+        drink.generation = m_generation;
+        drink.date = DateTime.getCurrentDate();
+        drink.hour = DateTime.getCurrent24Hour();
+        drink.day = QLocale::system().toString(QDate::fromString(drink.date, QStringLiteral("yyyy-MM-dd")),
+                                               QStringLiteral("dddd"));
+        drink.recipe = recipe;
+        drink.sizeIndex = sizeIndex;
+        drink.volume = double(volume);
+        drink.usage = double(usage);
+        drink.altProductId = recipe.hasSecondProduct ? recipe.product2Id : QString();
+        drink.altProductName = recipe.hasSecondProduct ? recipe.product2Name : QString();
+        drink.altUsage = recipe.hasSecondProduct ? double(usage) : 0.0;
+        const float grind[3] = {leftGrindTime, centerGrindTime, rightGrindTime};
+        for (int i = 0; i < 3; ++i) {
+            drink.grindSeconds[size_t(i)] = grindSeconds(grind[i]);
+            drink.grindCycles[size_t(i)] = grindCycle(grind[i]);
         }
-
-        const double left = grindSeconds(leftGrindTime);
-        const double center = grindSeconds(centerGrindTime);
-        const double right = grindSeconds(rightGrindTime);
-        QSqlQuery write(db);
-        if (count < 1) {
-            qDebug().noquote() << "DrinkMetrics - Insert: " + key << "Usage: " << usage;
-            const bool prepared = write.prepare(QStringLiteral(
-                "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
-                "ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, AltProductID, "
-                "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
-                "CenterGrindCycles, RightGrindCycles, Volume) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            qDebug().noquote() << "querySummary success = " + QString(prepared ? "true" : "false");
-            qDebug().noquote() << "Drink Metric Error Summary @ location: " + db.lastError().text();
-            const QDate today = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
-            write.addBindValue(date);
-            write.addBindValue(QLocale::system().toString(today, QStringLiteral("dddd")));
-            write.addBindValue(recipe.categoryName);
-            write.addBindValue(recipe.name);
-            write.addBindValue(recipe.recipeId);
-            write.addBindValue(recipe.productType);
-            write.addBindValue(recipe.productName);
-            write.addBindValue(recipe.productId);
-            write.addBindValue(sizeIndex);
-            write.addBindValue(hour);
-            write.addBindValue(1);
-            write.addBindValue(1);
-            write.addBindValue(double(usage));
-            write.addBindValue(double(usage));
-            write.addBindValue(altProductName);
-            write.addBindValue(altProductId);
-            write.addBindValue(double(altUsage));
-            write.addBindValue(double(altUsage));
-            write.addBindValue(left);
-            write.addBindValue(center);
-            write.addBindValue(right);
-            write.addBindValue(grindCycle(leftGrindTime));
-            write.addBindValue(grindCycle(centerGrindTime));
-            write.addBindValue(grindCycle(rightGrindTime));
-            write.addBindValue(double(volume));
-        } else {
-            qDebug().noquote() << "DrinkMetrics - Recipe: " + key << "Usage: " << usage;
-            // Columns added by a migration are NULL in older rows; they count
-            // from 0 so the drink is not lost.
-            write.prepare(QStringLiteral(
-                "UPDATE DrinkLog SET Count = COALESCE(Count, 0) + ?, CountLife = COALESCE(CountLife, 0) + ?, "
-                "Usage = COALESCE(Usage, 0) + ?, UsageLife = COALESCE(UsageLife, 0) + ?, "
-                "AltUsage = COALESCE(AltUsage, 0) + ?, AltUsageLife = COALESCE(AltUsageLife, 0) + ?, "
-                "LeftGrindTime = COALESCE(LeftGrindTime, 0) + ?, CenterGrindTime = COALESCE(CenterGrindTime, 0) + ?, "
-                "RightGrindTime = COALESCE(RightGrindTime, 0) + ?, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + ?, "
-                "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + ?, "
-                "RightGrindCycles = COALESCE(RightGrindCycles, 0) + ?, Volume = COALESCE(Volume, 0) + ? "
-                "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
-            write.addBindValue(1);
-            write.addBindValue(1);
-            write.addBindValue(double(usage));
-            write.addBindValue(double(usage));
-            write.addBindValue(double(altUsage));
-            write.addBindValue(double(altUsage));
-            write.addBindValue(left);
-            write.addBindValue(center);
-            write.addBindValue(right);
-            write.addBindValue(grindCycle(leftGrindTime));
-            write.addBindValue(grindCycle(centerGrindTime));
-            write.addBindValue(grindCycle(rightGrindTime));
-            write.addBindValue(double(volume));
-            write.addBindValue(date);
-            write.addBindValue(recipe.recipeId);
-            write.addBindValue(sizeIndex);
-            write.addBindValue(hour);
+        drink.lastDrinkTime = DateTime.getCurrentTime().toLocalTime().toString(Qt::TextDate);
+        m_lastDrinkId = recipe.recipeId;
+        m_lastDrinkTime = drink.lastDrinkTime;
+        if (!dataBaseSummary.isOpen()) {
+            // The hourly queries of the link read through this connection.
+            QMutexLocker lock(logMutexGet());
+            openConnection();
         }
-
-        if (m_ptrSettings) {
-            m_ptrSettings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName), recipe.recipeId);
-            m_ptrSettings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName),
-                                    DateTime.getCurrentTime().toLocalTime().toString(Qt::TextDate));
-            m_ptrSettings->sync();
-        }
-
-        if (!write.exec())
-            printFlushed("Drink Metric Error Summary @ location: %s\n", write.lastError().text());
-        write.finish();
-
-        updateRecipeMetrics();
+        m_writer->submit(drink);
         if (m_services.countCareBeverage)
             m_services.countCareBeverage();
     }
@@ -486,6 +466,179 @@ void DrinkMetrics_c::addDispense(const struct_RecipeFacts &recipe, quint32 sizeI
         const bool remote = m_services.remoteCommandMode && m_services.remoteCommandMode();
         m_services.sendMachineEvent(remote ? LINK_EVENT_DISPENSE_REMOTE : LINK_EVENT_DISPENSE);
     }
+}
+
+QSqlDatabase DrinkMetrics_c::writerConnection(const struct_DrinkRecord &drink)
+{
+    if (QThread::currentThread() == thread()) {
+        openConnection();
+        return dataBaseSummary;
+    }
+    ThreadConnection &c = threadConnection();
+    if (c.db.isOpen() && c.generation == drink.generation && c.path == drink.databasePath)
+        return c.db;
+    // The file was closed, replaced or reopened since: open the one in force.
+    if (c.db.isValid())
+        c.db.close();
+    else
+        c.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
+    c.db.setDatabaseName(drink.databasePath);
+    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs));
+    c.path = drink.databasePath;
+    c.generation = drink.generation;
+    openWithJournal(c.db);
+    return c.db;
+}
+
+void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
+{
+    const bool storeThread = QThread::currentThread() == thread();
+    // The last-drink keys go first (and also when a row cannot be
+    // written); only the last drink's stay. The file's flush is done
+    // outside the log mutex: it is not the database.
+    const struct_DrinkRecord &last = drinks.last();
+    QSettings *settings = nullptr;
+    if (storeThread) {
+        settings = m_ptrSettings;
+    } else {
+        ThreadConnection &c = threadConnection();
+        if (!c.settings || c.settings->fileName() != last.settingsPath) {
+            delete c.settings;
+            c.settings = new QSettings(last.settingsPath, QSettings::IniFormat);
+        }
+        settings = c.settings;
+    }
+    if (settings) {
+        settings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName), last.recipe.recipeId);
+        settings->setValue(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName), last.lastDrinkTime);
+        settings->sync();
+    }
+
+    QMutexLocker lock(logMutexGet());
+    // A file gone since the drink was logged gets no row (opening would
+    // make an empty one).
+    const bool open = QFile::exists(last.databasePath);
+    QSqlDatabase db = open ? writerConnection(last) : QSqlDatabase();
+    for (const struct_DrinkRecord &drink : drinks) {
+        if (db.isOpen() && QFile::exists(drink.databasePath))
+            writeDrink(db, drink);
+    }
+}
+
+DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::readFigures(const struct_DrinkRecord &drink)
+{
+    // On the writer's own connection this is one read transaction outside
+    // the log mutex: it sees a whole state of the table and holds up no
+    // operation of the GUI thread (a refresh of the store's own since then
+    // makes it stale, and it is dropped).
+    if (QThread::currentThread() == thread()) {
+        QMutexLocker lock(logMutexGet());
+        const bool open = databaseFileExists() && openConnection();
+        return queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, true, true);
+    }
+    QSqlDatabase db;
+    {
+        QMutexLocker lock(logMutexGet());
+        if (QFile::exists(drink.databasePath))
+            db = writerConnection(drink);
+    }
+    const bool open = db.isOpen() && db.transaction();
+    struct_RefreshData data = queryRefresh(db, open, true, true);
+    if (open)
+        db.commit();
+    return data;
+}
+
+void DrinkMetrics_c::writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drink)
+{
+    const struct_RecipeFacts &recipe = drink.recipe;
+    const QString key = drink.date + QLatin1Char(' ') + recipe.recipeId + QStringLiteral(" size ")
+                        + QString::number(drink.sizeIndex) + QStringLiteral(" hour ") + QString::number(drink.hour);
+    int count = 0;
+    {
+        QSqlQuery repeat(db);
+        repeat.prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+        repeat.addBindValue(drink.date);
+        repeat.addBindValue(recipe.recipeId);
+        repeat.addBindValue(drink.sizeIndex);
+        repeat.addBindValue(drink.hour);
+        if (repeat.exec() && repeat.next())
+            count = repeat.value(0).toInt();
+        else
+            printFlushed("Drink Metric Error Repeat Entry: %s\n", repeat.lastError().text());
+    }
+
+    // What every drink adds, in the order of both statements' columns.
+    const auto bindIncrements = [&drink](QSqlQuery &q) {
+        q.addBindValue(1);
+        q.addBindValue(1);
+        q.addBindValue(drink.usage);
+        q.addBindValue(drink.usage);
+        q.addBindValue(drink.altUsage);
+        q.addBindValue(drink.altUsage);
+        for (double seconds : drink.grindSeconds)
+            q.addBindValue(seconds);
+        for (int cycle : drink.grindCycles)
+            q.addBindValue(cycle);
+        q.addBindValue(drink.volume);
+    };
+    QSqlQuery write(db);
+    if (count < 1) {
+        qDebug().noquote() << "DrinkMetrics - Insert: " + key << "Usage: " << float(drink.usage);
+        const bool prepared = write.prepare(QStringLiteral(
+            "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
+            "ProductID, SizeIndex, Hour, AltProductName, AltProductID, Count, CountLife, Usage, UsageLife, "
+            "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
+            "CenterGrindCycles, RightGrindCycles, Volume) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        qDebug().noquote() << "querySummary success = " + QString(prepared ? "true" : "false");
+        qDebug().noquote() << "Drink Metric Error Summary @ location: " + db.lastError().text();
+        write.addBindValue(drink.date);
+        write.addBindValue(drink.day);
+        write.addBindValue(recipe.categoryName);
+        write.addBindValue(recipe.name);
+        write.addBindValue(recipe.recipeId);
+        write.addBindValue(recipe.productType);
+        write.addBindValue(recipe.productName);
+        write.addBindValue(recipe.productId);
+        write.addBindValue(drink.sizeIndex);
+        write.addBindValue(drink.hour);
+        write.addBindValue(drink.altProductName);
+        write.addBindValue(drink.altProductId);
+        bindIncrements(write);
+    } else {
+        qDebug().noquote() << "DrinkMetrics - Recipe: " + key << "Usage: " << float(drink.usage);
+        // Columns added by a migration are NULL in older rows; they count
+        // from 0 so the drink is not lost.
+        write.prepare(QStringLiteral(
+            "UPDATE DrinkLog SET Count = COALESCE(Count, 0) + ?, CountLife = COALESCE(CountLife, 0) + ?, "
+            "Usage = COALESCE(Usage, 0) + ?, UsageLife = COALESCE(UsageLife, 0) + ?, "
+            "AltUsage = COALESCE(AltUsage, 0) + ?, AltUsageLife = COALESCE(AltUsageLife, 0) + ?, "
+            "LeftGrindTime = COALESCE(LeftGrindTime, 0) + ?, CenterGrindTime = COALESCE(CenterGrindTime, 0) + ?, "
+            "RightGrindTime = COALESCE(RightGrindTime, 0) + ?, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + ?, "
+            "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + ?, "
+            "RightGrindCycles = COALESCE(RightGrindCycles, 0) + ?, Volume = COALESCE(Volume, 0) + ? "
+            "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+        bindIncrements(write);
+        write.addBindValue(drink.date);
+        write.addBindValue(recipe.recipeId);
+        write.addBindValue(drink.sizeIndex);
+        write.addBindValue(drink.hour);
+    }
+    if (!write.exec())
+        printFlushed("Drink Metric Error Summary @ location: %s\n", write.lastError().text());
+    write.finish();
+}
+
+void DrinkMetrics_c::applyWritten(const struct_RefreshData &data, quint64 sequence)
+{
+    // A refresh of the store's own since then already shows these drinks.
+    if (sequence <= m_refreshedThrough)
+        return;
+    m_refreshedThrough = sequence;
+    applyRecipes(data);
+    applyProducts(data);
 }
 
 // ---------------------------------------------------------------- clears and deletes
@@ -505,9 +658,10 @@ void DrinkMetrics_c::raiseMachineEvent(const QString &eventId) { EventManager.is
 
 void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0 WHERE RecipeID = ?"), {recipeId.toString()});
-    updateRecipeMetrics();
+    refreshNow(true, true);
     emit signalcountCurrentCupCountPerSizeChanged();
     emit signalcountLifeTimeCupCountPerSizeChanged();
     raiseMachineEvent(DRAVEL_EVENT_ID_RECIPE_CUP_COUNT_CLEARED);
@@ -515,9 +669,10 @@ void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId)
 
 void DrinkMetrics_c::clearAllCurrentCupCountData()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0"), {});
-    updateRecipeMetrics();
+    refreshNow(true, true);
     emit signalcountCurrentCupCountPerSizeChanged();
     emit signalcountLifeTimeCupCountPerSizeChanged();
     raiseMachineEvent(DRAVEL_EVENT_ID_ALL_RECIPE_CUP_COUNT_CLEARED);
@@ -525,11 +680,12 @@ void DrinkMetrics_c::clearAllCurrentCupCountData()
 
 void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     const QString id = productId.toString();
     clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0 WHERE ProductID = ?"), {id});
     clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0 WHERE AltProductID = ?"), {id});
-    updateRecipeMetrics();
+    refreshNow(true, true);
     emit signalcurrentUsagePerProductChanged();
     emit signallifeTimeUsagePerProductChanged();
     raiseMachineEvent(DRAVEL_EVENT_ID_PRODUCT_DATA_CLEARED);
@@ -537,10 +693,11 @@ void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId)
 
 void DrinkMetrics_c::clearAllCurrentProductData()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0"), {});
     clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0"), {});
-    updateRecipeMetrics();
+    refreshNow(true, true);
     emit signalcurrentUsagePerProductChanged();
     emit signallifeTimeUsagePerProductChanged();
     raiseMachineEvent(DRAVEL_EVENT_ID_ALL_PRODUCT_DATA_CLEARED);
@@ -548,6 +705,7 @@ void DrinkMetrics_c::clearAllCurrentProductData()
 
 void DrinkMetrics_c::deleteRecipeStatistics(const QString &recipeId)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     // Exactly this recipe's rows; an empty id would name every row.
     if (recipeId.isEmpty()) {
@@ -563,11 +721,12 @@ void DrinkMetrics_c::deleteRecipeStatistics(const QString &recipeId)
         if (!q.exec())
             qDebug().noquote() << "deleteRecipeStatistics: ERROR: " + q.lastError().text();
     }
-    updateRecipeMetrics();
+    refreshNow(true, true);
 }
 
 void DrinkMetrics_c::deleteAllStatistics()
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     if (!(databaseFileExists() && openConnection())) {
         qDebug() << "deleteAllStatistics:  Can't open database";
@@ -575,33 +734,123 @@ void DrinkMetrics_c::deleteAllStatistics()
         QSqlQuery q(*mptr_DataBaseSummary);
         q.exec(QStringLiteral("DELETE FROM DrinkLog"));
     }
-    updateRecipeMetrics();
+    refreshNow(true, true);
 }
 
 // ---------------------------------------------------------------- refresh
 
 void DrinkMetrics_c::updateRecipeMetrics()
 {
+    waitForWrites();
+    refreshNow(true, true);
+}
+
+void DrinkMetrics_c::updateProductMetrics()
+{
+    waitForWrites();
+    refreshNow(false, true);
+}
+
+void DrinkMetrics_c::refreshNow(bool recipes, bool products)
+{
     QMutexLocker lock(logMutexGet());
     const bool open = databaseFileExists() && openConnection();
-    QSqlDatabase db = open ? *mptr_DataBaseSummary : QSqlDatabase();
+    const struct_RefreshData data = queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, recipes, products);
+    // Every drink handed over so far is in these figures.
+    if (recipes && products)
+        m_refreshedThrough = m_submitted;
+    if (recipes)
+        applyRecipes(data);
+    if (products)
+        applyProducts(data);
+}
 
-    QStringList names;
-    {
-        QSqlQuery q(db);
+DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::queryRefresh(const QSqlDatabase &db, bool open, bool recipes,
+                                                                bool products)
+{
+    struct_RefreshData data;
+    data.recipes = recipes;
+    data.products = products;
+    QSqlQuery q(db);
+    if (recipes) {
         if (!open || !q.exec(QStringLiteral("SELECT DISTINCT RecipeName FROM DrinkLog"))) {
             qWarning().noquote() << "Drink Metric Error Per RecipeName List Entry: " + q.lastError().text();
         } else {
             while (q.next()) {
                 if (!q.value(0).isNull())
-                    names << q.value(0).toString();
+                    data.recipeNames << q.value(0).toString();
+            }
+        }
+        // Cups per stored name and size, in one pass over the table.
+        if (!data.recipeNames.isEmpty()) {
+            if (q.exec(QStringLiteral("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
+                                      "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex"))) {
+                while (q.next()) {
+                    const int size = q.value(1).isNull() ? -1 : q.value(1).toInt();
+                    if (size < 0 || size >= SIZE_COUNT || q.value(2).toInt() <= 0)
+                        continue;
+                    struct_RefreshData::Counts &c = data.counts[q.value(0).toString()];
+                    c.current[size_t(size)] = q.value(3).toInt();
+                    c.lifetime[size_t(size)] = q.value(4).toInt();
+                }
+            } else {
+                for (int size = 0; size < SIZE_COUNT; ++size)
+                    printFlushed("Drink Metric RecipeID Size %d Entry: %s\n", size, q.lastError().text());
+            }
+        }
+        if (open && q.exec(QStringLiteral("SELECT COUNT(*), SUM(CountLife) FROM DrinkLog")) && q.next())
+            data.machineLifetime = q.value(0).toInt() > 0 ? q.value(1).toUInt() : 0;
+        else
+            printFlushed("Drink Metric Lifetime Entry: %s\n", q.lastError().text());
+    }
+
+    if (products) {
+        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT ProductName FROM DrinkLog"))) {
+            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
+        } else {
+            while (q.next()) {
+                if (!q.value(0).isNull() && !data.productNames.contains(q.value(0).toString()))
+                    data.productNames << q.value(0).toString();
+            }
+        }
+        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT AltProductName FROM DrinkLog"))) {
+            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
+        } else {
+            while (q.next()) {
+                const QString alt = q.value(0).toString();
+                if (!alt.isEmpty() && !data.productNames.contains(alt))
+                    data.productNames << alt;
+            }
+        }
+        // Grams per stored product name, first and second product, in one pass each.
+        if (!data.productNames.isEmpty()) {
+            const QString selectFirst = QStringLiteral(
+                "SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
+                "GROUP BY ProductName");
+            qDebug().noquote() << "strSelect: " + selectFirst;
+            if (q.exec(selectFirst)) {
+                while (q.next())
+                    data.firstSums.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
+            } else {
+                printFlushed("Drink Metric Product Name Entry: %s\n", q.lastError().text());
+            }
+            if (q.exec(QStringLiteral("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
+                                      "WHERE AltProductName IS NOT NULL GROUP BY AltProductName"))) {
+                while (q.next())
+                    data.secondSums.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
+            } else {
+                printFlushed("Drink Metric Product Entry: %s\n", q.lastError().text());
             }
         }
     }
+    return data;
+}
 
+void DrinkMetrics_c::applyRecipes(const struct_RefreshData &data)
+{
+    QMutexLocker lock(logMutexGet());
     m_TotalCupCountsCurrent = 0;
     m_TotalCupCountsLifetime = 0;
-    m_TotalMachineCupCountsLifetime = 0;
     m_countCurrentCupCountPerSize = QList<int>();
     m_countLifeTimeCupCountPerSize = QList<int>();
     for (int i = 0; i < SIZE_COUNT; ++i) {
@@ -611,32 +860,8 @@ void DrinkMetrics_c::updateRecipeMetrics()
     m_RecipeCupCountsCurrent.clear();
     m_RecipeCupCountsLifetime.clear();
 
-    // Cups per stored name and size, in one pass over the table.
-    struct Counts {
-        std::array<int, SIZE_COUNT> current{};
-        std::array<int, SIZE_COUNT> lifetime{};
-    };
-    QHash<QString, Counts> counts;
-    if (!names.isEmpty()) {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
-                                  "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex"))) {
-            while (q.next()) {
-                const int size = q.value(1).isNull() ? -1 : q.value(1).toInt();
-                if (size < 0 || size >= SIZE_COUNT || q.value(2).toInt() <= 0)
-                    continue;
-                Counts &c = counts[q.value(0).toString()];
-                c.current[size] = q.value(3).toInt();
-                c.lifetime[size] = q.value(4).toInt();
-            }
-        } else {
-            for (int size = 0; size < SIZE_COUNT; ++size)
-                printFlushed("Drink Metric RecipeID Size %d Entry: %s\n", size, q.lastError().text());
-        }
-    }
-
     QList<struct_DrinkMetric> rows;
-    for (const QString &name : qAsConst(names)) {
+    for (const QString &name : qAsConst(data.recipeNames)) {
         struct_DrinkMetric row = emptyRow();
         row.name = name;
         row.altProductName = QString();
@@ -655,16 +880,18 @@ void DrinkMetrics_c::updateRecipeMetrics()
             row.altProductName = facts.product2Name;
             row.altProductID = facts.product2Id;
         }
-        const Counts c = counts.value(name);
+        const struct_RefreshData::Counts c = data.counts.value(name);
         int currentTotal = 0;
         int lifetimeTotal = 0;
         for (int size = 0; size < SIZE_COUNT; ++size) {
-            row.currentCupCountForSize[size] = c.current[size];
-            row.lifeTimeCupCountForSize[size] = c.lifetime[size];
-            m_countCurrentCupCountPerSize[size] += c.current[size];
-            m_countLifeTimeCupCountPerSize[size] += c.lifetime[size];
-            currentTotal += c.current[size];
-            lifetimeTotal += c.lifetime[size];
+            const int current = c.current[size_t(size)];
+            const int lifetime = c.lifetime[size_t(size)];
+            row.currentCupCountForSize[size] = current;
+            row.lifeTimeCupCountForSize[size] = lifetime;
+            m_countCurrentCupCountPerSize[size] += current;
+            m_countLifeTimeCupCountPerSize[size] += lifetime;
+            currentTotal += current;
+            lifetimeTotal += lifetime;
         }
         row.currentCupCountTotal = currentTotal;
         row.lifeTimeCupCountTotal = lifetimeTotal;
@@ -674,14 +901,9 @@ void DrinkMetrics_c::updateRecipeMetrics()
         m_RecipeCupCountsLifetime << lifetimeTotal;
         rows << row;
     }
-
-    {
-        QSqlQuery q(db);
-        if (open && q.exec(QStringLiteral("SELECT COUNT(*), SUM(CountLife) FROM DrinkLog")) && q.next())
-            m_TotalMachineCupCountsLifetime = q.value(0).toInt() > 0 ? q.value(1).toUInt() : 0;
-        else
-            printFlushed("Drink Metric Lifetime Entry: %s\n", q.lastError().text());
-    }
+    m_TotalMachineCupCountsLifetime = data.machineLifetime;
+    // The views and their handlers run without the mutex.
+    lock.unlock();
 
     m_RecipeMetricModel->setRows(rows);
     emit signalcountCurrentCupCountPerSizeChanged();
@@ -690,70 +912,15 @@ void DrinkMetrics_c::updateRecipeMetrics()
     emit sig_TotalMachineCupCountsLifetimeChanged();
     emit sig_RecipeCupCountsCurrentChanged();
     emit sig_RecipeCupCountsLifetimeChanged();
-
-    updateProductMetrics();
 }
 
-void DrinkMetrics_c::updateProductMetrics()
+void DrinkMetrics_c::applyProducts(const struct_RefreshData &data)
 {
     QMutexLocker lock(logMutexGet());
-    const bool open = databaseFileExists() && openConnection();
-    QSqlDatabase db = open ? *mptr_DataBaseSummary : QSqlDatabase();
     m_productCurrentTotal = 0.0f;
     m_productLifeTimeTotal = 0.0f;
-
-    QStringList names;
-    {
-        QSqlQuery q(db);
-        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT ProductName FROM DrinkLog"))) {
-            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
-        } else {
-            while (q.next()) {
-                if (!q.value(0).isNull() && !names.contains(q.value(0).toString()))
-                    names << q.value(0).toString();
-            }
-        }
-        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT AltProductName FROM DrinkLog"))) {
-            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
-        } else {
-            while (q.next()) {
-                const QString alt = q.value(0).toString();
-                if (!alt.isEmpty() && !names.contains(alt))
-                    names << alt;
-            }
-        }
-    }
-
-    // Grams per stored product name, first and second product, in one pass each.
-    struct Sums {
-        double current = 0;
-        double lifetime = 0;
-    };
-    QHash<QString, Sums> first;
-    QHash<QString, Sums> second;
-    if (!names.isEmpty()) {
-        QSqlQuery q(db);
-        const QString selectFirst = QStringLiteral(
-            "SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
-            "GROUP BY ProductName");
-        qDebug().noquote() << "strSelect: " + selectFirst;
-        if (q.exec(selectFirst)) {
-            while (q.next())
-                first.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
-        } else {
-            printFlushed("Drink Metric Product Name Entry: %s\n", q.lastError().text());
-        }
-        if (q.exec(QStringLiteral("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
-                                  "WHERE AltProductName IS NOT NULL GROUP BY AltProductName"))) {
-            while (q.next())
-                second.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
-        } else {
-            printFlushed("Drink Metric Product Entry: %s\n", q.lastError().text());
-        }
-    }
-
     QList<struct_DrinkMetric> rows;
-    for (const QString &name : qAsConst(names)) {
+    for (const QString &name : qAsConst(data.productNames)) {
         struct_DrinkMetric row = emptyRow();
         row.altProductName = QVariant();
         qDebug().noquote() << "productNameKeys ID: " + name;
@@ -763,8 +930,8 @@ void DrinkMetrics_c::updateProductMetrics()
         row.productID = facts.productId;
         row.productName = facts.name;
         row.imgPathProduct = facts.imagePath;
-        const Sums a = first.value(name);
-        const Sums b = second.value(name);
+        const struct_RefreshData::Sums a = data.firstSums.value(name);
+        const struct_RefreshData::Sums b = data.secondSums.value(name);
         qDebug() << "sumUsage: " << a.current << " sumUsageLife: " << a.lifetime;
         qDebug() << "altSumUsage: " << b.current << " altSumUsageLife: " << b.lifetime;
         const double current = a.current + b.current;
@@ -775,6 +942,7 @@ void DrinkMetrics_c::updateProductMetrics()
         m_productLifeTimeTotal = float(double(m_productLifeTimeTotal) + lifetime);
         rows << row;
     }
+    lock.unlock();
 
     m_ProductMetricModel->setRows(rows);
     emit signalcurrentUsagePerProductChanged();
@@ -822,6 +990,7 @@ QVariantList DrinkMetrics_c::recipeCupCountsLifetimeGet() const
 
 float DrinkMetrics_c::getProductWeightLifetime(const QString &productName)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     if (!databaseFileExists() || !openConnection())
         return 0.0f;
@@ -845,6 +1014,7 @@ float DrinkMetrics_c::getProductWeightLifetime(const QString &productName)
 QList<quint8> DrinkMetrics_c::dailyCupCounts(quint8 year, quint8 month, quint8 day, int sizeIndex,
                                              bool byRecipe, const QString &recipeId, bool logQuery)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     const QDate date(2000 + year, month, day);
     if (!QDir(m_databaseFolder).exists())
@@ -912,6 +1082,7 @@ QList<quint8> DrinkMetrics_c::getDailyCupCountReportRecipeSize(quint8 recipeInde
 
 quint32 DrinkMetrics_c::getDrinkCount(const QString &condition, const QVariantList &values)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     if (!databaseFileExists() || !openConnection())
         return 0;
@@ -940,21 +1111,19 @@ bool DrinkMetrics_c::stringIdFieldIsValid(const QString &id)
 
 // ---------------------------------------------------------------- last drink
 
-QString DrinkMetrics_c::lastDrinkIdGet() const
+void DrinkMetrics_c::loadLastDrink()
 {
-    if (!m_ptrSettings)
-        return QString();
-    return m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName)).toString();
+    m_lastDrinkId = m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_ID].KeyName)).toString();
+    m_lastDrinkTime = m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName)).toString();
 }
+
+QString DrinkMetrics_c::lastDrinkIdGet() const { return m_lastDrinkId; }
 
 QDateTime DrinkMetrics_c::lastDrinkDateTimeGet() const
 {
-    if (!m_ptrSettings)
+    if (m_lastDrinkTime.isEmpty())
         return QDateTime();
-    const QString text = m_ptrSettings->value(QLatin1String(SettingsKeys[KEY_LAST_DRINK_TIME].KeyName)).toString();
-    if (text.isEmpty())
-        return QDateTime();
-    return QLocale::c().toDateTime(text, QLatin1String(kLastDrinkFormat));
+    return QLocale::c().toDateTime(m_lastDrinkTime, QLatin1String(kLastDrinkFormat));
 }
 
 QString DrinkMetrics_c::lastDrinkTime() const

@@ -3,6 +3,7 @@
 #include "Seam.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -10,9 +11,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
+#include <atomic>
 #include <functional>
 
 class DrinkMetricModel_c;
+class DrinkMetricsWriter_c;
 class QMutex;
 class QSettings;
 class QDate;
@@ -30,6 +34,14 @@ QMutex *logMutexGet();
 //
 // Journal: WAL with synchronous=NORMAL, as the event log, so a power cut
 // loses at most the last drink.
+//
+// Writing a drink (the row and the last-drink keys, with the file's flush)
+// and reading the refresh's figures run on the writer's thread once the
+// thread table has started it ("Drink Statistics Task"); the lists and
+// counters are refreshed on the GUI thread when the write is done. Until
+// then (and in programs without the thread) they run in the caller. Every
+// other operation on the table waits first for the drinks handed to the
+// writer, so it sees them in the order they were logged.
 class DrinkMetrics_c : public QObject
 {
     Q_OBJECT
@@ -103,6 +115,52 @@ public:
     struct_Services &services() { return m_services; }
 
     static constexpr int SIZE_COUNT = 5;
+
+    // One logged drink as the writer puts it in the table: every value is
+    // fixed when the drink is logged (date, hour, names, last-drink time).
+    struct struct_DrinkRecord {
+        quint64 sequence = 0;
+        QString databasePath;
+        QString settingsPath;
+        int generation = 0;
+        QString date;
+        QString day;
+        int hour = 0;
+        struct_RecipeFacts recipe;
+        quint32 sizeIndex = 0;
+        double volume = 0;
+        double usage = 0;
+        QString altProductId;
+        QString altProductName;
+        double altUsage = 0;
+        std::array<double, 3> grindSeconds{};
+        std::array<int, 3> grindCycles{};
+        QString lastDrinkTime;
+    };
+
+    // What the refresh reads from the table (on any thread); the lists and
+    // counters are made from it on the GUI thread.
+    struct struct_RefreshData {
+        struct Counts {
+            std::array<int, SIZE_COUNT> current{};
+            std::array<int, SIZE_COUNT> lifetime{};
+        };
+        struct Sums {
+            double current = 0;
+            double lifetime = 0;
+        };
+        bool recipes = false;
+        bool products = false;
+        QStringList recipeNames;
+        QHash<QString, Counts> counts;
+        quint32 machineLifetime = 0;
+        QStringList productNames;
+        QHash<QString, Sums> firstSums;
+        QHash<QString, Sums> secondSums;
+    };
+
+    // The worker of the thread table's "Drink Statistics Task" row.
+    static QObject *writerObject();
     static constexpr quint16 LINK_EVENT_DISPENSE = 193;
     static constexpr quint16 LINK_EVENT_DISPENSE_REMOTE = 194;
 
@@ -205,6 +263,10 @@ public:
     QVariantList recipeCupCountsLifetime() const { return m_RecipeCupCountsLifetime; }
     void setRecipeCupCountsLifetime(const QVariantList &v);
 
+    // Returns once every drink handed to the writer is in the table (at
+    // once when none is on its way). GUI thread, not under the log mutex.
+    void waitForWrites() const;
+
 signals:
     void signalcountCurrentCupCountPerSizeChanged();
     void signalcountLifeTimeCupCountPerSizeChanged();
@@ -218,6 +280,23 @@ signals:
     void exportComplete();
 
 private:
+    friend class DrinkMetricsWriter_c;
+    // Writer's thread: the drinks in order (last-drink keys first, then the
+    // rows), then the refresh's figures as the table stands.
+    void writeDrinks(const QList<struct_DrinkRecord> &drinks);
+    struct_RefreshData readFigures(const struct_DrinkRecord &drink);
+    void writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drink);
+    // GUI thread: the lists and counters from the figures read after the
+    // drinks up to the sequence number were written (older ones are dropped).
+    void applyWritten(const struct_RefreshData &data, quint64 sequence);
+    QSqlDatabase writerConnection(const struct_DrinkRecord &drink);
+    static struct_RefreshData queryRefresh(const QSqlDatabase &db, bool open, bool recipes, bool products);
+    // The refresh on the caller's connection, without waiting for the writer.
+    void refreshNow(bool recipes, bool products);
+    void applyRecipes(const struct_RefreshData &data);
+    void applyProducts(const struct_RefreshData &data);
+    void loadLastDrink();
+
     QString reportFolder() const;
     QStringList reportSizeLabels() const;
     void writeSummary(bool dayParts);
@@ -257,6 +336,16 @@ private:
     QString m_MachineFilePath;
     QString m_databasePath;
     QString m_databaseFolder;
+    // The last drink as logged (its keys reach the file through the writer).
+    QString m_lastDrinkId;
+    QString m_lastDrinkTime;
+    DrinkMetricsWriter_c *m_writer = nullptr;
+    // Drinks handed to the writer, and the last one the lists show.
+    quint64 m_submitted = 0;
+    quint64 m_refreshedThrough = 0;
+    // Moves on whenever the file is closed, replaced or reopened, so the
+    // writer's connection reopens the file in force.
+    std::atomic<int> m_generation{0};
 
     const QString drinkMetricsDatabaseName;
     const QString drinkMetricsDatabaseNameWExt;

@@ -85,6 +85,7 @@ QStringList DrinkMetrics_c::reportSizeLabels() const
 
 void DrinkMetrics_c::writeSummary(bool dayParts)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     printMarker(dayParts ? "DrinkMetrics Export Start" : "DrinkMetrics Export (Day) Start");
     const QString path = reportFolder() + (dayParts ? drinkMetricsSummaryDayPartFileWExt : drinkMetricsSummaryDayFileWExt);
@@ -202,6 +203,7 @@ bool DrinkMetrics_c::reportRange(const QString &begin, const QString &end, QDate
 
 void DrinkMetrics_c::buildGrinderReport(const QString &strBeginDate, const QString &strEndDate)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     qDebug() << "buildGrinderReport Start";
     QFile file(reportFolder() + m_grinderReportFileWExt);
@@ -256,6 +258,7 @@ void DrinkMetrics_c::buildGrinderReport(const QString &strBeginDate, const QStri
 
 void DrinkMetrics_c::buildDrinkLogReport(const QString &strBeginDate, const QString &strEndDate)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     qDebug() << "buildDrinkLogReport Start";
     QFile file(reportFolder() + m_drinkLogReportFileWExt);
@@ -327,6 +330,7 @@ void DrinkMetrics_c::buildDrinkLogReport(const QString &strBeginDate, const QStr
 
 bool DrinkMetrics_c::exportCopy(const QString &targetPath)
 {
+    waitForWrites();
     QMutexLocker lock(logMutexGet());
     if (!databaseFileExists() || !openConnection())
         return false;

@@ -9,6 +9,7 @@
 #include "EventManager.h"
 
 #include "SqliteBackup.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -173,8 +174,11 @@ void EventLog_c::init()
     createTable();
     lock.unlock();
 
-    if (!m_ptrSettings)
+    if (!m_ptrSettings) {
+        // An empty or unreadable file is set aside; the defaults follow.
+        Settings_c::usableFileExists(m_MachineFilePath);
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+    }
     writeViewDefaults();
 
     // The view: the stored range (when it is on) or every row.

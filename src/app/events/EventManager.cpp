@@ -4,6 +4,7 @@
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventTimer.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -504,8 +505,11 @@ void EventManager_c::init()
     {
         Lock lock(*m_EventManagerMutex);
         m_MachineFilePath = AppPaths.databaseWorkingGet(false) + m_dataBaseCountFileWExtension;
-        if (!m_ptrSettings)
+        if (!m_ptrSettings) {
+            // An empty or unreadable file is set aside; the defaults follow.
+            Settings_c::usableFileExists(m_MachineFilePath);
             m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+        }
         if (!m_ptrSettings->contains(kUiNavigationLogEnable))
             m_ptrSettings->setValue(kUiNavigationLogEnable, true);
         m_UILoggingEnabled = m_ptrSettings->value(kUiNavigationLogEnable, true).toBool();

@@ -4,7 +4,9 @@
 #include "Locale.h"
 #include "TestRoot.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSettings>
@@ -36,8 +38,31 @@ class TestLocale : public QObject
 private slots:
     void init() { startWith(QByteArray()); }
 
+    // A file that holds nothing usable counts as none: it is kept aside,
+    // logged, and the regional defaults are written as on a first start.
+    void firstStartWritesRegionalDefaults_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::newRow("no file") << "";
+        QTest::newRow("zero-byte file") << "empty";
+        QTest::newRow("folder in its place") << "folder";
+    }
+
     void firstStartWritesRegionalDefaults()
     {
+        QFETCH(QString, found);
+        if (!found.isEmpty()) {
+            TestRoot::clear();
+            if (found == "empty")
+                QVERIFY(TestRoot::writeFile(iniPath().mid(TestRoot::root().size()), QByteArray("")));
+            else
+                QVERIFY(QDir().mkpath(iniPath()));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Settings file .*/appsettings\\.ini (is empty|is not a file): taken "
+                                                    "as missing, its defaults are written, kept as .*/appsettings\\.ini-bad$"));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^new appsettings\\.ini, set regional defaults"));
+            Locale.init();
+        }
         QSettings ini(iniPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("Language").toString(), QString("en_US"));
         QCOMPARE(ini.value("DefaultLanguage").toInt(), 0);
@@ -50,6 +75,10 @@ private slots:
         QCOMPARE(Locale.measurementUnits(), Locale_c::US);
         QCOMPARE(Locale.timeFormat(), Locale_c::TwelveHour);
         QCOMPARE(QLocale().name(), QString("en_US"));
+        if (!found.isEmpty()) {
+            const QFileInfo aside(iniPath() + "-bad");
+            QVERIFY(found == "empty" ? aside.isFile() && aside.size() == 0 : aside.isDir());
+        }
     }
 
     void legacySelectorIsConverted()

@@ -102,6 +102,42 @@ private slots:
         QVERIFY(!s.getModified());
     }
 
+    // A working file that holds nothing usable is kept aside and logged,
+    // and the store is rebuilt from its defaults as for a missing file;
+    // the next load finds a usable file and says nothing.
+    void unusableWorkingFileSetAside_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("zero bytes") << "empty" << "is empty";
+        QTest::newRow("folder in its place") << "folder" << "is not a file";
+    }
+
+    void unusableWorkingFileSetAside()
+    {
+        QFETCH(QString, found);
+        QFETCH(QString, fault);
+        const QString working = workDir() + "store.ini";
+        writeIni(defDir() + "store_default.ini", {{"Version", 4}, {"Shared", "default"}});
+        if (found == "empty")
+            writeIni(working, {});
+        else
+            QVERIFY(QDir().mkpath(working));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Settings file " + working + " " + fault
+                                                      + ": taken as missing, its defaults are written, kept as "
+                                                      + working + "-bad"));
+        Settings_c s(true, workDir(), defDir());
+        QVERIFY(s.loadSettings("store"));
+        QCOMPARE(readIni(working, "Version").toInt(), 4);
+        QCOMPARE(s.getValue("Shared").toString(), QString("default"));
+        const QFileInfo aside(working + "-bad");
+        QVERIFY(found == "empty" ? aside.isFile() && aside.size() == 0 : aside.isDir());
+
+        Settings_c again(true, workDir(), defDir());
+        QVERIFY(!again.loadSettings("store"));
+        QCOMPARE(again.getValue("Shared").toString(), QString("default"));
+    }
+
     void baseNames()
     {
         writeIni(defDir() + "recipes_default.ini", {{"Version", 1}});

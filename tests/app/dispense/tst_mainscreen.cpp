@@ -346,14 +346,30 @@ private slots:
         QVERIFY(!texts().contains("Control Board Boot Software Present..."));
     }
 
+    // Left alone, the screen runs no timer: the machine-status check follows
+    // the model's signals, and losing and regaining the board still locks and
+    // frees the grid.
+    void idleScreenRunsNoTimer()
+    {
+        QVERIFY(!locked());
+        QStringList running;
+        for (QObject *o : screen()->findChildren<QObject *>()) {
+            if (qstrcmp(o->metaObject()->className(), "QQmlTimer") == 0 && o->property("running").toBool())
+                running << o->objectName();
+        }
+        QVERIFY2(running.isEmpty(), qPrintable(running.join(", ")));
+        board.lose();
+        QTRY_VERIFY(locked());
+        board.connect();
+        board.send(Board::readyMachine());
+        QTRY_VERIFY(!locked());
+    }
+
     // A grid locked with a wait text and no pop-up: the busy swirl turns
     // over the dimmed grid with the text, and goes with the lock.
     void busySwirl()
     {
         QVERIFY(!locked());
-        // The status check would unlock the connected machine at once.
-        QObject *statusCheck = timer("tmrMachineStatus");
-        statusCheck->setProperty("running", false);
         const QRect gridArea(60, 170, 1160, 440);
         const double open = meanLightness(render("busy_swirl_before"), gridArea);
         QVERIFY(QMetaObject::invokeMethod(screen(), "lockGrid", Q_ARG(QVariant, QVariant(QStringLiteral("Warming Up...")))));
@@ -367,7 +383,6 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(screen(), "unlockGrid"));
         QTRY_VERIFY(!texts().contains("Warming Up..."));
         QVERIFY(!swirl->isVisible());
-        statusCheck->setProperty("running", true);
     }
 
     // Holding the logo: 11 ticks of 250 ms (2.75 s, under 2.9 s) do nothing,

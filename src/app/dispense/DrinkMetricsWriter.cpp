@@ -1,0 +1,73 @@
+#include "DrinkMetricsWriter.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
+
+DrinkMetricsWriter_c::DrinkMetricsWriter_c(DrinkMetrics_c *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+}
+
+void DrinkMetricsWriter_c::taskInit()
+{
+    // Drinks still queued when the thread is asked to end are written
+    // before it ends (finished() comes from the thread itself).
+    connect(thread(), &QThread::finished, this, &DrinkMetricsWriter_c::writePending, Qt::DirectConnection);
+}
+
+bool DrinkMetricsWriter_c::onStoreThread() const { return thread() == m_store->thread(); }
+
+void DrinkMetricsWriter_c::submit(const DrinkMetrics_c::struct_DrinkRecord &drink)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        m_queue.append(drink);
+        ++m_unwritten;
+    }
+    if (onStoreThread())
+        writePending();
+    else
+        QMetaObject::invokeMethod(this, [this] { writePending(); }, Qt::QueuedConnection);
+}
+
+void DrinkMetricsWriter_c::waitUntilWritten()
+{
+    QMutexLocker lock(&m_lock);
+    while (m_unwritten > 0) {
+        if (!onStoreThread() && !thread()->isRunning()) {
+            lock.unlock();
+            writePending();
+            lock.relock();
+            continue;
+        }
+        m_written.wait(&m_lock, 100);
+    }
+}
+
+void DrinkMetricsWriter_c::writePending()
+{
+    QList<DrinkMetrics_c::struct_DrinkRecord> drinks;
+    {
+        QMutexLocker lock(&m_lock);
+        drinks.swap(m_queue);
+    }
+    if (drinks.isEmpty())
+        return;
+    m_store->writeDrinks(drinks);
+    {
+        QMutexLocker lock(&m_lock);
+        m_unwritten -= drinks.size();
+        m_written.wakeAll();
+    }
+    const DrinkMetrics_c::struct_RefreshData data = m_store->readFigures(drinks.last());
+    const quint64 sequence = drinks.last().sequence;
+    if (QThread::currentThread() == m_store->thread()) {
+        m_store->applyWritten(data, sequence);
+    } else {
+        DrinkMetrics_c *store = m_store;
+        QMetaObject::invokeMethod(store, [store, data, sequence] { store->applyWritten(data, sequence); },
+                                  Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DrinkMetrics.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QWaitCondition>
+
+// Writes the drink statistics store's drinks in a thread of its own (the
+// thread table's "Drink Statistics Task"), so the flush of the files never
+// holds the GUI thread. Drinks are written in the order they were handed
+// over; after each run of them the store's figures are read there and the
+// store refreshes its lists from them on its own thread. While the writer
+// lives on the store's thread (before the thread table has started it, and
+// in programs without it) every drink is written at once by the caller.
+class DrinkMetricsWriter_c : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DrinkMetricsWriter_c(DrinkMetrics_c *store, QObject *parent = nullptr);
+
+    // Store's thread.
+    void submit(const DrinkMetrics_c::struct_DrinkRecord &drink);
+    // Returns once every drink handed over is written. When the writer's
+    // thread has ended, what is left is written by the caller.
+    void waitUntilWritten();
+
+public slots:
+    void taskInit();
+
+signals:
+    void finished();
+
+private:
+    void writePending();
+    bool onStoreThread() const;
+
+    DrinkMetrics_c *m_store;
+    QMutex m_lock;
+    QWaitCondition m_written;
+    QList<DrinkMetrics_c::struct_DrinkRecord> m_queue;
+    int m_unwritten = 0; // queued or being written
+};

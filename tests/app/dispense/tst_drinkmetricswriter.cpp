@@ -1,0 +1,250 @@
+// The drink statistics store with its writer in a thread of the thread
+// table: drinks reach the table in the order they were logged and the lists
+// follow when the write is done; the GUI thread never waits for a write
+// (nor for the log mutex a write holds); operations on the table see every
+// drink logged before them, and a refresh read before such an operation
+// never overwrites its figures; a process killed during its writes leaves
+// the database and its settings file whole.
+#include "DrinkMetricsFixture.h"
+
+#include "DrinkMetricModel.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "EventTimer.h"
+#include "TestRoot.h"
+#include "Threads.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QSemaphore>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include <thread>
+
+class TestDrinkMetricsWriter : public QObject
+{
+    Q_OBJECT
+    DrinkMetricsFixture fx;
+    QThread m_writerThread;
+    Threads_c::struct_ThreadDef m_table[2] = {
+        {&m_writerThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority,
+         &DrinkMetrics_c::writerObject},
+        {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
+    };
+    Threads_c m_threads{m_table};
+
+    void freshDatabase()
+    {
+        DrinkMetrics.closeDatabase();
+        QDir(fx.databaseFolder()).removeRecursively();
+        QDir().mkpath(fx.databaseFolder());
+        DrinkMetrics.init();
+        DrinkMetrics.initRecipeAndProductMetric();
+    }
+
+    void at(const QString &time) { fx.now = QDateTime::fromString("2024-03-05 " + time, "yyyy-MM-dd hh:mm"); }
+
+private slots:
+    void initTestCase()
+    {
+        EventTimer_c::setVirtualClock(true);
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+        fx.addProduct("Medium", "Medium Roast");
+        fx.addProduct("Dark", "Dark Roast");
+        fx.addRecipe("Espresso", "Espresso", "Medium");
+        fx.addRecipe("Blend", "Half and Half", "Medium", "Dark");
+        fx.addRecipe("abc", "ABC", "Medium");
+        fx.connect(DrinkMetrics);
+        m_threads.init();
+        QVERIFY(m_writerThread.isRunning());
+    }
+
+    void cleanupTestCase() { m_threads.close(); }
+
+    void writesInOrderAndListsFollow()
+    {
+        freshDatabase();
+        const QStringList drinks = {"10:00 Espresso 1", "10:01 Blend 2", "10:02 Espresso 1",
+                                    "11:00 Espresso 1", "11:01 abc 0"};
+        for (const QString &d : drinks) {
+            const QStringList f = d.split(' ');
+            at(f[0]);
+            fx.drink(DrinkMetrics, f[1], f[2].toUInt());
+        }
+        // The figures come when the writer is done, then stay exact.
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 5u);
+        QCOMPARE(fx.sqlite("SELECT Date, Hour, RecipeID, SizeIndex, Count, CountLife FROM DrinkLog ORDER BY id"),
+                 QString("2024-03-05|10|Espresso|1|2|2\n2024-03-05|10|Blend|2|1|1\n"
+                         "2024-03-05|11|Espresso|1|1|1\n2024-03-05|11|abc|0|1|1"));
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 5u);
+        QCOMPARE(DrinkMetrics.countLifeTimeCupCountPerSize(), (QList<int>{1, 3, 1, 0, 0}));
+        // 10 g a drink: Medium Roast first in every recipe, Dark Roast second in the blend.
+        QCOMPARE(DrinkMetrics.productLifeTimeTotal(), 60.0f);
+        QCOMPARE(DrinkMetrics.getProductMetricModel()->rowCount(), 2);
+        QCOMPARE(DrinkMetrics.getRecipeMetricModel()->rowCount(), 3);
+        QCOMPARE(DrinkMetrics.lastDrinkIdGet(), QString("abc"));
+        QTRY_COMPARE(QSettings(fx.databaseFolder() + "DrinkMetricData.ini", QSettings::IniFormat)
+                         .value("LastDrinkId")
+                         .toString(),
+                     QString("abc"));
+        QCOMPARE(fx.linkEvents.size(), drinks.size());
+        // Written through the writer thread's own connection.
+        bool writerConnection = false;
+        for (const QString &name : QSqlDatabase::connectionNames())
+            writerConnection = writerConnection || name.startsWith("DrinkMetricsDatabase@");
+        QVERIFY(writerConnection);
+    }
+
+    // A write that cannot get on (here: the log mutex held by another
+    // thread, as a long write holds it) does not hold a drink's logging.
+    void loggingDoesNotWaitForTheWrite()
+    {
+        freshDatabase();
+        at("10:15");
+        QSemaphore started;
+        std::thread holder([&] {
+            QMutexLocker lock(logMutexGet());
+            started.release();
+            QThread::msleep(1500);
+        });
+        started.acquire();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 3; ++i)
+            fx.drink(DrinkMetrics, "Espresso", 0);
+        const qint64 loggingMs = t.elapsed();
+        holder.join();
+        QVERIFY2(loggingMs < 500, qPrintable(QString::number(loggingMs) + " ms"));
+        QCOMPARE(DrinkMetrics.getDailyCupCountReportTotal(24, 3, 5).value(10), quint8(3));
+    }
+
+    // What runs on the table after a drink sees it, and the refresh the
+    // writer read before a clear does not bring the cleared counts back.
+    void operationsSeeEveryDrinkLoggedBefore()
+    {
+        freshDatabase();
+        at("09:00");
+        for (int i = 0; i < 3; ++i)
+            fx.drink(DrinkMetrics, "Espresso", 0);
+        DrinkMetrics.clearAllCurrentCupCountData();
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 0u);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 3u);
+        QTest::qWait(300); // any refresh still on its way arrives
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 0u);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 3u);
+
+        fx.drink(DrinkMetrics, "abc", 1);
+        QCOMPARE(DrinkMetrics.getProductWeightLifetime("Medium Roast"), 40.0f);
+        QCOMPARE(DrinkMetrics.getDailyCupCountReportTotal(24, 3, 5).value(9), quint8(4));
+        fx.drink(DrinkMetrics, "abc", 1);
+        DrinkMetrics.deleteRecipeStatistics("abc");
+        QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, Count, CountLife FROM DrinkLog ORDER BY id"),
+                 QString("Espresso|0|0|3"));
+        QTest::qWait(300);
+        QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 3u);
+
+        // Closing the file waits for the drinks on their way; a drink after
+        // it reaches only the link, and the reopened file takes new ones.
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        DrinkMetrics.closeDatabase();
+        QVERIFY(!QFile::exists(fx.databaseFile()));
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        DrinkMetrics.waitForWrites();
+        QVERIFY(!QFile::exists(fx.databaseFile()));
+        DrinkMetrics.init();
+        fx.drink(DrinkMetrics, "Blend", 3);
+        DrinkMetrics.waitForWrites();
+        QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, CountLife FROM DrinkLog"), QString("Blend|3|1"));
+    }
+
+    // 20 runs of a process logging a drink every millisecond, each killed
+    // (SIGKILL, only that child) while its writer is at work: every time the
+    // database passes SQLite's integrity check, every row holds whole drinks,
+    // nothing the process had read back as written is missing, and the
+    // settings file is readable with its last-drink keys.
+    void killedWhileWriting()
+    {
+        const QString root = TestRoot::root() + "/killed";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY_UNIT_ROOT", root);
+        const QString program = QCoreApplication::applicationDirPath() + "/drinkmetrics_writer_child";
+        QVERIFY(QFile::exists(program));
+        const QString database = root + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
+        qint64 confirmed = 0;
+        for (int trial = 0; trial < 20; ++trial) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(program, {QString::number(confirmed + 60 * trial)});
+            QVERIFY(child.waitForStarted(10000));
+            qint64 written = -1;
+            qint64 logged = 0;
+            QElapsedTimer t;
+            t.start();
+            // Kill a random moment after the second refresh.
+            int refreshes = 0;
+            while (refreshes < 2 && t.elapsed() < 30000) {
+                if (!child.canReadLine() && !child.waitForReadyRead(10000))
+                    break;
+                while (child.canReadLine()) {
+                    const QByteArray line = child.readLine().trimmed();
+                    if (line.startsWith("written ")) {
+                        written = line.mid(8).toLongLong();
+                        ++refreshes;
+                    } else if (line.startsWith("logged ")) {
+                        logged = line.mid(7).toLongLong();
+                    }
+                }
+            }
+            QVERIFY2(refreshes >= 2, qPrintable(QString("trial %1: %2 refreshes, %3 logged after %4 ms")
+                                                    .arg(trial)
+                                                    .arg(refreshes)
+                                                    .arg(logged)
+                                                    .arg(t.elapsed())));
+            QThread::usleep(QRandomGenerator::global()->bounded(1000, 30000));
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("written "))
+                    written = line.mid(8).toLongLong();
+                else if (line.startsWith("logged "))
+                    logged = line.mid(7).toLongLong();
+            }
+
+            QCOMPARE(fx.sqlite("PRAGMA integrity_check", database), QString("ok"));
+            // Whole drinks only: each counted drink added 1 cup, 10 g, 100 ml and one left-grinder cycle.
+            QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM DrinkLog WHERE Count != CountLife OR abs(Usage - 10 * Count) > 1e-6 "
+                               "OR abs(UsageLife - 10 * CountLife) > 1e-6 OR abs(Volume - 100 * CountLife) > 1e-3 "
+                               "OR LeftGrindCycles != CountLife OR abs(LeftGrindTime - 1.5 * CountLife) > 1e-6",
+                               database),
+                     QString("0"));
+            QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM (SELECT 1 FROM DrinkLog GROUP BY Date, Hour, RecipeID, SizeIndex "
+                               "HAVING COUNT(*) > 1)",
+                               database),
+                     QString("0"));
+            const qint64 cups = fx.sqlite("SELECT SUM(CountLife) FROM DrinkLog", database).toLongLong();
+            QVERIFY2(cups >= written && cups <= confirmed + logged,
+                     qPrintable(QString("trial %1: %2 cups, %3 read back as written, %4 logged")
+                                    .arg(trial)
+                                    .arg(cups)
+                                    .arg(written)
+                                    .arg(confirmed + logged)));
+            confirmed = cups;
+            QSettings ini(root + "/opt/Quelm/nvm/data/DrinkMetricData.ini", QSettings::IniFormat);
+            QCOMPARE(ini.status(), QSettings::NoError);
+            QVERIFY(!ini.value("LastDrinkId").toString().isEmpty());
+        }
+    }
+};
+
+DU_TEST_MAIN(TestDrinkMetricsWriter)
+#include "tst_drinkmetricswriter.moc"
