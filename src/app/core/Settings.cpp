@@ -101,10 +101,11 @@ bool Settings_c::usableFileExists(const QString &path)
             fault = QStringLiteral("is empty");
         } else {
             QFile file(path);
+            // A file that opens but is damaged inside is not set aside
+            // here: loadSettings keeps a copy and refills it from its
+            // defaults, so the readable part of an operator's store stays.
             if (!file.open(QIODevice::ReadOnly))
                 fault = QStringLiteral("cannot be read: ") + file.errorString();
-            else if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
-                fault = QStringLiteral("is not in INI format");
         }
         if (fault.isEmpty())
             return true;

@@ -25,8 +25,8 @@ public:
     // one rename, so a power cut leaves the old or the new file, never none.
     static bool replaceFile(const QString &sourcePath, const QString &targetPath);
     // Whether a settings file is there to be used. A file that holds
-    // nothing usable (zero bytes, or it cannot be read as INI) counts as
-    // missing, so its owner writes its defaults: it is moved aside to the
+    // nothing usable (zero bytes, not a file, or it cannot be opened) counts
+    // as missing, so its owner writes its defaults: it is moved aside to the
     // path + "-bad" (replacing an older one there) and the move is logged.
     // Every store that gets defaults when its file is missing asks this.
     static bool usableFileExists(const QString &path);
