@@ -371,6 +371,113 @@ private slots:
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
+
+    // Every tab with a Save button: the same change by touch, once kept by
+    // the bottom Save and once by Save in the "Values Modified" question on
+    // leaving the tab, leaves the same file.
+    void dialogSaveStoresWhatSaveStores_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("key");      // a key the change writes
+        QTest::addColumn<QString>("expected"); // its value in the file
+        QTest::newRow("Temperature") << "Temperature" << "General/TankTemperatureSetpointC" << "90.5";
+        QTest::newRow("Bean Hopper") << "Bean Hopper" << "General/LeftHopperADCThreshold" << "410";
+        QTest::newRow("Grounds Bin") << "Grounds Bin" << "General/GroundsBinFullThresholdShutdown" << "1450";
+        QTest::newRow("Hot And Ambient Water") << "Hot And\nAmbient Water" << "General/PushAndHoldHotWaterEnabled" << "true";
+        QTest::newRow("Dispense") << "Dispense" << "General/LightingSelection" << "0";
+        QTest::newRow("Service Information") << "Service\nInformation" << "General/Company" << "Brew Care";
+    }
+    void dialogSaveStoresWhatSaveStores()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        ControlBoard.lightingControlEnable(true);
+        const QString serviceFile = AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_ServiceInfo.ini";
+        const QMap<QString, QString> files{{"Temperature", ControlBoardTestAccess::tankTemp()->workingFilePath()},
+                                           {"Bean Hopper", ControlBoardTestAccess::hopperCal()->workingFilePath()},
+                                           {"Grounds Bin", ControlBoardTestAccess::groundsBin()->workingFilePath()},
+                                           {"Hot And\nAmbient Water", ControlBoardTestAccess::hotAndAmbient()->workingFilePath()},
+                                           {"Dispense", ControlBoardTestAccess::dispense()->workingFilePath()},
+                                           {"Service\nInformation", serviceFile}};
+        // The stored values the change starts from.
+        auto prime = [&] {
+            ControlBoard.tankTempSetPointSet(90.0);
+            ControlBoard.machSettingsTankTempSave();
+            ControlBoard.hopperCalThresholdSet(0, 400);
+            ControlBoard.hopperCalThreshold_Save();
+            ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+            ControlBoard.machSettingsGroundsBinLevelSet(1500.0);
+            ControlBoard.machSettingsGroundsBinMonitoringSave();
+            ControlBoard.machSettingsPushAndHoldHotWaterEnableSet(false);
+            ControlBoard.machSettingsHotAndAmbientSave();
+            ControlBoard.setLightingSelection(1);
+            ControlBoard.machSettingsDispenseSave();
+            ServiceInfo.setContactName(QString());
+            ServiceInfo.setCompany(QString());
+            ServiceInfo.saveModified();
+        };
+        auto typeInto = [&](const QString &box, const QString &text) {
+            click(box + "Box");
+            QTRY_VERIFY(shown("keyboardEntryText"));
+            item("keyboardEntryText")->setProperty("text", text);
+            click("keyboardAccept");
+        };
+        openMenu();
+        const int index = tabIndex(tab);
+        QVERIFY2(index >= 0, qPrintable(tab));
+        auto change = [&] {
+            openMenu();
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            if (tab == "Temperature") {
+                click("setPointPlus");
+            } else if (tab == "Bean Hopper") {
+                click("leftThresholdPlus");
+            } else if (tab == "Grounds Bin") {
+                click("fullLevelMinus");
+            } else if (tab == "Hot And\nAmbient Water") {
+                click("hotWaterHoldCheck");
+            } else if (tab == "Dispense") {
+                click("lighting_0");
+            } else {
+                typeInto("contactName", "Ana Ruiz");
+                typeInto("company", "Brew Care");
+            }
+            QTRY_VERIFY(item("bSave")->isEnabled());
+        };
+
+        prime();
+        change();
+        click("bSave");
+        const QMap<QString, QString> bySave = iniRead(files.value(tab));
+        QCOMPARE(bySave.value(key), expected);
+
+        prime();
+        change();
+        // Leaving the tab asks; Save keeps the change and goes to the other tab.
+        const int other = index == 0 ? 1 : 0;
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, other), Q_ARG(int, 2));
+        click("tab_" + QString::number(other));
+        QVERIFY(shown("dialogOkButton"));
+        QCOMPARE(item("dialogOkButton")->property("textOnButton").toString(), QString("Save"));
+        click("dialogOkButton");
+        QTRY_COMPARE(screen()->property("currentTab").toInt(), other);
+        QCOMPARE(iniRead(files.value(tab)), bySave);
+        QVariant open;
+        QMetaObject::invokeMethod(screen(), "anyOwnerModified", Q_RETURN_ARG(QVariant, open));
+        QVERIFY(!open.toBool());
+        if (tab == "Service\nInformation") {
+            QCOMPARE(bySave.value("General/ContactName"), QString("Ana Ruiz"));
+            // The page shows the kept texts when it is opened again.
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            QCOMPARE(text("companyValue"), QString("Brew Care"));
+        }
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
 };
 
 DU_TEST_GUI_MAIN(TestMachineSettingsTabs)
