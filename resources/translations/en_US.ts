@@ -2002,6 +2002,10 @@ Exporting the Cleaning Event Log was Successful</source>
         <source> statistics?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiStatistics_Main</name>

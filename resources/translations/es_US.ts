@@ -2026,6 +2026,10 @@ El registro de limpieza se exportó correctamente</translation>
         <source> statistics?</source>
         <translation>?</translation>
     </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Aún no disponible</translation>
+    </message>
 </context>
 <context>
     <name>uiStatistics_Main</name>

@@ -2026,6 +2026,10 @@ Le journal de nettoyage a été exporté</translation>
         <source> statistics?</source>
         <translation> ?</translation>
     </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
+    </message>
 </context>
 <context>
     <name>uiStatistics_Main</name>
