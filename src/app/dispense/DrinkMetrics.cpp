@@ -488,6 +488,29 @@ void DrinkMetrics_c::addDispense(const struct_RecipeFacts &recipe, quint32 sizeI
     }
 }
 
+void DrinkMetrics_c::takeBackDispense(const QString &recipeId, quint32 sizeIndex, float volume, const QString &date, int hour)
+{
+    QMutexLocker lock(logMutexGet());
+    if (!databaseFileExists() || !openConnection())
+        return;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    q.prepare(QStringLiteral(
+        "UPDATE DrinkLog SET Count = MAX(COALESCE(Count, 0) - 1, 0), CountLife = MAX(COALESCE(CountLife, 0) - 1, 0), "
+        "Volume = MAX(COALESCE(Volume, 0) - ?, 0) WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+    q.addBindValue(double(volume));
+    q.addBindValue(date);
+    q.addBindValue(recipeId);
+    q.addBindValue(sizeIndex);
+    q.addBindValue(hour);
+    if (!q.exec())
+        printFlushed("Drink Metric Error Take Back: %s\n", q.lastError().text());
+    else
+        qDebug().noquote() << "DrinkMetrics - Cancelled: " + date + QLatin1Char(' ') + recipeId + QStringLiteral(" size ")
+                                  + QString::number(sizeIndex) + QStringLiteral(" hour ") + QString::number(hour);
+    q.finish();
+    updateRecipeMetrics();
+}
+
 // ---------------------------------------------------------------- clears and deletes
 
 void DrinkMetrics_c::clearColumn(const QString &statement, const QVariantList &values)
