@@ -1403,6 +1403,14 @@ Exporting the Reports Failed</source>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Vend Password</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiNoticeHistory</name>

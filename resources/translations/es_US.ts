@@ -1407,6 +1407,14 @@ La exportación de los informes falló</translation>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
         <translation>Use un paño limpio y suave para limpiar el panel táctil de cualquier contaminante.</translation>
     </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation>Introduzca la contraseña de venta gratuita</translation>
+    </message>
+    <message>
+        <source>Free Vend Password</source>
+        <translation>Contraseña de venta gratuita</translation>
+    </message>
 </context>
 <context>
     <name>uiNoticeHistory</name>

@@ -1407,6 +1407,14 @@ L'exportation des rapports a échoué</translation>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
         <translation>Utilisez un chiffon propre et doux pour débarrasser l'écran tactile de toute saleté.</translation>
     </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation>Entrez le mot de passe de distribution gratuite</translation>
+    </message>
+    <message>
+        <source>Free Vend Password</source>
+        <translation>Mot de passe de distribution gratuite</translation>
+    </message>
 </context>
 <context>
     <name>uiNoticeHistory</name>
