@@ -1152,6 +1152,10 @@ Exporting the Reports Failed</source>
         <source>Clear Install Date</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>

@@ -1156,6 +1156,10 @@ La exportación de los informes falló</translation>
         <source>Clear Install Date</source>
         <translation>Borrar fecha de instalación</translation>
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation>Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>

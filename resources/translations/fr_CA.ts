@@ -1156,6 +1156,10 @@ L'exportation des rapports a échoué</translation>
         <source>Clear Install Date</source>
         <translation>Effacer la date d'installation</translation>
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation>Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>

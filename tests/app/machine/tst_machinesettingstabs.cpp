@@ -372,6 +372,98 @@ private slots:
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
 
+    // The grounds bin's full weight typed on the number pad: any weight
+    // within the limits (500 to 3000 g), not only steps of 50 g.
+    void groundsBinFullAtOnTheNumberPad()
+    {
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+        ControlBoard.machSettingsGroundsBinLevelSet(1500.0);
+        ControlBoard.machSettingsGroundsBinMonitoringSave();
+        openMenu();
+        click("tab_" + QString::number(tabIndex("Grounds Bin")));
+        const auto type = [this](const QString &digits) {
+            for (QChar d : digits)
+                click(QStringLiteral("numberPadKey_") + d);
+        };
+        click("fullLevelValue");
+        QVERIFY(shown("numberPadEnter"));
+        type("3500");
+        QVERIFY(!item("numberPadEnter")->isEnabled()); // above 3000 g
+        for (int i = 0; i < 4; ++i)
+            click("numberPadKey_del");
+        type("1725");
+        QVERIFY(item("numberPadEnter")->isEnabled());
+        render("machinesettings_groundsbin_numberpad");
+        click("numberPadEnter");
+        QTRY_VERIFY(!shown("numberPadEnter"));
+        QCOMPARE(text("fullLevelText"), QString("1725 g"));
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        QCOMPARE(iniRead(ControlBoardTestAccess::groundsBin()->workingFilePath()).value("General/GroundsBinFullThresholdShutdown"),
+                 QString("1725"));
+        // The steps go on from the typed weight.
+        click("fullLevelPlus");
+        QCOMPARE(text("fullLevelText"), QString("1775 g"));
+        click("tab_0");
+        click("dialogCancelButton");
+        click("screenBackArrow");
+    }
+
+    // Below the technician level the service contact is shown as plain
+    // text with a note: no entry boxes, no keyboard on a touch, no calendar.
+    void serviceInfoReadOnlyBelowTechnician_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English") << "en_US" << "Service\nInformation"
+                                 << "Read only: these values can be changed from the technician access level.";
+        QTest::newRow("Spanish") << "es_US" << "Servicio\nInformación"
+                                 << "Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.";
+        QTest::newRow("French") << "fr_CA" << "Service\nInformation"
+                                << "Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.";
+    }
+    void serviceInfoReadOnlyBelowTechnician()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, tab);
+        QFETCH(QString, note);
+        setLanguage(locale);
+        ServiceInfo.setContactName("Ana Ruiz");
+        ServiceInfo.saveModified();
+        for (const auto level : {Password_c::SERVICE, Password_c::TECHNICIAN}) {
+            Password.setAccessLevel(level);
+            openMenu();
+            const int index = tabIndex(tab);
+            QVERIFY2(index >= 0, qPrintable(tab));
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            const bool readOnly = level == Password_c::SERVICE;
+            QCOMPARE(text("contactNameValue"), QString("Ana Ruiz"));
+            QCOMPARE(shown("readOnlyNote"), readOnly);
+            QCOMPARE(shown("installDateCalendar"), !readOnly);
+            QCOMPARE(shown("clearInstallDateButton"), !readOnly);
+            QQuickItem *box = item("contactNameBox");
+            QCOMPARE(box->property("color").value<QColor>().alpha() == 0, readOnly);
+            const QImage image = render(QStringLiteral("machinesettings_serviceinfo_%1_%2").arg(readOnly ? "readonly" : "editable", locale));
+            if (readOnly) {
+                QCOMPARE(text("readOnlyNote"), note);
+                QVERIFY(drawn(image, item("readOnlyNote")));
+                // No box drawn around the value: the pixels right of the text are the page's white.
+                const QPointF corner = box->mapToScene(QPointF(box->width() - 4, box->height() / 2));
+                QCOMPARE(image.pixelColor(corner.toPoint()), QColor("#ffffff"));
+            }
+            click("contactNameBox");
+            QTest::qWait(100);
+            QCOMPARE(shown("keyboardEntryText"), !readOnly);
+            if (!readOnly)
+                QMetaObject::invokeMethod(root()->findChild<QObject *>("myKeyboardEntry"), "cancel");
+            click("screenBackArrow");
+        }
+        setLanguage("en_US");
+    }
+
     // Every tab with a Save button: the same change by touch, once kept by
     // the bottom Save and once by Save in the "Values Modified" question on
     // leaving the tab, leaves the same file.
