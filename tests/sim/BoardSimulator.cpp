@@ -264,9 +264,9 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
                     send(a);
             }
         }
-        if (!answered && frame.id == 219)
+        if (!answered && m_answerTotals && frame.id == 219)
             send(pistonCycles(m_pistonCycleTotal));
-        else if (!answered && frame.id == 221)
+        else if (!answered && m_answerTotals && frame.id == 221)
             send(waterUsage(waterUsageTotal()));
     }
 }

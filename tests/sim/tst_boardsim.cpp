@@ -209,7 +209,8 @@ private slots:
         ::close(fd);
     }
 
-    // The board's running totals, as the display's polls ask for them: a
+    // The board's running totals, as the display's polls ask for them (once
+    // switched on, as the simulator program does): a
     // brew cycle run to its end adds one piston cycle and its brew and
     // bypass water; the pump adds what it delivered, also when stopped
     // early; an aborted brew adds nothing.
@@ -231,6 +232,11 @@ private slots:
         };
         const auto poll = [&] { return frame(2, 219, "00") && frame(2, 221, "00"); };
 
+        // Off by default: the requests meet silence.
+        QVERIFY(poll());
+        QTest::qWait(200);
+        QCOMPARE(totals, QStringList());
+        sim.setAnswerTotals(true);
         QVERIFY(poll());
         QTRY_COMPARE(totals, (QStringList{"219 00 00 00 00 00", "221 00 00 00 00 00"}));
         // A cycle of 150.0 ml brew and 50.0 ml bypass water, to its end.

@@ -43,6 +43,7 @@ private slots:
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         BoardSimulator sim;
         sim.setBrewStepMs(stepMs);
+        sim.setAnswerTotals(true);
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         sim.setPeriodicInterval(1000);
         QVERIFY(du.start());
