@@ -1,5 +1,6 @@
 // The "Grounds Bin" tab of the machine-settings menu: bin monitoring, the
-// fill level at which the bin counts as full, and the present estimate.
+// fill level at which the bin counts as full (stepped by 50 g or typed on
+// the number pad), and the present estimate.
 // The menu's save and cancel controls call
 // machSettingsGroundsBinMonitoringSave / DiscardModified.
 import QtQuick 2.12
@@ -59,6 +60,13 @@ Rectangle {
             canIncrease: page.levelMax <= page.levelMin || page.level < page.levelMax
             onDecrease: { ControlBoard.machSettingsGroundsBinLevelSet(page.stepped(-page.step)); page.revision++ }
             onIncrease: { ControlBoard.machSettingsGroundsBinLevelSet(page.stepped(page.step)); page.revision++ }
+            // Any weight within the limits on the number pad.
+            padEnabled: true
+            padValue: page.level
+            padMin: page.levelMax > page.levelMin ? page.levelMin : 0
+            padMax: page.levelMax > page.levelMin ? page.levelMax : 99999
+            padFloat: false
+            onValueEntered: { ControlBoard.machSettingsGroundsBinLevelSet(Math.round(value)); page.revision++ }
         }
         Text {
             objectName: "currentLevelText"

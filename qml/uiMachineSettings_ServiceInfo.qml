@@ -13,7 +13,8 @@ Rectangle {
     height: 640
     color: "#ffffff"
 
-    // Editing from the technician level up; below it the values are dimmed.
+    // Editing from the technician level up; below it the values are plain
+    // text (no entry boxes, no calendar) with a note saying so.
     readonly property bool editable: Password.accessLevel >= Password_c.TECHNICIAN
     readonly property string serialNumber: typeof Model !== "undefined" ? Model.serialNumberString : ""
     readonly property string trainingLink: typeof TrainingMaterial !== "undefined" ? TrainingMaterial.trainingLink : ""
@@ -85,13 +86,12 @@ Rectangle {
                     width: 420
                     height: 48
                     radius: 6
-                    border.color: "#9a9a9a"
-                    color: boxArea.pressed ? "#e4e0da" : "#f4f4f4"
+                    border.color: page.editable ? "#9a9a9a" : "transparent"
+                    color: !page.editable ? "transparent" : boxArea.pressed ? "#e4e0da" : "#f4f4f4"
                     enabled: page.editable
-                    opacity: page.editable ? 1.0 : 0.5
                     Text {
                         objectName: modelData.name + "Value"
-                        anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+                        anchors { fill: parent; leftMargin: page.editable ? 12 : 0; rightMargin: 12 }
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         font.pixelSize: page.fontSize
@@ -105,6 +105,16 @@ Rectangle {
                     }
                 }
             }
+        }
+        Text {
+            objectName: "readOnlyNote"
+            visible: !page.editable
+            width: 680
+            wrapMode: Text.WordWrap
+            text: qsTr("Read only: these values can be changed from the technician access level.")
+            font.pixelSize: 20
+            font.italic: true
+            color: "#6b4f3a"
         }
     }
 
@@ -137,8 +147,8 @@ Rectangle {
             objectName: "installDateCalendar"
             width: 420
             height: 330
+            visible: page.editable
             enabled: page.editable
-            opacity: page.editable ? 1.0 : 0.5
             selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd") : new Date()
             onClicked: ServiceInfo.installDate = Qt.formatDate(date, "yyyy-MM-dd")
             style: CalendarStyle {
@@ -209,8 +219,8 @@ Rectangle {
             height: 56
             radius: 8
             color: clearArea.pressed ? "#4f3a2b" : "#6b4f3a"
+            visible: page.editable
             enabled: page.editable
-            opacity: page.editable ? 1.0 : 0.5
             Text {
                 anchors.centerIn: parent
                 text: qsTr("Clear Install Date")

@@ -69,7 +69,12 @@ Rectangle {
                                          && typeof AppPaths !== "undefined"
                                          && AppPaths.getLogoFileNames().indexOf(CustomizeUI.logoName) >= 0
                                          ? AppPaths.contentImagesIconsWorkingUrl + CustomizeUI.logoName : ""
-    readonly property string statusText: Password.commandMode ? "****" : (keypad.invalidPassword ? qsTr("Invalid Password") : "")
+    // A refused free-vend code says which code Single Dispense takes (the
+    // codes themselves are never shown).
+    readonly property string statusText: Password.commandMode ? "****"
+                                         : !keypad.invalidPassword ? ""
+                                         : freeVendEntry ? qsTr("Invalid Password") + "\n" + qsTr("Enter the free vend password")
+                                         : qsTr("Invalid Password")
 
     function navigate(screenId) {
         if (typeof ViewManager !== "undefined")
@@ -553,6 +558,7 @@ Rectangle {
         PasswordKeypad {
             id: keypad
             objectName: "passwordKeypad"
+            passwordLabelText: rectMainServiceAccess.freeVendEntry ? qsTr("Free Vend Password") : ""
             onPasswordValueAvailable: rectMainServiceAccess.codeEntered(passwordValue)
             onPasswordExit: rectMainServiceAccess.keypadCancelled()
         }
@@ -560,9 +566,17 @@ Rectangle {
             id: statusLabel
             objectName: "statusLabel"
             anchors { horizontalCenter: keypad.horizontalCenter; top: keypad.bottom; topMargin: 8 }
+            // Up to two lines (a refused free-vend code), shrunk to fit
+            // between the keypad and the bottom strip.
+            width: keypad.width + 40
+            height: 56
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
             text: rectMainServiceAccess.statusText
             color: Password.commandMode ? "#C2B59B" : "#FF5252"
             font.pixelSize: 28
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
             font.bold: true
         }
         MouseArea {

@@ -28,6 +28,9 @@ Item {
             return LocaleClass.formatNumber(LocaleClass.ouncesFromMilliliters(v) / 128, 1) + qsTr(" gal")
         return LocaleClass.formatNumber(v / 1000, 1) + qsTr(" L")
     }
+    // The power-on times belong to the power monitor, which this program
+    // does not have yet: the fields say so instead of staying blank.
+    readonly property string notAvailable: qsTr("Not available yet")
     function boardValue(name) { return board && ControlBoard[name] !== undefined ? ControlBoard[name] : 0 }
 
     readonly property var resetButtons: [QT_TR_NOOP("Left Grinder Weight"), QT_TR_NOOP("Center Grinder Weight"),
@@ -82,20 +85,20 @@ Item {
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Left Total Grind Weight:"); value: machineTab.grams(machineTab.grinderWeight("left", "Lifetime")) }
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Center Total Grind Weight:"); value: machineTab.grams(machineTab.grinderWeight("center", "Lifetime")) }
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Right Total Grind Weight:"); value: machineTab.grams(machineTab.grinderWeight("right", "Lifetime")) }
-        StatisticsValueLine { label: qsTr("Piston Cycles:"); value: String(machineTab.boardValue("pistonCyclesLifetime")) }
+        StatisticsValueLine { objectName: "lifetimePistonCycles"; label: qsTr("Piston Cycles:"); value: String(machineTab.boardValue("pistonCyclesLifetime")) }
         StatisticsValueLine { objectName: "lifetimeWater"; label: qsTr("Water Usage:"); value: machineTab.water(machineTab.boardValue("waterUsageLifetime")) }
-        StatisticsValueLine { label: qsTr("Powered On Lifetime:"); value: machineTab.power ? String(PowerMonitor.totalOnTime) : "" }
+        StatisticsValueLine { objectName: "poweredOnLifetime"; label: qsTr("Powered On Lifetime:"); value: machineTab.power ? String(PowerMonitor.totalOnTime) : machineTab.notAvailable }
         Text { text: qsTr("RECENT"); color: "#8A6D3B"; font.pixelSize: 22; font.bold: true }
         StatisticsValueLine { objectName: "recentDrinks"; label: qsTr("Active Recipe Drink Count:"); value: String(DrinkMetrics.totalCupCountsCurrent) }
         StatisticsValueLine { objectName: "recentLeftWeight"; visible: !machineTab.portrait; label: qsTr("Left Total Grind Weight:"); value: machineTab.grams(machineTab.recentWeights[0]) }
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Center Total Grind Weight:"); value: machineTab.grams(machineTab.recentWeights[1]) }
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Right Total Grind Weight:"); value: machineTab.grams(machineTab.recentWeights[2]) }
-        StatisticsValueLine { label: qsTr("Piston Cycles:"); value: String(machineTab.boardValue("pistonCyclesUser")) }
+        StatisticsValueLine { objectName: "recentPistonCycles"; label: qsTr("Piston Cycles:"); value: String(machineTab.boardValue("pistonCyclesUser")) }
         StatisticsValueLine { objectName: "recentWater"; label: qsTr("Water Usage:"); value: machineTab.water(machineTab.boardValue("waterUsageUser")) }
         StatisticsValueLine { objectName: "lastDrinkName"; label: qsTr("Beverage Name:"); value: DrinkMetrics.lastDrinkNameGet() }
         StatisticsValueLine { objectName: "lastDrinkTime"; label: qsTr("Beverage Time:"); value: DrinkMetrics.lastDrinkTime() }
         Text { text: qsTr("SINCE POWER CYCLE"); color: "#8A6D3B"; font.pixelSize: 22; font.bold: true }
-        StatisticsValueLine { label: qsTr("Uptime:"); value: machineTab.power ? String(PowerMonitor.currentRunTime) : "" }
+        StatisticsValueLine { objectName: "uptime"; label: qsTr("Uptime:"); value: machineTab.power ? String(PowerMonitor.currentRunTime) : machineTab.notAvailable }
     }
 
     Column {

@@ -21,6 +21,8 @@ Rectangle {
     property int parameterDigitsShownMax: 4
     property bool invalidPassword: false
     property bool passwordClear: false
+    // The label names the code the owner asks for; empty: "Password".
+    property string passwordLabelText: ""
 
     property color passwordBackground: "#1F1D1B"
     property color passwordLabelBackgroundColor: "transparent"
@@ -84,11 +86,16 @@ Rectangle {
             border.color: passwordLabelBorderColor
             border.width: 1
             Text {
-                anchors.centerIn: parent
-                text: qsTr("Password")
+                objectName: "passwordLabel"
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: passwordLabelText !== "" ? passwordLabelText : qsTr("Password")
                 color: passwordLabelTextColor
                 font.pixelSize: 30
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
             }
         }
 

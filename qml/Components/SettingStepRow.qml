@@ -2,7 +2,9 @@ import QtQuick 2.12
 
 // One row of the machine-settings pages: a label, the value with its unit,
 // and minus / plus buttons that step the value within its limits. The page
-// does the stepping; the row only reports the touches.
+// does the stepping; the row only reports the touches. With padEnabled a
+// touch on the value opens the root's number pad for padValue within padMin
+// and padMax; an accepted entry is reported as valueEntered.
 Row {
     id: row
     property string name: ""
@@ -11,9 +13,17 @@ Row {
     property bool canDecrease: true
     property bool canIncrease: true
     property int labelWidth: 380
+    property bool padEnabled: false
+    property real padValue: 0
+    property real padMin: 0
+    property real padMax: 100
+    property bool padFloat: false
+    property int padPrecision: 1
+    property int padDigitsMax: 5
     readonly property color textColor: "#333333"
     signal decrease()
     signal increase()
+    signal valueEntered(real value)
 
     spacing: 16
     height: 56
@@ -27,32 +37,39 @@ Row {
         font.pixelSize: 22
         color: row.textColor
     }
-    Repeater {
-        model: ["Minus", "Value", "Plus"]
-        Rectangle {
-            objectName: row.name + modelData
-            width: modelData === "Value" ? 200 : 64
-            height: row.height
-            radius: 8
-            readonly property bool isButton: modelData !== "Value"
-            readonly property bool allowed: modelData === "Minus" ? row.canDecrease : row.canIncrease
-            color: isButton ? (area.pressed ? "#4f3a2b" : "#6b4f3a") : "#f4f4f4"
-            border.color: isButton ? "transparent" : "#9a9a9a"
-            opacity: !isButton || (allowed && row.enabled) ? 1.0 : 0.4
-            Text {
-                objectName: modelData === "Value" ? row.name + "Text" : ""
-                anchors.centerIn: parent
-                text: modelData === "Minus" ? "\u2212" : modelData === "Plus" ? "+" : row.valueText
-                font.pixelSize: modelData === "Value" ? 24 : 34
-                font.bold: parent.isButton
-                color: parent.isButton ? "white" : row.textColor
-            }
-            MouseArea {
-                id: area
-                anchors.fill: parent
-                enabled: parent.isButton && parent.allowed
-                onClicked: modelData === "Minus" ? row.decrease() : row.increase()
-            }
-        }
+    SettingStepButton {
+        objectName: row.name + "Minus"
+        height: row.height
+        allowed: row.canDecrease
+        onStepped: row.decrease()
+    }
+    TextInputWNumberPad {
+        objectName: row.name + "Value"
+        width: 200
+        height: row.height
+        color: "#f4f4f4"
+        border.color: row.padEnabled && pressed ? "#6b4f3a" : "#9a9a9a"
+        border.width: 1
+        textColor: row.textColor
+        fontSize: 24
+        shownText: row.valueText
+        valueObjectName: row.name + "Text"
+        padOpens: row.padEnabled
+        numberPadObject: typeof myNumberPad !== "undefined" ? myNumberPad : null
+        dataName: row.label
+        dataValue: row.padValue
+        dataMin: row.padMin
+        dataMax: row.padMax
+        dataFloat: row.padFloat
+        dataPrecision: row.padPrecision
+        dataDigitsMax: row.padDigitsMax
+        onDataValueEditComplete: row.valueEntered(value)
+    }
+    SettingStepButton {
+        objectName: row.name + "Plus"
+        height: row.height
+        plus: true
+        allowed: row.canIncrease
+        onStepped: row.increase()
     }
 }

@@ -22,6 +22,14 @@ Rectangle {
     property string dataUnits: ""
     property color textColor: "white"
     property real dataInitialValue: 0
+    // Shown instead of the formatted value when set (a row that formats
+    // its own value), with the text's object name for tests.
+    property string shownText: ""
+    property string valueObjectName: ""
+    property int fontSize: 30
+    // False: the field only shows its value.
+    property bool padOpens: true
+    readonly property alias pressed: area.pressed
 
     readonly property string padOwnerId: "TextInputWNumberPad:" + field
 
@@ -51,10 +59,11 @@ Rectangle {
     }
 
     Text {
+        objectName: field.valueObjectName
         anchors { fill: parent; margins: 10 }
-        text: field.text()
+        text: field.shownText !== "" ? field.shownText : field.text()
         color: field.textColor
-        font.pixelSize: 30
+        font.pixelSize: field.fontSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
@@ -67,6 +76,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
+        enabled: field.padOpens
         onClicked: {
             if (!field.numberPadObject)
                 return

@@ -1152,6 +1152,10 @@ Exporting the Reports Failed</source>
         <source>Clear Install Date</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>
@@ -1401,6 +1405,14 @@ Exporting the Reports Failed</source>
     </message>
     <message>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free Vend Password</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2008,6 +2020,10 @@ Exporting the Cleaning Event Log was Successful</source>
     </message>
     <message>
         <source> statistics?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available yet</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1156,6 +1156,10 @@ La exportación de los informes falló</translation>
         <source>Clear Install Date</source>
         <translation>Borrar fecha de instalación</translation>
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation>Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>
@@ -1406,6 +1410,14 @@ La exportación de los informes falló</translation>
     <message>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
         <translation>Use un paño limpio y suave para limpiar el panel táctil de cualquier contaminante.</translation>
+    </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation>Introduzca la contraseña de venta gratuita</translation>
+    </message>
+    <message>
+        <source>Free Vend Password</source>
+        <translation>Contraseña de venta gratuita</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2045,10 @@ El registro de limpieza se exportó correctamente</translation>
     <message>
         <source> statistics?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Aún no disponible</translation>
     </message>
 </context>
 <context>

@@ -1156,6 +1156,10 @@ L'exportation des rapports a échoué</translation>
         <source>Clear Install Date</source>
         <translation>Effacer la date d'installation</translation>
     </message>
+    <message>
+        <source>Read only: these values can be changed from the technician access level.</source>
+        <translation>Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_Temperature</name>
@@ -1406,6 +1410,14 @@ L'exportation des rapports a échoué</translation>
     <message>
         <source>Use a clean, soft cloth to wipe the touch panel free of any contaminants.</source>
         <translation>Utilisez un chiffon propre et doux pour débarrasser l'écran tactile de toute saleté.</translation>
+    </message>
+    <message>
+        <source>Enter the free vend password</source>
+        <translation>Entrez le mot de passe de distribution gratuite</translation>
+    </message>
+    <message>
+        <source>Free Vend Password</source>
+        <translation>Mot de passe de distribution gratuite</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +2045,10 @@ Le journal de nettoyage a été exporté</translation>
     <message>
         <source> statistics?</source>
         <translation> ?</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
     </message>
 </context>
 <context>

@@ -258,12 +258,18 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         return;
     echoSetting(frame);
     if (frame.type == REQUEST) {
+        bool answered = false;
         for (const auto &entry : m_requestAnswers) {
             if (entry.first == frame.id) {
+                answered = true;
                 for (const BoardFrame &a : entry.second)
                     send(a);
             }
         }
+        if (!answered && m_answerTotals && frame.id == 219)
+            send(pistonCycles(m_pistonCycleTotal));
+        else if (!answered && m_answerTotals && frame.id == 221)
+            send(waterUsage(waterUsageTotal()));
     }
 }
 

@@ -174,6 +174,12 @@ public:
     // 7507 end the cycle at once with idle. The pump command 7537 runs the
     // water pump (368, subsystem 4, status 1) for volume / rate seconds of
     // brewStepMs each (rate 0 stops it); 7538 stops it (status 0).
+    // The board's running totals: piston cycles (219), one more for each
+    // brew cycle run to its end, and water used (221, whole millilitres),
+    // the brew and bypass volumes of such a cycle and what the pump
+    // delivered, rate by step, also of a run stopped early. With
+    // setAnswerTotals(true) they answer their requests (off by default, so
+    // hand-sent totals stay alone; the simulator program turns it on).
     enum StartAnswerKind { START_ACCEPT, START_REFUSE, START_SILENT };
     struct StartAnswer
     {
@@ -194,6 +200,9 @@ public:
     const QVector<DispenseStart> &dispenseStarts() const { return m_dispenseStarts; }
     int brewStatus() const { return m_brewStatus; }
     bool pumpRunning() const { return m_pumpRunning; }
+    void setAnswerTotals(bool on) { m_answerTotals = on; }
+    quint32 pistonCycleTotal() const { return m_pistonCycleTotal; }
+    quint32 waterUsageTotal() const { return quint32(m_waterTenths / 10); }
     // The states of one brew cycle, one per step (the last one idle).
     static QVector<int> brewCycle();
 
@@ -307,6 +316,11 @@ private:
     int m_brewStatus = 0;
     bool m_pumpRunning = false;
     int m_pumpStepsLeft = 0;
+    int m_pumpRateTenths = 0;
+    int m_pumpVolumeLeftTenths = 0;
+    bool m_answerTotals = false;
+    quint32 m_pistonCycleTotal = 0;
+    quint64 m_waterTenths = 0;
     bool m_answerGrinderCal = false;
     int m_grinderCalStepMs = 1000;
     QTimer *m_grinderTimers[3] = {};

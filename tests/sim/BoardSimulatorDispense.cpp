@@ -78,6 +78,12 @@ void BoardSimulator::brewStep()
     if (m_brewTick >= cycle.size() - 1) {
         m_brewTimer->stop();
         setBrewStatus(0);
+        // A cycle run to its end: one piston cycle and its water.
+        ++m_pistonCycleTotal;
+        if (!m_dispenseStarts.isEmpty()) {
+            const DispenseStart &start = m_dispenseStarts.last();
+            m_waterTenths += quint64(qMax(0, start.value(362)) + qMax(0, start.value(288)));
+        }
         return;
     }
     setBrewStatus(cycle.at(m_brewTick));
@@ -85,6 +91,10 @@ void BoardSimulator::brewStep()
 
 void BoardSimulator::pumpStep()
 {
+    // One step delivers the rate's volume, the last one what is left.
+    const int delivered = qMin(m_pumpRateTenths, m_pumpVolumeLeftTenths);
+    m_pumpVolumeLeftTenths -= delivered;
+    m_waterTenths += quint64(delivered);
     if (--m_pumpStepsLeft <= 0)
         setPump(false);
 }
@@ -140,6 +150,8 @@ bool BoardSimulator::dispenseFrame(const BoardFrame &frame)
             return true;
         }
         m_pumpStepsLeft = qMax(1, int(std::ceil(double(volume) / rate)));
+        m_pumpRateTenths = rate;
+        m_pumpVolumeLeftTenths = volume;
         setPump(true);
         if (m_brewStepMs > 0)
             m_pumpRunTimer->start(m_brewStepMs);

@@ -166,6 +166,8 @@ int main(int argc, char **argv)
     sim.setPeriodicInterval(1000);
     // Also answers the display's status requests (368) with the state it plays.
     sim.setAnswerGrinderCal(true);
+    // The piston-cycle and water totals, for the statistics' machine tab.
+    sim.setAnswerTotals(true);
     if (cli.isSet(QStringLiteral("card-reader"))) {
         const QString outcome = cli.value(QStringLiteral("card-reader"));
         sim.setCardReader(true);

@@ -334,6 +334,62 @@ private slots:
         QVERIFY(sim.pistonAway());
         ::close(fd);
     }
+
+    // The board's running totals, as the display's polls ask for them (once
+    // switched on, as the simulator program does): a
+    // brew cycle run to its end adds one piston cycle and its brew and
+    // bypass water; the pump adds what it delivered, also when stopped
+    // early; an aborted brew adds nothing.
+    void pistonAndWaterTotals()
+    {
+        BoardSimulator sim;
+        sim.setBrewStepMs(10);
+        QVERIFY2(sim.start(TestRoot::root() + "/totals"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList totals;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
+            if (f.id == 219 || f.id == 221)
+                totals << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+        });
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        const auto poll = [&] { return frame(2, 219, "00") && frame(2, 221, "00"); };
+
+        // Off by default: the requests meet silence.
+        QVERIFY(poll());
+        QTest::qWait(200);
+        QCOMPARE(totals, QStringList());
+        sim.setAnswerTotals(true);
+        QVERIFY(poll());
+        QTRY_COMPARE(totals, (QStringList{"219 00 00 00 00 00", "221 00 00 00 00 00"}));
+        // A cycle of 150.0 ml brew and 50.0 ml bypass water, to its end.
+        QVERIFY(frame(0, 362, "0005DC"));
+        QVERIFY(frame(0, 288, "000101F4"));
+        QVERIFY(frame(5, 7503, "000001"));
+        QTRY_COMPARE(sim.dispenseStarts().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.pistonCycleTotal(), 1u, 3000);
+        QCOMPARE(sim.brewStatus(), 0);
+        // Hot water 237.0 ml at 30.0 ml a step: stopped after three steps.
+        sim.setBrewStepMs(500);
+        QVERIFY(frame(5, 7537, "00012C0000000009426000"));
+        QTRY_VERIFY(sim.pumpRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(sim.waterUsageTotal(), 290u, 3000);
+        QVERIFY(frame(5, 7538, "00"));
+        QTRY_VERIFY(!sim.pumpRunning());
+        // An aborted brew: no cycle, no water.
+        QVERIFY(frame(5, 7503, "000002"));
+        QTRY_COMPARE(sim.dispenseStarts().size(), 2);
+        QVERIFY(frame(5, 7507, "00"));
+        QTest::qWait(300);
+        totals.clear();
+        QVERIFY(poll());
+        QTRY_COMPARE(totals, (QStringList{"219 00 00 00 00 01", "221 00 00 00 01 22"}));
+        QCOMPARE(sim.waterUsageTotal(), 290u);
+        ::close(fd);
+    }
 };
 
 DU_TEST_MAIN(TestBoardSim)

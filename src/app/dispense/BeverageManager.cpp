@@ -206,6 +206,10 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     if (!product)
         return;
     qDebug() << (fiftyfifty ? "fiftyfifty == true, do a 50/50" : "fiftyfifty == false, do a 'normal' beverage");
+    // A new beverage (a later cycle of a multi-brew one still belongs to
+    // the drink its first cycle logged).
+    if (!m_AdditionalCycleForMultiBrew)
+        m_loggedDrink = struct_LoggedDrink();
     ++m_sequenceNumber;
     DisplayLink_c::debugWrite(QStringLiteral("Start BEVERAGE: Name: ") + recipe->name() + QStringLiteral(" Size: ")
                               + QString::number(sizeIndex) + QStringLiteral(" SeqNum: ") + QString::number(m_sequenceNumber));
@@ -607,6 +611,10 @@ void BeverageManager_c::sendStartBeverage()
 
 void BeverageManager_c::recordDispense(quint16 volumeMl, float usage, float left, float center, float right, const QDateTime &when)
 {
+    m_loggedDrink.logged = true;
+    m_loggedDrink.date = DateTime.getCurrentDate();
+    m_loggedDrink.hour = DateTime.getCurrent24Hour();
+    m_loggedDrink.volume = volumeMl;
     DrinkMetrics.addDispense(recipeFacts(m_recipe), quint32(m_currentSizeIndex), volumeMl, usage, left, center, right, when);
     remoteOrderProgress();
 }
@@ -806,6 +814,13 @@ void BeverageManager_c::reportCancel(int count, const QString &time)
     ControlBoard.brewGroupDataTimeStampSet(QDateTime());
     EventLog.add(DRAVEL_EVENT_ID_DISPENSE_CANCEL, EventLog_c::TRIGGER_BEGIN, count, 0, m_recipe->name(),
                  QString::number(m_currentSizeIndex), time, m_recipe->recipeId());
+    // The cancel row stands for the beverage: the statistics do not count
+    // it as a drink.
+    if (m_loggedDrink.logged) {
+        DrinkMetrics.takeBackDispense(m_recipe->recipeId(), quint32(m_currentSizeIndex), m_loggedDrink.volume,
+                                      m_loggedDrink.date, m_loggedDrink.hour);
+        m_loggedDrink = struct_LoggedDrink();
+    }
 }
 
 void BeverageManager_c::sendControl(quint16 element)

@@ -171,6 +171,15 @@ private:
     float m_LastGrindTimeCenter = 0.0f;
     float m_LastGrindTimeRight = 0.0f;
     bool m_BrewStartPending = false;
+    // The drink statistics row the running beverage was logged in, taken
+    // back when the beverage is cancelled.
+    struct struct_LoggedDrink
+    {
+        bool logged = false;
+        QString date;
+        int hour = 0;
+        float volume = 0.0f;
+    } m_loggedDrink;
     bool m_WaterStartPending = false;
     // Not owned; a reload of the recipe library may delete it (null then).
     QPointer<Recipe_c> m_recipe;

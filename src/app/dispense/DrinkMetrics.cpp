@@ -641,6 +641,31 @@ void DrinkMetrics_c::applyWritten(const struct_RefreshData &data, quint64 sequen
     applyProducts(data);
 }
 
+void DrinkMetrics_c::takeBackDispense(const QString &recipeId, quint32 sizeIndex, float volume, const QString &date, int hour)
+{
+    // The drink's own row may still be on its way to the writer thread.
+    waitForWrites();
+    QMutexLocker lock(logMutexGet());
+    if (!databaseFileExists() || !openConnection())
+        return;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    q.prepare(QStringLiteral(
+        "UPDATE DrinkLog SET Count = MAX(COALESCE(Count, 0) - 1, 0), CountLife = MAX(COALESCE(CountLife, 0) - 1, 0), "
+        "Volume = MAX(COALESCE(Volume, 0) - ?, 0) WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+    q.addBindValue(double(volume));
+    q.addBindValue(date);
+    q.addBindValue(recipeId);
+    q.addBindValue(sizeIndex);
+    q.addBindValue(hour);
+    if (!q.exec())
+        printFlushed("Drink Metric Error Take Back: %s\n", q.lastError().text());
+    else
+        qDebug().noquote() << "DrinkMetrics - Cancelled: " + date + QLatin1Char(' ') + recipeId + QStringLiteral(" size ")
+                                  + QString::number(sizeIndex) + QStringLiteral(" hour ") + QString::number(hour);
+    q.finish();
+    refreshNow(true, true);
+}
+
 // ---------------------------------------------------------------- clears and deletes
 
 void DrinkMetrics_c::clearColumn(const QString &statement, const QVariantList &values)

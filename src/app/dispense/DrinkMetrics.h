@@ -175,6 +175,11 @@ public:
                      float leftGrindTime, float centerGrindTime, float rightGrindTime,
                      const QDateTime &startTimeStamp);
 
+    // A logged beverage that was cancelled is no drink: its row (recipe,
+    // size, and the date "yyyy-MM-dd" and hour it was logged in) loses the
+    // cup and its volume again; the coffee ground for it stays counted.
+    void takeBackDispense(const QString &recipeId, quint32 sizeIndex, float volume, const QString &date, int hour);
+
     // Refresh (rebuilds both lists and every counter from the table).
     Q_INVOKABLE void updateRecipeMetrics();
     Q_INVOKABLE void updateProductMetrics();

@@ -1,6 +1,6 @@
 // The service contact page, rendered: values from ServiceInfo, the red
 // "[Select Date]" for an empty install date, and editing only from the
-// technician level up.
+// technician level up (below it plain text with a note).
 #include "Password.h"
 #include "Service.h"
 #include "TestRoot.h"
@@ -57,15 +57,17 @@ private slots:
     }
     void cleanupTestCase() { delete view; }
 
-    void customerSeesDimmedValues()
+    void customerSeesReadOnlyValues()
     {
         ServiceInfo.setContactName("Ana Ruiz");
         ServiceInfo.setInstallDate(QString());
         Password.setAccessLevel(Password_c::SERVICE);
         QCOMPARE(item("contactNameValue")->property("text").toString(), QString("Ana Ruiz"));
+        // Read only: plain text without an entry box, no calendar, a note.
         QVERIFY(!item("contactNameBox")->isEnabled());
-        QCOMPARE(item("contactNameBox")->opacity(), 0.5);
-        QVERIFY(!item("installDateCalendar")->isEnabled());
+        QCOMPARE(item("contactNameBox")->property("color").value<QColor>().alpha(), 0);
+        QVERIFY(!item("installDateCalendar")->isVisible());
+        QVERIFY(item("readOnlyNote")->isVisible());
         QQuickItem *date = item("installDateText");
         QCOMPARE(date->property("text").toString(), QString("[Select Date]"));
         QCOMPARE(date->property("color").value<QColor>(), QColor("red"));
@@ -85,6 +87,7 @@ private slots:
     {
         Password.setAccessLevel(Password_c::TECHNICIAN);
         QVERIFY(item("contactNameBox")->isEnabled());
+        QVERIFY(!item("readOnlyNote")->isVisible());
         // The serial number box takes a number on the keyboard entry too
         // (the menu passes it to the machine identity).
         QVERIFY(item("serialNumberBox")->isEnabled());

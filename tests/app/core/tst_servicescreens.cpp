@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(visibleTexts(view->contentItem()).contains("(Active)"), freeVend);
         QCOMPARE(shown("passwordKeypad"), !freeVend);
         if (!freeVend) {
-            QCOMPARE(item("statusLabel")->property("text").toString(), QString("Invalid Password"));
+            QCOMPARE(item("statusLabel")->property("text").toString(), QString("Invalid Password\nEnter the free vend password"));
             return;
         }
         render("serviceaccess_freevend");

@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(filterCounts, 3);
     }
 
+    // A cancel takes back the drink of its own beverage only: a finished
+    // drink stays, an aborted one is gone again (cups, lifetime cups and
+    // volume; the ground coffee stays counted), and a start stopped before
+    // its answer had logged nothing.
+    void cancelTakesBackItsOwnDrink()
+    {
+        writeLibrary(Drink());
+        board.sim.setBrewStepMs(5);
+        const auto lifetime = [this] { return sqlite(drinkDb, "SELECT COALESCE(SUM(CountLife), 0) FROM DrinkLog;").toInt(); };
+        const int drinksBefore = drinks(), lifeBefore = lifetime();
+        const double volumeBefore = drinkSum("Volume");
+        const int after = lastRowId();
+        const int startsBefore = board.sim.dispenseStarts().size();
+
+        RecipeController.startBeverage(false, false);
+        waitStarts(startsBefore + 1);
+        QTRY_COMPARE(board.sim.brewStatus(), 0);
+        QCOMPARE(drinks() - drinksBefore, 1);
+        const double usageFinished = drinkSum("Usage");
+
+        board.sim.setBrewStepMs(1000);
+        RecipeController.startBeverage(false, false);
+        waitStarts(startsBefore + 2);
+        QTRY_COMPARE(drinks() - drinksBefore, 2);
+        RecipeController.abortBrew(false);
+        QCOMPARE(drinks() - drinksBefore, 1);
+        QCOMPARE(lifetime() - lifeBefore, 1);
+        QCOMPARE(qRound(drinkSum("Volume") - volumeBefore), 240);
+        QVERIFY(drinkSum("Usage") > usageFinished); // the aborted drink's grounds
+        QCOMPARE(rowsText(DRAVEL_EVENT_ID_DISPENSE_CANCEL, after).split('\n', QString::SkipEmptyParts).size(), 1);
+
+        board.sim.setStartAnswers(answersOf({-1}));
+        RecipeController.startBeverage(false, false);
+        waitStarts(startsBefore + 3);
+        RecipeController.stopBrew();
+        QCOMPARE(drinks() - drinksBefore, 1);
+        QCOMPARE(lifetime() - lifeBefore, 1);
+        QCOMPARE(rowsText(DRAVEL_EVENT_ID_DISPENSE_CANCEL, after).split('\n', QString::SkipEmptyParts).size(), 2);
+        board.sim.setStartAnswers({});
+        board.sim.setBrewStepMs(5);
+    }
+
 };
 
 DU_TEST_MAIN(TestDispenseAnswers)

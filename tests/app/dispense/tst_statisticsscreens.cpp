@@ -257,6 +257,44 @@ private slots:
         QTest::qWait(200);
     }
 
+    // The board's running totals as the link delivers them: 888 ml and three
+    // piston cycles since the first report; the power-on times, whose owner
+    // the program does not have yet, say so. In the three languages.
+    void machineTabFromTheBoardTotals()
+    {
+        for (const char *counter : {"waterUsageLifetime", "waterUsageUser", "pistonCyclesLifetime", "pistonCyclesUser"})
+            ControlBoard.setProperty(counter, 0);
+        ControlBoard.slot_AllWaterUsageReceived(5000);
+        ControlBoard.slot_PistonCycleCountReceived(40);
+        ControlBoard.slot_AllWaterUsageReceived(5888);
+        ControlBoard.slot_PistonCycleCountReceived(43);
+        const struct
+        {
+            const char *locale, *water, *notYet;
+        } rows[] = {{"en_US", "0.2 gal", "Not available yet"},
+                    {"es_US", "0.2 gal", "Aún no disponible"},
+                    {"fr_CA", "0,2 gal", "Pas encore disponible"}};
+        for (int l = 0; l < 3; ++l) {
+            Locale.setLanguageIndex(l);
+            QTRY_VERIFY(root());
+            openStatistics();
+            tab(2, "uiStatistics_Machine");
+            render(QString("machine_totals_%1").arg(rows[l].locale));
+            const auto value = [this](const char *line) {
+                return item(line)->findChild<QQuickItem *>("value")->property("text").toString();
+            };
+            QCOMPARE(value("lifetimeWater"), QString::fromUtf8(rows[l].water));
+            QCOMPARE(value("recentWater"), QString::fromUtf8(rows[l].water));
+            QCOMPARE(value("lifetimePistonCycles"), QString("3"));
+            QCOMPARE(value("recentPistonCycles"), QString("3"));
+            QCOMPARE(value("poweredOnLifetime"), QString::fromUtf8(rows[l].notYet));
+            QCOMPARE(value("uptime"), QString::fromUtf8(rows[l].notYet));
+            click("screenBackArrow");
+            QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
+        }
+        Locale.setLanguageIndex(0);
+    }
+
     void careTabShowsTheNote()
     {
         openStatistics();

@@ -106,6 +106,52 @@ private slots:
         QTRY_VERIFY(!RootWindowFixture::visibleTexts(view->contentItem()).contains("(Active)"));
     }
 
+    // Single Dispense asks for the free-vend code by name; the service code
+    // there is refused, the level stays and the page says which code it
+    // takes (never the code itself). In the three languages.
+    void singleDispenseNamesItsCode_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("English") << "en_US" << "Free Vend Password"
+                                 << "Invalid Password\nEnter the free vend password";
+        QTest::newRow("Spanish") << "es_US" << "Contraseña de venta gratuita"
+                                 << "Contraseña no válida\nIntroduzca la contraseña de venta gratuita";
+        QTest::newRow("French") << "fr_CA" << "Mot de passe de distribution gratuite"
+                                << "Mot de passe non valide\nEntrez le mot de passe de distribution gratuite";
+    }
+    void singleDispenseNamesItsCode()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, label);
+        QFETCH(QString, refusal);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale));
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        goTo("UI_MAIN_SCREEN");
+        QMetaObject::invokeMethod(page(), "slideDownAccessPage");
+        QTRY_COMPARE(page()->property("y").toInt(), 0);
+        click("bSingleDispense");
+        QCOMPARE(item("passwordLabel")->property("text").toString(), label);
+        QCOMPARE(item("statusLabel")->property("text").toString(), QString());
+        typeCode(ushort(Installation_c::value(Password_c::settingKey(Password_c::PASSWORD_SERVICE)).toInt()));
+        QTRY_COMPARE(item("statusLabel")->property("text").toString(), refusal);
+        QCOMPARE(int(Password.accessLevel()), int(Password_c::CUSTOMER));
+        QVERIFY(!Vending.freeVendGet());
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/vendingscreens_singledispense_refused_" + locale + ".png");
+        // Both lines are drawn below the keypad and above the bottom strip.
+        QQuickItem *status = item("statusLabel");
+        const QRectF at = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        const qreal strip = item("bottomStrip")->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(at.bottom() <= strip, qPrintable(QStringLiteral("%1 > %2").arg(at.bottom()).arg(strip)));
+        QCOMPARE(status->property("lineCount").toInt(), 2);
+        // The keypad's cancel leaves the entry.
+        click("passwordKey_cancel");
+        QMetaObject::invokeMethod(page(), "slideUp");
+        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
+    }
+
     void machineSettingsSaveAndDiscard()
     {
         Password.setAccessLevel(Password_c::TECHNICIAN);

@@ -371,6 +371,205 @@ private slots:
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
+
+    // The grounds bin's full weight typed on the number pad: any weight
+    // within the limits (500 to 3000 g), not only steps of 50 g.
+    void groundsBinFullAtOnTheNumberPad()
+    {
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+        ControlBoard.machSettingsGroundsBinLevelSet(1500.0);
+        ControlBoard.machSettingsGroundsBinMonitoringSave();
+        openMenu();
+        click("tab_" + QString::number(tabIndex("Grounds Bin")));
+        const auto type = [this](const QString &digits) {
+            for (QChar d : digits)
+                click(QStringLiteral("numberPadKey_") + d);
+        };
+        click("fullLevelValue");
+        QVERIFY(shown("numberPadEnter"));
+        type("3500");
+        QVERIFY(!item("numberPadEnter")->isEnabled()); // above 3000 g
+        for (int i = 0; i < 4; ++i)
+            click("numberPadKey_del");
+        type("1725");
+        QVERIFY(item("numberPadEnter")->isEnabled());
+        render("machinesettings_groundsbin_numberpad");
+        click("numberPadEnter");
+        QTRY_VERIFY(!shown("numberPadEnter"));
+        QCOMPARE(text("fullLevelText"), QString("1725 g"));
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        QCOMPARE(iniRead(ControlBoardTestAccess::groundsBin()->workingFilePath()).value("General/GroundsBinFullThresholdShutdown"),
+                 QString("1725"));
+        // The steps go on from the typed weight.
+        click("fullLevelPlus");
+        QCOMPARE(text("fullLevelText"), QString("1775 g"));
+        click("tab_0");
+        click("dialogCancelButton");
+        click("screenBackArrow");
+    }
+
+    // Below the technician level the service contact is shown as plain
+    // text with a note: no entry boxes, no keyboard on a touch, no calendar.
+    void serviceInfoReadOnlyBelowTechnician_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English") << "en_US" << "Service\nInformation"
+                                 << "Read only: these values can be changed from the technician access level.";
+        QTest::newRow("Spanish") << "es_US" << "Servicio\nInformación"
+                                 << "Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.";
+        QTest::newRow("French") << "fr_CA" << "Service\nInformation"
+                                << "Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.";
+    }
+    void serviceInfoReadOnlyBelowTechnician()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, tab);
+        QFETCH(QString, note);
+        setLanguage(locale);
+        ServiceInfo.setContactName("Ana Ruiz");
+        ServiceInfo.saveModified();
+        for (const auto level : {Password_c::SERVICE, Password_c::TECHNICIAN}) {
+            Password.setAccessLevel(level);
+            openMenu();
+            const int index = tabIndex(tab);
+            QVERIFY2(index >= 0, qPrintable(tab));
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            const bool readOnly = level == Password_c::SERVICE;
+            QCOMPARE(text("contactNameValue"), QString("Ana Ruiz"));
+            QCOMPARE(shown("readOnlyNote"), readOnly);
+            QCOMPARE(shown("installDateCalendar"), !readOnly);
+            QCOMPARE(shown("clearInstallDateButton"), !readOnly);
+            QQuickItem *box = item("contactNameBox");
+            QCOMPARE(box->property("color").value<QColor>().alpha() == 0, readOnly);
+            const QImage image = render(QStringLiteral("machinesettings_serviceinfo_%1_%2").arg(readOnly ? "readonly" : "editable", locale));
+            if (readOnly) {
+                QCOMPARE(text("readOnlyNote"), note);
+                QVERIFY(drawn(image, item("readOnlyNote")));
+                // No box drawn around the value: the pixels right of the text are the page's white.
+                const QPointF corner = box->mapToScene(QPointF(box->width() - 4, box->height() / 2));
+                QCOMPARE(image.pixelColor(corner.toPoint()), QColor("#ffffff"));
+            }
+            click("contactNameBox");
+            QTest::qWait(100);
+            QCOMPARE(shown("keyboardEntryText"), !readOnly);
+            if (!readOnly)
+                QMetaObject::invokeMethod(root()->findChild<QObject *>("myKeyboardEntry"), "cancel");
+            click("screenBackArrow");
+        }
+        setLanguage("en_US");
+    }
+
+    // Every tab with a Save button: the same change by touch, once kept by
+    // the bottom Save and once by Save in the "Values Modified" question on
+    // leaving the tab, leaves the same file.
+    void dialogSaveStoresWhatSaveStores_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("key");      // a key the change writes
+        QTest::addColumn<QString>("expected"); // its value in the file
+        QTest::newRow("Temperature") << "Temperature" << "General/TankTemperatureSetpointC" << "90.5";
+        QTest::newRow("Bean Hopper") << "Bean Hopper" << "General/LeftHopperADCThreshold" << "410";
+        QTest::newRow("Grounds Bin") << "Grounds Bin" << "General/GroundsBinFullThresholdShutdown" << "1450";
+        QTest::newRow("Hot And Ambient Water") << "Hot And\nAmbient Water" << "General/PushAndHoldHotWaterEnabled" << "true";
+        QTest::newRow("Dispense") << "Dispense" << "General/LightingSelection" << "0";
+        QTest::newRow("Service Information") << "Service\nInformation" << "General/Company" << "Brew Care";
+    }
+    void dialogSaveStoresWhatSaveStores()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        ControlBoard.lightingControlEnable(true);
+        const QString serviceFile = AppPaths.customizeSettingsIniWorkingGet(false) + "MachineSettings_ServiceInfo.ini";
+        const QMap<QString, QString> files{{"Temperature", ControlBoardTestAccess::tankTemp()->workingFilePath()},
+                                           {"Bean Hopper", ControlBoardTestAccess::hopperCal()->workingFilePath()},
+                                           {"Grounds Bin", ControlBoardTestAccess::groundsBin()->workingFilePath()},
+                                           {"Hot And\nAmbient Water", ControlBoardTestAccess::hotAndAmbient()->workingFilePath()},
+                                           {"Dispense", ControlBoardTestAccess::dispense()->workingFilePath()},
+                                           {"Service\nInformation", serviceFile}};
+        // The stored values the change starts from.
+        auto prime = [&] {
+            ControlBoard.tankTempSetPointSet(90.0);
+            ControlBoard.machSettingsTankTempSave();
+            ControlBoard.hopperCalThresholdSet(0, 400);
+            ControlBoard.hopperCalThreshold_Save();
+            ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+            ControlBoard.machSettingsGroundsBinLevelSet(1500.0);
+            ControlBoard.machSettingsGroundsBinMonitoringSave();
+            ControlBoard.machSettingsPushAndHoldHotWaterEnableSet(false);
+            ControlBoard.machSettingsHotAndAmbientSave();
+            ControlBoard.setLightingSelection(1);
+            ControlBoard.machSettingsDispenseSave();
+            ServiceInfo.setContactName(QString());
+            ServiceInfo.setCompany(QString());
+            ServiceInfo.saveModified();
+        };
+        auto typeInto = [&](const QString &box, const QString &text) {
+            click(box + "Box");
+            QTRY_VERIFY(shown("keyboardEntryText"));
+            item("keyboardEntryText")->setProperty("text", text);
+            click("keyboardAccept");
+        };
+        openMenu();
+        const int index = tabIndex(tab);
+        QVERIFY2(index >= 0, qPrintable(tab));
+        auto change = [&] {
+            openMenu();
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            if (tab == "Temperature") {
+                click("setPointPlus");
+            } else if (tab == "Bean Hopper") {
+                click("leftThresholdPlus");
+            } else if (tab == "Grounds Bin") {
+                click("fullLevelMinus");
+            } else if (tab == "Hot And\nAmbient Water") {
+                click("hotWaterHoldCheck");
+            } else if (tab == "Dispense") {
+                click("lighting_0");
+            } else {
+                typeInto("contactName", "Ana Ruiz");
+                typeInto("company", "Brew Care");
+            }
+            QTRY_VERIFY(item("bSave")->isEnabled());
+        };
+
+        prime();
+        change();
+        click("bSave");
+        const QMap<QString, QString> bySave = iniRead(files.value(tab));
+        QCOMPARE(bySave.value(key), expected);
+
+        prime();
+        change();
+        // Leaving the tab asks; Save keeps the change and goes to the other tab.
+        const int other = index == 0 ? 1 : 0;
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, other), Q_ARG(int, 2));
+        click("tab_" + QString::number(other));
+        QVERIFY(shown("dialogOkButton"));
+        QCOMPARE(item("dialogOkButton")->property("textOnButton").toString(), QString("Save"));
+        click("dialogOkButton");
+        QTRY_COMPARE(screen()->property("currentTab").toInt(), other);
+        QCOMPARE(iniRead(files.value(tab)), bySave);
+        QVariant open;
+        QMetaObject::invokeMethod(screen(), "anyOwnerModified", Q_RETURN_ARG(QVariant, open));
+        QVERIFY(!open.toBool());
+        if (tab == "Service\nInformation") {
+            QCOMPARE(bySave.value("General/ContactName"), QString("Ana Ruiz"));
+            // The page shows the kept texts when it is opened again.
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
+            click("tab_" + QString::number(index));
+            QCOMPARE(text("companyValue"), QString("Brew Care"));
+        }
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
 };
 
 DU_TEST_GUI_MAIN(TestMachineSettingsTabs)
