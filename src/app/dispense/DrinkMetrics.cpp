@@ -519,9 +519,17 @@ void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
     // make an empty one).
     const bool open = QFile::exists(last.databasePath);
     QSqlDatabase db = open ? writerConnection(last) : QSqlDatabase();
+    // One transaction a batch: one sync to the card however many drinks
+    // came in while the last batch was written, so the writer keeps up, and
+    // a power cut leaves the batch whole or not at all.
+    const bool batch = db.isOpen() && drinks.size() > 1 && db.transaction();
     for (const struct_DrinkRecord &drink : drinks) {
         if (db.isOpen() && QFile::exists(drink.databasePath))
             writeDrink(db, drink);
+    }
+    if (batch && !db.commit()) {
+        printFlushed("Drink Metric Error Commit: %s\n", db.lastError().text());
+        db.rollback();
     }
 }
 
