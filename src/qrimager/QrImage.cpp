@@ -1,6 +1,7 @@
 #include "QrImage.h"
 
 #include "MonoImageFile.h"
+#include "QrMask.h"
 
 #include <qrcodegen.hpp>
 
@@ -21,28 +22,36 @@ constexpr int QuietZoneModules = 4;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28; // as much as QImage allocates
 constexpr int MinPixelsPerModule = 2;
 
-// Text without a zero byte goes through the text encoder, which picks the
-// segment mode; text with one is a single byte segment of all its bytes (the
-// text encoder would stop at the zero).
-qrcodegen::QrCode encode(const std::string &text)
+// Text without a zero byte is split into segments as the text encoder splits
+// it (it picks the segment modes); text with one is a single byte segment of
+// all its bytes (the text encoder would stop at the zero). The encoder picks
+// the version. The mask is chosen by QrMask by the encoder's own rule (the
+// encoder's choice is most of its time): the encoder makes the code with
+// mask 0, and QrMask gives the code with the mask the encoder would have
+// picked.
+QrMask::Code encode(const std::string &text)
 {
+    using qrcodegen::QrCode;
+    using qrcodegen::QrSegment;
+    std::vector<QrSegment> segments;
     if (text.find('\0') == std::string::npos)
-        return qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::HIGH);
-    const std::vector<std::uint8_t> bytes(text.cbegin(), text.cend());
-    return qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::HIGH);
+        segments = QrSegment::makeSegments(text.c_str());
+    else
+        segments.push_back(QrSegment::makeBytes(std::vector<std::uint8_t>(text.cbegin(), text.cend())));
+    return QrMask::best(QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, QrCode::MIN_VERSION, QrCode::MAX_VERSION, 0));
 }
 
 // Paints the code with its quiet zone: module i covers the pixels from
 // i * size / n to (i + 1) * size / n, so the modules tile the whole image
 // without gaps or blurred edges.
-Pixels paint(const qrcodegen::QrCode &code, int size)
+Pixels paint(const QrMask::Code &code, int size)
 {
-    const int modules = code.getSize() + 2 * QuietZoneModules;
+    const int modules = code.size + 2 * QuietZoneModules;
     // For every pixel column, the code module it shows (-1 in the quiet zone).
     std::vector<int> moduleOfPixel(static_cast<size_t>(size));
     for (int x = 0; x < size; ++x) {
         const int m = int(std::int64_t(x) * modules / size) - QuietZoneModules;
-        moduleOfPixel[size_t(x)] = m >= 0 && m < code.getSize() ? m : -1;
+        moduleOfPixel[size_t(x)] = m >= 0 && m < code.size ? m : -1;
     }
     Pixels pixels;
     pixels.size = size;
@@ -56,9 +65,10 @@ Pixels paint(const qrcodegen::QrCode &code, int size)
             std::copy(line - size, line, line);
             continue;
         }
+        const std::uint8_t *codeRow = code.dark.data() + size_t(my) * size_t(code.size);
         for (int x = 0; x < size; ++x) {
             const int mx = moduleOfPixel[size_t(x)];
-            line[x] = mx >= 0 && code.getModule(mx, my) ? 1 : 0;
+            line[x] = mx >= 0 ? codeRow[mx] : 0;
         }
     }
     return pixels;
@@ -133,8 +143,8 @@ bool generateImage(const std::string &text, const std::string &file, int size, c
     if (size <= 0)
         return false;
     try {
-        const qrcodegen::QrCode code = encode(text);
-        const int modules = code.getSize() + 2 * QuietZoneModules;
+        const QrMask::Code code = encode(text);
+        const int modules = code.size + 2 * QuietZoneModules;
         if (size < MinPixelsPerModule * modules) {
             // A scanner cannot read modules narrower than two pixels.
             log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
