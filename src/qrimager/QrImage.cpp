@@ -3,7 +3,7 @@
 #include "MonoImageFile.h"
 #include "QrMask.h"
 
-#include <qrcodegen.hpp>
+#include <qrcodegen.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace QrImage {
@@ -22,23 +21,48 @@ constexpr int QuietZoneModules = 4;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28; // as much as QImage allocates
 constexpr int MinPixelsPerModule = 2;
 
-// Text without a zero byte is split into segments as the text encoder splits
-// it (it picks the segment modes); text with one is a single byte segment of
-// all its bytes (the text encoder would stop at the zero). The encoder picks
-// the version. The mask is chosen by QrMask by the encoder's own rule (the
-// encoder's choice is most of its time): the encoder makes the code with
-// mask 0, and QrMask gives the code with the mask the encoder would have
-// picked.
-QrMask::Code encode(const std::string &text)
+// Encodes the text as qrcodegen's text encoder does (one segment: numeric,
+// alphanumeric or bytes, whichever holds it; a text with a zero byte, which
+// the text encoder would stop at, is one byte segment of all its bytes),
+// error correction HIGH, the version picked by the encoder. The mask is
+// chosen by QrMask by the encoder's own rule, which takes a small part of
+// the encoder's time for it: the encoder makes the code with mask 0 and
+// QrMask gives the code with the mask the encoder would have picked. False
+// when the text fits no code version.
+bool encode(const std::string &text, QrMask::Code &code)
 {
-    using qrcodegen::QrCode;
-    using qrcodegen::QrSegment;
-    std::vector<QrSegment> segments;
-    if (text.find('\0') == std::string::npos)
-        segments = QrSegment::makeSegments(text.c_str());
-    else
-        segments.push_back(QrSegment::makeBytes(std::vector<std::uint8_t>(text.cbegin(), text.cend())));
-    return QrMask::best(QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, QrCode::MIN_VERSION, QrCode::MAX_VERSION, 0));
+    std::vector<std::uint8_t> segmentData;
+    qrcodegen_Segment segment{};
+    size_t segments = 0;
+    if (!text.empty()) {
+        const bool plain = text.find('\0') == std::string::npos;
+        const qrcodegen_Mode mode = plain && qrcodegen_isNumeric(text.c_str())        ? qrcodegen_Mode_NUMERIC
+                                    : plain && qrcodegen_isAlphanumeric(text.c_str()) ? qrcodegen_Mode_ALPHANUMERIC
+                                                                                       : qrcodegen_Mode_BYTE;
+        const size_t bytes = qrcodegen_calcSegmentBufferSize(mode, text.size());
+        if (bytes == SIZE_MAX || bytes > size_t(qrcodegen_BUFFER_LEN_MAX))
+            return false;
+        segmentData.resize(std::max<size_t>(bytes, 1));
+        if (mode == qrcodegen_Mode_NUMERIC)
+            segment = qrcodegen_makeNumeric(text.c_str(), segmentData.data());
+        else if (mode == qrcodegen_Mode_ALPHANUMERIC)
+            segment = qrcodegen_makeAlphanumeric(text.c_str(), segmentData.data());
+        else
+            segment = qrcodegen_makeBytes(reinterpret_cast<const std::uint8_t *>(text.data()), text.size(), segmentData.data());
+        segments = 1;
+    }
+    std::vector<std::uint8_t> temporary(qrcodegen_BUFFER_LEN_MAX), encoded(qrcodegen_BUFFER_LEN_MAX);
+    if (!qrcodegen_encodeSegmentsAdvanced(&segment, segments, qrcodegen_Ecc_HIGH, qrcodegen_VERSION_MIN, qrcodegen_VERSION_MAX,
+                                          qrcodegen_Mask_0, true, temporary.data(), encoded.data()))
+        return false;
+    QrMask::Code withMaskZero;
+    withMaskZero.size = qrcodegen_getSize(encoded.data());
+    withMaskZero.dark.resize(size_t(withMaskZero.size) * size_t(withMaskZero.size));
+    for (int y = 0; y < withMaskZero.size; ++y)
+        for (int x = 0; x < withMaskZero.size; ++x)
+            withMaskZero.dark[size_t(y) * size_t(withMaskZero.size) + size_t(x)] = qrcodegen_getModule(encoded.data(), x, y) ? 1 : 0;
+    code = QrMask::best(withMaskZero, QrMask::Ecc::High);
+    return true;
 }
 
 // Paints the code with its quiet zone: module i covers the pixels from
@@ -142,26 +166,24 @@ bool generateImage(const std::string &text, const std::string &file, int size, c
 {
     if (size <= 0)
         return false;
-    try {
-        const QrMask::Code code = encode(text);
-        const int modules = code.size + 2 * QuietZoneModules;
-        if (size < MinPixelsPerModule * modules) {
-            // A scanner cannot read modules narrower than two pixels.
-            log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
-                + std::to_string(MinPixelsPerModule * modules) + " pixels, the image has " + std::to_string(size));
-            return false;
-        }
-        if (std::int64_t(size) * size > MaxPixels)
-            return false; // too large to hold
-        const Pixels pixels = paint(code, size);
-        if (caption.empty() && MonoImageFile::handles(file))
-            return MonoImageFile::save(pixels, file);
-        return saveThroughGuiModule(pixels, file, caption);
-    } catch (const std::exception &e) {
-        // qrcodegen::data_too_long: the text does not fit even the largest code.
-        log(std::string("QR encoding failed: ") + e.what());
+    QrMask::Code code;
+    if (!encode(text, code)) {
+        log("QR encoding failed: the text does not fit in any QR code version");
         return false;
     }
+    const int modules = code.size + 2 * QuietZoneModules;
+    if (size < MinPixelsPerModule * modules) {
+        // A scanner cannot read modules narrower than two pixels.
+        log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
+            + std::to_string(MinPixelsPerModule * modules) + " pixels, the image has " + std::to_string(size));
+        return false;
+    }
+    if (std::int64_t(size) * size > MaxPixels)
+        return false; // too large to hold
+    const Pixels pixels = paint(code, size);
+    if (caption.empty() && MonoImageFile::handles(file))
+        return MonoImageFile::save(pixels, file);
+    return saveThroughGuiModule(pixels, file, caption);
 }
 
 void finish()

@@ -35,14 +35,14 @@ std::vector<int> alignmentPositions(int version)
 
 // The 15 format bits for the code's error-correction level and a mask: five
 // data bits, a BCH(15,5) remainder, and the fixed XOR pattern.
-int formatBits(qrcodegen::QrCode::Ecc ecc, int mask)
+int formatBits(Ecc ecc, int mask)
 {
     int level = 0;
     switch (ecc) {
-    case qrcodegen::QrCode::Ecc::LOW: level = 1; break;
-    case qrcodegen::QrCode::Ecc::MEDIUM: level = 0; break;
-    case qrcodegen::QrCode::Ecc::QUARTILE: level = 3; break;
-    case qrcodegen::QrCode::Ecc::HIGH: level = 2; break;
+    case Ecc::Low: level = 1; break;
+    case Ecc::Medium: level = 0; break;
+    case Ecc::Quartile: level = 3; break;
+    case Ecc::High: level = 2; break;
     }
     const int data = level << 3 | mask;
     int remainder = data;
@@ -283,13 +283,11 @@ std::vector<std::uint8_t> functionModules(int version)
     return function;
 }
 
-Code best(const qrcodegen::QrCode &code)
+Code best(const Code &code, Ecc ecc)
 {
-    const int size = code.getSize();
+    const int size = code.size;
     const size_t n = size_t(size);
-    const std::vector<std::uint8_t> function = functionModules(code.getVersion());
-    // The code without its mask (function modules as they are), and what
-    // each mask inverts, as rows and as columns.
+    const std::vector<std::uint8_t> function = functionModules((size - 17) / 4);
     // Every mask repeats every 6 columns and 12 rows.
     std::uint8_t masksByPlace[12][6];
     for (int y = 0; y < 12; ++y)
@@ -300,7 +298,7 @@ Code best(const qrcodegen::QrCode &code)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const unsigned masks = function[size_t(y) * n + size_t(x)] ? 0 : masksByPlace[y % 12][x % 6];
-            const std::uint64_t dark = (code.getModule(x, y) ? 1 : 0) ^ ((masks >> code.getMask()) & 1);
+            const std::uint64_t dark = (code.dark[size_t(y) * n + size_t(x)] ? 1 : 0) ^ ((masks >> code.mask) & 1);
             plainRows[size_t(y)].w[size_t(x / 64)] |= dark << (x % 64);
             plainColumns[size_t(x)].w[size_t(y / 64)] |= dark << (y % 64);
             for (size_t mask = 0; mask < 8; ++mask) {
@@ -316,7 +314,7 @@ Code best(const qrcodegen::QrCode &code)
             rows[i] = plainRows[i] ^ maskRows[i][size_t(mask)];
             columns[i] = plainColumns[i] ^ maskColumns[i][size_t(mask)];
         }
-        const int bits = formatBits(code.getErrorCorrectionLevel(), mask);
+        const int bits = formatBits(ecc, mask);
         forEachFormatModule(size, [&](int x, int y, int bit) {
             const bool dark = (bits >> bit) & 1;
             rows[size_t(y)].put(x, dark);

@@ -1,8 +1,10 @@
 // The QR tool's mask choice against qrcodegen's own: the tool makes a code
 // with a fixed mask and picks the mask itself; the result must be the code
-// the encoder makes when it picks (same mask, every module the same).
+// the encoder makes when it picks (every module the same, so the mask too).
 
 #include "QrMask.h"
+
+#include <qrcodegen.h>
 
 #include <QtTest>
 
@@ -11,14 +13,34 @@
 
 namespace {
 
-using qrcodegen::QrCode;
-using qrcodegen::QrSegment;
-
-QrCode withMask(const std::string &text, int mask, int version = 0)
+// The encoder's code for text (one segment of the mode the text encoder
+// picks), with mask (qrcodegen_Mask_AUTO: the encoder picks), at version
+// (0: the encoder picks).
+QrMask::Code encoded(const std::string &text, qrcodegen_Mask mask, int version = 0)
 {
-    const std::vector<QrSegment> segments = QrSegment::makeSegments(text.c_str());
-    return version ? QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, version, version, mask)
-                   : QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, QrCode::MIN_VERSION, QrCode::MAX_VERSION, mask);
+    std::vector<std::uint8_t> temporary(qrcodegen_BUFFER_LEN_MAX), code(qrcodegen_BUFFER_LEN_MAX);
+    const int low = version ? version : qrcodegen_VERSION_MIN, high = version ? version : qrcodegen_VERSION_MAX;
+    bool done = false;
+    if (mask == qrcodegen_Mask_AUTO) {
+        done = qrcodegen_encodeText(text.c_str(), temporary.data(), code.data(), qrcodegen_Ecc_HIGH, low, high, mask, true);
+    } else {
+        std::vector<std::uint8_t> data(qrcodegen_BUFFER_LEN_MAX);
+        const qrcodegen_Segment segment = qrcodegen_isNumeric(text.c_str())
+                                              ? qrcodegen_makeNumeric(text.c_str(), data.data())
+                                          : qrcodegen_isAlphanumeric(text.c_str())
+                                              ? qrcodegen_makeAlphanumeric(text.c_str(), data.data())
+                                              : qrcodegen_makeBytes(reinterpret_cast<const std::uint8_t *>(text.data()), text.size(), data.data());
+        done = qrcodegen_encodeSegmentsAdvanced(&segment, 1, qrcodegen_Ecc_HIGH, low, high, mask, true, temporary.data(), code.data());
+    }
+    QrMask::Code result;
+    if (!done)
+        return result;
+    result.size = qrcodegen_getSize(code.data());
+    result.mask = mask;
+    for (int y = 0; y < result.size; ++y)
+        for (int x = 0; x < result.size; ++x)
+            result.dark.push_back(qrcodegen_getModule(code.data(), x, y) ? 1 : 0);
+    return result;
 }
 
 // Text of one kind: the encoder picks numeric, alphanumeric or byte segments.
@@ -52,15 +74,17 @@ private slots:
     {
         for (int version = 1; version <= 40; ++version) {
             const std::vector<std::uint8_t> function = QrMask::functionModules(version);
-            const QrCode first = withMask("1", 0, version);
-            const int size = first.getSize();
+            const QrMask::Code first = encoded("1", qrcodegen_Mask_0, version);
+            const int size = first.size;
+            QCOMPARE(size, version * 4 + 17);
             QCOMPARE(int(function.size()), size * size);
             for (int mask = 1; mask < 8; ++mask) {
-                const QrCode other = withMask("1", mask, version);
+                const QrMask::Code other = encoded("1", qrcodegen_Mask(mask), version);
                 for (int y = 0; y < size; ++y) {
                     for (int x = 0; x < size; ++x) {
-                        const bool differs = first.getModule(x, y) != other.getModule(x, y);
-                        if (function[size_t(y * size + x)]) {
+                        const size_t i = size_t(y * size + x);
+                        const bool differs = first.dark[i] != other.dark[i];
+                        if (function[i]) {
                             if (x != 8 && y != 8 && differs)
                                 QFAIL(qPrintable(QString("version %1: function module (%2, %3) changes with the mask").arg(version).arg(x).arg(y)));
                         } else {
@@ -104,14 +128,12 @@ private slots:
         }
         QSet<int> masksSeen;
         for (const std::string &t : texts) {
-            const QrCode expected = QrCode::encodeText(t.c_str(), QrCode::Ecc::HIGH);
+            const QrMask::Code expected = encoded(t, qrcodegen_Mask_AUTO);
+            QVERIFY(expected.size > 0);
             // Starting from any fixed mask gives the same choice.
-            const QrMask::Code chosen = QrMask::best(withMask(t, int(t.size() % 8)));
-            QCOMPARE(chosen.mask, expected.getMask());
-            QCOMPARE(chosen.size, expected.getSize());
-            for (int y = 0; y < chosen.size; ++y)
-                for (int x = 0; x < chosen.size; ++x)
-                    QCOMPARE(chosen.dark[size_t(y * chosen.size + x)] != 0, expected.getModule(x, y));
+            const QrMask::Code chosen = QrMask::best(encoded(t, qrcodegen_Mask(t.size() % 8)), QrMask::Ecc::High);
+            QCOMPARE(chosen.size, expected.size);
+            QVERIFY2(chosen.dark == expected.dark, t.c_str());
             masksSeen.insert(chosen.mask);
         }
         if (kind != "link")
