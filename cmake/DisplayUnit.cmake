@@ -24,6 +24,7 @@ function(du_test name)
   cmake_parse_arguments(A "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
+  du_tsan_qt_sync(${name})
   # No precompiled header: a test is one or two files, and building the
   # header would cost more than it saves.
   if(A_GUI)
@@ -49,5 +50,15 @@ function(du_test name)
   endif()
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+endfunction()
+
+# du_tsan_qt_sync(TARGET): in the ThreadSanitizer build, a program gets the
+# definitions that tell ThreadSanitizer about Qt's locks and event hand-offs
+# (tests/support/TsanQtSync.cpp); elsewhere nothing.
+function(du_tsan_qt_sync target)
+  if(DU_TSAN)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TsanQtSync.cpp)
+    target_link_libraries(${target} PRIVATE Qt5::Core ${CMAKE_DL_LIBS})
   endif()
 endfunction()

@@ -2,11 +2,14 @@
 // development root to the first frame of its first screen, and again on the
 // same root (a later start: settings, database and the compiled-QML cache in
 // place), against a bare Qt Quick window started the same way (same
-// platform, same environment) in the same run. Prints the medians, both
-// ratios and app's resident memory once its first frame is shown.
+// platform, same environment) in the same run. Measured twice: on the
+// "offscreen" platform with Qt Quick's software renderer (as the tests and a
+// development root run), and on an X server of its own (Xvfb) with OpenGL
+// (Mesa's software rasteriser), as the brewer's screen draws. Prints, for
+// each, the medians, both ratios and the resident memory of app and of the
+// bare window once their first frame is shown.
 //
-//   bench_startup [runs]      (default 5; QT_QPA_PLATFORM is passed on,
-//                              "offscreen" with the software renderer when unset)
+//   bench_startup [runs]      (default 5)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,7 +62,15 @@ qint64 residentKiB(qint64 pid)
     return -1;
 }
 
-QProcessEnvironment environmentFor(const QString &root)
+// Where the programs draw.
+struct Setup {
+    const char *name;
+    QString platform; // QT_QPA_PLATFORM
+    QString display;  // DISPLAY, for xcb
+    bool software;    // Qt Quick's software renderer instead of OpenGL
+};
+
+QProcessEnvironment environmentFor(const QString &root, const Setup &setup)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY_UNIT_ROOT"), root);
@@ -67,13 +78,58 @@ QProcessEnvironment environmentFor(const QString &root)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/root/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/root/.cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run/user"));
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), setup.platform);
+    if (setup.software)
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    }
+    else
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    if (!setup.display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), setup.display);
     env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("qtvirtualkeyboard"));
     return env;
 }
+
+// An X server of the bench's own on a free display, with GLX (Mesa).
+class XServer
+{
+public:
+    bool start()
+    {
+        m_process.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server picks a free display and writes its number.
+        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "+extension", "GLX"});
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return false;
+        QByteArray number;
+        QElapsedTimer timer;
+        timer.start();
+        while (!number.contains('\n') && timer.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            number += m_process.readAllStandardOutput();
+        }
+        if (!number.contains('\n'))
+            return false;
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        return true;
+    }
+    QString display() const { return m_display; }
+    ~XServer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished();
+            }
+        }
+    }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
 
 struct Sample {
     double ms = -1;
@@ -82,7 +138,7 @@ struct Sample {
 
 // Starts a program on root and waits for its first-frame line, which `app`
 // writes to the root's system log and the reference to its output.
-Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root)
+Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup)
 {
     for (const char *sub : {"/var/tmp", "/var/log", "/etc/quelm", "/run/user", "/root"})
         QDir().mkpath(root + QLatin1String(sub));
@@ -92,7 +148,7 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     QFile::remove(root + QStringLiteral("/var/log/messages"));
 
     QProcess process;
-    process.setProcessEnvironment(environmentFor(root));
+    process.setProcessEnvironment(environmentFor(root, setup));
     process.setWorkingDirectory(root);
     process.setProcessChannelMode(lineInSystemLog ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
     if (lineInSystemLog)
@@ -129,6 +185,54 @@ double median(QVector<double> v)
     return v.isEmpty() ? -1 : v[v.size() / 2];
 }
 
+struct Result {
+    double first = -1, later = -1, bare = -1;
+    double appMiB = -1, bareMiB = -1;
+};
+
+// The interleaved runs of one setup; false when a run did not reach its
+// first frame.
+bool runSetup(const Setup &setup, int runs, Result &result)
+{
+    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss;
+    for (int i = 0; i < runs; ++i) {
+        // Interleaved, so drifts of the machine hit both alike. The app
+        // starts twice on its root: the first start of a new unit (no
+        // settings, database or compiled-QML cache yet), then a later one,
+        // as every start after the first finds the root.
+        QTemporaryDir bareRoot, appRoot;
+        const Sample bare = measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, false, bareRoot.path(), setup);
+        const Sample app = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path(), setup);
+        const Sample later = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path(), setup);
+        if (bare.ms < 0 || app.ms < 0 || later.ms < 0) {
+            std::fprintf(stderr, "bench_startup: %s run %d did not reach its first frame\n", setup.name, i + 1);
+            return false;
+        }
+        bareMs << bare.ms;
+        appMs << app.ms;
+        appLaterMs << later.ms;
+        appRss << later.rssKiB;
+        bareRss << bare.rssKiB;
+    }
+    result.first = median(appMs);
+    result.later = median(appLaterMs);
+    result.bare = median(bareMs);
+    result.appMiB = median(appRss) / 1024.0;
+    result.bareMiB = median(bareRss) / 1024.0;
+    return true;
+}
+
+void print(const Setup &setup, const Result &r, int runs)
+{
+    std::printf("%s (medians of %d):\n", setup.name, runs);
+    std::printf("  app first start to first frame: %.1f ms\n", r.first);
+    std::printf("  app later start to first frame: %.1f ms\n", r.later);
+    std::printf("  bare Qt Quick window:           %.1f ms\n", r.bare);
+    std::printf("  resident memory at the first frame: app %.1f MiB, bare window %.1f MiB\n", r.appMiB, r.bareMiB);
+    std::printf("  ratio first start / bare window: %.2f\n", r.first / r.bare);
+    std::printf("  ratio later start / bare window: %.2f\n", r.later / r.bare);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,32 +242,22 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
-    QVector<double> appMs, appLaterMs, bareMs;
-    QVector<double> rss;
-    for (int i = 0; i < runs; ++i) {
-        // Interleaved, so drifts of the machine hit both alike. The app
-        // starts twice on its root: the first start of a new unit (no
-        // settings, database or compiled-QML cache yet), then a later one,
-        // as every start after the first finds the root.
-        QTemporaryDir bareRoot, appRoot;
-        const Sample bare = measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, false, bareRoot.path());
-        const Sample app = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path());
-        const Sample later = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path());
-        if (bare.ms < 0 || app.ms < 0 || later.ms < 0) {
-            std::fprintf(stderr, "bench_startup: run %d did not reach its first frame\n", i + 1);
-            return 1;
-        }
-        bareMs << bare.ms;
-        appMs << app.ms;
-        appLaterMs << later.ms;
-        rss << later.rssKiB;
+
+    const Setup offscreen{"offscreen, software renderer", QStringLiteral("offscreen"), QString(), true};
+    Result offscreenResult;
+    if (!runSetup(offscreen, runs, offscreenResult))
+        return 1;
+    print(offscreen, offscreenResult, runs);
+
+    XServer x;
+    if (!x.start()) {
+        std::printf("Xvfb (Debian package xvfb) could not be started: no OpenGL figures\n");
+        return 0;
     }
-    const double a = median(appMs), l = median(appLaterMs), b = median(bareMs);
-    std::printf("app first start to first frame: %.1f ms (median of %d)\n", a, runs);
-    std::printf("app later start to first frame: %.1f ms (median of %d)\n", l, runs);
-    std::printf("bare Qt Quick window:           %.1f ms (median of %d)\n", b, runs);
-    std::printf("app resident memory after start: %.1f MiB\n", median(rss) / 1024.0);
-    std::printf("ratio first start / bare window: %.2f\n", a / b);
-    std::printf("ratio later start / bare window: %.2f\n", l / b);
+    const Setup xvfb{"Xvfb, OpenGL", QStringLiteral("xcb"), x.display(), false};
+    Result xvfbResult;
+    if (!runSetup(xvfb, runs, xvfbResult))
+        return 1;
+    print(xvfb, xvfbResult, runs);
     return 0;
 }

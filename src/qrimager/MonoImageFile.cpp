@@ -43,11 +43,33 @@ void packRow(Bytes &out, const QrImage::Pixels &pixels, int y, int rowBytes)
 {
     const size_t start = out.size();
     out.append(size_t(rowBytes), '\0');
+    char *packed = &out[start];
     const std::uint8_t *row = pixels.black.data() + size_t(y) * size_t(pixels.size);
-    for (int x = 0; x < pixels.size; ++x) {
-        if (!row[x])
-            out[start + size_t(x / 8)] = char(std::uint8_t(out[start + size_t(x / 8)]) | (0x80 >> (x % 8)));
+    for (int x = 0; x < pixels.size; x += 8) {
+        unsigned byte = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            byte = (byte << 1) | (x + bit < pixels.size && !row[x + bit] ? 1u : 0u);
+        packed[x / 8] = char(byte);
     }
+}
+
+// The rows as one zlib stream. The fastest level and a small window: rows
+// of a QR image repeat a few rows apart, and the compressor's set-up of its
+// default 32 KiB window and hash tables cost more than the image itself.
+bool deflateRows(const Bytes &raw, Bytes &compressed)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 13, 4, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    compressed.assign(size_t(deflateBound(&stream, uLong(raw.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw.data()));
+    stream.avail_in = uInt(raw.size());
+    stream.next_out = reinterpret_cast<Bytef *>(&compressed[0]);
+    stream.avail_out = uInt(compressed.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    compressed.resize(size_t(stream.total_out));
+    deflateEnd(&stream);
+    return done;
 }
 
 // The PNG image, or empty when the pixels could not be compressed.
@@ -61,13 +83,9 @@ Bytes png(const QrImage::Pixels &pixels)
         packRow(raw, pixels, y, (n + 7) / 8);
     }
     // The image data is one zlib stream of all rows.
-    uLongf compressedSize = compressBound(uLong(raw.size()));
-    Bytes compressed(size_t(compressedSize), '\0');
-    if (compress2(reinterpret_cast<Bytef *>(&compressed[0]), &compressedSize, reinterpret_cast<const Bytef *>(raw.data()),
-                  uLong(raw.size()), Z_DEFAULT_COMPRESSION)
-        != Z_OK)
+    Bytes compressed;
+    if (!deflateRows(raw, compressed))
         return Bytes();
-    compressed.resize(size_t(compressedSize));
 
     Bytes header;
     putBigEndian32(header, std::uint32_t(n));

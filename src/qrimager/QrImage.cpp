@@ -1,8 +1,9 @@
 #include "QrImage.h"
 
 #include "MonoImageFile.h"
+#include "QrMask.h"
 
-#include <qrcodegen.hpp>
+#include <qrcodegen.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace QrImage {
@@ -21,28 +21,61 @@ constexpr int QuietZoneModules = 4;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28; // as much as QImage allocates
 constexpr int MinPixelsPerModule = 2;
 
-// Text without a zero byte goes through the text encoder, which picks the
-// segment mode; text with one is a single byte segment of all its bytes (the
-// text encoder would stop at the zero).
-qrcodegen::QrCode encode(const std::string &text)
+// Encodes the text as qrcodegen's text encoder does (one segment: numeric,
+// alphanumeric or bytes, whichever holds it; a text with a zero byte, which
+// the text encoder would stop at, is one byte segment of all its bytes),
+// error correction HIGH, the version picked by the encoder. The mask is
+// chosen by QrMask by the encoder's own rule, which takes a small part of
+// the encoder's time for it: the encoder makes the code with mask 0 and
+// QrMask gives the code with the mask the encoder would have picked. False
+// when the text fits no code version.
+bool encode(const std::string &text, QrMask::Code &code)
 {
-    if (text.find('\0') == std::string::npos)
-        return qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::HIGH);
-    const std::vector<std::uint8_t> bytes(text.cbegin(), text.cend());
-    return qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::HIGH);
+    std::vector<std::uint8_t> segmentData;
+    qrcodegen_Segment segment{};
+    size_t segments = 0;
+    if (!text.empty()) {
+        const bool plain = text.find('\0') == std::string::npos;
+        const qrcodegen_Mode mode = plain && qrcodegen_isNumeric(text.c_str())        ? qrcodegen_Mode_NUMERIC
+                                    : plain && qrcodegen_isAlphanumeric(text.c_str()) ? qrcodegen_Mode_ALPHANUMERIC
+                                                                                       : qrcodegen_Mode_BYTE;
+        const size_t bytes = qrcodegen_calcSegmentBufferSize(mode, text.size());
+        if (bytes == SIZE_MAX || bytes > size_t(qrcodegen_BUFFER_LEN_MAX))
+            return false;
+        segmentData.resize(std::max<size_t>(bytes, 1));
+        if (mode == qrcodegen_Mode_NUMERIC)
+            segment = qrcodegen_makeNumeric(text.c_str(), segmentData.data());
+        else if (mode == qrcodegen_Mode_ALPHANUMERIC)
+            segment = qrcodegen_makeAlphanumeric(text.c_str(), segmentData.data());
+        else
+            segment = qrcodegen_makeBytes(reinterpret_cast<const std::uint8_t *>(text.data()), text.size(), segmentData.data());
+        segments = 1;
+    }
+    std::vector<std::uint8_t> temporary(qrcodegen_BUFFER_LEN_MAX), encoded(qrcodegen_BUFFER_LEN_MAX);
+    if (!qrcodegen_encodeSegmentsAdvanced(&segment, segments, qrcodegen_Ecc_HIGH, qrcodegen_VERSION_MIN, qrcodegen_VERSION_MAX,
+                                          qrcodegen_Mask_0, true, temporary.data(), encoded.data()))
+        return false;
+    QrMask::Code withMaskZero;
+    withMaskZero.size = qrcodegen_getSize(encoded.data());
+    withMaskZero.dark.resize(size_t(withMaskZero.size) * size_t(withMaskZero.size));
+    for (int y = 0; y < withMaskZero.size; ++y)
+        for (int x = 0; x < withMaskZero.size; ++x)
+            withMaskZero.dark[size_t(y) * size_t(withMaskZero.size) + size_t(x)] = qrcodegen_getModule(encoded.data(), x, y) ? 1 : 0;
+    code = QrMask::best(withMaskZero, QrMask::Ecc::High);
+    return true;
 }
 
 // Paints the code with its quiet zone: module i covers the pixels from
 // i * size / n to (i + 1) * size / n, so the modules tile the whole image
 // without gaps or blurred edges.
-Pixels paint(const qrcodegen::QrCode &code, int size)
+Pixels paint(const QrMask::Code &code, int size)
 {
-    const int modules = code.getSize() + 2 * QuietZoneModules;
+    const int modules = code.size + 2 * QuietZoneModules;
     // For every pixel column, the code module it shows (-1 in the quiet zone).
     std::vector<int> moduleOfPixel(static_cast<size_t>(size));
     for (int x = 0; x < size; ++x) {
         const int m = int(std::int64_t(x) * modules / size) - QuietZoneModules;
-        moduleOfPixel[size_t(x)] = m >= 0 && m < code.getSize() ? m : -1;
+        moduleOfPixel[size_t(x)] = m >= 0 && m < code.size ? m : -1;
     }
     Pixels pixels;
     pixels.size = size;
@@ -56,9 +89,10 @@ Pixels paint(const qrcodegen::QrCode &code, int size)
             std::copy(line - size, line, line);
             continue;
         }
+        const std::uint8_t *codeRow = code.dark.data() + size_t(my) * size_t(code.size);
         for (int x = 0; x < size; ++x) {
             const int mx = moduleOfPixel[size_t(x)];
-            line[x] = mx >= 0 && code.getModule(mx, my) ? 1 : 0;
+            line[x] = mx >= 0 ? codeRow[mx] : 0;
         }
     }
     return pixels;
@@ -132,26 +166,24 @@ bool generateImage(const std::string &text, const std::string &file, int size, c
 {
     if (size <= 0)
         return false;
-    try {
-        const qrcodegen::QrCode code = encode(text);
-        const int modules = code.getSize() + 2 * QuietZoneModules;
-        if (size < MinPixelsPerModule * modules) {
-            // A scanner cannot read modules narrower than two pixels.
-            log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
-                + std::to_string(MinPixelsPerModule * modules) + " pixels, the image has " + std::to_string(size));
-            return false;
-        }
-        if (std::int64_t(size) * size > MaxPixels)
-            return false; // too large to hold
-        const Pixels pixels = paint(code, size);
-        if (caption.empty() && MonoImageFile::handles(file))
-            return MonoImageFile::save(pixels, file);
-        return saveThroughGuiModule(pixels, file, caption);
-    } catch (const std::exception &e) {
-        // qrcodegen::data_too_long: the text does not fit even the largest code.
-        log(std::string("QR encoding failed: ") + e.what());
+    QrMask::Code code;
+    if (!encode(text, code)) {
+        log("QR encoding failed: the text does not fit in any QR code version");
         return false;
     }
+    const int modules = code.size + 2 * QuietZoneModules;
+    if (size < MinPixelsPerModule * modules) {
+        // A scanner cannot read modules narrower than two pixels.
+        log("QR code of " + std::to_string(modules) + " modules (with its quiet zone) needs at least "
+            + std::to_string(MinPixelsPerModule * modules) + " pixels, the image has " + std::to_string(size));
+        return false;
+    }
+    if (std::int64_t(size) * size > MaxPixels)
+        return false; // too large to hold
+    const Pixels pixels = paint(code, size);
+    if (caption.empty() && MonoImageFile::handles(file))
+        return MonoImageFile::save(pixels, file);
+    return saveThroughGuiModule(pixels, file, caption);
 }
 
 void finish()

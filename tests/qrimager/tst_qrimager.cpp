@@ -180,7 +180,7 @@ private slots:
         QVERIFY(ldd.waitForFinished(30000));
         QCOMPARE(ldd.exitCode(), 0);
         const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-        QVERIFY2(libraries.contains("libz.so"), qPrintable(libraries)); // the list is the real one
+        QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries)); // the list is the real one
         QVERIFY2(!libraries.contains("libQt", Qt::CaseInsensitive), qPrintable(libraries));
     }
 

@@ -120,7 +120,13 @@ EventLog_c::EventLog_c(QObject *parent)
 
 // The connections and their prepared statements belong to the SQL plug-in,
 // which is gone by the time globals are destroyed: leave them to the process.
-EventLog_c::~EventLog_c() = default;
+// The list of them is let go under the lock the threads' connections take
+// when they drop out of it.
+EventLog_c::~EventLog_c()
+{
+    QMutexLocker lock(logMutexGet());
+    QVector<Connection *>().swap(m_connections);
+}
 
 QString EventLog_c::dataBaseNameWExt() const
 {

@@ -15,12 +15,15 @@
 #include <QLocale>
 #include <QTimerEvent>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
 // The link has been set up once since the port opened (cleared by closeLink).
-bool DispLinkDataInitialized = false;
+// Shared by every link object, and a second one may run on another thread
+// (the tests make one): atomic.
+std::atomic<bool> DispLinkDataInitialized{false};
 // What the board's asset items said; they only decide which lines are logged.
 bool DispLink_AssetDataProductIDCompatible = false;
 bool DispLink_AssetDataProtocolCompatible = false;

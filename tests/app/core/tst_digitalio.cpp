@@ -1,6 +1,7 @@
 #include "Digital_IO.h"
 #include "GPIO.h"
 #include "TestRoot.h"
+#include "ThreadSignalSpy.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,12 +231,13 @@ private slots:
         poller.start();
         QObject pollContext;
         pollContext.moveToThread(&poller);
-        QSignalSpy high(io, &Digital_IO_c::sig_InputHigh);
+        // Emitted on the polling thread: the spy takes it queued, in this one.
+        ThreadSignalSpy high(io, SIGNAL(sig_InputHigh(ushort)));
         setLine(Digital_IO_c::DIG_ID_ADA_OK, '1');
         for (int i = 0; i < 3; ++i)
             QMetaObject::invokeMethod(&pollContext, [io] { io->update(); }, Qt::BlockingQueuedConnection);
         QVERIFY(io->value(Digital_IO_c::DIG_ID_ADA_OK));
-        QCOMPARE(high.count(), 1);
+        QTRY_COMPARE(high.count(), 1);
         poller.quit();
         poller.wait();
     }

@@ -1,5 +1,6 @@
 // The watchdog timer's modes, with short time-outs.
 #include "TestRoot.h"
+#include "ThreadSignalSpy.h"
 #include "WatchDog.h"
 
 #include <QSignalSpy>
@@ -94,9 +95,10 @@ private slots:
         QThread thread;
         owner.moveToThread(&thread);
         thread.start();
-        QSignalSpy reset(wd, &WatchDog_c::sig_Reset);
+        // Emitted in the owner's thread: the spy takes it queued, in this one.
+        ThreadSignalSpy reset(wd, SIGNAL(sig_Reset()));
         QMetaObject::invokeMethod(wd, "serviceWD", Qt::QueuedConnection);
-        QVERIFY(reset.wait(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, 1000);
         thread.quit();
         thread.wait();
     }

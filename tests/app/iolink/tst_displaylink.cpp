@@ -23,10 +23,14 @@ namespace {
 QMutex tapMutex;
 QVector<BoardFrame> tapped;
 
+// A copy of its own: a shared one would be read here while the link thread
+// appends to the list.
 QVector<BoardFrame> tappedFrames()
 {
     QMutexLocker lock(&tapMutex);
-    return tapped;
+    QVector<BoardFrame> copy = tapped;
+    copy.detach();
+    return copy;
 }
 
 void clearTapped()
