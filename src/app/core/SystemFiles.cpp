@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -204,7 +205,12 @@ void SystemFiles_c::cleanUpTempFiles(const QString &folder)
     const QDir dir(folder);
     if (!dir.exists())
         return;
-    const QStringList temporary = AppPaths_c::fileNames(folder, {QStringLiteral("*.ini.*"), QStringLiteral("*.dat.*")});
+    QStringList temporary = AppPaths_c::fileNames(folder, {QStringLiteral("*.ini.*"), QStringLiteral("*.dat.*")});
+    // A damaged store's copy ("<file>.corrupt") is kept for the operator,
+    // not a temporary file.
+    temporary.erase(std::remove_if(temporary.begin(), temporary.end(),
+                                   [](const QString &name) { return name.endsWith(QLatin1String(".corrupt")); }),
+                    temporary.end());
     if (!temporary.isEmpty())
         qDebug().noquote() << "cleanUpTempFiles - " << dir.absolutePath();
     for (const QString &name : temporary) {

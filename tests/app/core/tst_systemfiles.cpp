@@ -210,7 +210,7 @@ private slots:
         const QString deep = "/opt/Quelm/nvm/settings/machine/";
         for (const QString &f : QStringList{deep + "recipes.ini.Xq71Pz", deep + "counts.DAT.a1", "/opt/Quelm/nvm/top.ini.tmp",
                                  deep + "recipes.ini", deep + "counts.dat", deep + "notes.txt.ini",
-                                 deep + ".hidden.ini.x", "/opt/Quelm/nvm/.cache/x.ini.1"})
+                                 deep + ".hidden.ini.x", "/opt/Quelm/nvm/.cache/x.ini.1", deep + "recipes.ini.corrupt"})
             QVERIFY(TestRoot::writeFile(f, "x"));
         // A link back up the tree must not make the walk endless.
         QCOMPARE(::symlink("../..", QFile::encodeName(N + "settings/machine/up").constData()), 0);
@@ -226,7 +226,8 @@ private slots:
         }
         left.sort();
         QCOMPARE(left, (QStringList{".cache/x.ini.1", "settings/machine/.hidden.ini.x", "settings/machine/counts.dat",
-                                    "settings/machine/notes.txt.ini", "settings/machine/recipes.ini"}));
+                                    "settings/machine/notes.txt.ini", "settings/machine/recipes.ini",
+                                    "settings/machine/recipes.ini.corrupt"}));
         const QByteArray errors = errorLogText();
         QCOMPARE(errors.count("cleanUpTempFiles - Removing:  "), 3);
         QVERIFY(errors.contains(" - ERROR - cleanUpTempFiles - Removing:  " + QFile::encodeName(N) + "settings/machine/recipes.ini.Xq71Pz\n"));

@@ -8,6 +8,7 @@
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
+#include "SystemFiles.h"
 #include "Threads.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
     const QDateTime base(QDate(2024, 3, 5), QTime(0, 0));
     DateTime.setClock([&] { return base.addSecs(60 * (firstMinute + logged)); });
     QDir().mkpath(AppPaths.databaseWorkingGet(false));
+    // As the program's start does: a kill can leave the settings file's
+    // lock file empty, which Qt takes as held for 30 s.
+    SystemFiles_c::cleanUpTempFiles(AppPaths.nvmRootFolder());
 
     auto &s = DrinkMetrics.services();
     s.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {

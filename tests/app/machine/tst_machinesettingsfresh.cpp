@@ -139,9 +139,9 @@ private slots:
         QVERIFY(bothArrows("readyDelta"));
 
         click("tab_" + QString::number(tabIndex("Bean Hopper")));
-        for (const QString &hopper : {"left", "center", "right"}) {
-            QCOMPARE(text(hopper + "ThresholdText"), QString("500"));
-            QVERIFY(bothArrows(hopper + "Threshold"));
+        for (const char *hopper : {"left", "center", "right"}) {
+            QCOMPARE(text(QString(hopper) + "ThresholdText"), QString("500"));
+            QVERIFY(bothArrows(QString(hopper) + "Threshold"));
         }
 
         click("tab_" + QString::number(tabIndex("Grounds Bin")));
