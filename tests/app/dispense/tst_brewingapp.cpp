@@ -5,8 +5,7 @@
 // pace; the brewing screen follows it to "Beverage Complete...", the enjoy
 // screen (on by default) closes 6.5 s later on the main screen; the drink
 // is in the statistics database once (read with the sqlite3 tool).
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QtTest>
 
@@ -21,13 +20,10 @@ private slots:
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         BoardSimulator sim;
         sim.setBrewStepMs(100); // the cycle's 30 steps in 3 s
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
+        QVERIFY(startBesideBoard(du, sim));
 
         // A machine ready to brew.
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
 
         // The grid's first tile, the Medium size, START.

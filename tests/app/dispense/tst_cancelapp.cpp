@@ -4,8 +4,7 @@
 // while the board brews the coffee or pumps the hot water. The cancel is
 // the beverage's record: the "Dispense Cancel" row of the event log, and no
 // drink in the statistics (both read with the sqlite3 tool).
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +43,8 @@ private slots:
         BoardSimulator sim;
         sim.setBrewStepMs(stepMs);
         sim.setAnswerTotals(true);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
 
         // The recipe's tile, its smallest size, START.

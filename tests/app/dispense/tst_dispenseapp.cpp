@@ -3,8 +3,7 @@
 // recipe library to the sequencer, the board receives the recipe elements
 // and the start 7503, accepts it, and the drink is recorded once in the
 // statistics database and the event log (both read with the sqlite3 tool).
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -20,9 +19,7 @@ private slots:
         QVERIFY(du.prepare());
         BoardSimulator sim;
         sim.setBrewStepMs(20);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
+        QVERIFY(startBesideBoard(du, sim));
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
 
         // The shipped house blend, smallest size.

@@ -4,8 +4,7 @@
 // stays ready to offer the next one, because the shipped grounds-bin
 // threshold counts a real bin's worth of grounds (a missing one would count
 // the bin full after the first drink).
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -32,8 +31,7 @@ private slots:
         QVERIFY(started);
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
         // A machine ready to brew, as the screens need it to offer a drink.
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(readyToBrew(du, sim));
 
         const QString drinks = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
         for (int n = 1; n <= 20; ++n) {

@@ -3,8 +3,7 @@
 // of the main screen's grid, a size and START are touched through the
 // debug console ("view tap"), and the board receives the recipe elements
 // and the start 7503.
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -19,14 +18,11 @@ private slots:
         AppProcess du;
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         BoardSimulator sim;
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
+        QVERIFY(startBesideBoard(du, sim));
 
         // A machine ready to brew; the first beverage of the shipped library
         // (House Blend, sizes Small to Extra Large) offered.
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(readyToBrew(du, sim));
         // The customer's touch on the first tile of the grid; the grid takes
         // touches once the main screen has seen the ready machine.
         QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN"), du.screenLines().constData());

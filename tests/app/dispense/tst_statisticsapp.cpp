@@ -4,8 +4,7 @@
 // count on the Cup Count tab; the console's report export writes the drink
 // log with the recipe's name (read with Python's csv module); the Daily
 // Totals export's size rows carry the operator's cup labels.
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -67,9 +66,7 @@ private slots:
 
         BoardSimulator sim;
         sim.setBrewStepMs(20);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
+        QVERIFY(startBesideBoard(du, sim));
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
 
         // Two small House Blends, one after the other.

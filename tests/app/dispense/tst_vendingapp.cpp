@@ -5,8 +5,7 @@
 // the reader's values; a customer pays by card and brews by touch through
 // the debug console ("view tap"), twice in a row, and after a declined sale
 // the next order is asked for payment again.
-#include "AppProcess.h"
-#include "BoardSimulator.h"
+#include "AppBesideBoard.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -68,9 +67,7 @@ private slots:
         BoardSimulator sim;
         sim.setCardReader(true);
         sim.setCardReaderMode(BoardSimulator::CARD_MODE_DISABLED);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
+        QVERIFY(startBesideBoard(du, sim));
 
         // Configured once the machine model has the board, mode mirrored,
         // reader values asked for and received.
@@ -98,11 +95,8 @@ private slots:
         sim.setCardReader(true);
         sim.setCardOutcome(BoardSimulator::CARD_APPROVED, 300);
         sim.setBrewStepMs(100);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setPeriodicInterval(1000);
-        QVERIFY(du.start());
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY"));
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
 
         for (int sale = 1; sale <= 2; ++sale) {
