@@ -7,6 +7,8 @@
 //
 //   bench_idle [seconds]      (default 30; QT_QPA_PLATFORM is passed on,
 //                              "offscreen" with the software renderer when unset)
+#include "BareWindow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,29 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-int runBare(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    QQuickView view;
-    const QString qml = QDir::temp().filePath(QStringLiteral("bench_idle_bare_%1.qml").arg(QCoreApplication::applicationPid()));
-    QFile f(qml);
-    f.open(QIODevice::WriteOnly);
-    f.write("import QtQuick 2.12\nRectangle { width: 1280; height: 800; color: \"#1a1a1a\" }\n");
-    f.close();
-    view.setSource(QUrl::fromLocalFile(qml));
-    QFile::remove(qml);
-    view.show();
-    std::printf("First frame shown\n");
-    std::fflush(stdout);
-    return app.exec();
-}
-
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // utime + stime of /proc/.../stat, in clock ticks (fields 14 and 15).
 qint64 cpuTicks(const QString &statPath)
@@ -125,7 +104,7 @@ void stop(QProcess &p)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBare(argc, argv);
+        return runBareWindow(argc, argv, false);
 
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 30;

@@ -10,6 +10,8 @@
 // bare window once their first frame is shown.
 //
 //   bench_startup [runs]      (default 5)
+#include "BareWindow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,34 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-// The reference: a bare window with one full-screen rectangle.
-int runBare(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    QQuickView view;
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    const QString qml = QDir::temp().filePath(QStringLiteral("bench_startup_bare_%1.qml").arg(QCoreApplication::applicationPid()));
-    QFile f(qml);
-    f.open(QIODevice::WriteOnly);
-    f.write("import QtQuick 2.12\nRectangle { width: 1280; height: 800; color: \"#1a1a1a\" }\n");
-    f.close();
-    view.setSource(QUrl::fromLocalFile(qml));
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [&]() {
-        std::printf("First frame shown\n");
-        std::fflush(stdout);
-        QFile::remove(qml);
-        app.quit();
-    });
-    view.show();
-    return app.exec();
-}
-
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 qint64 residentKiB(qint64 pid)
 {
@@ -238,7 +212,7 @@ void print(const Setup &setup, const Result &r, int runs)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBare(argc, argv);
+        return runBareWindow(argc, argv, true);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;

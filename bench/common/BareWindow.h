@@ -1,0 +1,48 @@
+#pragma once
+
+// What the benchmarks that start the display program share: the bare Qt Quick
+// window they measure it against (one full-screen rectangle, started as the
+// same program with "--bare"), and a whole-file read for /proc figures.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+// Prints "First frame shown" at its first frame, then quits there (a
+// start-up measure) or stays (an idle measure).
+inline int runBareWindow(int argc, char **argv, bool quitAtFirstFrame)
+{
+    QGuiApplication app(argc, argv);
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    const QString qml = QDir::temp().filePath(QStringLiteral("bench_bare_%1.qml").arg(QCoreApplication::applicationPid()));
+    QFile f(qml);
+    f.open(QIODevice::WriteOnly);
+    f.write("import QtQuick 2.12\nRectangle { width: 1280; height: 800; color: \"#1a1a1a\" }\n");
+    f.close();
+    view.setSource(QUrl::fromLocalFile(qml));
+    QFile::remove(qml);
+    bool shown = false;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [&]() {
+        if (shown)
+            return;
+        shown = true;
+        std::printf("First frame shown\n");
+        std::fflush(stdout);
+        if (quitAtFirstFrame)
+            app.quit();
+    });
+    view.show();
+    return app.exec();
+}
+
+inline QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
