@@ -257,5 +257,10 @@ void update_GUI_interface::exitUpdaterApplication()
         CommandRunner::run(QStringLiteral("umount"), {PlatformRoot::path(m_usbMountpoint)});
         USB_Manager_c::removeMountFolder(m_usbMountpoint, "strCommandRMDir: ");
     }
+    // The worker's thread ends with the program's event loop, not after it:
+    // what the thread keeps of its own (the crypto library's per-thread
+    // state) is freed while the program still runs.
+    if (m_thread)
+        m_thread->quit();
     QCoreApplication::quit();
 }
