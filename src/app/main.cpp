@@ -3,6 +3,8 @@
 // service's init() may use only services initialised before it), shows the
 // root QML view and runs the event loop.
 
+#include "Accessibility.h"
+#include "AccessibilityWorker.h"
 #include "AppPaths.h"
 #include "AutoBrew.h"
 #include "BeverageManager.h"
@@ -553,6 +555,10 @@ void initServices()
         return drink;
     });
     Vending.init();
+    // The accessibility service follows the recipes, the customisation
+    // store, the card reader and the language from here on; its init() is
+    // not called, so it keeps its constructed state (no settings, no voice).
+    Accessibility.connectServices(AccessibilityWorker);
 }
 
 // Step 23: the power-up machine event to the I/O board. Queued to the link

@@ -62,3 +62,106 @@ inline bool has(const QString &path, const QString &key) { return read(path).con
 inline QStringList list(const QString &raw) { return raw.split(QStringLiteral(", ")); }
 
 } // namespace IniText
+
+// The same reading of a file that Qt's INI writer wrote without a text codec
+// (the prompt index of a voice): section and key names with their "%XX" and
+// "%UXXXX" escapes decoded, values with their backslash escapes ("\xe9",
+// "\x2122", "\n", ...) decoded, inside and outside double quotes.
+namespace IniText {
+
+inline QString decodeName(const QString &raw)
+{
+    QString out;
+    for (int i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) == QLatin1Char('%') && i + 1 < raw.size()) {
+            const bool wide = raw.at(i + 1) == QLatin1Char('U');
+            const int digits = wide ? 4 : 2;
+            bool ok = false;
+            const uint code = raw.mid(i + 1 + (wide ? 1 : 0), digits).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(code);
+                i += digits + (wide ? 1 : 0);
+                continue;
+            }
+        }
+        out += raw.at(i);
+    }
+    return out;
+}
+
+inline QString decodeValue(const QString &raw)
+{
+    QString v = raw.trimmed();
+    QString out;
+    for (int i = 0; i < v.size(); ++i) {
+        const QChar c = v.at(i);
+        if (c == QLatin1Char('"'))
+            continue; // the quotes around a value
+        if (c != QLatin1Char('\\') || i + 1 >= v.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = v.at(++i);
+        if (e == QLatin1Char('x')) {
+            int j = i + 1;
+            while (j < v.size() && QString(QStringLiteral("0123456789abcdefABCDEF")).contains(v.at(j)))
+                ++j;
+            out += QChar(v.mid(i + 1, j - i - 1).toUInt(nullptr, 16));
+            i = j - 1;
+        } else if (e == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+        } else if (e == QLatin1Char('t')) {
+            out += QLatin1Char('\t');
+        } else if (e == QLatin1Char('r')) {
+            out += QLatin1Char('\r');
+        } else if (e == QLatin1Char('0')) {
+            out += QChar(0);
+        } else {
+            out += e;
+        }
+    }
+    return out;
+}
+
+inline QMap<QString, QString> readQt(const QString &path)
+{
+    QMap<QString, QString> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    QString section;
+    for (const QString &line : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
+            continue;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            section = decodeName(t.mid(1, t.size() - 2));
+            continue;
+        }
+        const int eq = t.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        QString key = decodeName(t.left(eq).trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!section.isEmpty() && section != QLatin1String("General"))
+            key = section + QLatin1Char('/') + key;
+        out.insert(key, decodeValue(t.mid(eq + 1)));
+    }
+    return out;
+}
+
+// The section names of such a file, as written, decoded ("General" left out).
+inline QStringList sectionsQt(const QString &path)
+{
+    QStringList out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    for (const QString &line : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && t != QLatin1String("[General]"))
+            out << decodeName(t.mid(1, t.size() - 2));
+    }
+    return out;
+}
+
+} // namespace IniText

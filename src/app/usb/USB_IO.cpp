@@ -164,6 +164,57 @@ bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, cons
     return ok;
 }
 
+bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
+{
+    m_LastResult = false;
+    if (!isUSBStickPresent()) {
+        qDebug() << "USB_IO_c::copyDir No stick present";
+        return false;
+    }
+    makePathExist(pathFrom, pathTo, true);
+    const QString from = withoutPrefix(pathFrom);
+    const QString to = withoutPrefix(pathTo);
+    bool ok = false;
+    if (QDir(from).exists() && QDir(to).exists()) {
+        const QStringList files = QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (files.isEmpty())
+            qDebug() << "USB_IO_c::copyDir Fail No Files";
+        for (const QString &name : files) {
+            const QString target = to + QLatin1Char('/') + name;
+            if (QFileInfo(target).isFile())
+                QFile::remove(target);
+            if (!QFile::copy(from + QLatin1Char('/') + name, target)) {
+                qDebug() << "USB_IO_c::copyDir fail - copy";
+                ok = false;
+                break;
+            }
+            qDebug().noquote() << "copy: " + target;
+            ok = true;
+            flushFileSystems();
+        }
+    } else {
+        qDebug() << "USB_IO_c::copyDir Fail Directories do not exist";
+    }
+    m_LastResult = ok;
+    return ok;
+}
+
+bool USB_IO_c::copyDirRecursive(const QString &fromBasePath, const QString &toBasePath)
+{
+    m_LastResult = false;
+    const QString from = withoutPrefix(fromBasePath);
+    if (!QDir(from).exists())
+        return false;
+    for (const QString &name : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!copyDirRecursive(fromBasePath + QLatin1Char('/') + name + QLatin1Char('/'),
+                              toBasePath + QLatin1Char('/') + name + QLatin1Char('/'))) {
+            m_LastResult = false;
+            return false;
+        }
+    }
+    return copyDir(fromBasePath, toBasePath);
+}
+
 void USB_IO_c::addHeader(const QString &filename, const QString &path, const QString &header)
 {
     m_LastResult = false;

@@ -49,6 +49,15 @@ public:
     // the file when the target does not exist yet.
     Q_INVOKABLE bool appendFile(const QString &filename, const QString &pathFrom, const QString &pathTo,
                                 bool checkUSBPresent = true);
+    // Copies every plain file of pathFrom (no subfolders) into pathTo,
+    // replacing targets, in listing order; the first failed copy ends it
+    // (the copies made stay). False without files or without the folders.
+    Q_INVOKABLE bool copyDir(const QString &pathFrom, const QString &pathTo);
+    // The folder tree: every subfolder first (the first failing one ends
+    // it), then the folder's own files through copyDir. A level without
+    // files of its own therefore reports failure after its subfolders were
+    // copied; callers that copy trees of folders judge the levels they mean.
+    Q_INVOKABLE bool copyDirRecursive(const QString &fromBasePath, const QString &toBasePath);
     // Creates path/filename holding the header and a line feed; an existing
     // file is left as it is. No stick test.
     Q_INVOKABLE void addHeader(const QString &filename, const QString &path, const QString &header);

@@ -87,12 +87,58 @@ private slots:
         QVERIFY(!USBStick.appendFile("a.csv", from, to + "dir/"));
     }
 
+    // The plain files of one folder, not its subfolders; a folder without
+    // files fails; the first failing copy ends it and the earlier copies stay.
+    void copyDir()
+    {
+        write(from + "b.csv", "b\n");
+        write(from + "c.csv", "c\n");
+        write(from + "sub/d.csv", "d\n");
+        write(to + "b.csv", "old\n");
+        QVERIFY(USBStick.copyDir("file://" + from, to));
+        QCOMPARE(read(to + "b.csv"), QByteArray("b\n"));
+        QCOMPARE(read(to + "c.csv"), QByteArray("c\n"));
+        QVERIFY(!QFileInfo::exists(to + "sub"));
+        QVERIFY(USBStick.getLastResult());
+
+        QVERIFY(QDir().mkpath(from + "empty"));
+        QVERIFY(!USBStick.copyDir(from + "empty", to + "empty"));
+        QVERIFY(!USBStick.getLastResult());
+
+        // The third file's target is a folder: a, b copied, the result false.
+        QDir(to).removeRecursively();
+        QVERIFY(QDir().mkpath(to + "c.csv"));
+        QVERIFY(!USBStick.copyDir(from, to));
+        QCOMPARE(read(to + "a.csv"), QByteArray("one\ntwo\n"));
+        QCOMPARE(read(to + "b.csv"), QByteArray("b\n"));
+    }
+
+    // A tree: subfolders first, then the level's own files; a level without
+    // files of its own fails after its subfolders were copied.
+    void copyDirRecursive()
+    {
+        write(from + "sub/d.csv", "d\n");
+        write(from + "sub/deeper/e.csv", "e\n");
+        QVERIFY(USBStick.copyDirRecursive(from, to));
+        QCOMPARE(read(to + "a.csv"), QByteArray("one\ntwo\n"));
+        QCOMPARE(read(to + "sub/d.csv"), QByteArray("d\n"));
+        QCOMPARE(read(to + "sub/deeper/e.csv"), QByteArray("e\n"));
+
+        const QString bare = TestRoot::root() + "/bare/";
+        write(bare + "only/f.csv", "f\n");
+        QVERIFY(!USBStick.copyDirRecursive(bare, to + "bare/"));
+        QCOMPARE(read(to + "bare/only/f.csv"), QByteArray("f\n"));
+        QVERIFY(!USBStick.copyDirRecursive(TestRoot::root() + "/missing/", to));
+    }
+
     void nothingWithoutStick()
     {
         g_present = false;
         QVERIFY(!USBStick.makePathExist(from, to));
         QVERIFY(!USBStick.copyFile("a.csv", from, to));
         QVERIFY(!USBStick.appendFile("a.csv", from, to));
+        QVERIFY(!USBStick.copyDir(from, to));
+        QVERIFY(!USBStick.copyDirRecursive(from, to));
         QVERIFY(!QDir(to).exists());
         QVERIFY(!QDir(AppPaths.usbMount()).exists());
     }

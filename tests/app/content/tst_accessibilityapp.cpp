@@ -1,0 +1,70 @@
+// The accessibility service in the real display program beside the board
+// simulator: start-up connects it but leaves it uninitialised, so it
+// creates no settings file; a language change by touch on the main screen
+// reaches it (its one "not initialised" line) and writes nothing.
+#include "AppBesideBoard.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestAccessibilityApp : public QObject
+{
+    Q_OBJECT
+
+    // Taps the item until the console finds it shown (log after from).
+    static bool tapShown(const AppProcess &du, const QByteArray &name, int from, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (!du.console("view tap " + name))
+                return false;
+            if (du.waitFor("view tap: " + name + " at", 500, from))
+                return true;
+        }
+        return false;
+    }
+
+    static QStringList accessibilityFiles(const QString &root)
+    {
+        QStringList out;
+        QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains("Accessibility") || path.endsWith("/nvm/audio") || path.contains("audioPrompts"))
+                out << path;
+        }
+        return out;
+    }
+
+private slots:
+    void languageChangeReachesTheService()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare({"quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(du.put("opt/Quelm/nvm/settings/appsettings.ini",
+                       "[General]\nLanguage=en_US\nDefaultLanguage=0\nMeasurementUnits=0\nTimeFormat=0\n"
+                       "ShowLanguageSelectorMain=true\nShowLanguageSelectorCleaning=false\n"));
+        BoardSimulator sim;
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
+        QVERIFY(!du.messages().contains("Accessibility_c::"));
+
+        for (const QByteArray language : {"language_1", "language_0"}) {
+            const int from = du.messages().size();
+            QVERIFY2(tapShown(du, "languageSelector", from), du.screenLines().constData());
+            QVERIFY2(tapShown(du, language, from), du.screenLines().constData());
+            QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN", 15000, from), du.screenLines().constData());
+        }
+        const QByteArray log = du.messages();
+        QCOMPARE(log.count("Accessibility_c::slot_languageAudioPackageChange: not initialised"), 1);
+        QCOMPARE(log.count("not initialised; the accessibility service"), 1);
+        QCOMPARE(du.stop(), 0);
+        QCOMPARE(accessibilityFiles(du.root()), QStringList());
+    }
+};
+
+DU_TEST_MAIN(TestAccessibilityApp)
+#include "tst_accessibilityapp.moc"
