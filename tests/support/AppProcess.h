@@ -139,6 +139,21 @@ public:
         return messages().indexOf(text, from) >= 0;
     }
 
+    // Taps the item until the console finds it shown (log after the byte
+    // offset from).
+    bool tapShown(const QByteArray &name, int from, int ms = 10000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (!console("view tap " + name))
+                return false;
+            if (waitFor("view tap: " + name + " at", 500, from))
+                return true;
+        }
+        return false;
+    }
+
     // On the House Blend's options screen, just opened: once START is
     // usable, a finger on the size column of that index and on START; true
     // when the options screen logs the start with that size.

@@ -29,46 +29,10 @@ inline QString unquote(const QString &raw)
     return v;
 }
 
-inline QMap<QString, QString> read(const QString &path)
-{
-    QMap<QString, QString> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return out;
-    QString section;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString t = line.trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
-            continue;
-        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
-            section = t.mid(1, t.size() - 2);
-            continue;
-        }
-        const int eq = t.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        QString key = t.left(eq).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!section.isEmpty() && section != QLatin1String("General"))
-            key = section + QLatin1Char('/') + key;
-        out.insert(key, unquote(t.mid(eq + 1)));
-    }
-    return out;
-}
-
-inline QString value(const QString &path, const QString &key) { return read(path).value(key); }
-inline bool has(const QString &path, const QString &key) { return read(path).contains(key); }
-
-// The elements of a list value as QSettings writes one ("a, b, c").
-inline QStringList list(const QString &raw) { return raw.split(QStringLiteral(", ")); }
-
-} // namespace IniText
-
-// The same reading of a file that Qt's INI writer wrote without a text codec
-// (the prompt index of a voice): section and key names with their "%XX" and
-// "%UXXXX" escapes decoded, values with their backslash escapes ("\xe9",
-// "\x2122", "\n", ...) decoded, inside and outside double quotes.
-namespace IniText {
-
+// Section and key names with Qt's "%XX" / "%UXXXX" escapes decoded, values
+// with their backslash escapes ("\xe9", "\x2122", "\n", ...) decoded,
+// inside and outside double quotes: a file Qt's INI writer wrote without a
+// text codec (the prompt index of a voice).
 inline QString decodeName(const QString &raw)
 {
     QString out;
@@ -123,45 +87,45 @@ inline QString decodeValue(const QString &raw)
     return out;
 }
 
-inline QMap<QString, QString> readQt(const QString &path)
+inline QMap<QString, QString> parse(const QString &path, bool qtEscapes)
 {
     QMap<QString, QString> out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return out;
+    const QByteArray bytes = f.readAll();
     QString section;
-    for (const QString &line : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString &line : (qtEscapes ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes)).split(QLatin1Char('\n'))) {
         const QString t = line.trimmed();
         if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
             continue;
         if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
-            section = decodeName(t.mid(1, t.size() - 2));
+            section = t.mid(1, t.size() - 2);
+            if (qtEscapes)
+                section = decodeName(section);
             continue;
         }
         const int eq = t.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        QString key = decodeName(t.left(eq).trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QString key = t.left(eq).trimmed();
+        if (qtEscapes)
+            key = decodeName(key);
+        key.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!section.isEmpty() && section != QLatin1String("General"))
             key = section + QLatin1Char('/') + key;
-        out.insert(key, decodeValue(t.mid(eq + 1)));
+        out.insert(key, qtEscapes ? decodeValue(t.mid(eq + 1)) : unquote(t.mid(eq + 1)));
     }
     return out;
 }
 
-// The section names of such a file, as written, decoded ("General" left out).
-inline QStringList sectionsQt(const QString &path)
-{
-    QStringList out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return out;
-    for (const QString &line : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString t = line.trimmed();
-        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) && t != QLatin1String("[General]"))
-            out << decodeName(t.mid(1, t.size() - 2));
-    }
-    return out;
-}
+inline QMap<QString, QString> read(const QString &path) { return parse(path, false); }
+inline QMap<QString, QString> readQt(const QString &path) { return parse(path, true); }
+
+inline QString value(const QString &path, const QString &key) { return read(path).value(key); }
+inline bool has(const QString &path, const QString &key) { return read(path).contains(key); }
+
+// The elements of a list value as QSettings writes one ("a, b, c").
+inline QStringList list(const QString &raw) { return raw.split(QStringLiteral(", ")); }
 
 } // namespace IniText

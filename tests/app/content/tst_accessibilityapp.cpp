@@ -12,19 +12,6 @@ class TestAccessibilityApp : public QObject
 {
     Q_OBJECT
 
-    // Taps the item until the console finds it shown (log after from).
-    static bool tapShown(const AppProcess &du, const QByteArray &name, int from, int ms = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (!du.console("view tap " + name))
-                return false;
-            if (du.waitFor("view tap: " + name + " at", 500, from))
-                return true;
-        }
-        return false;
-    }
 
     static QStringList accessibilityFiles(const QString &root)
     {
@@ -54,8 +41,8 @@ private slots:
 
         for (const QByteArray language : {"language_1", "language_0"}) {
             const int from = du.messages().size();
-            QVERIFY2(tapShown(du, "languageSelector", from), du.screenLines().constData());
-            QVERIFY2(tapShown(du, language, from), du.screenLines().constData());
+            QVERIFY2(du.tapShown("languageSelector", from), du.screenLines().constData());
+            QVERIFY2(du.tapShown(language, from), du.screenLines().constData());
             QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN", 15000, from), du.screenLines().constData());
         }
         const QByteArray log = du.messages();

@@ -43,24 +43,38 @@ class TestAudioPackage : public QObject
         return out;
     }
 
-    // A fresh machine: cable in (audio and visual accessibility on), the
-    // shipped customisation, these recipes, one voice with this index.
-    Accessibility_c *start(const QList<RecipeSpec> &recipes, QList<QPair<QString, QVariant>> prompts, bool withSizes = true)
+    // A fresh machine: the line (low: cable in, so audio and visual
+    // accessibility on), the shipped customisation with no values shown,
+    // these recipes.
+    static void prepare(char line, const QList<RecipeSpec> &recipes)
     {
-        setLines('0');
+        setLines(line);
         initCustomizeUI();
         CustomizeUI.setShowVolume(false);
         CustomizeUI.setShowCalories(false);
         CustomizeUI.setShowPrice(false);
         initLibrary(recipes);
-        prompts.prepend(qMakePair(QString("Version"), QVariant("1")));
-        if (withSizes)
-            prompts << sizePrompts();
-        writeIndex(indexPath(), prompts);
+    }
+
+    // The service initialised on the voice prepared.
+    Accessibility_c *launch()
+    {
         writeFile(workingFile(), "[General]\nVersion=0\nAudioAltSetName=Female Voice Medium\n");
         service.reset(new Accessibility_c);
         service->init();
         return service.data();
+    }
+
+    // Cable in, these recipes, one voice with this index (and the shipped
+    // size labels' prompts with their recordings).
+    Accessibility_c *start(const QList<RecipeSpec> &recipes, QList<QPair<QString, QVariant>> prompts, bool withSizes = true)
+    {
+        prepare('0', recipes);
+        prompts.prepend(qMakePair(QString("Version"), QVariant("1")));
+        if (withSizes)
+            prompts << sizePrompts();
+        writeIndex(indexPath(), prompts);
+        return launch();
     }
 
     // The shipped package of the build for en_US, as the software package
@@ -235,13 +249,9 @@ private slots:
     // With the audio feature off nothing is looked at or written.
     void audioOffPasses()
     {
-        setLines('1'); // cable out: automatic configuration leaves audio off
-        initCustomizeUI();
-        initLibrary({{"A", "Alpha"}});
+        prepare('1', {{"A", "Alpha"}}); // cable out: automatic configuration leaves audio off
         writeIndex(indexPath(), {{"Version", "1"}, {"X/AudioFileName", "missing.mp3"}, {"X/Text", "x"}, {"X/Alert", ""}});
-        writeFile(workingFile(), "[General]\nVersion=0\nAudioAltSetName=Female Voice Medium\n");
-        service.reset(new Accessibility_c);
-        service->init();
+        launch();
         const QByteArray before = readFile(indexPath());
         QVERIFY(service->checkForAudioConfigErrors());
         QCOMPARE(readFile(indexPath()), before);
@@ -263,9 +273,7 @@ private slots:
     {
         QFETCH(QString, working);
         QFETCH(bool, shipped);
-        setLines('1');
-        initCustomizeUI();
-        initLibrary({});
+        prepare('1', {});
         if (shipped)
             installShippedPackage();
         QList<QPair<QString, QVariant>> own = {{"Own/AudioFileName", "Own.mp3"}, {"Own/Text", "own"},
@@ -275,9 +283,7 @@ private slots:
         if (!working.isEmpty())
             own.prepend(qMakePair(QString("Version"), QVariant(working)));
         writeIndex(indexPath(), own);
-        writeFile(workingFile(), "[General]\nVersion=0\nAudioAltSetName=Female Voice Medium\n");
-        service.reset(new Accessibility_c);
-        service->init();
+        launch();
         const QMap<QString, QString> ini = index();
         QTEST(ini.value("Version"), "version");
         QTEST(ini.contains("Own/Text"), "ownKept");
@@ -295,15 +301,11 @@ private slots:
     // the update adds nothing, init does not replace it.
     void damagedIndexLeftAlone()
     {
-        setLines('0');
-        initCustomizeUI();
-        initLibrary({{"A", "Alpha"}});
+        prepare('0', {{"A", "Alpha"}});
         installShippedPackage();
         const QByteArray damaged = QByteArray("[General]\nVersion=3\n[A]\nText=Al") + QByteArray(4, '\0') + "pha\n";
         QVERIFY(writeFile(indexPath(), damaged));
-        writeFile(workingFile(), "[General]\nVersion=0\nAudioAltSetName=Female Voice Medium\n");
-        service.reset(new Accessibility_c);
-        service->init();
+        launch();
         service->updateAudioPackage();
         QVERIFY(!service->checkForAudioConfigErrors());
         QCOMPARE(readFile(indexPath()), damaged);

@@ -19,19 +19,6 @@ class TestVendingApp : public QObject
 {
     Q_OBJECT
 
-    // Taps the item until the console finds it shown (log after from).
-    static bool tapShown(const AppProcess &du, const QByteArray &name, int from, int ms = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (!du.console("view tap " + name))
-                return false;
-            if (du.waitFor("view tap: " + name + " at", 500, from))
-                return true;
-        }
-        return false;
-    }
     static int logSize(const AppProcess &du) { return du.messages().size(); }
 
     // From the main screen: the grid's first tile (House Blend, on the first
@@ -48,11 +35,11 @@ class TestVendingApp : public QObject
             QTest::qWait(400); // the page slides in
             du.console("view tap recipeItem_0");
         } while (!du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 1000, from) && t.elapsed() < 20000);
-        if (!du.waitFor("uiMainOptions - opened: HouseBlend", 5000, from) || !tapShown(du, "sizeColumn_1", from)
-            || !tapShown(du, "paymentCover", from))
+        if (!du.waitFor("uiMainOptions - opened: HouseBlend", 5000, from) || !du.tapShown("sizeColumn_1", from)
+            || !du.tapShown("paymentCover", from))
             return false;
         QTest::qWait(1500);
-        if (du.messages().indexOf("setNextScreen UI_MAIN_SCREEN", from) >= 0 || !tapShown(du, "paymentCover", logSize(du), 1000))
+        if (du.messages().indexOf("setNextScreen UI_MAIN_SCREEN", from) >= 0 || !du.tapShown("paymentCover", logSize(du), 1000))
             return false;
         return sim.runScript(QStringLiteral("card-present\n"));
     }
@@ -102,10 +89,10 @@ private slots:
         for (int sale = 1; sale <= 2; ++sale) {
             QVERIFY2(orderToPayment(du, sim), du.screenLines().constData());
             const int from = logSize(du);
-            QVERIFY2(tapShown(du, "checkoutButton", from), du.screenLines().constData());
+            QVERIFY2(du.tapShown("checkoutButton", from), du.screenLines().constData());
             QTRY_COMPARE(sim.cardCharges().size(), sale);
             QCOMPARE(sim.cardCharges().last(), 200);
-            QVERIFY2(tapShown(du, "startButton", from), du.screenLines().constData());
+            QVERIFY2(du.tapShown("startButton", from), du.screenLines().constData());
             QVERIFY2(du.waitFor("vendingCheck - Pending Start OK!", 5000, from), du.screenLines().constData());
             QTRY_COMPARE_WITH_TIMEOUT(sim.dispenseStarts().size(), sale, 10000);
             QVERIFY2(du.waitFor(">UI_MAIN_OPTIONS_SCREEN>UI_MAIN_BREWING_SCREEN", 10000, from), du.screenLines().constData());
@@ -120,7 +107,7 @@ private slots:
         sim.setCardOutcome(BoardSimulator::CARD_DECLINED, 300);
         QVERIFY2(orderToPayment(du, sim), du.screenLines().constData());
         const int from = logSize(du);
-        QVERIFY2(tapShown(du, "checkoutButton", from), du.screenLines().constData());
+        QVERIFY2(du.tapShown("checkoutButton", from), du.screenLines().constData());
         QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN", 5000, from), du.screenLines().constData());
         QVERIFY2(orderToPayment(du, sim), du.screenLines().constData());
         QCOMPARE(sim.dispenseStarts().size(), 2);
