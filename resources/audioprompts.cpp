@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -82,8 +84,8 @@ extension cable. Every prompt is one MP3 file of a voice. This sheet explains ho
 record new prompts, for example after adding a recipe, and how to bring them back
 to the machine.</p>
 <h2>1. Write the recording template to a USB stick</h2>
-<p>Insert a USB stick and choose <b>Export Audio Template</b> on the accessibility
-setup screen. The machine writes, for every voice, a folder
+<p>Insert a USB stick and have the machine write the recording template from its
+accessibility settings. It writes, for every voice, a folder
 <i>audio/&lt;language&gt;/&lt;voice&gt;/</i> on the stick holding the table
 <b>TextToAudio.csv</b> and the recordings the voice has today.</p>
 <h2>2. Read the table</h2>
@@ -97,7 +99,8 @@ double quotes.</p>
 as MP3 under exactly the file name of its line and put it in the same folder of the
 stick, beside the table. Keep the table in place.</p>
 <h2>4. Bring the recordings to the machine</h2>
-<p>Insert the stick and choose <b>Import Audio Template</b>. The machine copies every
+<p>Insert the stick and have the machine take the recordings back from its
+accessibility settings. It copies every
 MP3 file of each voice folder into that voice, clears the notice of the prompts whose
 text was recorded and checks the whole package again. A voice folder the machine does
 not have yet becomes a new voice.</p>
@@ -110,6 +113,7 @@ bool writeInstructions(const QString &path)
     pdf.setTitle(QStringLiteral("Recording audio prompts"));
     pdf.setCreator(QStringLiteral("Display unit"));
     pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdf.setResolution(300);
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));

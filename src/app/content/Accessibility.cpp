@@ -19,8 +19,6 @@
 
 #include <unistd.h>
 
-Accessibility_c Accessibility;
-
 const QString Accessibility_c::fileName = QStringLiteral("MachineSettings_Accessibility.ini");
 const QString Accessibility_c::defaultVoice = QStringLiteral("Female Voice Medium");
 const QString Accessibility_c::promptIndexName = QStringLiteral("audioPrompts.ini");
@@ -53,6 +51,9 @@ const QString keySpeakerVolume = QStringLiteral("AudioSpeakerVolume");
 const QString keyHeadphoneVolume = QStringLiteral("AudioHeadphoneVolume");
 const QString keyVoice = QStringLiteral("AudioAltSetName");
 } // namespace
+
+// After the constants above: they are made in order of definition.
+Accessibility_c Accessibility;
 
 Accessibility_c::Accessibility_c(QObject *parent)
     : QObject(parent)

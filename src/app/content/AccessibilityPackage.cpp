@@ -107,7 +107,7 @@ quint16 Accessibility_c::getAudioSetNameIndex() const
 
 bool Accessibility_c::isDefaultVoice(const QString &name) const
 {
-    return AppPaths_c::isPlainFileName(name) && QFileInfo(AppPaths.audioDefault(true) + name).isDir();
+    return QFileInfo(AppPaths.audioDefault(true) + name).isDir();
 }
 
 QString Accessibility_c::getAudioSetDir(const QString &name)

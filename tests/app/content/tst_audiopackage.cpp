@@ -317,7 +317,10 @@ private slots:
     void templateWithoutStick()
     {
         Accessibility_c *a = start({}, {{"Hi/AudioFileName", "Hi.mp3"}, {"Hi/Text", "Hi"}, {"Hi/Type", "BuiltIn"}});
-        QVERIFY(writeFile(AppPaths.audioTemplates() + "AudioCreationInstructions.pdf", "%PDF-1.4"));
+        // The instructions the build wrote.
+        const QByteArray pdf = readFile(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/templates/audio/AudioCreationInstructions.pdf");
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(writeFile(AppPaths.audioTemplates() + "AudioCreationInstructions.pdf", pdf));
         QVERIFY(QDir().mkpath(AppPaths.usbMount()));
         g_stick = false;
         QCOMPARE(a->generateAudioFileTemplate(false), int(Accessibility_c::GENERATE_NO_STICK));
@@ -325,7 +328,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(AppPaths.audioBaseUSB()));
         g_stick = true;
         QCOMPARE(a->generateAudioFileTemplate(false), int(Accessibility_c::GENERATE_SUCCESS));
-        QCOMPARE(readFile(AppPaths.usbMount() + "AudioCreationInstructions.pdf"), QByteArray("%PDF-1.4"));
+        QCOMPARE(readFile(AppPaths.usbMount() + "AudioCreationInstructions.pdf"), pdf);
     }
 
     // Only "Recipe" and "Size" prompts: nothing to list, seven header lines
