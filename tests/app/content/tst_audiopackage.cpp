@@ -246,6 +246,38 @@ private slots:
         QCOMPARE(index().value("2.50/Alert"), QString());
     }
 
+    // A prompt whose recording is missing takes over the recording of
+    // another prompt with the same text (ignoring case).
+    void missingRecordingTakenOver()
+    {
+        Accessibility_c *a = start({}, {{"Mine/AudioFileName", "mine.mp3"}, {"Mine/Text", "Hello"},
+                                        {"Mine/Alert", "Needs Updated - Missing File"}, {"Mine/Type", "BuiltIn"},
+                                        {"Other/AudioFileName", "other.mp3"}, {"Other/Text", "HELLO"}, {"Other/Type", "BuiltIn"}});
+        writeFile(recording("other.mp3"), "mp3");
+        QVERIFY(a->checkForAudioConfigErrors());
+        const QMap<QString, QString> ini = index();
+        QCOMPARE(ini.value("Mine/AudioFileName"), QString("other.mp3"));
+        QCOMPARE(ini.value("Mine/Alert"), QString());
+    }
+
+    // Selecting a voice: only a voice folder's name; asking for the folder
+    // of an unknown voice selects the first voice and commits it.
+    void voiceSelection()
+    {
+        Accessibility_c *a = start({}, {});
+        QVERIFY(QDir().mkpath(voiceFolder("Male Voice Low")));
+        a->setAudioSetName("No Such Voice");
+        QCOMPARE(a->getAudioSetName(), voice);
+        a->setAudioSetName("Male Voice Low");
+        QCOMPARE(a->getAudioSetName(), QString("Male Voice Low"));
+        QVERIFY(a->modifiedAccessibility()); // not committed
+        const QString first = a->getAudioSetNames().first();
+        QCOMPARE(a->getAudioSetDir("No Such Voice"), first);
+        QCOMPARE(a->getAudioSetName(), first);
+        QVERIFY(!a->modifiedAccessibility());
+        QCOMPARE(IniText::value(workingFile(), "AudioAltSetName"), first);
+    }
+
     // With the audio feature off nothing is looked at or written.
     void audioOffPasses()
     {
@@ -367,6 +399,13 @@ private slots:
         QVERIFY(records.contains(QStringList({"Say \"hi\"", "Hi.mp3"})));
         QVERIFY(!QFileInfo::exists(AppPaths.audioBaseUSB() + "en_US/x.mp3"));
         QCOMPARE(readFile(S + "Hi.mp3"), QByteArray("hi"));
+        QCOMPARE(QString::fromUtf8(readFile(S + "TextToAudio.csv")).section('\n', 0, 0), QString("Add Voice Audio File Template"));
+        // The custom template leaves the built-in prompts out.
+        QCOMPARE(a->generateAudioFileTemplate(true), int(Accessibility_c::GENERATE_SUCCESS));
+        const QList<QStringList> custom = csvRecords(S + "TextToAudio.csv");
+        QCOMPARE(custom.first(), QStringList({"Update Custom Recipe Audio File Template"}));
+        QVERIFY(custom.contains(QStringList({"Small, hot", "Hot_Small.mp3", " File Missing"})));
+        QVERIFY(!custom.contains(QStringList({"Say \"hi\"", "Hi.mp3"})));
 
         QVERIFY(writeFile(S + "Hot_Small.mp3", "recorded"));
         QVERIFY(a->updateAudioFilesFromTemplate());
