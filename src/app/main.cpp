@@ -7,6 +7,7 @@
 #include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "BootSplash.h"
+#include "CareCleaning.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
@@ -24,6 +25,7 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "MachineTimer.h"
 #include "Model.h"
 #include "MyApplication.h"
 #include "Password.h"
@@ -337,6 +339,8 @@ void initUsb()
 // Step 21: the clock service; a saved clock change is a machine event.
 void initClock()
 {
+    // The run time follows the clock the machine timers run on.
+    DateTime.runTimeSource = [] { return quint64(MachineTimer_c::nowMs()); };
     DateTime.setMachineEventSink([](const QString &eventName) { EventManager.issueMachineEventOn(eventName); });
     DateTime.init();
 }
@@ -537,6 +541,8 @@ void initServices()
     DrinkMetrics.initRecipeAndProductMetric();
     initDemoMode();
     initAutoBrew();
+    // The care engine: its tick starts (idle, 500 ms).
+    Cleaning.init();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
