@@ -412,6 +412,8 @@ public:
     bool systemErrorGet() const { return m_SystemError; }
     bool operatorInterventionRequiredGet() const { return m_OperatorInterventionRequired; }
     quint8 retriesRemainingGet() const { return retriesRemaining; }
+    // A state's code spends a retry; the budget is RETRIES_PER_STATE again after every advance.
+    void retriesRemainingSet(quint8 retries) { retriesRemaining = retries; }
     qint32 stateTimeGet(int state) const;
     int tickIntervalGet() const;
     QString cleaningIdGet() const { return m_CleaningId; }
