@@ -93,98 +93,62 @@ QString CareCleaning_c::careStateNameGet() const
 
 void CareCleaning_c::jumpToAutoStartPendingSet(bool value)
 {
-    if (value == m_JumpToAutoStartPending)
-        return;
-    m_JumpToAutoStartPending = value;
-    emit sig_JumpToAutoStartPendingChanged();
+    assignAndNotify(m_JumpToAutoStartPending, value, &CareCleaning_c::sig_JumpToAutoStartPendingChanged);
 }
 
 void CareCleaning_c::progressCleanSet(float value)
 {
-    if (value == m_ProgressClean)
-        return;
-    m_ProgressClean = value;
-    emit signalProgressCleanChanged();
+    assignAndNotify(m_ProgressClean, value, &CareCleaning_c::signalProgressCleanChanged);
 }
 
 void CareCleaning_c::progressRinseSet(float value)
 {
-    if (value == m_ProgressRinse)
-        return;
-    m_ProgressRinse = value;
-    emit signalProgressRinseChanged();
+    assignAndNotify(m_ProgressRinse, value, &CareCleaning_c::signalProgressRinseChanged);
 }
 
 void CareCleaning_c::cleanActiveSet(bool value)
 {
-    if (value == m_cleaningActive)
-        return;
-    m_cleaningActive = value;
-    emit signalCleaningActiveChanged();
+    assignAndNotify(m_cleaningActive, value, &CareCleaning_c::signalCleaningActiveChanged);
 }
 
 void CareCleaning_c::cleanStartedSet(bool value)
 {
-    if (value == m_cleaningStarted)
-        return;
-    m_cleaningStarted = value;
-    emit signalCleaningStartedChanged();
+    assignAndNotify(m_cleaningStarted, value, &CareCleaning_c::signalCleaningStartedChanged);
 }
 
 void CareCleaning_c::rinseStartedSet(bool value)
 {
-    if (value == m_RinseStarted)
-        return;
-    m_RinseStarted = value;
-    emit signalRinseStartedChanged();
+    assignAndNotify(m_RinseStarted, value, &CareCleaning_c::signalRinseStartedChanged);
 }
 
 void CareCleaning_c::elapsedCleanTimeSet(qint64 value)
 {
-    if (value == m_elapsedCleanTime)
-        return;
-    m_elapsedCleanTime = value;
-    emit sig_elapsedCleanTimeChanged();
+    assignAndNotify(m_elapsedCleanTime, value, &CareCleaning_c::sig_elapsedCleanTimeChanged);
 }
 
 void CareCleaning_c::elapsedRinseTimeSet(qint64 value)
 {
-    if (value == m_elapsedRinseTime)
-        return;
-    m_elapsedRinseTime = value;
-    emit sig_elapsedRinseTimeChanged();
+    assignAndNotify(m_elapsedRinseTime, value, &CareCleaning_c::sig_elapsedRinseTimeChanged);
 }
 
 void CareCleaning_c::totalCleanTimeSet(qint64 value)
 {
-    if (value == m_totalCleanTime)
-        return;
-    m_totalCleanTime = value;
-    emit sig_totalCleanTimeChanged();
+    assignAndNotify(m_totalCleanTime, value, &CareCleaning_c::sig_totalCleanTimeChanged);
 }
 
 void CareCleaning_c::totalRinseTimeSet(qint64 value)
 {
-    if (value == m_totalRinseTime)
-        return;
-    m_totalRinseTime = value;
-    emit sig_totalRinseTimeChanged();
+    assignAndNotify(m_totalRinseTime, value, &CareCleaning_c::sig_totalRinseTimeChanged);
 }
 
 void CareCleaning_c::idleSet(bool value)
 {
-    if (value == m_Idle)
-        return;
-    m_Idle = value;
-    emit signalActiveChanged();
+    assignAndNotify(m_Idle, value, &CareCleaning_c::signalActiveChanged);
 }
 
 void CareCleaning_c::debugModeSet(bool value)
 {
-    if (value == m_DebugMode)
-        return;
-    m_DebugMode = value;
-    emit signalDebugModeChanged();
+    assignAndNotify(m_DebugMode, value, &CareCleaning_c::signalDebugModeChanged);
 }
 
 void CareCleaning_c::nextStep()

@@ -451,6 +451,20 @@ signals:
     void sig_JumpToAutoStartPendingChanged();
 
 private:
+    // A QML write: stores the value and emits its change signal when it differs.
+    template <typename T>
+    void assignAndNotify(T &member, T value, void (CareCleaning_c::*changed)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*changed)();
+    }
+    // The elapsed time of the clean or of its rinse portion, from its first
+    // timed state to now, with the total raised to it; the progress.
+    float portionProgress(int firstState, qint64 &elapsed, qint64 &total, void (CareCleaning_c::*elapsedChanged)(),
+                          void (CareCleaning_c::*totalChanged)());
+
     // CareCleaningPass.cpp
     void epilogue(struct_Pass &pass, bool boolNewState);
     void interlocks(struct_Pass &pass);

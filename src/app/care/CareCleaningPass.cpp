@@ -198,32 +198,14 @@ void CareCleaning_c::handleStateTimingAndProgress(bool stateTransition)
         m_StateTimer.start();
     }
 
-    auto sumEntries = [this](int from, int to) {
-        qint64 sum = 0;
-        for (int i = from; i < to && i < m_StateTimingList.size(); ++i)
-            sum += m_StateTimingList.at(i);
-        return sum;
-    };
-
     float clean = 0;
     float rinse = 0;
     if (state >= CARE_STATE_CLEANING_HEATING_DELAY && state <= CARE_STATE_RINSE_HOME) {
-        m_elapsedCleanTime = sumEntries(CARE_STATE_CLEANING_HEATING_DELAY, state) + m_StateTimer.elapsed();
-        emit sig_elapsedCleanTimeChanged();
-        if (m_elapsedCleanTime > m_totalCleanTime) {
-            m_totalCleanTime = m_elapsedCleanTime;
-            emit sig_totalCleanTimeChanged();
-        }
-        clean = ratio(m_elapsedCleanTime, m_totalCleanTime);
-        if (state >= CARE_STATE_RINSE_INIT) {
-            m_elapsedRinseTime = sumEntries(CARE_STATE_RINSE_INIT, state) + m_StateTimer.elapsed();
-            emit sig_elapsedRinseTimeChanged();
-            if (m_elapsedRinseTime > m_totalRinseTime) {
-                m_totalRinseTime = m_elapsedRinseTime;
-                emit sig_totalRinseTimeChanged();
-            }
-            rinse = ratio(m_elapsedRinseTime, m_totalRinseTime);
-        }
+        clean = portionProgress(CARE_STATE_CLEANING_HEATING_DELAY, m_elapsedCleanTime, m_totalCleanTime,
+                                &CareCleaning_c::sig_elapsedCleanTimeChanged, &CareCleaning_c::sig_totalCleanTimeChanged);
+        if (state >= CARE_STATE_RINSE_INIT)
+            rinse = portionProgress(CARE_STATE_RINSE_INIT, m_elapsedRinseTime, m_totalRinseTime,
+                                    &CareCleaning_c::sig_elapsedRinseTimeChanged, &CareCleaning_c::sig_totalRinseTimeChanged);
     } else if (isPauseState(state)) {
         clean = ratio(m_elapsedCleanTime, m_totalCleanTime);
         rinse = ratio(m_elapsedRinseTime, m_totalRinseTime);
@@ -232,6 +214,23 @@ void CareCleaning_c::handleStateTimingAndProgress(bool stateTransition)
         m_elapsedRinseTime = 0;
     }
     storeProgress(clean, rinse);
+}
+
+float CareCleaning_c::portionProgress(int firstState, qint64 &elapsed, qint64 &total, void (CareCleaning_c::*elapsedChanged)(),
+                                      void (CareCleaning_c::*totalChanged)())
+{
+    // The list holds each state's time from the last time it ran, also of
+    // states this run skipped.
+    qint64 sum = 0;
+    for (int i = firstState; i < int(m_careState) && i < m_StateTimingList.size(); ++i)
+        sum += m_StateTimingList.at(i);
+    elapsed = sum + m_StateTimer.elapsed();
+    emit(this->*elapsedChanged)();
+    if (elapsed > total) {
+        total = elapsed;
+        emit(this->*totalChanged)();
+    }
+    return ratio(elapsed, total);
 }
 
 void CareCleaning_c::storeProgress(float clean, float rinse)
