@@ -410,6 +410,7 @@ public:
     enum_CareState pauseStateGet() const { return m_pauseState; }
     bool careRunningGet() const { return m_CareRunning; }
     bool systemErrorGet() const { return m_SystemError; }
+    bool pistonLatchedGet() const { return m_PistonLatched; }
     bool operatorInterventionRequiredGet() const { return m_OperatorInterventionRequired; }
     quint8 retriesRemainingGet() const { return retriesRemaining; }
     // A state's code spends a retry; the budget is RETRIES_PER_STATE again after every advance.

@@ -171,6 +171,68 @@ private slots:
         QCOMPARE(int(engine->retriesRemainingGet()), byAdvance ? 4 : 1);
     }
 
+    // The other outcomes of a pass: finishing goes to idle with the pump
+    // off; an abort runs the state's entry again with the pump off; a retry
+    // runs the entry again; a rinse-wait goes to its first state.
+    void passOutcomes_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("pumpOff");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("finished") << 0 << int(Care::CARE_STATE_IDLE) << true << 1;
+        QTest::newRow("abort") << 1 << int(Care::CARE_STATE_CLEANING_START) << true << 2;
+        QTest::newRow("retry pump") << 2 << int(Care::CARE_STATE_CLEANING_START) << false << 2;
+        QTest::newRow("retry piston") << 3 << int(Care::CARE_STATE_CLEANING_START) << false << 2;
+        QTest::newRow("resume") << 4 << int(Care::CARE_STATE_CLEANING_START) << false << 2;
+        QTest::newRow("rinse-wait") << 5 << int(Care::CARE_STATE_RINSE_WAIT_START) << false << 1;
+    }
+
+    void passOutcomes()
+    {
+        QFETCH(int, outcome);
+        QFETCH(int, expected);
+        QFETCH(bool, pumpOff);
+        QFETCH(int, entries);
+        bool done = false;
+        watch(Care::CARE_STATE_CLEANING_START, [&](Care::struct_Pass &pass) {
+            if (pass.boolNewState || done)
+                return;
+            done = true;
+            bool *flags[] = {&pass.boolFinished, &pass.boolAbort, &pass.retryPump, &pass.retryPiston, &pass.boolResume, &pass.boolRinseWait};
+            *flags[outcome] = true;
+        });
+        enter(Care::CARE_STATE_CLEANING_START);
+        advance(510);
+        QCOMPARE(int(engine->careStateGet()), expected);
+        int seenEntries = 0;
+        for (const PassSeen &p : seen)
+            seenEntries += p.state == Care::CARE_STATE_CLEANING_START && p.entry;
+        QCOMPARE(seenEntries, entries);
+        board.settle();
+        // The pump command with rate 0 and no valves.
+        int off = 0;
+        for (const BoardFrame &f : board.sim.received())
+            off += f.type == 5 && f.id == 7537 && f.data.size() == 11 && f.data.left(7) == QByteArray(7, 0);
+        QCOMPARE(off, pumpOff ? 1 : 0);
+    }
+
+    // The piston-latched flag follows the piston status: latched or at the
+    // bottom sets it, home clears it, other positions leave it.
+    void pistonLatched()
+    {
+        QVERIFY(!engine->pistonLatchedGet());
+        board.send({BoardSimulator::pistonStatus(4)});
+        QVERIFY(engine->pistonLatchedGet());
+        board.send({BoardSimulator::pistonStatus(3)});
+        QVERIFY(engine->pistonLatchedGet());
+        board.send({BoardSimulator::pistonStatus(1)});
+        QVERIFY(!engine->pistonLatchedGet());
+        board.send({BoardSimulator::pistonStatus(5)});
+        QVERIFY(engine->pistonLatchedGet());
+        board.send({BoardSimulator::pistonStatus(1)});
+    }
+
     // Start-up: the first pass is a tick of idle (no piston command);
     // idle's entry pass homes the piston once, and only when it is not
     // home; every pass asks the board for the door.
