@@ -579,6 +579,8 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(true); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
     Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
     // What the screens show of demo mode and auto-brew.

@@ -151,6 +151,13 @@ void CareCleaning_c::debugModeSet(bool value)
     assignAndNotify(m_DebugMode, value, &CareCleaning_c::signalDebugModeChanged);
 }
 
+void CareCleaning_c::debugModeCommand(bool on)
+{
+    m_DebugMode = on;
+    qCInfo(log_CareCleaning) << "debug mode" << (on ? "on" : "off");
+    emit signalDebugModeChanged();
+}
+
 void CareCleaning_c::nextStep()
 {
     if (m_careState >= CARE_STATE_MAX) {

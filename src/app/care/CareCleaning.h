@@ -374,6 +374,8 @@ public:
     void idleSet(bool value);
     bool debugModeGet() const { return m_DebugMode; }
     void debugModeSet(bool value);
+    // The keypad's clean debug-mode commands: the flag set, its signal emitted.
+    void debugModeCommand(bool on);
     bool autoStartTriggeredGet() const { return m_AutoStartTriggered; }
 
     // Moves on from a waiting state: the next state number, as an entry pass.

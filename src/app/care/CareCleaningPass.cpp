@@ -7,7 +7,7 @@
 #include "DisplayLink.h"
 #include "MachineTimer.h"
 
-#include <QtMath>
+#include <limits>
 
 namespace {
 

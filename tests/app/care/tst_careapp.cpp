@@ -1,7 +1,8 @@
 // The care engine in the real program beside the board simulator: from
 // start-up on it asks the board for the door every 500 ms (its idle tick),
 // and its start-up pass is a tick of idle, so it sends no piston command;
-// its run time reads the machine timers' clock (the seam main fills).
+// its run time reads the machine timers' clock (the seam main fills); the
+// keypad switches its debug mode.
 #include "AppBesideBoard.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,10 @@ private slots:
     {
         AppProcess du;
         QVERIFY(du.prepare());
+        QVERIFY(du.put("etc/quelm/installation.ini",
+                       AppProcess::installation()
+                           + "[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_ENABLE=4103\n"
+                             "PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE=4111\nPASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE=4112\n"));
         BoardSimulator sim;
         QVector<qint64> doorRequests;
         int pistonCommands = 0;
@@ -50,6 +55,12 @@ private slots:
         QVERIFY(du.consoleBytes("wiring"));
         QVERIFY(du.waitFor("wiring: filled DateTime.runTimeSource <- machine control"));
         QVERIFY(du.waitFor("wiring: EMPTY  Cleaning.autoClean <- clean-in-place"));
+
+        // The keypad's clean debug-mode commands switch the engine's flag.
+        QVERIFY(du.console("password 4100 4103 4111"));
+        QVERIFY(du.waitFor("CareCleaning_c) debug mode on"));
+        QVERIFY(du.console("password 4100 4103 4112"));
+        QVERIFY(du.waitFor("CareCleaning_c) debug mode off"));
     }
 };
 
