@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import CareCleaning_c 1.0
 import "Components"
 
 // The root item of the display: hosts the current screen and the overlays
@@ -261,8 +262,8 @@ Rectangle {
         console.log("Programming Prompt check")
         var idle = typeof ControlBoard !== "undefined" && ControlBoard.brewSystemIdle === true
         var careIdle = typeof BrewerCleaning === "undefined"
-                || BrewerCleaning.careState === BrewerCleaning.CARE_STATE_IDLE
-                || BrewerCleaning.careState === BrewerCleaning.CARE_STATE_COMPLETE
+                || BrewerCleaning.careState === CareCleaning_c.CARE_STATE_IDLE
+                || BrewerCleaning.careState === CareCleaning_c.CARE_STATE_COMPLETE
         var screen = loaderUI.curScreen
         if (idle && careIdle && screen !== screenMainOptions && screen !== screenMainBrewing) {
             hidePopUps()

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "AutoBrew.h"
 #include "BeverageManager.h"
+#include "CareCleaning.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
@@ -75,6 +76,7 @@ const ContextProperty contextProperties[] = {
     {"ServiceInfo", &ServiceInfo},
     {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
+    {"BrewerCleaning", &Cleaning},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -118,6 +120,7 @@ const TypeRegistration types[] = {
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
+    {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
 };
 
 } // namespace

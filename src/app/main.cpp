@@ -9,6 +9,7 @@
 #include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "BootSplash.h"
+#include "CareCleaning.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
@@ -26,6 +27,7 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "MachineTimer.h"
 #include "Model.h"
 #include "MyApplication.h"
 #include "Password.h"
@@ -339,6 +341,8 @@ void initUsb()
 // Step 21: the clock service; a saved clock change is a machine event.
 void initClock()
 {
+    // The run time follows the clock the machine timers run on.
+    DateTime.runTimeSource = [] { return quint64(MachineTimer_c::nowMs()); };
     DateTime.setMachineEventSink([](const QString &eventName) { EventManager.issueMachineEventOn(eventName); });
     DateTime.init();
 }
@@ -539,6 +543,8 @@ void initServices()
     DrinkMetrics.initRecipeAndProductMetric();
     initDemoMode();
     initAutoBrew();
+    // The care engine: its tick starts (idle, 500 ms).
+    Cleaning.init();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
@@ -579,6 +585,8 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(true); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
     Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
     // What the screens show of demo mode and auto-brew.

@@ -1,5 +1,6 @@
 // What the QML screens see: a file that imports every registered module and
 // reads every context property loads without an error or a warning.
+#include "CareCleaning.h"
 #include "QmlInterfaces.h"
 #include "TestRoot.h"
 
@@ -80,7 +81,7 @@ private slots:
         // The fixed order of the ones that exist so far.
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
-                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew"}));
+                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
@@ -139,6 +140,7 @@ QtObject {
         QTest::newRow("Product_c") << "Product_c" << "Error";
         QTest::newRow("Recipe_c") << "Recipe_c" << "Error";
         QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
+        QTest::newRow("CareCleaning_c") << "CareCleaning_c" << "Care engine enums";
     }
 
     void uncreatableTypesSayWhy()
@@ -158,7 +160,66 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c"}));
+        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c"}));
+    }
+
+    // The care engine as the screens see it: every property of
+    // "BrewerCleaning" and every enumerator of "CareCleaning_c" reads without
+    // a warning; a write of careState outside the states changes nothing.
+    void careEngineReads()
+    {
+        const QMetaObject &meta = CareCleaning_c::staticMetaObject;
+        QByteArray qml = "import QtQuick 2.12\nimport CareCleaning_c 1.0\nQtObject {\n    property var props: [";
+        // The two operator answers have no change signal: the screens only
+        // write them, so they are read in a function, not in a binding.
+        QStringList reads, unnotified;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+            (meta.property(i).hasNotifySignal() ? reads : unnotified) << "BrewerCleaning." + QString::fromLatin1(meta.property(i).name());
+        QCOMPARE(unnotified, QStringList({"BrewerCleaning.ravoPromptSkip", "BrewerCleaning.ravoPromptContinue"}));
+        qml += reads.join(", ").toUtf8() + "]\n";
+        qml += "    function answers() { return [" + unnotified.join(", ").toUtf8() + "] }\n    property var enums: [";
+        QStringList keys;
+        for (int e = meta.enumeratorOffset(); e < meta.enumeratorCount(); ++e) {
+            const QMetaEnum en = meta.enumerator(e);
+            for (int k = 0; k < en.keyCount(); ++k)
+                keys << "CareCleaning_c." + QString::fromLatin1(en.key(k));
+        }
+        qml += keys.join(", ").toUtf8() + "]\n";
+        qml += "    property string idleName: BrewerCleaning.careStateName\n";
+        qml += "    property int idle: CareCleaning_c.CARE_STATE_IDLE\n";
+        qml += "    property int max: CareCleaning_c.CARE_STATE_MAX\n";
+        qml += "    property int pauseDoor: CareCleaning_c.PAUSE_REASON_DOOR\n";
+        qml += "    function write(v) { BrewerCleaning.careState = v; return BrewerCleaning.careState }\n}\n";
+
+        g_messages.clear();
+        QString errors;
+        QScopedPointer<QObject> object(load(qml, &errors));
+        QVERIFY2(object, qPrintable(errors + "\n" + qml));
+        QCOMPARE(g_messages, QStringList());
+        QCOMPARE(object->property("props").toList().size(), 20);
+        for (const QVariant &v : object->property("props").toList())
+            QVERIFY(v.isValid());
+        QVariant answers;
+        QVERIFY(QMetaObject::invokeMethod(object.data(), "answers", Q_RETURN_ARG(QVariant, answers)));
+        QCOMPARE(answers.toList(), QVariantList({false, false}));
+        // 2 + 5 + 7 + 5 + 173 enumerators.
+        const QVariantList enums = object->property("enums").toList();
+        QCOMPARE(enums.size(), 192);
+        for (const QVariant &v : enums)
+            QVERIFY(v.isValid() && !v.isNull());
+        QCOMPARE(object->property("idleName").toString(), QString("CARE_STATE_IDLE"));
+        QCOMPARE(object->property("idle").toInt(), 0);
+        QCOMPARE(object->property("max").toInt(), 172);
+        QCOMPARE(object->property("pauseDoor").toInt(), 1);
+
+        QSignalSpy changed(&Cleaning, &CareCleaning_c::signalCareStateChanged);
+        for (int bad : {200, -1, 173}) {
+            QVariant result;
+            QVERIFY(QMetaObject::invokeMethod(object.data(), "write", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, bad)));
+            QCOMPARE(result.toInt(), 0);
+        }
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(Cleaning.careStateNameGet(), QString("CARE_STATE_IDLE"));
     }
 };
 

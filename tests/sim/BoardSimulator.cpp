@@ -172,6 +172,7 @@ void BoardSimulator::send(int type, int id, const QByteArray &data)
         return;
     }
     emit frameSent({type, id, data});
+    noteReport({type, id, data});
     QByteArray frame = BoardCodec::encode(type, id, data);
     if (m_corruptNext > 0) {
         --m_corruptNext;
@@ -254,7 +255,7 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
         sendGroupMarker(2, VENDING_GROUP);
-    if (dispenseFrame(frame) || grinderCalFrame(frame))
+    if (dispenseFrame(frame) || grinderCalFrame(frame) || pistonFrame(frame))
         return;
     echoSetting(frame);
     if (frame.type == REQUEST) {
@@ -266,6 +267,8 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
                     send(a);
             }
         }
+        if (!answered && machineFrame(frame))
+            return;
         if (!answered && m_answerTotals && frame.id == 219)
             send(pistonCycles(m_pistonCycleTotal));
         else if (!answered && m_answerTotals && frame.id == 221)

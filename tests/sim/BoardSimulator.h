@@ -9,6 +9,7 @@
 #include "BoardCodec.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -219,6 +220,21 @@ public:
     // played: brew status, grinder turning or idle, pump and piston busy or idle.
     void setAnswerGrinderCal(bool on) { m_answerGrinderCal = on; }
     void setGrinderCalStepMs(int ms) { m_grinderCalStepMs = qMax(1, ms); }
+    // The same piston outside grinder calibration (off by default): the
+    // piston commands 7536 move it, one step each pistonStepMs, and a status
+    // request for subsystem 5 is answered busy or idle. A stuck piston takes
+    // the commands and never moves (no report at all).
+    void setPistonModel(bool on) { m_pistonModel = on; }
+    void setPistonStepMs(int ms) { m_pistonStepMs = qMax(1, ms); }
+    void setPistonStuck(bool stuck) { m_pistonStuck = stuck; }
+    // The doors (216): the board keeps the status it last reported for each
+    // door and answers the display's door request (2, 216) with them, one
+    // report a door in door order, unless setRequestAnswer scripts 216.
+    int doorState(int door) const { return m_doors.value(door, -1); }
+    // Error resets (7507 with a reset code, 1 to 7): the subsystem's error is
+    // reported cleared (620 SUB 0: brew 0, piston 5, pump 4, swiper 6,
+    // grinders 1 to 3); reset code 0 is the beverage abort above.
+    static int errorSubsystemOfReset(int resetCode);
     bool grinderRunning() const;
     bool pistonMoving() const { return !m_pistonSteps.isEmpty(); }
     // Moving, or stopped or ended elsewhere than home by a command.
@@ -261,10 +277,14 @@ private:
     void setPump(bool running);
     void setupGrinderCal();
     bool grinderCalFrame(const BoardFrame &frame);
+    bool pistonFrame(const BoardFrame &frame);
+    bool machineFrame(const BoardFrame &frame);
+    void noteReport(const BoardFrame &frame);
     void stopGrinderCal();
     void grinderDone(int grinder);
     int subsystemStatus(int subsystem) const;
-    void startPistonMove(int endPosition);
+    void startPistonMove(int endPosition, int stepMs);
+    bool pistonCommand(const BoardFrame &frame, int stepMs);
     void pistonStep();
 
     int m_master = -1;
@@ -323,6 +343,10 @@ private:
     quint64 m_waterTenths = 0;
     bool m_answerGrinderCal = false;
     int m_grinderCalStepMs = 1000;
+    bool m_pistonModel = false;
+    int m_pistonStepMs = 1000;
+    bool m_pistonStuck = false;
+    QMap<int, int> m_doors;
     QTimer *m_grinderTimers[3] = {};
     QTimer *m_pistonTimer = nullptr;
     QVector<QVector<BoardFrame>> m_pistonSteps;

@@ -1,6 +1,7 @@
 // The board's side of a dispense: the recipe elements the display writes,
 // the start 7503 and its scripted answer 7501, a brew cycle of 368 statuses,
-// stop 7504 and abort 7507, and the water pump run by 7537 and 7538.
+// stop 7504 and abort 7507 (reset code 0; the other codes reset a
+// subsystem's errors), and the water pump run by 7537 and 7538.
 
 #include "BoardSimulator.h"
 
@@ -133,8 +134,19 @@ bool BoardSimulator::dispenseFrame(const BoardFrame &frame)
         }
         return true;
     }
-    case DISPENSE_STOP:
     case DISPENSE_ABORT:
+        // 7507 with a reset code other than 0 resets a subsystem's errors.
+        if (!frame.data.isEmpty() && quint8(frame.data.at(0)) != 0) {
+            const int subsystem = errorSubsystemOfReset(quint8(frame.data.at(0)));
+            if (subsystem >= 0)
+                send(machineError(subsystem, 0));
+            return true;
+        }
+        m_brewTimer->stop();
+        m_brewStatus = -1;
+        setBrewStatus(0);
+        return true;
+    case DISPENSE_STOP:
         m_brewTimer->stop();
         m_brewStatus = -1;
         setBrewStatus(0);

@@ -1,7 +1,8 @@
 // The board's side of a grinder calibration: a timed grinder output (7511)
 // runs that grinder for its on-time, an output off (7506) stops it, and the
 // piston commands (7536) move the piston with its busy/idle (368, subsystem
-// 5) and position (613) reports, one move step each stepMs.
+// 5) and position (613) reports, one move step each stepMs. The same piston
+// runs outside grinder calibration with setPistonModel, at its own step.
 
 #include "BoardSimulator.h"
 
@@ -60,13 +61,31 @@ void BoardSimulator::grinderDone(int grinder)
     send(machineStatus(grinder + 1, GRINDER_IDLE));
 }
 
-void BoardSimulator::startPistonMove(int endPosition)
+void BoardSimulator::startPistonMove(int endPosition, int stepMs)
 {
     m_pistonSteps = {{pistonStatus(PISTON_IN_CHAMBER)}, {pistonStatus(endPosition), machineStatus(SUBSYS_PISTON, PISTON_IDLE)}};
     m_pistonAway = true;
     m_pistonEndsHome = endPosition == PISTON_HOME;
     send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
-    m_pistonTimer->start(m_grinderCalStepMs);
+    m_pistonTimer->start(stepMs);
+}
+
+bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
+{
+    const int command = frame.data.size() >= 2 ? quint8(frame.data.at(1)) : -1;
+    if (command == PISTON_CMD_PUSH_OUT_FAST || command == PISTON_CMD_PUSH_OUT_SLOW)
+        startPistonMove(PISTON_BOTTOM, stepMs);
+    else if (command == PISTON_CMD_HOME)
+        startPistonMove(PISTON_HOME, stepMs);
+    else if (command == PISTON_CMD_STOP) {
+        if (pistonMoving()) {
+            m_pistonTimer->stop();
+            m_pistonSteps.clear();
+            send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
+        }
+    } else
+        return false;
+    return true;
 }
 
 void BoardSimulator::pistonStep()
@@ -94,6 +113,21 @@ int BoardSimulator::subsystemStatus(int subsystem) const
     if (subsystem == SUBSYS_PISTON)
         return pistonMoving() ? PISTON_BUSY : PISTON_IDLE;
     return 0;
+}
+
+bool BoardSimulator::pistonFrame(const BoardFrame &frame)
+{
+    if (!m_pistonModel)
+        return false;
+    if (frame.type == REQUEST && frame.id == MACHINE_STATUS && frame.data.size() == 1 && quint8(frame.data.at(0)) == SUBSYS_PISTON) {
+        send(machineStatus(SUBSYS_PISTON, subsystemStatus(SUBSYS_PISTON)));
+        return true;
+    }
+    if (frame.type != CONTROL || frame.id != PISTON_COMMAND)
+        return false;
+    if (m_pistonStuck)
+        return true;
+    return pistonCommand(frame, m_pistonStepMs);
 }
 
 bool BoardSimulator::grinderCalFrame(const BoardFrame &frame)
@@ -129,22 +163,10 @@ bool BoardSimulator::grinderCalFrame(const BoardFrame &frame)
             grinderDone(g);
         return true;
     }
-    case PISTON_COMMAND: {
-        const int command = frame.data.size() >= 2 ? quint8(frame.data.at(1)) : -1;
-        if (command == PISTON_CMD_PUSH_OUT_FAST || command == PISTON_CMD_PUSH_OUT_SLOW)
-            startPistonMove(PISTON_BOTTOM);
-        else if (command == PISTON_CMD_HOME)
-            startPistonMove(PISTON_HOME);
-        else if (command == PISTON_CMD_STOP) {
-            if (pistonMoving()) {
-                m_pistonTimer->stop();
-                m_pistonSteps.clear();
-                send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
-            }
-        } else
-            return false;
-        return true;
-    }
+    case PISTON_COMMAND:
+        if (m_pistonModel && m_pistonStuck)
+            return true;
+        return pistonCommand(frame, m_pistonModel ? m_pistonStepMs : m_grinderCalStepMs);
     default:
         return false;
     }

@@ -179,3 +179,30 @@ bool BoardSimulator::machineScriptLine(const QStringList &words, QVector<BoardFr
     }
     return false;
 }
+
+// ---------------------------------------------------------------- doors and resets
+
+void BoardSimulator::noteReport(const BoardFrame &frame)
+{
+    if (frame.type == DATA && frame.id == 216 && frame.data.size() >= 2)
+        m_doors.insert(quint8(frame.data.at(0)), quint8(frame.data.at(1)));
+}
+
+bool BoardSimulator::machineFrame(const BoardFrame &frame)
+{
+    constexpr int REQUEST = 2;
+    if (frame.type == REQUEST && frame.id == 216 && !m_doors.isEmpty()) {
+        const QMap<int, int> doors = m_doors;
+        for (auto it = doors.cbegin(); it != doors.cend(); ++it)
+            send(doorStatus(it.key(), it.value()));
+        return true;
+    }
+    return false;
+}
+
+int BoardSimulator::errorSubsystemOfReset(int resetCode)
+{
+    // Reset code -> error subsystem: brew, piston, pump, swiper, three grinders.
+    static const int subsystems[] = {-1, 0, 5, 4, 6, 1, 2, 3};
+    return resetCode >= 1 && resetCode <= 7 ? subsystems[resetCode] : -1;
+}

@@ -390,6 +390,76 @@ private slots:
         QCOMPARE(sim.waterUsageTotal(), 290u);
         ::close(fd);
     }
+    // What the care engine drives: the door request is answered with the
+    // doors last reported (a scripted answer wins); an error reset clears
+    // its subsystem's error (reset code 0 stays the beverage abort); the
+    // piston moves outside grinder calibration at its own step, or never.
+    void doorsResetsAndPiston()
+    {
+        BoardSimulator sim;
+        sim.setBrewStepMs(0);
+        QVERIFY2(sim.start(TestRoot::root() + "/care"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList sent;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
+            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+        });
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+
+        // No door reported yet: the request meets silence.
+        QVERIFY(frame(2, 216, "FF"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList());
+        sim.send(BoardSimulator::doorStatus(1, 2));
+        sim.send(BoardSimulator::doorStatus(0, 2));
+        sim.send(BoardSimulator::doorStatus(0, 1));
+        QCOMPARE(sim.doorState(0), 1);
+        sent.clear();
+        QVERIFY(frame(2, 216, "FF"));
+        QTRY_COMPARE(sent, (QStringList{"216 00 01", "216 01 02"}));
+        sim.setRequestAnswer(216, {BoardSimulator::doorStatus(0, 3)});
+        sent.clear();
+        QVERIFY(frame(2, 216, "FF"));
+        QTRY_COMPARE(sent, QStringList{"216 00 03"});
+
+        // Resets: piston (2), pump (3), swiper (4), an unknown code (9): nothing.
+        sent.clear();
+        QVERIFY(frame(5, 7507, "02"));
+        QVERIFY(frame(5, 7507, "03"));
+        QVERIFY(frame(5, 7507, "04"));
+        QVERIFY(frame(5, 7507, "09"));
+        QTRY_COMPARE(sent, (QStringList{"620 05 00", "620 04 00", "620 06 00"}));
+        QTest::qWait(100);
+        QCOMPARE(sent.size(), 3);
+
+        // The piston: off by default, then at 20 ms a step, then stuck.
+        sent.clear();
+        QVERIFY(frame(5, 7536, "0002"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList());
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(20);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(frame(5, 7536, "0003"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "613 00 03", "613 00 05", "368 05 00"}));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(sim.pistonAway());
+        sent.clear();
+        QVERIFY(frame(2, 368, "05"));
+        QTRY_COMPARE(sent, QStringList{"368 05 00"});
+        sim.setPistonStuck(true);
+        sent.clear();
+        QVERIFY(frame(5, 7536, "0002"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList());
+        QVERIFY(sim.pistonAway());
+        ::close(fd);
+    }
 };
 
 DU_TEST_MAIN(TestBoardSim)

@@ -115,6 +115,8 @@ qint8 DateTime_c::getCurrentDayOfWeek() const { return qint8(getCurrentTime().da
 
 quint64 DateTime_c::runTimeGet() const
 {
+    if (runTimeSource)
+        return runTimeSource();
     return RunningTimer.isValid() ? quint64(RunningTimer.elapsed()) : 0;
 }
 

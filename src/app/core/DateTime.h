@@ -37,6 +37,11 @@ public:
     void setClock(Clock clock);
     using MachineEventSink = std::function<void(const QString &eventName)>;
     void setMachineEventSink(MachineEventSink sink);
+    // Where runTimeGet reads the run time: main gives it the clock of the
+    // machine timers (MachineTimer_c::nowMs), so that under their manual test
+    // clock every run-time measurement moves with it. Empty, runTimeGet reads
+    // the service's own elapsed timer.
+    Seam_c<quint64()> runTimeSource{"DateTime.runTimeSource <- machine control"};
     // Period of the minute timer (tests shorten it).
     void setMinuteTimerPeriod(int ms) { m_minutePeriod = ms; }
 

@@ -587,6 +587,17 @@ public:
     Q_INVOKABLE bool isDripTrayInstalled() const { return m_DripTrayStatus == DRIP_TRAY_STATUS_INSTALLED; }
     Q_INVOKABLE bool isDripTrayRemoved() const { return m_DripTrayStatus == DRIP_TRAY_STATUS_REMOVED; }
     Q_INVOKABLE bool isGroundsBinRemoved() const;
+    // Plain reads of the door, piston and error states (QML reads them as MEMBER properties).
+    quint16 doorStatusGet() const { return m_doorStatus; }
+    bool isDoorOpen() const { return m_doorStatus == DOOR_STATUS_OPEN; }
+    bool isDoorClosed() const { return m_doorStatus == DOOR_STATUS_CLOSED; }
+    enum_PistonStatus pistonStatusGet() const { return m_pistonStatus; }
+    bool pistonIdleGet() const { return m_pistonIdle; }
+    enum_PistonError pistonErrorGet() const { return m_pistonError; }
+    float pistonPositionCountsGet() const { return m_pistonPositionCounts; }
+    enum_WaterPumpError waterPumpErrorGet() const { return m_waterPumpError; }
+    enum_SwipeError swiperErrorGet() const { return m_swiperError; }
+    enum_BrewError brewErrorGet() const { return m_brewError; }
     Q_INVOKABLE quint32 doorCyclesCurrentGet() const { return m_doorCyclesCurrent; }
     Q_INVOKABLE quint32 doorCyclesLifetimeGet() const { return m_doorCyclesLifetime; }
 

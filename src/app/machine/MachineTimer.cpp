@@ -1,13 +1,21 @@
 #include "MachineTimer.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
 bool g_manual = false;
-qint64 g_now = 0;
+std::atomic<qint64> g_now{0};
+// Started at load: the monotonic time since the program started.
+const QElapsedTimer g_sinceStart = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+}();
 // Never destroyed: timers owned by the global services are destroyed at
 // exit, after every function-local static, and still take themselves off.
 std::vector<MachineTimer_c *> &allTimers()
@@ -94,6 +102,11 @@ void MachineTimer_c::useManualClockForTesting()
 bool MachineTimer_c::manualClock()
 {
     return g_manual;
+}
+
+qint64 MachineTimer_c::nowMs()
+{
+    return g_manual ? g_now.load() : g_sinceStart.elapsed();
 }
 
 void MachineTimer_c::advanceForTesting(qint64 ms)

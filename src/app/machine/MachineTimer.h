@@ -27,6 +27,11 @@ public:
     static bool manualClock();
     // Moves the manual clock on by ms, firing every timer that falls due, in time order.
     static void advanceForTesting(qint64 ms);
+    // The time of the clock the timers run on, in ms: under the manual clock
+    // its time (0 when it was switched on, moved only by advanceForTesting),
+    // otherwise the monotonic time since the program started. The run time of
+    // DateTime_c reads it (main fills DateTime.runTimeSource with it).
+    static qint64 nowMs();
 
 public slots:
     void start();

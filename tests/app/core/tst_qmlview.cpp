@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QtQml/qqml.h>
 #include <QtTest>
 
 namespace {
@@ -65,6 +66,11 @@ class TestQmlView : public QObject
 private slots:
     void initTestCase()
     {
+        // The root imports the care engine's enumerations (registered with
+        // the QML interfaces before it loads); without the services this
+        // test registers the module alone: the root reads it only where the
+        // engine exists.
+        qmlRegisterModule("CareCleaning_c", 1, 0);
         ViewManager_c::setUsbManagerStartDelay(0);
         Locale.init();
     }

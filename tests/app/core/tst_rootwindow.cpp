@@ -1,6 +1,7 @@
 // The root window as the product shows it: the real ui.qml with the real
 // navigator and view utility, renderings of every overlay (PNG files in the
 // test artefact folder), and no warning while later services are absent.
+#include "CareCleaning.h"
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -123,6 +124,25 @@ private slots:
         root->setProperty("boolShowScreenLockoutPopup", false);
         for (int i = 0; i < 5; ++i)
             call(root, "idleTick");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The programming prompt waits for the care engine: it comes while the
+    // engine is idle (or complete), not while a procedure runs; the check
+    // reads the engine's states from its registered type.
+    void programmingPromptWaitsForCare()
+    {
+        Cleaning.careStateSet(CareCleaning_c::CARE_STATE_CLEANING_FILL_CHAMBER);
+        call(root, "programmingCheck");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        Cleaning.careStateSet(CareCleaning_c::CARE_STATE_COMPLETE);
+        call(root, "programmingCheck");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_PROGRAM_PROMPT_SCREEN"));
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        Cleaning.careStateSet(CareCleaning_c::CARE_STATE_IDLE);
+        call(root, "programmingCheck");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_PROGRAM_PROMPT_SCREEN"));
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 

@@ -1,0 +1,162 @@
+// Pausing and resuming, the machine-status slots and the movement and
+// pumping checks of the care engine.
+
+#include "CareCleaning.h"
+
+#include "ControlBoard.h"
+#include "DateTime.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+// More than the start wait has passed since the command was sent.
+bool startWaitOver(quint64 beginTimeStamp)
+{
+    const quint64 now = DateTime.runTimeGet();
+    return now > beginTimeStamp && now - beginTimeStamp > CareCleaning_c::MOVEMENT_START_TIMEOUT_MS;
+}
+
+} // namespace
+
+void CareCleaning_c::pause(quint8 reason)
+{
+    qCDebug(log_CareCleaning) << "Cleaning Pause!";
+    switch (m_careState) {
+    case CARE_STATE_CLEANING_BREW_ERROR:
+    case CARE_STATE_CLEANING_PISTON_ERROR:
+    case CARE_STATE_CLEANING_SWIPER_ERROR:
+    case CARE_STATE_CLEANING_PUMP_ERROR:
+        return;
+    default:
+        break;
+    }
+    switch (reason) {
+    case PAUSE_REASON_GENERAL:
+        m_careState = CARE_STATE_PAUSE;
+        if (AutoCleanContract_c *u = unit(); u && u->isDetectedGet() && u->stateGet() != AutoCleanContract_c::STATE_IDLE)
+            u->stop();
+        break;
+    case PAUSE_REASON_DOOR:
+        m_careState = CARE_STATE_PAUSE_DOOR;
+        break;
+    case PAUSE_REASON_DRIP_TRAY:
+        m_careState = CARE_STATE_PAUSE_DRIP_TRAY;
+        break;
+    case PAUSE_REASON_DOOR_NEEDS_OPEN:
+        m_careState = CARE_STATE_PAUSE_DOOR_NEEDS_OPEN;
+        break;
+    case PAUSE_REASON_GROUNDS_BIN:
+        m_careState = CARE_STATE_PAUSE_GROUNDS_BIN;
+        break;
+    default:
+        break;
+    }
+    emit signalCareStateChanged();
+    qCDebug(log_CareCleaning) << "CareCleaning_c::pause";
+}
+
+void CareCleaning_c::resume()
+{
+    qCDebug(log_CareCleaning) << "Cleaning Resume!";
+    if (!isPauseState(m_careState))
+        return;
+    if (m_pauseState == CARE_STATE_MAX) {
+        m_careState = CARE_STATE_IDLE;
+    } else {
+        m_careState = m_pauseState;
+        AutoCleanContract_c *u = unit();
+        if (u && u->isDetectedGet()
+            && (u->stateGet() != AutoCleanContract_c::STATE_IDLE || u->isPausedWaitingState()))
+            u->resume();
+    }
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::slot_PistonErrorStatusChanged()
+{
+    m_PistonError = ControlBoard.pistonErrorGet() != ControlBoard_c::PISTON_ERROR_NONE;
+    if (m_PistonError)
+        qDebug() << "Piston Error";
+}
+
+void CareCleaning_c::slot_WaterPumpErrorStatusChanged()
+{
+    const ControlBoard_c::enum_WaterPumpError error = ControlBoard.waterPumpErrorGet();
+    m_PumpError = error != ControlBoard_c::WATER_PUMP_ERROR_NONE;
+    qCDebug(log_CareCleaning) << "Pump Error Change: " << QMetaEnum::fromType<ControlBoard_c::enum_WaterPumpError>().valueToKey(error);
+}
+
+void CareCleaning_c::slot_SwiperErrorStatusChanged()
+{
+    const ControlBoard_c::enum_SwipeError error = ControlBoard.swiperErrorGet();
+    m_SwiperError = error != ControlBoard_c::SWIPER_ERROR_NONE;
+    qCDebug(log_CareCleaning) << "Swiper Error Change: " << QMetaEnum::fromType<ControlBoard_c::enum_SwipeError>().valueToKey(error);
+}
+
+void CareCleaning_c::slot_BrewErrorStatusChanged()
+{
+    // Brew errors of the board never move a care procedure.
+    m_BrewError = false;
+}
+
+void CareCleaning_c::slot_PistonStatusChanged()
+{
+    switch (ControlBoard.pistonStatusGet()) {
+    case ControlBoard_c::PISTON_STATUS_HOME:
+        m_PistonLatched = false;
+        break;
+    case ControlBoard_c::PISTON_STATUS_LATCHED:
+    case ControlBoard_c::PISTON_STATUS_BOTTOM:
+        m_PistonLatched = true;
+        qCDebug(log_CareCleaning) << "Piston Latched";
+        break;
+    default:
+        break;
+    }
+}
+
+CareCleaning_c::enum_MovementState CareCleaning_c::PistonMovementStopped(bool *moving, quint64 beginTimeStamp)
+{
+    if (!ControlBoard.pistonIdleGet()) {
+        if (!*moving)
+            qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Piston is moving";
+        *moving = true;
+        return MOVEMENT_MOVING;
+    }
+    if (!*moving)
+        return startWaitOver(beginTimeStamp) ? MOVEMENT_TIMEOUT : MOVEMENT_NOT_STARTED;
+    if (ControlBoard.isDoorOpen()) {
+        qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Piston stopped due to door open";
+        return MOVEMENT_STOPPED_DOOR;
+    }
+    if (ControlBoard.isDripTrayRemoved()) {
+        qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Piston stopped due to drip Tray removed";
+        return MOVEMENT_STOPPED_DRIP_TRAY_REMOVED;
+    }
+    if (ControlBoard.pistonErrorGet() != ControlBoard_c::PISTON_ERROR_NONE) {
+        qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Piston error";
+        return MOVEMENT_ERROR;
+    }
+    qCDebug(log_CareCleaning) << Q_FUNC_INFO << "PistonMovementStopped:: Piston stopped";
+    return MOVEMENT_COMPLETE;
+}
+
+CareCleaning_c::enum_PumpingState CareCleaning_c::PumpingStopped(bool *pumping, quint64 beginTimeStamp)
+{
+    if (!ControlBoard.isWaterPumpIdle()) {
+        if (!*pumping)
+            qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Pump is moving";
+        *pumping = true;
+        return PUMPING_MOVING;
+    }
+    if (*pumping) {
+        if (ControlBoard.waterPumpErrorGet() != ControlBoard_c::WATER_PUMP_ERROR_NONE) {
+            qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Pump error";
+            return PUMPING_ERROR;
+        }
+        qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Pump stopped";
+        return PUMPING_COMPLETE;
+    }
+    return startWaitOver(beginTimeStamp) ? PUMPING_TIMEOUT : PUMPING_NOT_STARTED;
+}
