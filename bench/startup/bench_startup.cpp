@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
@@ -24,6 +25,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +115,54 @@ struct Sample {
     qint64 rssKiB = -1;
 };
 
+// Waits for a line in a file that a program appends to, without taking a
+// core from the program meanwhile: the file's folder is watched (inotify)
+// and only what was appended since the last look is read, as the bare
+// window's line is waited for on its output channel.
+class LogWatch
+{
+public:
+    explicit LogWatch(const QString &file)
+        : m_file(file)
+    {
+        m_fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFileInfo(file).absolutePath().toLocal8Bit().constData(), IN_CREATE | IN_MODIFY);
+    }
+    ~LogWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // Waits up to timeoutMs for a change, then looks for line.
+    bool contains(const QByteArray &line, int timeoutMs)
+    {
+        if (m_fd >= 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) > 0) {
+                char events[4096];
+                while (::read(m_fd, events, sizeof events) > 0) {
+                }
+            }
+        } else {
+            QThread::msleep(uint(timeoutMs));
+        }
+        QFile f(m_file);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_offset))
+            return false;
+        // Keep the tail of the last look: the line may be cut in two.
+        m_tail = m_tail.right(line.size()) + f.readAll();
+        m_offset = f.pos();
+        return m_tail.contains(line);
+    }
+
+private:
+    QString m_file;
+    int m_fd = -1;
+    qint64 m_offset = 0;
+    QByteArray m_tail;
+};
+
 // Starts a program on root and waits for its first-frame line, which `app`
 // writes to the root's system log and the reference to its output.
 Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup)
@@ -119,7 +172,9 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     QFile::setPermissions(root + QStringLiteral("/run/user"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // A later start on the same root looks only at its own lines.
-    QFile::remove(root + QStringLiteral("/var/log/messages"));
+    const QString log = root + QStringLiteral("/var/log/messages");
+    QFile::remove(log);
+    LogWatch watch(log);
 
     QProcess process;
     process.setProcessEnvironment(environmentFor(root, setup));
@@ -132,18 +187,16 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     process.start(program, args);
     if (!process.waitForStarted(10000))
         return {};
-    const QString log = root + QStringLiteral("/var/log/messages");
     Sample sample;
+    const QByteArray line("First frame shown");
     while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        const bool shown = lineInSystemLog ? fileText(log).contains("First frame shown")
-                                           : (process.waitForReadyRead(2) || true) && process.peek(4096).contains("First frame shown");
+        const bool shown = lineInSystemLog ? watch.contains(line, 2)
+                                           : (process.waitForReadyRead(2) || true) && process.peek(4096).contains(line);
         if (shown) {
             sample.ms = timer.nsecsElapsed() / 1e6;
             sample.rssKiB = residentKiB(process.processId());
             break;
         }
-        if (lineInSystemLog)
-            QThread::usleep(500);
     }
     process.terminate();
     if (!process.waitForFinished(10000)) {
