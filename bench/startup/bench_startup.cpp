@@ -6,8 +6,10 @@
 // "offscreen" platform with Qt Quick's software renderer (as the tests and a
 // development root run), and on an X server of its own (Xvfb) with OpenGL
 // (Mesa's software rasteriser), as the brewer's screen draws. Prints, for
-// each, the medians, both ratios and the resident memory of app and of the
-// bare window once their first frame is shown.
+// each, the medians, both ratios, and the resident memory and CPU time (all
+// threads) of app and of the bare window once their first frame is shown
+// (both stay up until the bench ends them, so both are read from a running
+// process).
 //
 //   bench_startup [runs]      (default 5)
 #include "BareWindow.h"
@@ -39,6 +41,18 @@ qint64 residentKiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// CPU time the process has used so far, all its threads, in ms (the
+// scheduler's own account, in ns): the work done up to a point, whatever
+// the load of the machine made of the wall-clock time.
+double cpuMs(qint64 pid)
+{
+    double ns = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ns += fileText(tasks + QLatin1Char('/') + tid + QStringLiteral("/schedstat")).split(' ').value(0).toDouble();
+    return ns / 1e6;
 }
 
 // Where the programs draw.
@@ -113,6 +127,7 @@ private:
 struct Sample {
     double ms = -1;
     qint64 rssKiB = -1;
+    double cpuMs = -1;
 };
 
 // Waits for a line in a file that a program appends to, without taking a
@@ -195,6 +210,7 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
         if (shown) {
             sample.ms = timer.nsecsElapsed() / 1e6;
             sample.rssKiB = residentKiB(process.processId());
+            sample.cpuMs = cpuMs(process.processId());
             break;
         }
     }
@@ -215,13 +231,14 @@ double median(QVector<double> v)
 struct Result {
     double first = -1, later = -1, bare = -1;
     double appMiB = -1, bareMiB = -1;
+    double laterCpu = -1, bareCpu = -1;
 };
 
 // The interleaved runs of one setup; false when a run did not reach its
 // first frame.
 bool runSetup(const Setup &setup, int runs, Result &result)
 {
-    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss;
+    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss, laterCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so drifts of the machine hit both alike. The app
         // starts twice on its root: the first start of a new unit (no
@@ -240,12 +257,16 @@ bool runSetup(const Setup &setup, int runs, Result &result)
         appLaterMs << later.ms;
         appRss << later.rssKiB;
         bareRss << bare.rssKiB;
+        laterCpu << later.cpuMs;
+        bareCpu << bare.cpuMs;
     }
     result.first = median(appMs);
     result.later = median(appLaterMs);
     result.bare = median(bareMs);
     result.appMiB = median(appRss) / 1024.0;
     result.bareMiB = median(bareRss) / 1024.0;
+    result.laterCpu = median(laterCpu);
+    result.bareCpu = median(bareCpu);
     return true;
 }
 
@@ -258,6 +279,8 @@ void print(const Setup &setup, const Result &r, int runs)
     std::printf("  resident memory at the first frame: app %.1f MiB, bare window %.1f MiB\n", r.appMiB, r.bareMiB);
     std::printf("  ratio first start / bare window: %.2f\n", r.first / r.bare);
     std::printf("  ratio later start / bare window: %.2f\n", r.later / r.bare);
+    std::printf("  CPU time to the first frame (all threads): app later start %.1f ms, bare window %.1f ms, ratio %.2f\n",
+                r.laterCpu, r.bareCpu, r.laterCpu / r.bareCpu);
 }
 
 } // namespace
@@ -265,7 +288,7 @@ void print(const Setup &setup, const Result &r, int runs)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBareWindow(argc, argv, true);
+        return runBareWindow(argc, argv, false);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
