@@ -288,7 +288,7 @@ void print(const Setup &setup, const Result &r, int runs)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBareWindow(argc, argv, false);
+        return runBareWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
