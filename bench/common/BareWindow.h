@@ -13,9 +13,9 @@
 
 #include <cstdio>
 
-// Prints "First frame shown" at its first frame, then quits there (a
-// start-up measure) or stays (an idle measure).
-inline int runBareWindow(int argc, char **argv, bool quitAtFirstFrame)
+// Prints "First frame shown" at its first frame and stays up until the bench
+// ends it (its figures are read from the running process).
+inline int runBareWindow(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QQuickView view;
@@ -34,8 +34,6 @@ inline int runBareWindow(int argc, char **argv, bool quitAtFirstFrame)
         shown = true;
         std::printf("First frame shown\n");
         std::fflush(stdout);
-        if (quitAtFirstFrame)
-            app.quit();
     });
     view.show();
     return app.exec();

@@ -104,7 +104,7 @@ void stop(QProcess &p)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBareWindow(argc, argv, false);
+        return runBareWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 30;

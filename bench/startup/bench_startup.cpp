@@ -6,8 +6,10 @@
 // "offscreen" platform with Qt Quick's software renderer (as the tests and a
 // development root run), and on an X server of its own (Xvfb) with OpenGL
 // (Mesa's software rasteriser), as the brewer's screen draws. Prints, for
-// each, the medians, both ratios and the resident memory of app and of the
-// bare window once their first frame is shown.
+// each, the medians, both ratios, and the resident memory and CPU time (all
+// threads) of app and of the bare window once their first frame is shown
+// (both stay up until the bench ends them, so both are read from a running
+// process).
 //
 //   bench_startup [runs]      (default 5)
 #include "BareWindow.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
@@ -24,6 +27,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +41,18 @@ qint64 residentKiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// CPU time the process has used so far, all its threads, in ms (the
+// scheduler's own account, in ns): the work done up to a point, whatever
+// the load of the machine made of the wall-clock time.
+double cpuMs(qint64 pid)
+{
+    double ns = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ns += fileText(tasks + QLatin1Char('/') + tid + QStringLiteral("/schedstat")).split(' ').value(0).toDouble();
+    return ns / 1e6;
 }
 
 // Where the programs draw.
@@ -108,6 +127,55 @@ private:
 struct Sample {
     double ms = -1;
     qint64 rssKiB = -1;
+    double cpuMs = -1;
+};
+
+// Waits for a line in a file that a program appends to, without taking a
+// core from the program meanwhile: the file's folder is watched (inotify)
+// and only what was appended since the last look is read, as the bare
+// window's line is waited for on its output channel.
+class LogWatch
+{
+public:
+    explicit LogWatch(const QString &file)
+        : m_file(file)
+    {
+        m_fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFileInfo(file).absolutePath().toLocal8Bit().constData(), IN_CREATE | IN_MODIFY);
+    }
+    ~LogWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // Waits up to timeoutMs for a change, then looks for line.
+    bool contains(const QByteArray &line, int timeoutMs)
+    {
+        if (m_fd >= 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) > 0) {
+                char events[4096];
+                while (::read(m_fd, events, sizeof events) > 0) {
+                }
+            }
+        } else {
+            QThread::msleep(uint(timeoutMs));
+        }
+        QFile f(m_file);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_offset))
+            return false;
+        // Keep the tail of the last look: the line may be cut in two.
+        m_tail = m_tail.right(line.size()) + f.readAll();
+        m_offset = f.pos();
+        return m_tail.contains(line);
+    }
+
+private:
+    QString m_file;
+    int m_fd = -1;
+    qint64 m_offset = 0;
+    QByteArray m_tail;
 };
 
 // Starts a program on root and waits for its first-frame line, which `app`
@@ -119,7 +187,9 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     QFile::setPermissions(root + QStringLiteral("/run/user"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // A later start on the same root looks only at its own lines.
-    QFile::remove(root + QStringLiteral("/var/log/messages"));
+    const QString log = root + QStringLiteral("/var/log/messages");
+    QFile::remove(log);
+    LogWatch watch(log);
 
     QProcess process;
     process.setProcessEnvironment(environmentFor(root, setup));
@@ -132,18 +202,17 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     process.start(program, args);
     if (!process.waitForStarted(10000))
         return {};
-    const QString log = root + QStringLiteral("/var/log/messages");
     Sample sample;
+    const QByteArray line("First frame shown");
     while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
-        const bool shown = lineInSystemLog ? fileText(log).contains("First frame shown")
-                                           : (process.waitForReadyRead(2) || true) && process.peek(4096).contains("First frame shown");
+        const bool shown = lineInSystemLog ? watch.contains(line, 2)
+                                           : (process.waitForReadyRead(2) || true) && process.peek(4096).contains(line);
         if (shown) {
             sample.ms = timer.nsecsElapsed() / 1e6;
             sample.rssKiB = residentKiB(process.processId());
+            sample.cpuMs = cpuMs(process.processId());
             break;
         }
-        if (lineInSystemLog)
-            QThread::usleep(500);
     }
     process.terminate();
     if (!process.waitForFinished(10000)) {
@@ -162,13 +231,14 @@ double median(QVector<double> v)
 struct Result {
     double first = -1, later = -1, bare = -1;
     double appMiB = -1, bareMiB = -1;
+    double laterCpu = -1, bareCpu = -1;
 };
 
 // The interleaved runs of one setup; false when a run did not reach its
 // first frame.
 bool runSetup(const Setup &setup, int runs, Result &result)
 {
-    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss;
+    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss, laterCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so drifts of the machine hit both alike. The app
         // starts twice on its root: the first start of a new unit (no
@@ -187,12 +257,16 @@ bool runSetup(const Setup &setup, int runs, Result &result)
         appLaterMs << later.ms;
         appRss << later.rssKiB;
         bareRss << bare.rssKiB;
+        laterCpu << later.cpuMs;
+        bareCpu << bare.cpuMs;
     }
     result.first = median(appMs);
     result.later = median(appLaterMs);
     result.bare = median(bareMs);
     result.appMiB = median(appRss) / 1024.0;
     result.bareMiB = median(bareRss) / 1024.0;
+    result.laterCpu = median(laterCpu);
+    result.bareCpu = median(bareCpu);
     return true;
 }
 
@@ -205,6 +279,8 @@ void print(const Setup &setup, const Result &r, int runs)
     std::printf("  resident memory at the first frame: app %.1f MiB, bare window %.1f MiB\n", r.appMiB, r.bareMiB);
     std::printf("  ratio first start / bare window: %.2f\n", r.first / r.bare);
     std::printf("  ratio later start / bare window: %.2f\n", r.later / r.bare);
+    std::printf("  CPU time to the first frame (all threads): app later start %.1f ms, bare window %.1f ms, ratio %.2f\n",
+                r.laterCpu, r.bareCpu, r.laterCpu / r.bareCpu);
 }
 
 } // namespace
@@ -212,7 +288,7 @@ void print(const Setup &setup, const Result &r, int runs)
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
-        return runBareWindow(argc, argv, true);
+        return runBareWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
