@@ -263,6 +263,8 @@ public:
     void setCleanInPlacePushes(bool on) { m_cipPushes = on; }
     void setCleanInPlaceStepMs(int ms);
     void cleanInPlaceStep();
+    // No operation, idle, error 0, volume 0 (changes pushed as usual).
+    void resetCleanInPlace();
     int cleanInPlaceStatus() const { return m_cipStatus; }
     int cleanInPlaceError() const { return m_cipError; }
     int cleanInPlaceVolume() const { return m_cipVolume; }

@@ -81,6 +81,14 @@ void BoardSimulator::cleanInPlaceStep()
     setCleanInPlaceState(m_cipRunning.waitStatus, m_cipRunning.endError);
 }
 
+void BoardSimulator::resetCleanInPlace()
+{
+    m_cipPhase = CIP_PHASE_NONE;
+    m_cipTimer->stop();
+    m_cipVolume = 0;
+    setCleanInPlaceState(CIP_IDLE, 0);
+}
+
 bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
 {
     if (!m_cipFitted)
