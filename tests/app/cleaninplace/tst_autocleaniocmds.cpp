@@ -362,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAutoCleanIOCmds)
+DU_TEST_MAIN(TestAutoCleanIOCmds)
 #include "tst_autocleaniocmds.moc"

@@ -502,5 +502,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAutoCleanStateMachine)
+DU_TEST_MAIN(TestAutoCleanStateMachine)
 #include "tst_autocleanstatemachine.moc"
