@@ -6,11 +6,11 @@
 // the manual clock where it is, and the debug lines of the process.
 
 #include "AutoCleanStateMachine.h"
+#include "LinkLogCapture.h"
 #include "MachineFixture.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QThread>
 
 namespace cip_fixture {
@@ -56,56 +56,25 @@ public:
     bool volumeReportsOn() const { return m_ReqVolume; }
 };
 
-// Every message of the process, kept (debug lines are not printed).
-class LogCapture
+// The debug lines of every thread (LinkLogCapture), with the clean-in-place
+// categories on; the lines of a list containing a text.
+namespace LogCapture {
+inline void install()
 {
-public:
-    // From initTestCase (the test library installs its own handler before).
-    static void install()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("AutoCleanIOCmds_c.debug=true\nAutoCleanStateMachine_c.debug=true"));
-        s_previous = qInstallMessageHandler(&LogCapture::handler);
+    QLoggingCategory::setFilterRules(QStringLiteral("AutoCleanIOCmds_c.debug=true\nAutoCleanStateMachine_c.debug=true"));
+    LinkLogCapture::install();
+}
+inline QStringList take() { return LinkLogCapture::take(); }
+inline QStringList with(const QStringList &all, const QString &text)
+{
+    QStringList out;
+    for (const QString &l : all) {
+        if (l.contains(text))
+            out << l;
     }
-    static QStringList take()
-    {
-        QMutexLocker lock(&mutex());
-        QStringList out;
-        out.swap(lines());
-        return out;
-    }
-    // The lines containing text.
-    static QStringList with(const QStringList &all, const QString &text)
-    {
-        QStringList out;
-        for (const QString &l : all) {
-            if (l.contains(text))
-                out << l;
-        }
-        return out;
-    }
-
-private:
-    static QMutex &mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList &lines()
-    {
-        static QStringList l;
-        return l;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        {
-            QMutexLocker lock(&mutex());
-            lines() << message;
-        }
-        if (type != QtDebugMsg && type != QtInfoMsg && s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
+    return out;
+}
+} // namespace LogCapture
 
 // The board with its clean-in-place unit, and a round trip: everything the
 // display queued has reached the board and everything the board answered
