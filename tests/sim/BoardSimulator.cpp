@@ -35,6 +35,7 @@ BoardSimulator::BoardSimulator(QObject *parent)
     connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
     connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
     setupGrinderCal();
+    setupCleanInPlace();
     setupCardReader();
     setAssets(QStringLiteral("2.10"), QStringLiteral("IO12345"), 30, 0);
     setCardReaderInfo(QByteArrayLiteral("MDB"), QByteArrayLiteral("CR20240001"), QByteArrayLiteral("CASHLESS-7"), QByteArrayLiteral("0312"));
@@ -159,6 +160,9 @@ void BoardSimulator::clearReceived()
     m_receivedBytes.clear();
     m_dispenseStarts.clear();
     m_recipeElements.clear();
+    m_cipStarts.clear();
+    m_cipStops = 0;
+    m_cipVolumeResets.clear();
 }
 
 // ---------------------------------------------------------------- sending
@@ -255,7 +259,7 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
         return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))
         sendGroupMarker(2, VENDING_GROUP);
-    if (dispenseFrame(frame) || grinderCalFrame(frame) || pistonFrame(frame))
+    if (dispenseFrame(frame) || cleanInPlaceFrame(frame) || grinderCalFrame(frame) || pistonFrame(frame))
         return;
     echoSetting(frame);
     if (frame.type == REQUEST) {
@@ -337,7 +341,8 @@ bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QStr
         const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
                         || (w[0] == QLatin1String("delay") && w.size() == 2)
-                        || (w[0] == QLatin1String("card-present") && w.size() == 1) || machineScriptLine(w, nullptr);
+                        || (w[0] == QLatin1String("card-present") && w.size() == 1) || machineScriptLine(w, nullptr)
+                        || cleanInPlaceScriptLine(w, nullptr, nullptr);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("bad script line: ") + line;
@@ -374,6 +379,13 @@ void BoardSimulator::runNextScriptLine()
                 send(f);
         } else if (w[0] == QLatin1String("card-present"))
             presentCard();
+        else if (w[0] == QLatin1String("clean-in-place")) {
+            int operation = 0;
+            CleanInPlaceScript script;
+            cleanInPlaceScriptLine(w, &operation, &script);
+            setCleanInPlace(true);
+            setCleanInPlaceScript(operation, script);
+        }
         else if (w[0] == QLatin1String("raw"))
             sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
         else

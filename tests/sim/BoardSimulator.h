@@ -240,11 +240,63 @@ public:
     // Moving, or stopped or ended elsewhere than home by a command.
     bool pistonAway() const { return m_pistonAway; }
 
+    // ---- clean-in-place unit (BoardSimulatorCleanInPlace.cpp), not fitted
+    // by default. A fitted unit takes the display's operation starts (7564:
+    // operation id, 16-bit volume field) and stops (7565), answers the status
+    // and error requests of its subsystem 8 (368 [8], 620 [8]) and the volume
+    // request 705 [5, 0] (705 data: 5, 0, its signed running volume), and
+    // keeps the display's volume resets (705 data 5, 0, value). Each
+    // operation follows its script (default: in progress at once for one
+    // step, then idle with error 0): a start clears the error; the operation
+    // reports in progress (52) after startSteps steps (-1: never), stays so
+    // for runSteps steps, adding volumeStep to the running volume each step,
+    // and ends idle with endError (0 or a board code 52 to 63) or, with
+    // waitStatus 50 or 51, waits in that status until a stop or the next
+    // start. A stop ends any operation at once (idle). Steps come every
+    // stepMs (1000 by default; 0: only cleanInPlaceStep()). With pushes on
+    // (the default) every change of status or error is also sent by itself
+    // (620 before 368). The script line
+    //   clean-in-place OP [start N|never] [run N] [end CODE] [wait 50|51] [volume ML]
+    // fits the unit and sets the script of operation OP.
+    struct CleanInPlaceScript
+    {
+        int startSteps = 0;
+        int runSteps = 1;
+        int endError = 0;
+        int waitStatus = 0;
+        int volumeStep = 0;
+    };
+    struct CleanInPlaceStart
+    {
+        int operation = 0;
+        int field = 0; // the 16-bit volume field as sent
+    };
+    enum { CIP_SUBSYSTEM = 8, CIP_IDLE = 0, CIP_WAIT_DOOR = 50, CIP_WAIT_DRIP_TRAY = 51, CIP_IN_PROGRESS = 52 };
+    void setCleanInPlace(bool fitted) { m_cipFitted = fitted; }
+    bool cleanInPlaceFitted() const { return m_cipFitted; }
+    void setCleanInPlaceScript(int operation, const CleanInPlaceScript &script);
+    void setCleanInPlacePushes(bool on) { m_cipPushes = on; }
+    void setCleanInPlaceStepMs(int ms);
+    void cleanInPlaceStep();
+    // No operation, idle, error 0, volume 0 (changes pushed as usual).
+    void resetCleanInPlace();
+    int cleanInPlaceStatus() const { return m_cipStatus; }
+    int cleanInPlaceError() const { return m_cipError; }
+    int cleanInPlaceVolume() const { return m_cipVolume; }
+    const QVector<CleanInPlaceStart> &cleanInPlaceStarts() const { return m_cipStarts; }
+    int cleanInPlaceStops() const { return m_cipStops; }
+    const QVector<int> &cleanInPlaceVolumeResets() const { return m_cipVolumeResets; }
+    // The clean-in-place script line (words[0] "clean-in-place"): true when
+    // the words form one (operation and script get it).
+    static bool cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script);
+    // The volume report 705 (5, 0, volume high byte first).
+    static BoardFrame cleanInPlaceVolumeReport(int volume);
+
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
     const QByteArray &receivedBytes() const { return m_receivedBytes; }
     int receivedBadFrames() const { return m_decoder.badFrames(); }
-    void clearReceived(); // also the dispense starts
+    void clearReceived(); // also the dispense starts and the clean-in-place starts, stops and resets
 
 signals:
     void frameReceived(const BoardFrame &frame);
@@ -286,6 +338,9 @@ private:
     void startPistonMove(int endPosition, int stepMs);
     bool pistonCommand(const BoardFrame &frame, int stepMs);
     void pistonStep();
+    void setupCleanInPlace();
+    bool cleanInPlaceFrame(const BoardFrame &frame);
+    void setCleanInPlaceState(int status, int error);
 
     int m_master = -1;
     int m_slave = -1;
@@ -352,4 +407,18 @@ private:
     QVector<QVector<BoardFrame>> m_pistonSteps;
     bool m_pistonAway = false;
     bool m_pistonEndsHome = true;
+    bool m_cipFitted = false;
+    bool m_cipPushes = true;
+    int m_cipStepMs = 1000;
+    QTimer *m_cipTimer = nullptr;
+    QMap<int, CleanInPlaceScript> m_cipScripts;
+    CleanInPlaceScript m_cipRunning;
+    enum { CIP_PHASE_NONE, CIP_PHASE_STARTING, CIP_PHASE_RUNNING } m_cipPhase = CIP_PHASE_NONE;
+    int m_cipStepsLeft = 0;
+    int m_cipStatus = CIP_IDLE;
+    int m_cipError = 0;
+    int m_cipVolume = 0;
+    QVector<CleanInPlaceStart> m_cipStarts;
+    int m_cipStops = 0;
+    QVector<int> m_cipVolumeResets;
 };

@@ -2,7 +2,7 @@
 // changes (display connected or lost, the script's steps on the first run),
 // the trace file in the root gets every frame, --verbose prints the trace;
 // the script's repeats wait while the board brews; the board's side of a
-// grinder calibration, frame by frame.
+// grinder calibration and its clean-in-place unit, frame by frame.
 #include "BoardCodec.h"
 #include "BoardSimulator.h"
 #include "TestRoot.h"
@@ -458,6 +458,77 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(sent, QStringList());
         QVERIFY(sim.pistonAway());
+        ::close(fd);
+    }
+
+    // The clean-in-place unit, frame by frame: an operation played by its
+    // script line at the step time, the status and error requests of
+    // subsystem 8 answered, the signed running volume reported and reset,
+    // a stop, and a start that never comes.
+    void cleanInPlaceUnit()
+    {
+        QStringList lines;
+        QString error;
+        QVERIFY(!BoardSimulator::parseScript("clean-in-place 3 start soon", &lines, &error));
+        QVERIFY(!BoardSimulator::parseScript("clean-in-place 3 wait 52", &lines, &error));
+        QVERIFY(BoardSimulator::parseScript("clean-in-place 3 start 1 run 2 end 55 volume -7", &lines, &error));
+
+        BoardSimulator sim;
+        QVERIFY2(sim.start(TestRoot::root() + "/cip"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList sent;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) { sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data)); });
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        // Not fitted: the board keeps quiet.
+        QVERIFY(frame(2, 368, "08"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList());
+
+        sim.setCleanInPlaceStepMs(40);
+        QVERIFY(sim.runScript(lines.join('\n')));
+        QTRY_VERIFY(sim.cleanInPlaceFitted());
+        QVERIFY(frame(5, 7564, "03007C"));
+        QTRY_COMPARE(sent, (QStringList{"368 08 34", "620 08 37", "368 08 00"}));
+        QCOMPARE(sim.cleanInPlaceStarts().size(), 1);
+        QCOMPARE(sim.cleanInPlaceStarts().at(0).operation, 3);
+        QCOMPARE(sim.cleanInPlaceStarts().at(0).field, 124);
+        sent.clear();
+        QVERIFY(frame(2, 368, "08"));
+        QVERIFY(frame(2, 620, "08"));
+        QVERIFY(frame(2, 705, "0500"));
+        QTRY_COMPARE(sent, (QStringList{"368 08 00", "620 08 37", "705 05 00 FF F2"}));
+        sent.clear();
+        QVERIFY(frame(0, 705, "05000000"));
+        QVERIFY(frame(2, 705, "0500"));
+        QTRY_COMPARE(sent, QStringList{"705 05 00 00 00"});
+        QCOMPARE(sim.cleanInPlaceVolumeResets(), QVector<int>{0});
+
+        // By hand, without pushes: a prime waits for the door until stopped.
+        sim.setCleanInPlaceStepMs(0);
+        sim.setCleanInPlacePushes(false);
+        sim.setCleanInPlaceScript(1, {0, 1, 0, BoardSimulator::CIP_WAIT_DOOR, 0});
+        sent.clear();
+        QVERIFY(frame(5, 7564, "010000"));
+        QTRY_COMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IN_PROGRESS));
+        QCOMPARE(sim.cleanInPlaceError(), 0);
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_WAIT_DOOR));
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_WAIT_DOOR));
+        QVERIFY(frame(5, 7565, "FF"));
+        QTRY_COMPARE(sim.cleanInPlaceStops(), 1);
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IDLE));
+        QCOMPARE(sent, QStringList());
+        sim.setCleanInPlaceScript(9, {-1, 1, 0, 0, 0});
+        QVERIFY(frame(5, 7564, "090000"));
+        QTRY_COMPARE(sim.cleanInPlaceStarts().size(), 3);
+        for (int i = 0; i < 5; ++i)
+            sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IDLE));
         ::close(fd);
     }
 };

@@ -94,10 +94,21 @@ void DisplayLink_c::beeperOnOff(bool on)
     }
 }
 
-// The volume travels in tenths, rounded half up; 0 or less sends 0.
+// The volume travels in tenths, rounded half up; 0 or less sends 0. The
+// counts from 0xFFF0 up are the reserved operation modes (to empty, to the
+// low or full sensor): a larger volume is sent as the largest count, 0xFFEF
+// (6553.5 ml), and logged, so it neither names a mode nor wraps.
 void DisplayLink_c::DispLink_AutoCleanOperationStart(quint8 operationtId, float volume)
 {
-    const quint16 code = volume > 0 ? quint16(int(double(volume) * 10.0 + 0.5)) : 0;
+    constexpr quint16 LARGEST_VOLUME_COUNT = 0xFFEF;
+    const double tenths = volume > 0 ? double(volume) * 10.0 + 0.5 : 0.0;
+    quint16 code = LARGEST_VOLUME_COUNT;
+    if (tenths < double(LARGEST_VOLUME_COUNT) + 1.0) {
+        code = quint16(tenths);
+    } else {
+        qWarning().noquote() << "DisplayLink_c::DispLink_AutoCleanOperationStart - operation" << operationtId << "volume" << volume
+                             << "ml is beyond the largest count: sent as 0xFFEF (6553.5 ml)";
+    }
     send(DL_MSG_CONTROL, 7564, {operationtId, hi(code), lo(code)});
 }
 

@@ -3,6 +3,7 @@
 // Debug lines of every thread, for the diagnostics the link must (not) write.
 //   LinkLogCapture::install();            // in initTestCase
 //   LinkLogCapture::count("LARGE length") // lines containing the text
+//   LinkLogCapture::take()                // the lines so far, forgotten here
 
 #include <QMutex>
 #include <QStringList>
@@ -46,6 +47,14 @@ inline int count(const QString &text)
 {
     QMutexLocker lock(&mutex());
     return int(std::count_if(lines().begin(), lines().end(), [&](const QString &l) { return l.contains(text); }));
+}
+
+inline QStringList take()
+{
+    QMutexLocker lock(&mutex());
+    QStringList out;
+    out.swap(lines());
+    return out;
 }
 
 } // namespace LinkLogCapture

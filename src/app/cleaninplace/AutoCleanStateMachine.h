@@ -1,0 +1,171 @@
+#pragma once
+
+// The clean-in-place sequencer: runs one procedure at a time as an ordered
+// list of states (the state order), stepped by a timer in the GUI thread,
+// with a fixed per-state table of resume targets and pause rules. It pauses
+// for an opened door or a removed drip tray where the state allows it, and
+// stops (pauses), resumes, quits (through the order's quit and exit states)
+// and aborts (at once to idle).
+//
+// Abstract: the manager AutoClean_c, its only derived class, supplies the
+// four pure operations below and the care engine's contract. The states,
+// error codes and pause reasons are the contract's enumerations
+// (AutoCleanContract_c), reached here as AutoCleanStateMachine_c::enum_State
+// and so on. Debug output goes to the logging category
+// "AutoCleanStateMachine_c", each line beginning "(<object name>)::<function>".
+
+#include "AutoCleanIOCmds.h"
+
+#include <QList>
+#include <QMap>
+
+Q_DECLARE_LOGGING_CATEGORY(log_AutoCleanStateMachine)
+
+class AutoCleanStateMachine_c : public AutoCleanIOCmds_c
+{
+    Q_OBJECT
+
+public:
+    // One row of the per-state table.
+    struct struct_StateInfo
+    {
+        enum_State resumeState; // where resume continues (STATE_MAX: the state after it)
+        bool doorOpenInterrupt; // an opened door pauses this state
+        bool dripTrayRemoveInterrupt; // a removed drip tray pauses this state
+        bool isPausedState; // a pause or an operator wait
+    };
+
+    static constexpr int MAX_RETRIES = 3;
+    static constexpr quint64 PISTON_TIMEOUT = 20000;
+    static constexpr quint64 PISTON_TIMEOUT_DEMO = 4000;
+    static constexpr quint64 WATER_TIMEOUT = 5000;
+    static constexpr quint64 WATER_TIMEOUT_DEMO = 2000;
+    // Multipliers of the demonstration volume steps.
+    static constexpr int VOLUME_INCREMENT = 1;
+    static constexpr int VOLUME_DECREMENT = -1;
+    static constexpr int VOLUME_NO_CHANGE = 0;
+    // The tick: 10 ms for the first after a start, then 100 ms.
+    static constexpr int FIRST_TICK_MS = 10;
+    static constexpr int TICK_MS = 100;
+    static constexpr int IDLE_TICK_MS = 1000;
+
+    explicit AutoCleanStateMachine_c(QObject *parent = nullptr);
+    ~AutoCleanStateMachine_c() override;
+
+    // The per-state table, built once by the constructor from one constant
+    // table; every state 0 to 117 has a row, STATE_MAX none.
+    const QMap<enum_State, struct_StateInfo> &stateInfoTable() const { return m_StateInfoMapLookup; }
+
+    // Starts the installed order with a volume: the first tick 10 ms later,
+    // in its first start state (no-retries, else service, else plain).
+    void start(quint16 volume, bool demoMode);
+    // As above with the swiper rinse's flow rate; the hold time has no effect.
+    void start(quint16 volume, quint16 holdTime, float rate, bool demoMode);
+    void setStateOrder(const QList<enum_State> &order);
+    const QList<enum_State> &stateOrder() const { return m_StateOrder; }
+    // Names the procedure in the debug log and for the manager.
+    void setObjName(const QString &name);
+
+    // To newState, or with STATE_MAX to the state after the current one in
+    // the order; a state the order lacks ends the run through STATE_EXIT_DONE.
+    void advanceState(enum_State newState, bool resetRetries);
+    // To newState, remembering the state to resume (not a pause or a stop).
+    void enterPauseState(enum_State newState, bool resetRetries);
+
+    // The contract's sequencer controls.
+    void stop() override;
+    void resume() override;
+    void quit() override;
+    void abort() override;
+    bool isPausedWaitingState() const override;
+    enum_State stateGet() const override { return m_State; }
+    enum_ErrorCode errorCodeGet() const override { return m_ErrorCode; }
+    bool liquidCleanerRinseNeededGet() const override { return m_LiquidCleanerRinseNeeded; }
+
+    // The state just before or at the operator's pickup-tube handling.
+    bool nextStateNeedsDoorOpen();
+    // The door is open, the current state pauses for it and the order has its pause.
+    bool checkDoorOpened();
+    // The drip tray is out, the current state pauses for it and the order has its pause.
+    bool checkDripTrayRemoved();
+
+    // Stores the code; sig_ErrorStatusChanged when it changes.
+    void errorCodeSet(enum_ErrorCode code);
+    QString getCleaningUID() const { return m_CleaningUID; }
+    void setCleaningUID(const QString &uid) { m_CleaningUID = uid; }
+
+    quint64 pistonConfirmTimeout() const { return m_DemoMode ? PISTON_TIMEOUT_DEMO : PISTON_TIMEOUT; }
+    quint64 waterConfirmTimeout() const { return m_DemoMode ? WATER_TIMEOUT_DEMO : WATER_TIMEOUT; }
+
+    // Supplied by the manager.
+    virtual bool isPrimeFromExternalEmpty() const = 0;
+    // The onboard tank's volume, ml.
+    virtual quint16 internalTankVolume() const = 0;
+    virtual void setRAVOErrorDuringDoseHotWaterClean(bool set) = 0;
+    virtual bool errorDuringDoseHotWaterCleansLockout() = 0;
+
+public slots:
+    // The tick.
+    void slot_StateTimeout();
+    void slot_DoorStatusChanged();
+    void slot_DripTrayStatusChanged();
+    void slot_CleanerInChamber(bool dirty) override;
+    void slot_OnBoardTankRefillLockoutSet(bool set) { m_OnBoardTankRefillLockout = set; }
+
+signals:
+    void sig_ChamberCoffeeRinseNeededChanged();
+    void sig_ErrorStatusChanged();
+    void sig_DemoVolumeStepChange(float percentage);
+    void sig_InvalidDetectedUpdate(AutoCleanContract_c::enum_State state, bool set);
+    void sig_EmptyDetectedUpdate(AutoCleanContract_c::enum_State state, bool set);
+    void sig_RefillingActiveChanged();
+
+protected:
+    // "(<object name>)::<function>": the start of every debug line.
+    QString logPrefix(const char *function) const;
+    static const char *stateName(enum_State state);
+    // The row of a state, nullptr for none.
+    const struct_StateInfo *stateInfo(enum_State state) const;
+    // The current state's action (the states' behaviour); none does nothing.
+    void stateAction();
+
+    QList<enum_State> m_StateOrder{STATE_IDLE};
+    enum_ErrorCode m_ErrorCode = ERROR_CODE_NONE;
+    bool m_RefillingActive = false;
+    bool m_ChamberCoffeeRinseNeeded = false;
+    bool m_LiquidCleanerRinseNeeded = false;
+    bool m_SensorFinishRinseNeeded = false;
+    int m_retryEvents = 0;
+    MachineTimer_c m_tmrStates;
+    enum_State m_State = STATE_IDLE;
+    enum_State m_PausedState = STATE_IDLE;
+    enum_State m_StatePrev = STATE_IDLE;
+    quint16 m_Volume = 0;
+    quint16 m_RefillStartTankVolume = 0;
+    float m_Rate = 0;
+    bool m_DemoMode = false;
+    bool m_PumpStarted = false;
+    MachineElapsedTimer_c m_PistonIdleTimerElapsed;
+    const quint64 m_PistonIdleTimeoutMs = 3000;
+    MachineElapsedTimer_c m_PistonMoveTimerElapsed;
+    MachineElapsedTimer_c m_WaterOnOffConfirmTimerElapsed;
+    MachineElapsedTimer_c m_RAVOCmdTimerElapsed;
+    MachineElapsedTimer_c m_SwiperRinseTimerElapsed;
+    MachineElapsedTimer_c m_DelayTimerElapsed;
+    const unsigned m_pistonClosedPosition = 71;
+    const QMap<enum_State, struct_StateInfo> m_StateInfoMapLookup;
+    float m_SwipeRetractPosition = 9.0f;
+    float m_SwiperExtendPosition = 6.0f;
+    unsigned m_SwiperRinsePistonSpeed = 6;
+    unsigned m_SwiperRinseMovementTimeout = 2000;
+    bool m_NoRetriesMode = false;
+    bool m_OnBoardTankRefillLockout = false;
+    QString m_CleaningUID;
+    MachineElapsedTimer_c m_ElapsedCmdTimer;
+
+private:
+    // The state after from in the order; STATE_EXIT_DONE (logged) when from
+    // is not in it or is its last element.
+    enum_State stateAfter(enum_State from) const;
+    void enterState(enum_State state, bool resetRetries);
+};

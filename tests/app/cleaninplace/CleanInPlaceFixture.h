@@ -1,0 +1,184 @@
+#pragma once
+
+// What the clean-in-place tests share: the machine model and the real link
+// beside the board simulator with its clean-in-place unit (MachineFixture.h),
+// the smallest concrete sequencer, a round trip through the link that leaves
+// the manual clock where it is, and the debug lines of the process.
+
+#include "AutoCleanStateMachine.h"
+#include "LinkLogCapture.h"
+#include "MachineFixture.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThread>
+
+namespace cip_fixture {
+
+using machine_fixture::Board;
+
+// The sequencer with every manager operation answered plainly, and the
+// members the tests read.
+class TestSequencer : public AutoCleanStateMachine_c
+{
+public:
+    using AutoCleanStateMachine_c::AutoCleanStateMachine_c;
+
+    bool isPrimeFromExternalEmpty() const override { return false; }
+    quint16 internalTankVolume() const override { return 0; }
+    void setRAVOErrorDuringDoseHotWaterClean(bool) override {}
+    bool errorDuringDoseHotWaterCleansLockout() override { return false; }
+    bool isDetectedGet() const override { return true; }
+    bool onboardTankLowGet() const override { return false; }
+    enum_Status stateStatusGet(enum_State) const override { return STATUS_UNKNOWN; }
+    enum_LiqCleanerStatus liqCleanerStatusGet() const override { return LIQUID_CLEANER_STATUS_OK; }
+    quint16 brewerDoseVol() const override { return 30; }
+    bool swiperRinse(bool) override { return false; }
+    bool sensorRinse(bool) override { return false; }
+    bool chamberDose(quint16, bool, const QString &) override { return false; }
+    bool refillTank(bool, bool) override { return false; }
+    bool finishRinseHome(bool) override { return false; }
+    bool serviceExitChamberRinseCmd() override { return false; }
+    bool periodicFinishRinseCmd() override { return false; }
+    bool tankLockOut() override { return false; }
+    bool isMachineReady() override { return true; }
+    void slot_TankEventsUpdate() override {}
+
+    enum_State pausedState() const { return m_PausedState; }
+    bool noRetriesMode() const { return m_NoRetriesMode; }
+    quint16 volume() const { return m_Volume; }
+    float rate() const { return m_Rate; }
+    bool demoMode() const { return m_DemoMode; }
+    int retries() const { return m_retryEvents; }
+    void setRetries(int n) { m_retryEvents = n; }
+    bool ticking() const { return m_tmrStates.isActive(); }
+    int tickInterval() const { return m_tmrStates.interval(); }
+    bool volumeReportsOn() const { return m_ReqVolume; }
+};
+
+// The debug lines of every thread (LinkLogCapture), with the clean-in-place
+// categories on; the lines of a list containing a text.
+namespace LogCapture {
+inline void install()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("AutoCleanIOCmds_c.debug=true\nAutoCleanStateMachine_c.debug=true"));
+    LinkLogCapture::install();
+}
+inline QStringList take() { return LinkLogCapture::take(); }
+inline QStringList with(const QStringList &all, const QString &text)
+{
+    QStringList out;
+    for (const QString &l : all) {
+        if (l.contains(text))
+            out << l;
+    }
+    return out;
+}
+} // namespace LogCapture
+
+// The board with its clean-in-place unit, and a round trip: everything the
+// display queued has reached the board and everything the board answered
+// or pushed has reached the model and the clean-in-place unit.
+class CipBoard : public Board
+{
+public:
+    int markers = 0;
+    int scanned = 0;
+
+    bool startFitted()
+    {
+        if (!start())
+            return false;
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(0);
+        return true;
+    }
+
+    template <typename Pred> static bool waitUntil(Pred pred, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (!pred())
+                QThread::usleep(100);
+        }
+        return true;
+    }
+
+    // A request for a subsystem nobody answers marks the end of what was sent.
+    static constexpr quint8 MARKER_SUBSYSTEM = 99;
+    static bool isMarker(const BoardFrame &f) { return f.type == 2 && f.id == 368 && f.data == QByteArray(1, char(MARKER_SUBSYSTEM)); }
+
+    // Display to board, board to display, and once more to the board what
+    // the display sent in answer.
+    bool roundTrip() { return toBoard() && toDisplay() && toBoard(); }
+
+    bool toBoard()
+    {
+        DisplayLink.requestMachineStatus(MARKER_SUBSYSTEM);
+        const int wanted = ++markers;
+        int seen = 0;
+        const bool arrived = waitUntil([&] {
+            const auto &r = sim.received();
+            for (; scanned < r.size(); ++scanned) {
+                if (isMarker(r.at(scanned)))
+                    ++seenMarkers;
+            }
+            seen = seenMarkers;
+            return seen >= wanted;
+        });
+        return arrived;
+    }
+
+    bool toDisplay()
+    {
+        // The piston count travels in 16 bits of tenths.
+        sentinel = sentinel % 3000 + 1;
+        sim.send(BoardSimulator::pistonCount(0, sentinel));
+        return waitUntil([this] { return ControlBoard.property("pistonPositionCounts").toFloat() == float(sentinel); });
+    }
+
+    // The frames the display sent since the last call, markers left out.
+    QVector<BoardFrame> takeSent()
+    {
+        QVector<BoardFrame> out;
+        for (const BoardFrame &f : sim.received()) {
+            if (!isMarker(f))
+                out << f;
+        }
+        sim.clearReceived();
+        scanned = 0;
+        return out;
+    }
+
+    // Moves the clock on in 500 ms ticks, each followed by a round trip.
+    bool run(qint64 ms)
+    {
+        for (qint64 done = 0; done < ms; done += 500) {
+            MachineTimer_c::advanceForTesting(qMin<qint64>(500, ms - done));
+            if (!roundTrip())
+                return false;
+        }
+        return true;
+    }
+
+    // To the next whole second of the clock (the model's clean-in-place polls).
+    bool alignToSecond()
+    {
+        const qint64 rest = MachineTimer_c::nowMs() % 1000;
+        return rest == 0 || run(1000 - rest);
+    }
+
+private:
+    int seenMarkers = 0;
+};
+
+inline QString hex(const QByteArray &data)
+{
+    return QString::fromLatin1(data.toHex(' ')).toUpper();
+}
+
+} // namespace cip_fixture
