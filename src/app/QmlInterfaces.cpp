@@ -26,6 +26,7 @@
 #include "Password.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "QRCode.h"
 #include "Recipe.h"
 #include "RecipeController.h"
 #include "ScreenCapture.h"
@@ -75,6 +76,7 @@ const ContextProperty contextProperties[] = {
     {"ServiceInfo", &ServiceInfo},
     {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
+    {"QRCode", &QRCode},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -139,6 +141,11 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
     qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
+}
+
+QList<QObject *> keyFilters()
+{
+    return {&Model, &QRCode};
 }
 
 QStringList contextPropertyNames()

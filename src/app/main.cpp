@@ -30,6 +30,8 @@
 #include "PlatformRoot.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "QRCode.h"
+#include "QRCodeWorker.h"
 #include "ShippedLibrary.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -224,8 +226,7 @@ void createView()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
     // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
-    const QList<QObject *> keyFilters = {&Model};
-    viewer = new QQuickReload_c(keyFilters);
+    viewer = new QQuickReload_c(QmlInterfaces::keyFilters());
     ScreenCapture.setWindow(viewer);
     g_qmlPreload.loadImports(viewer->engine());
 }
@@ -562,6 +563,13 @@ void sendPowerUpMachineEvent()
     QMetaObject::invokeMethod(&DisplayLink, [] { DisplayLink.sendMachineEvent(DisplayLink_c::DL_EVENT_POWERUP); }, Qt::QueuedConnection);
 }
 
+// Step 24: QR codes (the worker thread runs since step 22): the order-app
+// code's triggers, then the ordering menu.
+void initQRCode()
+{
+    QRCode.init();
+}
+
 // Step 24: access levels and keypad codes, with the keypad commands of the
 // services that exist so far (the others report "no service connected").
 void initAccessLevels()
@@ -618,6 +626,9 @@ void showRootQml()
 // the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    // The QR worker's own close first, in its thread, while that thread still runs.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &QRCodeWorker, &QRCodeWorker_c::taskClose,
+                     Qt::BlockingQueuedConnection);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
     SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });
@@ -715,6 +726,7 @@ int main(int argc, char **argv)
     raiseWatchdogResetEvent(watchdogReset);
     initServices();
     sendPowerUpMachineEvent();
+    initQRCode();
     initAccessLevels();
 
     showRootQml();
