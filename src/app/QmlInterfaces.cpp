@@ -27,6 +27,7 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "QRCode.h"
+#include "TrainingMaterial.h"
 #include "Recipe.h"
 #include "RecipeController.h"
 #include "ScreenCapture.h"
@@ -77,6 +78,7 @@ const ContextProperty contextProperties[] = {
     {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
     {"QRCode", &QRCode},
+    {"TrainingMaterial", &TrainingMaterial},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

@@ -32,6 +32,7 @@
 #include "ProductController.h"
 #include "QRCode.h"
 #include "QRCodeWorker.h"
+#include "TrainingMaterial.h"
 #include "ShippedLibrary.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -568,6 +569,8 @@ void sendPowerUpMachineEvent()
 void initQRCode()
 {
     QRCode.init();
+    // The training material, whose stored link is drawn by the QR worker.
+    TrainingMaterial.init();
 }
 
 // Step 24: access levels and keypad codes, with the keypad commands of the
