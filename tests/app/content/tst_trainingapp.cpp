@@ -5,6 +5,7 @@
 // link; the setup menu's Training button opens the training screen, and
 // Back leaves it.
 #include "AppBesideBoard.h"
+#include "QrTool.h"
 #include "TestRoot.h"
 
 #include <QFile>
@@ -15,15 +16,6 @@ class TestTrainingApp : public QObject
 {
     Q_OBJECT
 
-    static QString decoded(const QString &image)
-    {
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), image});
-        if (!zbar.waitForFinished(20000))
-            return QStringLiteral("<zbarimg hung>");
-        return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-    }
-
 private slots:
     void storedLinkAndTrainingScreen()
     {
@@ -31,11 +23,7 @@ private slots:
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         QVERIFY(du.makeroot());
         // The QR image tool where the program runs it.
-        const QString tool = du.root() + "/opt/Quelm/application/utilities/QrImager";
-        QDir().mkpath(QFileInfo(tool).absolutePath());
-        QFile::remove(tool);
-        QVERIFY(QFile::copy(TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12")), tool));
-        QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(QrTool::install(du.root() + "/opt/Quelm/application/utilities/QrImager"));
         QVERIFY(du.put("opt/Quelm/nvm/settings/TrainingMaterial.ini",
                        "[General]\nFileShowTiming=5\nFeatureEnable=true\nTrainingLink=https://learn.example.net/brewer?m=7\n"));
 
@@ -50,7 +38,7 @@ private slots:
         QVERIFY(started);
         const QString image = du.root() + "/opt/Quelm/nvm/training/TrainingCode.bmp";
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(image), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(decoded(image), QString("https://learn.example.net/brewer?m=7"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QrTool::decoded(image), QString("https://learn.example.net/brewer?m=7"), 10000);
         // The shipped content reached the working training folder.
         QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/training/en_US/01_MachineBasics/training.ini"));
 

@@ -9,13 +9,13 @@
 #include "PlatformRoot.h"
 #include "QRCode.h"
 #include "QRCodeWorker.h"
+#include "QrTool.h"
 #include "TestRoot.h"
 #include "TrainingMaterial.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,15 +35,6 @@ QString base(const QString &locale = "en_US") { return AppPaths.contentTrainingB
 void training(const QString &folder, const QByteArray &ini, const QString &locale = "en_US")
 {
     writeText(base(locale) + folder + "/training.ini", ini);
-}
-
-QString decoded(const QString &image)
-{
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), image});
-    if (!zbar.waitForFinished(20000))
-        return QStringLiteral("<zbarimg hung>");
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
 // Three to six pages: the table of contents below needs five.
@@ -85,10 +76,7 @@ private slots:
         Locale.setLocaleList({"en_US", "es_US", "fr_CA"});
         // The QR image requests reach the worker in this thread.
         QRCode.init();
-        const QString tool = QRCodeWorker_c::toolProgram();
-        QDir().mkpath(QFileInfo(tool).absolutePath());
-        QVERIFY(QFile::copy(TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12")), tool));
-        QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(QrTool::install(QRCodeWorker_c::toolProgram()));
         // The shipped setting of the support address.
         writeText(TrainingMaterial_c::supportSettingsPath(), "[Support]\nTessaryAddress=https://tessary.example.org/help\n");
     }
@@ -274,7 +262,7 @@ private slots:
         QCOMPARE(requests.count(), 1);
         QVERIFY(material->getIsTessary());
         const QString image = AppPaths.nvmRootFolder() + "training/TrainingCode.bmp";
-        QCOMPARE(decoded(image), link);
+        QCOMPARE(QrTool::decoded(image), link);
         int blue = 0, black = 0;
         const QImage img(image);
         for (int y = 0; y < img.height(); ++y)
@@ -294,7 +282,7 @@ private slots:
 
         material->setTrainingLink("https://other.example.net/x");
         QVERIFY(!material->getIsTessary());
-        QCOMPARE(decoded(image), QString("https://other.example.net/x"));
+        QCOMPARE(QrTool::decoded(image), QString("https://other.example.net/x"));
         material->discardModified();
         QCOMPARE(material->getTrainingLink(), link);
         QVERIFY(!material->modified());
@@ -321,7 +309,7 @@ private slots:
         QFile::remove(image);
         start();
         QCOMPARE(material->getTrainingLink(), QString("https://stored.example.net/t"));
-        QCOMPARE(decoded(image), QString("https://stored.example.net/t"));
+        QCOMPARE(QrTool::decoded(image), QString("https://stored.example.net/t"));
         QCOMPARE(material->getFileTiming(), 7u);
         QVERIFY(!material->getTrainingMaterialFeatureSupported());
         QVERIFY(!material->modified());

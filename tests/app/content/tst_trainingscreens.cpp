@@ -18,6 +18,7 @@
 #include "QQuickReload.h"
 #include "QRCode.h"
 #include "QRCodeWorker.h"
+#include "QrTool.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "TestRoot.h"
@@ -127,10 +128,7 @@ private slots:
         ServiceInfo.init();
         CustomizeUI.init();
         // The training link's code is drawn by the real QR image tool.
-        const QString tool = QRCodeWorker_c::toolProgram();
-        QDir().mkpath(QFileInfo(tool).absolutePath());
-        QVERIFY(QFile::copy(TestRoot::builtProgram(QStringLiteral("src/qrimager/QrImager_5_12")), tool));
-        QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(QrTool::install(QRCodeWorker_c::toolProgram()));
         QRCode.init();
         // No training content yet.
         TrainingMaterial.init();
