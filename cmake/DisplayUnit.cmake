@@ -62,3 +62,48 @@ function(du_tsan_qt_sync target)
     target_link_libraries(${target} PRIVATE Qt5::Core ${CMAKE_DL_LIBS})
   endif()
 endfunction()
+
+# du_avi_video(TARGET OUTPUT file [PATTERN p] [SECONDS s] [WIDTH w] [HEIGHT h] [SOUND])
+# Makes a small AVI video (Motion-JPEG at 10 frames a second, PCM sound when
+# SOUND is given) with gst-launch-1.0 from a test pattern of videotestsrc
+# ("ball", "smpte", "snow", "pinwheel", ...), under a target of its own that
+# is part of every build. Installed by tools/setup (gstreamer1.0-tools,
+# -plugins-base, -plugins-good).
+function(du_avi_video target)
+  cmake_parse_arguments(A "SOUND" "OUTPUT;PATTERN;SECONDS;WIDTH;HEIGHT" "" ${ARGN})
+  find_program(DU_GST_LAUNCH gst-launch-1.0)
+  if(NOT DU_GST_LAUNCH)
+    message(FATAL_ERROR "gst-launch-1.0 is missing (tools/setup installs gstreamer1.0-tools)")
+  endif()
+  if(NOT A_OUTPUT)
+    message(FATAL_ERROR "du_avi_video(${target}): OUTPUT is missing")
+  endif()
+  if(NOT A_PATTERN)
+    set(A_PATTERN ball)
+  endif()
+  if(NOT A_SECONDS)
+    set(A_SECONDS 3)
+  endif()
+  if(NOT A_WIDTH)
+    set(A_WIDTH 320)
+  endif()
+  if(NOT A_HEIGHT)
+    set(A_HEIGHT 180)
+  endif()
+  math(EXPR frames "${A_SECONDS} * 10")
+  set(pipeline videotestsrc num-buffers=${frames} pattern=${A_PATTERN}
+      ! video/x-raw,width=${A_WIDTH},height=${A_HEIGHT},framerate=10/1 ! jpegenc ! queue ! avimux name=mux
+      ! filesink location=${A_OUTPUT})
+  if(A_SOUND)
+    # 800 samples a buffer at 8 kHz: one buffer a frame.
+    list(APPEND pipeline audiotestsrc num-buffers=${frames} samplesperbuffer=800
+         ! audio/x-raw,format=S16LE,rate=8000,channels=1 ! queue ! mux.)
+  endif()
+  get_filename_component(dir ${A_OUTPUT} DIRECTORY)
+  add_custom_command(OUTPUT ${A_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${DU_GST_LAUNCH} -q ${pipeline}
+    COMMENT "Making the video ${A_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${A_OUTPUT})
+endfunction()

@@ -30,7 +30,7 @@ Rectangle {
     property int qrCodeDisplayWidth: 128
     property int qrCodeDisplayMargin: 10
     property bool qrCodeDisplayForceHidden: false
-    property string qrCodeDisplayImage: typeof QRCode !== "undefined" && QRCode.qrImage ? QRCode.qrImage : ""
+    property string qrCodeDisplayImage: qrImageUrl()
     property bool openLanguageSelector: false
     property bool boolShowScreenLockoutPopup: false
     property bool timerIdleRunning: true
@@ -89,6 +89,13 @@ Rectangle {
             enableIdleTimer()
         loaderUI.curScreen = screenId
         loaderUI.source = typeof ViewManager !== "undefined" ? ViewManager.currentScreenFilename : ""
+    }
+
+    function qrImageUrl() { return typeof QRCode !== "undefined" && QRCode.qrImage ? QRCode.qrImage : "" }
+    // A new image under the same name: the code displays load it again.
+    function reloadQrImage() {
+        qrCodeDisplayImage = ""
+        qrCodeDisplayImage = qrImageUrl()
     }
 
     function resetIdleTimers() {
@@ -325,6 +332,7 @@ Rectangle {
         ["USBStick", "deviceRemoved", handleStickRemoved],
         ["DigitalGPIO", "sig_InputHigh", handleAdaKey],
         ["QRCode", "sig_QRCodeCharRx", resetIdleTimers],
+        ["QRCode", "sig_QRImageChanged", reloadQrImage],
         ["FileTransfer", "sig_FileTransferBusy", resetIdleTimers],
         ["CustomizeUI", "sig_ScreenSaverEnableChange", handleScreenSaverEnableChanged],
         ["RemoteCntl", "sig_RemoteCmdModeChanged", handleRemoteCmdModeChanged],
@@ -411,37 +419,20 @@ Rectangle {
         }
     }
 
-    // The "Scan to Order" code; the customer content's code display takes this place.
-    Rectangle {
+    // The "Scan to Order" code over the main, screen-saver and energy-saver screens.
+    QRCodeDisplay {
         id: qrCodeDisplay
         objectName: "qrCodeDisplay"
         anchors { top: parent.top; right: parent.right; margins: qmlRoot.qrCodeDisplayMargin }
-        width: qmlRoot.qrCodeDisplayWidth; height: width
-        color: "white"
-        border.color: "#C2B59B"
-        border.width: 2
-        property string sourceName: qmlRoot.qrCodeDisplayImage
-        property string labelText: qsTr("Scan to Order")
+        dimension: qmlRoot.qrCodeDisplayWidth
+        sourceName: qmlRoot.qrCodeDisplayImage
+        labelText: qsTr("Scan to Order")
+        borderColor: "#C2B59B"
+        borderWidth: 2
+        borderRadius: 8
         visible: !qmlRoot.qrCodeDisplayForceHidden && qmlRoot.qrCodeDisplayVisible
                  && (loaderUI.curScreen === screenMain || loaderUI.curScreen === screenScreenSaver
                      || loaderUI.curScreen === screenEnergySaver)
-        Image {
-            anchors { fill: parent; margins: 6 }
-            source: qrCodeDisplay.sourceName
-            visible: qrCodeDisplay.sourceName !== ""
-            fillMode: Image.PreserveAspectFit
-        }
-        Text {
-            anchors { fill: parent; margins: 10 }
-            visible: qrCodeDisplay.sourceName === ""
-            text: qrCodeDisplay.labelText
-            color: "#5A554F"
-            font.pixelSize: 20
-            font.bold: true
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
     }
 
     // The service-access page (uiMainServiceAccess.qml) over the current
@@ -692,29 +683,14 @@ Rectangle {
                             font.pixelSize: 48
                             font.bold: true
                         }
-                        Rectangle {
+                        QRCodeDisplay {
+                            objectName: "lockoutQrCode"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 200; height: 200
-                            radius: 8
-                            color: qmlRoot.qrCodeDisplayImage !== "" ? "white" : "transparent"
-                            border.color: "#C2B59B"
-                            border.width: 2
-                            Image {
-                                anchors { fill: parent; margins: 8 }
-                                source: qmlRoot.qrCodeDisplayImage
-                                visible: qmlRoot.qrCodeDisplayImage !== ""
-                                fillMode: Image.PreserveAspectFit
-                            }
-                            Text {
-                                anchors { fill: parent; margins: 16 }
-                                visible: qmlRoot.qrCodeDisplayImage === ""
-                                text: qsTr("Code unavailable")
-                                color: "#8A847C"
-                                font.pixelSize: 22
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
+                            dimension: 200
+                            sourceName: qmlRoot.qrCodeDisplayImage
+                            borderColor: "#C2B59B"
+                            borderWidth: 2
+                            borderRadius: 8
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter

@@ -60,7 +60,8 @@ Screen {
         ["BarcodePrinter", "modified", "saveModified", "discardModified"],
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],
-        ["ServiceInfo", "modified", "saveModified", "discardModified"]
+        ["ServiceInfo", "modified", "saveModified", "discardModified"],
+        ["TrainingMaterial", "modified", "save", "discardModified"]
     ]
 
     function ownerModified(owner) {

@@ -4,6 +4,7 @@ import Digital_IO_c 1.0
 import EventManager_c 1.0
 import "Components"
 import "Components/CustomerFlow.js" as Flow
+import "Components/VideoRetry.js" as VideoRetry
 
 // The brewing screen: shown from the board's acceptance of a beverage start
 // until the beverage is done. Follows the brew state (coffee) or the water
@@ -65,8 +66,7 @@ Screen {
     // Brew video: a playback error frees the file cache and plays again
     // after a pause that doubles each time, at most three times; then the
     // screen goes on without the video.
-    readonly property int videoRetryMax: 3
-    readonly property int videoRetryFirstPauseMs: 1000
+    readonly property int videoRetryMax: VideoRetry.retryMax
     property int videoRetries: 0
     property int videoRetryLeftMs: -1
     property bool videoGivenUp: false
@@ -490,14 +490,15 @@ Screen {
         // One attempt may report more than once; its retry is already planned.
         if (!boolPlayVideo || videoGivenUp || videoRetryLeftMs >= 0)
             return
-        if (videoRetries >= videoRetryMax) {
+        var pause = VideoRetry.pauseBefore(videoRetries)
+        if (pause < 0) {
             videoGivenUp = true
             console.log("uiMainBrewing: brew video failed " + (videoRetries + 1) + " times, shown without video: " + videoSource())
             stopVideo()
             boolPlayVideo = false
             return
         }
-        videoRetryLeftMs = videoRetryFirstPauseMs * Math.pow(2, videoRetries)
+        videoRetryLeftMs = pause
         ++videoRetries
     }
 

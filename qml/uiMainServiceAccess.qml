@@ -109,9 +109,11 @@ Rectangle {
             pageClosed()
     }
 
+    // Set to "" and back: the code image is read afresh after every change.
     function refreshTrainingLink() {
-        trainingLinkImage = typeof TrainingMaterial !== "undefined" && TrainingMaterial.trainingLinkImage
-                ? TrainingMaterial.trainingLinkImage : ""
+        trainingLinkImage = ""
+        trainingLinkImage = typeof TrainingMaterial !== "undefined" && TrainingMaterial.trainingLinkExists === true
+                && TrainingMaterial.trainingLinkImage ? TrainingMaterial.trainingLinkImage : ""
     }
 
     function refreshClock() {
@@ -507,18 +509,14 @@ Rectangle {
         anchors { horizontalCenter: specialButton.horizontalCenter; top: parent.top; topMargin: 200 }
         spacing: 10
         visible: !rectMainServiceAccess.keypadShown
-        Rectangle {
-            width: 260; height: 260
-            color: "white"
-            radius: 8
+        QRCodeDisplay {
+            objectName: "trainingLinkImage"
+            dimension: 260
+            borderRadius: 8
+            showUnavailable: false
             visible: rectMainServiceAccess.trainingLinkImage !== ""
-            Image {
-                objectName: "trainingLinkImage"
-                anchors { fill: parent; margins: 10 }
-                source: rectMainServiceAccess.trainingLinkImage
-                cache: false
-                fillMode: Image.PreserveAspectFit
-            }
+            sourceName: rectMainServiceAccess.trainingLinkImage.charAt(0) === "/"
+                        ? "file://" + rectMainServiceAccess.trainingLinkImage : rectMainServiceAccess.trainingLinkImage
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

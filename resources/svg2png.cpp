@@ -1,6 +1,7 @@
 // Build helper: renders each SVG drawing to a PNG of the drawing's own size
 // (times an optional scale), so the program ships raster images made from
-// sources kept in the tree; an output named ".jpg" is written as JPEG.
+// sources kept in the tree; an output named ".jpg" is written as JPEG, one
+// named ".bmp" as BMP, both without transparency.
 // Usage: svg2png [--scale n] in.svg out.png ...
 #include <QGuiApplication>
 #include <QImage>
@@ -29,15 +30,19 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "svg2png: cannot read %s\n", qPrintable(args.at(i)));
             return 2;
         }
-        // A ".jpg" target has no transparency: it is drawn on the screens' black.
+        // A ".jpg" target has no transparency: it is drawn on the screens'
+        // black; a ".bmp" one (a QR code's stand-in) on white.
         const bool jpeg = args.at(i + 1).endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+        const bool bmp = args.at(i + 1).endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
         QImage image((QSizeF(renderer.defaultSize()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(jpeg ? Qt::black : Qt::transparent);
+        image.fill(jpeg ? Qt::black : bmp ? Qt::white : Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         renderer.render(&painter);
         painter.end();
-        if (!image.save(args.at(i + 1), jpeg ? "JPG" : "PNG", jpeg ? 92 : -1)) {
+        if (bmp)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (!image.save(args.at(i + 1), jpeg ? "JPG" : bmp ? "BMP" : "PNG", jpeg ? 92 : -1)) {
             std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(args.at(i + 1)));
             return 3;
         }

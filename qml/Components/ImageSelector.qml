@@ -1,7 +1,10 @@
 import QtQuick 2.12
 
-// A grid of images to choose one from: the file names (role "imagePath")
-// shown from the path prefix. The chosen name is imageToSave.
+// A horizontal list of pictures to choose one from, under "Tap an image to
+// select:": the file names (role "imagePath") shown from the path prefix.
+// The current entry has a blue frame; a picture that cannot be loaded is
+// shown half transparent with "Error!" and its name, and cannot be chosen.
+// The chosen name is imageToSave.
 Rectangle {
     id: selector
     objectName: "imageSelector"
@@ -18,6 +21,7 @@ Rectangle {
     property color backgroundColor: "white"
     property color borderColor: "#8A847C"
     property color highlightColor: "#1E6FD9"
+    property color textColor: "#2B2B2B"
     property int selectedIndex: -1
     readonly property string imageToSave: selectedIndex >= 0 && selectedIndex < imageModel.count
                                           ? imageModel.get(selectedIndex).imagePath : ""
@@ -41,7 +45,7 @@ Rectangle {
     function setImageIndex(index) {
         selectedIndex = index >= 0 && index < imageModel.count ? index : -1
         if (selectedIndex >= 0)
-            grid.positionViewAtIndex(selectedIndex, GridView.Contain)
+            list.positionViewAtIndex(selectedIndex, ListView.Contain)
     }
     function indexOf(name) {
         for (var i = 0; i < imageModel.count; ++i)
@@ -50,18 +54,29 @@ Rectangle {
         return -1
     }
 
-    GridView {
-        id: grid
+    Text {
+        id: title
+        objectName: "imageSelectorTitle"
+        anchors { left: parent.left; top: parent.top; margins: 20 }
+        text: qsTr("Tap an image to select:")
+        color: selector.textColor
+        font.pixelSize: 24
+    }
+
+    ListView {
+        id: list
         objectName: "imageGrid"
-        anchors { fill: parent; margins: 20 }
+        anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; margins: 20 }
+        orientation: ListView.Horizontal
+        spacing: 16
         clip: true
-        cellWidth: selector.imageWidth + 30
-        cellHeight: selector.imageHeight + 60
         model: imageModel
         delegate: Item {
+            id: cell
             objectName: "imageCell_" + index
-            width: grid.cellWidth
-            height: grid.cellHeight
+            width: selector.imageWidth + 30
+            height: selector.imageHeight + 60
+            readonly property bool broken: picture.status === Image.Error
             Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
                 width: selector.imageWidth + 12
@@ -71,12 +86,25 @@ Rectangle {
                 border.color: index === selector.selectedIndex ? selector.highlightColor : selector.borderColor
                 border.width: index === selector.selectedIndex ? 4 : 1
                 Image {
+                    id: picture
                     anchors.centerIn: parent
                     width: selector.imageWidth
                     height: selector.imageHeight
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
+                    opacity: cell.broken ? 0.5 : 1
                     source: selector.pathPrefix !== "" ? selector.pathPrefix + imagePath : ""
+                }
+                Text {
+                    objectName: "imageError_" + index
+                    anchors.centerIn: parent
+                    width: parent.width - 10
+                    visible: cell.broken
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAnywhere
+                    text: qsTr("Error!") + "\n" + imagePath
+                    color: "red"
+                    font.pixelSize: 16
                 }
             }
             Text {
@@ -86,10 +114,11 @@ Rectangle {
                 elide: Text.ElideMiddle
                 text: imagePath
                 font.pixelSize: 14
-                color: "#2B2B2B"
+                color: selector.textColor
             }
             MouseArea {
                 anchors.fill: parent
+                enabled: !cell.broken
                 onClicked: { selector.selectedIndex = index; selector.imageSelected(imagePath) }
             }
         }

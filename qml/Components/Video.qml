@@ -4,8 +4,9 @@ import QtMultimedia 5.12
 // The program's video player: loads and plays its source at once and loops
 // without end, filling its parent. On every status change it reports whether
 // the media has a sound track (audioPresenceDetected) and sets showError to
-// the same: a video with sound counts as invalid. Errors are reported
-// through failed(); the screen that shows the video decides what follows.
+// the same: a video with sound counts as invalid. Errors are counted and
+// reported through failed(); the screen that shows the video decides what
+// follows (Components/VideoRetry.js: a few retries, then without video).
 Item {
     id: videoRoot
     anchors.fill: parent
@@ -17,6 +18,8 @@ Item {
     property alias error: player.error
     property alias errorString: player.errorString
     property alias fillMode: output.fillMode
+    // Errors over the life of the player.
+    property int errorCount: 0
 
     signal audioPresenceDetected(bool hasAudio)
     signal failed(int error, string errorString)
@@ -37,7 +40,10 @@ Item {
             errorMark.visible = sound
             videoRoot.audioPresenceDetected(sound)
         }
-        onError: videoRoot.failed(error, errorString)
+        onError: {
+            videoRoot.errorCount += 1
+            videoRoot.failed(error, errorString)
+        }
         onStopped: videoRoot.stopped()
     }
 

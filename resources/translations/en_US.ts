@@ -2924,4 +2924,42 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>uiTraining_Main</name>
+    <message>
+        <source>Training</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiTraining_Viewer</name>
+    <message>
+        <source>Table of Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Slide Show Timing in sec </source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -2948,4 +2948,42 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>uiTraining_Main</name>
+    <message>
+        <source>Training</source>
+        <translation>Capacitación</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>uiTraining_Viewer</name>
+    <message>
+        <source>Table of Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Enter Slide Show Timing in sec </source>
+        <translation>Tiempo por diapositiva en s </translation>
+    </message>
+</context>
 </TS>

@@ -2948,4 +2948,42 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>uiTraining_Main</name>
+    <message>
+        <source>Training</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+</context>
+<context>
+    <name>uiTraining_Viewer</name>
+    <message>
+        <source>Table of Contents</source>
+        <translation>Table des matières</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Enter Slide Show Timing in sec </source>
+        <translation>Durée par diapositive en s </translation>
+    </message>
+</context>
 </TS>

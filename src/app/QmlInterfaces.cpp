@@ -27,6 +27,8 @@
 #include "Password.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "QRCode.h"
+#include "TrainingMaterial.h"
 #include "Recipe.h"
 #include "RecipeController.h"
 #include "ScreenCapture.h"
@@ -77,6 +79,8 @@ const ContextProperty contextProperties[] = {
     {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
     {"BrewerCleaning", &Cleaning},
+    {"QRCode", &QRCode},
+    {"TrainingMaterial", &TrainingMaterial},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -142,6 +146,11 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
     qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
+}
+
+QList<QObject *> keyFilters()
+{
+    return {&Model, &QRCode};
 }
 
 QStringList contextPropertyNames()

@@ -34,6 +34,9 @@
 #include "PlatformRoot.h"
 #include "Product.h"
 #include "ProductController.h"
+#include "QRCode.h"
+#include "QRCodeWorker.h"
+#include "TrainingMaterial.h"
 #include "ShippedLibrary.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -228,8 +231,7 @@ void createView()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Main GUI Thread"));
     // Key filters of the keyboard-wedge readers, in this order: identity, QR code.
-    const QList<QObject *> keyFilters = {&Model};
-    viewer = new QQuickReload_c(keyFilters);
+    viewer = new QQuickReload_c(QmlInterfaces::keyFilters());
     ScreenCapture.setWindow(viewer);
     g_qmlPreload.loadImports(viewer->engine());
 }
@@ -574,6 +576,15 @@ void sendPowerUpMachineEvent()
     QMetaObject::invokeMethod(&DisplayLink, [] { DisplayLink.sendMachineEvent(DisplayLink_c::DL_EVENT_POWERUP); }, Qt::QueuedConnection);
 }
 
+// Step 24: QR codes (the worker thread runs since step 22): the order-app
+// code's triggers, then the ordering menu.
+void initQRCode()
+{
+    QRCode.init();
+    // The training material, whose stored link is drawn by the QR worker.
+    TrainingMaterial.init();
+}
+
 // Step 24: access levels and keypad codes, with the keypad commands of the
 // services that exist so far (the others report "no service connected").
 void initAccessLevels()
@@ -632,6 +643,9 @@ void showRootQml()
 // the worker threads stop, in table order, once it has ended.
 void installQuitHooks(QCoreApplication &app)
 {
+    // The QR worker's own close first, in its thread, while that thread still runs.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &QRCodeWorker, &QRCodeWorker_c::taskClose,
+                     Qt::BlockingQueuedConnection);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
     SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
     SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });
@@ -729,6 +743,7 @@ int main(int argc, char **argv)
     raiseWatchdogResetEvent(watchdogReset);
     initServices();
     sendPowerUpMachineEvent();
+    initQRCode();
     initAccessLevels();
 
     showRootQml();

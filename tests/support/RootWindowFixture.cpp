@@ -20,7 +20,8 @@ QQuickReload_c *open(const QString &templateName, const std::function<void(QQuic
     QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
     ViewManager_c::setUsbManagerStartDelay(0);
     ViewManager.init(templateName);
-    auto *view = new QQuickReload_c;
+    // The program's own key filters (identity and QR code), so tests capture through them.
+    auto *view = new QQuickReload_c(QmlInterfaces::keyFilters());
     QmlInterfaces::registerAll(view->engine(), QCoreApplication::applicationDirPath());
     if (beforeLoad)
         beforeLoad(view);

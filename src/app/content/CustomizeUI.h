@@ -45,6 +45,7 @@ class CustomizeUI_c : public QObject
     Q_PROPERTY(uint screenSaverTimeoutCustomerMax READ getScreenSaverTimeoutCustomerMax CONSTANT)
     Q_PROPERTY(uint screenSaverTimeoutSetupMax READ getScreenSaverTimeoutSetupMax CONSTANT)
     Q_PROPERTY(QString lastImportedConfig READ getLastImportedConfig WRITE setLastImportedConfig NOTIFY sig_LastImportedConfigChange)
+    Q_PROPERTY(QString customerDefaultConfig READ customerDefaultConfig WRITE setCustomerDefaultConfig NOTIFY sig_CustomerDefaultConfigChange)
     Q_PROPERTY(bool showBrewImage READ getShowBrewImage WRITE setShowBrewImage NOTIFY sig_ShowBrewImageChanged)
     Q_PROPERTY(bool showVolume READ getShowVolume WRITE setShowVolume NOTIFY sig_ShowDetailsChanged)
     Q_PROPERTY(bool showCalories READ getShowCalories WRITE setShowCalories NOTIFY sig_ShowDetailsChanged)
@@ -253,7 +254,22 @@ public:
     void setSpacingPercent(int percent);
     void setImageAspectPercent(int percent);
 
+    // Configurations (CustomizeUIConfigurations.cpp): the settings file of
+    // each configuration folder ("configurationSettings.ini": where it was
+    // exported, whether it is the customer default) and the machine's record
+    // of its customer-default configuration. A name that is not a plain
+    // folder name is refused (logged, nothing read or written).
+    Q_INVOKABLE void setExportConfigData(const QString &name);
+    Q_INVOKABLE void setConfigCustomerDefaultAfterUsbExport(const QString &name, bool customerDefault);
+    Q_INVOKABLE void setConfigCustomerDefaultAfterImport(bool fromUsb, const QString &name);
+    Q_INVOKABLE bool usbConfigurationIsMarkedAsCustomerDefault(const QString &name) const;
+    QString customerDefaultConfig() const;
+    // After a content reset: names of the customisation that no longer name
+    // a file of their folder get the default file's values.
+    void validateCustomizations();
+
 public slots:
+    void setCustomerDefaultConfig(const QString &name);
     void slotCustomerModelChange();
     void setLastImportedConfig(const QString &name);
     void slot_LoadCupSizeInfo();

@@ -17,12 +17,19 @@ Q_LOGGING_CATEGORY(log_mobile_control, "mobile.control")
 Q_LOGGING_CATEGORY(log_quelmlink_connection, "quelmlink.connection")
 
 const QList<CategoryFunction> loggingCategoriesDisabledByDefault = {&log_mobile_data};
+// What a scanner or keyboard types (order codes, texts): its debug lines only
+// when asked for ("log filter mobile.code=true").
+namespace {
+const QList<CategoryFunction> loggingCategoriesDebugOffByDefault = {&log_mobile_code};
+} // namespace
 
 void logging_set_filter_rules()
 {
     QStringList rules;
     for (CategoryFunction category : loggingCategoriesDisabledByDefault)
         rules << QString::fromLatin1(category().categoryName()) + QStringLiteral("=false");
+    for (CategoryFunction category : loggingCategoriesDebugOffByDefault)
+        rules << QString::fromLatin1(category().categoryName()) + QStringLiteral(".debug=false");
     QLoggingCategory::setFilterRules(rules.join(QLatin1Char('\n')));
 }
 

@@ -18,7 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(log_quelmlink_connection)
 using CategoryFunction = const QLoggingCategory &(*)();
 extern const QList<CategoryFunction> loggingCategoriesDisabledByDefault;
 
-// Applies the start rules: one "<name>=false" rule per disabled category.
+// Applies the start rules: one "<name>=false" rule per disabled category,
+// and "mobile.code.debug=false" (typed and scanned texts stay out of the log).
 void logging_set_filter_rules();
 
 // The debug-console command "^log filter ": the argument is one filter rule

@@ -109,6 +109,22 @@ private slots:
         quelm::logging_set_filter_rules();
     }
 
+    // Typed and scanned texts (order codes) stay out of the log unless asked for.
+    void mobileCodeDebugOffByDefault()
+    {
+        quelm::logging_set_filter_rules();
+        g_entries.clear();
+        qCDebug(quelm::log_mobile_code) << "typed";
+        qCWarning(quelm::log_mobile_code) << "warned";
+        QCOMPARE(g_entries.size(), 1);
+        QVERIFY(g_entries[0].text.contains("warned"));
+        QVERIFY(quelm::logging_filter_command("mobile.code=true"));
+        g_entries.clear();
+        qCDebug(quelm::log_mobile_code) << "typed";
+        QCOMPARE(g_entries.size(), 1);
+        quelm::logging_set_filter_rules();
+    }
+
     void invalidFilterCommands_data()
     {
         QTest::addColumn<QString>("argument");

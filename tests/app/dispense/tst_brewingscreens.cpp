@@ -608,8 +608,7 @@ private slots:
         QTest::newRow("auto-brew: options with the next size") << true << false << false << "UI_MAIN_OPTIONS_SCREEN" << 2;
         QTest::newRow("plain: main") << false << false << false << "UI_MAIN_SCREEN" << -1;
         QTest::newRow("screen saver without remote ordering: main") << false << false << true << "UI_MAIN_SCREEN" << -1;
-        // The screen saver's screen is not in the program yet: the main screen instead.
-        QTest::newRow("remote ordering and screen saver, no saver screen: main") << false << true << true << "UI_MAIN_SCREEN" << -1;
+        QTest::newRow("remote ordering and screen saver: screen saver") << false << true << true << "UI_SCREENSAVER_SCREEN" << -1;
     }
     void enjoyTarget()
     {

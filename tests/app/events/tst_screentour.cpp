@@ -8,6 +8,7 @@
 // among the buttons waiting for their screen; those are refused and the
 // user stays. The event log is walked to by touch at the engineering level.
 #include "AppPaths.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
 #include "EventLog.h"
@@ -78,6 +79,8 @@ const TourScreen kScreens[] = {
     {"UI_ACTIVE_NOTICES", "UI_MAIN_SCREEN"},
     {"UI_EVENTS_LOG", "UI_ACTIVE_NOTICES"},
     {"UI_NOTICE_HISTORY", "UI_ACTIVE_NOTICES"},
+    {"UI_CUSTOMIZE_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
+    {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN"},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
@@ -248,6 +251,8 @@ private slots:
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
+        // "Your Brand" shows the shipped customisation.
+        CustomizeUI.init();
         // The statistics screen's figures.
         DrinkMetrics.init();
         DrinkMetrics.initRecipeAndProductMetric();
@@ -328,14 +333,15 @@ private slots:
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        // Every machine-settings tab, rendered and checked.
-        if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN") {
+        // Every tab of the machine settings and of "Your Brand", rendered and checked.
+        if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN" || id == "UI_CUSTOMIZE_MAIN_SCREEN") {
+            const QString loader = id == "UI_CUSTOMIZE_MAIN_SCREEN" ? "customizePageLoader" : "tabLoader";
             QQuickItem *tabs = item("tabList");
             const int count = tabs->property("count").toInt();
             for (int i = 0; i < count; ++i) {
                 QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
                 click("tab_" + QString::number(i));
-                QQuickItem *page = root()->findChild<QQuickItem *>("tabLoader")->property("item").value<QQuickItem *>();
+                QQuickItem *page = root()->findChild<QQuickItem *>(loader)->property("item").value<QQuickItem *>();
                 QVERIFY(page);
                 const QString name = page->objectName();
                 render(name.mid(2).toLower() + "_" + language);

@@ -42,6 +42,7 @@ Item {
         objectName: "TrainingMaterial"
         property string trainingLinkImage: ""
         property string trainingLink: ""
+        property bool trainingLinkExists: trainingLinkImage !== ""
         property bool isTessary: false
         property bool exists: false
         signal sig_TrainingLinkChanged()
