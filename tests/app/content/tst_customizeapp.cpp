@@ -54,6 +54,49 @@ private slots:
             QFAIL("no X display (the test runs under xvfb-run)");
     }
 
+    // Every test function on a fresh root.
+    void cleanup() { QDir(TestRoot::root() + QStringLiteral("/app-root")).removeRecursively(); }
+
+    // Our own content, as a newcomer's root has it after tools/makeroot: the
+    // logos, backgrounds and banners rendered from SVG and the videos made by
+    // gst-launch-1.0, in every model's default content folder and in the
+    // working folders the choosers of "Your Brand" list.
+    void shippedContentInTheFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("logos") << "images/icons" << QStringList{"QuelmLogo_Bean.png", "QuelmLogo_Round.png"};
+        QTest::newRow("backgrounds") << "images/backgrounds"
+                                     << QStringList{"Background_Cream.png", "Background_Roast.png", "Background_Slate.png"};
+        QTest::newRow("banners") << "images/overlays"
+                                 << QStringList{"Banner_Enjoy_984x237.png", "QUELM_Logo_1840-slogan_984x237.png"};
+        QTest::newRow("screen savers") << "videos/screensavers"
+                                       << QStringList{"ScreenSaver_Beans.avi", "ScreenSaver_Colours.avi"};
+        QTest::newRow("brew videos") << "videos/brewvideos" << QStringList{"BrewVideo_Pour.avi", "BrewVideo_Steam.avi"};
+    }
+
+    void shippedContentInTheFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, files);
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        const QStringList places = {"opt/Quelm/application/content/quelm/q47/", "opt/Quelm/application/content/quelm/z26/",
+                                    "opt/Quelm/nvm/"};
+        for (const QString &place : places) {
+            const QDir dir(du.root() + '/' + place + folder);
+            QCOMPARE(dir.entryList(QDir::Files, QDir::Name), files);
+            for (const QString &file : files) {
+                QFile f(dir.filePath(file));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                // PNG or RIFF/AVI, not an empty file.
+                const QByteArray head = f.read(12);
+                QVERIFY2(head.startsWith("\x89PNG") || (head.startsWith("RIFF") && head.endsWith("AVI ")), qPrintable(file));
+            }
+        }
+    }
+
     void yourBrandScreenSaverAndKeyCapture()
     {
         AppProcess du;
