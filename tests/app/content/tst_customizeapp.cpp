@@ -55,7 +55,7 @@ private slots:
     }
 
     // Every test function on a fresh root.
-    void cleanup() { QDir(TestRoot::root() + QStringLiteral("/app-root")).removeRecursively(); }
+    void init() { QDir(TestRoot::root() + QStringLiteral("/app-root")).removeRecursively(); }
 
     // Our own content, as a newcomer's root has it after tools/makeroot: the
     // logos, backgrounds and banners rendered from SVG and the videos made by
