@@ -37,7 +37,7 @@ Item {
         store.screenSaverPromptShow = openPrompt
         store.screenSaverTimeoutCustomer = openCustomer
         store.screenSaverTimeoutSetup = openSetup
-        store.screenSaverPromptText = openPromptText
+        store.screenSaverPromptTextSetting = openPromptText
     }
     function editPrompt() {
         myKeyboardEntry.labelText = qsTr("Prompt Text:")
@@ -51,7 +51,7 @@ Item {
     function keyboardAccepted(objName, text) {
         if (objName !== "customizePromptText" || !store)
             return
-        store.screenSaverPromptText = text
+        store.screenSaverPromptTextSetting = text
         changed()
     }
 

@@ -71,9 +71,10 @@ Screen {
     function toggleAdaAndLeave(gpioId) {
         if (gpioId < 1 || gpioId > 5)    // the five accessibility keys
             return
+        var on = typeof ViewManager !== "undefined" && ViewManager.getScreenData("uiMain-adaMode") !== true
         if (typeof ViewManager !== "undefined")
-            ViewManager.setScreenData("uiMain-adaMode", ViewManager.getScreenData("uiMain-adaMode") !== true)
-        leave("accessibility key")
+            ViewManager.setScreenData("uiMain-adaMode", on)
+        leave("accessibility key, keypad mode " + (on ? "on" : "off"))
     }
 
     // ---- Video ----

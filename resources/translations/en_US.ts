@@ -2962,4 +2962,449 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>ContentChooser</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImageSelector</name>
+    <message>
+        <source>Tap an image to select:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>VideoSelector</name>
+    <message>
+        <source>Select Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Video File - Remove Audio</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_BrewVideo</name>
+    <message>
+        <source>Select BrewVideo video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Touch video to change</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Touch to select video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Video Enable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ContentNote</name>
+    <message>
+        <source>Content from a USB stick is not available in this software version.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Main</name>
+    <message>
+        <source>Home Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot Required</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press OK to reboot the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your Brand</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainOptions</name>
+    <message>
+        <source>mL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>oz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Cup Size Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Image Size: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Images and Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Images:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Recipe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Branding Logo...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOTE: Image placement on background is not to scale</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Theme Color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use Full Size Recipe Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Less</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notes: Set all to 1&apos;s for Black, 255&apos;s for White.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This theme color will be used on the &apos;Ending Sequence&apos; as well</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_RecipeGrid</name>
+    <message>
+        <source>Image Size: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(w) x </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(h)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Top/Bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ScreenSaver</name>
+    <message>
+        <source>Prompt Text:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Screensaver video...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Touch video to change)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Touch button to customize the text)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Prompt Button</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Timeout - Customer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (seconds)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Timeout - Setup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_SecondaryUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Beverage Complete Preview...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select Ending Sequence Banner...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Touch Image To Change Ending Sequence Banner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Above image displayed on energy saver and scheduler screens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show Ending Sequence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

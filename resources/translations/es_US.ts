@@ -2986,4 +2986,449 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>Tiempo por diapositiva en s </translation>
     </message>
 </context>
+<context>
+    <name>ContentChooser</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>¿Seguro que desea cancelar sus cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSelector</name>
+    <message>
+        <source>Tap an image to select:</source>
+        <translation>Toque una imagen para seleccionarla:</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSelector</name>
+    <message>
+        <source>Select Video</source>
+        <translation>Seleccione un video</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Invalid Video File - Remove Audio</source>
+        <translation>Archivo de video no válido - Quite el audio</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_BrewVideo</name>
+    <message>
+        <source>Select BrewVideo video...</source>
+        <translation>Seleccione el video de preparación...</translation>
+    </message>
+    <message>
+        <source>Touch video to change</source>
+        <translation>Toque el video para cambiarlo</translation>
+    </message>
+    <message>
+        <source>Touch to select video</source>
+        <translation>Toque para seleccionar un video</translation>
+    </message>
+    <message>
+        <source>Brew Video Enable</source>
+        <translation>Activar video de preparación</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ContentNote</name>
+    <message>
+        <source>Content from a USB stick is not available in this software version.</source>
+        <translation>El contenido desde una memoria USB no está disponible en esta versión del software.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Main</name>
+    <message>
+        <source>Home Screen</source>
+        <translation>Pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>Size Selection</source>
+        <translation>Selección de tamaño</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation>Protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation>Video de preparación</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar sus cambios?</translation>
+    </message>
+    <message>
+        <source>Reboot Required</source>
+        <translation>Reinicio necesario</translation>
+    </message>
+    <message>
+        <source>Press OK to reboot the system.</source>
+        <translation>Pulse OK para reiniciar el sistema.</translation>
+    </message>
+    <message>
+        <source>Your Brand</source>
+        <translation>Su Marca</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainOptions</name>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>cal</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>Edit Cup Size Name:</source>
+        <translation>Editar nombre del tamaño:</translation>
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation>Seleccione una imagen...</translation>
+    </message>
+    <message>
+        <source>Cup Image Size: </source>
+        <translation>Tamaño de imagen de taza: </translation>
+    </message>
+    <message>
+        <source>Cup Images and Name:</source>
+        <translation>Imágenes de taza y nombre:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Cup Images:</source>
+        <translation>Imágenes de taza:</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Caliente</translation>
+    </message>
+    <message>
+        <source>Iced</source>
+        <translation>Helado</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Intenso</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Dejar espacio</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>Cup Images</source>
+        <translation>Imágenes de taza</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Calorías</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Show Recipe</source>
+        <translation>Mostrar imagen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>de receta</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation>Eslogan:</translation>
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation>Restablecer eslogan</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation>¿Realmente desea restablecer el eslogan al valor de fábrica?</translation>
+    </message>
+    <message>
+        <source>Select Branding Logo...</source>
+        <translation>Seleccione el logotipo de la marca...</translation>
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation>Seleccione la imagen de fondo...</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Toque la</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>de receta</translation>
+    </message>
+    <message>
+        <source>NOTE: Image placement on background is not to scale</source>
+        <translation>NOTA: la ubicación de las imágenes sobre el fondo no es a escala</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Theme Color</source>
+        <translation>Color del tema</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Use Full Size Recipe Image</source>
+        <translation>Usar imagen de receta de tamaño completo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Notes: Set all to 1&apos;s for Black, 255&apos;s for White.</source>
+        <translation>Notas: todos en 1 para negro, en 255 para blanco.</translation>
+    </message>
+    <message>
+        <source>This theme color will be used on the &apos;Ending Sequence&apos; as well</source>
+        <translation>Este color del tema también se usará en la «Secuencia final»</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_RecipeGrid</name>
+    <message>
+        <source>Image Size: </source>
+        <translation>Tamaño de imagen: </translation>
+    </message>
+    <message>
+        <source>(w) x </source>
+        <translation>(an) x </translation>
+    </message>
+    <message>
+        <source>(h)</source>
+        <translation>(al)</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Top/Bottom</source>
+        <translation>Arriba/Abajo</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>Izquierda/Derecha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ScreenSaver</name>
+    <message>
+        <source>Prompt Text:</source>
+        <translation>Texto del botón:</translation>
+    </message>
+    <message>
+        <source>Select Screensaver video...</source>
+        <translation>Seleccione el video del protector...</translation>
+    </message>
+    <message>
+        <source>(Touch video to change)</source>
+        <translation>(Toque el video para cambiarlo)</translation>
+    </message>
+    <message>
+        <source>(Touch button to customize the text)</source>
+        <translation>(Toque el botón para personalizar el texto)</translation>
+    </message>
+    <message>
+        <source>Screensaver Enable</source>
+        <translation>Activar protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Show Prompt Button</source>
+        <translation>Mostrar botón de invitación</translation>
+    </message>
+    <message>
+        <source>Screensaver Timeout - Customer</source>
+        <translation>Tiempo del protector - Cliente</translation>
+    </message>
+    <message>
+        <source> (seconds)</source>
+        <translation> (segundos)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Screensaver Timeout - Setup</source>
+        <translation>Tiempo del protector - Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_SecondaryUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation>Eslogan:</translation>
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation>Restablecer eslogan</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation>¿Realmente desea restablecer el eslogan al valor de fábrica?</translation>
+    </message>
+    <message>
+        <source>Beverage Complete Preview...</source>
+        <translation>Vista previa de bebida terminada...</translation>
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation>Seleccione la imagen de fondo...</translation>
+    </message>
+    <message>
+        <source>Select Ending Sequence Banner...</source>
+        <translation>Seleccione el anuncio de la secuencia final...</translation>
+    </message>
+    <message>
+        <source>Touch Image To Change Ending Sequence Banner</source>
+        <translation>Toque la imagen para cambiar el anuncio final</translation>
+    </message>
+    <message>
+        <source>Note: Above image displayed on energy saver and scheduler screens</source>
+        <translation>Nota: la imagen de arriba se muestra en las pantallas de ahorro de energía y de horario</translation>
+    </message>
+    <message>
+        <source>Show Ending Sequence</source>
+        <translation>Mostrar secuencia final</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
 </TS>

@@ -2986,4 +2986,449 @@ Le journal de nettoyage a été exporté</translation>
         <translation>Durée par diapositive en s </translation>
     </message>
 </context>
+<context>
+    <name>ContentChooser</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your changes?</source>
+        <translation>Voulez-vous vraiment annuler vos modifications?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSelector</name>
+    <message>
+        <source>Tap an image to select:</source>
+        <translation>Touchez une image pour la choisir :</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur!</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSelector</name>
+    <message>
+        <source>Select Video</source>
+        <translation>Choisir une vidéo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Invalid Video File - Remove Audio</source>
+        <translation>Fichier vidéo non valide - Retirez le son</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_BrewVideo</name>
+    <message>
+        <source>Select BrewVideo video...</source>
+        <translation>Choisir la vidéo d&apos;infusion...</translation>
+    </message>
+    <message>
+        <source>Touch video to change</source>
+        <translation>Touchez la vidéo pour la changer</translation>
+    </message>
+    <message>
+        <source>Touch to select video</source>
+        <translation>Touchez pour choisir une vidéo</translation>
+    </message>
+    <message>
+        <source>Brew Video Enable</source>
+        <translation>Activer la vidéo d&apos;infusion</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ContentNote</name>
+    <message>
+        <source>Content from a USB stick is not available in this software version.</source>
+        <translation>Le contenu d&apos;une clé USB n&apos;est pas offert dans cette version du logiciel.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Main</name>
+    <message>
+        <source>Home Screen</source>
+        <translation>Écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Size Selection</source>
+        <translation>Choix du format</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>de fin</translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation>Économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation>Vidéo d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+    <message>
+        <source>Reboot Required</source>
+        <translation>Redémarrage requis</translation>
+    </message>
+    <message>
+        <source>Press OK to reboot the system.</source>
+        <translation>Appuyez sur OK pour redémarrer le système.</translation>
+    </message>
+    <message>
+        <source>Your Brand</source>
+        <translation>Votre Marque</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainOptions</name>
+    <message>
+        <source>mL</source>
+        <translation>mL</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>cal</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>Edit Cup Size Name:</source>
+        <translation>Modifier le nom du format :</translation>
+    </message>
+    <message>
+        <source>Select Image...</source>
+        <translation>Choisir une image...</translation>
+    </message>
+    <message>
+        <source>Cup Image Size: </source>
+        <translation>Taille de l&apos;image de tasse : </translation>
+    </message>
+    <message>
+        <source>Cup Images and Name:</source>
+        <translation>Images de tasse et nom :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Cup Images:</source>
+        <translation>Images de tasse :</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Chaud</translation>
+    </message>
+    <message>
+        <source>Iced</source>
+        <translation>Glacé</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Corsé</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Laisser de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Cup Images</source>
+        <translation>Images de tasse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Calories</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Show Recipe</source>
+        <translation>Afficher l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>de recette</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_MainUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation>Slogan :</translation>
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation>Réinitialiser le slogan</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation>Voulez-vous vraiment remettre le slogan à sa valeur d&apos;usine?</translation>
+    </message>
+    <message>
+        <source>Select Branding Logo...</source>
+        <translation>Choisir le logo de la marque...</translation>
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation>Choisir l&apos;image de fond...</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Touchez</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>de recette</translation>
+    </message>
+    <message>
+        <source>NOTE: Image placement on background is not to scale</source>
+        <translation>REMARQUE : la position des images sur le fond n&apos;est pas à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Theme Color</source>
+        <translation>Couleur du thème</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Use Full Size Recipe Image</source>
+        <translation>Utiliser l&apos;image de recette pleine grandeur</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Notes: Set all to 1&apos;s for Black, 255&apos;s for White.</source>
+        <translation>Remarques : tout à 1 pour le noir, à 255 pour le blanc.</translation>
+    </message>
+    <message>
+        <source>This theme color will be used on the &apos;Ending Sequence&apos; as well</source>
+        <translation>Cette couleur du thème servira aussi pour la « Séquence de fin »</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_RecipeGrid</name>
+    <message>
+        <source>Image Size: </source>
+        <translation>Taille de l&apos;image : </translation>
+    </message>
+    <message>
+        <source>(w) x </source>
+        <translation>(l) x </translation>
+    </message>
+    <message>
+        <source>(h)</source>
+        <translation>(h)</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rangées</translation>
+    </message>
+    <message>
+        <source>Top/Bottom</source>
+        <translation>Haut/Bas</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>Gauche/Droite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_ScreenSaver</name>
+    <message>
+        <source>Prompt Text:</source>
+        <translation>Texte du bouton :</translation>
+    </message>
+    <message>
+        <source>Select Screensaver video...</source>
+        <translation>Choisir la vidéo de l&apos;économiseur...</translation>
+    </message>
+    <message>
+        <source>(Touch video to change)</source>
+        <translation>(Touchez la vidéo pour la changer)</translation>
+    </message>
+    <message>
+        <source>(Touch button to customize the text)</source>
+        <translation>(Touchez le bouton pour personnaliser le texte)</translation>
+    </message>
+    <message>
+        <source>Screensaver Enable</source>
+        <translation>Activer l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Show Prompt Button</source>
+        <translation>Afficher le bouton d&apos;invitation</translation>
+    </message>
+    <message>
+        <source>Screensaver Timeout - Customer</source>
+        <translation>Délai de l&apos;économiseur - Client</translation>
+    </message>
+    <message>
+        <source> (seconds)</source>
+        <translation> (secondes)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Screensaver Timeout - Setup</source>
+        <translation>Délai de l&apos;économiseur - Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_SecondaryUI</name>
+    <message>
+        <source>Slogan:</source>
+        <translation>Slogan :</translation>
+    </message>
+    <message>
+        <source>Slogan Reset</source>
+        <translation>Réinitialiser le slogan</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the slogan back to the factory default value?</source>
+        <translation>Voulez-vous vraiment remettre le slogan à sa valeur d&apos;usine?</translation>
+    </message>
+    <message>
+        <source>Beverage Complete Preview...</source>
+        <translation>Aperçu de la boisson terminée...</translation>
+    </message>
+    <message>
+        <source>Select Background Image...</source>
+        <translation>Choisir l&apos;image de fond...</translation>
+    </message>
+    <message>
+        <source>Select Ending Sequence Banner...</source>
+        <translation>Choisir la bannière de la séquence de fin...</translation>
+    </message>
+    <message>
+        <source>Touch Image To Change Ending Sequence Banner</source>
+        <translation>Touchez l&apos;image pour changer la bannière de fin</translation>
+    </message>
+    <message>
+        <source>Note: Above image displayed on energy saver and scheduler screens</source>
+        <translation>Remarque : l&apos;image ci-dessus s&apos;affiche sur les écrans d&apos;économie d&apos;énergie et d&apos;horaire</translation>
+    </message>
+    <message>
+        <source>Show Ending Sequence</source>
+        <translation>Afficher la séquence de fin</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
 </TS>

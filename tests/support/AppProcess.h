@@ -3,7 +3,7 @@
 // The real display program for end-to-end tests: a fresh development root
 // below the test's own ("<test root>/app-root") with the installation file
 // and the shipped settings the software package puts in place, the program
-// started on it offscreen with its debug console on a free port, and the
+// started on it offscreen (or on the test's X display) with its debug console on a free port, and the
 // readers a test needs: the program's log, the console, and queries
 // through the sqlite3 tool. The board simulator is the test's own (start
 // it on root() before the program).
@@ -23,6 +23,9 @@ class AppProcess
 {
 public:
     QProcess app;
+    // The Qt platform the program starts on: offscreen, or "xcb" for a test
+    // that runs under Xvfb and sends the window real X input (xdotool).
+    QString platform = QStringLiteral("offscreen");
 
     const QString &root() const { return m_root; }
 
@@ -74,7 +77,7 @@ public:
         env.insert("DISPLAY_UNIT_ROOT", m_root);
         env.insert("HOME", m_root + "/root");
         env.insert("XDG_RUNTIME_DIR", m_root + "/run/user");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", platform);
         env.insert("QT_QUICK_BACKEND", "software");
         env.remove("DU_TEST_ROOT_OWNED");
         m_port = freePort();

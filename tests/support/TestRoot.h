@@ -33,10 +33,11 @@ void prepare(int argc, char **argv);
 
 } // namespace TestRoot
 
-#define DU_TEST_MAIN_IMPL(TestObject, AppType)                                                                        \
+#define DU_TEST_MAIN_IMPL(TestObject, AppType, BeforeApp)                                                             \
     int main(int argc, char *argv[])                                                                                  \
     {                                                                                                                 \
         TestRoot::prepare(argc, argv);                                                                                \
+        BeforeApp;                                                                                                    \
         AppType app(argc, argv);                                                                                      \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                      \
         TestObject tc;                                                                                                \
@@ -45,6 +46,9 @@ void prepare(int argc, char **argv);
     }
 
 // Test programs without a GUI.
-#define DU_TEST_MAIN(TestObject) DU_TEST_MAIN_IMPL(TestObject, QCoreApplication)
+#define DU_TEST_MAIN(TestObject) DU_TEST_MAIN_IMPL(TestObject, QCoreApplication, (void)0)
 // Test programs that need QGuiApplication (images, QML, windows).
-#define DU_TEST_GUI_MAIN(TestObject) DU_TEST_MAIN_IMPL(TestObject, QGuiApplication)
+#define DU_TEST_GUI_MAIN(TestObject) DU_TEST_MAIN_IMPL(TestObject, QGuiApplication, (void)0)
+// Screen tests whose text entries need the virtual keyboard's input context.
+#define DU_TEST_KEYBOARD_MAIN(TestObject) \
+    DU_TEST_MAIN_IMPL(TestObject, QGuiApplication, qputenv("QT_IM_MODULE", "qtvirtualkeyboard"))

@@ -124,5 +124,6 @@ void QRCode_c::slot_CharCaptureTimeout()
         captured = m_CharCaptureList.join(QString());
         m_CharCaptureList.clear();
     }
+    qCDebug(quelm::log_mobile_code).noquote() << "QRCode_c::slot_CharCaptureTimeout - " << captured;
     emit sig_ScannedRecipeOrder(captured);
 }

@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-DU_TEST_MAIN_IMPL(TestLogging, MyApplication)
+DU_TEST_MAIN_IMPL(TestLogging, MyApplication, (void)0)
 #include "tst_logging.moc"

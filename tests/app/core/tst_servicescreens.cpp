@@ -781,16 +781,6 @@ private slots:
     }
 };
 
-// The text entry's keyboard needs the virtual keyboard's input context.
-int main(int argc, char *argv[])
-{
-    TestRoot::prepare(argc, argv);
-    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    QGuiApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestServiceScreens tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DU_TEST_KEYBOARD_MAIN(TestServiceScreens)
 
 #include "tst_servicescreens.moc"

@@ -194,15 +194,5 @@ private slots:
     }
 };
 
-// The text entry's keyboard needs the virtual keyboard's input context.
-int main(int argc, char *argv[])
-{
-    TestRoot::prepare(argc, argv);
-    qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
-    QGuiApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestRecipeScreens tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+DU_TEST_KEYBOARD_MAIN(TestRecipeScreens)
 #include "tst_recipescreens.moc"
