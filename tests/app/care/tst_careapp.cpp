@@ -1,0 +1,113 @@
+// The care records and the care log in the real display program beside the
+// board simulator: a fresh root gets careData.ini and the care log; an
+// accepted drink counts for the rinse and the clean; the keypad's care reset
+// and care-log delete (through the console's password command) change the
+// files; a root whose records hold a clean lockout offers no coffee.
+#include "AppBesideBoard.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QMap<QString, QString> iniRead(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\n"
+                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
+                            "for s in c.sections():\n"
+                            "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
+             path});
+    p.waitForFinished(60000);
+    QMap<QString, QString> values;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+
+const QByteArray kCodes = "[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_CARE_RESET=4200\n"
+                          "PASSWORD_COMMAND_DELETE_STEP1=4300\nPASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB=4301\n";
+
+} // namespace
+
+class TestCareApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshRootDrinkAndKeypad()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.put("etc/quelm/installation.ini", AppProcess::installation() + kCodes));
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, sim));
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        const QString records = data + "careData.ini";
+        const QString careLog = data + "CareLog_db.sqlite";
+        QMap<QString, QString> ini = iniRead(records);
+        QCOMPARE(ini.value("Clean/CurrentCount"), QString("0"));
+        QCOMPARE(ini.value("Clean/LastCompletedDate"), QString("Sat Jan 1 00:00:00 2000"));
+        QCOMPARE(ini.value("Rinse/LockoutActive"), QString("false"));
+        QVERIFY(!ini.contains("Clean/BeverageCountSinceLast"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'tbl%' ORDER BY name;"),
+                 QString("tblCareEvents\ntblCleanData"));
+
+        // An accepted drink: both beverage counts 1.
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QCOMPARE(iniRead(records).value("Clean/BeverageCountSinceLast"), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
+
+        // The keypad's care reset: a clean completed (counts, date, a care-log
+        // row); the beverage counts stay.
+        QVERIFY(du.consoleBytes("password 4100 4200"));
+        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Clean/CurrentCount"), QString("1"), 10000);
+        ini = iniRead(records);
+        QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
+        QVERIFY(ini.value("Clean/LastCompletedDate") != QString("Sat Jan 1 00:00:00 2000"));
+        QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("1"));
+        QCOMPARE(ini.value("Rinse/CurrentCount"), QString("0"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"));
+
+        // The care-log delete: a new, empty file at once, which takes the next row.
+        QVERIFY(du.consoleBytes("password 4100 4300 4301"));
+        QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB"));
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
+        QVERIFY(du.consoleBytes("password 4100 4200"));
+        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Clean/CurrentCount"), QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // Records of a machine whose clean is locked out: the lockout event is
+    // raised again at start-up and the coffee is not ready to be offered.
+    void lockedOutRootOffersNoCoffee()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(du.put("opt/Quelm/nvm/data/careData.ini",
+                       "[Clean]\nCurrentCount=3\nLifeTimeCount=3\nLockoutActive=true\nInterruptedActive=false\n"
+                       "NextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"));
+        BoardSimulator sim;
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        QVERIFY2(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"), du.screenLines().constData());
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
+        QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap recipeItem_0") && du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 1000),
+                                  du.screenLines().constData(), 20000);
+        QVERIFY2(du.waitFor("uiMainOptions - opened: HouseBlend ready: false"), du.screenLines().constData());
+        QCOMPARE(iniRead(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
+        QCOMPARE(du.stop(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestCareApp)
+#include "tst_careapp.moc"
