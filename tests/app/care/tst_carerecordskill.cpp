@@ -4,7 +4,8 @@
 // last completion is the one of the completion its counts belong to, the
 // current and lifetime counts agree, no completion read back as done is
 // missing), and the care log passes SQLite's integrity check with one row
-// for every completion the records hold, or one more.
+// for every completion the records hold, or one more for a kill between
+// the row and the records' sync.
 #include "TestRoot.h"
 
 #include <QDateTime>
@@ -64,6 +65,7 @@ private slots:
         const QString careLog = root + "/opt/Quelm/nvm/data/CareLog_db.sqlite";
         const QDateTime base(QDate(2026, 3, 2), QTime(0, 0));
         qint64 confirmed = 0; // completions the records held after the last kill
+        qint64 extraRows = 0; // care-log rows more than those completions
         for (int trial = 0; trial < 20; ++trial) {
             QProcess child;
             child.setProcessEnvironment(env);
@@ -106,8 +108,14 @@ private slots:
 
             QCOMPARE(sqlite(careLog, "PRAGMA integrity_check"), QString("ok"));
             const qint64 rows = sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Clean Complete'").toLongLong();
-            QVERIFY2(rows == count || rows == count + 1,
-                     qPrintable(QString("trial %1: %2 care-log rows, %3 completions").arg(trial).arg(rows).arg(count)));
+            // The row of a completion goes in before its records are
+            // synced: a kill between the two leaves one row more than the
+            // records hold, never one less.
+            const qint64 extra = rows - count;
+            QVERIFY2(extra >= extraRows && extra <= extraRows + 1,
+                     qPrintable(QString("trial %1: %2 care-log rows, %3 completions, %4 rows more before")
+                                    .arg(trial).arg(rows).arg(count).arg(extraRows)));
+            extraRows = extra;
             confirmed = count;
         }
     }

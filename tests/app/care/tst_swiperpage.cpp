@@ -149,7 +149,9 @@ private slots:
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
         QVERIFY(screen());
         const int index = tabIndex(texts[0]);
-        QVERIFY2(index >= 0, qPrintable(texts[0]));
+        QVariant names;
+        QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names));
+        QVERIFY2(index >= 0, qPrintable(texts[0] + " not in " + names.toStringList().join(" | ").replace("\n", " ")));
         QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
         click("tab_" + QString::number(index));
         QVERIFY(shown("uiMachineSettings_Swiper"));
