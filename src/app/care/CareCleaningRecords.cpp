@@ -153,6 +153,10 @@ void CareCleaning_c::careWrite(const QString &key, const QVariant &value)
 {
     if (!m_careData)
         return;
+    // A value that is there already is not written again: a start that
+    // finds the records complete leaves the file as it was.
+    if (m_careData->contains(key) && m_careData->value(key).toString() == value.toString())
+        return;
     m_careData->setValue(key, value);
     m_careWritePending = true;
 }

@@ -99,11 +99,20 @@ private slots:
         BoardSimulator sim;
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
-        QVERIFY2(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"), du.screenLines().constData());
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
+        QVERIFY(du.waitFor("slot_HVIOStatusDelay - Connected"));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
-        QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap recipeItem_0") && du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 1000),
-                                  du.screenLines().constData(), 20000);
-        QVERIFY2(du.waitFor("uiMainOptions - opened: HouseBlend ready: false"), du.screenLines().constData());
+        // The grid shows the coffee unavailable, and a touch on it opens nothing.
+        QTest::qWait(1000);
+        const int mark = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 5000, mark));
+        const QByteArray texts = du.messages().mid(du.messages().indexOf("view texts:", mark)).split('\n').first();
+        QVERIFY2(texts.contains("Unavailable"), texts.constData());
+        QVERIFY(du.console("view tap recipeItem_0"));
+        QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
+        QTest::qWait(1500);
+        QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
         QCOMPARE(iniRead(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
     }
