@@ -4,30 +4,12 @@
 // and care-log delete (through the console's password command) change the
 // files; a root whose records hold a clean lockout offers no coffee.
 #include "AppBesideBoard.h"
+#include "PythonIni.h"
 
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-
-QMap<QString, QString> iniRead(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,sys\n"
-                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
-                            "for s in c.sections():\n"
-                            "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
-             path});
-    p.waitForFinished(60000);
-    QMap<QString, QString> values;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        values.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return values;
-}
 
 const QByteArray kCodes = "[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_CARE_RESET=4200\n"
                           "PASSWORD_COMMAND_DELETE_STEP1=4300\nPASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB=4301\n";
@@ -50,7 +32,7 @@ private slots:
         const QString data = du.root() + "/opt/Quelm/nvm/data/";
         const QString records = data + "careData.ini";
         const QString careLog = data + "CareLog_db.sqlite";
-        QMap<QString, QString> ini = iniRead(records);
+        QMap<QString, QString> ini = PythonIni::read(records);
         QCOMPARE(ini.value("Clean/CurrentCount"), QString("0"));
         QCOMPARE(ini.value("Clean/LastCompletedDate"), QString("Sat Jan 1 00:00:00 2000"));
         QCOMPARE(ini.value("Rinse/LockoutActive"), QString("false"));
@@ -62,15 +44,15 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
-        QCOMPARE(iniRead(records).value("Clean/BeverageCountSinceLast"), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QCOMPARE(PythonIni::read(records).value("Clean/BeverageCountSinceLast"), QString("1"));
         QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
 
         // The keypad's care reset: a clean completed (counts, date, a care-log
         // row); the beverage counts stay.
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Clean/CurrentCount"), QString("1"), 10000);
-        ini = iniRead(records);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("1"), 10000);
+        ini = PythonIni::read(records);
         QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
         QVERIFY(ini.value("Clean/LastCompletedDate") != QString("Sat Jan 1 00:00:00 2000"));
         QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("1"));
@@ -82,7 +64,7 @@ private slots:
         QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB"));
         QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(iniRead(records).value("Clean/CurrentCount"), QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("2"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
         QCOMPARE(du.stop(), 0);
     }
@@ -113,7 +95,7 @@ private slots:
         QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
         QTest::qWait(1500);
         QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
-        QCOMPARE(iniRead(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
+        QCOMPARE(PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
     }
 };

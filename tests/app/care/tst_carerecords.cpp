@@ -22,6 +22,7 @@
 #include "Reminders.h"
 #include "Settings.h"
 #include "SwiperStyle.h"
+#include "PythonIni.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -63,26 +64,6 @@ public:
     void slot_CleanerInChamber(bool) override {}
     void slot_TankEventsUpdate() override {}
 };
-
-// The file as Python's INI parser reads it: "Group/key" -> value.
-QMap<QString, QString> iniRead(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,sys\n"
-                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
-                            "for s in c.sections():\n"
-                            "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
-             path});
-    p.waitForFinished(60000);
-    QMap<QString, QString> values;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        values.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return values;
-}
 
 QDateTime g_now;
 
@@ -139,7 +120,7 @@ private slots:
     void newFile()
     {
         openEngine();
-        const QMap<QString, QString> ini = iniRead(careFile());
+        const QMap<QString, QString> ini = PythonIni::read(careFile());
         const QMap<QString, QString> expected{
             {"Clean/CurrentCount", "0"}, {"Clean/LifeTimeCount", "0"}, {"Clean/CurrentErrorCount", "0"},
             {"Clean/LifeTimeErrorCount", "0"}, {"Clean/LegacyLifeTimeCount", "0"},
@@ -183,7 +164,7 @@ private slots:
         openEngine();
         at(now);
         engine->nextDateTimeAdvance(CareCleaning_c::CARE_CLEAN);
-        QCOMPARE(iniRead(careFile()).value("Clean/NextDate"), next);
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/NextDate"), next);
         at(day(4, 10, 0));
     }
 
@@ -197,14 +178,14 @@ private slots:
             engine->beveragesSinceLastInc(CareCleaning_c::CARE_RINSE);
             engine->beveragesSinceLastInc(CareCleaning_c::CARE_CLEAN);
         }
-        QMap<QString, QString> ini = iniRead(careFile());
+        QMap<QString, QString> ini = PythonIni::read(careFile());
         QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("3"));
         QCOMPARE(ini.value("Rinse/BeverageCountSinceLast"), QString("3"));
         QCOMPARE(ini.value("Clean/NextDate"), QString("Thu Mar 5 06:00:00 2026"));
         engine->beveragesSinceLastReset(CareCleaning_c::CARE_RINSE);
         QCOMPARE(engine->beveragesSinceLastGet(CareCleaning_c::CARE_CLEAN), 3u);
         engine->beveragesSinceLastReset(CareCleaning_c::CARE_CLEAN);
-        ini = iniRead(careFile());
+        ini = PythonIni::read(careFile());
         QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("0"));
         QCOMPARE(ini.value("Rinse/BeverageCountSinceLast"), QString("0"));
 
@@ -216,7 +197,7 @@ private slots:
         engine->cleanComplete(true);
         QCOMPARE(counts.count(), 1);
         QCOMPARE(completed.count(), 1);
-        ini = iniRead(careFile());
+        ini = PythonIni::read(careFile());
         QCOMPARE(ini.value("Clean/LastCompletedDate"), QString("Thu Mar 5 11:30:00 2026"));
         QCOMPARE(ini.value("Clean/CurrentCount"), QString("1"));
         QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
@@ -225,15 +206,15 @@ private slots:
         QCOMPARE(ini.value("Rinse/BeverageCountSinceLast"), QString("0"));
         // The rinse that ends a clean does not count; the error counts never rise.
         engine->rinseComplete(true);
-        ini = iniRead(careFile());
+        ini = PythonIni::read(careFile());
         QCOMPARE(ini.value("Rinse/CurrentCount"), QString("0"));
         QCOMPARE(ini.value("Clean/CurrentErrorCount"), QString("0"));
         QCOMPARE(careLogRows("Clean Complete"), 1);
         QCOMPARE(careLogRows("Rinse Complete"), 0);
         QVERIFY(engine->lastCompletedRawDateTimeValid(CareCleaning_c::CARE_CLEAN));
         engine->currentCountReset(CareCleaning_c::CARE_CLEAN);
-        QCOMPARE(iniRead(careFile()).value("Clean/CurrentCount"), QString("0"));
-        QCOMPARE(iniRead(careFile()).value("Clean/LifeTimeCount"), QString("1"));
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/CurrentCount"), QString("0"));
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/LifeTimeCount"), QString("1"));
         at(day(4, 10, 0));
     }
 
@@ -251,18 +232,18 @@ private slots:
         QCOMPARE(careLogRows("Cleaning Interrupted"), 1);
         engine->lockoutActiveSet(CareCleaning_c::CARE_CLEAN, true, false);
         QCOMPARE(lockout.count(), 1);
-        QCOMPARE(iniRead(careFile()).value("Clean/LockoutActive"), QString("true"));
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/LockoutActive"), QString("true"));
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_LOCKOUT));
         QCOMPARE(CareLog.rowCount(), 1);
         QVERIFY(engine->lockoutActiveGet(CareCleaning_c::CARE_CLEAN));
         // A rinse interruption while the clean is interrupted leaves only the clean's event.
         engine->interruptedActiveSet(CareCleaning_c::CARE_RINSE, true);
-        QCOMPARE(iniRead(careFile()).value("Rinse/InterruptedActive"), QString("true"));
+        QCOMPARE(PythonIni::read(careFile()).value("Rinse/InterruptedActive"), QString("true"));
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED));
 
         engine->cleanComplete(false);
-        const QMap<QString, QString> ini = iniRead(careFile());
+        const QMap<QString, QString> ini = PythonIni::read(careFile());
         for (const char *key : {"Clean/LockoutActive", "Clean/InterruptedActive", "Rinse/LockoutActive", "Rinse/InterruptedActive"})
             QCOMPARE(ini.value(key), QString("false"));
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
@@ -276,7 +257,7 @@ private slots:
         QCOMPARE(careLogRows(EventManager.eventDisplayName(DRAVEL_EVENT_ID_CLEANING_LOCKOUT, false)), 1);
         engine->eventsClear(CareCleaning_c::CARE_CLEAN);
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_LOCKOUT));
-        QCOMPARE(iniRead(careFile()).value("Clean/LockoutActive"), QString("false"));
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/LockoutActive"), QString("false"));
     }
 
     void dripTrayInterval_data()
@@ -308,7 +289,7 @@ private slots:
             direct.sync();
         }
         QCOMPARE(engine->isDripTrayClean(), clean);
-        QCOMPARE(iniRead(careFile()).value("Clean/LastDripTrayCompletedDate"), stored);
+        QCOMPARE(PythonIni::read(careFile()).value("Clean/LastDripTrayCompletedDate"), stored);
         at(day(4, 10, 0));
     }
 
@@ -323,7 +304,7 @@ private slots:
                    "NextCleanFullDate=Mon Mar 9 06:00:00 2026\nFullLifeTimeCount=3\nSwiperLifeTimeCount=4\n"
                    "[Rinse]\nCurrentCount=2\nLifeTimeCount=7\nNextDate=Tue Mar 3 00:00:00 2026\n"
                    "BeverageCountSinceLast=1\nLastCompletedDate=Mon Mar 2 12:00:00 2026\n");
-        const QMap<QString, QString> ini = iniRead(careFile());
+        const QMap<QString, QString> ini = PythonIni::read(careFile());
         QCOMPARE(ini.value("Clean/LastDripTrayCompletedDate"), QString("Mon Mar 2 08:00:00 2026"));
         QCOMPARE(ini.value("Clean/LastSwiperRemovalCompletedDate"), QString("Mon Mar 2 08:00:00 2026"));
         for (const char *gone : {"Clean/LastCleanFullCompletedDate", "Clean/NextCleanFullDate", "Clean/FullLifeTimeCount",
@@ -386,7 +367,7 @@ private slots:
         SwiperStyle_c style;
         QCOMPARE(style.storeFilePath(), file);
         QCOMPARE(style.nonremovableSwiperGet(), nonremovable);
-        QCOMPARE(iniRead(file).value("General/SwiperStyle"), stored);
+        QCOMPARE(PythonIni::read(file).value("General/SwiperStyle"), stored);
         QVERIFY(!style.modified());
     }
 
@@ -408,7 +389,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
         style.nonremovableSwiperSet(true);
         QVERIFY(style.modified());
-        QCOMPARE(iniRead(file).value("General/SwiperStyle"), QString("Removable"));
+        QCOMPARE(PythonIni::read(file).value("General/SwiperStyle"), QString("Removable"));
         style.discardModified();
         QVERIFY(!style.nonremovableSwiperGet());
         QCOMPARE(changed.count(), 2);
@@ -419,7 +400,7 @@ private slots:
         changed.clear();
         QVERIFY(style.nonremovableSwiperGet());
         Cleaning.autoClean = nullptr;
-        QCOMPARE(iniRead(file).value("General/SwiperStyle"), QString("NonRemovable"));
+        QCOMPARE(PythonIni::read(file).value("General/SwiperStyle"), QString("NonRemovable"));
         QVERIFY(!style.modified());
         QCOMPARE(saved.count(), 1);
         QVERIFY(changed.count() >= 1);

@@ -6,6 +6,7 @@
 // missing), and the care log passes SQLite's integrity check with one row
 // for every completion the records hold, or one more for a kill between
 // the row and the records' sync.
+#include "PythonIni.h"
 #include "TestRoot.h"
 
 #include <QDateTime>
@@ -17,27 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-QMap<QString, QString> iniRead(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,sys\n"
-                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
-                            "for s in c.sections():\n"
-                            "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
-             path});
-    p.waitForFinished(60000);
-    QMap<QString, QString> values;
-    if (p.exitCode() != 0)
-        return values;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), QString::SkipEmptyParts)) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        values.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return values;
-}
 
 QString sqlite(const QString &file, const QString &sql)
 {
@@ -95,7 +75,7 @@ private slots:
                 if (line.startsWith("completed "))
                     readBack = line.mid(10).toLongLong();
 
-            const QMap<QString, QString> ini = iniRead(records);
+            const QMap<QString, QString> ini = PythonIni::read(records);
             QVERIFY2(!ini.isEmpty(), qPrintable(QString("trial %1: careData.ini does not parse").arg(trial)));
             const qint64 count = ini.value("Clean/CurrentCount").toLongLong();
             QCOMPARE(ini.value("Clean/LifeTimeCount").toLongLong(), count);

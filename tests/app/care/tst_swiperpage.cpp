@@ -19,6 +19,7 @@
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "SwiperStyle.h"
+#include "PythonIni.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 
@@ -35,15 +36,7 @@
 namespace {
 QString storedStyle(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,sys\n"
-                            "c=configparser.RawConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
-                            "print(c.get('General','SwiperStyle',fallback=''))\n"),
-             path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return PythonIni::read(path).value(QStringLiteral("General/SwiperStyle"));
 }
 } // namespace
 
