@@ -19,7 +19,7 @@
 // CareCleaningPass.cpp (the pass, its epilogue, idle, timing and progress),
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
-// command and confirm pair), CareCleaningRecords.cpp (care-record reads).
+// command and confirm pair), CareCleaningRecords.cpp (the care records).
 
 #include "AutoCleanContract.h"
 #include "CareElapsedTimer.h"

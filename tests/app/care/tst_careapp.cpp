@@ -69,15 +69,22 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
-    // Records of a machine whose clean is locked out: the lockout event is
-    // raised again at start-up and the coffee is not ready to be offered.
+    // Records of a machine whose clean is locked out, or was interrupted:
+    // the event is raised again at start-up and the coffee is not offered.
+    void lockedOutRootOffersNoCoffee_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("lockout") << QByteArray("LockoutActive=true\nInterruptedActive=false\n");
+        QTest::newRow("interrupted") << QByteArray("LockoutActive=false\nInterruptedActive=true\n");
+    }
     void lockedOutRootOffersNoCoffee()
     {
+        QFETCH(QByteArray, flags);
         AppProcess du;
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         QVERIFY(du.put("opt/Quelm/nvm/data/careData.ini",
-                       "[Clean]\nCurrentCount=3\nLifeTimeCount=3\nLockoutActive=true\nInterruptedActive=false\n"
-                       "NextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"));
+                       "[Clean]\nCurrentCount=3\nLifeTimeCount=3\n" + flags
+                           + "NextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"));
         BoardSimulator sim;
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
@@ -95,7 +102,9 @@ private slots:
         QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
         QTest::qWait(1500);
         QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
-        QCOMPARE(PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
+        const QMap<QString, QString> ini = PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini");
+        QCOMPARE(ini.value("Clean/LockoutActive") + "\n", QString(flags).section('\n', 0, 0).section('=', 1) + "\n");
+        QCOMPARE(ini.value("Clean/InterruptedActive"), QString(flags).section('\n', 1, 1).section('=', 1));
         QCOMPARE(du.stop(), 0);
     }
 };

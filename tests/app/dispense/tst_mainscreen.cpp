@@ -7,6 +7,7 @@
 // Renderings "mainscreen_*.png" in the artefact folder.
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "CareCleaning.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
 #include "Digital_IO.h"
@@ -181,6 +182,10 @@ private slots:
         Password.init();
         Locale.setShowLanguageSelectorMain(true);
         AutoBrew.init();
+        // The care records of a new machine: the drip tray counts as cleaned
+        // now, so putting it back asks nothing.
+        QDir().mkpath(AppPaths.databaseWorkingGet(false));
+        Cleaning.openCareRecords();
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         // Once the first frame is shown the service page is built unasked.
