@@ -532,12 +532,13 @@ void initAutoBrew()
 void initCare()
 {
     Reminders.init();
-    Recipe_c::services().cleaningLockoutActive = [](int careMode) {
-        return Cleaning.lockoutActiveGet(careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE : CareCleaning_c::CARE_CLEAN);
+    // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).
+    const auto mode = [](int careMode) {
+        return careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE : CareCleaning_c::CARE_CLEAN;
     };
-    Recipe_c::services().cleaningInterruptedActive = [](int careMode) {
-        return Cleaning.interruptedActiveGet(careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE
-                                                                              : CareCleaning_c::CARE_CLEAN);
+    Recipe_c::services().cleaningLockoutActive = [mode](int careMode) { return Cleaning.lockoutActiveGet(mode(careMode)); };
+    Recipe_c::services().cleaningInterruptedActive = [mode](int careMode) {
+        return Cleaning.interruptedActiveGet(mode(careMode));
     };
     QObject::connect(&Cleaning, &CareCleaning_c::signalLockoutChanged, &RecipeController,
                      &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
