@@ -39,6 +39,7 @@ Screen {
         case "RemoteCntl": return typeof RemoteCntl !== "undefined" ? RemoteCntl : null
         case "ServiceInfo": return typeof ServiceInfo !== "undefined" ? ServiceInfo : null
         case "AutoClean": return typeof AutoClean !== "undefined" ? AutoClean : null
+        case "SwiperStyle": return typeof SwiperStyle !== "undefined" ? SwiperStyle : null
         case "Model": return typeof Model !== "undefined" ? Model : null
         case "TrainingMaterial": return typeof TrainingMaterial !== "undefined" ? TrainingMaterial : null
         }
@@ -61,7 +62,8 @@ Screen {
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],
         ["ServiceInfo", "modified", "saveModified", "discardModified"],
-        ["TrainingMaterial", "modified", "save", "discardModified"]
+        ["TrainingMaterial", "modified", "save", "discardModified"],
+        ["SwiperStyle", "modified", "save", "discardModified"]
     ]
 
     function ownerModified(owner) {

@@ -2121,6 +2121,21 @@ Exporting the Cleaning Event Log was Successful</source>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Swiper</name>
+    <message>
+        <source>Select the style of swiper that is installed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nonremovable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_Vending</name>
     <message>
         <source>Vending Enabled</source>

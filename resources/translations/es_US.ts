@@ -2145,6 +2145,21 @@ El registro de limpieza se exportó correctamente</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Swiper</name>
+    <message>
+        <source>Select the style of swiper that is installed</source>
+        <translation>Seleccione el tipo de rascador instalado</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Extraíble</translation>
+    </message>
+    <message>
+        <source>Nonremovable</source>
+        <translation>No extraíble</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_Vending</name>
     <message>
         <source>Vending Enabled</source>

@@ -2145,6 +2145,21 @@ Le journal de nettoyage a été exporté</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_Swiper</name>
+    <message>
+        <source>Select the style of swiper that is installed</source>
+        <translation>Sélectionnez le type de racleur installé</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Amovible</translation>
+    </message>
+    <message>
+        <source>Nonremovable</source>
+        <translation>Non amovible</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettings_Vending</name>
     <message>
         <source>Vending Enabled</source>

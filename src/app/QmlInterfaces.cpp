@@ -4,6 +4,7 @@
 #include "AutoBrew.h"
 #include "BeverageManager.h"
 #include "CareCleaning.h"
+#include "CareLog.h"
 #include "ControlBoard.h"
 #include "DataGroupRxResults.h"
 #include "CustomizeUI.h"
@@ -31,8 +32,10 @@
 #include "TrainingMaterial.h"
 #include "Recipe.h"
 #include "RecipeController.h"
+#include "Reminders.h"
 #include "ScreenCapture.h"
 #include "Service.h"
+#include "SwiperStyle.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
 
@@ -45,10 +48,13 @@ namespace {
 
 // The context properties, in their fixed order. Each is a global service
 // (static lifetime; QML never owns it), except "InstallPath", a text made
-// at registration. A service adds its one row when it exists.
+// at registration, and the services main makes (madeByMain, read at
+// registration; a service not made yet is left out). A service adds its one
+// row when it exists.
 struct ContextProperty {
     const char *name;
     QObject *service;
+    QObject *(*madeByMain)() = nullptr;
 };
 const ContextProperty contextProperties[] = {
     {"AppPaths", &AppPaths},
@@ -81,6 +87,9 @@ const ContextProperty contextProperties[] = {
     {"BrewerCleaning", &Cleaning},
     {"QRCode", &QRCode},
     {"TrainingMaterial", &TrainingMaterial},
+    {"CareLog", &CareLog},
+    {"Reminders", &Reminders},
+    {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -121,6 +130,7 @@ const TypeRegistration types[] = {
     {"Digital_IO_c", nullptr, &creatable<Digital_IO_c>},
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
+    {"Reminders_c", nullptr, &creatable<Reminders_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
@@ -135,7 +145,10 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
 {
     QQmlContext *context = engine->rootContext();
     for (const ContextProperty &p : contextProperties) {
-        if (p.service)
+        if (p.madeByMain) {
+            if (QObject *made = p.madeByMain())
+                context->setContextProperty(QString::fromLatin1(p.name), made);
+        } else if (p.service)
             context->setContextProperty(QString::fromLatin1(p.name), p.service);
         else
             context->setContextProperty(QString::fromLatin1(p.name), QStringLiteral("file://") + installPath + QLatin1Char('/'));

@@ -10,6 +10,7 @@
 #include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CareCleaning.h"
+#include "CareLog.h"
 #include "CommandRunner.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
@@ -44,9 +45,11 @@
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
+#include "Reminders.h"
 #include "ScreenCapture.h"
 #include "Service.h"
 #include "SignalNotifier.h"
+#include "SwiperStyle.h"
 #include "SystemFiles.h"
 #include "SystemLog.h"
 #include "TestMessage.h"
@@ -245,6 +248,13 @@ void initIdentityAndPaths()
     // The USB recipe watch: every stick report of the USB service.
     QObject::connect(&USBStick, &USB_IO_c::isUSBStickPresentChanged, &AppPaths, &AppPaths_c::slot_usbStickPresenceChanged,
                      Qt::UniqueConnection);
+}
+
+// Step 14: the swiper style, once the identity (its serial number decides
+// the first style) and the paths are up; QML sees it from step 20 on.
+void createSwiperStyle()
+{
+    SwiperStyle = new SwiperStyle_c();
 }
 
 // Step 16: the start line and the library paths in the error log.
@@ -519,6 +529,35 @@ void initAutoBrew()
     Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
 }
 
+// Step 22 (after auto-brew): the reminder settings, then the care engine
+// (its records open and its tick starts, idle, 500 ms). A lockout or an
+// interruption of the clean or the rinse keeps coffee off the menu; every
+// accepted beverage counts for the rinse, then for the clean.
+void initCare()
+{
+    Reminders.init();
+    // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).
+    const auto mode = [](int careMode) {
+        return careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE : CareCleaning_c::CARE_CLEAN;
+    };
+    Recipe_c::services().cleaningLockoutActive = [mode](int careMode) { return Cleaning.lockoutActiveGet(mode(careMode)); };
+    Recipe_c::services().cleaningInterruptedActive = [mode](int careMode) {
+        return Cleaning.interruptedActiveGet(mode(careMode));
+    };
+    QObject::connect(&Cleaning, &CareCleaning_c::signalLockoutChanged, &RecipeController,
+                     &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
+    QObject::connect(&Cleaning, &CareCleaning_c::signalInterruptedChanged, &RecipeController,
+                     &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
+    DrinkMetrics.services().countCareBeverage = [] {
+        // The records belong to the GUI thread.
+        QMetaObject::invokeMethod(&Cleaning, [] {
+            Cleaning.beveragesSinceLastInc(CareCleaning_c::CARE_RINSE);
+            Cleaning.beveragesSinceLastInc(CareCleaning_c::CARE_CLEAN);
+        }, Qt::AutoConnection);
+    };
+    Cleaning.init();
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -545,8 +584,7 @@ void initServices()
     DrinkMetrics.initRecipeAndProductMetric();
     initDemoMode();
     initAutoBrew();
-    // The care engine: its tick starts (idle, 500 ms).
-    Cleaning.init();
+    initCare();
     initReports();
     ThreadHandler.init();
     // (the connectivity link's init comes here once it exists)
@@ -591,6 +629,12 @@ void initAccessLevels()
 {
     using P = Password_c;
     Password.setCommandAction(P::PASSWORD_COMMAND_DELETE_EVENT_DB, [] { EventLog.deleteDataBase(); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB, [] { CareLog.deleteDataBase(); });
+    // Both cares counted as completed, their flags and events cleared.
+    Password.setCommandAction(P::PASSWORD_COMMAND_CARE_RESET, [] {
+        Cleaning.cleanComplete(false);
+        Cleaning.rinseComplete(false);
+    });
     Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_STATISTICS_DB, [] { DrinkMetrics.closeDatabase(); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, [] { EventManager.uiLoggingEnabledSet(false); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
@@ -611,6 +655,7 @@ void initAccessLevels()
 void initEvents()
 {
     EventLog.init();
+    CareLog.init();
     EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
     EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
@@ -729,6 +774,7 @@ int main(int argc, char **argv)
 
     createView();
     initIdentityAndPaths();
+    createSwiperStyle();
     logLibraryPaths();
     initLocale();
     initDrinkStatistics();

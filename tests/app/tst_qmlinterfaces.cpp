@@ -1,7 +1,9 @@
 // What the QML screens see: a file that imports every registered module and
 // reads every context property loads without an error or a warning.
 #include "CareCleaning.h"
+#include "MyApplication.h"
 #include "QmlInterfaces.h"
+#include "SwiperStyle.h"
 #include "TestRoot.h"
 
 #include <QQmlComponent>
@@ -42,6 +44,9 @@ private slots:
     void initTestCase()
     {
         engine = new QQmlEngine(this);
+        // main makes the swiper style before the registrations.
+        MyApplication::placeNativeSettingsBelowRoot();
+        SwiperStyle = new SwiperStyle_c(this);
         QmlInterfaces::registerAll(engine, QCoreApplication::applicationDirPath());
         g_previous = qInstallMessageHandler(capture);
     }
@@ -81,7 +86,8 @@ private slots:
         // The fixed order of the ones that exist so far.
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
-                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial"}));
+                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
+                                     "Reminders", "SwiperStyle"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }

@@ -25,6 +25,8 @@ void CareCleaning_c::init()
     }
     m_initialised = true;
 
+    openCareRecords();
+
     mptr_StateTransitionTimer = new MachineTimer_c(this);
     mptr_StateTransitionTimer->setSingleShot(true);
     connect(mptr_StateTransitionTimer, &MachineTimer_c::timeout, this, &CareCleaning_c::slotCleaningDelayExpire);
@@ -57,6 +59,8 @@ void CareCleaning_c::init()
 
     m_careState = CARE_STATE_IDLE;
     m_prevCareState = CARE_STATE_IDLE;
+
+    restoreCareFlags();
 }
 
 AutoCleanContract_c *CareCleaning_c::unit() const

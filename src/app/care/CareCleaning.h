@@ -19,7 +19,7 @@
 // CareCleaningPass.cpp (the pass, its epilogue, idle, timing and progress),
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
-// command and confirm pair), CareCleaningRecords.cpp (care-record reads).
+// command and confirm pair), CareCleaningRecords.cpp (the care records).
 
 #include "AutoCleanContract.h"
 #include "CareElapsedTimer.h"
@@ -29,7 +29,10 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -391,6 +394,101 @@ public:
     Q_INVOKABLE quint32 currentCountGet(enum_CareMode mode) const;
     Q_INVOKABLE bool removeDripTrayRequired() const;
 
+    // ---- care records, careData.ini (CareCleaningRecords.cpp)
+    // Two groups, "Clean" and "Rinse"; date-times as Qt's text date of local
+    // time, flags as "true"/"false". Every operation below writes its keys
+    // and syncs the file once at its end, so a power cut leaves the file of
+    // before or of after the operation, never half of it.
+    static const QString keyCleanLastCompletedDate;
+    static const QString keyRinseLastCompletedDate;
+    static const QString keyCleanNextDate;
+    static const QString keyRinseNextDate;
+    static const QString keyCleanCurrentCount;
+    static const QString keyRinseCurrentCount;
+    static const QString keyCleanLifeTimeCount;
+    static const QString keyRinseLifeTimeCount;
+    static const QString keyCleanLegacyLifeTimeCount;
+    static const QString keyRinseLegacyLifeTimeCount;
+    static const QString keyCleanCurrentErrorCount;
+    static const QString keyRinseCurrentErrorCount;
+    static const QString keyCleanLifeTimeErrorCount;
+    static const QString keyRinseLifeTimeErrorCount;
+    static const QString keyCleanBeverageCountSinceLast;
+    static const QString keyRinseBeverageCountSinceLast;
+    static const QString keyCleanLockoutActive;
+    static const QString keyRinseLockoutActive;
+    static const QString keyCleanInterruptedActive;
+    static const QString keyRinseInterruptedActive;
+    static const QString keyCleanTotalTime;
+    static const QString keyRinseTotalTime;
+    static const QString keyCleanLastSwiperRemovalCompletedDate;
+    static const QString keyCleanLastDripTrayCompletedDate;
+    static const QString keyCleanLastFullCompletedDate_OBSOLETE;
+    static const QString keyCleanFullNextDate_OBSOLETE;
+    static const QString keyFullCleanLifeTimeCount_OBSOLETE;
+    static const QString keySwiperCleanLifeTimeCount_OBSOLETE;
+    // The last completion of a machine never cleaned: 1 January 2000, 00:00 local.
+    static QDateTime neverCleanedDateTime();
+
+    // Opens careData.ini, fills missing keys, migrates obsolete ones, reads
+    // the stored totals: step 1 of init (tests open the records of an
+    // engine without the rest of init).
+    void openCareRecords();
+    QString careDataFilePath() const { return m_careDataFileName; }
+    // The clean-in-place unit is there and detected (the swiper style and
+    // the reminders ask too).
+    bool autoCleanDetectedGet() const { return unitDetected(); }
+
+    // Reading
+    Q_INVOKABLE QString lastCompletedTimeGet(enum_CareMode mode) const;
+    QDateTime lastCompletedRawDateTimeGet(enum_CareMode mode) const;
+    QDateTime lastCompletedCleanDripTrayRawDateTimeGet() const;
+    QDateTime lastCompletedRemoveSwiperRawDateTimeGet() const;
+    // The year is later than 2000 (the never-cleaned value is not valid).
+    bool lastCompletedRawDateTimeValid(enum_CareMode mode) const;
+    bool lastCompletedCleanDripTrayRawDateTimeValid() const;
+    bool lastCompletedRemoveSwiperRawDateTimeValid() const;
+    QDateTime nextRawDateTimeGet(enum_CareMode mode) const;
+    Q_INVOKABLE quint32 lifetimeCountGet(enum_CareMode mode) const;
+    Q_INVOKABLE quint32 legacyLifetimeCountGet(enum_CareMode mode) const;
+    Q_INVOKABLE quint32 currentErrorCountGet(enum_CareMode mode) const;
+    Q_INVOKABLE quint32 lifetimeErrorCountGet(enum_CareMode mode) const;
+    quint32 beveragesSinceLastGet(enum_CareMode mode) const;
+    // The lockout flag, or else the interrupted flag: an interrupted care
+    // locks beverages out as an overdue one does. False before init().
+    bool lockoutActiveGet(enum_CareMode mode) const;
+    bool interruptedActiveGet(enum_CareMode mode) const;
+    Q_INVOKABLE bool isDripTrayCleaningRecommended() const;
+    Q_INVOKABLE bool useDripTrayModeDayOfWeek() const;
+    Q_INVOKABLE bool removeSwiperRequiredGet() const { return m_SwiperRemovalRequired; }
+
+    // Writing
+    Q_INVOKABLE void currentCountReset(enum_CareMode mode);
+    // For every accepted beverage (rinse, then clean); the first one since a
+    // reset recomputes the next-due date first.
+    void beveragesSinceLastInc(enum_CareMode mode);
+    // A reset of the clean count resets the rinse count too.
+    void beveragesSinceLastReset(enum_CareMode mode);
+    // The next-due date: the first time at reminderTime more than two hours
+    // after currentTime (today or tomorrow, or the day after).
+    void nextDateTimeAndCountReset(enum_CareMode mode, QTime reminderTime, QTime currentTime, bool resetCounts);
+    void nextDateTimeAndCountReset(enum_CareMode mode, bool resetCounts);
+    void nextDateTimeAdvance(enum_CareMode mode);
+    void nextRinseRawDateTimeAdvance(bool determineNextBasedOnCurrentHour, QTime newTime, bool forceTwoDays);
+    void cleanComplete(bool resetCounts);
+    void rinseComplete(bool resetCounts);
+    Q_INVOKABLE void lockoutActiveSet(enum_CareMode mode, bool active, bool init = false);
+    Q_INVOKABLE void interruptedActiveSet(enum_CareMode mode, bool active, bool init = false);
+    void eventsClear(enum_CareMode mode);
+    void saveSwiperRemovalComplete();
+    void saveDripTrayCleanComplete(const QDateTime &dateTime);
+    Q_INVOKABLE void saveDripTrayCleanComplete();
+    // Fewer than 20 hours since the last drip-tray clean; a missing or
+    // future record becomes a day ago (and the answer false).
+    Q_INVOKABLE bool isDripTrayClean();
+    void cleanDripTrayRequiredSet(bool required, bool keyboardDebug);
+    void removeSwiperRequiredSet(bool required, bool keyboardDebug);
+
     // ---- used by the state code
     // Asks for another state (forced: even the current one, as an entry pass).
     void setNewCareState(enum_CareState newState, bool force = false);
@@ -481,6 +579,25 @@ private:
     void careStateAssign(enum_CareState state);
     AutoCleanContract_c *unit() const;
     bool unitDetected() const;
+
+    // ---- care records (CareCleaningRecords.cpp)
+    // Raises the stored interrupted and lockout flags' events again, without
+    // care-log rows (step 11 of init).
+    void restoreCareFlags();
+    void errorDataSave(enum_CareMode mode);
+    void nextRawDateTimeSet(enum_CareMode mode, const QDateTime &dateTime);
+    void completedDataSave(enum_CareMode mode, bool resetCounts);
+    QVariant careValue(const QString &key, const QVariant &absent = QVariant()) const;
+    QDateTime careDateTime(const QString &key) const;
+    quint32 careCount(const QString &key) const;
+    bool careFlag(const QString &key) const;
+    void careWrite(const QString &key, const QVariant &value);
+    void careWriteDateTime(const QString &key, const QDateTime &dateTime);
+    // Held by every writer: the file is synced once, when the outermost
+    // writer of an operation ends.
+    class CareRecordsWrite;
+    int m_careWriteDepth = 0;
+    bool m_careWritePending = false;
 
     bool m_initialised = false;
 

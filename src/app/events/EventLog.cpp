@@ -9,6 +9,7 @@
 #include "EventManager.h"
 
 #include "SqliteBackup.h"
+#include "SqliteFiles.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -424,12 +425,7 @@ void EventLog_c::deleteDataBase()
         ++m_generation;
         for (Connection *c : qAsConst(m_connections))
             closeConnection(*c);
-        const QString path = databaseFilePath();
-        for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
-            if (QFile::exists(path + QLatin1String(suffix)) && !QFile::remove(path + QLatin1String(suffix)))
-                qDebug().noquote() << "EventLog_c::deleteDataBase -> cannot remove " + path + QLatin1String(suffix);
-        }
-        qDebug().noquote() << "EventLog_c::deleteDataBase -> removed " + path;
+        SqliteFiles::remove(databaseFilePath(), "EventLog_c::deleteDataBase");
         createTable();
     }
     // The main list's query ran on the closed connection: run it again on

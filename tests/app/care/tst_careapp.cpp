@@ -1,12 +1,24 @@
-// The care engine in the real program beside the board simulator: from
-// start-up on it asks the board for the door every 500 ms (its idle tick),
-// and its start-up pass is a tick of idle, so it sends no piston command;
-// its run time reads the machine timers' clock (the seam main fills); the
-// keypad switches its debug mode.
+// The care engine, the care records and the care log in the real program
+// beside the board simulator. The engine asks the board for the door every
+// 500 ms from start-up on (its idle tick) and sends no piston command; its
+// run time reads the machine timers' clock (the seam main fills); the keypad
+// switches its debug mode. A fresh root gets careData.ini and the care log;
+// an accepted drink counts for the rinse and the clean; the keypad's care
+// reset and care-log delete (through the console's password command) change
+// the files; a root whose records hold a clean lockout offers no coffee.
 #include "AppBesideBoard.h"
+#include "PythonIni.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
+
+namespace {
+
+const QByteArray kCodes = "[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_CARE_RESET=4200\n"
+                          "PASSWORD_COMMAND_DELETE_STEP1=4300\nPASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB=4301\n";
+
+} // namespace
 
 class TestCareApp : public QObject
 {
@@ -61,6 +73,93 @@ private slots:
         QVERIFY(du.waitFor("CareCleaning_c) debug mode on"));
         QVERIFY(du.console("password 4100 4103 4112"));
         QVERIFY(du.waitFor("CareCleaning_c) debug mode off"));
+    }
+
+    void freshRootDrinkAndKeypad()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.put("etc/quelm/installation.ini", AppProcess::installation() + kCodes));
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, sim));
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        const QString records = data + "careData.ini";
+        const QString careLog = data + "CareLog_db.sqlite";
+        QMap<QString, QString> ini = PythonIni::read(records);
+        QCOMPARE(ini.value("Clean/CurrentCount"), QString("0"));
+        QCOMPARE(ini.value("Clean/LastCompletedDate"), QString("Sat Jan 1 00:00:00 2000"));
+        QCOMPARE(ini.value("Rinse/LockoutActive"), QString("false"));
+        QVERIFY(!ini.contains("Clean/BeverageCountSinceLast"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'tbl%' ORDER BY name;"),
+                 QString("tblCareEvents\ntblCleanData"));
+
+        // An accepted drink: both beverage counts 1.
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QCOMPARE(PythonIni::read(records).value("Clean/BeverageCountSinceLast"), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
+
+        // The keypad's care reset: a clean completed (counts, date, a care-log
+        // row); the beverage counts stay.
+        QVERIFY(du.consoleBytes("password 4100 4200"));
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("1"), 10000);
+        ini = PythonIni::read(records);
+        QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
+        QVERIFY(ini.value("Clean/LastCompletedDate") != QString("Sat Jan 1 00:00:00 2000"));
+        QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("1"));
+        QCOMPARE(ini.value("Rinse/CurrentCount"), QString("0"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"));
+
+        // The care-log delete: a new, empty file at once, which takes the next row.
+        QVERIFY(du.consoleBytes("password 4100 4300 4301"));
+        QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB"));
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
+        QVERIFY(du.consoleBytes("password 4100 4200"));
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // Records of a machine whose clean is locked out, or was interrupted:
+    // the event is raised again at start-up and the coffee is not offered.
+    void lockedOutRootOffersNoCoffee_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("lockout") << QByteArray("LockoutActive=true\nInterruptedActive=false\n");
+        QTest::newRow("interrupted") << QByteArray("LockoutActive=false\nInterruptedActive=true\n");
+    }
+    void lockedOutRootOffersNoCoffee()
+    {
+        QFETCH(QByteArray, flags);
+        AppProcess du;
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(du.put("opt/Quelm/nvm/data/careData.ini",
+                       "[Clean]\nCurrentCount=3\nLifeTimeCount=3\n" + flags
+                           + "NextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"));
+        BoardSimulator sim;
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
+        QVERIFY(du.waitFor("slot_HVIOStatusDelay - Connected"));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
+        // The grid shows the coffee unavailable, and a touch on it opens nothing.
+        QTest::qWait(1000);
+        const int mark = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 5000, mark));
+        const QByteArray texts = du.messages().mid(du.messages().indexOf("view texts:", mark)).split('\n').first();
+        QVERIFY2(texts.contains("Unavailable"), texts.constData());
+        QVERIFY(du.console("view tap recipeItem_0"));
+        QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
+        QTest::qWait(1500);
+        QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
+        const QMap<QString, QString> ini = PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini");
+        QCOMPARE(ini.value("Clean/LockoutActive") + "\n", QString(flags).section('\n', 0, 0).section('=', 1) + "\n");
+        QCOMPARE(ini.value("Clean/InterruptedActive"), QString(flags).section('\n', 1, 1).section('=', 1));
+        QCOMPARE(du.stop(), 0);
     }
 };
 

@@ -7,8 +7,10 @@
 // Renderings "mainscreen_*.png" in the artefact folder.
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "CareCleaning.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
+#include "DateTime.h"
 #include "Digital_IO.h"
 #include "Installation.h"
 #include "MachineFixture.h"
@@ -25,6 +27,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSettings>
 #include <QtTest>
 
 using machine_fixture::Board;
@@ -181,6 +184,10 @@ private slots:
         Password.init();
         Locale.setShowLanguageSelectorMain(true);
         AutoBrew.init();
+        // The care records of a new machine: the drip tray counts as cleaned
+        // now, so putting it back asks nothing.
+        QDir().mkpath(AppPaths.databaseWorkingGet(false));
+        Cleaning.openCareRecords();
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         // Once the first frame is shown the service page is built unasked.
@@ -301,6 +308,32 @@ private slots:
         QVERIFY(locked());
         board.send({BoardSimulator::digitalInput(5, 2)});
         QTRY_VERIFY(!locked());
+    }
+
+    // A drip tray last cleaned more than 20 hours ago: putting it back asks
+    // whether it was cleaned; Yes records the clean now (careData.ini), and
+    // the next time it is put back nothing is asked.
+    void dripTrayCleanAsked()
+    {
+        const QDateTime now = DateTime.getCurrentTime();
+        Cleaning.saveDripTrayCleanComplete(now.addSecs(-20 * 3600));
+        board.send({BoardSimulator::digitalInput(6, 1)});
+        QTRY_VERIFY(texts().contains("Drip Tray Removed"));
+        board.send({BoardSimulator::digitalInput(6, 2)});
+        QTRY_VERIFY2(texts().contains("Did you Clean the Drip Tray?"), qPrintable(texts().join('|')));
+        QVERIFY(locked());
+        render("popup_drip_tray_cleaned");
+        click("popupYes");
+        QTRY_VERIFY(!locked());
+        const QDateTime saved = Cleaning.lastCompletedCleanDripTrayRawDateTimeGet();
+        QVERIFY2(qAbs(saved.secsTo(DateTime.getCurrentTime())) <= 5, qPrintable(saved.toString()));
+        QSettings records(Cleaning.careDataFilePath(), QSettings::IniFormat);
+        QCOMPARE(records.value("Clean/LastDripTrayCompletedDate").toString(), saved.toString(Qt::TextDate));
+        board.send({BoardSimulator::digitalInput(6, 1)});
+        QTRY_VERIFY(texts().contains("Drip Tray Removed"));
+        board.send({BoardSimulator::digitalInput(6, 2)});
+        QTRY_VERIFY(!locked());
+        QVERIFY(!texts().contains("Did you Clean the Drip Tray?"));
     }
 
     // The grounds bin, with monitoring on: its pop-up while it is out.

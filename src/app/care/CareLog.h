@@ -1,0 +1,142 @@
+#pragma once
+
+// The care log: the machine's permanent history of care in one SQLite file,
+// "CareLog_db.sqlite" in the database folder. Table tblCareEvents holds one
+// row per care event (clean and rinse completions, lockouts, interruptions;
+// date and time taken by the database at insert), tblCleanData one row per
+// movement of liquid cleaner in the clean-in-place tank or tank-sensor
+// correction (date and time from the display's clock). A list model of the
+// care events (newest first) for the screens, five counters of care events
+// (for a date range and for the machine's lifetime) and the liquid cleaner
+// dosed into the brew chamber.
+//
+// GUI thread only. One connection ("CareLog"), write-ahead log with
+// synchronous=NORMAL, as the event log. Every statement runs under the log's
+// recursive mutex, and every value is bound to its statement, never spliced
+// into it. Global instance `CareLog`, QML "CareLog".
+
+#include "SqlQueryModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QMutex;
+class QSqlDatabase;
+
+class CareLog_c : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList accumRangeList READ accumRangeListGet NOTIFY sig_AccumUpdated)
+    Q_PROPERTY(QVariantList accumLifetimeList READ accumLifetimeListGet NOTIFY sig_AccumUpdated)
+    Q_PROPERTY(QStringList careEventNames READ careEventNamesGet NOTIFY sig_AccumUpdated)
+    Q_PROPERTY(QString cleanerVolAdjTestReportFileWExt READ cleanerVolAdjTestReportFileWExt CONSTANT)
+    Q_PROPERTY(QString cleanerVolAdjTestReportFileHeader READ cleanerVolAdjTestReportFileHeader CONSTANT)
+
+public:
+    enum enum_Accums {
+        ACCUM_CLEAN_COMPLETE = 0,
+        ACCUM_CLEAN_INTERRUPTED = 1,
+        ACCUM_CLEAN_LOCKOUT = 2,
+        ACCUM_RINSE_COMPLETE = 3,
+        ACCUM_RINSE_INTERRUPTED = 4,
+        ACCUM_MAX = 5
+    };
+    Q_ENUM(enum_Accums)
+
+    // A restriction of the care-event rows: SQL text with "?" placeholders
+    // and the values bound to them, in order. Empty text: every row.
+    struct Condition {
+        QString text;
+        QVariantList values;
+    };
+    // The rows of the days from begin to end ("yyyy-MM-dd", both included);
+    // an empty bound does not restrict that side.
+    static Condition dateCondition(const QString &beginDate, const QString &endDate);
+
+    explicit CareLog_c(QObject *parent = nullptr);
+    ~CareLog_c() override;
+
+    // Opens the database (the folder is made when missing), creates the
+    // missing tables, loads the model and both count lists.
+    void init();
+
+    // One care-event row for the event: the serial number and the event's
+    // untranslated display name.
+    Q_INVOKABLE void add(const QString &eventName);
+    // One care-event row of the values for Unit_ID and Event; on success the
+    // model and the counts are refreshed.
+    void eventAdd(const QStringList &values);
+    // One tblCleanData row: Event = operation, Volume (mL), Data = detail.
+    void cleanerContainerDataLog(const QString &operation, int volume, const QString &data);
+
+    // A null model is the log's own.
+    Q_INVOKABLE void selectQuery(SqlQueryModel_c *queryModel = nullptr);
+    Q_INVOKABLE void selectQueryWithDates(const QString &beginDate, const QString &endDate,
+                                          SqlQueryModel_c *queryModel = nullptr);
+    // Every care event into the model.
+    void queryData(SqlQueryModel_c *queryModel);
+    // Recounts both lists (the range list for the condition; without one it
+    // copies the lifetime list), then emits sig_AccumUpdated().
+    void updateAccumulators(const Condition &condition);
+
+    Q_INVOKABLE SqlQueryModel_c *getModel() const { return mptr_queryModel; }
+    Q_INVOKABLE void refreshModel();
+    Q_INVOKABLE int rowCount() const;
+    Q_INVOKABLE void navigateToEnd();
+    Q_INVOKABLE QString dataBaseNameWExt() const { return m_dataBaseFullNameWExtension; }
+    QString databaseFilePath() const;
+
+    // Liquid cleaner (mL) dosed into the brew chamber: the lifetime, and the
+    // days from begin to end ("yyyy-MM-dd", either may be empty).
+    Q_INVOKABLE int cleanerUsageGet();
+    Q_INVOKABLE int cleanerUsageGetWithDates(const QString &beginDate, const QString &endDate);
+
+    // Closes the connection, removes the file (with its write-ahead log and
+    // index) and starts a new, empty one at once: later rows of the same run
+    // land in the new file.
+    Q_INVOKABLE void deleteDataBase();
+
+    QVariantList accumRangeListGet() const { return toVariantList(m_AccumRangeList); }
+    QVariantList accumLifetimeListGet() const { return toVariantList(m_AccumLifetimeList); }
+    QStringList careEventNamesGet() const { return m_CareEvents; }
+    QString cleanerVolAdjTestReportFileWExt() const { return m_CleanerVolAdjTestReportFileWExt; }
+    QString cleanerVolAdjTestReportFileHeader() const { return m_CleanerVolAdjTestReportFileHeader; }
+
+    static QMutex *logMutexGet();
+
+signals:
+    void sig_AccumUpdated();
+
+private:
+    static QVariantList toVariantList(const QList<int> &list);
+    QSqlDatabase database() const;
+    bool ensureOpen();
+    void createTables();
+    void createTable(const QString &table, const QStringList &fields, const QStringList &types);
+    // The care-event query: fields of tblCareEvents under the condition
+    // (placeholders only, values bound), newest first, into the model.
+    void queryData(const QString &fields, const Condition &condition, SqlQueryModel_c *queryModel);
+    int countEvents(const QString &careEvent, const Condition &condition, const char *errorText);
+
+    const QString m_CleanerVolAdjTestReportFileWExt = QStringLiteral("CleanerVolAdjTestReport.csv");
+    const QString m_CleanerVolAdjTestReportFileHeader =
+        QStringLiteral("Unit S/N, Date, Time, Reason, Estimated Level, Sensor Level, Delta");
+    QList<int> m_AccumRangeList{0, 0, 0, 0, 0};
+    QList<int> m_AccumLifetimeList{0, 0, 0, 0, 0};
+    const QStringList m_CareEvents{QStringLiteral("Clean Complete"), QStringLiteral("Cleaning Interrupted"),
+                                   QStringLiteral("Cleaning Required Lockout"), QStringLiteral("Rinse Complete"),
+                                   QStringLiteral("Cleaning Rinse Interrupted")};
+    QString m_table;
+    QStringList m_fields;
+    QStringList m_typeStrings;
+    SqlQueryModel_c *mptr_queryModel = nullptr;
+    const QString m_dataBaseFullNameWExtension = QStringLiteral("CareLog_db.sqlite");
+    QString m_dataBaseFolder;
+    QString m_CleanerTable;
+    QStringList m_CleanerFields;
+    QStringList m_CleanerTypeStrings;
+};
+
+extern CareLog_c CareLog;
