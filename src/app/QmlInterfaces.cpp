@@ -32,6 +32,7 @@
 #include "Service.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
+#include "SysMonitor.h"
 
 #include <QAbstractItemModel>
 #include <QQmlContext>
@@ -75,6 +76,7 @@ const ContextProperty contextProperties[] = {
     {"ServiceInfo", &ServiceInfo},
     {"BeverageManager", &BeverageManager},
     {"AutoBrew", &AutoBrew},
+    {"SysMonitor", &SysMonitor},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

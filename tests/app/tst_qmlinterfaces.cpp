@@ -80,7 +80,7 @@ private slots:
         // The fixed order of the ones that exist so far.
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
-                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew"}));
+                                     "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "SysMonitor"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
