@@ -18,7 +18,14 @@ private slots:
         QVERIFY(du.makeroot());
         QVERIFY(du.put("sys/class/backlight/backlight/brightness", "0\n"));
         BoardSimulator sim;
-        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
+        sim.setPeriodicInterval(1000);
+        // A first start on a fresh root installs the system files and asks
+        // for a reboot; the program is started again, as tools/run does.
+        bool started = du.start();
+        if (!started && du.app.state() == QProcess::NotRunning && (du.app.exitCode() == 75 || du.app.exitCode() == 76))
+            started = du.start();
+        QVERIFY(started);
 
         const QString kick = du.root() + "/var/run/quelm-watchdawg";
         auto kickValue = [&] {
@@ -43,7 +50,6 @@ private slots:
         // The board goes silent: its loss is an alarm, shown in the strip.
         sim.stop();
         QTRY_VERIFY_WITH_TIMEOUT(du.messages().contains("LossOfCommError") || du.messages().contains("NoCommError"), 30000);
-        // The information button slides in within a second; a tap opens the strip.
         auto consoleUntil = [&](const QByteArray &command, const QByteArray &answer) {
             for (int i = 0; i < 20; ++i) {
                 const int from = du.messages().size();
@@ -52,8 +58,21 @@ private slots:
             }
             return false;
         };
-        QVERIFY(consoleUntil("view tap bInfo", "view tap: bInfo at"));
-        QVERIFY(consoleUntil("view texts", "Active Notice(s)"));
+        // The button slides in (20 px from the left edge, 60 wide); a tap
+        // opens the strip, whose first line is then shown. (A tap that came
+        // while the button was still sliding in may have opened it already:
+        // then the next one folds it and the one after opens it again.)
+        QVERIFY(consoleUntil("view tap bInfo", "view tap: bInfo at 50 "));
+        bool opened = false;
+        for (int i = 0; i < 3 && !opened; ++i) {
+            QTest::qWait(1500);
+            const int from = du.messages().size();
+            opened = du.console("view tap txtMessageCenterTextLine1")
+                && du.waitFor("view tap: txtMessageCenterTextLine1 at", 1000, from);
+            if (!opened)
+                du.console("view tap bInfo");
+        }
+        QVERIFY(opened);
         QCOMPARE(du.stop(), 0);
     }
 };
