@@ -170,6 +170,7 @@ public slots:
 
 private:
     void coreTempReading(float celsius);
+    QStringList messageCenterTexts() const;
     void noteCommunicationEvent(const QString &eventName);
     void systemResetNow();
 

@@ -58,21 +58,24 @@ void removeEvent(List &list, const QString &eventName)
 
 } // namespace
 
-int SysMonitor_c::messageCenterTextSizeGet() const
+// The message centre's texts, each once, in list order.
+QStringList SysMonitor_c::messageCenterTexts() const
 {
     QStringList texts;
     for (const struct_SysMonitorDialog &item : m_messageCenterItem)
         if (!texts.contains(item.messageText))
             texts.append(item.messageText);
-    return texts.size();
+    return texts;
+}
+
+int SysMonitor_c::messageCenterTextSizeGet() const
+{
+    return messageCenterTexts().size();
 }
 
 QString SysMonitor_c::messageCenterTextGet(uint index) const
 {
-    QStringList texts;
-    for (const struct_SysMonitorDialog &item : m_messageCenterItem)
-        if (!texts.contains(item.messageText))
-            texts.append(item.messageText);
+    const QStringList texts = messageCenterTexts();
     return index < uint(texts.size()) ? texts.at(int(index)) : QString();
 }
 

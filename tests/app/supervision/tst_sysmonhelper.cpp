@@ -174,7 +174,7 @@ private slots:
         });
         thread.start();
         for (int i = 0; i < 3; ++i)
-            QMetaObject::invokeMethod(helper, "slotGetMemoryUsage", Qt::QueuedConnection, Q_ARG(bool, false));
+            QMetaObject::invokeMethod(helper, [helper] { helper->slotGetMemoryUsage(false); }, Qt::QueuedConnection);
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 30000);
         QCOMPARE(order, QList<int>({0, 1, 2}));
         thread.quit();
