@@ -451,22 +451,30 @@ Rectangle {
         }
     }
 
-    // The message centre takes this place; until it does there are no
-    // messages and nothing shows.
-    Item {
+    // The message centre strip of every screen (the system monitor's notices).
+    Components_MessageCenter {
         id: messageCenter
         objectName: "messageCenter"
         z: 15
         anchors { left: parent.left; bottom: parent.bottom }
-        width: parent.width; height: 60
-        property bool setupScreen: true
-        property real fullWidth: parent.width
-        property real verticalOffset: 0
-        property bool autoExpand: false
-        property bool forceCollapsed: false
-        property bool forceHide: false
-        state: "slideInMessageCenter"
-        MouseArea { anchors.fill: parent; enabled: false; onPressed: qmlRoot.resetIdleTimers() }
+    }
+
+    // The dialog box: events that must be acknowledged (the empty bean
+    // hoppers), one at a time on the customer-care dialog.
+    Timer {
+        id: tmrDialogBox
+        objectName: "tmrDialogBox"
+        interval: 1000
+        repeat: true
+        running: typeof SysMonitor !== "undefined"
+        onTriggered: {
+            var queued = customerCareDialogBox.queue.map(function (m) { return m.eventId })
+            for (var i = 0; i < SysMonitor.dialogBoxTextSizeGet(); i++) {
+                var eventName = SysMonitor.dialogBoxEventGet(i)
+                if (queued.indexOf(eventName) < 0)
+                    customerCareDialogBox.eventDialogBox(qsTr("ATTENTION"), SysMonitor.dialogBoxTextGet(i), eventName, false)
+            }
+        }
     }
 
     FullScreenPopup {
@@ -507,6 +515,7 @@ Rectangle {
         z: 11
         titleBarColor: "red"
         timeoutActive: false
+        textFormat: Text.PlainText
         color: qmlRoot.strDialogBackgroundColor
         onTouched: qmlRoot.resetIdleTimers()
         onDialogAccepted: {

@@ -30,6 +30,8 @@ Rectangle {
     property string title: ""
     property string message: ""
     property string eventId: "0"
+    // Text.PlainText for texts from outside (event texts, the cloud).
+    property int textFormat: Text.AutoText
     property bool cancelVisible: true
     // A progress message has no OK button; shown again when the dialog closes.
     property bool okVisible: true
@@ -162,6 +164,7 @@ Rectangle {
                         Text {
                             anchors { fill: parent; leftMargin: 30; rightMargin: 30 }
                             text: messagePopup.title
+                            textFormat: messagePopup.textFormat
                             color: Qt.colorEqual(messagePopup.titleBarColor, "yellow") ? "black" : "white"
                             font.pixelSize: 32
                             font.bold: true
@@ -174,6 +177,7 @@ Rectangle {
                         id: messageText
                         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; margins: 40 }
                         text: messagePopup.message
+                        textFormat: messagePopup.textFormat
                         color: "#2B2B2B"
                         font.pixelSize: 28
                         wrapMode: Text.WordWrap

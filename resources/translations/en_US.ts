@@ -788,6 +788,10 @@ Exporting the Reports Failed</source>
         <source>Scan this Code to Order</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiActiveNotices</name>
@@ -3419,6 +3423,47 @@ Exporting the Cleaning Event Log was Successful</source>
     </message>
     <message>
         <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SysMonitor_c</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PREPARING TO UPDATE</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiRestartScreen</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLEASE BE PATIENT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IF THIS MESSAGE IS SHOWN FOR MORE THAN ONE MINUTE PLEASE POWER CYCLE THE MACHINE.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLEASE POWER CYCLE THE MACHINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THE POWER SWITCH IS LOCATED BEHIND THE BREWER DOOR.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Components_MessageCenter</name>
+    <message>
+        <source>i</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -792,6 +792,10 @@ La exportación de los informes falló</translation>
         <source>Scan this Code to Order</source>
         <translation>Escanee este código para pedir</translation>
     </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>ATENCIÓN</translation>
+    </message>
 </context>
 <context>
     <name>uiActiveNotices</name>
@@ -3444,6 +3448,47 @@ El registro de limpieza se exportó correctamente</translation>
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonitor_c</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation>APLICANDO CAMBIOS</translation>
+    </message>
+    <message>
+        <source>PREPARING TO UPDATE</source>
+        <translation>PREPARANDO LA ACTUALIZACIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>uiRestartScreen</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation>APLICANDO CAMBIOS</translation>
+    </message>
+    <message>
+        <source>PLEASE BE PATIENT</source>
+        <translation>POR FAVOR, TENGA PACIENCIA</translation>
+    </message>
+    <message>
+        <source>IF THIS MESSAGE IS SHOWN FOR MORE THAN ONE MINUTE PLEASE POWER CYCLE THE MACHINE.</source>
+        <translation>SI ESTE MENSAJE SE MUESTRA DURANTE MÁS DE UN MINUTO, APAGUE Y ENCIENDA LA MÁQUINA.</translation>
+    </message>
+    <message>
+        <source>PLEASE POWER CYCLE THE MACHINE</source>
+        <translation>APAGUE Y ENCIENDA LA MÁQUINA</translation>
+    </message>
+    <message>
+        <source>THE POWER SWITCH IS LOCATED BEHIND THE BREWER DOOR.</source>
+        <translation>EL INTERRUPTOR DE ENCENDIDO ESTÁ DETRÁS DE LA PUERTA DE LA CAFETERA.</translation>
+    </message>
+</context>
+<context>
+    <name>Components_MessageCenter</name>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
     </message>
 </context>
 </TS>

@@ -792,6 +792,10 @@ L'exportation des rapports a échoué</translation>
         <source>Scan this Code to Order</source>
         <translation>Balayez ce code pour commander</translation>
     </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>ATTENTION</translation>
+    </message>
 </context>
 <context>
     <name>uiActiveNotices</name>
@@ -3444,6 +3448,47 @@ Le journal de nettoyage a été exporté</translation>
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonitor_c</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation>APPLICATION DES MODIFICATIONS</translation>
+    </message>
+    <message>
+        <source>PREPARING TO UPDATE</source>
+        <translation>PRÉPARATION DE LA MISE À JOUR</translation>
+    </message>
+</context>
+<context>
+    <name>uiRestartScreen</name>
+    <message>
+        <source>APPLYING CHANGES</source>
+        <translation>APPLICATION DES MODIFICATIONS</translation>
+    </message>
+    <message>
+        <source>PLEASE BE PATIENT</source>
+        <translation>VEUILLEZ PATIENTER</translation>
+    </message>
+    <message>
+        <source>IF THIS MESSAGE IS SHOWN FOR MORE THAN ONE MINUTE PLEASE POWER CYCLE THE MACHINE.</source>
+        <translation>SI CE MESSAGE S&apos;AFFICHE PENDANT PLUS D&apos;UNE MINUTE, ÉTEIGNEZ PUIS RALLUMEZ LA MACHINE.</translation>
+    </message>
+    <message>
+        <source>PLEASE POWER CYCLE THE MACHINE</source>
+        <translation>ÉTEIGNEZ PUIS RALLUMEZ LA MACHINE</translation>
+    </message>
+    <message>
+        <source>THE POWER SWITCH IS LOCATED BEHIND THE BREWER DOOR.</source>
+        <translation>L&apos;INTERRUPTEUR D&apos;ALIMENTATION SE TROUVE DERRIÈRE LA PORTE DE LA CAFETIÈRE.</translation>
+    </message>
+</context>
+<context>
+    <name>Components_MessageCenter</name>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,9 @@
 # Leaves factory mode: restarts the installed display program without the
 # factory argument.
 
+# Exact names only: "app" must not take other processes whose names start so.
 for program in WatchDawg.sh app QuelmApp Dravel DravelABC; do
-    killall -9 "$program" >/dev/null 2>&1
+    killall -9 -e "$program" >/dev/null 2>&1
 done
 sleep 1
 /usr/bin/QuelmApp >/dev/null 2>&1 &

@@ -7,8 +7,10 @@
 # the top of WatchDawgError; WatchDawgResetOccur tells the restarted program
 # what happened.
 
-APP_DIR="/opt/Quelm/application"
-KICK_FILE="/var/run/quelm-watchdawg"
+# DISPLAY_UNIT_ROOT is empty on the unit; a test points it at a folder of its own.
+ROOT="${DISPLAY_UNIT_ROOT:-}"
+APP_DIR="$ROOT/opt/Quelm/application"
+KICK_FILE="$ROOT/var/run/quelm-watchdawg"
 ERROR_LOG="$APP_DIR/WatchDawgError"
 MARKER="$APP_DIR/WatchDawgResetOccur"
 START_DELAY=30
@@ -29,7 +31,7 @@ case "$period" in
 esac
 
 # Someone is debugging the program: leave it alone.
-if pidof gdbserver >/dev/null 2>&1; then
+if pgrep -x gdbserver >/dev/null 2>&1; then
     exit 0
 fi
 
@@ -37,9 +39,10 @@ read_kick() {
     cat "$KICK_FILE" 2>/dev/null
 }
 
+# Exact names only: "app" must not take every process whose name starts so.
 kill_display_program() {
     for program in /usr/bin/QuelmApp QuelmApp /opt/Quelm/application/bin/app app "$name"; do
-        killall -9 "$program" >/dev/null 2>&1
+        killall -9 -e "$program" >/dev/null 2>&1
         sleep 1
     done
 }
@@ -59,7 +62,8 @@ third_failure_is_recent() {
 
 log_failure() {
     line="$(date '+%s %Y/%m/%d %H:%M:%S') - $name - $1 - $2"
-    { echo "$line"; cat "$ERROR_LOG" 2>/dev/null; } >"$ERROR_LOG.new" && mv "$ERROR_LOG.new" "$ERROR_LOG"
+    # The first failure has no history yet: a missing file is no error here.
+    { echo "$line"; cat "$ERROR_LOG" 2>/dev/null || true; } >"$ERROR_LOG.new" && mv "$ERROR_LOG.new" "$ERROR_LOG"
 }
 
 last_kick="$(read_kick)"
@@ -69,7 +73,7 @@ sleep "$START_DELAY"
 while true; do
     sleep "$period"
     reason=""
-    if ! pidof "$name" >/dev/null 2>&1; then
+    if ! pgrep -x "$name" >/dev/null 2>&1; then
         reason="not running"
     else
         kick="$(read_kick)"
@@ -97,7 +101,7 @@ while true; do
     fi
     log_failure "$reason" "restart"
     echo "restart" >"$MARKER"
-    /usr/bin/QuelmApp >/dev/null 2>&1 &
+    "$ROOT/usr/bin/QuelmApp" >/dev/null 2>&1 &
     sleep 2
     exit 0
 done

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Frees the kernel's page, dentry and inode caches (before the video screens).
+# Frees the kernel's page, dentry and inode caches (the system monitor's
+# periodic memory clean, and before the video screens).
 
 TAG="Dravel[logger]"
 
-logger -t "$TAG" "dropCache.sh: dropping caches"
+logger -t "$TAG" "$0 started"
 sync
 echo 3 >/proc/sys/vm/drop_caches
-logger -t "$TAG" "dropCache.sh: caches dropped"
+logger -t "$TAG" "$0 finished"
+exit 0

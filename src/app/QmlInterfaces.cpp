@@ -38,6 +38,7 @@
 #include "SwiperStyle.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
+#include "SysMonitor.h"
 
 #include <QAbstractItemModel>
 #include <QQmlContext>
@@ -90,6 +91,7 @@ const ContextProperty contextProperties[] = {
     {"CareLog", &CareLog},
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
+    {"SysMonitor", &SysMonitor},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

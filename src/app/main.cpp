@@ -47,6 +47,7 @@
 #include "Recipe.h"
 #include "Reminders.h"
 #include "ScreenCapture.h"
+#include "SysMonitor.h"
 #include "Service.h"
 #include "SignalNotifier.h"
 #include "SwiperStyle.h"
@@ -198,11 +199,10 @@ void readPreviousVersion()
     AppVersion.preInit();
 }
 
-// Stops the process watchdog script so that start-up can replace it
-// (SysMonitor_c::stopWatchDawg() once the system monitor is built).
+// Stops the process watchdog script so that start-up can replace it.
 void stopProcessWatchdog()
 {
-    CommandRunner::run(QStringLiteral("killall"), {QStringLiteral("-9"), QStringLiteral("WatchDawg.sh")});
+    SysMonitor.stopWatchDawg();
 }
 
 // Step 8: system files; does not return when the system must reboot.
@@ -227,6 +227,14 @@ bool takeWatchdogResetMarker()
     qDebug() << "WatchDawg Reset Detected";
     QFile::remove(marker);
     return true;
+}
+
+// Step 11: the process watchdog, from here on kicked by the system monitor's
+// tick (its first kicks come once the event loop runs; the script waits 30 s
+// before it watches).
+void startProcessWatchdog()
+{
+    SysMonitor.startWatchDawg();
 }
 
 // Step 12: the GUI thread's name and the main view.
@@ -333,14 +341,11 @@ void loadFonts()
     Locale.loadFonts();
 }
 
-// Step 21: set up and settle the digital inputs. Until the system monitor's
-// helper thread polls them, a GUI-thread timer does, at the same cadence.
-void initDigitalIO(QCoreApplication &app)
+// Step 21: set up and settle the digital inputs; the system monitor's
+// helper thread polls them every 100 ms from step 22 on.
+void initDigitalIO()
 {
     DigitalGPIO.init();
-    auto *poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &DigitalGPIO, &Digital_IO_c::update);
-    poll->start(Digital_IO_c::POLL_INTERVAL_MS);
 }
 
 // Step 21: the USB service. Until the USB manager reports sticks, the
@@ -558,6 +563,26 @@ void initCare()
     Cleaning.init();
 }
 
+// Step 22 (after the software versions: the product id and the kernel
+// release): the system monitor, with the services that bracket long work by
+// stopping and starting the process watchdog, the model change's restart and
+// the language change's message-centre rebuild.
+void initSystemMonitor()
+{
+    const auto stop = [] { SysMonitor.stopWatchDawg(); };
+    const auto start = [] { SysMonitor.startWatchDawg(); };
+    Password.setWatchDogControl(stop, start);
+    Accessibility.services.stopWatchDawg = stop;
+    Accessibility.services.startWatchDawg = start;
+    ScreenCapture_c::Services capture;
+    capture.stopWatchDawg = stop;
+    capture.startWatchDawg = start;
+    ScreenCapture.setServices(capture);
+    Model.setRestartHandler([] { SysMonitor.restart(SysMonitor_c::APPLYING_CHANGES); });
+    ViewManager.services().refreshMessageCenterText = [] { SysMonitor.refreshMessageCenterText(); };
+    SysMonitor.init();
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -576,6 +601,7 @@ void initServices()
     initRecipeHoppers();
     RecipeController.init(viewer);
     AppVersion.init();
+    initSystemMonitor();
     BeverageManager.init();
     ServiceInfo.init();
     // The first refresh of the statistics lists needs the recipe and
@@ -771,6 +797,7 @@ int main(int argc, char **argv)
     cleanUpTempFiles();
 
     const bool watchdogReset = takeWatchdogResetMarker();
+    startProcessWatchdog();
 
     createView();
     initIdentityAndPaths();
@@ -782,7 +809,7 @@ int main(int argc, char **argv)
     initContent();
     registerQmlInterfaces();
     loadFonts();
-    initDigitalIO(app);
+    initDigitalIO();
     initUsb();
     initEvents();
     initClock();

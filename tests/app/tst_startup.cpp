@@ -603,6 +603,10 @@ private slots:
             consoleCommand(port, "password 4100 4110 2620");
             QVERIFY(logShows("DrinkMetrics: database closed and removed"));
             QVERIFY(logShows("Model_c:: modelIDSet() - New Model: "));
+            // The system monitor shows the restart screen and runs the init
+            // script 3 s later; the recorded restart ends the program.
+            QVERIFY(logShows("Recorded restart - exiting with 75"));
+            QTest::qWait(1000);
         });
         QCOMPARE(status, 75); // a recorded restart on a development root
         QVERIFY(!QFile::exists(drinks));
