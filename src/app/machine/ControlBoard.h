@@ -576,9 +576,6 @@ public:
     enum_DispenseReadyStatus dispenseHotWaterReadyStatusGet() const { return m_dispenseHotWaterReadyStatus; }
     bool brewSystemIdleGet() const { return m_BrewSystemIdle; }
     enum_BrewState brewStateGet() const { return m_brewState; }
-    enum_PistonStatus pistonStatusGet() const { return m_pistonStatus; }
-    bool pistonIdleGet() const { return m_pistonIdle; }
-    quint16 doorStatusGet() const { return m_doorStatus; }
 
     // ---- inputs (ControlBoardInputs.cpp)
     enum_DigitalInputStatus groundsBinPinLevelGet() const { return m_groundsBinPinLevel; }
