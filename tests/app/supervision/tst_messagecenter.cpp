@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-DU_TEST_MAIN_IMPL(tst_MessageCenter, QGuiApplication)
+DU_TEST_GUI_MAIN(tst_MessageCenter)
 #include "tst_messagecenter.moc"
