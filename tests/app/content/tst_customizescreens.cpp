@@ -56,6 +56,11 @@ Item {
         property int cacheFrees: 0
         function restart(now) { restarts += 1 }
         function justFreeCache() { cacheFrees += 1 }
+        function messageCenterTextSizeGet() { return 0 }
+        function messageCenterTextGet(i) { return "" }
+        function dialogBoxTextSizeGet() { return 0 }
+        function dialogBoxEventGet(i) { return "" }
+        function dialogBoxTextGet(i) { return "" }
     }
     QtObject {
         objectName: "Vending"

@@ -10,6 +10,11 @@ Item {
         property bool isIOCommunicating: true
         property bool isHVIOCommunicating: true
         function justFreeCache() { cacheFrees += 1 }
+        function messageCenterTextSizeGet() { return 0 }
+        function messageCenterTextGet(i) { return "" }
+        function dialogBoxTextSizeGet() { return 0 }
+        function dialogBoxEventGet(i) { return "" }
+        function dialogBoxTextGet(i) { return "" }
     }
     QtObject {
         objectName: "FileTransfer"
