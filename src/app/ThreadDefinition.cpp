@@ -11,9 +11,11 @@
 
 #include "DisplayLink.h"
 #include "DrinkMetrics.h"
+#include "QuelmLinkComm.h"
 
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
+    {new QThread, &QuelmLinkComm, QStringLiteral("QuelmLink Comm Task"), QThread::HighPriority},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
 };

@@ -34,6 +34,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QmlPreload.h"
+#include "QuelmLinkComm.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -511,6 +512,17 @@ void initAutoBrew()
     Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
 }
 
+// Step 22 (before the worker threads start): what the gateway transport
+// tells the GUI thread. The version check learns of the gateway connection;
+// each opening of the gateway port starts the clock's minute chime.
+void connectGatewayLink()
+{
+    QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, &AppVersion, &Version_c::slot_ConnectionChanged,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, &DateTime, &DateTime_c::slot_MinuteChime,
+                     Qt::QueuedConnection);
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -538,8 +550,11 @@ void initServices()
     initDemoMode();
     initAutoBrew();
     initReports();
+    connectGatewayLink();
     ThreadHandler.init();
-    // (the connectivity link's init comes here once it exists)
+    // The link application (not built yet) opens the gateway port some time
+    // after start-up; until it exists the port opens once the threads run.
+    QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
     // A free-vend row names the drink on the options screen: the recipe
     // library's current recipe and size.
     Vending.setCurrentDrinkSource([] {
@@ -569,6 +584,7 @@ void initAccessLevels()
     using P = Password_c;
     Password.setCommandAction(P::PASSWORD_COMMAND_DELETE_EVENT_DB, [] { EventLog.deleteDataBase(); });
     Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_STATISTICS_DB, [] { DrinkMetrics.closeDatabase(); });
+    Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_QUELMLINK_DB, [] { QuelmLinkComm.closeDatabase(); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, [] { EventManager.uiLoggingEnabledSet(false); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });
