@@ -323,13 +323,19 @@ bool QuelmLinkComm_c::setUpDatabase()
         if (!query.exec(create))
             qWarning().noquote() << "QuelmLinkComm_c: create table failed:" << query.lastError().text();
     }
-    query.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("Overflow"));
-    if (m_entryLimits != 0) {
-        const QString trigger = QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ") + m_table
-                                + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id IN (SELECT id FROM ")
-                                + m_table + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(m_entryLimits)
-                                + QStringLiteral(", -1); END;");
-        if (!query.exec(trigger))
+    // The trigger is rebuilt with the current limit; one that already reads
+    // so is left alone, so a start writes nothing to an unchanged file.
+    const QString trigger = QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ") + m_table
+                            + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id IN (SELECT id FROM ")
+                            + m_table + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(m_entryLimits)
+                            + QStringLiteral(", -1); END;");
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
+    query.addBindValue(m_table + QStringLiteral("Overflow"));
+    const QString present = query.exec() && query.next() ? query.value(0).toString() : QString();
+    const QString wanted = m_entryLimits != 0 ? trigger.left(trigger.size() - 1) : QString();
+    if (present != wanted) {
+        query.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("Overflow"));
+        if (m_entryLimits != 0 && !query.exec(trigger))
             qWarning().noquote() << "QuelmLinkComm_c: create trigger failed:" << query.lastError().text();
     }
     m_databaseSetUp = true;
