@@ -314,6 +314,10 @@ bool QuelmLinkComm_c::setUpDatabase()
     if (m_databaseSetUp)
         return true;
     QSqlQuery query(db);
+    // One row a frame: with a write-ahead log and no sync at every insert
+    // the log keeps pace with the line (a sync per row does not).
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!db.tables().contains(m_table)) {
         QString create = QStringLiteral("create table ") + m_table
                          + QStringLiteral("(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME ");
