@@ -258,6 +258,7 @@ private:
     void loadWatchDogs();
     void watchDogTrip(enum_WD_SUBSYS subsystem);
     void sendTriggerNow(enum_WD_SUBSYS subsystem);
+    void storeWatchDogSetting(enum_WD_SUBSYS subsystem, const QString &key, const QVariant &value);
     static QString settingsPrefix(enum_WD_SUBSYS subsystem);
     static QString countersPrefix(enum_WD_SUBSYS subsystem);
     WatchDog_c *watchDog(enum_WD_SUBSYS subsystem) const;
@@ -290,7 +291,6 @@ private:
     QStringList m_typeStrings;
     QList<int> m_typeValues;
     bool mptr_DataBase = false; // the database connection "QuelmLinkComm" exists
-    bool m_databaseReleased = false; // closed for the delete command until the log is switched on
     bool m_databaseSetUp = false; // the open file has the table and trigger
     QHash<quint16, QString> m_ElementIdHash;
     quint32 m_entryLimits = LOG_ENTRY_LIMIT;

@@ -396,7 +396,6 @@ void QuelmLinkComm_c::loggingEnabledSet(bool enable)
             return;
         }
         if (enable) {
-            m_databaseReleased = false;
             if (m_ElementIdHash.isEmpty())
                 buildElementIdHash();
             m_loggingEnabled = setUpDatabase();
@@ -417,7 +416,6 @@ void QuelmLinkComm_c::closeDatabase()
     inTransportThread([this] {
         QMutexLocker lock(logMutexGet());
         m_loggingEnabled = false;
-        m_databaseReleased = true;
         m_databaseSetUp = false;
         if (mptr_DataBase) {
             QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);

@@ -180,17 +180,22 @@ void QuelmLinkComm_c::sendTriggerNow(enum_WD_SUBSYS subsystem)
 
 // ---------------------------------------------------------------- remote settings
 
+void QuelmLinkComm_c::storeWatchDogSetting(enum_WD_SUBSYS subsystem, const QString &key, const QVariant &value)
+{
+    if (!m_QuelmLinkConnWdSettings)
+        return;
+    m_QuelmLinkConnWdSettings->setValue(settingsPrefix(subsystem) + key, value);
+    m_QuelmLinkConnWdSettings->saveModified(false);
+    m_QuelmLinkConnWdSettings->sync();
+}
+
 void QuelmLinkComm_c::setConnectionWatchDogMode(enum_WD_SUBSYS subsystem, WatchDog_c::enum_WDMode mode)
 {
     if ((subsystem != SUBSYS_WD_CLOUD && subsystem != SUBSYS_WD_SERIAL) || uint(mode) > WatchDog_c::Mode_SingleShot)
         return;
     inTransportThread([this, subsystem, mode] {
         m_WDMode[subsystem] = mode;
-        if (m_QuelmLinkConnWdSettings) {
-            m_QuelmLinkConnWdSettings->setValue(settingsPrefix(subsystem) + QStringLiteral("Mode"), quint8(mode));
-            m_QuelmLinkConnWdSettings->saveModified(false);
-            m_QuelmLinkConnWdSettings->sync();
-        }
+        storeWatchDogSetting(subsystem, QStringLiteral("Mode"), quint8(mode));
         if (WatchDog_c *wd = watchDog(subsystem))
             wd->setMode(modeInForce(mode, m_WDTimeout.value(subsystem)));
     });
@@ -203,11 +208,7 @@ void QuelmLinkComm_c::setConnectionWatchDogTimeout(enum_WD_SUBSYS subsystem, uns
         return;
     inTransportThread([this, subsystem, timeoutMs] {
         m_WDTimeout[subsystem] = timeoutMs;
-        if (m_QuelmLinkConnWdSettings) {
-            m_QuelmLinkConnWdSettings->setValue(settingsPrefix(subsystem) + QStringLiteral("TimeoutMs"), timeoutMs);
-            m_QuelmLinkConnWdSettings->saveModified(false);
-            m_QuelmLinkConnWdSettings->sync();
-        }
+        storeWatchDogSetting(subsystem, QStringLiteral("TimeoutMs"), timeoutMs);
         if (WatchDog_c *wd = watchDog(subsystem)) {
             // The mode held back for want of a time-out comes into force.
             if (wd->mode() != m_WDMode.value(subsystem))
@@ -224,11 +225,7 @@ void QuelmLinkComm_c::setConnectionWatchDogDuration(enum_WD_SUBSYS subsystem, un
         return;
     inTransportThread([this, subsystem, durationMs] {
         m_WDDuration[subsystem] = durationMs;
-        if (m_QuelmLinkConnWdSettings) {
-            m_QuelmLinkConnWdSettings->setValue(settingsPrefix(subsystem) + QStringLiteral("DurationMs"), durationMs);
-            m_QuelmLinkConnWdSettings->saveModified(false);
-            m_QuelmLinkConnWdSettings->sync();
-        }
+        storeWatchDogSetting(subsystem, QStringLiteral("DurationMs"), durationMs);
     });
 }
 

@@ -5,6 +5,7 @@
 // tst_quelmlinkthread's), on short periods set through its test seams.
 
 #include "AppPaths.h"
+#include "AppProcess.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -15,7 +16,6 @@
 #include "TestRoot.h"
 
 #include <QMutexLocker>
-#include <QProcess>
 #include <QSerialPort>
 #include <QSettings>
 #include <QSignalSpy>
@@ -52,13 +52,6 @@ QVector<Record> takeRecords(Q &comm)
     return out;
 }
 
-QString sqlite(const QString &file, const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 // Rows of the event log for an event (stored under its display name).
 int eventRows(const QString &eventName)
@@ -571,10 +564,10 @@ private slots:
     {
         startLink();
         const QString db = freshLog();
-        QCOMPARE(sqlite(db, "select sql from sqlite_master where name = 'tblQuelmLinkComm'"),
+        QCOMPARE(AppProcess::sqlite(db, "select sql from sqlite_master where name = 'tblQuelmLinkComm'"),
                  QStringLiteral("CREATE TABLE tblQuelmLinkComm(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME , "
                                 "Unit_ID TEXT, Direction TEXT, MsgType TEXT, ElementId TEXT, DataLength INTEGER, Data TEXT)"));
-        QCOMPARE(sqlite(db, "select sql from sqlite_master where type = 'trigger'"),
+        QCOMPARE(AppProcess::sqlite(db, "select sql from sqlite_master where type = 'trigger'"),
                  QStringLiteral("CREATE TRIGGER tblQuelmLinkCommOverflow AFTER INSERT ON tblQuelmLinkComm BEGIN DELETE FROM "
                                 "tblQuelmLinkComm WHERE id IN (SELECT id FROM tblQuelmLinkComm ORDER BY id DESC LIMIT 100000, -1); END"));
         QCOMPARE(comm->elementNameCount(), 214);
@@ -591,7 +584,7 @@ private slots:
         const quint8 tank[] = {0x00, 0x01, 0x2C};
         comm->txFormattedMsg(Q::QL_MSG_DATA, 200, 3, tank); // off: no row
         QVERIFY(flushed());
-        QCOMPARE(sqlite(db, "select count(*) from tblQuelmLinkComm"), QStringLiteral("0"));
+        QCOMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm"), QStringLiteral("0"));
         comm->loggingEnabledSet(true);
         comm->loggingEnabledSet(true);
         QVERIFY(comm->loggingEnabled());
@@ -608,9 +601,9 @@ private slots:
         sim->corruptNext(1);
         sim->send(0, 8190, hex("01"));
         sim->send(0, 202, hex("00 0C FF"));
-        QTRY_COMPARE(sqlite(db, "select count(*) from tblQuelmLinkComm where Direction = 'Rx'"), QStringLiteral("3"));
+        QTRY_COMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm where Direction = 'Rx'"), QStringLiteral("3"));
         QVERIFY(flushed());
-        QCOMPARE(sqlite(db, "select Unit_ID is not null, Direction, MsgType, ElementId, quote(DataLength), Data from tblQuelmLinkComm "
+        QCOMPARE(AppProcess::sqlite(db, "select Unit_ID is not null, Direction, MsgType, ElementId, quote(DataLength), Data from tblQuelmLinkComm "
                             "where ElementId not like 'ALARM_EVENT%' order by id"),
                  QStringLiteral("1|Tx|Data|BREW_TANK_TEMP(200)|3|0, 1, 44\n"
                                 "1|Tx|Data|201|0|\n"
@@ -618,14 +611,14 @@ private slots:
                                 "1|Rx|Request|5|0|\n"
                                 "1|Rx|ERROR|UNKNOWN|NULL|Invalid Message Checksum\n"
                                 "1|Rx|Data|202|3|0, 12, 255"));
-        QCOMPARE(sqlite(db, "select Date = date('now', 'localtime') from tblQuelmLinkComm limit 1"), QStringLiteral("1"));
+        QCOMPARE(AppProcess::sqlite(db, "select Date = date('now', 'localtime') from tblQuelmLinkComm limit 1"), QStringLiteral("1"));
         // Off and on again: the names stay.
         comm->loggingEnabledSet(false);
         QVERIFY(!comm->loggingEnabled());
         comm->loggingEnabledSet(true);
         comm->txFormattedMsg(Q::QL_MSG_DATA, 200, 3, tank);
         QVERIFY(flushed());
-        QCOMPARE(sqlite(db, "select count(*) from tblQuelmLinkComm where ElementId = 'BREW_TANK_TEMP(200)'"), QStringLiteral("2"));
+        QCOMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm where ElementId = 'BREW_TANK_TEMP(200)'"), QStringLiteral("2"));
     }
 
     void messageLogKeepsTheNewestRows()
@@ -636,14 +629,14 @@ private slots:
         comm->slot_open();
         comm->loggingEnabledSet(true);
         const QString db = comm->databasePath();
-        const int before = sqlite(db, "select max(id) from tblQuelmLinkComm").toInt();
+        const int before = AppProcess::sqlite(db, "select max(id) from tblQuelmLinkComm").toInt();
         for (quint8 i = 1; i <= 5; ++i)
             comm->txFormattedMsg(Q::QL_MSG_DATA, 300, 1, &i);
         QVERIFY(flushed()); // its frame is the sixth row
-        QCOMPARE(sqlite(db, "select count(*) from tblQuelmLinkComm"), QStringLiteral("3"));
-        QCOMPARE(sqlite(db, "select group_concat(Data, ' ') from (select Data from tblQuelmLinkComm where ElementId = '300' order by id)"),
+        QCOMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm"), QStringLiteral("3"));
+        QCOMPARE(AppProcess::sqlite(db, "select group_concat(Data, ' ') from (select Data from tblQuelmLinkComm where ElementId = '300' order by id)"),
                  QStringLiteral("4 5"));
-        QCOMPARE(sqlite(db, "select min(id) from tblQuelmLinkComm").toInt(), before + 4);
+        QCOMPARE(AppProcess::sqlite(db, "select min(id) from tblQuelmLinkComm").toInt(), before + 4);
     }
 
     void closedForRemovalAndSetUpAgain()
@@ -659,7 +652,7 @@ private slots:
         const quint8 d = 7;
         comm->txFormattedMsg(Q::QL_MSG_DATA, 200, 1, &d);
         QVERIFY(flushed());
-        QCOMPARE(sqlite(db, "select ElementId, Data from tblQuelmLinkComm where Direction = 'Tx' order by id limit 1"),
+        QCOMPARE(AppProcess::sqlite(db, "select ElementId, Data from tblQuelmLinkComm where Direction = 'Tx' order by id limit 1"),
                  QStringLiteral("BREW_TANK_TEMP(200)|7"));
     }
 };

@@ -5,6 +5,7 @@
 // value in force.
 
 #include "AppPaths.h"
+#include "AppProcess.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -14,7 +15,6 @@
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
 
-#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
@@ -22,13 +22,6 @@
 
 namespace {
 
-QString sqlite(const QString &file, const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 struct CommThread
 {
@@ -121,7 +114,7 @@ private slots:
         QVERIFY(QuelmLinkComm.loggingEnabled());
         QTRY_COMPARE(sim.receivedWithId(850).size(), 1);
         const QString db = QuelmLinkComm.databasePath();
-        QTRY_COMPARE(sqlite(db, "select ElementId, Data from tblQuelmLinkComm where Direction = 'Tx' order by id desc limit 1"),
+        QTRY_COMPARE(AppProcess::sqlite(db, "select ElementId, Data from tblQuelmLinkComm where Direction = 'Tx' order by id desc limit 1"),
                      QStringLiteral("DATA_ID_DATA_FLOW_PAUSE_ACCUM(850)|0, 0, 0, 0, 0"));
         // The delete command's close, from the GUI thread: off, file free.
         QuelmLinkComm.closeDatabase();
