@@ -1,32 +1,19 @@
 #include "GatewaySimulator.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 GatewaySimulator::GatewaySimulator(QObject *parent)
     : QObject(parent)
     , m_aliveTimer(new QTimer(this))
-    , m_pumpTimer(new QTimer(this))
     , m_scriptTimer(new QTimer(this))
 {
     qRegisterMetaType<GatewayFrame>();
-    m_clock.start();
-    m_pumpTimer->setSingleShot(true);
     m_scriptTimer->setSingleShot(true);
     connect(m_aliveTimer, &QTimer::timeout, this, [this] { sendAlive(CM_PERIODIC); });
-    connect(m_pumpTimer, &QTimer::timeout, this, &GatewaySimulator::pump);
     connect(m_scriptTimer, &QTimer::timeout, this, &GatewaySimulator::nextScriptLine);
+    connect(&m_line, &PtyLine::received, this, &GatewaySimulator::onBytes);
 }
 
 GatewaySimulator::~GatewaySimulator() { stop(); }
@@ -34,56 +21,14 @@ GatewaySimulator::~GatewaySimulator() { stop(); }
 bool GatewaySimulator::start(const QString &root, const QString &device)
 {
     stop();
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        m_error = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
-        stop();
-        return false;
-    }
-    const QByteArray slaveName = ::ptsname(m_master);
-    // The slave side stays open here, raw: no echo, no line editing, no
-    // hang-up when the display closes its end.
-    m_slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
-    if (m_slave < 0) {
-        m_error = QStringLiteral("open ") + QString::fromLocal8Bit(slaveName) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
-        stop();
-        return false;
-    }
-    termios t{};
-    ::tcgetattr(m_slave, &t);
-    ::cfmakeraw(&t);
-    ::cfsetispeed(&t, B57600);
-    ::cfsetospeed(&t, B57600);
-    ::tcsetattr(m_slave, TCSANOW, &t);
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_linkPath = QDir::cleanPath(root + QLatin1Char('/') + device);
-    QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
-    QFile::remove(m_linkPath);
-    if (!QFile::link(QString::fromLocal8Bit(slaveName), m_linkPath)) {
-        m_error = QStringLiteral("cannot link ") + m_linkPath;
-        stop();
-        return false;
-    }
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &GatewaySimulator::onReadable);
-    return true;
+    return m_line.open(root, device, 57600);
 }
 
 void GatewaySimulator::stop()
 {
-    delete m_notifier;
-    m_notifier = nullptr;
     m_aliveTimer->stop();
-    m_pumpTimer->stop();
     m_scriptTimer->stop();
-    m_out.clear();
-    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
-        QFile::remove(m_linkPath);
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-    m_slave = m_master = -1;
+    m_line.close();
 }
 
 void GatewaySimulator::setAliveInterval(int intervalMs)
@@ -116,74 +61,24 @@ void GatewaySimulator::send(int type, int id, const QByteArray &data)
         --m_corruptNext;
         frame[frame.size() - 1] = char(frame.at(frame.size() - 1) + 1);
     }
-    queueBytes(frame);
+    m_line.queue(frame, 0, m_splitBytes, m_splitGapMs);
 }
 
 void GatewaySimulator::sendRaw(const QByteArray &bytes)
 {
     if (m_silent)
         return;
-    queueBytes(bytes);
+    m_line.queue(bytes, 0, m_splitBytes, m_splitGapMs);
 }
 
-void GatewaySimulator::queueBytes(const QByteArray &bytes)
+void GatewaySimulator::onBytes(const QByteArray &bytes)
 {
-    qint64 at = m_clock.elapsed();
-    if (!m_out.empty())
-        at = qMax(at, m_out.back().notBeforeMs);
-    if (m_splitBytes > 0) {
-        for (int i = 0; i < bytes.size(); i += m_splitBytes) {
-            m_out.push_back({bytes.mid(i, m_splitBytes), at});
-            at += m_splitGapMs;
-        }
-    } else {
-        m_out.push_back({bytes, at});
-    }
-    pump();
-}
-
-void GatewaySimulator::pump()
-{
-    const qint64 now = m_clock.elapsed();
-    while (!m_out.empty() && m_out.front().notBeforeMs <= now) {
-        writeNow(m_out.front().bytes);
-        m_out.pop_front();
-    }
-    if (!m_out.empty())
-        m_pumpTimer->start(int(qMax<qint64>(0, m_out.front().notBeforeMs - now)));
-}
-
-void GatewaySimulator::writeNow(const QByteArray &bytes)
-{
-    if (m_master < 0)
-        return;
-    const char *p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_master, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return; // the line is full and nobody reads: lost, as on a wire
-        p += n;
-        left -= n;
-    }
-}
-
-void GatewaySimulator::onReadable()
-{
-    char buf[1024];
-    while (true) {
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        const int badBefore = m_decoder.badFrames();
-        const QVector<GatewayFrame> frames = m_decoder.feed(QByteArray(buf, int(n)));
-        for (int i = badBefore; i < m_decoder.badFrames(); ++i)
-            emit badFrameReceived();
-        for (const GatewayFrame &f : frames)
-            onFrame(f);
-    }
+    const int badBefore = m_decoder.badFrames();
+    const QVector<GatewayFrame> frames = m_decoder.feed(bytes);
+    for (int i = badBefore; i < m_decoder.badFrames(); ++i)
+        emit badFrameReceived();
+    for (const GatewayFrame &f : frames)
+        onFrame(f);
 }
 
 void GatewaySimulator::onFrame(const GatewayFrame &f)

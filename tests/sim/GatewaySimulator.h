@@ -11,15 +11,12 @@
 // and checked: good frames are kept and announced, bad ones counted.
 
 #include "GatewayCodec.h"
+#include "PtyLine.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
 
-#include <deque>
-
-class QSocketNotifier;
 class QTimer;
 
 class GatewaySimulator : public QObject
@@ -36,8 +33,8 @@ public:
 
     bool start(const QString &root, const QString &device = QStringLiteral("/dev/ttymxc1"));
     void stop();
-    QString linkPath() const { return m_linkPath; }
-    QString errorString() const { return m_error; }
+    QString linkPath() const { return m_line.linkPath(); }
+    QString errorString() const { return m_line.errorString(); }
 
     // Frames, through the knobs below.
     void send(int type, int id, const QByteArray &data = QByteArray());
@@ -91,30 +88,15 @@ signals:
     void scriptFinished();
 
 private:
-    struct Pending
-    {
-        QByteArray bytes;
-        qint64 notBeforeMs;
-    };
-    void onReadable();
+    void onBytes(const QByteArray &bytes);
     void onFrame(const GatewayFrame &f);
-    void queueBytes(const QByteArray &bytes);
-    void pump();
-    void writeNow(const QByteArray &bytes);
     void nextScriptLine();
     // Checks one line; with a simulator also carries it out.
     static bool runLine(GatewaySimulator *sim, const QString &line, int *delayMs, QString *error);
 
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_linkPath;
-    QString m_error;
-    QSocketNotifier *m_notifier = nullptr;
+    PtyLine m_line;
     QTimer *m_aliveTimer;
-    QTimer *m_pumpTimer;
     QTimer *m_scriptTimer;
-    QElapsedTimer m_clock;
-    std::deque<Pending> m_out;
     GatewayCodec::Decoder m_decoder;
     QVector<GatewayFrame> m_received;
     QStringList m_script;
