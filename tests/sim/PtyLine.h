@@ -30,6 +30,9 @@ public:
     void close();
     QString linkPath() const { return m_linkPath; }
     QString errorString() const { return m_error; }
+    // The two sides, for a simulator that paces or counts the bytes itself.
+    int masterFd() const { return m_master; }
+    int slaveFd() const { return m_slave; }
 
     // Behind everything that waits: delayMs from now at the earliest, in
     // pieces of chunkBytes (0: whole) gapMs apart.
