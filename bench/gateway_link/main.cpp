@@ -10,6 +10,8 @@
 #include "Queue.h"
 #include "QuelmLinkComm.h"
 
+#include "BenchRoot.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,23 +31,11 @@ constexpr int BURST = 150; // frames a write: well inside the pty's buffer
 
 int main(int argc, char **argv)
 {
-    // A development root of its own, set before the globals resolve their
-    // paths: the program starts itself again with it.
-    if (qgetenv("DU_BENCH_ROOT").isEmpty()) {
-        char dir[] = "/tmp/du-bench-gateway-XXXXXX";
-        if (!mkdtemp(dir))
-            return 1;
-        setenv("DU_BENCH_ROOT", dir, 1);
-        setenv("DISPLAY_UNIT_ROOT", dir, 1);
-        execv("/proc/self/exe", argv);
-        return 1;
-    }
+    if (!BenchRoot::isOwn())
+        return BenchRoot::restartWithOwnRoot("/tmp/du-bench-gateway-XXXXXX", argv);
     QCoreApplication app(argc, argv);
-    const QString rootPath = PlatformRoot::root();
-    struct RemoveRoot {
-        QString path;
-        ~RemoveRoot() { QDir(path).removeRecursively(); }
-    } removeRoot{rootPath};
+    const BenchRoot::Removal removal;
+    const QString rootPath = removal.path;
 
     GatewaySimulator sim;
     if (!sim.start(rootPath)) {
@@ -85,6 +75,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const double rate = received / seconds;
+    QuelmLinkComm.slot_close(); // its line on standard output comes before the figures
     std::printf("line      %10.0f frames/s (57600 baud, 5-byte frames)\n", LINE_FRAMES_PER_SECOND);
     std::printf("transport %10.0f frames/s parsed, queued and logged (%d frames)\n", rate, received);
     std::printf("ratio %.1f\n", rate / LINE_FRAMES_PER_SECOND);
