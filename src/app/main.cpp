@@ -521,6 +521,9 @@ void connectGatewayLink()
                      Qt::QueuedConnection);
     QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, &DateTime, &DateTime_c::slot_MinuteChime,
                      Qt::QueuedConnection);
+    // Quitting: the port closed and the timers stopped in the transport
+    // thread, before the worker threads end (step 26 connects their close).
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QuelmLinkComm.stop(); });
 }
 
 // Step 22: services, in their fixed order: the machine model, the products, ..., the

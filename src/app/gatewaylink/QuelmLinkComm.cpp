@@ -62,7 +62,7 @@ QuelmLinkComm_c::QuelmLinkComm_c(const QByteArray &portName, QObject *parent)
 
 QuelmLinkComm_c::~QuelmLinkComm_c()
 {
-    if (mptr_sPort)
+    if (m_PortReady)
         slot_close();
 }
 
@@ -102,14 +102,22 @@ void QuelmLinkComm_c::taskInit()
     loadWatchDogs();
 }
 
+void QuelmLinkComm_c::stop()
+{
+    inTransportThread([this] { shutDown(); });
+}
+
 void QuelmLinkComm_c::shutDown()
 {
+    if (m_stopped.exchange(true))
+        return;
     slot_close();
     saveFlowPauseCount();
     for (QTimer *timer : {mptr_TimerCM, mptr_TimerLostCM, mptr_TimerGWReboot, mptr_TimerDataThrottle})
         if (timer)
             timer->stop();
-    mptr_timerSaveFlowPauseCount.reset();
+    delete mptr_timerSaveFlowPauseCount;
+    mptr_timerSaveFlowPauseCount = nullptr;
     for (WatchDog_c *wd : {m_DataCloudConnectionWD, m_SerialConnectionWD})
         if (wd)
             wd->setMode(WatchDog_c::Mode_Off);

@@ -33,7 +33,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <memory>
 
 class QMutex;
 class QSerialPort;
@@ -163,6 +162,10 @@ public:
     enum_CM_Type connectionState() const { return m_CMType; }
     bool dataTxPaused() const { return m_DataTxPaused; }
     void taskClose();
+    // Closes the port and stops every timer, in the transport thread (and
+    // waits for it): the program calls it as it quits, before the worker
+    // threads end. The end of the thread does the same if nobody did.
+    void stop();
     bool openLink();
     bool closeLink();
     bool resetLink() { return false; }
@@ -304,7 +307,8 @@ private:
     QSettings *m_WDResetSettingsData = nullptr;
     std::atomic<quint32> m_flowPauseCount{0};
     quint32 m_lastFlowPauseCount = 0;
-    std::unique_ptr<QTimer> mptr_timerSaveFlowPauseCount;
+    QTimer *mptr_timerSaveFlowPauseCount = nullptr; // no parent: made and deleted in the transport thread
+    std::atomic<bool> m_stopped{false};
     const QString m_keyFlowPauseCount = QStringLiteral("QLDataFlowPause/Count");
     WatchDog_c *m_DataCloudConnectionWD = nullptr;
     WatchDog_c *m_SerialConnectionWD = nullptr;

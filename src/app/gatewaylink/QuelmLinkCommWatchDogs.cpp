@@ -90,8 +90,8 @@ void QuelmLinkComm_c::loadWatchDogs()
         if (m_WDResetSettingsData->contains(m_keyFlowPauseCount))
             m_flowPauseCount = m_WDResetSettingsData->value(m_keyFlowPauseCount).toUInt();
         m_lastFlowPauseCount = m_flowPauseCount;
-        mptr_timerSaveFlowPauseCount.reset(new QTimer);
-        connect(mptr_timerSaveFlowPauseCount.get(), &QTimer::timeout, this, &QuelmLinkComm_c::saveFlowPauseCount);
+        mptr_timerSaveFlowPauseCount = new QTimer;
+        connect(mptr_timerSaveFlowPauseCount, &QTimer::timeout, this, &QuelmLinkComm_c::saveFlowPauseCount);
         mptr_timerSaveFlowPauseCount->start(FLOW_PAUSE_SAVE_MS);
     }
 }
