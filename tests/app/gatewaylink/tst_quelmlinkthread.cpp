@@ -122,8 +122,12 @@ private slots:
         QVERIFY(QFile::remove(db));
     }
 
-    void stopsWithItsThread()
+    // As main does at aboutToQuit: stop() lets go of the port and timers in
+    // the transport thread and returns once done; then the thread ends.
+    void stopsAtQuitThenItsThreadEnds()
     {
+        QuelmLinkComm.stop();
+        QVERIFY(!QuelmLinkComm.portReady());
         comm.threads.close();
         QVERIFY(comm.thread.isFinished());
         QVERIFY(!QuelmLinkComm.portReady());
