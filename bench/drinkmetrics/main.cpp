@@ -16,6 +16,8 @@
 #include "Threads.h"
 
 #include <QAbstractEventDispatcher>
+#include "BenchRoot.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QDir>
@@ -226,23 +228,13 @@ double bareHourlyMs(const QString &path)
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("DU_BENCH_ROOT").isEmpty()) {
-        char dir[] = "/tmp/du-bench-drinkmetrics-XXXXXX";
-        if (!mkdtemp(dir))
-            return 1;
-        setenv("DU_BENCH_ROOT", dir, 1);
-        setenv("DISPLAY_UNIT_ROOT", dir, 1);
-        execv("/proc/self/exe", argv);
-        return 1;
-    }
+    if (!BenchRoot::isOwn())
+        return BenchRoot::restartWithOwnRoot("/tmp/du-bench-drinkmetrics-XXXXXX", argv);
     QCoreApplication app(argc, argv);
     // The store's debug lines would time the terminal, not the database.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    const QString rootPath = PlatformRoot::root();
-    struct RemoveRoot {
-        QString path;
-        ~RemoveRoot() { QDir(path).removeRecursively(); }
-    } removeRoot{rootPath};
+    const BenchRoot::Removal removal;
+    const QString rootPath = removal.path;
 
     const QDateTime when(QDate(2024, 1, 5), QTime(9, 30));
     DateTime.setClock([when] { return when; });

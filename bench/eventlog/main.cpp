@@ -7,6 +7,8 @@
 #include "EventManager.h"
 #include "PlatformRoot.h"
 
+#include "BenchRoot.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,23 +76,11 @@ double bareLoopMs(const QString &path)
 
 int main(int argc, char **argv)
 {
-    // A development root of its own, set before the globals resolve their
-    // paths: the program starts itself again with it.
-    if (qgetenv("DU_BENCH_ROOT").isEmpty()) {
-        char dir[] = "/tmp/du-bench-eventlog-XXXXXX";
-        if (!mkdtemp(dir))
-            return 1;
-        setenv("DU_BENCH_ROOT", dir, 1);
-        setenv("DISPLAY_UNIT_ROOT", dir, 1);
-        execv("/proc/self/exe", argv);
-        return 1;
-    }
+    if (!BenchRoot::isOwn())
+        return BenchRoot::restartWithOwnRoot("/tmp/du-bench-eventlog-XXXXXX", argv);
     QCoreApplication app(argc, argv);
-    const QString rootPath = PlatformRoot::root();
-    struct RemoveRoot {
-        QString path;
-        ~RemoveRoot() { QDir(path).removeRecursively(); }
-    } removeRoot{rootPath};
+    const BenchRoot::Removal removal;
+    const QString rootPath = removal.path;
     QDir().mkpath(rootPath + "/bare");
 
     EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);

@@ -42,6 +42,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QmlPreload.h"
+#include "QuelmLinkComm.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -583,6 +584,20 @@ void initSystemMonitor()
     SysMonitor.init();
 }
 
+// Step 22 (before the worker threads start): what the gateway transport
+// tells the GUI thread. The version check learns of the gateway connection;
+// each opening of the gateway port starts the clock's minute chime.
+void connectGatewayLink()
+{
+    QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, &AppVersion, &Version_c::slot_ConnectionChanged,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, &DateTime, &DateTime_c::slot_MinuteChime,
+                     Qt::QueuedConnection);
+    // Quitting: the port closed and the timers stopped in the transport
+    // thread, before the worker threads end (step 26 connects their close).
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QuelmLinkComm.stop(); });
+}
+
 // Step 22: services, in their fixed order: the machine model, the products, ..., the
 // software versions, ..., the service contact record, ..., then the worker threads.
 void initServices()
@@ -612,8 +627,11 @@ void initServices()
     initAutoBrew();
     initCare();
     initReports();
+    connectGatewayLink();
     ThreadHandler.init();
-    // (the connectivity link's init comes here once it exists)
+    // The link application (not built yet) opens the gateway port some time
+    // after start-up; until it exists the port opens once the threads run.
+    QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
     // A free-vend row names the drink on the options screen: the recipe
     // library's current recipe and size.
     Vending.setCurrentDrinkSource([] {
@@ -662,6 +680,7 @@ void initAccessLevels()
         Cleaning.rinseComplete(false);
     });
     Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_STATISTICS_DB, [] { DrinkMetrics.closeDatabase(); });
+    Password.setDatabaseCloseAction(P::PASSWORD_COMMAND_DELETE_QUELMLINK_DB, [] { QuelmLinkComm.closeDatabase(); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_DISABLE_LOG, [] { EventManager.uiLoggingEnabledSet(false); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_UINAV_ENABLE_LOG, [] { EventManager.uiLoggingEnabledSet(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_ENABLE, [] { EventManager.uiEventButtonsEnabledSet(true); });

@@ -22,15 +22,12 @@ QByteArray u16(int v) { return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0
 
 BoardSimulator::BoardSimulator(QObject *parent)
     : QObject(parent)
-    , m_pumpTimer(new QTimer(this))
     , m_periodicTimer(new QTimer(this))
     , m_brewTimer(new QTimer(this))
     , m_pumpRunTimer(new QTimer(this))
 {
     qRegisterMetaType<BoardFrame>();
-    m_clock.start();
-    m_pumpTimer->setSingleShot(true);
-    connect(m_pumpTimer, &QTimer::timeout, this, &BoardSimulator::pump);
+    connect(&m_line, &PtyLine::received, this, &BoardSimulator::onBytes);
     connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
     connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
     connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
@@ -81,58 +78,17 @@ BoardSimulator::~BoardSimulator()
 bool BoardSimulator::start(const QString &root, const QString &device)
 {
     stop();
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        m_error = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
-        stop();
-        return false;
-    }
-    const QByteArray slaveName = ::ptsname(m_master);
-    // Keep the slave side open ourselves, in raw mode, so the line never
-    // echoes or edits and does not hang up when the display closes its end.
-    m_slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
-    if (m_slave < 0) {
-        m_error = QStringLiteral("open ") + QString::fromLocal8Bit(slaveName) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
-        stop();
-        return false;
-    }
-    termios t{};
-    ::tcgetattr(m_slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slave, TCSANOW, &t);
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-
-    m_linkPath = QDir::cleanPath(root + QLatin1Char('/') + device);
-    QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
-    QFile::remove(m_linkPath);
-    if (!QFile::link(QString::fromLocal8Bit(slaveName), m_linkPath)) {
-        m_error = QStringLiteral("cannot link ") + m_linkPath;
-        stop();
-        return false;
-    }
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &BoardSimulator::onReadable);
-    return true;
+    return m_line.open(root, device);
 }
 
 void BoardSimulator::stop()
 {
-    delete m_notifier;
-    m_notifier = nullptr;
     m_periodicTimer->stop();
-    m_pumpTimer->stop();
     m_brewTimer->stop();
     m_pumpRunTimer->stop();
     stopGrinderCal();
     m_cardPresentTimer->stop();
-    m_out.clear();
-    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
-        QFile::remove(m_linkPath);
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-    m_slave = m_master = -1;
+    m_line.close();
 }
 
 void BoardSimulator::setPeriodicInterval(int intervalMs)
@@ -182,71 +138,21 @@ void BoardSimulator::send(int type, int id, const QByteArray &data)
         --m_corruptNext;
         frame[frame.size() - 1] = char(frame.at(frame.size() - 1) + 1);
     }
-    qint64 at = m_clock.elapsed() + m_delayMs;
-    if (!m_out.empty())
-        at = qMax(at, m_out.back().notBeforeMs);
-    if (m_splitBytes > 0) {
-        for (int i = 0; i < frame.size(); i += m_splitBytes) {
-            m_out.push_back({frame.mid(i, m_splitBytes), at});
-            at += m_splitGapMs;
-        }
-    } else {
-        m_out.push_back({frame, at});
-    }
-    pump();
+    m_line.queue(frame, m_delayMs, m_splitBytes, m_splitGapMs);
 }
 
 void BoardSimulator::sendRaw(const QByteArray &bytes)
 {
-    if (m_out.empty())
-        writeNow(bytes);
-    else
-        m_out.push_back({bytes, m_out.back().notBeforeMs});
-    pump();
-}
-
-void BoardSimulator::pump()
-{
-    const qint64 now = m_clock.elapsed();
-    while (!m_out.empty() && m_out.front().notBeforeMs <= now) {
-        writeNow(m_out.front().bytes);
-        m_out.pop_front();
-    }
-    if (!m_out.empty())
-        m_pumpTimer->start(int(qMax<qint64>(0, m_out.front().notBeforeMs - now)));
-}
-
-void BoardSimulator::writeNow(const QByteArray &bytes)
-{
-    if (m_master < 0)
-        return;
-    const char *p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_master, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return; // nobody reads and the line is full: the bytes are lost, as on a wire
-        p += n;
-        left -= n;
-    }
+    m_line.queue(bytes);
 }
 
 // ---------------------------------------------------------------- receiving
 
-void BoardSimulator::onReadable()
+void BoardSimulator::onBytes(const QByteArray &bytes)
 {
-    char buf[1024];
-    while (true) {
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        const QByteArray bytes(buf, int(n));
-        m_receivedBytes.append(bytes);
-        for (const BoardFrame &f : m_decoder.feed(bytes))
-            onFrame(f);
-    }
+    m_receivedBytes.append(bytes);
+    for (const BoardFrame &f : m_decoder.feed(bytes))
+        onFrame(f);
 }
 
 void BoardSimulator::onFrame(const BoardFrame &frame)

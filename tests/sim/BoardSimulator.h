@@ -7,6 +7,7 @@
 // sends, and on request drops, corrupts, splits or delays its own frames.
 
 #include "BoardCodec.h"
+#include "PtyLine.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -30,8 +31,8 @@ public:
     // Creates the pty and the link root + device (default "/dev/ttymxc4").
     bool start(const QString &root, const QString &device = QStringLiteral("/dev/ttymxc4"));
     void stop();
-    QString linkPath() const { return m_linkPath; }
-    QString errorString() const { return m_error; }
+    QString linkPath() const { return m_line.linkPath(); }
+    QString errorString() const { return m_line.errorString(); }
 
     // Sending, through the fault knobs below.
     void send(int type, int id, const QByteArray &data = QByteArray());
@@ -309,15 +310,8 @@ signals:
     void cardReaderModeChanged(int mode);
 
 private:
-    struct Chunk
-    {
-        QByteArray bytes;
-        qint64 notBeforeMs;
-    };
-    void onReadable();
+    void onBytes(const QByteArray &bytes);
     void onFrame(const BoardFrame &frame);
-    void writeNow(const QByteArray &bytes);
-    void pump();
     void runNextScriptLine();
     void echoSetting(const BoardFrame &frame);
     void setupCardReader();
@@ -342,15 +336,8 @@ private:
     bool cleanInPlaceFrame(const BoardFrame &frame);
     void setCleanInPlaceState(int status, int error);
 
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_linkPath;
-    QString m_error;
-    QSocketNotifier *m_notifier = nullptr;
-    QTimer *m_pumpTimer = nullptr;
+    PtyLine m_line;
     QTimer *m_periodicTimer = nullptr;
-    QElapsedTimer m_clock;
-    std::deque<Chunk> m_out;
     BoardCodec::Decoder m_decoder;
     QVector<BoardFrame> m_received;
     QByteArray m_receivedBytes;

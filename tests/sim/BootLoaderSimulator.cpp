@@ -48,6 +48,7 @@ BootLoaderSimulator::BootLoaderSimulator(QObject *parent) : QObject(parent)
     m_pumpTimer = new QTimer(this);
     m_pumpTimer->setSingleShot(true);
     connect(m_pumpTimer, &QTimer::timeout, this, &BootLoaderSimulator::poll);
+    connect(&m_line, &PtyLine::received, this, &BootLoaderSimulator::onBytes);
 }
 
 BootLoaderSimulator::~BootLoaderSimulator()
@@ -58,68 +59,29 @@ BootLoaderSimulator::~BootLoaderSimulator()
 bool BootLoaderSimulator::start(const QString &root, const QString &device)
 {
     stop();
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        m_error = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
-        stop();
-        return false;
-    }
-    const QByteArray slaveName = ::ptsname(m_master);
-    // The slave side stays open here too, in raw mode: no echo, no line
-    // editing, no hang-up when the programmer closes its end.
-    m_slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
-    if (m_slave < 0) {
-        m_error = QStringLiteral("open ") + QString::fromLocal8Bit(slaveName);
-        stop();
-        return false;
-    }
-    termios t{};
-    ::tcgetattr(m_slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_slave, TCSANOW, &t);
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-
-    m_linkPath = QDir::cleanPath(root + QLatin1Char('/') + device);
-    QDir().mkpath(QFileInfo(m_linkPath).absolutePath());
-    QFile::remove(m_linkPath);
-    if (!QFile::link(QString::fromLocal8Bit(slaveName), m_linkPath)) {
-        m_error = QStringLiteral("cannot link ") + m_linkPath;
-        stop();
-        return false;
-    }
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &BootLoaderSimulator::onReadable);
-    return true;
+    return m_line.open(root, device);
 }
 
 void BootLoaderSimulator::stop()
 {
-    delete m_notifier;
-    m_notifier = nullptr;
     m_pumpTimer->stop();
     m_events.clear();
-    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
-        QFile::remove(m_linkPath);
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-    m_slave = m_master = -1;
+    m_line.close();
 }
 
 int BootLoaderSimulator::unreadIn() const
 {
     int n = 0;
-    if (m_master >= 0)
-        ::ioctl(m_master, FIONREAD, &n);
+    if (m_line.masterFd() >= 0)
+        ::ioctl(m_line.masterFd(), FIONREAD, &n);
     return n;
 }
 
 int BootLoaderSimulator::unreadOut() const
 {
     int n = 0;
-    if (m_slave >= 0)
-        ::ioctl(m_slave, FIONREAD, &n);
+    if (m_line.slaveFd() >= 0)
+        ::ioctl(m_line.slaveFd(), FIONREAD, &n);
     return n;
 }
 
@@ -161,25 +123,20 @@ void BootLoaderSimulator::poll()
     }
 }
 
-void BootLoaderSimulator::onReadable()
+void BootLoaderSimulator::onBytes(const QByteArray &bytes)
 {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        m_bytesIn += n;
-        // On a paced line the bytes have arrived once their wire time is over.
-        const qint64 now = nowUs();
-        if (m_baud > 0)
-            m_inFreeUs = qMax(m_inFreeUs, now) + qint64(n) * 10000000 / m_baud;
-        else
-            m_inFreeUs = now;
-        m_parser.feed(QByteArray(buffer, int(n)));
-        while (m_parser.hasFrame()) {
-            const BootSimCodec::Frame frame = m_parser.take();
-            schedule(m_inFreeUs, [this, frame] { handle(frame); });
-        }
+    const qint64 n = bytes.size();
+    m_bytesIn += n;
+    // On a paced line the bytes have arrived once their wire time is over.
+    const qint64 now = nowUs();
+    if (m_baud > 0)
+        m_inFreeUs = qMax(m_inFreeUs, now) + n * 10000000 / m_baud;
+    else
+        m_inFreeUs = now;
+    m_parser.feed(bytes);
+    while (m_parser.hasFrame()) {
+        const BootSimCodec::Frame frame = m_parser.take();
+        schedule(m_inFreeUs, [this, frame] { handle(frame); });
     }
 }
 
@@ -361,8 +318,8 @@ void BootLoaderSimulator::writeNow(const QByteArray &bytes)
 {
     int done = 0;
     int spins = 0;
-    while (done < bytes.size() && m_master >= 0) {
-        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+    while (done < bytes.size() && m_line.masterFd() >= 0) {
+        const ssize_t n = ::write(m_line.masterFd(), bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += int(n);
             continue;

@@ -13,6 +13,7 @@
 // lose power after a chosen frame; the line can be paced at a baud rate.
 
 #include "BootSimCodec.h"
+#include "PtyLine.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -39,8 +40,8 @@ public:
 
     bool start(const QString &root, const QString &device = QStringLiteral("/dev/ttymxc4"));
     void stop();
-    QString linkPath() const { return m_linkPath; }
-    QString errorString() const { return m_error; }
+    QString linkPath() const { return m_line.linkPath(); }
+    QString errorString() const { return m_line.errorString(); }
 
     // The time the simulator runs on, in milliseconds (default: a monotonic
     // timer). With a clock of its own the caller calls poll() after moving it.
@@ -125,7 +126,7 @@ private:
 
     qint64 nowUs() const;
     void schedule(qint64 atUs, std::function<void()> what);
-    void onReadable();
+    void onBytes(const QByteArray &bytes);
     void handle(const BootSimCodec::Frame &frame);
     void enterLoader(int device);
     void answer(int device, quint8 command, const QByteArray &data = QByteArray());
@@ -134,11 +135,7 @@ private:
     void program(Board &b, const QByteArray &data, int maxRecords);
     void record(int device, const BootSimCodec::Frame &frame);
 
-    QString m_linkPath;
-    QString m_error;
-    int m_master = -1;
-    int m_slave = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    PtyLine m_line;
     QTimer *m_pumpTimer = nullptr;
     QElapsedTimer m_elapsed;
     std::function<qint64()> m_clock;

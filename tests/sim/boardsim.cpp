@@ -22,6 +22,7 @@
 // terminal shows the reader's modes as they change.
 
 #include "BoardSimulator.h"
+#include "SimProgram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -79,43 +80,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "boardsim: %s\n", qPrintable(sim.errorString()));
         return 1;
     }
-    // SIGTERM and SIGINT end the event loop through a pipe, so the link is removed.
-    static int quitPipe[2] = {-1, -1};
-    if (::pipe(quitPipe) == 0) {
-        auto *notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-        std::signal(SIGTERM, [](int) { [[maybe_unused]] ssize_t n = ::write(quitPipe[1], "q", 1); });
-        std::signal(SIGINT, [](int) { [[maybe_unused]] ssize_t n = ::write(quitPipe[1], "q", 1); });
-    }
-    const bool verbose = cli.isSet(QStringLiteral("verbose"));
-    const bool quiet = cli.isSet(QStringLiteral("quiet"));
-    const auto say = [quiet](const QString &line) {
-        if (quiet)
-            return;
-        std::printf("boardsim: %s\n", qPrintable(line));
-        std::fflush(stdout);
-    };
-
+    // SIGTERM and SIGINT end the event loop, so the link is removed.
+    SimProgram::quitOnSignals(app);
+    SimProgram::Console console("boardsim", cli.isSet(QStringLiteral("verbose")), cli.isSet(QStringLiteral("quiet")));
     const QString tracePath = cli.isSet(QStringLiteral("trace")) ? cli.value(QStringLiteral("trace"))
                                                                  : root + QStringLiteral("/var/log/boardsim.log");
-    QDir().mkpath(QFileInfo(tracePath).absolutePath());
-    QFile traceFile(tracePath);
-    if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        std::fprintf(stderr, "boardsim: cannot write the trace %s\n", qPrintable(tracePath));
+    if (!console.openTrace(tracePath))
         return 2;
-    }
-    const auto trace = [&traceFile, verbose, &say](const QString &line) {
-        traceFile.write(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz ")).toUtf8() + line.toUtf8() + '\n');
-        traceFile.flush();
-        if (verbose)
-            say(line);
-    };
+    const auto say = [&console](const QString &line) { console.say(line); };
+    const auto trace = [&console](const QString &line) { console.trace(line); };
     // A change: in the trace, and on the terminal (once, also with --verbose).
-    const auto note = [&trace, verbose, &say](const QString &line) {
-        trace(line);
-        if (!verbose)
-            say(line);
-    };
+    const auto note = [&console](const QString &line) { console.note(line); };
     const auto frameText = [](const char *direction, const BoardFrame &f) {
         return QStringLiteral("%1 type %2 id %3 data %4").arg(QLatin1String(direction)).arg(f.type).arg(f.id).arg(BoardCodec::toHex(f.data));
     };

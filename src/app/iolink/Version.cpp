@@ -269,6 +269,7 @@ void Version_c::updateHVIOBoardVersion(bool connected)
 
 void Version_c::slot_ConnectionChanged(int connectionType)
 {
+    qDebug().noquote() << "Version_c::slot_ConnectionChanged -" << connectionType;
     if (connectionType == 0)
         return;
     m_QLReady = true;

@@ -1,0 +1,241 @@
+#include "GatewaySimulator.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+
+GatewaySimulator::GatewaySimulator(QObject *parent)
+    : QObject(parent)
+    , m_aliveTimer(new QTimer(this))
+    , m_scriptTimer(new QTimer(this))
+{
+    qRegisterMetaType<GatewayFrame>();
+    m_scriptTimer->setSingleShot(true);
+    connect(m_aliveTimer, &QTimer::timeout, this, [this] { sendAlive(CM_PERIODIC); });
+    connect(m_scriptTimer, &QTimer::timeout, this, &GatewaySimulator::nextScriptLine);
+    connect(&m_line, &PtyLine::received, this, &GatewaySimulator::onBytes);
+}
+
+GatewaySimulator::~GatewaySimulator() { stop(); }
+
+bool GatewaySimulator::start(const QString &root, const QString &device)
+{
+    stop();
+    return m_line.open(root, device, 57600);
+}
+
+void GatewaySimulator::stop()
+{
+    m_aliveTimer->stop();
+    m_scriptTimer->stop();
+    m_line.close();
+}
+
+void GatewaySimulator::setAliveInterval(int intervalMs)
+{
+    if (intervalMs > 0)
+        m_aliveTimer->start(intervalMs);
+    else
+        m_aliveTimer->stop();
+}
+
+void GatewaySimulator::sendAlive(int reason)
+{
+    send(TYPE_PROTOCOL, ID_CONNECT_MANAGEMENT, QByteArray(1, char(reason)));
+}
+
+GatewayFrame GatewaySimulator::loggerStatus(int signal, bool cloudConnected)
+{
+    // Byte 1: cloud code (bits 4-5), transmit (2-3) and receive (0-1), 2 = good.
+    const char flags = cloudConnected ? char(0x2A) : char(0x10);
+    return {TYPE_DATA, ID_LOGGER_STATUS, QByteArray() + char(signal) + flags + char(1) + char(0) + char(0)};
+}
+
+void GatewaySimulator::send(int type, int id, const QByteArray &data)
+{
+    if (m_silent)
+        return;
+    emit frameSent({type, id, data});
+    QByteArray frame = GatewayCodec::encode(type, id, data);
+    if (m_corruptNext > 0) {
+        --m_corruptNext;
+        frame[frame.size() - 1] = char(frame.at(frame.size() - 1) + 1);
+    }
+    m_line.queue(frame, 0, m_splitBytes, m_splitGapMs);
+}
+
+void GatewaySimulator::sendRaw(const QByteArray &bytes)
+{
+    if (m_silent)
+        return;
+    m_line.queue(bytes, 0, m_splitBytes, m_splitGapMs);
+}
+
+void GatewaySimulator::onBytes(const QByteArray &bytes)
+{
+    const int badBefore = m_decoder.badFrames();
+    const QVector<GatewayFrame> frames = m_decoder.feed(bytes);
+    for (int i = badBefore; i < m_decoder.badFrames(); ++i)
+        emit badFrameReceived();
+    for (const GatewayFrame &f : frames)
+        onFrame(f);
+}
+
+void GatewaySimulator::onFrame(const GatewayFrame &f)
+{
+    m_received.append(f);
+    emit frameReceived(f);
+    if (m_answerInit && f.type == TYPE_PROTOCOL && f.id == ID_CONNECT_MANAGEMENT && f.data == QByteArray(1, char(CM_INIT)))
+        sendAlive(CM_INIT);
+}
+
+QVector<GatewayFrame> GatewaySimulator::receivedWithId(int id) const
+{
+    QVector<GatewayFrame> out;
+    for (const GatewayFrame &f : m_received)
+        if (f.id == id)
+            out.append(f);
+    return out;
+}
+
+// ---------------------------------------------------------------- scripts
+
+QString GatewaySimulator::demoScript()
+{
+    return QStringLiteral("# a gateway that reaches the cloud, then throttles the display once\n"
+                          "status 20 disconnected\n"
+                          "delay 3000\n"
+                          "status 24 connected\n"
+                          "delay 20000\n"
+                          "pause 01 F4\n"
+                          "delay 300\n"
+                          "resume\n"
+                          "delay 30000\n"
+                          "status 24 connected\n");
+}
+
+namespace {
+bool hexOk(const QStringList &words, int from, QByteArray *bytes)
+{
+    QString text;
+    for (int i = from; i < words.size(); ++i)
+        text += words.at(i);
+    static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+    if (!hex.match(text).hasMatch())
+        return false;
+    if (bytes)
+        *bytes = QByteArray::fromHex(text.toLatin1());
+    return true;
+}
+
+bool number(const QString &word, int *value)
+{
+    bool ok = false;
+    const int v = word.toInt(&ok);
+    if (ok && value)
+        *value = v;
+    return ok && v >= 0;
+}
+} // namespace
+
+bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *delayMs, QString *error)
+{
+    const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    const QString op = w.value(0);
+    QByteArray data;
+    int a = 0, b = 0;
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(line, why);
+        return false;
+    };
+    if (op == QLatin1String("alive") && w.size() == 2 && number(w[1], &a)) {
+        if (sim)
+            sim->setAliveInterval(a);
+    } else if (op == QLatin1String("silent") && w.size() == 1) {
+        if (sim)
+            sim->m_silent = true;
+    } else if (op == QLatin1String("speak") && w.size() == 1) {
+        if (sim)
+            sim->m_silent = false;
+    } else if (op == QLatin1String("delay") && w.size() == 2 && number(w[1], &a)) {
+        if (delayMs)
+            *delayMs = a;
+    } else if (op == QLatin1String("pause") && hexOk(w, 1, &data)) {
+        if (sim)
+            sim->send(TYPE_PROTOCOL, ID_PAUSE, data);
+    } else if (op == QLatin1String("resume") && w.size() == 1) {
+        if (sim)
+            sim->send(TYPE_PROTOCOL, ID_RESUME);
+    } else if (op == QLatin1String("status") && w.size() == 3 && number(w[1], &a)
+               && (w[2] == QLatin1String("connected") || w[2] == QLatin1String("disconnected"))) {
+        if (sim)
+            sim->send(loggerStatus(a, w[2] == QLatin1String("connected")));
+    } else if ((op == QLatin1String("request") || op == QLatin1String("control")) && w.size() >= 2 && number(w[1], &a)
+               && hexOk(w, 2, &data)) {
+        if (sim)
+            sim->send(op == QLatin1String("request") ? TYPE_REQUEST : TYPE_CONTROL, a, data);
+    } else if ((op == QLatin1String("send") || op == QLatin1String("bad-checksum")) && w.size() >= 3 && number(w[1], &a)
+               && a <= 7 && number(w[2], &b) && b <= 0x1FFF && hexOk(w, 3, &data)) {
+        if (sim) {
+            if (op == QLatin1String("bad-checksum"))
+                sim->corruptNext(1);
+            sim->send(a, b, data);
+        }
+    } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
+        if (sim)
+            sim->sendRaw(data);
+    } else if (op == QLatin1String("split") && w.size() == 2 && w[1] == QLatin1String("off")) {
+        if (sim)
+            sim->setSplit(0, 0);
+    } else if (op == QLatin1String("split") && (w.size() == 2 || w.size() == 3) && number(w[1], &a) && a > 0
+               && (w.size() == 2 || number(w[2], &b))) {
+        if (sim)
+            sim->setSplit(a, w.size() == 3 ? b : 0);
+    } else {
+        return fail(QStringLiteral("not a script line"));
+    }
+    return true;
+}
+
+bool GatewaySimulator::parseScript(const QString &script, QStringList *lines, QString *error)
+{
+    QStringList out;
+    for (const QString &raw : script.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!runLine(nullptr, line, nullptr, error))
+            return false;
+        out << line;
+    }
+    if (lines)
+        *lines = out;
+    return true;
+}
+
+bool GatewaySimulator::runScript(const QString &script, QString *error)
+{
+    QStringList lines;
+    if (!parseScript(script, &lines, error))
+        return false;
+    m_script = lines;
+    m_scriptIndex = 0;
+    m_scriptTimer->start(0);
+    return true;
+}
+
+void GatewaySimulator::nextScriptLine()
+{
+    while (m_scriptIndex < m_script.size()) {
+        const QString line = m_script.at(m_scriptIndex++);
+        emit scriptStep(line);
+        int delay = 0;
+        runLine(this, line, &delay, nullptr);
+        if (delay > 0) {
+            m_scriptTimer->start(delay);
+            return;
+        }
+    }
+    emit scriptFinished();
+}

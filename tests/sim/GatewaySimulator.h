@@ -1,0 +1,109 @@
+#pragma once
+
+// The connectivity gateway on a pseudo-terminal. start() opens a pty, links
+// "<root>/dev/ttymxc1" to its slave side and speaks the gateway's side of
+// the link with its own codec (57600 baud 8N1 is what the display sets; a
+// pty carries the bytes at once). It sends connection management (8190)
+// every alive interval and answers the display's INIT with one at once;
+// on script steps it sends pauses and resumes, gateway statuses (273),
+// requests, controls, garbage bytes, frames with a bad checksum or split
+// across writes, or falls silent. Everything the display sends is decoded
+// and checked: good frames are kept and announced, bad ones counted.
+
+#include "GatewayCodec.h"
+#include "PtyLine.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+class QTimer;
+
+class GatewaySimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum { TYPE_DATA = 0, TYPE_EVENT = 1, TYPE_REQUEST = 2, TYPE_ASSET = 3, TYPE_PROTOCOL = 4, TYPE_CONTROL = 5 };
+    enum { ID_LOGGER_STATUS = 273, ID_POWER_RESET = 7600, ID_PAUSE = 8185, ID_RESUME = 8186, ID_CONNECT_MANAGEMENT = 8190 };
+    enum { CM_INIT = 1, CM_PERIODIC = 2 };
+
+    explicit GatewaySimulator(QObject *parent = nullptr);
+    ~GatewaySimulator() override;
+
+    bool start(const QString &root, const QString &device = QStringLiteral("/dev/ttymxc1"));
+    void stop();
+    QString linkPath() const { return m_line.linkPath(); }
+    QString errorString() const { return m_line.errorString(); }
+
+    // Frames, through the knobs below.
+    void send(int type, int id, const QByteArray &data = QByteArray());
+    void send(const GatewayFrame &f) { send(f.type, f.id, f.data); }
+    // Bytes as they are (garbage, hand-made frames).
+    void sendRaw(const QByteArray &bytes);
+    // The next n frames get a wrong checksum.
+    void corruptNext(int n) { m_corruptNext = n; }
+    // Every frame goes out in pieces of chunkBytes, gapMs apart (0: whole).
+    void setSplit(int chunkBytes, int gapMs) { m_splitBytes = chunkBytes; m_splitGapMs = gapMs; }
+
+    // Connection management every intervalMs (0: never), reason PERIODIC;
+    // the display's INIT is answered at once with INIT while answering is on.
+    void setAliveInterval(int intervalMs);
+    void setAnswerInit(bool on) { m_answerInit = on; }
+    void sendAlive(int reason);
+    // A silent gateway sends nothing at all; it still records what comes.
+    void setSilent(bool silent) { m_silent = silent; }
+    bool silent() const { return m_silent; }
+
+    // Gateway status (273): signal quality, cloud connected or not (the
+    // cloud code in bits 4 and 5 of byte 1: 2 connected, 1 not).
+    static GatewayFrame loggerStatus(int signal, bool cloudConnected);
+
+    // Script lines:
+    //   alive MS | silent | speak | delay MS | # comment
+    //   pause [HEX]           8185, with the given data bytes (none: no data)
+    //   resume                8186
+    //   status SIGNAL connected|disconnected   273
+    //   request ID [HEX]      type 2      control ID [HEX]   type 5
+    //   send TYPE ID [HEX]    any frame   garbage HEX         bytes as they are
+    //   bad-checksum TYPE ID [HEX]        one frame with a wrong checksum
+    //   split N [GAP_MS] | split off      frames in pieces of N bytes
+    bool runScript(const QString &script, QString *error = nullptr);
+    static bool parseScript(const QString &script, QStringList *lines, QString *error);
+    // The gateway of tools/run: a connected cloud, a short pause and resume.
+    static QString demoScript();
+
+    // What the display sent, decoded.
+    const QVector<GatewayFrame> &received() const { return m_received; }
+    QVector<GatewayFrame> receivedWithId(int id) const;
+    void clearReceived() { m_received.clear(); }
+    int badFrames() const { return m_decoder.badFrames(); }
+    int skippedBytes() const { return m_decoder.skippedBytes(); }
+
+signals:
+    void frameReceived(const GatewayFrame &frame);
+    void frameSent(const GatewayFrame &frame);
+    void badFrameReceived();
+    void scriptStep(const QString &line);
+    void scriptFinished();
+
+private:
+    void onBytes(const QByteArray &bytes);
+    void onFrame(const GatewayFrame &f);
+    void nextScriptLine();
+    // Checks one line; with a simulator also carries it out.
+    static bool runLine(GatewaySimulator *sim, const QString &line, int *delayMs, QString *error);
+
+    PtyLine m_line;
+    QTimer *m_aliveTimer;
+    QTimer *m_scriptTimer;
+    GatewayCodec::Decoder m_decoder;
+    QVector<GatewayFrame> m_received;
+    QStringList m_script;
+    int m_scriptIndex = 0;
+    int m_corruptNext = 0;
+    int m_splitBytes = 0;
+    int m_splitGapMs = 0;
+    bool m_answerInit = true;
+    bool m_silent = false;
+};

@@ -1,0 +1,78 @@
+// The gateway simulator's own codec and script, and the simulator on its
+// pseudo-terminal seen from the display's side of the line.
+
+#include "GatewaySimulator.h"
+#include "TestRoot.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+class TestGatewaySim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codecFrames()
+    {
+        QCOMPARE(GatewayCodec::encode(4, 8190, GatewayCodec::fromHex("01")), GatewayCodec::fromHex("42 9F FE 01 01 1F"));
+        QCOMPARE(GatewayCodec::encode(5, 7600, GatewayCodec::fromHex("00 00 00 0A")), GatewayCodec::fromHex("42 BD B0 04 00 00 00 0A 43"));
+        GatewayCodec::Decoder d;
+        QByteArray stream = GatewayCodec::fromHex("00 FF") + GatewayCodec::encode(0, 200, GatewayCodec::fromHex("00 01 2C"));
+        QByteArray bad = GatewayCodec::encode(2, 5);
+        bad[bad.size() - 1] = char(bad.at(bad.size() - 1) + 1);
+        stream += bad + GatewayCodec::encode(1, 8000);
+        QVector<GatewayFrame> frames;
+        for (char c : stream)
+            frames += d.feed(QByteArray(1, c));
+        QCOMPARE(frames, (QVector<GatewayFrame>{{0, 200, GatewayCodec::fromHex("00 01 2C")}, {1, 8000, {}}}));
+        QCOMPARE(d.badFrames(), 1);
+    }
+
+    void scriptLines()
+    {
+        QStringList lines;
+        QString error;
+        QVERIFY(GatewaySimulator::parseScript("# c\npause\npause 01 F4\nresume\nstatus 20 connected\nrequest 5\ncontrol 7500 01\n"
+                                              "garbage 00 13\nbad-checksum 0 200 01\nsplit 1 2\nsplit off\nsilent\nspeak\nalive 0\ndelay 10\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 14);
+        QVERIFY(!GatewaySimulator::parseScript("status 20 maybe\n", nullptr, &error));
+        QVERIFY(error.contains("status 20 maybe"));
+        QVERIFY(!GatewaySimulator::parseScript("send 8 200\n", nullptr, &error));
+        QVERIFY(GatewaySimulator::parseScript(GatewaySimulator::demoScript(), nullptr, &error));
+    }
+
+    void answersInitAndPlaysItsScript()
+    {
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        const QByteArray init = GatewayCodec::encode(4, 8190, GatewayCodec::fromHex("01"));
+        QCOMPARE(::write(fd, init.constData(), size_t(init.size())), ssize_t(init.size()));
+        QTRY_COMPARE(sim.received().size(), 1);
+        QSignalSpy finished(&sim, &GatewaySimulator::scriptFinished);
+        QVERIFY(sim.runScript("status 20 connected\npause\nsplit 1\nbad-checksum 2 5\n"));
+        QTRY_COMPARE(finished.count(), 1);
+        QByteArray line;
+        QTRY_VERIFY([&] {
+            char buf[256];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                line.append(buf, int(n));
+            return line.size() >= 6 + 10 + 5 + 5;
+        }());
+        GatewayCodec::Decoder d;
+        QCOMPARE(d.feed(line), (QVector<GatewayFrame>{{4, 8190, GatewayCodec::fromHex("01")},
+                                                      {0, 273, GatewayCodec::fromHex("14 2A 01 00 00")},
+                                                      {4, 8185, {}}}));
+        QCOMPARE(d.badFrames(), 1);
+        ::close(fd);
+    }
+};
+
+DU_TEST_MAIN(TestGatewaySim)
+#include "tst_gatewaysim.moc"
