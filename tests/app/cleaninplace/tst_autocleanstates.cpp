@@ -218,15 +218,16 @@ class TestAutoCleanStates : public QObject
     // The states passed, in order.
     QString passed() const { return states.join(' '); }
 
-    // The event log's rows of an event, read with sqlite3: their Data1, one a line.
+    // The event log's rows of an event (by its display name, as the log
+    // names it), read with sqlite3: their Data1, one a line.
     static QString eventData1(const QString &event)
     {
         return machine_fixture::sqlite(EventLog.databaseFilePath(),
-                                       QStringLiteral("SELECT Data1 FROM tblEvents WHERE Event = '%1' ORDER BY rowid;").arg(event));
+                                       QStringLiteral("SELECT Data1 FROM tblEvents WHERE Event LIKE '%% %1' ORDER BY rowid;").arg(event));
     }
     static int eventCount(const QString &event)
     {
-        return machine_fixture::sqlite(EventLog.databaseFilePath(), QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Event = '%1';").arg(event))
+        return machine_fixture::sqlite(EventLog.databaseFilePath(), QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Event LIKE '%% %1';").arg(event))
             .toInt();
     }
 
@@ -237,6 +238,7 @@ private slots:
         qRegisterMetaType<StateOrder>();
         board.torqueSentinel = true;
         QVERIFY2(board.startFitted(), qPrintable(board.sim.errorString()));
+        EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
         board.connect();
         board.send(Board::readyMachine());
         board.send({BoardSimulator::machineStatus(5, 0), BoardSimulator::pistonStatus(CB::PISTON_STATUS_HOME)});
@@ -413,6 +415,357 @@ private slots:
         QCOMPARE(seq->retries(), 0);
         QCOMPARE(exits.count(), 1);
         QCOMPARE(exits.first().first().toBool(), error == SM::ERROR_CODE_NONE);
+    }
+
+    // The retry rule: board operations by their scripts, one a start.
+    void retries_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<bool>("tankRises");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("quits");
+        const QString prime = "START CHECK_ONBOARD_INVALID CMD_TO_PRIME CMD_TO_PRIME_CONFIRM COMPLETE QUIT";
+        QTest::newRow("no cleaner twice, then cleaner") << prime << 1 << QStringList{"run 1 end 54", "run 1 end 54", "run 1 end 0"} << false
+                                                        << 3 << int(SM::ERROR_CODE_NONE) << false;
+        QTest::newRow("no cleaner three times") << prime << 1 << QStringList{"run 1 end 54"} << false << 3 << int(SM::ERROR_CODE_NO_CLEANER)
+                                                << false;
+        QTest::newRow("time-out three times quits") << prime << 1 << QStringList{"start never"} << false << 3
+                                                    << int(SM::ERROR_CODE_NO_RESPONSE) << true;
+        QTest::newRow("no-retries order quits at the first time-out")
+            << QString(prime).replace("START ", "START_NO_RETRIES ") << 1 << QStringList{"start never"} << false << 1
+            << int(SM::ERROR_CODE_NO_RESPONSE) << true;
+        QTest::newRow("no-retries order: no cleaner once") << QString(prime).replace("START ", "START_NO_RETRIES ") << 1
+                                                           << QStringList{"run 1 end 54"} << false << 1 << int(SM::ERROR_CODE_NO_CLEANER) << false;
+        const QString refill = "START CHECK_ONBOARD_INVALID CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM COMPLETE QUIT";
+        QTest::newRow("refill whose tank rose: no retry on no cleaner") << refill << 2 << QStringList{"run 1 end 54"} << true << 1
+                                                                        << int(SM::ERROR_CODE_NO_CLEANER) << false;
+        QTest::newRow("refill whose tank stayed: retried through the prime")
+            << refill << 2 << QStringList{"run 1 end 54"} << false << 3 << int(SM::ERROR_CODE_NO_CLEANER) << false;
+        QTest::newRow("refill retried once, then done") << refill << 2 << QStringList{"run 1 end 54", "run 1 end 0"} << false << 2
+                                                        << int(SM::ERROR_CODE_NONE) << false;
+    }
+    void retries()
+    {
+        QFETCH(QString, order);
+        QFETCH(int, op);
+        QFETCH(QStringList, scripts);
+        QFETCH(bool, tankRises);
+        QFETCH(int, starts);
+        QFETCH(int, error);
+        QFETCH(bool, quits);
+        scriptStarts(op, scripts);
+        seq->tankVolume = 500;
+        if (tankRises)
+            onStart = [this](int started, int) {
+                if (started == 2)
+                    seq->tankVolume = 900;
+            };
+        startOrder(order);
+        QVERIFY(runToIdle(1500));
+        int seen = 0;
+        for (const QString &f : frames) {
+            if (f.startsWith(QStringLiteral("7564 %1 ").arg(op, 2, 16, QLatin1Char('0')).toUpper()))
+                ++seen;
+        }
+        QCOMPARE(seen, starts);
+        QCOMPARE(int(seq->errorCodeGet()), error);
+        QCOMPARE(states.contains("COMPLETE"), !quits);
+        QCOMPARE(states.contains("QUIT"), quits);
+    }
+
+    // A piston that never becomes idle gets a stop every 3000 ms; once idle
+    // the command goes out.
+    void pistonNeverIdle()
+    {
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_LATCH CMD_TO_LATCH_CONFIRM COMPLETE QUIT");
+        tick();
+        QCOMPARE(seq->stateGet(), SM::STATE_CHECK_ONBOARD_INVALID);
+        pistonGoesIdle = false;
+        board.sim.send(BoardSimulator::machineStatus(5, 1));
+        tick(96); // 9.6 s in the latch state
+        QCOMPARE(seq->stateGet(), SM::STATE_CMD_TO_LATCH);
+        QCOMPARE(frames, (QStringList{"7536 00 00", "7536 00 00", "7536 00 00"}));
+        pistonGoesIdle = true;
+        board.sim.send(BoardSimulator::machineStatus(5, 0));
+        QVERIFY(runToIdle(100));
+        QCOMPARE(frames.mid(3), (QStringList{"7536 00 04"}));
+        QVERIFY(states.contains("COMPLETE"));
+    }
+
+    // Once the pump was seen running the water confirmation waits without
+    // limit (the care engine gives up, the sequencer waits on).
+    void pumpSeenRunningWaitsOn()
+    {
+        pumpTicks = -1;
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR COMPLETE QUIT");
+        tick(600);
+        QCOMPARE(seq->stateGet(), SM::STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR);
+        QCOMPARE(frames.size(), 1);
+        board.sim.send(BoardSimulator::pumpSpeed(0, 0)); // stopped
+        QVERIFY(runToIdle(20));
+        QVERIFY(states.contains("COMPLETE"));
+    }
+
+    // Board errors over the dose: each sets its code and the step goes on;
+    // the hot-water-clean error is recorded (twice, as the manager counts it).
+    void doseErrors_data()
+    {
+        QTest::addColumn<int>("boardCode");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("success") << 0 << int(SM::ERROR_CODE_NONE) << 1 << "false";
+        QTest::newRow("sensor comm") << 53 << int(SM::ERROR_CODE_SENSOR_COMM) << 3 << "true true";
+        QTest::newRow("sensor range") << 59 << int(SM::ERROR_CODE_SENSOR_RANGE) << 3 << "true true";
+        QTest::newRow("not detected") << 52 << int(SM::ERROR_CODE_NOT_DETECTED) << 3 << "true true";
+        QTest::newRow("drain blocked") << 63 << int(SM::ERROR_CODE_DRAIN) << 3 << "true true";
+        QTest::newRow("system") << 60 << int(SM::ERROR_CODE_SYSTEM) << 3 << "true true";
+        QTest::newRow("no cleaner: not a board error") << 54 << int(SM::ERROR_CODE_NO_CLEANER) << 3 << "false";
+    }
+    void doseErrors()
+    {
+        QFETCH(int, boardCode);
+        QFETCH(int, error);
+        QFETCH(int, starts);
+        QFETCH(QString, calls);
+        script(QStringLiteral("clean-in-place 3 run 1 end %1").arg(boardCode));
+        EventManager.activate(DRAVEL_EVENT_ID_AUTOCLEAN_ERROR_LOCKOUT);
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT");
+        QVERIFY(runToIdle(500));
+        QCOMPARE(frames.count("7564 03 01 2C"), starts);
+        QCOMPARE(int(seq->errorCodeGet()), error);
+        QVERIFY(states.contains("COMPLETE"));
+        QStringList got;
+        for (bool b : seq->doseErrorCalls)
+            got << (b ? "true" : "false");
+        QCOMPARE(got.join(' '), calls);
+        QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_AUTOCLEAN_ERROR_LOCKOUT));
+    }
+
+    // At the lockout limit a sensor-comm error pauses with the lockout event
+    // active; resuming quits; the next good dose clears the event.
+    void doseLockout()
+    {
+        script("clean-in-place 3 run 1 end 53");
+        seq->lockoutReached = true;
+        const QString dose = "START CHECK_ONBOARD_INVALID CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT PAUSE_SYSTEM_LOCKOUT_ERROR";
+        startOrder(dose);
+        tick(60);
+        QCOMPARE(seq->stateGet(), SM::STATE_PAUSE_SYSTEM_LOCKOUT_ERROR);
+        QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_SENSOR_COMM);
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_AUTOCLEAN_ERROR_LOCKOUT));
+        QCOMPARE(seq->doseErrorCalls, (QList<bool>{true}));
+        tick(20);
+        QCOMPARE(seq->stateGet(), SM::STATE_PAUSE_SYSTEM_LOCKOUT_ERROR);
+        seq->resume(); // on at the quit (left within the next tick)
+        QVERIFY(runToIdle(20));
+        QVERIFY(!states.contains("COMPLETE"));
+
+        script("clean-in-place 3 run 1 end 0");
+        seq->lockoutReached = false;
+        seq->doseErrorCalls.clear();
+        startOrder(dose);
+        QVERIFY(runToIdle(100));
+        QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_AUTOCLEAN_ERROR_LOCKOUT));
+        QCOMPARE(seq->doseErrorCalls, (QList<bool>{false}));
+        QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_NONE);
+    }
+
+    // A board waiting for the door in an order without a door pause: a
+    // service order records the interruption, any other logs it; both go on.
+    void doorWaitWithoutPause_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("service") << "START_SERVICE" << int(SM::ERROR_CODE_INTERRUPTED)
+                                 << "Service exit interrupted by door, we will go on and log the error";
+        QTest::newRow("plain") << "START" << int(SM::ERROR_CODE_NONE) << "unsupported RAVO status in";
+    }
+    void doorWaitWithoutPause()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, error);
+        QFETCH(QString, line);
+        script("clean-in-place 3 run 1 wait 50");
+        startOrder(start + " CHECK_ONBOARD_INVALID CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT");
+        QVERIFY(runToIdle(100));
+        QVERIFY(states.contains("COMPLETE"));
+        QCOMPARE(int(seq->errorCodeGet()), error);
+        QVERIFY(!LogCapture::with(LogCapture::take(), line).isEmpty());
+    }
+
+    // A failed finish rinse: SFRN set, the periodic finish rinse again in
+    // 1 min, the procedure aborted.
+    void finishRinseFails()
+    {
+        script("clean-in-place 10 run 1 end 60");
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_FINISH_RINSE CMD_TO_FINISH_RINSE_CONFIRM COMPLETE QUIT EXIT_DONE");
+        QVERIFY(runToIdle(200));
+        QCOMPARE(states.last(), QString("IDLE"));
+        QVERIFY(!states.contains("COMPLETE"));
+        QVERIFY(!states.contains("QUIT"));
+        QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_SYSTEM);
+        QVERIFY(seq->sensorFinishRinseNeeded());
+        QVERIFY(seq->finishRinseTimerActive());
+        QCOMPARE(seq->finishRinseTimerInterval(), 60000);
+        QVERIFY(frames.contains("7565 FF")); // the abort stops the unit
+    }
+
+    // Event-log rows: one per confirmed step, none while a step is retried.
+    void eventLogRows()
+    {
+        const int dose0 = eventCount("Auto Clean Dose"), refill0 = eventCount("Auto Clean Refill");
+        const int drain0 = eventCount("Auto Clean Drain"), reclaim0 = eventCount("Auto Clean Reclaim");
+        scriptStarts(2, {"run 1 end 54", "run 1 end 0"}); // the refill retried once
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM CMD_TO_DRAIN "
+                   "CMD_TO_DRAIN_CONFIRM CMD_TO_RECLAIM CMD_TO_RECLAIM_CONFIRM CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT");
+        QVERIFY(runToIdle(500));
+        QCOMPARE(frames.count("7564 02 01 2C"), 2);
+        QCOMPARE(eventCount("Auto Clean Dose"), dose0 + 1);
+        QCOMPARE(eventCount("Auto Clean Refill"), refill0 + 1);
+        QCOMPARE(eventCount("Auto Clean Drain"), drain0 + 1);
+        QCOMPARE(eventCount("Auto Clean Reclaim"), reclaim0 + 1);
+        QCOMPARE(eventData1("Auto Clean Dose").split('\n').last(), QString("30 mL"));
+    }
+
+    // Demonstration without a board: the time-outs of the table confirm,
+    // and the demonstration volume falls 0.01 a tick over a dose.
+    void demoRun()
+    {
+        responder = false;
+        QSignalSpy steps(seq, &SM::sig_DemoVolumeStepChange);
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_DOSE CMD_TO_DOSE_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM CMD_TO_LATCH "
+                   "CMD_TO_LATCH_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR COMPLETE QUIT",
+                   30, 0, true);
+        QVERIFY(runToIdle(600));
+        QVERIFY(states.contains("COMPLETE"));
+        // Each wait counts from the confirmation's first tick, one after its entry.
+        QCOMPARE(entered["CMD_TO_REFILL"] - entered["CMD_TO_DOSE_CONFIRM"], 10100);
+        QCOMPARE(entered["CMD_TO_LATCH"] - entered["CMD_TO_REFILL_CONFIRM"], 30100);
+        QCOMPARE(entered["CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM"] - entered["CMD_TO_LATCH_CONFIRM"], 4100);
+        QCOMPARE(entered["COMPLETE"] - entered["CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR"], 2100);
+        QVERIFY(steps.count() > 100);
+        QCOMPARE(steps.first().first().toFloat(), -0.01f);
+        QCOMPARE(steps.last().first().toFloat(), 1.0f / 300);
+    }
+
+    // The swiper rinse at 200 ml and 20 ml/s: the water for 12 s and 10 s
+    // of strokes between 9 and 6.
+    void swiperRinse()
+    {
+        pumpTicks = -1;
+        startOrder("START CHECK_ONBOARD_INVALID START_RINSE START_RINSE_MONITOR CMD_TO_SWIPER_REMOVE CMD_TO_SWIPER_REMOVE_CONFIRM "
+                   "CMD_TO_SWIPER_CLEAN_BEGIN CMD_TO_SWIPER_CLEAN_NEXT CMD_TO_MOVE_PISTON_DOWN CMD_TO_MOVE_PISTON_DOWN_CONFIRM "
+                   "CMD_TO_MOVE_PISTON_UP CMD_TO_MOVE_PISTON_UP_CONFIRM SWIPER_CLEAN_DONE COMPLETE QUIT",
+                   200, 20);
+        QVERIFY(runToIdle(400));
+        QVERIFY(states.contains("COMPLETE"));
+        QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_NONE);
+        // 20.0 ml/s, valves 1, 6, 9, 12 s, 200 ml.
+        QCOMPARE(frames.first(), QString("7537 00 00 C8 21 01 00 00 07 D5 00 78"));
+        QCOMPARE(frames.at(1), QString("7536 00 0C"));
+        const qint64 strokesMs = entered["SWIPER_CLEAN_DONE"] - entered["CMD_TO_SWIPER_CLEAN_BEGIN"];
+        QVERIFY2(strokesMs >= 10000 && strokesMs <= 10600, qPrintable(QString::number(strokesMs)));
+        const int down = frames.count("7536 00 FE 09 06"), up = frames.count("7536 00 FE 06 06");
+        QVERIFY(down >= 10);
+        QCOMPARE(up, down);
+    }
+
+    // A swiper-rinse rate at or below 0 quits with a system error, a log
+    // line and nothing to the pump.
+    void swiperRateNotPositive_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("start rate 0") << 0.0f << false;
+        QTest::newRow("start rate -1") << -1.0f << false;
+        QTest::newRow("stored rate 0") << 0.0f << true;
+        QTest::newRow("stored rate -1") << -1.0f << true;
+    }
+    void swiperRateNotPositive()
+    {
+        QFETCH(float, rate);
+        QFETCH(bool, stored);
+        if (stored) {
+            seq->swiperRate = rate;
+            startOrder("START CHECK_ONBOARD_INVALID CMD_TO_SWIPER_CLEAN_BEGIN CMD_TO_SWIPER_CLEAN_NEXT CMD_TO_MOVE_PISTON_DOWN "
+                       "CMD_TO_MOVE_PISTON_DOWN_CONFIRM CMD_TO_MOVE_PISTON_UP CMD_TO_MOVE_PISTON_UP_CONFIRM SWIPER_CLEAN_DONE COMPLETE QUIT",
+                       200, 20);
+        } else {
+            startOrder("START CHECK_ONBOARD_INVALID START_RINSE START_RINSE_MONITOR COMPLETE QUIT", 200, rate);
+        }
+        QVERIFY(runToIdle(100));
+        QVERIFY(states.contains("QUIT"));
+        QVERIFY(!states.contains("COMPLETE"));
+        QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_SYSTEM);
+        QVERIFY(framesOf(7537).isEmpty());
+        QVERIFY(framesOf(7536).isEmpty());
+        QVERIFY(!LogCapture::with(LogCapture::take(), "swiper rinse rate").isEmpty());
+    }
+
+    // A whole test order runs to idle with success; a quit during the prime
+    // runs the exit states.
+    void wholeOrder_data()
+    {
+        QTest::addColumn<bool>("quitDuringPrime");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("quit during the prime") << true;
+    }
+    void wholeOrder()
+    {
+        QFETCH(bool, quitDuringPrime);
+        const QString exitStates = "EXIT_START EXIT_START_DELAY EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF "
+                                   "EXIT_WATER_CONFIRM EXIT_CMD_HOME EXIT_CMD_HOME_CONFIRM EXIT_DONE";
+        if (quitDuringPrime)
+            script("clean-in-place 1 run 100");
+        QSignalSpy exits(seq, &SM::sig_StateExitSuccess);
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT " + exitStates);
+        if (quitDuringPrime) {
+            tick(10);
+            QCOMPARE(seq->stateGet(), SM::STATE_CMD_TO_PRIME_CONFIRM);
+            seq->quit();
+        }
+        QVERIFY(runToIdle(400));
+        const QString tail = exitStates + " IDLE";
+        QVERIFY2(passed().endsWith(tail), qPrintable(passed()));
+        // (a quit between ticks leaves QUIT within one tick: not seen as a change)
+        QCOMPARE(states.contains("COMPLETE"), !quitDuringPrime);
+        QCOMPARE(states.contains("CMD_TO_DOSE"), !quitDuringPrime);
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(exits.first().first().toBool(), true);
+        QVERIFY(!LogCapture::with(LogCapture::take(), "Completed in ").isEmpty());
+    }
+
+    // Stop: the unit, the piston and the pump stop; the stop waits.
+    void stopStops()
+    {
+        script("clean-in-place 1 run 100");
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_PRIME CMD_TO_PRIME_CONFIRM COMPLETE QUIT STOP STOP_WAIT");
+        tick(5);
+        seq->stop();
+        tick(5);
+        QCOMPARE(seq->stateGet(), SM::STATE_STOP_WAIT);
+        QCOMPARE(frames.mid(1), (QStringList{"7565 FF", "7536 00 00", "7538 00"}));
+    }
+
+    // A quit with the door open waits for it to close.
+    void quitWaitsForDoor()
+    {
+        startOrder("START CHECK_ONBOARD_INVALID CMD_TO_INSERT_PICKUP CMD_TO_INSERT_PICKUP_WAIT COMPLETE QUIT QUIT_DOOR_WAIT");
+        tick(5);
+        QCOMPARE(seq->stateGet(), SM::STATE_CMD_TO_INSERT_PICKUP_WAIT);
+        board.sim.send(BoardSimulator::doorStatus(0, CB::DOOR_STATUS_OPEN));
+        tick();
+        seq->quit();
+        tick(20);
+        QCOMPARE(seq->stateGet(), SM::STATE_QUIT_DOOR_WAIT);
+        board.sim.send(BoardSimulator::doorStatus(0, CB::DOOR_STATUS_CLOSED));
+        QVERIFY(runToIdle(10));
+        QVERIFY2(passed().endsWith("QUIT_DOOR_WAIT QUIT IDLE"), qPrintable(passed()));
     }
 };
 
