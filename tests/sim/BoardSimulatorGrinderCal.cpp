@@ -114,6 +114,10 @@ bool BoardSimulator::pistonCountCommand(int command, int location)
 
 void BoardSimulator::pistonCountStep()
 {
+    if (m_pistonCountRate <= 0) {
+        m_pistonCountTimer->stop();
+        return;
+    }
     if (m_pistonNeverArrives)
         return;
     const double left = m_pistonCountTarget - m_pistonCount;
