@@ -146,6 +146,10 @@ protected:
     void stateAction();
     // Adds one to the retry count: whether another attempt is allowed.
     bool retryAllowed();
+    // A piston or water time-out: to retryState (retries kept) when a retry
+    // is allowed, else to abortState (reset), with ERROR_CODE_NO_RESPONSE
+    // in a service procedure.
+    void retryOrGiveUp(enum_State retryState, enum_State abortState, const char *function);
     // The order contains STATE_START_SERVICE.
     bool inServiceProcedure() const { return m_StateOrder.contains(STATE_START_SERVICE); }
     // The idle-piston wait: sends command once the piston is idle (then

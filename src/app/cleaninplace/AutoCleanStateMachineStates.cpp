@@ -39,6 +39,20 @@ bool AutoCleanStateMachine_c::retryAllowed()
     return !m_NoRetriesMode && m_retryEvents < MAX_RETRIES;
 }
 
+void AutoCleanStateMachine_c::retryOrGiveUp(enum_State retryState, enum_State abortState, const char *function)
+{
+    if (retryAllowed()) {
+        qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix(function) << "Timeout - retrying";
+        advanceState(retryState, false);
+        return;
+    }
+    qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix(function) << "Timeout - giving up";
+    // Only a service procedure records the missing answer.
+    if (inServiceProcedure())
+        errorCodeSet(ERROR_CODE_NO_RESPONSE);
+    advanceState(abortState, true);
+}
+
 bool AutoCleanStateMachine_c::pumpRunning() const
 {
     return ControlBoard.waterPumpSpeedGet() >= PUMP_RUNNING_SPEED;
@@ -202,15 +216,7 @@ bool AutoCleanStateMachine_c::handleWaterConfirmCommand(enum_State retryState, i
     if (m_PumpStarted)
         return confirmIdle ? !pumpRunning() : pumpRunning();
     if (m_WaterOnOffConfirmTimerElapsed.elapsed() >= timeout) {
-        if (retryAllowed()) {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handleWaterConfirmCommand") << "Timeout - retrying";
-            advanceState(retryState, false);
-        } else {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handleWaterConfirmCommand") << "Timeout - giving up";
-            if (inServiceProcedure())
-                errorCodeSet(ERROR_CODE_NO_RESPONSE);
-            advanceState(abortState, true);
-        }
+        retryOrGiveUp(retryState, abortState, "handleWaterConfirmCommand");
         return false;
     }
     m_PumpStarted = pumpRunning();
@@ -225,17 +231,8 @@ bool AutoCleanStateMachine_c::handlePistonConfirmLocation(int location, enum_Sta
         return m_PistonMoveTimerElapsed.elapsed() >= timeout;
     if (int(ControlBoard.pistonStatusGet()) == location)
         return true;
-    if (m_PistonMoveTimerElapsed.elapsed() >= timeout) {
-        if (retryAllowed()) {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handlePistonConfirmLocation") << "Timeout - retrying";
-            advanceState(retryState, false);
-        } else {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handlePistonConfirmLocation") << "Timeout - giving up";
-            if (inServiceProcedure())
-                errorCodeSet(ERROR_CODE_NO_RESPONSE);
-            advanceState(abortState, true);
-        }
-    }
+    if (m_PistonMoveTimerElapsed.elapsed() >= timeout)
+        retryOrGiveUp(retryState, abortState, "handlePistonConfirmLocation");
     return false;
 }
 
@@ -258,16 +255,8 @@ bool AutoCleanStateMachine_c::handlePistonConfirmLocationCross(bool crossIncreas
         return true;
     }
     if (m_PistonMoveTimerElapsed.elapsed() >= timeout) {
-        if (retryAllowed()) {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handlePistonConfirmLocationCross") << "Timeout - retrying";
-            advanceState(retryState, false);
-        } else {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handlePistonConfirmLocationCross") << "Timeout - giving up";
-            if (inServiceProcedure())
-                errorCodeSet(ERROR_CODE_NO_RESPONSE);
-            advanceState(abortState, true);
-            m_retryEvents = 0;
-        }
+        // A give-up resets the retries with the move.
+        retryOrGiveUp(retryState, abortState, "handlePistonConfirmLocationCross");
         m_PistonMoveTimerElapsed.invalidate();
     }
     return false;
