@@ -202,6 +202,12 @@ public:
     const QVector<DispenseStart> &dispenseStarts() const { return m_dispenseStarts; }
     int brewStatus() const { return m_brewStatus; }
     bool pumpRunning() const { return m_pumpRunning; }
+    // Pump speed reports (off by default): with them the pump's speed (363,
+    // subsystem 0) is reported as its rate in ml/s while 7537 runs it and 0
+    // when it stops. A pump that never stops keeps running (and reporting
+    // its speed) through the end of its run and 7538.
+    void setPumpSpeedReports(bool on) { m_pumpSpeedReports = on; }
+    void setPumpNeverStops(bool on) { m_pumpNeverStops = on; }
     void setAnswerTotals(bool on) { m_answerTotals = on; }
     quint32 pistonCycleTotal() const { return m_pistonCycleTotal; }
     quint32 waterUsageTotal() const { return quint32(m_waterTenths / 10); }
@@ -228,6 +234,21 @@ public:
     void setPistonModel(bool on) { m_pistonModel = on; }
     void setPistonStepMs(int ms) { m_pistonStepMs = qMax(1, ms); }
     void setPistonStuck(bool stuck) { m_pistonStuck = stuck; }
+    // Position-count motion of the piston model (off by default, rate 0):
+    // with a rate the commands latched (4), closed (5), push out slow (11),
+    // swiper remove (12), near close (13), home (2) and go to location (254,
+    // the location byte as the target) move the position count (242,
+    // subsystem 0) toward the target by rate counts each pistonStepMs after
+    // a busy report; on arrival the status (613; none for go-to) and idle.
+    // Targets: home 0, swiper remove 5, latched 20, near close 60 (out of
+    // the chamber), closed 70, push out 100 (the bottom). A piston that
+    // never arrives reports busy and stays where it is; one never idle takes
+    // the commands, moves, and never reports idle.
+    void setPistonCountRate(double countsPerStep) { m_pistonCountRate = countsPerStep; }
+    void setPistonNeverArrives(bool on) { m_pistonNeverArrives = on; }
+    void setPistonNeverIdle(bool on) { m_pistonNeverIdle = on; }
+    void setPistonCount(double count) { m_pistonCount = count; }
+    double pistonCount() const { return m_pistonCount; }
     // The doors (216): the board keeps the status it last reported for each
     // door and answers the display's door request (2, 216) with them, one
     // report a door in door order, unless setRequestAnswer scripts 216.
@@ -377,6 +398,8 @@ private:
     int m_brewTick = 0;
     int m_brewStatus = 0;
     bool m_pumpRunning = false;
+    bool m_pumpSpeedReports = false;
+    bool m_pumpNeverStops = false;
     int m_pumpStepsLeft = 0;
     int m_pumpRateTenths = 0;
     int m_pumpVolumeLeftTenths = 0;
@@ -388,6 +411,15 @@ private:
     bool m_pistonModel = false;
     int m_pistonStepMs = 1000;
     bool m_pistonStuck = false;
+    double m_pistonCountRate = 0;
+    bool m_pistonNeverArrives = false;
+    bool m_pistonNeverIdle = false;
+    double m_pistonCount = 0;
+    double m_pistonCountTarget = 0;
+    int m_pistonCountStatus = -1;
+    QTimer *m_pistonCountTimer = nullptr;
+    bool pistonCountCommand(int command, int location);
+    void pistonCountStep();
     QMap<int, int> m_doors;
     QTimer *m_grinderTimers[3] = {};
     QTimer *m_pistonTimer = nullptr;

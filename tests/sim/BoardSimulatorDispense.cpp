@@ -66,10 +66,14 @@ void BoardSimulator::setBrewStatus(int status)
 
 void BoardSimulator::setPump(bool running)
 {
+    if (!running && m_pumpRunning && m_pumpNeverStops)
+        return;
     m_pumpRunning = running;
     if (!running)
         m_pumpRunTimer->stop();
     send(machineStatus(SUBSYS_WATER_PUMP, running ? 1 : 0));
+    if (m_pumpSpeedReports)
+        send(pumpSpeed(0, running ? m_pumpRateTenths / 10.0 : 0.0));
 }
 
 void BoardSimulator::brewStep()

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 constexpr int REQUEST = 2, CONTROL = 5, MACHINE_STATUS = 368;
@@ -36,6 +38,8 @@ void BoardSimulator::setupGrinderCal()
     }
     m_pistonTimer = new QTimer(this);
     connect(m_pistonTimer, &QTimer::timeout, this, &BoardSimulator::pistonStep);
+    m_pistonCountTimer = new QTimer(this);
+    connect(m_pistonCountTimer, &QTimer::timeout, this, &BoardSimulator::pistonCountStep);
 }
 
 void BoardSimulator::stopGrinderCal()
@@ -44,6 +48,7 @@ void BoardSimulator::stopGrinderCal()
         t->stop();
     m_pistonTimer->stop();
     m_pistonSteps.clear();
+    m_pistonCountTimer->stop();
 }
 
 bool BoardSimulator::grinderRunning() const
@@ -70,9 +75,68 @@ void BoardSimulator::startPistonMove(int endPosition, int stepMs)
     m_pistonTimer->start(stepMs);
 }
 
+bool BoardSimulator::pistonCountCommand(int command, int location)
+{
+    constexpr int PISTON_CMD_LATCHED = 4, PISTON_CMD_CLOSED = 5, PISTON_CMD_SWIPER_REMOVE = 12, PISTON_CMD_NEAR_CLOSE = 13,
+                  PISTON_CMD_GOTO_LOCATION = 254;
+    constexpr int PISTON_OUT_OF_CHAMBER = 2, PISTON_LATCHED = 4, PISTON_SWIPER_REMOVE = 6;
+    struct Move
+    {
+        int command;
+        double target;
+        int status;
+    };
+    const Move moves[] = {{PISTON_CMD_HOME, 0, PISTON_HOME},
+                          {PISTON_CMD_SWIPER_REMOVE, 5, PISTON_SWIPER_REMOVE},
+                          {PISTON_CMD_LATCHED, 20, PISTON_LATCHED},
+                          {PISTON_CMD_NEAR_CLOSE, 60, PISTON_OUT_OF_CHAMBER},
+                          {PISTON_CMD_CLOSED, 70, PISTON_IN_CHAMBER},
+                          {PISTON_CMD_PUSH_OUT_SLOW, 100, PISTON_BOTTOM},
+                          {PISTON_CMD_GOTO_LOCATION, double(location), -1}};
+    if (command == PISTON_CMD_STOP) {
+        const bool moving = m_pistonCountTimer->isActive();
+        m_pistonCountTimer->stop();
+        if (moving && !m_pistonNeverIdle)
+            send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
+        return true;
+    }
+    for (const Move &m : moves) {
+        if (m.command != command)
+            continue;
+        m_pistonCountTarget = m.target;
+        m_pistonCountStatus = m.status;
+        send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
+        m_pistonCountTimer->start(m_pistonStepMs);
+        return true;
+    }
+    return false;
+}
+
+void BoardSimulator::pistonCountStep()
+{
+    if (m_pistonCountRate <= 0) {
+        m_pistonCountTimer->stop();
+        return;
+    }
+    if (m_pistonNeverArrives)
+        return;
+    const double left = m_pistonCountTarget - m_pistonCount;
+    m_pistonCount = std::abs(left) <= m_pistonCountRate ? m_pistonCountTarget : m_pistonCount + (left > 0 ? m_pistonCountRate : -m_pistonCountRate);
+    send(pistonCount(0, m_pistonCount));
+    if (m_pistonCount != m_pistonCountTarget)
+        return;
+    m_pistonCountTimer->stop();
+    if (m_pistonCountStatus >= 0)
+        send(pistonStatus(m_pistonCountStatus));
+    if (!m_pistonNeverIdle)
+        send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
+}
+
 bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
 {
     const int command = frame.data.size() >= 2 ? quint8(frame.data.at(1)) : -1;
+    if (m_pistonModel && m_pistonCountRate > 0)
+        return pistonCountCommand(command, frame.data.size() >= 3 ? quint8(frame.data.at(2)) : 0);
     if (command == PISTON_CMD_PUSH_OUT_FAST || command == PISTON_CMD_PUSH_OUT_SLOW)
         startPistonMove(PISTON_BOTTOM, stepMs);
     else if (command == PISTON_CMD_HOME)

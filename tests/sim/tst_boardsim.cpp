@@ -458,6 +458,56 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(sent, QStringList());
         QVERIFY(sim.pistonAway());
+
+        // Position-count motion: 30 counts a step toward the command's
+        // target, then the status (none for a go-to) and idle.
+        sim.setPistonStuck(false);
+        sim.setPistonCountRate(30);
+        sim.setPistonCount(100);
+        sent.clear();
+        QVERIFY(frame(5, 7536, "0005")); // closed: to 70
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "242 00 02 BC", "613 00 03", "368 05 00"}));
+        sent.clear();
+        QVERIFY(frame(5, 7536, "00FE09")); // to 9
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "242 00 01 90", "242 00 00 64", "242 00 00 5A", "368 05 00"}));
+        // Never idle: it moves and stays busy; never arrives: it stays put.
+        sim.setPistonNeverIdle(true);
+        sent.clear();
+        QVERIFY(frame(5, 7536, "0002"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "242 00 00 00", "613 00 01"}));
+        sim.setPistonNeverIdle(false);
+        sim.setPistonNeverArrives(true);
+        sent.clear();
+        QVERIFY(frame(5, 7536, "000B"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList{"368 05 01"});
+        QCOMPARE(sim.pistonCount(), 0.0);
+        sim.setPistonNeverArrives(false);
+        QVERIFY(frame(5, 7536, "0000"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "368 05 00"}));
+        sim.setPistonCountRate(0);
+
+        // Pump speed reports: the rate while 7537 runs, 0 after; a pump
+        // that never stops keeps running through 7538.
+        sim.setPumpSpeedReports(true);
+        sent.clear();
+        QVERIFY(frame(5, 7537, "00012C0000000009426000"));
+        QTRY_COMPARE(sent, (QStringList{"368 04 01", "363 00 01 2C"}));
+        sent.clear();
+        QVERIFY(frame(5, 7538, "00"));
+        QTRY_COMPARE(sent, (QStringList{"368 04 00", "363 00 00 00"}));
+        sim.setPumpNeverStops(true);
+        sent.clear();
+        QVERIFY(frame(5, 7537, "00012C0000000009426000"));
+        QTRY_COMPARE(sent, (QStringList{"368 04 01", "363 00 01 2C"}));
+        QVERIFY(frame(5, 7538, "00"));
+        QTest::qWait(200);
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sim.pumpRunning());
+        sim.setPumpNeverStops(false);
+        QVERIFY(frame(5, 7538, "00"));
+        QTRY_VERIFY(!sim.pumpRunning());
+        sim.setPumpSpeedReports(false);
         ::close(fd);
     }
 

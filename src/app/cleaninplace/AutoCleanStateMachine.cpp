@@ -374,9 +374,6 @@ void AutoCleanStateMachine_c::errorCodeSet(enum_ErrorCode code)
     emit sig_ErrorStatusChanged();
 }
 
-// No state has an action yet: every state only waits for the frame's moves.
-void AutoCleanStateMachine_c::stateAction() {}
-
 void AutoCleanStateMachine_c::slot_StateTimeout()
 {
     stateAction();

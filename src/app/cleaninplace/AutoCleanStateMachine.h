@@ -103,6 +103,22 @@ public:
     virtual quint16 internalTankVolume() const = 0;
     virtual void setRAVOErrorDuringDoseHotWaterClean(bool set) = 0;
     virtual bool errorDuringDoseHotWaterCleansLockout() = 0;
+    // The swiper rinse settings: volume in ml and rate in ml/s.
+    virtual float swiperRinseVolume() const = 0;
+    virtual float swiperRinseRate() const = 0;
+
+    // The four confirmations shared by the states. Each returns true when
+    // the state may go on; on giving up each has already moved the state.
+    // Follows a clean-in-place board command.
+    bool handleRAVOConfirmCommand(enum_State errorRetryState, int demoTimeout, int signalVolumeChangeMultiplier, bool sensorRetry,
+                                  enum_State abortState);
+    // Follows a water-pump command: with confirmIdle that the water stopped, else that it runs.
+    bool handleWaterConfirmCommand(enum_State retryState, int timeout, bool confirmIdle, enum_State abortState);
+    // Waits for a piston status.
+    bool handlePistonConfirmLocation(int location, enum_State retryState, int timeout, enum_State abortState);
+    // Waits for the piston to pass a position.
+    bool handlePistonConfirmLocationCross(bool crossIncreasing, float crossPosition, enum_State retryState, int timeout,
+                                          enum_State abortState);
 
 public slots:
     // The tick.
@@ -126,8 +142,33 @@ protected:
     static const char *stateName(enum_State state);
     // The row of a state, nullptr for none.
     const struct_StateInfo *stateInfo(enum_State state) const;
-    // The current state's action (the states' behaviour); none does nothing.
+    // The current state's action on a tick (AutoCleanStateMachineStates.cpp).
     void stateAction();
+    // Adds one to the retry count: whether another attempt is allowed.
+    bool retryAllowed();
+    // A piston or water time-out: to retryState (retries kept) when a retry
+    // is allowed, else to abortState (reset), with ERROR_CODE_NO_RESPONSE
+    // in a service procedure.
+    void retryOrGiveUp(enum_State retryState, enum_State abortState, const char *function);
+    // The order contains STATE_START_SERVICE.
+    bool inServiceProcedure() const { return m_StateOrder.contains(STATE_START_SERVICE); }
+    // The idle-piston wait: sends command once the piston is idle (then
+    // next, retries kept) and whether it was sent; a piston not idle for
+    // 3000 ms gets PISTON_CMD_STOP and the wait starts again.
+    bool commandIdlePiston(int command, quint8 location = 0, quint32 speed = 0, bool keepIdleTimer = false);
+    // The pump with valves only (rate, time and volume 0).
+    static void valvesOnly(const QVariantList &valves, bool holdDrainClosed);
+    // Starts the pump and notes whether it already runs.
+    void startWater(float rate, const QVariantList &valves, float time, float volume, bool holdDrainClosed = false);
+    bool pumpRunning() const;
+    void setRefillingActive(bool active);
+    void doseResult();
+    void finishRinseResult();
+    void stateActionChamberRinse();
+    void stateActionCleaner();
+    void stateActionSwiper();
+    void stateActionQuitPause();
+    void stateActionExit();
 
     QList<enum_State> m_StateOrder{STATE_IDLE};
     enum_ErrorCode m_ErrorCode = ERROR_CODE_NONE;

@@ -25,9 +25,11 @@ public:
     using AutoCleanStateMachine_c::AutoCleanStateMachine_c;
 
     bool isPrimeFromExternalEmpty() const override { return false; }
-    quint16 internalTankVolume() const override { return 0; }
-    void setRAVOErrorDuringDoseHotWaterClean(bool) override {}
-    bool errorDuringDoseHotWaterCleansLockout() override { return false; }
+    quint16 internalTankVolume() const override { return tankVolume; }
+    void setRAVOErrorDuringDoseHotWaterClean(bool set) override { doseErrorCalls << set; }
+    bool errorDuringDoseHotWaterCleansLockout() override { return lockoutReached; }
+    float swiperRinseVolume() const override { return swiperVolume; }
+    float swiperRinseRate() const override { return swiperRate; }
     bool isDetectedGet() const override { return true; }
     bool onboardTankLowGet() const override { return false; }
     enum_Status stateStatusGet(enum_State) const override { return STATUS_UNKNOWN; }
@@ -54,6 +56,17 @@ public:
     bool ticking() const { return m_tmrStates.isActive(); }
     int tickInterval() const { return m_tmrStates.interval(); }
     bool volumeReportsOn() const { return m_ReqVolume; }
+    bool sensorFinishRinseNeeded() const { return m_SensorFinishRinseNeeded; }
+    bool refillingActive() const { return m_RefillingActive; }
+    bool finishRinseTimerActive() const { return m_FinishRinseTmr.isActive(); }
+    int finishRinseTimerInterval() const { return m_FinishRinseTmr.interval(); }
+
+    // What the manager would answer.
+    quint16 tankVolume = 0;
+    bool lockoutReached = false;
+    float swiperVolume = 200;
+    float swiperRate = 20;
+    QList<bool> doseErrorCalls;
 };
 
 // The debug lines of every thread (LinkLogCapture), with the clean-in-place
@@ -84,6 +97,9 @@ class CipBoard : public Board
 public:
     int markers = 0;
     int scanned = 0;
+    // The round trip's sentinel on the piston torque, leaving the position
+    // count to the piston (tests of the piston's crossings).
+    bool torqueSentinel = false;
 
     bool startFitted()
     {
@@ -135,8 +151,14 @@ public:
 
     bool toDisplay()
     {
-        // The piston count travels in 16 bits of tenths.
+        // The piston count (or torque) travels in 16 bits of tenths.
         sentinel = sentinel % 3000 + 1;
+        if (torqueSentinel) {
+            // The torque travels in 16 signed bits of hundredths.
+            const int torque = sentinel % 300 + 1;
+            sim.send(BoardSimulator::pistonTorque(0, torque));
+            return waitUntil([torque] { return ControlBoard.property("pistonPositionTorque").toFloat() == float(torque); });
+        }
         sim.send(BoardSimulator::pistonCount(0, sentinel));
         return waitUntil([this] { return ControlBoard.property("pistonPositionCounts").toFloat() == float(sentinel); });
     }
