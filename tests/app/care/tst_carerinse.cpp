@@ -4,8 +4,14 @@
 // clean-in-place double and the manual clock.
 #include "CareEngineFixture.h"
 
+#include "AppPaths.h"
+#include "CareLog.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
+#include "Model.h"
+#include "PythonIni.h"
+
+#include <QDir>
 
 #include <QSettings>
 
@@ -89,6 +95,16 @@ class TestCareRinse : public QObject, public CareEngineFixture
         QTRY_COMPARE(ControlBoard.directHotWaterValveGet(), direct);
     }
 
+    int careLogRows(const QString &event)
+    {
+        CareLog.selectQuery();
+        int rows = 0;
+        SqlQueryModel_c *model = CareLog.getModel();
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows += model->data(model->index(r, 0), Qt::UserRole + 1 + 4).toString() == event ? 1 : 0;
+        return rows;
+    }
+
     QSettings *records() const { return new QSettings(engine->careDataFilePath(), QSettings::IniFormat); }
 
 private slots:
@@ -97,6 +113,8 @@ private slots:
         QVERIFY2(startBoard(), qPrintable(board.sim.errorString()));
         board.sim.setPistonStepMs(100);
         board.sim.setPumpRunMs(150);
+        QDir().mkpath(AppPaths.databaseWorkingGet(false));
+        CareLog.init();
     }
 
     void init()
@@ -251,9 +269,14 @@ private slots:
         QFETCH(bool, chiller);
         QFETCH(bool, direct);
         features(chiller, direct);
+        const int completedBefore = careLogRows("Rinse Complete");
+        const int lifetimeBefore = PythonIni::read(engine->careDataFilePath()).value("Rinse/LifeTimeCount").toInt();
         engine->startRinse();
         QVERIFY(runToIdle(90000));
         board.settle();
+        // A rinse alone: its record and one care-log row.
+        QCOMPARE(careLogRows("Rinse Complete"), completedBefore + 1);
+        QCOMPARE(PythonIni::read(engine->careDataFilePath()).value("Rinse/LifeTimeCount").toInt(), lifetimeBefore + 1);
 
         QVector<QByteArray> pump{
             pumpBytes(30, INLET | FILL | DRAIN, 30, 325), stop(DRAIN), // 125
