@@ -66,6 +66,28 @@ struct CareEngineFixture {
         return n;
     }
 
+    // The data of the control frames (type 5) of one id the display sent since the last clear.
+    QVector<QByteArray> sentControl(int id) const
+    {
+        QVector<QByteArray> out;
+        for (const BoardFrame &f : board.sim.received()) {
+            if (f.type == 5 && f.id == id)
+                out << f.data;
+        }
+        return out;
+    }
+
+    // Every state the engine goes to, in order, into states.
+    QVector<int> states;
+    void recordStates(QObject *context)
+    {
+        states.clear();
+        QObject::connect(engine.data(), &Care::signalCareStateChanged, context, [this] {
+            if (states.isEmpty() || states.last() != int(engine->careStateGet()))
+                states << int(engine->careStateGet());
+        });
+    }
+
     // Door, drip tray and grounds bin as the board reports them (1 open/removed, 2 closed/in).
     void machine(int door, int tray, int bin)
     {

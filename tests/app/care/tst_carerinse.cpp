@@ -19,7 +19,7 @@ using namespace care_fixture;
 
 namespace {
 
-constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, CONTROL = 5;
+constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536;
 
 // The pump command as the board receives it: 0, rate x10, valve bits
 // (four bytes, lowest first), (volume + 0.5) x10, time x10.
@@ -51,23 +51,15 @@ class TestCareRinse : public QObject, public CareEngineFixture
 {
     Q_OBJECT
 
-    QVector<int> states;
-
-    QVector<QByteArray> sent(int id) const
-    {
-        QVector<QByteArray> out;
-        for (const BoardFrame &f : board.sim.received()) {
-            if (f.type == CONTROL && f.id == id)
-                out << f.data;
-        }
-        return out;
-    }
+    QVector<QByteArray> sent(int id) const { return sentControl(id); }
 
     // Runs the engine until it is back in idle (or the time is up) in
-    // steps of 250 ms, recording every state it went through.
+    // steps of 250 ms, 10 ms of real time each: the simulator's piston and
+    // pump run on real time (a move 200 ms, a pump run 150 ms).
     bool runToIdle(qint64 maxMs)
     {
         for (qint64 t = 0; t < maxMs; t += 250) {
+            QTest::qWait(10);
             advance(250);
             if (engine->careStateGet() == Care::CARE_STATE_IDLE)
                 return true;
@@ -127,11 +119,7 @@ private slots:
                     BoardSimulator::tankTemperature(0, 0.5)});
         features(false, false);
         newEngine();
-        states.clear();
-        connect(engine.data(), &Care::signalCareStateChanged, this, [this] {
-            if (states.isEmpty() || states.last() != int(engine->careStateGet()))
-                states << int(engine->careStateGet());
-        });
+        recordStates(this);
     }
 
     void cleanup() { dropEngine(); }
@@ -272,7 +260,7 @@ private slots:
         const int completedBefore = careLogRows("Rinse Complete");
         const int lifetimeBefore = PythonIni::read(engine->careDataFilePath()).value("Rinse/LifeTimeCount").toInt();
         engine->startRinse();
-        QVERIFY(runToIdle(90000));
+        QVERIFY2(runToIdle(90000), qPrintable(engine->careStateNameGet()));
         board.settle();
         // A rinse alone: its record and one care-log row.
         QCOMPARE(careLogRows("Rinse Complete"), completedBefore + 1);

@@ -10,7 +10,7 @@ using namespace care_fixture;
 
 namespace {
 
-constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, CONTROL = 5;
+constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536;
 
 } // namespace
 
@@ -18,17 +18,7 @@ class TestCareRinseTimeline : public QObject, public CareEngineFixture
 {
     Q_OBJECT
 
-    QVector<int> states;
-
-    QVector<QByteArray> sent(int id) const
-    {
-        QVector<QByteArray> out;
-        for (const BoardFrame &f : board.sim.received()) {
-            if (f.type == CONTROL && f.id == id)
-                out << f.data;
-        }
-        return out;
-    }
+    QVector<QByteArray> sent(int id) const { return sentControl(id); }
 
     int pistonCommands(int command) const
     {
@@ -76,11 +66,7 @@ private slots:
         board.send({BoardSimulator::machineError(4, 0), BoardSimulator::machineStatus(4, 0), BoardSimulator::machineStatus(5, 0),
                     BoardSimulator::tankTemperature(0, 0.5)});
         newEngine();
-        states.clear();
-        connect(engine.data(), &Care::signalCareStateChanged, this, [this] {
-            if (states.isEmpty() || states.last() != int(engine->careStateGet()))
-                states << int(engine->careStateGet());
-        });
+        recordStates(this);
     }
 
     void cleanup()
@@ -313,6 +299,31 @@ private slots:
         board.settle();
         // Idle at last, all valves released.
         QCOMPARE(sent(PUMP_COMMAND).last(), QByteArray::fromHex("0000000000000000050000"));
+    }
+
+    // The boards ready to control: the power-up chamber rinse starts when the
+    // unit has liquid cleaner in the chamber and the engine is idle.
+    void boardsReady_data()
+    {
+        QTest::addColumn<bool>("rinseNeeded");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("cleaner in the chamber, idle") << true << 0 << true;
+        QTest::newRow("no cleaner in the chamber") << false << 0 << false;
+        QTest::newRow("cleaner in the chamber, busy") << true << 125 << false;
+    }
+
+    void boardsReady()
+    {
+        QFETCH(bool, rinseNeeded);
+        QFETCH(int, from);
+        QFETCH(bool, starts);
+        double_->rinseNeeded = rinseNeeded;
+        engine->careStateSet(Care::enum_CareState(from));
+        emit ControlBoard.sig_IOBoardsReadyToControlChanged();
+        const bool ready = ControlBoard.ioBoardsReadyToControl();
+        QCOMPARE(int(engine->careStateGet()), starts && ready ? 158 : from);
+        engine->careStateSet(Care::CARE_STATE_IDLE);
     }
 
     // A refused periodic finish rinse is asked for again every 10 s; an accepted one is not.
