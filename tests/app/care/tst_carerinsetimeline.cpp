@@ -169,7 +169,7 @@ private slots:
         for (int n = 4; n >= 1; --n)
             QTest::ignoreMessage(QtDebugMsg, qPrintable(line + QString::number(n)));
         engine->startRinse();
-        QVERIFY(runTo(Care::CARE_STATE_CLEANING_PISTON_ERROR, 90000, 250));
+        QVERIFY(runTo(Care::CARE_STATE_CLEANING_PISTON_ERROR, 90000, 1000));
         board.settle();
         QCOMPARE(pistonCommands(command), 4);
         QCOMPARE(pistonCommands(5), state == 123 ? 0 : 4);
