@@ -249,6 +249,18 @@ public:
     void setPistonNeverIdle(bool on) { m_pistonNeverIdle = on; }
     void setPistonCount(double count) { m_pistonCount = count; }
     double pistonCount() const { return m_pistonCount; }
+    // The model's other ends: close (5) ends in the chamber (613 status 3,
+    // or, scripted, out of it, 2), latched (4) latched (4), go to a location
+    // (254) in the chamber (3); push out slow at the bottom and home at home
+    // as above.
+    void setPistonClosesOutside(bool outside) { m_pistonClosesOutside = outside; }
+    // The water pump's scripts (7537): a run of runMs whatever the volume
+    // and rate (0: volume / rate steps of brewStepMs); a start never
+    // reported (no status at all); a start that reports pump error code
+    // (620 [4, code]) and no run, cleared by the pump's reset 7507 (0: none).
+    void setPumpRunMs(int ms) { m_pumpRunMs = ms; }
+    void setPumpNeverStarts(bool never) { m_pumpNeverStarts = never; }
+    void setPumpError(int code) { m_pumpErrorCode = code; }
     // The doors (216): the board keeps the status it last reported for each
     // door and answers the display's door request (2, 216) with them, one
     // report a door in door order, unless setRequestAnswer scripts 216.
@@ -342,6 +354,8 @@ private:
     void pumpStep();
     void setBrewStatus(int status);
     void setPump(bool running);
+    // A pump start the scripts above answer (true: handled).
+    bool pumpStartScripted(int rate, int volume);
     void setupGrinderCal();
     bool grinderCalFrame(const BoardFrame &frame);
     bool pistonFrame(const BoardFrame &frame);
@@ -403,6 +417,10 @@ private:
     int m_pumpStepsLeft = 0;
     int m_pumpRateTenths = 0;
     int m_pumpVolumeLeftTenths = 0;
+    int m_pumpRunMs = 0;
+    bool m_pumpNeverStarts = false;
+    int m_pumpErrorCode = 0;
+    bool m_pistonClosesOutside = false;
     bool m_answerTotals = false;
     quint32 m_pistonCycleTotal = 0;
     quint64 m_waterTenths = 0;

@@ -76,6 +76,24 @@ void BoardSimulator::setPump(bool running)
         send(pumpSpeed(0, running ? m_pumpRateTenths / 10.0 : 0.0));
 }
 
+bool BoardSimulator::pumpStartScripted(int rate, int volume)
+{
+    if (m_pumpNeverStarts)
+        return true;
+    if (m_pumpErrorCode != 0) {
+        send(machineError(SUBSYS_WATER_PUMP, m_pumpErrorCode));
+        return true;
+    }
+    if (m_pumpRunMs <= 0)
+        return false;
+    m_pumpStepsLeft = 1;
+    m_pumpRateTenths = rate;
+    m_pumpVolumeLeftTenths = volume;
+    setPump(true);
+    m_pumpRunTimer->start(m_pumpRunMs);
+    return true;
+}
+
 void BoardSimulator::brewStep()
 {
     static const QVector<int> cycle = brewCycle();
@@ -165,6 +183,8 @@ bool BoardSimulator::dispenseFrame(const BoardFrame &frame)
             setPump(false);
             return true;
         }
+        if (pumpStartScripted(rate, volume))
+            return true;
         m_pumpStepsLeft = qMax(1, int(std::ceil(double(volume) / rate)));
         m_pumpRateTenths = rate;
         m_pumpVolumeLeftTenths = volume;

@@ -19,6 +19,8 @@ constexpr int GRINDER_IDLE = 0, GRINDER_TURNING = 33;
 constexpr int SUBSYS_BREW = 0, SUBSYS_WATER_PUMP = 4, SUBSYS_PISTON = 5, PISTON_IDLE = 0, PISTON_BUSY = 1;
 constexpr int PISTON_CMD_STOP = 0, PISTON_CMD_HOME = 2, PISTON_CMD_PUSH_OUT_FAST = 3, PISTON_CMD_PUSH_OUT_SLOW = 11;
 constexpr int PISTON_HOME = 1, PISTON_IN_CHAMBER = 3, PISTON_BOTTOM = 5;
+constexpr int PISTON_CMD_LATCHED = 4, PISTON_CMD_CLOSED = 5, PISTON_CMD_GOTO_LOCATION = 254;
+constexpr int PISTON_OUT_OF_CHAMBER = 2, PISTON_LATCHED = 4;
 
 // The grinder (0 to 2) an output drives, -1 for any other output.
 int grinderOf(const QByteArray &data)
@@ -141,6 +143,12 @@ bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
         startPistonMove(PISTON_BOTTOM, stepMs);
     else if (command == PISTON_CMD_HOME)
         startPistonMove(PISTON_HOME, stepMs);
+    else if (command == PISTON_CMD_CLOSED)
+        startPistonMove(m_pistonClosesOutside ? PISTON_OUT_OF_CHAMBER : PISTON_IN_CHAMBER, stepMs);
+    else if (command == PISTON_CMD_LATCHED)
+        startPistonMove(PISTON_LATCHED, stepMs);
+    else if (command == PISTON_CMD_GOTO_LOCATION)
+        startPistonMove(PISTON_IN_CHAMBER, stepMs);
     else if (command == PISTON_CMD_STOP) {
         if (pistonMoving()) {
             m_pistonTimer->stop();

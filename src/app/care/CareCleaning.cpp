@@ -13,6 +13,7 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
     : QObject(parent)
 {
     m_stateCode[CARE_STATE_IDLE] = [this](struct_Pass &pass) { stateIdle(pass); };
+    installRinseStates();
 }
 
 CareCleaning_c::~CareCleaning_c() = default;
@@ -50,6 +51,15 @@ void CareCleaning_c::init()
     connect(&ControlBoard, &ControlBoard_c::signalPistonStatusChanged, this, &CareCleaning_c::slot_PistonStatusChanged);
 
     connect(this, &CareCleaning_c::signalCareStateChanged, this, &CareCleaning_c::slot_CheckIdle);
+
+    // The clean-in-place links.
+    m_AutoCleanFinishRinseCmdRequestTmr = new MachineTimer_c(this);
+    m_AutoCleanFinishRinseCmdRequestTmr->setSingleShot(true);
+    connect(m_AutoCleanFinishRinseCmdRequestTmr, &MachineTimer_c::timeout, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
+    if (AutoCleanContract_c *u = unit())
+        connect(u, &AutoCleanContract_c::sig_FinishRinseRequest, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
+    connect(&ControlBoard, &ControlBoard_c::sig_IOBoardsReadyToControlChanged, this,
+            &CareCleaning_c::slot_IOBoardsReadyToControlChanged);
 
     m_StateTimingList.clear();
     for (int i = 0; i < STATE_COUNT; ++i)

@@ -19,7 +19,8 @@
 // CareCleaningPass.cpp (the pass, its epilogue, idle, timing and progress),
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
-// command and confirm pair), CareCleaningRecords.cpp (the care records).
+// command and confirm pair), CareCleaningRecords.cpp (the care records),
+// CareCleaningRinse.cpp (the rinse states and the end of every procedure).
 
 #include "AutoCleanContract.h"
 #include "CareElapsedTimer.h"
@@ -315,6 +316,12 @@ public:
     // States with a time entry (0 to 171).
     static constexpr int STATE_COUNT = CARE_STATE_MAX;
     static constexpr quint8 RETRIES_PER_STATE = 4;
+    // The longest a procedure step waits for the board to end it.
+    static constexpr qint64 CARE_STEP_TIMEOUT_MS = 120000;
+    // A refused periodic finish rinse is asked for again after this long.
+    static constexpr int AUTO_CLEAN_FINISH_RINSE_RETRY_MS = 10000;
+    static constexpr float CLEANING_TEMPERATURE_CELSIUS = 94.0f;
+    static constexpr qint64 RINSE_CLOSE_CHAMBER_LONG_TIMEOUT_MS = 15000;
 
     // The outcome of one pass: set by the state's code, read by the epilogue.
     struct struct_Pass {
@@ -386,9 +393,28 @@ public:
     // Back to idle; resets the piston, pump and swiper errors the board reports.
     Q_INVOKABLE void resetState();
 
-    // ---- pausing and resuming (CareCleaningControl.cpp)
+    // ---- starting, pausing, resuming and aborting (CareCleaningControl.cpp)
+    // A start outside the states it is allowed in is ignored.
+    Q_INVOKABLE void startClean();
+    Q_INVOKABLE void startRinse();
+    // Outside idle and complete: only marks the rinse-wait pending (idle starts it).
+    Q_INVOKABLE void startRinseWait();
+    Q_INVOKABLE void startSwiperClean();
     Q_INVOKABLE void pause(quint8 reason);
     Q_INVOKABLE void resume();
+    // All end in the reset sequence; the clean and rinse aborts reload the
+    // stored totals and mark what they interrupt.
+    Q_INVOKABLE void abort();
+    Q_INVOKABLE void cleanAbort();
+    Q_INVOKABLE void cleanRinseAbort();
+    Q_INVOKABLE void rinseAbort();
+    Q_INVOKABLE void swiperAbort();
+    // The finish tank at 94.0 degrees or more; a reading outside the board's
+    // range counts as at temperature.
+    Q_INVOKABLE bool tanksAtCleaningTempStatusGet() const;
+    Q_INVOKABLE void activateCleaningTemperature(bool activate);
+    bool rinsePendingGet() const { return m_RinsePending; }
+    bool rinseOnlyGet() const { return m_RinseOnly; }
 
     // ---- care records (CareCleaningRecords.cpp)
     Q_INVOKABLE quint32 currentCountGet(enum_CareMode mode) const;
@@ -528,6 +554,8 @@ public slots:
     void slot_PistonErrorStatusChanged();
     void slot_PistonStatusChanged();
     void slot_BrewErrorStatusChanged();
+    void slot_IOBoardsReadyToControlChanged();
+    void slot_AutoCleanFinishRinseRequest();
 
 signals:
     void signalCareStateChanged();
@@ -579,6 +607,24 @@ private:
     void careStateAssign(enum_CareState state);
     AutoCleanContract_c *unit() const;
     bool unitDetected() const;
+
+    // ---- the rinse and the end of a procedure (CareCleaningRinse.cpp)
+    void installRinseStates();
+    // One retry spent by a piston or pump step whose command failed: the
+    // entry again while retries remain; when they are spent, the error path.
+    void stepFailed(struct_Pass &pass, const char *stateName, const char *extra, bool pump);
+    void pistonStepEntry(int command, quint8 location = 0);
+    void pumpStepEntry(float rate, const QVariantList &valves, float time, float volume);
+    void pumpStop(const QVariantList &valves);
+    // A pump step's tick: stop with the drain held and advance once the
+    // pump has run and stopped; retried (or not) on a failure; a step the
+    // board never ends is stopped after CARE_STEP_TIMEOUT_MS.
+    void pumpStepTick(struct_Pass &pass, const char *stateName, bool retry);
+    void pistonStepFailures(struct_Pass &pass, enum_MovementState result, const char *stateName);
+    void rinseDone(struct_Pass &pass);
+    // The measured clean (after a clean only) and rinse times stored as the
+    // totals when they differ from the stored ones (CareCleaningRecords.cpp).
+    void totalTimesSave();
 
     // ---- care records (CareCleaningRecords.cpp)
     // Raises the stored interrupted and lockout flags' events again, without
@@ -654,6 +700,8 @@ private:
     MachineTimer_c *mptr_ImmediateReturntimer = nullptr;
     MachineTimer_c *mptr_ImmediateTimer = nullptr;
     MachineTimer_c *mptr_StateTransitionTimer = nullptr;
+    // Retry of a refused periodic finish rinse (single shot, made by init).
+    MachineTimer_c *m_AutoCleanFinishRinseCmdRequestTmr = nullptr;
 
     // The state machine's working variables, one set shared by all states.
     quint64 timestamp = 0;

@@ -5,6 +5,9 @@
 
 #include "ControlBoard.h"
 #include "DateTime.h"
+#include "DravelEventIds.h"
+#include "EventManager.h"
+#include "MachineTimer.h"
 
 #include <QMetaEnum>
 
@@ -18,6 +21,133 @@ bool startWaitOver(quint64 beginTimeStamp)
 }
 
 } // namespace
+
+void CareCleaning_c::startClean()
+{
+    qCDebug(log_CareCleaning) << "CareCleaning_c::startClean";
+    if (m_careState != CARE_STATE_IDLE && m_careState != CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START
+        && m_careState != CARE_STATE_COMPLETE)
+        return;
+    cleanActiveSet(true);
+    cleanStartedSet(true);
+    m_SwiperCleanOnly = false;
+    m_RinseOnly = false;
+    m_careState = CARE_STATE_CLEANING_START;
+    if (EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED))
+        interruptedActiveSet(CARE_CLEAN, false, false);
+    emit signalCareStateChanged();
+    EventManager.issueMachineEventOn(DRAVEL_EVENT_ID_CLEAN_START);
+}
+
+void CareCleaning_c::startRinse()
+{
+    qCDebug(log_CareCleaning) << "CareCleaning_c::startRinse";
+    if (m_careState != CARE_STATE_IDLE && m_careState != CARE_STATE_COMPLETE && m_careState != CARE_STATE_RINSE_WAIT_START)
+        return;
+    cleanActiveSet(false);
+    m_RinseOnly = true;
+    m_careState = CARE_STATE_RINSE_START;
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::startRinseWait()
+{
+    qCDebug(log_CareCleaning) << "CareCleaning_c::startRinseWait";
+    if (m_careState != CARE_STATE_IDLE && m_careState != CARE_STATE_COMPLETE) {
+        m_RinsePending = true;
+        return;
+    }
+    cleanActiveSet(false);
+    m_careState = CARE_STATE_RINSE_WAIT_START;
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::startSwiperClean()
+{
+    qCDebug(log_CareCleaning) << "CareCleaning_c::startSwiperClean";
+    if (m_careState != CARE_STATE_IDLE)
+        return;
+    cleanActiveSet(false);
+    m_SwiperCleanOnly = true;
+    m_SwiperRemovalRequired = true;
+    m_careState = CARE_STATE_CHECK_PISTON_STOP;
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::abort()
+{
+    m_careState = CARE_STATE_RESET_INIT;
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::cleanAbort()
+{
+    m_totalCleanTime = careValue(keyCleanTotalTime, 0).toLongLong();
+    m_totalRinseTime = careValue(keyRinseTotalTime, 0).toLongLong();
+    interruptedActiveSet(CARE_CLEAN, true, false);
+    if (AutoCleanContract_c *u = unit(); u && u->isDetectedGet() && u->stateGet() != AutoCleanContract_c::STATE_IDLE)
+        u->abort();
+    abort();
+}
+
+void CareCleaning_c::cleanRinseAbort()
+{
+    m_totalRinseTime = careValue(keyRinseTotalTime, 0).toLongLong();
+    if (int(m_careState) >= CARE_STATE_CLEANING_HEATING_DELAY)
+        interruptedActiveSet(CARE_RINSE, true, false);
+    abort();
+}
+
+void CareCleaning_c::rinseAbort()
+{
+    m_totalRinseTime = careValue(keyRinseTotalTime, 0).toLongLong();
+    abort();
+}
+
+void CareCleaning_c::swiperAbort()
+{
+    m_SwiperCleanOnly = false;
+    m_SwiperRemovalRequired = false;
+    m_careState = CARE_STATE_RESET_SWIPER_ABORT;
+    ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_STOP, 0, 0);
+    emit signalCareStateChanged();
+}
+
+bool CareCleaning_c::tanksAtCleaningTempStatusGet() const
+{
+    const float t = ControlBoard.finishTankTempGet(true);
+    if (!(t > ControlBoard.CONTROL_BOARD_MIN_TEMP_CELSIUS && t < ControlBoard.CONTROL_BOARD_MAX_TEMP_CELSIUS))
+        return true;
+    return t >= CLEANING_TEMPERATURE_CELSIUS;
+}
+
+void CareCleaning_c::activateCleaningTemperature(bool activate)
+{
+    ControlBoard.targetTankTemperatureModeSet(activate ? ControlBoard_c::TANK_TEMP_MODE_CLEANING : ControlBoard_c::TANK_TEMP_MODE_BREW,
+                                              false);
+}
+
+void CareCleaning_c::slot_IOBoardsReadyToControlChanged()
+{
+    AutoCleanContract_c *u = unit();
+    if (!u || !u->liquidCleanerRinseNeededGet())
+        return;
+    ControlBoard.slot_UpdateIOBoardsReadyToControl();
+    if (u->isDetectedGet() && ControlBoard.ioBoardsReadyToControl() && m_careState == CARE_STATE_IDLE)
+        m_careState = CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD;
+}
+
+void CareCleaning_c::slot_AutoCleanFinishRinseRequest()
+{
+    AutoCleanContract_c *u = unit();
+    if (!u || !u->isDetectedGet())
+        return;
+    if (u->stateGet() == AutoCleanContract_c::STATE_IDLE && u->isMachineReady() && u->periodicFinishRinseCmd())
+        return;
+    qCDebug(log_CareCleaning) << "Periodic Finish Rinse Cmd Retry";
+    if (m_AutoCleanFinishRinseCmdRequestTmr)
+        m_AutoCleanFinishRinseCmdRequestTmr->start(AUTO_CLEAN_FINISH_RINSE_RETRY_MS);
+}
 
 void CareCleaning_c::pause(quint8 reason)
 {

@@ -346,6 +346,28 @@ void CareCleaning_c::cleanComplete(bool resetCounts)
     emit signalCleanCompleted();
 }
 
+void CareCleaning_c::totalTimesSave()
+{
+    CareRecordsWrite write(this);
+    // The measured time is compared with the stored one before it is capped.
+    auto store = [this](const QString &key, qint64 &elapsed, qint64 cap, qint64 &total, void (CareCleaning_c::*changed)(),
+                        const char *text) {
+        const QVariant stored = careValue(key);
+        if (stored.isValid() && stored.toLongLong() == elapsed)
+            return;
+        elapsed = qMin(elapsed, cap);
+        total = elapsed;
+        careWrite(key, total);
+        emit(this->*changed)();
+        qCDebug(log_CareCleaning) << text << total;
+    };
+    if (!m_RinseOnly)
+        store(keyCleanTotalTime, m_elapsedCleanTime, MAX_CLEAN_TIME, m_totalCleanTime, &CareCleaning_c::sig_totalCleanTimeChanged,
+              "New total cleaning time ");
+    store(keyRinseTotalTime, m_elapsedRinseTime, MAX_RINSE_TIME, m_totalRinseTime, &CareCleaning_c::sig_totalRinseTimeChanged,
+          "New total rinse time ");
+}
+
 void CareCleaning_c::rinseComplete(bool resetCounts)
 {
     CareRecordsWrite write(this);

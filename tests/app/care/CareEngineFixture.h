@@ -1,0 +1,142 @@
+#pragma once
+
+// The care engine over the real link and the board simulator, with the
+// scriptable clean-in-place unit and the machine timers' manual clock: the
+// fixture of the engine's tests (a test class derives from QObject and it).
+#include "AutoCleanDouble.h"
+#include "CareCleaning.h"
+#include "DateTime.h"
+#include "MachineFixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace care_fixture {
+
+using namespace machine_fixture;
+using Care = CareCleaning_c;
+using Unit = AutoCleanContract_c;
+
+inline qint64 now() { return MachineTimer_c::nowMs(); }
+
+struct PassSeen {
+    int state;
+    bool entry;
+    qint64 at;
+};
+
+struct CareEngineFixture {
+    Board board;
+    QScopedPointer<Care> engine;
+    QScopedPointer<AutoCleanDouble_c> double_;
+    QVector<PassSeen> seen;
+
+    // The manual clock moved on, at most 2 s at a time: the link runs
+    // on it too and counts the board lost 3 s after its last connection
+    // management, so the board sends one before each step.
+    void advance(qint64 ms, qint64 maxStep = 2000)
+    {
+        while (ms > 0) {
+            const qint64 step = qMin<qint64>(ms, maxStep);
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            board.settle();
+            MachineTimer_c::advanceForTesting(step);
+            ms -= step;
+        }
+    }
+
+    // A state's code that records its passes, then runs more.
+    void watch(Care::enum_CareState state, std::function<void(Care::struct_Pass &)> more = {})
+    {
+        engine->stateCodeSet(state, [this, state, more](Care::struct_Pass &pass) {
+            seen.append({int(state), pass.boolNewState, now()});
+            if (more)
+                more(pass);
+        });
+    }
+
+    // Frames the display sent since the last clear, of one id.
+    int sentCount(int id, int type = -1, int firstByte = -1) const
+    {
+        int n = 0;
+        for (const BoardFrame &f : board.sim.received()) {
+            if (f.id == id && (type < 0 || f.type == type) && (firstByte < 0 || (f.data.size() > 1 && quint8(f.data.at(1)) == firstByte)))
+                ++n;
+        }
+        return n;
+    }
+
+    // The data of the control frames (type 5) of one id the display sent since the last clear.
+    QVector<QByteArray> sentControl(int id) const
+    {
+        QVector<QByteArray> out;
+        for (const BoardFrame &f : board.sim.received()) {
+            if (f.type == 5 && f.id == id)
+                out << f.data;
+        }
+        return out;
+    }
+
+    // Every state the engine goes to, in order, into states.
+    QVector<int> states;
+    void recordStates(QObject *context)
+    {
+        states.clear();
+        QObject::connect(engine.data(), &Care::signalCareStateChanged, context, [this] {
+            if (states.isEmpty() || states.last() != int(engine->careStateGet()))
+                states << int(engine->careStateGet());
+        });
+    }
+
+    // Door, drip tray and grounds bin as the board reports them (1 open/removed, 2 closed/in).
+    void machine(int door, int tray, int bin)
+    {
+        board.send({BoardSimulator::doorStatus(0, door), BoardSimulator::digitalInput(6, tray), BoardSimulator::groundsBin(bin)});
+    }
+
+    // The engine in state, after the pass that entered it.
+    void enter(Care::enum_CareState state)
+    {
+        engine->careStateSet(state);
+        advance(500);
+    }
+
+    // initTestCase: the board connected, ready, its piston modelled.
+    bool startBoard()
+    {
+        if (!board.start())
+            return false;
+        // Every run-time measurement on the manual clock.
+        DateTime.runTimeSource = [] { return quint64(MachineTimer_c::nowMs()); };
+        board.connect();
+        DisplayLink_c::setRunTimeSourceForTesting([] { return quint64(MachineTimer_c::nowMs()); });
+        board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+        board.send(Board::readyMachine());
+        board.sim.setPistonModel(true);
+        board.sim.setPistonStepMs(10);
+        return true;
+    }
+
+    // init: the machine closed, without errors, the piston home; a new
+    // engine on a new double.
+    void newEngine()
+    {
+        ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+        machine(2, 2, 2);
+        board.send({BoardSimulator::machineError(5, 0), BoardSimulator::machineError(6, 0), BoardSimulator::pistonStatus(1)});
+        double_.reset(new AutoCleanDouble_c);
+        seen.clear();
+        engine.reset(new Care);
+        engine->autoClean = [this] { return static_cast<Unit *>(double_.data()); };
+        engine->init();
+        board.sim.clearReceived();
+    }
+
+    void dropEngine()
+    {
+        engine.reset();
+        double_.reset();
+    }
+};
+
+} // namespace care_fixture
