@@ -167,7 +167,7 @@ void SysMonitor_c::updateMessageCenterTankFill()
 {
     setActive(DRAVEL_EVENT_ID_TANK_NOT_FULL,
               ControlBoard.tankFillControlStateGet() == ControlBoard_c::TANK_FILL_CONTROL_STATE_TANK_NOT_FULL
-                  && ControlBoard.hvioConnectedStatusGet());
+                  && ControlBoard.connectedStatusGet() && ControlBoard.hvioConnectedStatusGet());
 }
 
 void SysMonitor_c::updateMessageCenterBeanHopperMismatch()
