@@ -23,7 +23,7 @@
 // CareCleaningRinse.cpp (the rinse states and the end of every procedure).
 
 #include "AutoCleanContract.h"
-#include "CareElapsedTimer.h"
+#include "MachineElapsedTimer.h"
 #include "Seam.h"
 
 #include <QList>
@@ -663,7 +663,7 @@ private:
     bool m_DripTrayCleanRequiredOverride = false;
     // Time in ms last spent in each state, indexed by state number.
     QList<qint32> m_StateTimingList;
-    CareElapsedTimer_c m_StateTimer;
+    MachineElapsedTimer_c m_StateTimer;
     qint64 m_elapsedCleanTime = 0;
     qint64 m_elapsedRinseTime = 0;
     qint64 m_totalCleanTime = DEFAULT_CLEAN_TIME;
@@ -682,7 +682,7 @@ private:
     bool m_ForceNewState = false;
     bool m_NewStateSet = false;
     bool m_RinseOnly = false;
-    CareElapsedTimer_c m_AutoCleanCmdTimerElapsed;
+    MachineElapsedTimer_c m_AutoCleanCmdTimerElapsed;
     bool m_RAVOPromptSkip = false;
     bool m_RAVOPromptContinue = false;
     bool m_OperatorInterventionRequired = false;

@@ -1,10 +1,7 @@
 // The rinse's timelines on the manual clock over the real link and the board
 // simulator: heating, the piston settle count, steps that fail or never end,
 // the stored totals, the final-rinse exit with and without the clean-in-place
-// unit, and the periodic finish-rinse requests. Built twice, so that each
-// program stays under a minute: RINSE_TIMELINE_PART 1 runs the rinse's own
-// steps (tst_carerinsetimeline), 2 its end and the requests around it
-// (tst_carerinseending).
+// unit, and the periodic finish-rinse requests.
 #include "CareEngineFixture.h"
 
 #include "PythonIni.h"
@@ -80,7 +77,6 @@ private slots:
 
     void cleanupTestCase() { board.stop(); }
 
-#if RINSE_TIMELINE_PART == 1
     // Hot tanks: 120 advances on its entry pass; cold ones hold the rinse 240 s.
     void heating_data()
     {
@@ -127,7 +123,7 @@ private slots:
         QFETCH(bool, moves);
         watch(Care::CARE_STATE_RINSE_PISTON_TO_HOME);
         engine->startRinse();
-        QVERIFY(runTo(Care::CARE_STATE_RINSE_CHECK_PISTON_STOP, 1000, 1));
+        QVERIFY(runTo(Care::CARE_STATE_RINSE_CHECK_PISTON_STOP, 1000, 10));
         qint64 start = now();
         if (moves) {
             advance(1000);
@@ -204,8 +200,6 @@ private slots:
         QTRY_VERIFY(!board.sim.pumpRunning());
     }
 
-#endif
-#if RINSE_TIMELINE_PART == 2
     // The stored totals: the rinse's always, the clean's after a clean only,
     // capped, and not written again when unchanged.
     void totals_data()
@@ -356,7 +350,6 @@ private slots:
         advance(10000);
         QCOMPARE(asked(), counts[3]);
     }
-#endif
 };
 
 DU_TEST_MAIN(TestCareRinseTimeline)
