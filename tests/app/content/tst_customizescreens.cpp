@@ -272,6 +272,16 @@ private slots:
             QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
             tap("tab_" + QString::number(i));
             QTRY_COMPARE(screen()->property("currentTab").toInt(), i);
+            // Each tab's own page: the content tabs show the note page until
+            // the stick's content service exists.
+            static const QMap<QString, QString> pages{
+                {"Home Screen", "uiCustomizeUI_MainUI"}, {"Size Selection\nScreen", "uiCustomizeUI_MainOptions"},
+                {"Ending\nSequence", "uiCustomizeUI_SecondaryUI"}, {"Screensaver", "uiCustomizeUI_ScreenSaver"},
+                {"Brew Video", "uiCustomizeUI_BrewVideo"}, {"Add", "uiCustomizeUI_ContentNote"},
+                {"Import", "uiCustomizeUI_ContentNote"}, {"Export", "uiCustomizeUI_ContentNote"},
+                {"Reset", "uiCustomizeUI_ContentNote"}};
+            QTRY_VERIFY(page());
+            QCOMPARE(page()->objectName(), pages.value(expected.at(i)));
             QVERIFY(!screen()->property("saveEnabled").toBool());
             QVERIFY(!screen()->property("rebootEnabled").toBool());
         }
@@ -314,6 +324,7 @@ private slots:
         openTab("uiCustomizeUI_MainUI");
         tap("bLayout");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_RECIPE_GRID_SCREEN"));
+        QCOMPARE(screen()->objectName(), QString("uiCustomizeUI_RecipeGrid"));
         QVERIFY2(texts().contains(layout), qPrintable(texts().join(" | ")));
         render("layout_" + language);
         QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());

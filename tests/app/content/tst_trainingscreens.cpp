@@ -92,6 +92,7 @@ class TestTrainingScreens : public QObject
         openSetupMenu();
         click("bTraining");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_TRAINING_MAIN_SCREEN"));
+        QCOMPARE(screen()->objectName(), QString("uiTraining_Main"));
         QTRY_VERIFY(viewer());
     }
     int tabOf(const QString &name)
