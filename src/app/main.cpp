@@ -535,13 +535,27 @@ void initAutoBrew()
     Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
 }
 
-// Step 22 (after auto-brew): the reminder settings, then the care engine
-// (its records open and its tick starts, idle, 500 ms). A lockout or an
-// interruption of the clean or the rinse keeps coffee off the menu; every
-// accepted beverage counts for the rinse, then for the clean.
+// Step 22 (after auto-brew): the reminders, then the care engine (its
+// records open and its tick starts, idle, 500 ms), then the reminders' first
+// evaluation, so that an overdue clean locks coffee out before their first
+// minute tick. A lockout or an interruption of the clean or the rinse keeps
+// coffee off the menu; every accepted beverage counts for the rinse, then
+// for the clean, and for the water filter; every piston cycle the board
+// reports counts towards maintenance. The link thread reads the beeper
+// settings for its beeper command.
 void initCare()
 {
     Reminders.init();
+    DisplayLink_c::peers().audioAlert = [] {
+        const Reminders_c::struct_AudioAlertSetting setting = Reminders.audioAlertForLink();
+        DisplayLink_c::struct_AudioAlert alert;
+        alert.onTimeMs = setting.onTimeMs;
+        alert.offTimeMs = setting.offTimeMs;
+        alert.pulses = setting.pulses;
+        return alert;
+    };
+    ControlBoard.services().logPistonEvent = [](quint32 cycles) { Reminders.logPistonEvent(cycles); };
+    BeverageManager.services().logDispenseEvent = [] { Reminders.logDispenseEvent(); };
     // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).
     const auto mode = [](int careMode) {
         return careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE : CareCleaning_c::CARE_CLEAN;
@@ -562,6 +576,7 @@ void initCare()
         }, Qt::AutoConnection);
     };
     Cleaning.init();
+    Reminders.initCheckForLockout();
 }
 
 // Step 22 (after the software versions: the product id and the kernel
@@ -688,6 +703,8 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(false); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
+    // Every technician login is a visit in the service log.
+    Password.setTechnicianAccessAction([] { Reminders.logTechAccess(); });
     Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
     // What the screens show of demo mode and auto-brew.
     Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return AutoBrew.enableGet(); });

@@ -5,9 +5,11 @@
 #include "ControlBoard.h"
 #include "DateTime.h"
 #include "Locale.h"
+#include "MachineTimer.h"
 #include "Settings.h"
 
 #include <QDateTime>
+#include <QMutexLocker>
 
 Q_LOGGING_CATEGORY(log_Reminders, "Reminders_c")
 
@@ -27,6 +29,23 @@ const QString Reminders_c::keyCleanAudioAlertEnabled = QStringLiteral("Clean/Aud
 const QString Reminders_c::keyCleanAudioAlertOnTime = QStringLiteral("Clean/AudioAlertOnTime");
 const QString Reminders_c::keyCleanAudioAlertOffTime = QStringLiteral("Clean/AudioAlertOffTime");
 const QString Reminders_c::keyCleanAudioAlertPulses = QStringLiteral("Clean/AudioAlertPulses");
+const QString Reminders_c::keyPMCyclesEnabled = QStringLiteral("PM/CyclesEnabledRev2");
+const QString Reminders_c::keyPMDaysEnabled = QStringLiteral("PM/DaysEnabledRev2");
+const QString Reminders_c::keyPMBrewCycles = QStringLiteral("PM/BrewCyclesRev2");
+const QString Reminders_c::keyPMNumDays = QStringLiteral("PM/NumDaysRev2");
+const QString Reminders_c::keyFilterCupsEnabled = QStringLiteral("Filter/CupsEnabled");
+const QString Reminders_c::keyFilterDaysEnabled = QStringLiteral("Filter/DaysEnabled");
+const QString Reminders_c::keyFilterBrewCups = QStringLiteral("Filter/BrewCups");
+const QString Reminders_c::keyFilterNumDays = QStringLiteral("Filter/NumDays");
+const QString Reminders_c::keyPMCyclesEnabled_OBSOLETE = QStringLiteral("PM/CyclesEnabled");
+const QString Reminders_c::keyPMDaysEnabled_OBSOLETE = QStringLiteral("PM/DaysEnabled");
+const QString Reminders_c::keyPMBrewCycles_OBSOLETE = QStringLiteral("PM/BrewCycles");
+const QString Reminders_c::keyPMNumDays_OBSOLETE = QStringLiteral("PM/NumDays");
+const QString Reminders_c::keyLogPMEvent = QStringLiteral("log/PMEvent");
+const QString Reminders_c::keyLogFilterEvent = QStringLiteral("log/FilterEvent");
+const QString Reminders_c::keyLogTechAccessEvent = QStringLiteral("log/TechAccessEvent");
+const QString Reminders_c::keyAccumulatorPMCycles = QStringLiteral("accumulator/PMCycles");
+const QString Reminders_c::keyAccumulatorFilterDrinks = QStringLiteral("accumulator/FilterDrinks");
 
 Reminders_c::Reminders_c(QObject *parent)
     : QObject(parent)
@@ -37,19 +56,99 @@ Reminders_c::Reminders_c(QObject *parent)
 
 void Reminders_c::init()
 {
-    if (!m_reminders) {
-        m_reminders = new Settings_c(true, AppPaths.customizeSettingsIniWorkingGet(false),
-                                     AppPaths.customizeSettingsIniDefault(), this);
-        m_reminders->loadSettings(m_remindersFileName);
+    if (m_reminders) {
+        qCWarning(log_Reminders) << "Reminders_c::init called twice; ignored";
+        return;
     }
-    m_RinseReminderCount = quint16(stored(keyRinseReminderCount, 200).toUInt());
-    m_CleanAutoStartEnabled = stored(keyCleanAutoStartEnabled, false).toBool();
-    m_CleanAudioAlertEnabled = stored(keyCleanAudioAlertEnabled, true).toBool();
-    m_AudioAlertOnTime = quint16(stored(keyCleanAudioAlertOnTime, 1000).toUInt());
-    m_AudioAlertOffTime = quint16(stored(keyCleanAudioAlertOffTime, 1000).toUInt());
-    m_AudioAlertPulses = quint8(qMin(255u, stored(keyCleanAudioAlertPulses, 255).toUInt()));
+    m_reminders = new Settings_c(true, AppPaths.customizeSettingsIniWorkingGet(false), AppPaths.customizeSettingsIniDefault(),
+                                 this);
+    m_reminders->loadSettings(m_remindersFileName);
+
+    // The weekday's key of older versions.
+    if (m_reminders->exists(keyCleanFullDayOfWeekIndex_OBSOLETE)) {
+        m_reminders->setValue(keyCleanDayOfWeekIndex, m_reminders->getValue(keyCleanFullDayOfWeekIndex_OBSOLETE));
+        m_reminders->removeKeyRecursive(keyCleanFullDayOfWeekIndex_OBSOLETE);
+        m_reminders->saveModified(false);
+    } else if (!m_reminders->exists(keyCleanDayOfWeekIndex)) {
+        m_reminders->setValue(keyCleanDayOfWeekIndex, 0);
+        m_reminders->saveModified(false);
+    }
+    if (!m_reminders->exists(keyRinseReminderCount)) {
+        m_reminders->setValue(keyRinseReminderCount, RINSE_REMINDER_COUNT_DEFAULT);
+        m_reminders->saveModified(false);
+    }
+
+    mptr_ReminderTimer = new MachineTimer_c(this);
+    connect(mptr_ReminderTimer, &MachineTimer_c::timeout, this, &Reminders_c::slotReminderUpdate);
+    mptr_ReminderTimer->start(REMINDER_TICK_MS);
+
+    m_RinseReminderCount = quint16(stored(keyRinseReminderCount, 0).toUInt());
+    const QList<QPair<const QString *, QVariant>> filled{{&keyCleanAutoStartEnabled, false},
+                                                        {&keyCleanAudioAlertEnabled, true},
+                                                        {&keyCleanAudioAlertOnTime, 1000},
+                                                        {&keyCleanAudioAlertOffTime, 1000},
+                                                        {&keyCleanAudioAlertPulses, 255}};
+    for (const auto &key : filled) {
+        if (!m_reminders->exists(*key.first)) {
+            m_reminders->setValue(*key.first, key.second);
+            m_reminders->saveModified(false);
+        }
+    }
+    cacheSettings(false);
+
+    // The connectivity link application connects its save request and its
+    // grouped save (sig_Reminders_Save, sig_GroupSettingSaveSet) to
+    // slot_Save and slot_GroupSettingSaveSet when it is built.
+
+    openServiceLog();
+    migrateMaintenanceKeys();
+    loadPMandFilterData();
+    checkDailyAlerts();
+    checkDrinkCycleAlerts();
+    connect(this, &Reminders_c::sig_PMDataChanged, this, &Reminders_c::checkDailyAlerts);
+    connect(this, &Reminders_c::sig_PMDataChanged, this, &Reminders_c::checkDrinkCycleAlerts);
+    connect(this, &Reminders_c::sig_FilterDataChanged, this, &Reminders_c::checkDailyAlerts);
+    connect(this, &Reminders_c::sig_FilterDataChanged, this, &Reminders_c::checkDrinkCycleAlerts);
+    connect(&DateTime, &DateTime_c::sig_HourlyChime, this, &Reminders_c::checkDailyAlerts);
     emit signalRemindersChanged();
 }
+
+void Reminders_c::initCheckForLockout()
+{
+    slotReminderUpdate();
+}
+
+// The cached settings from the store; absent keys read as their defaults, or
+// (absentAsZero, after a discard) as false and 0.
+void Reminders_c::cacheSettings(bool absentAsZero)
+{
+    const auto value = [this, absentAsZero](const QString &key, const QVariant &absent) {
+        return stored(key, absentAsZero ? QVariant(0) : absent);
+    };
+    m_RinseReminderCount = quint16(value(keyRinseReminderCount, absentAsZero ? 0 : RINSE_REMINDER_COUNT_DEFAULT).toUInt());
+    m_CleanAutoStartEnabled = value(keyCleanAutoStartEnabled, false).toBool();
+    m_CleanAudioAlertEnabled = value(keyCleanAudioAlertEnabled, true).toBool();
+    audioAlertCache(quint16(value(keyCleanAudioAlertOnTime, 1000).toUInt()), quint16(value(keyCleanAudioAlertOffTime, 1000).toUInt()),
+                    quint8(qMin(255u, value(keyCleanAudioAlertPulses, 255).toUInt())));
+}
+
+void Reminders_c::audioAlertCache(quint16 onTime, quint16 offTime, quint8 pulses)
+{
+    QMutexLocker lock(&m_audioAlertMutex);
+    m_AudioAlertOnTime = onTime;
+    m_AudioAlertOffTime = offTime;
+    m_AudioAlertPulses = pulses;
+}
+
+Reminders_c::struct_AudioAlertSetting Reminders_c::audioAlertForLink() const
+{
+    QMutexLocker lock(&m_audioAlertMutex);
+    return {m_AudioAlertOnTime, m_AudioAlertOffTime, m_AudioAlertPulses};
+}
+
+quint16 Reminders_c::cleanAudioAlertSettingOnTimeGet() const { return audioAlertForLink().onTimeMs; }
+quint16 Reminders_c::cleanAudioAlertSettingOffTimeGet() const { return audioAlertForLink().offTimeMs; }
+quint8 Reminders_c::cleanAudioAlertSettingPulsesGet() const { return audioAlertForLink().pulses; }
 
 QVariant Reminders_c::stored(const QString &key, const QVariant &absent) const
 {
@@ -62,7 +161,7 @@ bool Reminders_c::rinseEnabledGet() const { return stored(keyRinseEnabled, true)
 bool Reminders_c::cleanEnabledGet() const { return stored(keyCleanEnabled, true).toBool(); }
 bool Reminders_c::rinseLockoutEnabledGet() const { return stored(keyRinseLockoutEnabled, false).toBool(); }
 bool Reminders_c::cleanLockoutEnabledGet() const { return stored(keyCleanLockoutEnabled, false).toBool(); }
-quint8 Reminders_c::cleanDayOfWeekIndexGet() const { return quint8(stored(keyCleanDayOfWeekIndex, 0).toUInt()); }
+int Reminders_c::cleanDayOfWeekIndexGet() const { return stored(keyCleanDayOfWeekIndex, 0).toInt(); }
 quint8 Reminders_c::rinse24HourGet() const { return quint8(stored(keyRinseHour, 0).toUInt()); }
 quint8 Reminders_c::clean24HourGet() const { return quint8(stored(keyCleanHour, 0).toUInt()); }
 
@@ -99,4 +198,128 @@ bool Reminders_c::cleanAudioAlertEnabledGet() const
     if (cleanAutoStartEnabledGet())
         return true;
     return ControlBoard.audioAlertInstalledGet() && m_CleanAudioAlertEnabled;
+}
+
+// ---- setters: the scratch copy
+
+void Reminders_c::writeFlag(const QString &key, bool value)
+{
+    m_reminders->setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Reminders_c::rinseEnabledSet(bool enabled)
+{
+    if (!m_reminders)
+        return;
+    if (!enabled)
+        Cleaning.lockoutActiveSet(CareCleaning_c::CARE_RINSE, false, false);
+    writeFlag(keyRinseEnabled, enabled);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::cleanEnabledSet(bool enabled)
+{
+    if (!m_reminders)
+        return;
+    if (!enabled)
+        Cleaning.lockoutActiveSet(CareCleaning_c::CARE_CLEAN, false, false);
+    writeFlag(keyCleanEnabled, enabled);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::rinseLockoutEnabledSet(bool enabled)
+{
+    if (!m_reminders)
+        return;
+    writeFlag(keyRinseLockoutEnabled, enabled);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::cleanLockoutEnabledSet(bool enabled)
+{
+    if (!m_reminders)
+        return;
+    writeFlag(keyCleanLockoutEnabled, enabled);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::rinseReminderCountSet(quint16 count)
+{
+    if (!m_reminders || count == m_RinseReminderCount)
+        return;
+    qCDebug(log_Reminders) << "rinseReminderCountSet" << " count:" << count;
+    m_RinseReminderCount = count;
+    m_reminders->setValue(keyRinseReminderCount, count);
+    emit signalRemindersChanged();
+}
+
+// With the 12-hour format 12 AM is 0 and the PM hours below 12 get 12 added.
+quint8 Reminders_c::hour24From(ushort hour, bool am)
+{
+    uint h = hour;
+    if (Locale.timeFormat() != Locale_c::TwentyFourHour) {
+        if (am && h == 12)
+            h = 0;
+        else if (!am && h < 12)
+            h += 12;
+    }
+    return quint8(qMin(h, 255u));
+}
+
+void Reminders_c::rinseHourSet(ushort hour, bool am) { rinse24HourSet(hour24From(hour, am)); }
+void Reminders_c::cleanHourSet(ushort hour, bool am) { clean24HourSet(hour24From(hour, am)); }
+
+// An hour past 23 would leave the next-due dates without a time.
+void Reminders_c::hourWrite(const QString &key, quint8 hour24)
+{
+    if (!m_reminders)
+        return;
+    if (hour24 > 23) {
+        qCWarning(log_Reminders) << "Reminders_c:" << key << "- no such hour:" << hour24 << "- ignored";
+        return;
+    }
+    m_reminders->setValue(key, hour24);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::rinse24HourSet(quint8 hour24) { hourWrite(keyRinseHour, hour24); }
+void Reminders_c::clean24HourSet(quint8 hour24) { hourWrite(keyCleanHour, hour24); }
+
+void Reminders_c::cleanDayOfWeekIndexSet(int index)
+{
+    if (!m_reminders)
+        return;
+    m_reminders->setValue(keyCleanDayOfWeekIndex, index);
+    emit signalRemindersChanged();
+}
+
+void Reminders_c::cleanAutoStartEnabledSet(bool autoStart)
+{
+    if (!m_reminders || autoStart == m_CleanAutoStartEnabled)
+        return;
+    m_CleanAutoStartEnabled = autoStart;
+    m_reminders->setValue(keyCleanAutoStartEnabled, autoStart);
+    emit sig_CleanAutoStartEnabledChanged();
+    // The effective audio alert follows the auto-start.
+    emit sig_CleanAudioAlertEnabledChanged();
+}
+
+void Reminders_c::cleanAudioAlertEnabledSet(bool audioAlert)
+{
+    if (!m_reminders || audioAlert == m_CleanAudioAlertEnabled)
+        return;
+    m_CleanAudioAlertEnabled = audioAlert;
+    m_reminders->setValue(keyCleanAudioAlertEnabled, audioAlert);
+    emit sig_CleanAudioAlertEnabledChanged();
+}
+
+void Reminders_c::cleanAudioAlertSettingSet(quint16 onTime, quint16 offTime, quint8 pulses)
+{
+    audioAlertCache(onTime, offTime, pulses);
+    if (!m_reminders)
+        return;
+    m_reminders->setValue(keyCleanAudioAlertOnTime, onTime);
+    m_reminders->setValue(keyCleanAudioAlertOffTime, offTime);
+    m_reminders->setValue(keyCleanAudioAlertPulses, pulses);
+    m_reminders->saveModified(false);
 }
