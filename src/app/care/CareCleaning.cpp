@@ -14,9 +14,13 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
 {
     m_stateCode[CARE_STATE_IDLE] = [this](struct_Pass &pass) { stateIdle(pass); };
     installRinseStates();
+    buildDisperseLookup();
 }
 
-CareCleaning_c::~CareCleaning_c() = default;
+CareCleaning_c::~CareCleaning_c()
+{
+    unregisterConsoleEngine();
+}
 
 void CareCleaning_c::init()
 {
@@ -50,6 +54,7 @@ void CareCleaning_c::init()
     connect(&ControlBoard, &ControlBoard_c::signalBrewErrorStatusChanged, this, &CareCleaning_c::slot_BrewErrorStatusChanged);
     connect(&ControlBoard, &ControlBoard_c::signalPistonStatusChanged, this, &CareCleaning_c::slot_PistonStatusChanged);
 
+    connect(this, &CareCleaning_c::signalCareStateChanged, this, &CareCleaning_c::slot_CheckDisperseAlert);
     connect(this, &CareCleaning_c::signalCareStateChanged, this, &CareCleaning_c::slot_CheckIdle);
 
     // The clean-in-place links.
@@ -58,6 +63,7 @@ void CareCleaning_c::init()
     connect(m_AutoCleanFinishRinseCmdRequestTmr, &MachineTimer_c::timeout, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
     if (AutoCleanContract_c *u = unit())
         connect(u, &AutoCleanContract_c::sig_FinishRinseRequest, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
+    connect(this, &CareCleaning_c::sig_CleaningDispenseAlert, this, &CareCleaning_c::slot_CleaningDispenseAlert);
     connect(&ControlBoard, &ControlBoard_c::sig_IOBoardsReadyToControlChanged, this,
             &CareCleaning_c::slot_IOBoardsReadyToControlChanged);
 
@@ -71,6 +77,8 @@ void CareCleaning_c::init()
     m_prevCareState = CARE_STATE_IDLE;
 
     restoreCareFlags();
+
+    registerConsoleCommand();
 }
 
 AutoCleanContract_c *CareCleaning_c::unit() const

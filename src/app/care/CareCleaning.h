@@ -20,7 +20,8 @@
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
 // command and confirm pair), CareCleaningRecords.cpp (the care records),
-// CareCleaningRinse.cpp (the rinse states and the end of every procedure).
+// CareCleaningRinse.cpp (the rinse states and the end of every procedure),
+// CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
 
 #include "AutoCleanContract.h"
 #include "MachineElapsedTimer.h"
@@ -350,6 +351,40 @@ public:
     // nullptr: no unit (not detected, idle, starts refused).
     Seam_c<AutoCleanContract_c *()> autoClean{"Cleaning.autoClean <- clean-in-place"};
 
+    // What the clean auto-start uses of the system supervision (energy
+    // saver, scheduler, system monitor). Each empty member is absent.
+    struct struct_Services {
+        // Energy saving is active and not paused (absent: false).
+        Seam_c<bool()> energySaverActive{"Cleaning.energySaverActive <- system supervision"};
+        // Leaves energy saving; with true it also restores the normal tank
+        // temperature mode and the saved backlight (absent: nothing).
+        Seam_c<void(bool restore)> energySaverDeActivate{"Cleaning.energySaverDeActivate <- system supervision"};
+        // The scheduler has turned the machine off (absent: false).
+        Seam_c<bool()> schedulerMachineTurnedOff{"Cleaning.schedulerMachineTurnedOff <- system supervision"};
+        // Leaves the scheduled-off state (absent: nothing).
+        Seam_c<void()> schedulerTurnMachineOn{"Cleaning.schedulerTurnMachineOn <- system supervision"};
+        // The I/O board communicates (absent: neither the no-communication
+        // nor the loss-of-communication event is active).
+        Seam_c<bool()> isIOCommunicating{"Cleaning.isIOCommunicating <- system supervision"};
+    };
+    struct_Services &services() { return m_services; }
+
+    // ---- clean auto-start and the dispense alert (CareCleaningAutoStart.cpp)
+    // A due clean brings up the care screen: with the clean-in-place unit
+    // detected and the auto-start setting on, after canAutoStart (skipped
+    // with force), only in idle. False clears the flag whatever the setting.
+    void autoStartTriggeredSet(bool autoStartTriggered, bool force);
+    // The safety checks in their order; the first that fails is logged.
+    bool canAutoStart() const;
+    bool onSupportedScreen() const;
+    bool ioCommunicating() const;
+    Q_INVOKABLE void jumpToAutoStartNextStep();
+    Q_INVOKABLE void clearAutoStartCleaning();
+    Q_INVOKABLE void cancelAutoStart();
+    quint16 autoStartCancelledAttemptsGet() const { return m_AutoStartCancelledAttempts; }
+    // Whether a state dispenses at the outlet (the dispense alert).
+    bool dispenseAlertState(int state) const { return m_StateInfoMapDisperseLookup.value(state, false); }
+
     // ---- QML interface (CareCleaning.cpp)
     int cleaningDispenseAlertGet() const { return m_cleaningDispenseAlert ? 1 : 0; }
     int currentCleanCountGet() const { return int(currentCountGet(CARE_CLEAN)); }
@@ -556,6 +591,8 @@ public slots:
     void slot_BrewErrorStatusChanged();
     void slot_IOBoardsReadyToControlChanged();
     void slot_AutoCleanFinishRinseRequest();
+    void slot_CheckDisperseAlert();
+    void slot_CleaningDispenseAlert();
 
 signals:
     void signalCareStateChanged();
@@ -694,6 +731,10 @@ private:
     bool m_cleaningDispenseAlert = false;
     bool m_JumpToAutoStartPending = false;
     QMap<int, bool> m_StateInfoMapDisperseLookup;
+    void buildDisperseLookup();
+    void registerConsoleCommand();
+    void unregisterConsoleEngine();
+    struct_Services m_services;
 
     // The four timers of the state machine (owned; made by init).
     MachineTimer_c *mptr_timer = nullptr;
