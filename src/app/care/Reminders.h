@@ -29,8 +29,6 @@
 //
 // Until init() opens the store every getter answers its default.
 
-#include "Seam.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QLoggingCategory>
@@ -145,11 +143,6 @@ public:
     void initCheckForLockout();
     Settings_c *store() const { return m_reminders; }
     QString serviceLogFilePath() const;
-
-    // The start of a clean that is due (the care engine starts it from idle
-    // after its own checks). main fills it with the engine's
-    // autoStartTriggeredSet(true, false).
-    Seam_c<void()> autoStartTrigger{"Reminders.autoStartTrigger <- care engine"};
 
     // ---- reminder settings: getters
     bool rinseEnabledGet() const;

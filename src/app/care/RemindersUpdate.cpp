@@ -93,8 +93,7 @@ void Reminders_c::triggerAutoStartCleaning()
         return;
     qCDebug(log_Reminders) << "triggerAutoStartCleaning"
                            << "Auto Start Triggered";
-    if (autoStartTrigger)
-        autoStartTrigger();
+    Cleaning.autoStartTriggeredSet(true, false);
 }
 
 QDateTime Reminders_c::weeklyDue(const QDateTime &last, int extraDays) const

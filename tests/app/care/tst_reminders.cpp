@@ -333,6 +333,42 @@ private slots:
         QCOMPARE(careLogRows(DRAVEL_EVENT_ID_CLEANING_LOCKOUT), due ? 1 : 0);
     }
 
+    // A due clean starts by itself only with the clean-in-place unit
+    // detected and the setting on: each tick while it is due asks the engine
+    // (which checks the machine and the screen itself).
+    void autoStart_data()
+    {
+        QTest::addColumn<bool>("detected");
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("unit and setting") << true << true << 2;
+        QTest::newRow("setting off") << true << false << 0;
+        QTest::newRow("no unit") << false << true << 0;
+    }
+    void autoStart()
+    {
+        QFETCH(bool, detected);
+        QFETCH(bool, setting);
+        QFETCH(int, asked);
+        baseSettings();
+        if (detected)
+            Cleaning.autoClean = [this]() -> AutoCleanContract_c * { return &unit; };
+        Reminders.cleanAutoStartEnabledSet(setting);
+        Reminders.save();
+        QCOMPARE(Reminders.cleanAutoStartEnabledGet(), detected && setting);
+        cleanDueAt6(11, 1);
+        g_messages.clear();
+        tick(day(11, 5, 0));
+        QCOMPARE(linesWith("Auto Start Triggered"), 0);
+        tick(day(11, 6, 0));
+        tick(day(11, 9, 0));
+        QCOMPARE(linesWith("Auto Start Triggered"), asked);
+        // The engine was asked: it started or said why not.
+        QCOMPARE(Cleaning.autoStartTriggeredGet() || linesWith("canAutoStart") > 0, asked > 0);
+        Reminders.cleanAutoStartEnabledSet(false);
+        Reminders.save();
+    }
+
     // A clean within the two hours before the due time counts for it.
     void earlyClean_data()
     {
