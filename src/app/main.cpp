@@ -546,14 +546,7 @@ void initAutoBrew()
 void initCare()
 {
     Reminders.init();
-    DisplayLink_c::peers().audioAlert = [] {
-        const Reminders_c::struct_AudioAlertSetting setting = Reminders.audioAlertForLink();
-        DisplayLink_c::struct_AudioAlert alert;
-        alert.onTimeMs = setting.onTimeMs;
-        alert.offTimeMs = setting.offTimeMs;
-        alert.pulses = setting.pulses;
-        return alert;
-    };
+    DisplayLink_c::peers().audioAlert = [] { return Reminders.audioAlertForLink(); };
     ControlBoard.services().logPistonEvent = [](quint32 cycles) { Reminders.logPistonEvent(cycles); };
     BeverageManager.services().logDispenseEvent = [] { Reminders.logDispenseEvent(); };
     // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).

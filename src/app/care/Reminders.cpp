@@ -140,10 +140,14 @@ void Reminders_c::audioAlertCache(quint16 onTime, quint16 offTime, quint8 pulses
     m_AudioAlertPulses = pulses;
 }
 
-Reminders_c::struct_AudioAlertSetting Reminders_c::audioAlertForLink() const
+DisplayLink_c::struct_AudioAlert Reminders_c::audioAlertForLink() const
 {
     QMutexLocker lock(&m_audioAlertMutex);
-    return {m_AudioAlertOnTime, m_AudioAlertOffTime, m_AudioAlertPulses};
+    DisplayLink_c::struct_AudioAlert alert;
+    alert.onTimeMs = m_AudioAlertOnTime;
+    alert.offTimeMs = m_AudioAlertOffTime;
+    alert.pulses = m_AudioAlertPulses;
+    return alert;
 }
 
 quint16 Reminders_c::cleanAudioAlertSettingOnTimeGet() const { return audioAlertForLink().onTimeMs; }

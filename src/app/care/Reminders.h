@@ -29,6 +29,8 @@
 //
 // Until init() opens the store every getter answers its default.
 
+#include "DisplayLink.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QLoggingCategory>
@@ -173,12 +175,7 @@ public:
     quint8 cleanAudioAlertSettingPulsesGet() const;
     // The beeper's on time, off time and pulses as one consistent reading;
     // safe from any thread (the I/O link's beeper command reads it).
-    struct struct_AudioAlertSetting {
-        quint16 onTimeMs;
-        quint16 offTimeMs;
-        quint8 pulses;
-    };
-    struct_AudioAlertSetting audioAlertForLink() const;
+    DisplayLink_c::struct_AudioAlert audioAlertForLink() const;
 
     // ---- reminder settings: setters (the scratch copy; save() commits)
     void rinseEnabledSet(bool enabled);

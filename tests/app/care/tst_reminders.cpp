@@ -735,7 +735,7 @@ private slots:
         QCOMPARE(s.value("Clean/AudioAlertOnTime"), QString("500"));
         QCOMPARE(s.value("Clean/AudioAlertOffTime"), QString("250"));
         QCOMPARE(s.value("Clean/AudioAlertPulses"), QString("3"));
-        const Reminders_c::struct_AudioAlertSetting a = Reminders.audioAlertForLink();
+        const DisplayLink_c::struct_AudioAlert a = Reminders.audioAlertForLink();
         QCOMPARE(a.onTimeMs, quint16(500));
         QCOMPARE(a.offTimeMs, quint16(250));
         QCOMPARE(a.pulses, quint8(3));
