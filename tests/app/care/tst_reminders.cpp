@@ -862,7 +862,7 @@ private slots:
         DemoMode.activeSet(false);
         QCOMPARE(Reminders.filterDrinksCountGet(), drinks + 1);
         QCOMPARE(Reminders.pmCycleCountGet(), cycles + (demo ? 1 : 0));
-        QCOMPARE(service().value("accumulator/PMCycles"), QString::number(cycles + (demo ? 1 : 0)));
+        QCOMPARE(service().value("accumulator/PMCycles", "0"), QString::number(cycles + (demo ? 1 : 0)));
     }
 
     // One technician entry a day, newest first, 25 kept.
