@@ -206,46 +206,28 @@ bool Reminders_c::cleanAudioAlertEnabledGet() const
 
 // ---- setters: the scratch copy
 
-void Reminders_c::writeFlag(const QString &key, bool value)
+// Off: the mode's lockout is lifted at once.
+void Reminders_c::enabledWrite(int mode, const QString &key, bool enabled)
 {
+    if (!m_reminders)
+        return;
+    if (!enabled)
+        Cleaning.lockoutActiveSet(CareCleaning_c::enum_CareMode(mode), false, false);
+    flagWrite(key, enabled);
+}
+
+void Reminders_c::flagWrite(const QString &key, bool value)
+{
+    if (!m_reminders)
+        return;
     m_reminders->setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-void Reminders_c::rinseEnabledSet(bool enabled)
-{
-    if (!m_reminders)
-        return;
-    if (!enabled)
-        Cleaning.lockoutActiveSet(CareCleaning_c::CARE_RINSE, false, false);
-    writeFlag(keyRinseEnabled, enabled);
     emit signalRemindersChanged();
 }
 
-void Reminders_c::cleanEnabledSet(bool enabled)
-{
-    if (!m_reminders)
-        return;
-    if (!enabled)
-        Cleaning.lockoutActiveSet(CareCleaning_c::CARE_CLEAN, false, false);
-    writeFlag(keyCleanEnabled, enabled);
-    emit signalRemindersChanged();
-}
-
-void Reminders_c::rinseLockoutEnabledSet(bool enabled)
-{
-    if (!m_reminders)
-        return;
-    writeFlag(keyRinseLockoutEnabled, enabled);
-    emit signalRemindersChanged();
-}
-
-void Reminders_c::cleanLockoutEnabledSet(bool enabled)
-{
-    if (!m_reminders)
-        return;
-    writeFlag(keyCleanLockoutEnabled, enabled);
-    emit signalRemindersChanged();
-}
+void Reminders_c::rinseEnabledSet(bool enabled) { enabledWrite(CareCleaning_c::CARE_RINSE, keyRinseEnabled, enabled); }
+void Reminders_c::cleanEnabledSet(bool enabled) { enabledWrite(CareCleaning_c::CARE_CLEAN, keyCleanEnabled, enabled); }
+void Reminders_c::rinseLockoutEnabledSet(bool enabled) { flagWrite(keyRinseLockoutEnabled, enabled); }
+void Reminders_c::cleanLockoutEnabledSet(bool enabled) { flagWrite(keyCleanLockoutEnabled, enabled); }
 
 void Reminders_c::rinseReminderCountSet(quint16 count)
 {

@@ -269,7 +269,9 @@ private:
     static ushort clockHour(quint8 hour24);
     static quint8 hour24From(ushort hour, bool am);
     void hourWrite(const QString &key, quint8 hour24);
-    void writeFlag(const QString &key, bool value);
+    // The four switches, written as "true" / "false".
+    void flagWrite(const QString &key, bool value);
+    void enabledWrite(int mode, const QString &key, bool enabled);
     void cacheSettings(bool absentAsZero);
     void audioAlertCache(quint16 onTime, quint16 offTime, quint8 pulses);
 
@@ -305,6 +307,9 @@ private:
     void alertStep(bool nothingLeft, bool &pastDue, void (Reminders_c::*statusChanged)(), bool enabled,
                    const QString &event);
     void serviceWrite(const QString &key, const QVariant &value);
+    // A maintenance or filter setting: member and scratch copy, then its signal.
+    template <typename T>
+    void settingSet(T &member, T value, const QString &key, void (Reminders_c::*changed)());
 
     Settings_c *m_reminders = nullptr;
     const QString m_remindersFileName = QStringLiteral("Reminders");

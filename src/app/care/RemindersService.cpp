@@ -107,81 +107,44 @@ void Reminders_c::loadPMandFilterData()
 
 // ---- settings
 
-namespace {
-
 template <typename T>
-bool assign(T &member, T value)
+void Reminders_c::settingSet(T &member, T value, const QString &key, void (Reminders_c::*changed)())
 {
-    if (member == value)
-        return false;
+    if (!m_reminders || member == value)
+        return;
     member = value;
-    return true;
+    m_reminders->setValue(key, value);
+    emit(this->*changed)();
 }
-
-} // namespace
 
 void Reminders_c::pmCyclesEnabledSet(bool enabled)
 {
-    if (!m_reminders || !assign(m_PMCyclesEnabled, enabled))
-        return;
-    m_reminders->setValue(keyPMCyclesEnabled, enabled);
-    emit sig_PMDataChanged();
+    settingSet(m_PMCyclesEnabled, enabled, keyPMCyclesEnabled, &Reminders_c::sig_PMDataChanged);
 }
-
 void Reminders_c::pmDaysEnabledSet(bool enabled)
 {
-    if (!m_reminders || !assign(m_PMDaysEnabled, enabled))
-        return;
-    m_reminders->setValue(keyPMDaysEnabled, enabled);
-    emit sig_PMDataChanged();
+    settingSet(m_PMDaysEnabled, enabled, keyPMDaysEnabled, &Reminders_c::sig_PMDataChanged);
 }
-
 void Reminders_c::pmCyclesTargetSet(quint16 cycles)
 {
-    if (!m_reminders || !assign(m_PMCyclesTarget, cycles))
-        return;
-    m_reminders->setValue(keyPMBrewCycles, cycles);
-    emit sig_PMDataChanged();
+    settingSet(m_PMCyclesTarget, cycles, keyPMBrewCycles, &Reminders_c::sig_PMDataChanged);
 }
-
-void Reminders_c::pmDaysTargetSet(quint16 days)
-{
-    if (!m_reminders || !assign(m_PMDaysTarget, days))
-        return;
-    m_reminders->setValue(keyPMNumDays, days);
-    emit sig_PMDataChanged();
-}
-
+void Reminders_c::pmDaysTargetSet(quint16 days) { settingSet(m_PMDaysTarget, days, keyPMNumDays, &Reminders_c::sig_PMDataChanged); }
 void Reminders_c::filterCupsEnabledSet(bool enabled)
 {
-    if (!m_reminders || !assign(m_FilterCupsEnabled, enabled))
-        return;
-    m_reminders->setValue(keyFilterCupsEnabled, enabled);
-    emit sig_FilterDataChanged();
+    settingSet(m_FilterCupsEnabled, enabled, keyFilterCupsEnabled, &Reminders_c::sig_FilterDataChanged);
 }
-
 void Reminders_c::filterDaysEnabledSet(bool enabled)
 {
-    if (!m_reminders || !assign(m_FilterDaysEnabled, enabled))
-        return;
-    m_reminders->setValue(keyFilterDaysEnabled, enabled);
-    emit sig_FilterDataChanged();
+    settingSet(m_FilterDaysEnabled, enabled, keyFilterDaysEnabled, &Reminders_c::sig_FilterDataChanged);
 }
-
 void Reminders_c::filterCupsTargetSet(quint32 cycles)
 {
-    if (!m_reminders || !assign(m_FilterCupsTarget, cycles))
-        return;
-    m_reminders->setValue(keyFilterBrewCups, cycles);
-    emit sig_FilterDataChanged();
+    settingSet(m_FilterCupsTarget, cycles, keyFilterBrewCups, &Reminders_c::sig_FilterDataChanged);
 }
-
 void Reminders_c::filterDaysTargetSet(quint16 days)
 {
-    if (!m_reminders || !assign(m_FilterDaysTarget, days))
-        return;
-    m_reminders->setValue(keyFilterNumDays, days);
-    emit sig_FilterDataChanged();
+    settingSet(m_FilterDaysTarget, days, keyFilterNumDays, &Reminders_c::sig_FilterDataChanged);
 }
 
 // ---- what is left

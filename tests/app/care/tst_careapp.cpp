@@ -7,6 +7,7 @@
 // reset and care-log delete (through the console's password command) change
 // the files; a root whose records hold a clean lockout offers no coffee.
 #include "AppBesideBoard.h"
+#include "NoCoffeeOffered.h"
 #include "PythonIni.h"
 
 #include <QElapsedTimer>
@@ -147,17 +148,9 @@ private slots:
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
         QVERIFY(du.waitFor("slot_HVIOStatusDelay - Connected"));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
-        // The grid shows the coffee unavailable, and a touch on it opens nothing.
-        QTest::qWait(1000);
-        const int mark = du.messages().size();
-        QVERIFY(du.consoleBytes("view texts"));
-        QVERIFY(du.waitFor("view texts:", 5000, mark));
-        const QByteArray texts = du.messages().mid(du.messages().indexOf("view texts:", mark)).split('\n').first();
-        QVERIFY2(texts.contains("Unavailable"), texts.constData());
-        QVERIFY(du.console("view tap recipeItem_0"));
-        QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
-        QTest::qWait(1500);
-        QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
+        verifyNoCoffeeOffered(du);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, QString> ini = PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini");
         QCOMPARE(ini.value("Clean/LockoutActive") + "\n", QString(flags).section('\n', 0, 0).section('=', 1) + "\n");
         QCOMPARE(ini.value("Clean/InterruptedActive"), QString(flags).section('\n', 1, 1).section('=', 1));

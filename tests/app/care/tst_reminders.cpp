@@ -13,7 +13,7 @@
 //   future dates, the hourly chime, demo mode, the technician log.
 // Files are read back with Python's INI parser, the care log with sqlite3.
 #include "AppPaths.h"
-#include "AutoCleanContract.h"
+#include "AutoCleanDouble.h"
 #include "CareCleaning.h"
 #include "CareLog.h"
 #include "DateTime.h"
@@ -39,36 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-// A detected clean-in-place unit, idle, that refuses every start.
-class DetectedUnit : public AutoCleanContract_c
-{
-public:
-    bool isDetectedGet() const override { return true; }
-    bool onboardTankLowGet() const override { return false; }
-    bool liquidCleanerRinseNeededGet() const override { return false; }
-    enum_State stateGet() const override { return STATE_IDLE; }
-    enum_ErrorCode errorCodeGet() const override { return ERROR_CODE_NONE; }
-    enum_Status stateStatusGet(enum_State) const override { return STATUS_IDLE; }
-    enum_LiqCleanerStatus liqCleanerStatusGet() const override { return enum_LiqCleanerStatus(0); }
-    quint16 brewerDoseVol() const override { return 0; }
-    bool swiperRinse(bool) override { return false; }
-    bool sensorRinse(bool) override { return false; }
-    bool chamberDose(quint16, bool, const QString &) override { return false; }
-    bool refillTank(bool, bool) override { return false; }
-    bool finishRinseHome(bool) override { return false; }
-    bool serviceExitChamberRinseCmd() override { return false; }
-    bool periodicFinishRinseCmd() override { return false; }
-    void stop() override {}
-    void resume() override {}
-    void quit() override {}
-    void abort() override {}
-    bool isPausedWaitingState() const override { return false; }
-    bool tankLockOut() override { return false; }
-    bool isMachineReady() override { return true; }
-    void slot_CleanerInChamber(bool) override {}
-    void slot_TankEventsUpdate() override {}
-};
 
 QDateTime g_now;
 QStringList g_messages;
@@ -100,7 +70,8 @@ class TestReminders : public QObject
 {
     Q_OBJECT
 
-    DetectedUnit unit;
+    // A detected clean-in-place unit, idle, that refuses every start.
+    AutoCleanDouble_c unit;
     // What the start of a second reminders object (older keys, a damaged
     // service log) left, checked by startUp().
     QMap<QString, QString> oldKeysStore;
@@ -179,6 +150,7 @@ class TestReminders : public QObject
 private slots:
     void initTestCase()
     {
+        unit.accept = false;
         g_previous = qInstallMessageHandler(capture);
         MyApplication::placeNativeSettingsBelowRoot();
         Locale.init();

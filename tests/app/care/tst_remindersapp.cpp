@@ -5,6 +5,7 @@
 // the lockout on is locked out from the start, before the first minute tick,
 // and offers no coffee.
 #include "AppBesideBoard.h"
+#include "NoCoffeeOffered.h"
 #include "PythonIni.h"
 
 #include <QDate>
@@ -62,16 +63,9 @@ private slots:
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
         QCOMPARE(PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini").value("Clean/LockoutActive"), QString("true"));
-        QTest::qWait(1000);
-        const int mark = du.messages().size();
-        QVERIFY(du.consoleBytes("view texts"));
-        QVERIFY(du.waitFor("view texts:", 5000, mark));
-        const QByteArray texts = du.messages().mid(du.messages().indexOf("view texts:", mark)).split('\n').first();
-        QVERIFY2(texts.contains("Unavailable"), texts.constData());
-        QVERIFY(du.console("view tap recipeItem_0"));
-        QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
-        QTest::qWait(1500);
-        QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
+        verifyNoCoffeeOffered(du);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(du.stop(), 0);
     }
 };
