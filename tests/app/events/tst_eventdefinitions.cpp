@@ -59,15 +59,15 @@ private slots:
     void shippedCountsAndNumbers()
     {
         loadShipped();
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
 
         const QJsonArray main = shippedEvents(":/DravelEventSetup.json");
         const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
-        QCOMPARE(main.size(), 239);
+        QCOMPARE(main.size(), 246);
         QCOMPARE(clean.size(), 21);
 
         QList<int> expected;
-        for (int n = 0; n <= 243; ++n)
+        for (int n = 0; n <= 250; ++n)
             if (n != 65 && n != 66 && n != 67 && n != 138 && n != 224)
                 expected << n;
         QList<int> numbers;
@@ -373,7 +373,7 @@ private slots:
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
         qInstallMessageHandler(nullptr);
         QCOMPARE(g_messages, QStringList());
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
     }
 
     void unreadableAndBrokenFilesAreLogged()
@@ -390,7 +390,7 @@ private slots:
         QVERIFY2(g_messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
                  qPrintable(g_messages.at(1)));
         QVERIFY(g_messages.at(1).size() > (broken.size() + 70));
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }
 
@@ -532,12 +532,14 @@ private slots:
     {
         loadShipped();
         const QStringList all = EventManager.allEventsSortedByNum();
-        QCOMPARE(all.size(), 260);
+        QCOMPARE(all.size(), 267);
         QCOMPARE(all.first(), "None");
         QCOMPARE(all.at(1), "Power");
         QCOMPARE(all.at(236), "PistonErrorStallUpAtSwiper");
         QCOMPARE(all.at(237), "RecipeStoreDamaged");
         QCOMPARE(all.at(238), "ProductStoreDamaged");
+        QCOMPARE(all.at(239), "BarCodePrinterCantOpenPort");
+        QCOMPARE(all.at(245), "BarCodePrinterLowPaper");
         QCOMPARE(all.last(), "AutoCleanErrorLockout");
         int previous = -1;
         for (const QString &n : all) {
