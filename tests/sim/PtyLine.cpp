@@ -40,6 +40,10 @@ bool PtyLine::open(const QString &root, const QString &device, int baud)
         close();
         return false;
     }
+    // Neither side is inherited by a program the test starts afterwards
+    // (the display): a master kept open there would hide a hang-up.
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
     termios t{};
     ::tcgetattr(m_slave, &t);
     ::cfmakeraw(&t);

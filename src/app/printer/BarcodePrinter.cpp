@@ -158,7 +158,11 @@ void BarcodePrinter_c::registerConsoleCommand()
     quelm::test_message()->registerCommand(QStringLiteral("^printer "), [this](const QString &rest) {
         const QString command = rest.trimmed();
         if (command == QLatin1String("poll")) {
-            emit requestPrinterStatus();
+            // Nothing goes to the port while printing is off.
+            if (enableGet())
+                emit requestPrinterStatus();
+            else
+                qDebug() << "printer poll: printing is off";
         } else if (command == QLatin1String("status")) {
             qDebug().noquote() << QStringLiteral("printer status: %1 (%2) enabled: %3 online: %4 model: \"%5\" serial: \"%6\" firmware: \"%7\"")
                                       .arg(printerStatusStringGet())

@@ -117,7 +117,7 @@ private slots:
     // Runs first: the working file says printing is on, the board has no port.
     void aBoardWithoutPrinterPortForcesPrintingOff()
     {
-        QVERIFY(TestRoot::writeFile(workingFile().mid(TestRoot::root().size()), "[General]\nEnabled=true\nPrintPrice=true\n"));
+        QVERIFY(TestRoot::writeFile(workingFile().mid(TestRoot::root().size()), "[General]\nVersion=1\nEnabled=true\nPrintMachineInfo=true\n"));
         setPrinterPortInput('1');
         BarcodePrinter.init();
         QCoreApplication::processEvents();
@@ -125,7 +125,10 @@ private slots:
         QVERIFY(!BarcodePrinter.isHardwareCapable());
         QVERIFY(!BarcodePrinter.enableGet());
         QVERIFY(!BarcodePrinter.modified());
+        // The file was read (its own flag kept), its "true" saved as "false".
+        QVERIFY(BarcodePrinter.printMachineInfoGet());
         QCOMPARE(PythonIni::read(workingFile()).value("General/Enabled"), QString("false"));
+        QCOMPARE(PythonIni::read(workingFile()).value("General/PrintMachineInfo"), QString("true"));
         BarcodePrinter.enable(true);
         QCoreApplication::processEvents();
         QVERIFY(!BarcodePrinter.enableGet());
