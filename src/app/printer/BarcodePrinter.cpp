@@ -331,6 +331,12 @@ void BarcodePrinter_c::setFlag(const QString &key, bool on)
         m_printerSettings->setValue(key, trueFalse(on));
 }
 
+void BarcodePrinter_c::setPrintFlag(const QString &key, bool on, void (BarcodePrinter_c::*changed)(bool))
+{
+    setFlag(key, on);
+    emit(this->*changed)(on);
+}
+
 bool BarcodePrinter_c::printRecipeNameGet() const { return flag(keyPrintName); }
 bool BarcodePrinter_c::printRecipeSizeGet() const { return flag(keyPrintSize); }
 bool BarcodePrinter_c::printRecipePriceGet() const { return flag(keyPrintPrice); }
@@ -338,41 +344,12 @@ bool BarcodePrinter_c::printDateTimeGet() const { return flag(keyPrintDateTime);
 bool BarcodePrinter_c::printMachineInfoGet() const { return flag(keyPrintMachineInfo); }
 bool BarcodePrinter_c::printInstructionsGet() const { return flag(keyPrintInstructions); }
 
-void BarcodePrinter_c::setPrintRecipeName(bool on)
-{
-    setFlag(keyPrintName, on);
-    emit signalPrintRecipeNameChanged(on);
-}
-
-void BarcodePrinter_c::setPrintRecipeSize(bool on)
-{
-    setFlag(keyPrintSize, on);
-    emit signalPrintRecipeSizeChanged(on);
-}
-
-void BarcodePrinter_c::setPrintRecipePrice(bool on)
-{
-    setFlag(keyPrintPrice, on);
-    emit signalPrintRecipePriceChanged(on);
-}
-
-void BarcodePrinter_c::setPrintDateTime(bool on)
-{
-    setFlag(keyPrintDateTime, on);
-    emit signalPrintDateTimeChanged(on);
-}
-
-void BarcodePrinter_c::setPrintMachineInfo(bool on)
-{
-    setFlag(keyPrintMachineInfo, on);
-    emit signalPrintMachineInfoChanged(on);
-}
-
-void BarcodePrinter_c::setPrintInstructions(bool on)
-{
-    setFlag(keyPrintInstructions, on);
-    emit signalPrintInstructionsChanged(on);
-}
+void BarcodePrinter_c::setPrintRecipeName(bool on) { setPrintFlag(keyPrintName, on, &BarcodePrinter_c::signalPrintRecipeNameChanged); }
+void BarcodePrinter_c::setPrintRecipeSize(bool on) { setPrintFlag(keyPrintSize, on, &BarcodePrinter_c::signalPrintRecipeSizeChanged); }
+void BarcodePrinter_c::setPrintRecipePrice(bool on) { setPrintFlag(keyPrintPrice, on, &BarcodePrinter_c::signalPrintRecipePriceChanged); }
+void BarcodePrinter_c::setPrintDateTime(bool on) { setPrintFlag(keyPrintDateTime, on, &BarcodePrinter_c::signalPrintDateTimeChanged); }
+void BarcodePrinter_c::setPrintMachineInfo(bool on) { setPrintFlag(keyPrintMachineInfo, on, &BarcodePrinter_c::signalPrintMachineInfoChanged); }
+void BarcodePrinter_c::setPrintInstructions(bool on) { setPrintFlag(keyPrintInstructions, on, &BarcodePrinter_c::signalPrintInstructionsChanged); }
 
 // ---------------------------------------------------------------- texts
 

@@ -138,6 +138,8 @@ private:
     void raiseEvent(int status, bool on);
     bool flag(const QString &key) const;
     void setFlag(const QString &key, bool on);
+    // Stores a print flag and emits its change signal with the new value.
+    void setPrintFlag(const QString &key, bool on, void (BarcodePrinter_c::*changed)(bool));
     QString addLanguageToKey(const QString &key) const;
     QString translatedDefault(const QString &source) const;
     QString lineGet(const QString &defaultKey, const QString &textKey, const QString &defaultText) const;

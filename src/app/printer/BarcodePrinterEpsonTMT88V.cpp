@@ -346,18 +346,33 @@ void BarcodePrinterEpsonTMT88V_c::logPrintData(const char *entering, const struc
     qDebug().noquote() << stars;
 }
 
-void BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt(IBarcodePrinterComm_c::struct_printData printData)
+bool BarcodePrinterEpsonTMT88V_c::beginJob(const char *slot, bool *polling)
 {
     if (!portOpen() || m_portLost) {
         // Nothing goes to a port that is not open; the job is lost, and said so.
-        ErrorLog_c::write(QStringLiteral("BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt: printer port not open, job not printed"),
+        ErrorLog_c::write(QStringLiteral("BarcodePrinterEpsonTMT88V_c::%1: printer port not open, job not printed").arg(QLatin1String(slot)),
                           ErrorLog_c::EVENT_SEVERITY_ERROR);
-        return;
+        return false;
     }
-    const bool polling = m_pollingTimer && m_pollingTimer->isActive();
+    // Polling waits for the job; polling that was stopped stays stopped.
+    *polling = m_pollingTimer && m_pollingTimer->isActive();
     if (m_pollingTimer)
         m_pollingTimer->stop();
     discardInput();
+    return true;
+}
+
+void BarcodePrinterEpsonTMT88V_c::endJob(bool polling)
+{
+    if (polling)
+        m_pollingTimer->start();
+}
+
+void BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt(IBarcodePrinterComm_c::struct_printData printData)
+{
+    bool polling = false;
+    if (!beginJob("onRequestPrintReceipt", &polling))
+        return;
     logPrintData("printBarcodeReceipt", printData, true);
     const auto line = [this](const QString &text) {
         if (!text.isEmpty())
@@ -377,28 +392,19 @@ void BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt(IBarcodePrinterComm_c::s
     sendCommand(GS_HRI_BELOW_LF);
     sendCommand(GS_CODE39 + '*' + printData.barcodeId.toLocal8Bit() + '*' + QByteArray(1, '\0'));
     sendCommand(GS_PARTIAL_CUT_LF);
-    if (polling)
-        m_pollingTimer->start();
+    endJob(polling);
     qDebug() << "Leaving BarcodePrinterEpsonTMT88V_c::printBarcodeReceipt";
 }
 
 void BarcodePrinterEpsonTMT88V_c::onRequestPrintIds(IBarcodePrinterComm_c::struct_printData printData)
 {
-    if (!portOpen() || m_portLost) {
-        // Nothing goes to a port that is not open; the job is lost, and said so.
-        ErrorLog_c::write(QStringLiteral("BarcodePrinterEpsonTMT88V_c::onRequestPrintIds: printer port not open, job not printed"),
-                          ErrorLog_c::EVENT_SEVERITY_ERROR);
+    bool polling = false;
+    if (!beginJob("onRequestPrintIds", &polling))
         return;
-    }
-    const bool polling = m_pollingTimer && m_pollingTimer->isActive();
-    if (m_pollingTimer)
-        m_pollingTimer->stop();
-    discardInput();
     logPrintData("onRequestPrintIds", printData, false);
     sendCommand(ESC_INITIALISE);
     if (!printData.machineInfo.isEmpty())
         sendCommand(printData.machineInfo.toLocal8Bit() + '\x0A');
     sendCommand(GS_FULL_CUT_LF);
-    if (polling)
-        m_pollingTimer->start();
+    endJob(polling);
 }

@@ -63,6 +63,10 @@ private:
     QString getPrinterInformationBResponse(const QByteArray &command, bool *arrived);
     void onPortError(int error);
     bool portOpen() const;
+    // A print job's start (false: no port, the job is dropped with an
+    // error-log line) and end.
+    bool beginJob(const char *slot, bool *polling);
+    void endJob(bool polling);
     void logPrintData(const char *entering, const struct_printData &printData, bool receipt);
 
     enum_BarcodePrinterStatus m_printerStatus = PRINTER_STATUS_DISABLED;

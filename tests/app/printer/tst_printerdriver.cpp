@@ -15,7 +15,6 @@
 #include <QtTest>
 
 using Status = IBarcodePrinterComm_c::enum_BarcodePrinterStatus;
-Q_DECLARE_METATYPE(IBarcodePrinterComm_c::enum_BarcodePrinterStatus)
 
 namespace {
 
