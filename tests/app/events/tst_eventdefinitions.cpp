@@ -153,13 +153,13 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 9}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 16}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
-        QCOMPARE(perKey.value("settingsKey"), 199);
-        QCOMPARE(perKey.value("msgBarText"), 207);
+        QCOMPARE(perKey.value("settingsKey"), 206);
+        QCOMPARE(perKey.value("msgBarText"), 214);
         QCOMPARE(activeNotices, 147);
         QCOMPARE(emptyBar, 19);
-        QCOMPARE(bothCauses, 171);
+        QCOMPARE(bothCauses, 178);
         QCOMPARE(perKey.value("QLAlarmID"), 160);
         QCOMPARE(alarmZero, 7);
         QCOMPARE(zeroAlarmRows, (QSet<int>{2001, 2006, 2009, 2010, 2011, 2012, 223}));
@@ -331,16 +331,13 @@ private slots:
         QCOMPARE(refused, (QStringList{"InvalidVideoFileScreenSaver", "InvalidVideoFileBrew", "InvalidVideoFileTraining"}));
     }
 
-    // Every identifier names a row, except the seven printer and six
-    // cleaner-valve faults; the rows without identifier are the board-only ones.
+    // Every identifier names a row, except the six cleaner-valve faults; the
+    // rows without identifier are the board-only ones.
     void shippedIdentifiers()
     {
         loadShipped();
         const QSet<QString> withoutRow{
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_CANT_OPEN_PORT", "DRAVEL_EVENT_ID_BARCODE_PRINTER_NOT_RESPONDING",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_COVER_OPEN", "DRAVEL_EVENT_ID_BARCODE_PRINTER_PAPER_FEED",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_OUT_OF_PAPER", "DRAVEL_EVENT_ID_BARCODE_PRINTER_UNKNOWN_ERROR",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_LOW_PAPER", "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_SHORTED",
+            "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_NO_DETECT", "DRAVEL_EVENT_ID_VALVE_CLEAN_RESERVOIR_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_RESERVOIR_NO_DETECT", "DRAVEL_EVENT_ID_VALVE_CLEAN_PICKUP_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_PICKUP_NO_DETECT"};
