@@ -1,8 +1,8 @@
 // What the printer lets through on the real program: a board without the
 // printer port (digital line 15 high) switches printing off and saves it,
 // printing off is status Disabled with not a byte on the port; printing on
-// and out of paper keeps the grid's drinks unavailable until the printer is
-// back on line, and a printer that prints prices shows them on the options
+// and out of paper keeps the grid's drinks unavailable (and its notice on
+// the active-notices screen) until the printer is back on line, and a printer that prints prices shows them on the options
 // screen.
 #include "AppBesideBoard.h"
 #include "PrinterApp.h"
@@ -68,6 +68,12 @@ private slots:
         QVERIFY(du.waitFor("view tap: recipeItem_0", 5000, mark));
         QTest::qWait(1000);
         QVERIFY2(du.messages().indexOf("setNextScreen UI_MAIN_OPTIONS_SCREEN", mark) < 0, du.screenLines().constData());
+        // The notice is on the active-notices screen.
+        QVERIFY(du.console("view set UI_ACTIVE_NOTICES"));
+        QTRY_VERIFY2_WITH_TIMEOUT(PrinterApp::visibleTexts(du).contains("W-248 Receipt Printer Out Of Paper"),
+                                  PrinterApp::visibleTexts(du).constData(), 5000);
+        QVERIFY(du.console("view set UI_MAIN_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 5000, mark));
 
         printer.setState(PrinterSimulator::Online);
         QVERIFY(PrinterApp::pollUntil(du, "Online"));
