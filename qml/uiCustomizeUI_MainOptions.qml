@@ -21,8 +21,7 @@ Item {
 
     readonly property var labels: store ? (iced ? store.sizeLabelsLine1Iced : store.sizeLabelsLine1Hot) : []
     readonly property bool vendingPrices: typeof Vending !== "undefined" && Vending.enabled === true
-    readonly property bool printerPrices: typeof BarcodePrinter !== "undefined" && BarcodePrinter !== null
-                                          && BarcodePrinter.enabled === true && BarcodePrinter.printRecipePrice === true
+    readonly property bool printerPrices: BarcodePrinter.enabled === true && BarcodePrinter.printRecipePrice === true
     readonly property bool pricesShown: vendingPrices || printerPrices || (store !== null && store.showPrice)
     readonly property bool metric: typeof LocaleClass !== "undefined" && LocaleClass.measurementUnits === 1
 

@@ -35,7 +35,7 @@ Screen {
         case "EnergySaver": return typeof EnergySaver !== "undefined" ? EnergySaver : null
         case "Scheduler": return typeof Scheduler !== "undefined" ? Scheduler : null
         case "Vending": return typeof Vending !== "undefined" ? Vending : null
-        case "BarcodePrinter": return typeof BarcodePrinter !== "undefined" ? BarcodePrinter : null
+        case "BarcodePrinter": return BarcodePrinter
         case "RemoteCntl": return typeof RemoteCntl !== "undefined" ? RemoteCntl : null
         case "ServiceInfo": return typeof ServiceInfo !== "undefined" ? ServiceInfo : null
         case "AutoClean": return typeof AutoClean !== "undefined" ? AutoClean : null
@@ -58,7 +58,7 @@ Screen {
         ["EnergySaver", "modified", "saveModified", "discardModified"],
         ["Scheduler", "modified", "saveModified", "discardModified"],
         ["Vending", "modified", "save", "discardModified"],
-        ["BarcodePrinter", "modified", "saveModified", "discardModified"],
+        ["BarcodePrinter", "modified", "save", "discardModified"],
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],
         ["ServiceInfo", "modified", "saveModified", "discardModified"],

@@ -9,7 +9,7 @@ import "Components"
 // Leave Room, payment through the card reader when one is enabled, and
 // START. Also serves remote and scanned orders (a countdown, then the order
 // starts by itself), auto-brew (the "Auto Brew" box) and the accessibility
-// keypad. Services of later parts (remote ordering, receipt printer,
+// keypad. Services of later parts (remote ordering,
 // clean-in-place, auto-brew) are read only when they exist.
 Screen {
     id: uiMainOptions
@@ -19,8 +19,8 @@ Screen {
     readonly property bool remoteExists: typeof RemoteCntl !== "undefined" && RemoteCntl !== null
     readonly property bool autoBrewExists: typeof AutoBrew !== "undefined" && AutoBrew !== null
     readonly property bool autoCleanRunning: typeof AutoClean !== "undefined" && AutoClean !== null && AutoClean.running === true
-    readonly property bool printerShowsPrice: typeof BarcodePrinter !== "undefined" && BarcodePrinter !== null
-                                              && BarcodePrinter.enabled === true && BarcodePrinter.printRecipePrice === true
+    // An enabled receipt printer that prints the price shows the price labels.
+    readonly property bool printerShowsPrice: BarcodePrinter.enabled === true && BarcodePrinter.printRecipePrice === true
     readonly property var recipe: typeof CurrentRecipe !== "undefined" ? CurrentRecipe : null
 
     // ---- Screen state ----

@@ -3467,4 +3467,59 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>BarcodePrinter_c</name>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't Open Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paper Feed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out Of Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Paper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not received</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown Printer Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please scan this barcode at</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>checkout to pay for your beverage.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -3491,4 +3491,59 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>i</translation>
     </message>
 </context>
+<context>
+    <name>BarcodePrinter_c</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Can't Open Port</source>
+        <translation>No se puede abrir el puerto</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>No responde</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Tapa abierta</translation>
+    </message>
+    <message>
+        <source>Paper Feed</source>
+        <translation>Avance de papel</translation>
+    </message>
+    <message>
+        <source>Out Of Paper</source>
+        <translation>Sin papel</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Low Paper</source>
+        <translation>Poco papel</translation>
+    </message>
+    <message>
+        <source>not received</source>
+        <translation>no recibido</translation>
+    </message>
+    <message>
+        <source>Unknown Printer Status</source>
+        <translation>Estado de impresora desconocido</translation>
+    </message>
+    <message>
+        <source>Please scan this barcode at</source>
+        <translation>Escanee este código de barras en</translation>
+    </message>
+    <message>
+        <source>checkout to pay for your beverage.</source>
+        <translation>la caja para pagar su bebida.</translation>
+    </message>
+</context>
 </TS>

@@ -3491,4 +3491,59 @@ Le journal de nettoyage a été exporté</translation>
         <translation>i</translation>
     </message>
 </context>
+<context>
+    <name>BarcodePrinter_c</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Can't Open Port</source>
+        <translation>Impossible d'ouvrir le port</translation>
+    </message>
+    <message>
+        <source>Not Responding</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <source>Cover Open</source>
+        <translation>Couvercle ouvert</translation>
+    </message>
+    <message>
+        <source>Paper Feed</source>
+        <translation>Avance du papier</translation>
+    </message>
+    <message>
+        <source>Out Of Paper</source>
+        <translation>Plus de papier</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Low Paper</source>
+        <translation>Papier presque épuisé</translation>
+    </message>
+    <message>
+        <source>not received</source>
+        <translation>non reçu</translation>
+    </message>
+    <message>
+        <source>Unknown Printer Status</source>
+        <translation>État d'imprimante inconnu</translation>
+    </message>
+    <message>
+        <source>Please scan this barcode at</source>
+        <translation>Veuillez scanner ce code-barres à</translation>
+    </message>
+    <message>
+        <source>checkout to pay for your beverage.</source>
+        <translation>la caisse pour payer votre boisson.</translation>
+    </message>
+</context>
 </TS>

@@ -23,6 +23,7 @@
 #include "SqlQueryModel.h"
 #include "USB_IO.h"
 #include "Vending.h"
+#include "BarcodePrinter.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -92,6 +93,7 @@ const ContextProperty contextProperties[] = {
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
     {"SysMonitor", &SysMonitor},
+    {"BarcodePrinter", &BarcodePrinter},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -133,6 +135,7 @@ const TypeRegistration types[] = {
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Reminders_c", nullptr, &creatable<Reminders_c>},
+    {"BarcodePrinter_c", nullptr, &creatable<BarcodePrinter_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},

@@ -9,6 +9,7 @@
 // The threads and workers live as long as the process; nothing deletes them.
 #include "ThreadDefinition.h"
 
+#include "BarcodePrinter.h"
 #include "DisplayLink.h"
 #include "DrinkMetrics.h"
 #include "QRCodeWorker.h"
@@ -17,6 +18,7 @@
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
     {new QThread, &QuelmLinkComm, QStringLiteral("QuelmLink Comm Task"), QThread::HighPriority},
+    {new QThread, nullptr, QStringLiteral("Barcode Printer Task"), QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {new QThread, &QRCodeWorker, QStringLiteral("QR Code Worker Task"), QThread::NormalPriority},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},

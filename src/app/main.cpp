@@ -7,6 +7,7 @@
 #include "AccessibilityWorker.h"
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "BarcodePrinter.h"
 #include "BeverageManager.h"
 #include "BootSplash.h"
 #include "CareCleaning.h"
@@ -592,6 +593,21 @@ void initSystemMonitor()
     SysMonitor.init();
 }
 
+// Step 22 (after vending, the worker threads running): the receipt printer.
+// An enabled printer that cannot print keeps the drinks off the grid; every
+// status change and every switch on or off has the grid read again.
+void initPrinter()
+{
+    Recipe_c::services().printerInitialised = [] { return BarcodePrinter.initialized(); };
+    Recipe_c::services().printerEnabled = [] { return BarcodePrinter.enableGet(); };
+    Recipe_c::services().printerOnline = [] { return BarcodePrinter.printerOnlineGet(); };
+    QObject::connect(&BarcodePrinter, &BarcodePrinter_c::signalBarcodePrinterStatusChanged, &RecipeController,
+                     &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
+    QObject::connect(&BarcodePrinter, &BarcodePrinter_c::signalEnabledChanged, &RecipeController,
+                     &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
+    BarcodePrinter.init();
+}
+
 // Step 22 (before the worker threads start): what the gateway transport
 // tells the GUI thread. The version check learns of the gateway connection;
 // each opening of the gateway port starts the clock's minute chime.
@@ -653,6 +669,7 @@ void initServices()
         return drink;
     });
     Vending.init();
+    initPrinter();
     // The accessibility service follows the recipes, the customisation
     // store, the card reader and the language from here on; its init() is
     // not called, so it keeps its constructed state (no settings, no voice).

@@ -40,12 +40,17 @@ bool PtyLine::open(const QString &root, const QString &device, int baud)
         close();
         return false;
     }
+    // Neither side is inherited by a program the test starts afterwards
+    // (the display): a master kept open there would hide a hang-up.
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
     termios t{};
     ::tcgetattr(m_slave, &t);
     ::cfmakeraw(&t);
-    if (baud == 57600 || baud == 115200) {
-        ::cfsetispeed(&t, baud == 57600 ? B57600 : B115200);
-        ::cfsetospeed(&t, baud == 57600 ? B57600 : B115200);
+    const speed_t speed = baud == 9600 ? B9600 : baud == 57600 ? B57600 : baud == 115200 ? B115200 : B0;
+    if (speed != B0) {
+        ::cfsetispeed(&t, speed);
+        ::cfsetospeed(&t, speed);
     }
     ::tcsetattr(m_slave, TCSANOW, &t);
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);

@@ -24,7 +24,7 @@ public:
     explicit PtyLine(QObject *parent = nullptr);
     ~PtyLine() override;
 
-    // baud: the line speed the slave side reports (57600 or 115200; 0 leaves it).
+    // baud: the line speed the slave side reports (9600, 57600 or 115200; 0 leaves it).
     bool open(const QString &root, const QString &device, int baud = 0);
     // Removes the link and closes both sides; what waits is dropped.
     void close();

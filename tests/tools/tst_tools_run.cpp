@@ -241,6 +241,7 @@ private slots:
         QVERIFY2(startedNames.contains(QStringLiteral("app")), qPrintable(startedNames.join(' ')));
         QVERIFY2(startedNames.contains(QStringLiteral("boardsim")), qPrintable(startedNames.join(' ')));
         QVERIFY2(startedNames.contains(QStringLiteral("gatewaysim")), qPrintable(startedNames.join(' ')));
+        QVERIFY2(startedNames.contains(QStringLiteral("printersim")), qPrintable(startedNames.join(' ')));
         if (platform.isEmpty()) {
             QVERIFY2(startedNames.contains(QStringLiteral("Xvfb")), qPrintable(startedNames.join(' ')));
             // Xvfb's Mesa renders with OpenGL: nothing falls back.

@@ -3717,5 +3717,123 @@ Address the active liquid cleaning error and run a new cleaning.</source>
         <translation>1. Los días con un error de limpieza líquida superaron el límite.
 Atienda el error activo de limpieza líquida y realice una nueva limpieza.</translation>
     </message>
+    <message>
+        <source>Receipt Printer Port Cannot Be Opened</source>
+        <translation>No se puede abrir el puerto de la impresora de recibos</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Not Connected</source>
+        <translation>Impresora de recibos no conectada</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Not Responding</source>
+        <translation>La impresora de recibos no responde</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Cover Open</source>
+        <translation>Tapa de la impresora de recibos abierta</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Feeding Paper</source>
+        <translation>La impresora de recibos está avanzando papel</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Out Of Paper</source>
+        <translation>Impresora de recibos sin papel</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Error</source>
+        <translation>Error de la impresora de recibos</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Paper Low</source>
+        <translation>Poco papel en la impresora de recibos</translation>
+    </message>
+    <message>
+        <source>1. Check that the receipt printer is plugged in and switched on.
+2. Power the machine off and on again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Compruebe que la impresora de recibos esté conectada y encendida.
+2. Apague la máquina y vuelva a encenderla.
+3. Si el aviso continúa, llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check the printer cable and the display board's printer port.
+2. Check that the board carries a printer port.
+3. Replace the cable or the printer if the fault persists.</source>
+        <translation>1. Revise el cable de la impresora y el puerto de impresora de la placa de la pantalla.
+2. Compruebe que la placa tenga puerto de impresora.
+3. Cambie el cable o la impresora si la falla continúa.</translation>
+    </message>
+    <message>
+        <source>1. Check that the receipt printer is switched on.
+2. Switch the printer off and on again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Compruebe que la impresora de recibos esté encendida.
+2. Apague la impresora y vuelva a encenderla.
+3. Si el aviso continúa, llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check the printer cable and its serial settings (9600 baud, 8N1).
+2. Switch the printer off and on again.
+3. Replace the printer if the fault persists.</source>
+        <translation>1. Revise el cable de la impresora y su configuración serie (9600 baudios, 8N1).
+2. Apague la impresora y vuelva a encenderla.
+3. Cambie la impresora si la falla continúa.</translation>
+    </message>
+    <message>
+        <source>1. Close the receipt printer's cover.</source>
+        <translation>1. Cierre la tapa de la impresora de recibos.</translation>
+    </message>
+    <message>
+        <source>1. Close the receipt printer's cover.
+2. Check the cover switch if the notice persists.</source>
+        <translation>1. Cierre la tapa de la impresora de recibos.
+2. Revise el interruptor de la tapa si el aviso continúa.</translation>
+    </message>
+    <message>
+        <source>1. Release the receipt printer's feed button.</source>
+        <translation>1. Suelte el botón de avance de la impresora de recibos.</translation>
+    </message>
+    <message>
+        <source>1. Release the receipt printer's feed button.
+2. Check the feed button if the notice persists.</source>
+        <translation>1. Suelte el botón de avance de la impresora de recibos.
+2. Revise el botón de avance si el aviso continúa.</translation>
+    </message>
+    <message>
+        <source>1. Load a new paper roll into the receipt printer.</source>
+        <translation>1. Coloque un rollo de papel nuevo en la impresora de recibos.</translation>
+    </message>
+    <message>
+        <source>1. Load a new paper roll into the receipt printer.
+2. Check the paper-end sensor if the notice persists.</source>
+        <translation>1. Coloque un rollo de papel nuevo en la impresora de recibos.
+2. Revise el sensor de fin de papel si el aviso continúa.</translation>
+    </message>
+    <message>
+        <source>1. Switch the receipt printer off and on again.
+2. If the notice persists, contact service.</source>
+        <translation>1. Apague la impresora de recibos y vuelva a encenderla.
+2. Si el aviso continúa, llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. Check the receipt printer for a paper jam or a cutter error.
+2. Switch the printer off and on again.
+3. Replace the printer if the fault persists.</source>
+        <translation>1. Revise si la impresora de recibos tiene papel atascado o un error de la cuchilla.
+2. Apague la impresora y vuelva a encenderla.
+3. Cambie la impresora si la falla continúa.</translation>
+    </message>
+    <message>
+        <source>1. Have a new paper roll ready for the receipt printer.</source>
+        <translation>1. Tenga listo un rollo de papel nuevo para la impresora de recibos.</translation>
+    </message>
+    <message>
+        <source>1. Have a new paper roll ready for the receipt printer.
+2. Check the paper near-end sensor if the notice persists.</source>
+        <translation>1. Tenga listo un rollo de papel nuevo para la impresora de recibos.
+2. Revise el sensor de papel casi agotado si el aviso continúa.</translation>
+    </message>
 </context>
 </TS>

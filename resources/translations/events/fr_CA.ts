@@ -3717,5 +3717,123 @@ Address the active liquid cleaning error and run a new cleaning.</source>
         <translation>1. Le nombre de jours avec une erreur de nettoyage liquide a dépassé la limite.
 Traitez l&apos;erreur active de nettoyage liquide et lancez un nouveau nettoyage.</translation>
     </message>
+    <message>
+        <source>Receipt Printer Port Cannot Be Opened</source>
+        <translation>Impossible d'ouvrir le port de l'imprimante de reçus</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Not Connected</source>
+        <translation>Imprimante de reçus non connectée</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Not Responding</source>
+        <translation>L'imprimante de reçus ne répond pas</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Cover Open</source>
+        <translation>Couvercle de l'imprimante de reçus ouvert</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Feeding Paper</source>
+        <translation>L'imprimante de reçus fait avancer le papier</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Out Of Paper</source>
+        <translation>Imprimante de reçus sans papier</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Error</source>
+        <translation>Erreur de l'imprimante de reçus</translation>
+    </message>
+    <message>
+        <source>Receipt Printer Paper Low</source>
+        <translation>Papier presque épuisé dans l'imprimante de reçus</translation>
+    </message>
+    <message>
+        <source>1. Check that the receipt printer is plugged in and switched on.
+2. Power the machine off and on again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Vérifiez que l'imprimante de reçus est branchée et allumée.
+2. Éteignez la machine, puis rallumez-la.
+3. Si l'avis persiste, contactez le service technique.</translation>
+    </message>
+    <message>
+        <source>1. Check the printer cable and the display board's printer port.
+2. Check that the board carries a printer port.
+3. Replace the cable or the printer if the fault persists.</source>
+        <translation>1. Vérifiez le câble de l'imprimante et le port d'imprimante de la carte de l'écran.
+2. Vérifiez que la carte possède un port d'imprimante.
+3. Remplacez le câble ou l'imprimante si le défaut persiste.</translation>
+    </message>
+    <message>
+        <source>1. Check that the receipt printer is switched on.
+2. Switch the printer off and on again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Vérifiez que l'imprimante de reçus est allumée.
+2. Éteignez l'imprimante, puis rallumez-la.
+3. Si l'avis persiste, contactez le service technique.</translation>
+    </message>
+    <message>
+        <source>1. Check the printer cable and its serial settings (9600 baud, 8N1).
+2. Switch the printer off and on again.
+3. Replace the printer if the fault persists.</source>
+        <translation>1. Vérifiez le câble de l'imprimante et ses réglages série (9600 bauds, 8N1).
+2. Éteignez l'imprimante, puis rallumez-la.
+3. Remplacez l'imprimante si le défaut persiste.</translation>
+    </message>
+    <message>
+        <source>1. Close the receipt printer's cover.</source>
+        <translation>1. Fermez le couvercle de l'imprimante de reçus.</translation>
+    </message>
+    <message>
+        <source>1. Close the receipt printer's cover.
+2. Check the cover switch if the notice persists.</source>
+        <translation>1. Fermez le couvercle de l'imprimante de reçus.
+2. Vérifiez le contacteur du couvercle si l'avis persiste.</translation>
+    </message>
+    <message>
+        <source>1. Release the receipt printer's feed button.</source>
+        <translation>1. Relâchez le bouton d'avance de l'imprimante de reçus.</translation>
+    </message>
+    <message>
+        <source>1. Release the receipt printer's feed button.
+2. Check the feed button if the notice persists.</source>
+        <translation>1. Relâchez le bouton d'avance de l'imprimante de reçus.
+2. Vérifiez le bouton d'avance si l'avis persiste.</translation>
+    </message>
+    <message>
+        <source>1. Load a new paper roll into the receipt printer.</source>
+        <translation>1. Installez un nouveau rouleau de papier dans l'imprimante de reçus.</translation>
+    </message>
+    <message>
+        <source>1. Load a new paper roll into the receipt printer.
+2. Check the paper-end sensor if the notice persists.</source>
+        <translation>1. Installez un nouveau rouleau de papier dans l'imprimante de reçus.
+2. Vérifiez le capteur de fin de papier si l'avis persiste.</translation>
+    </message>
+    <message>
+        <source>1. Switch the receipt printer off and on again.
+2. If the notice persists, contact service.</source>
+        <translation>1. Éteignez l'imprimante de reçus, puis rallumez-la.
+2. Si l'avis persiste, contactez le service technique.</translation>
+    </message>
+    <message>
+        <source>1. Check the receipt printer for a paper jam or a cutter error.
+2. Switch the printer off and on again.
+3. Replace the printer if the fault persists.</source>
+        <translation>1. Vérifiez si l'imprimante de reçus a un bourrage papier ou une erreur du massicot.
+2. Éteignez l'imprimante, puis rallumez-la.
+3. Remplacez l'imprimante si le défaut persiste.</translation>
+    </message>
+    <message>
+        <source>1. Have a new paper roll ready for the receipt printer.</source>
+        <translation>1. Préparez un nouveau rouleau de papier pour l'imprimante de reçus.</translation>
+    </message>
+    <message>
+        <source>1. Have a new paper roll ready for the receipt printer.
+2. Check the paper near-end sensor if the notice persists.</source>
+        <translation>1. Préparez un nouveau rouleau de papier pour l'imprimante de reçus.
+2. Vérifiez le capteur de papier presque épuisé si l'avis persiste.</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "QuelmLinkComm.h"
 
 #include "LinkFrame.h"
-#include "PlatformRoot.h"
 #include "Queue.h"
+#include "SerialLine.h"
 
 #include <QDebug>
 #include <QCoreApplication>
@@ -139,18 +139,14 @@ void QuelmLinkComm_c::slot_open()
     if (m_PortReady)
         return;
     delete mptr_sPort;
-    mptr_sPort = new QSerialPort(PlatformRoot::path(QString::fromLatin1(m_PortName)), this);
-    if (!mptr_sPort->open(QIODevice::ReadWrite)) {
+    QString error;
+    mptr_sPort = SerialLine_c::open(QString::fromLatin1(m_PortName), QSerialPort::Baud57600, this, &error);
+    if (!mptr_sPort) {
         m_PortReady = false;
-        qWarning().noquote() << "QUELMLink failed to Open, Error: " + mptr_sPort->errorString();
+        qWarning().noquote() << "QUELMLink failed to Open, Error: " + error;
         emit sig_PortError();
         return;
     }
-    mptr_sPort->setBaudRate(QSerialPort::Baud57600, QSerialPort::AllDirections);
-    mptr_sPort->setDataBits(QSerialPort::Data8);
-    mptr_sPort->setFlowControl(QSerialPort::NoFlowControl);
-    mptr_sPort->setParity(QSerialPort::NoParity);
-    mptr_sPort->setStopBits(QSerialPort::OneStop);
     m_PortReady = true;
     if (mptr_TimerCM) {
         mptr_TimerCM->start(m_CMAliveTime);

@@ -3,8 +3,8 @@
 #include "DebugPrint.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
-#include "PlatformRoot.h"
 #include "Queue.h"
+#include "SerialLine.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -196,21 +196,12 @@ void DisplayLink_c::open()
 
 bool DisplayLink_c::openPort()
 {
-    const QString device = PlatformRoot::path(QString::fromLatin1(m_PortName));
     delete m_sPort;
-    m_sPort = new QSerialPort(device, this);
-    if (!m_sPort->open(QIODevice::ReadWrite)) {
-        m_openError = m_sPort->errorString();
+    m_sPort = SerialLine_c::open(QString::fromLatin1(m_PortName), m_BaudRate, this, &m_openError);
+    if (!m_sPort) {
         m_PortReady = false;
-        delete m_sPort;
-        m_sPort = nullptr;
         return false;
     }
-    m_sPort->setBaudRate(m_BaudRate, QSerialPort::AllDirections);
-    m_sPort->setDataBits(QSerialPort::Data8);
-    m_sPort->setFlowControl(QSerialPort::NoFlowControl);
-    m_sPort->setParity(QSerialPort::NoParity);
-    m_sPort->setStopBits(QSerialPort::OneStop);
     connect(m_sPort, &QSerialPort::readyRead, this, &DisplayLink_c::serialDataRx);
     connect(m_sPort, &QSerialPort::errorOccurred, this, &DisplayLink_c::serialDataError);
     m_PortReady = true;

@@ -59,15 +59,15 @@ private slots:
     void shippedCountsAndNumbers()
     {
         loadShipped();
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
 
         const QJsonArray main = shippedEvents(":/DravelEventSetup.json");
         const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
-        QCOMPARE(main.size(), 239);
+        QCOMPARE(main.size(), 246);
         QCOMPARE(clean.size(), 21);
 
         QList<int> expected;
-        for (int n = 0; n <= 243; ++n)
+        for (int n = 0; n <= 250; ++n)
             if (n != 65 && n != 66 && n != 67 && n != 138 && n != 224)
                 expected << n;
         QList<int> numbers;
@@ -153,13 +153,13 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 9}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 16}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
-        QCOMPARE(perKey.value("settingsKey"), 199);
-        QCOMPARE(perKey.value("msgBarText"), 207);
+        QCOMPARE(perKey.value("settingsKey"), 206);
+        QCOMPARE(perKey.value("msgBarText"), 214);
         QCOMPARE(activeNotices, 147);
         QCOMPARE(emptyBar, 19);
-        QCOMPARE(bothCauses, 171);
+        QCOMPARE(bothCauses, 178);
         QCOMPARE(perKey.value("QLAlarmID"), 160);
         QCOMPARE(alarmZero, 7);
         QCOMPARE(zeroAlarmRows, (QSet<int>{2001, 2006, 2009, 2010, 2011, 2012, 223}));
@@ -331,16 +331,13 @@ private slots:
         QCOMPARE(refused, (QStringList{"InvalidVideoFileScreenSaver", "InvalidVideoFileBrew", "InvalidVideoFileTraining"}));
     }
 
-    // Every identifier names a row, except the seven printer and six
-    // cleaner-valve faults; the rows without identifier are the board-only ones.
+    // Every identifier names a row, except the six cleaner-valve faults; the
+    // rows without identifier are the board-only ones.
     void shippedIdentifiers()
     {
         loadShipped();
         const QSet<QString> withoutRow{
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_CANT_OPEN_PORT", "DRAVEL_EVENT_ID_BARCODE_PRINTER_NOT_RESPONDING",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_COVER_OPEN", "DRAVEL_EVENT_ID_BARCODE_PRINTER_PAPER_FEED",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_OUT_OF_PAPER", "DRAVEL_EVENT_ID_BARCODE_PRINTER_UNKNOWN_ERROR",
-            "DRAVEL_EVENT_ID_BARCODE_PRINTER_LOW_PAPER", "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_SHORTED",
+            "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_NO_DETECT", "DRAVEL_EVENT_ID_VALVE_CLEAN_RESERVOIR_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_RESERVOIR_NO_DETECT", "DRAVEL_EVENT_ID_VALVE_CLEAN_PICKUP_SHORTED",
             "DRAVEL_EVENT_ID_VALVE_CLEAN_PICKUP_NO_DETECT"};
@@ -373,7 +370,7 @@ private slots:
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
         qInstallMessageHandler(nullptr);
         QCOMPARE(g_messages, QStringList());
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
     }
 
     void unreadableAndBrokenFilesAreLogged()
@@ -390,7 +387,7 @@ private slots:
         QVERIFY2(g_messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
                  qPrintable(g_messages.at(1)));
         QVERIFY(g_messages.at(1).size() > (broken.size() + 70));
-        QCOMPARE(EventManager.numSupportedEvents(), 260);
+        QCOMPARE(EventManager.numSupportedEvents(), 267);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }
 
@@ -532,12 +529,14 @@ private slots:
     {
         loadShipped();
         const QStringList all = EventManager.allEventsSortedByNum();
-        QCOMPARE(all.size(), 260);
+        QCOMPARE(all.size(), 267);
         QCOMPARE(all.first(), "None");
         QCOMPARE(all.at(1), "Power");
         QCOMPARE(all.at(236), "PistonErrorStallUpAtSwiper");
         QCOMPARE(all.at(237), "RecipeStoreDamaged");
         QCOMPARE(all.at(238), "ProductStoreDamaged");
+        QCOMPARE(all.at(239), "BarCodePrinterCantOpenPort");
+        QCOMPARE(all.at(245), "BarCodePrinterLowPaper");
         QCOMPARE(all.last(), "AutoCleanErrorLockout");
         int previous = -1;
         for (const QString &n : all) {

@@ -453,8 +453,8 @@ private slots:
         EventManager.issueMachineEventOff(DRAVEL_EVENT_ID_CLEANING_AUTO_STARTED); // id "0"
         QCOMPARE(rowsAfter(before), QStringList());
         // A name without a definition is only reported.
-        QTest::ignoreMessage(QtDebugMsg, "EventManager_c::activate \"BarCodePrinterLowPaper\"  Not found");
-        EventManager.activate(DRAVEL_EVENT_ID_BARCODE_PRINTER_LOW_PAPER);
+        QTest::ignoreMessage(QtDebugMsg, "EventManager_c::activate \"ValveCleanInjectShorted\"  Not found");
+        EventManager.activate(DRAVEL_EVENT_ID_VALVE_CLEAN_INJECT_SHORTED);
     }
 
     // Two threads raise and clear while a third queries; the signals of each
