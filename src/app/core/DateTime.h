@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ private:
     QTimer *mptr_MinuteTimer = nullptr;
     qint8 m_lastHourChime = -1;
     bool m_Modified = false;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     const QStringList dayOfWeek;
     Clock m_clock;
     Seam_c<void(const QString &eventName)> m_machineEvent{"DateTime.machineEventSink <- event registry"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 
 #include <QObject>
@@ -85,7 +86,7 @@ private:
     struct_Services m_services;
     QString m_hopperManagerFileName;
     Settings_c *m_hopperManager = nullptr;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     QStringList m_coffeeHopperMismatchList;
 };
 

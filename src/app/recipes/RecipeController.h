@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 #include "Recipe.h"
 
@@ -319,7 +320,7 @@ private:
     int m_RecipeExportMode = RECIPE_EXPORT_SUCCESS;
     int m_RecipeImportMode = RECIPE_IMPORT_SUCCESS;
     struct_MultiBrewStartParams m_MultiBrewStartParams;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     QString m_ScanDispenseRecipeId;
     uint m_ScanDispenseRecipeSize = 0;
     bool m_ScanDispenseRecipeBoldEn = false;
