@@ -27,6 +27,7 @@
 #include "Model.h"
 #include "Password.h"
 #include "Product.h"
+#include "QuelmLinkData.h"
 #include "ProductController.h"
 #include "QRCode.h"
 #include "TrainingMaterial.h"
@@ -92,6 +93,7 @@ const ContextProperty contextProperties[] = {
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
     {"SysMonitor", &SysMonitor},
+    {"QuelmLinkData", &QuelmLinkData},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
