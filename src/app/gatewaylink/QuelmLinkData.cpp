@@ -168,6 +168,12 @@ void QuelmLinkData_c::taskInit()
         connect(this, &QuelmLinkData_c::sig_ReqProtocolVersion, this, &QuelmLinkData_c::slot_SendProtocolVersion);
         connect(this, &QuelmLinkData_c::sig_ReqCurLocTimeDate, this, &QuelmLinkData_c::slot_SendCurLocTimeDate,
                 Qt::DirectConnection);
+        // The timers stop in their own thread as it ends.
+        connect(QThread::currentThread(), &QThread::finished, this, [this] {
+            m_TmrSettingsGen->stop();
+            m_TmrGroupBlock.stop();
+            m_TmrDispenseQueue.stop();
+        }, Qt::DirectConnection);
     }
     {
         QMutexLocker lock(m_statusMutex);
