@@ -626,18 +626,21 @@ void connectGatewayData()
     // owners the cloud's groups reach.
     quelm::test_message()->registerCommand(QStringLiteral("^link errors$"), [](const QString &) {
         const QuelmLinkData_c::struct_QUELMLinkMsgError e = QuelmLinkData.errorCounters();
-        qInfo().noquote() << QStringLiteral("link errors: InvalidElementId %1 MsgTimeoutCnt %2 InvalidMsgCnt %3 InvalidChkSumCnt %4")
+        qDebug().noquote() << QStringLiteral("link errors: InvalidElementId %1 MsgTimeoutCnt %2 InvalidMsgCnt %3 InvalidChkSumCnt %4")
                                  .arg(e.InvalidElementId)
                                  .arg(e.MsgTimeoutCnt)
                                  .arg(e.InvalidMsgCnt)
                                  .arg(e.InvalidChkSumCnt);
     });
     quelm::test_message()->registerCommand(QStringLiteral("^link holds$"), [](const QString &) {
-        qInfo().noquote() << QStringLiteral("link holds: machine %1 vending %2 recipes %3 drink queue %4")
+        const auto &groupOpen = DrinkMetrics.services().groupSaveActive;
+        qDebug().noquote() << QStringLiteral("link holds: machine %1 vending %2 hoppers %3 clock %4 recipes %5 statistics %6")
                                  .arg(ControlBoard.groupSaveActiveGet())
                                  .arg(Vending.groupSaveActiveGet())
+                                 .arg(HopperManager.groupSaveActiveGet())
+                                 .arg(DateTime.groupSaveActiveGet())
                                  .arg(RecipeController.groupSaveActiveGet())
-                                 .arg(QuelmLinkData.dispenseQueueCount());
+                                 .arg(groupOpen && groupOpen());
     });
     // Below a development root only: a stand-in of the link application
     // (not built yet) so that the reports and groups can be tried with the
@@ -653,7 +656,7 @@ void connectGatewayData()
                 state.recipeCount = RecipeController.recipeListQUELMlinkCount();
                 return state;
             };
-            qInfo() << "link stand-in: the link application's state stands in";
+            qDebug() << "link stand-in: the link application's state stands in";
         });
     }
 }

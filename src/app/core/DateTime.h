@@ -98,6 +98,8 @@ public:
     Q_INVOKABLE void setCapturedSecond(quint8 second);
     bool modified() const { return m_Modified; }
     Q_INVOKABLE void saveCapturedTime();
+    // Saves held by a settings group of the cloud.
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
 public slots:
     void slot_Save();

@@ -68,6 +68,8 @@ public:
     bool coffeeHopperMismatch();
     QStringList coffeeHopperMismatchList() const { return m_coffeeHopperMismatchList; }
     QString fileName() const { return m_hopperManagerFileName; }
+    // Saves held by a settings group of the cloud.
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
 public slots:
     void onProductDeleting(const QString &productId);
