@@ -80,7 +80,7 @@ Rectangle {
         id: colQUELMlinkGroupsReq
         objectName: "colQUELMlinkGroupsReq"
         anchors { left: txtQUELMlinkGroupsReqTitle.left; top: txtQUELMlinkGroupsReqTitle.bottom; topMargin: 10 }
-        spacing: 8
+        spacing: 6
         Repeater {
             model: [
                 { name: "bAssetData", text: QT_TR_NOOP("Send Asset Data"), call: "SendAllAssets" },
@@ -94,7 +94,7 @@ Rectangle {
             NavigationButton {
                 objectName: modelData.name
                 width: 300
-                height: 64
+                height: 56
                 color: "#2E7D32"
                 buttonMaxFontPointSize: 22
                 textOnButton: qsTr(modelData.text)

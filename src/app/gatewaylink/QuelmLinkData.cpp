@@ -165,7 +165,10 @@ void QuelmLinkData_c::taskInit()
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ErrInvalidChecksum, this, &QuelmLinkData_c::slot_ErrInvalidChecksum);
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, this, &QuelmLinkData_c::slot_ConnectionChanged);
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_CMInitRx, this, &QuelmLinkData_c::slot_CMInitRx);
-        connect(this, &QuelmLinkData_c::sig_ReqProtocolVersion, this, &QuelmLinkData_c::slot_SendProtocolVersion);
+        // Both answered within the emitting call, whichever thread runs a
+        // group, so the answers sit inside the group's markers.
+        connect(this, &QuelmLinkData_c::sig_ReqProtocolVersion, this, &QuelmLinkData_c::slot_SendProtocolVersion,
+                Qt::DirectConnection);
         connect(this, &QuelmLinkData_c::sig_ReqCurLocTimeDate, this, &QuelmLinkData_c::slot_SendCurLocTimeDate,
                 Qt::DirectConnection);
         // The timers stop in their own thread as it ends.
