@@ -97,6 +97,19 @@ private slots:
         QCOMPARE(drink.at(0), char(0)); // the smallest size
         QVERIFY2(drink.mid(9) == "House Blend", drink.toHex().constData());
         QCOMPARE(queued(du), 0);
+        // The board's brew group after that drink: the machine model's
+        // brew-data record (836); its pressure group: the points relayed (612).
+        board.sendGroupMarker(1, 8);
+        board.send(BoardSimulator::pistonCount(8, -12.6));
+        board.send(BoardSimulator::pumpSpeed(1, 2500));
+        board.send(BoardSimulator::brewFlow(1, -3));
+        board.sendGroupMarker(2, 8);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.receivedWithId(836).size(), 1, 10000);
+        QCOMPARE(gateway.receivedWithId(836).at(0).data.mid(6), QByteArray("\xFF\x82\x61\xA8\x00\x00\x00\x00\x00\x00", 10));
+        board.sendGroupMarker(1, 9);
+        board.send(BoardSimulator::brewPressure(1, 260));
+        board.sendGroupMarker(2, 9);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway.received().contains(GatewayFrame{0, 612, QByteArray("\x01\x01\x04", 3)}), 10000);
         // A drink aborted while the board brews: the sequencer's report, 804.
         board.setBrewStepMs(300);
         QTest::qWait(1000);

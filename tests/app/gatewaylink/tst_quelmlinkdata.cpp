@@ -312,6 +312,7 @@ private slots:
         // Every answer sits between the markers.
         QCOMPARE(indexOf(marker(1, 1)), 0);
         QCOMPARE(indexOf(marker(2, 1)), rx.size() - 1);
+        QCOMPARE(sim.groupErrors(), 0);
     }
 
     // Status asked while settings go out: after the settings' end marker.
