@@ -11,6 +11,7 @@
 #include "QuelmLinkData.h"
 
 #include "BenchRoot.h"
+#include "PtyBursts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,16 +61,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < BURST; ++i)
         burst += GatewayCodec::encode(GatewaySimulator::TYPE_REQUEST, 200, QByteArray(1, char(i % 3)));
 
-    QElapsedTimer t;
-    t.start();
-    for (int sent = 0; sent < FRAMES; sent += BURST) {
-        sim.sendRaw(burst);
-        QElapsedTimer wait;
-        wait.start();
-        while (answered < sent + BURST && wait.elapsed() < 10000)
-            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    const double seconds = sendInBursts(app, [&] { sim.sendRaw(burst); }, FRAMES, BURST, answered);
     if (answered != FRAMES) {
         std::fprintf(stderr, "bench_gateway_dispatch: %d of %d requests answered\n", answered, FRAMES);
         return 1;

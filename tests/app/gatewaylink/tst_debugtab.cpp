@@ -12,6 +12,7 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
+#include "LinkThreads.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "Model.h"
@@ -35,18 +36,6 @@
 #include <QtTest>
 
 namespace {
-struct LinkThreads
-{
-    QThread comm;
-    QThread data;
-    Threads_c::struct_ThreadDef table[3] = {
-        {&comm, &QuelmLinkComm, QStringLiteral("QuelmLink Comm Task"), QThread::HighPriority},
-        {&data, &QuelmLinkData, QStringLiteral("QuelmLink Data Task"), QThread::NormalPriority},
-        {nullptr, nullptr, QString(), QThread::IdlePriority},
-    };
-    Threads_c threads{table};
-};
-
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &text)

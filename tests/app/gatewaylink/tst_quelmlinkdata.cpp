@@ -12,6 +12,7 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
+#include "LinkThreads.h"
 #include "Model.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
@@ -30,18 +31,6 @@
 #include <atomic>
 
 namespace {
-
-struct LinkThreads
-{
-    QThread comm;
-    QThread data;
-    Threads_c::struct_ThreadDef table[3] = {
-        {&comm, &QuelmLinkComm, QStringLiteral("QuelmLink Comm Task"), QThread::HighPriority},
-        {&data, &QuelmLinkData, QStringLiteral("QuelmLink Data Task"), QThread::NormalPriority},
-        {nullptr, nullptr, QString(), QThread::IdlePriority},
-    };
-    Threads_c threads{table};
-};
 
 // The link application's state as the test sets it.
 std::atomic<bool> g_enabled{true};
