@@ -200,11 +200,10 @@ void QuelmLinkData_c::slot_ProcessRxMessage()
     }
 }
 
-void QuelmLinkData_c::dispatch(const QuelmLinkComm_c::struct_QUELMLinkMsg &record)
+void QuelmLinkData_c::dispatch(QuelmLinkComm_c::struct_QUELMLinkMsg &msg)
 {
-    // A handler sees the frame's bytes and zeros after them, never bytes of
-    // an earlier frame.
-    QuelmLinkComm_c::struct_QUELMLinkMsg msg = record;
+    // A handler reads the record in place: it sees the frame's bytes and
+    // zeros after them, never bytes of an earlier frame.
     std::memset(msg.Data + msg.DataLength, 0, sizeof(msg.Data) - msg.DataLength);
     switch (msg.MsgType) {
     case QuelmLinkComm_c::QL_MSG_DATA:

@@ -176,8 +176,9 @@ public:
 
     // ---- dictionary
     const QHash<quint16, Handler> &table(QuelmLinkComm_c::enum_QL_MSG_TYPE type) const;
-    // Dispatches one record as slot_ProcessRxMessage does (the data thread).
-    void dispatch(const QuelmLinkComm_c::struct_QUELMLinkMsg &msg);
+    // Dispatches one record as slot_ProcessRxMessage does (the data thread);
+    // the bytes past its length are zeroed first.
+    void dispatch(QuelmLinkComm_c::struct_QUELMLinkMsg &msg);
     struct_QUELMLinkMsgError errorCounters() const;
     void controlLevelSet(quint8 level) { m_ControlLevel = level; }
     quint8 controlLevel() const { return m_ControlLevel; }
