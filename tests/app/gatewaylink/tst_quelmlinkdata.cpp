@@ -23,7 +23,9 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QMutexLocker>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTextCodec>
 #include <QThread>
 #include <QtTest>
@@ -37,6 +39,18 @@ std::atomic<bool> g_enabled{true};
 std::atomic<bool> g_connected{true};
 std::atomic<bool> g_cloud{false};
 std::atomic<int> g_recipes{3};
+
+// Rows of the event log for an event (stored under its display name) with that Data1.
+int eventRows(const QString &eventName, const QString &data1)
+{
+    QMutexLocker lock(EventLog_c::logMutexGet());
+    QSqlQuery q(EventLog.database());
+    q.prepare(QStringLiteral("select count(*) from tblEvents where Event like ? and Data1 = ?"));
+    q.addBindValue(QStringLiteral("% ") + EventManager.eventDisplayName(eventName, false));
+    q.addBindValue(data1);
+    q.exec();
+    return q.next() ? q.value(0).toInt() : -1;
+}
 
 GatewayFrame marker(int status, int group)
 {
@@ -267,6 +281,35 @@ private slots:
         QCOMPARE(afterProtocol, before);
         QCOMPARE(afterOne, quint16(before + 1));
         QCOMPARE(afterWrap, before);
+    }
+
+    // A lost connection and the transport's errors are rows of the event
+    // log; a reconnection asks for the assets, sends them and the alarms.
+    void connectionAndErrorRows()
+    {
+        ThreadSignalSpy alarms(&QuelmLinkData, SIGNAL(sig_ReqActiveEvents()));
+        const int lost = eventRows(DRAVEL_EVENT_ID_LOSS_OF_QUELMLINK_ERROR, "Timeout");
+        const int type = eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Type");
+        const int checksum = eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Checksum");
+        const QuelmLinkData_c::struct_QUELMLinkMsgError before = QuelmLinkData.errorCounters();
+        clearRx();
+        inDataThread([] {
+            QuelmLinkData.slot_ConnectionChanged(QuelmLinkComm_c::CM_TYPE_NONE);
+            QuelmLinkData.slot_ErrInvalidMsgType();
+            QuelmLinkData.slot_ErrInvalidChecksum();
+            QuelmLinkData.slot_ErrInvalidChecksum();
+            QuelmLinkData.slot_ConnectionChanged(QuelmLinkComm_c::CM_TYPE_LOGGER);
+        });
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LOSS_OF_QUELMLINK_ERROR, "Timeout"), lost + 1);
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Type"), type + 1);
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Checksum"), checksum + 2);
+        QCOMPARE(QuelmLinkData.errorCounters().InvalidChkSumCnt, quint16(before.InvalidChkSumCnt + 2));
+        QCOMPARE(QuelmLinkData.errorCounters().InvalidMsgCnt, quint16(before.InvalidMsgCnt + 1));
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(marker(2, 99)), 1, 10000);
+        QCOMPARE(alarms.count(), 1);
+        for (int id : {8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128})
+            QCOMPARE(rx.count(GatewayFrame{GatewaySimulator::TYPE_REQUEST, id, QByteArray()}), 1);
+        waitQuiet();
     }
 
     void settingsNotice()
