@@ -11,6 +11,7 @@
 #include "QuelmLinkComm.h"
 
 #include "BenchRoot.h"
+#include "PtyBursts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,16 +61,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < BURST; ++i)
         burst += GatewayCodec::encode(0, 200 + i % 50);
 
-    QElapsedTimer t;
-    t.start();
-    for (int sent = 0; sent < FRAMES; sent += BURST) {
-        sim.sendRaw(burst);
-        QElapsedTimer wait;
-        wait.start();
-        while (received < sent + BURST && wait.elapsed() < 10000)
-            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    const double seconds = sendInBursts(app, [&] { sim.sendRaw(burst); }, FRAMES, BURST, received);
     if (received != FRAMES) {
         std::fprintf(stderr, "bench_gateway_link: %d of %d frames arrived\n", received, FRAMES);
         return 1;

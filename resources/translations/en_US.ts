@@ -939,6 +939,61 @@ Exporting the Reports Failed</source>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_DEBUG</name>
+    <message>
+        <source>Group Requests</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Asset Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Settings Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Status Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Statistics Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Alarms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Event Snapshot Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send Recipe Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event Activations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event Id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DeActivate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active Events:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>uiMachineSettingsMain</name>
     <message>
         <source>Temperature</source>

@@ -943,6 +943,61 @@ La exportación de los informes falló</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_DEBUG</name>
+    <message>
+        <source>Group Requests</source>
+        <translation>Solicitudes de grupo</translation>
+    </message>
+    <message>
+        <source>Send Asset Data</source>
+        <translation>Enviar datos de activos</translation>
+    </message>
+    <message>
+        <source>Send Settings Data</source>
+        <translation>Enviar datos de configuración</translation>
+    </message>
+    <message>
+        <source>Send Status Data</source>
+        <translation>Enviar datos de estado</translation>
+    </message>
+    <message>
+        <source>Send Statistics Data</source>
+        <translation>Enviar datos estadísticos</translation>
+    </message>
+    <message>
+        <source>Send Alarms</source>
+        <translation>Enviar alarmas</translation>
+    </message>
+    <message>
+        <source>Send Event Snapshot Data</source>
+        <translation>Enviar instantánea de eventos</translation>
+    </message>
+    <message>
+        <source>Send Recipe Data</source>
+        <translation>Enviar datos de recetas</translation>
+    </message>
+    <message>
+        <source>Event Activations</source>
+        <translation>Activación de eventos</translation>
+    </message>
+    <message>
+        <source>Event Id</source>
+        <translation>Id. de evento</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>DeActivate</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Active Events:</source>
+        <translation>Eventos activos:</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettingsMain</name>
     <message>
         <source>Temperature</source>

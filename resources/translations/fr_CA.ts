@@ -943,6 +943,61 @@ L'exportation des rapports a échoué</translation>
     </message>
 </context>
 <context>
+    <name>uiMachineSettings_DEBUG</name>
+    <message>
+        <source>Group Requests</source>
+        <translation>Demandes de groupe</translation>
+    </message>
+    <message>
+        <source>Send Asset Data</source>
+        <translation>Envoyer les données d'actifs</translation>
+    </message>
+    <message>
+        <source>Send Settings Data</source>
+        <translation>Envoyer les données de réglages</translation>
+    </message>
+    <message>
+        <source>Send Status Data</source>
+        <translation>Envoyer les données d'état</translation>
+    </message>
+    <message>
+        <source>Send Statistics Data</source>
+        <translation>Envoyer les données statistiques</translation>
+    </message>
+    <message>
+        <source>Send Alarms</source>
+        <translation>Envoyer les alarmes</translation>
+    </message>
+    <message>
+        <source>Send Event Snapshot Data</source>
+        <translation>Envoyer l'instantané des événements</translation>
+    </message>
+    <message>
+        <source>Send Recipe Data</source>
+        <translation>Envoyer les données de recettes</translation>
+    </message>
+    <message>
+        <source>Event Activations</source>
+        <translation>Activation d'événements</translation>
+    </message>
+    <message>
+        <source>Event Id</source>
+        <translation>No d'événement</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>DeActivate</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Active Events:</source>
+        <translation>Événements actifs :</translation>
+    </message>
+</context>
+<context>
     <name>uiMachineSettingsMain</name>
     <message>
         <source>Temperature</source>

@@ -28,6 +28,7 @@
 #include "Model.h"
 #include "Password.h"
 #include "Product.h"
+#include "QuelmLinkData.h"
 #include "ProductController.h"
 #include "QRCode.h"
 #include "TrainingMaterial.h"
@@ -94,6 +95,7 @@ const ContextProperty contextProperties[] = {
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
     {"SysMonitor", &SysMonitor},
     {"BarcodePrinter", &BarcodePrinter},
+    {"QuelmLinkData", &QuelmLinkData},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

@@ -14,10 +14,12 @@
 #include "DrinkMetrics.h"
 #include "QRCodeWorker.h"
 #include "QuelmLinkComm.h"
+#include "QuelmLinkData.h"
 
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
     {new QThread, &QuelmLinkComm, QStringLiteral("QuelmLink Comm Task"), QThread::HighPriority},
+    {new QThread, &QuelmLinkData, QStringLiteral("QuelmLink Data Task"), QThread::NormalPriority},
     {new QThread, nullptr, QStringLiteral("Barcode Printer Task"), QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {new QThread, &QRCodeWorker, QStringLiteral("QR Code Worker Task"), QThread::NormalPriority},

@@ -44,6 +44,7 @@
 #include "QmlInterfaces.h"
 #include "QmlPreload.h"
 #include "QuelmLinkComm.h"
+#include "QuelmLinkData.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -611,6 +612,82 @@ void initPrinter()
 // Step 22 (before the worker threads start): what the gateway transport
 // tells the GUI thread. The version check learns of the gateway connection;
 // each opening of the gateway port starts the clock's minute chime.
+// Step 22, with the gateway transport: the link data layer's seams and the
+// owners of settings that its cloud groups hold (queued: the owners live in
+// the GUI thread, the markers arrive in the data thread).
+void connectGatewayData()
+{
+    DrinkMetrics.services().sendRecipeDispensedInfo = [](const QString &name, quint16 volume, quint8 size, const QDateTime &start,
+                                                          quint8 reason) {
+        QuelmLinkData.sendRecipeDispensedInfo(name, volume, size, start, reason);
+    };
+    BeverageManager.services().sendRecipeDispensedInfo = [](const QString &name, quint16 volume, quint8 size,
+                                                             const QDateTime &when, quint8 reason) {
+        QuelmLinkData.sendRecipeDispensedInfo(name, volume, size, when, reason);
+    };
+    DrinkMetrics.services().groupSaveActive = [] { return QuelmLinkData.settingsGroupOpen(); };
+    ControlBoard.services().linkSendData = [](quint16 elementId, const QByteArray &data) {
+        QuelmLinkData.sendDataMessage(elementId, quint8(qMin(data.size(), 255)), reinterpret_cast<const quint8 *>(data.constData()));
+    };
+    ControlBoard.services().linkSendBrewMechData = [](const QDateTime &dispensed, const QList<qint32> &f) {
+        if (f.size() < 5)
+            return;
+        QuelmLinkData.sendRecipeBrewMechData(dispensed, qint16(f.at(0)), quint16(f.at(1)), qint16(f.at(2)), qint16(f.at(3)),
+                                             quint16(f.at(4)));
+    };
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &ControlBoard, &ControlBoard_c::slot_GroupSettingSaveSet,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &Vending, &Vending_c::slot_GroupSettingSaveSet,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &HopperManager,
+                     &HopperManager_c::slot_GroupSettingSaveSet, Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &DateTime, &DateTime_c::slot_GroupSettingSaveSet,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &Reminders, &Reminders_c::slot_GroupSettingSaveSet,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupRecipesSaveSet, &RecipeController,
+                     &RecipeController_c::slot_GroupRecipesSaveSet, Qt::QueuedConnection);
+
+    // Console: the dispatch's error counters, and the save holds of the
+    // owners the cloud's groups reach.
+    quelm::test_message()->registerCommand(QStringLiteral("^link errors$"), [](const QString &) {
+        const QuelmLinkData_c::struct_QUELMLinkMsgError e = QuelmLinkData.errorCounters();
+        qDebug().noquote() << QStringLiteral("link errors: InvalidElementId %1 MsgTimeoutCnt %2 InvalidMsgCnt %3 InvalidChkSumCnt %4")
+                                 .arg(e.InvalidElementId)
+                                 .arg(e.MsgTimeoutCnt)
+                                 .arg(e.InvalidMsgCnt)
+                                 .arg(e.InvalidChkSumCnt);
+    });
+    quelm::test_message()->registerCommand(QStringLiteral("^link holds$"), [](const QString &) {
+        const auto &groupOpen = DrinkMetrics.services().groupSaveActive;
+        qDebug().noquote() << QStringLiteral("link holds: machine %1 vending %2 hoppers %3 clock %4 reminders %5 recipes %6 statistics %7")
+                                 .arg(ControlBoard.groupSaveActiveGet())
+                                 .arg(Vending.groupSaveActiveGet())
+                                 .arg(HopperManager.groupSaveActiveGet())
+                                 .arg(DateTime.groupSaveActiveGet())
+                                 .arg(Reminders.groupSaveActiveGet())
+                                 .arg(RecipeController.groupSaveActiveGet())
+                                 .arg(groupOpen && groupOpen());
+    });
+    // Below a development root only: a stand-in of the link application
+    // (not built yet) so that the reports and groups can be tried with the
+    // gateway simulator: enabled, connected while a gateway speaks, the
+    // cloud as the gateway's last status says, the link recipe count.
+    if (PlatformRoot::isDevelopment()) {
+        quelm::test_message()->registerCommand(QStringLiteral("^link stand-in$"), [](const QString &) {
+            QuelmLinkData_c::linkApplication().state = [] {
+                QuelmLinkData_c::struct_LinkState state;
+                state.enabled = true;
+                state.connected = QuelmLinkComm.connectionState() != QuelmLinkComm_c::CM_TYPE_NONE;
+                state.cloudConnected = QuelmLinkData.lastLoggerStatus().CloudConnect;
+                state.recipeCount = RecipeController.recipeListQUELMlinkCount();
+                return state;
+            };
+            qDebug() << "link stand-in: the link application's state stands in";
+        });
+    }
+}
+
 void connectGatewayLink()
 {
     QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, &AppVersion, &Version_c::slot_ConnectionChanged,
@@ -620,6 +697,7 @@ void connectGatewayLink()
     // Quitting: the port closed and the timers stopped in the transport
     // thread, before the worker threads end (step 26 connects their close).
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QuelmLinkComm.stop(); });
+    connectGatewayData();
 }
 
 // Step 22: services, in their fixed order: the machine model, the products, ..., the

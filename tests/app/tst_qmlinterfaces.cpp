@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
-                                     "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter"}));
+                                     "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter", "QuelmLinkData"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }

@@ -84,9 +84,56 @@ void GatewaySimulator::onBytes(const QByteArray &bytes)
 void GatewaySimulator::onFrame(const GatewayFrame &f)
 {
     m_received.append(f);
+    trackGroups(f);
     emit frameReceived(f);
     if (m_answerInit && f.type == TYPE_PROTOCOL && f.id == ID_CONNECT_MANAGEMENT && f.data == QByteArray(1, char(CM_INIT)))
         sendAlive(CM_INIT);
+}
+
+void GatewaySimulator::sendGroupMarker(int status, int group)
+{
+    send(TYPE_DATA, ID_DATA_GROUP, QByteArray() + char(status) + char((group >> 8) & 0xFF) + char(group & 0xFF));
+}
+
+void GatewaySimulator::trackGroups(const GatewayFrame &f)
+{
+    if (f.id == ID_CONNECT_MANAGEMENT)
+        return;
+    const bool marker = f.type == TYPE_PROTOCOL && f.id == ID_DATA_GROUP && f.data.size() == 3;
+    const int status = marker ? quint8(f.data.at(0)) : 0;
+    const int group = marker ? (quint8(f.data.at(1)) << 8 | quint8(f.data.at(2))) : 0;
+    if (marker && status == GROUP_START) {
+        if (m_groupOpen)
+            ++m_groupErrors; // a start inside another group
+        m_groupOpen = true;
+        m_openGroup = SentGroup{group, {}};
+        return;
+    }
+    if (marker && status == GROUP_END) {
+        if (!m_groupOpen || m_openGroup.id != group) {
+            ++m_groupErrors; // an end without its start
+            return;
+        }
+        m_groupOpen = false;
+        m_sentGroups.append(m_openGroup);
+        m_awaitedGroups.removeOne(group);
+        return;
+    }
+    if (marker && status == GROUP_ABORT)
+        return; // an echo, outside the groups the display sends
+    if (m_groupOpen)
+        m_openGroup.frames.append(f);
+    else
+        ++m_outsideGroups;
+}
+
+QVector<int> GatewaySimulator::abortEchoes() const
+{
+    QVector<int> out;
+    for (const GatewayFrame &f : m_received)
+        if (f.type == TYPE_PROTOCOL && f.id == ID_DATA_GROUP && f.data.size() == 3 && quint8(f.data.at(0)) == GROUP_ABORT)
+            out.append(quint8(f.data.at(1)) << 8 | quint8(f.data.at(2)));
+    return out;
 }
 
 QVector<GatewayFrame> GatewaySimulator::receivedWithId(int id) const
@@ -182,6 +229,17 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
                 sim->corruptNext(1);
             sim->send(a, b, data);
         }
+    } else if (op == QLatin1String("group-request") && w.size() >= 2 && number(w[1], &a)
+               && QVector<int>({1, 99, 100, 101, 103, 104}).contains(a) && hexOk(w, 2, &data)) {
+        if (sim) {
+            if (!sim->m_awaitedGroups.contains(a))
+                sim->m_awaitedGroups.append(a);
+            sim->send(TYPE_REQUEST, a, data);
+        }
+    } else if (op == QLatin1String("group") && w.size() == 3 && number(w[2], &a) && a <= 0xFFFF
+               && (w[1] == QLatin1String("start") || w[1] == QLatin1String("end") || w[1] == QLatin1String("abort"))) {
+        if (sim)
+            sim->sendGroupMarker(w[1] == QLatin1String("start") ? GROUP_START : w[1] == QLatin1String("end") ? GROUP_END : GROUP_ABORT, a);
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);

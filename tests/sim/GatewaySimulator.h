@@ -25,7 +25,9 @@ class GatewaySimulator : public QObject
 
 public:
     enum { TYPE_DATA = 0, TYPE_EVENT = 1, TYPE_REQUEST = 2, TYPE_ASSET = 3, TYPE_PROTOCOL = 4, TYPE_CONTROL = 5 };
-    enum { ID_LOGGER_STATUS = 273, ID_POWER_RESET = 7600, ID_PAUSE = 8185, ID_RESUME = 8186, ID_CONNECT_MANAGEMENT = 8190 };
+    enum { ID_LOGGER_STATUS = 273, ID_POWER_RESET = 7600, ID_PAUSE = 8185, ID_RESUME = 8186, ID_DATA_GROUP = 8189, ID_CONNECT_MANAGEMENT = 8190 };
+    // Group marker statuses (8189: status, group id u16).
+    enum { GROUP_START = 1, GROUP_END = 2, GROUP_ABORT = 255 };
     enum { CM_INIT = 1, CM_PERIODIC = 2 };
 
     explicit GatewaySimulator(QObject *parent = nullptr);
@@ -59,6 +61,29 @@ public:
     // cloud code in bits 4 and 5 of byte 1: 2 connected, 1 not).
     static GatewayFrame loggerStatus(int signal, bool cloudConnected);
 
+    // The cloud's group markers to the display (DATA 8189 [status, id]).
+    void sendGroupMarker(int status, int group);
+
+    // Groups the display sent: every frame between its start marker
+    // (PROTOCOL 8189 [1, id]) and its end marker ([2, id]) belongs to it.
+    // A group asked for with a request and a marker out of place (an end
+    // without its start, a start inside another group, a group asked for
+    // whose markers never came) are counted as group errors.
+    struct SentGroup
+    {
+        int id = 0;
+        QVector<GatewayFrame> frames;
+    };
+    const QVector<SentGroup> &sentGroups() const { return m_sentGroups; }
+    int groupErrors() const { return m_groupErrors; }
+    // Frames received outside any group since the last clear (connection
+    // management left out).
+    int framesOutsideGroups() const { return m_outsideGroups; }
+    // Abort echoes (PROTOCOL 8189 [255, id]) received, by group id.
+    QVector<int> abortEchoes() const;
+    // Groups asked for with a request and not yet answered by markers.
+    QVector<int> groupsAwaited() const { return m_awaitedGroups; }
+
     // Script lines:
     //   alive MS | silent | speak | delay MS | # comment
     //   pause [HEX]           8185, with the given data bytes (none: no data)
@@ -68,6 +93,8 @@ public:
     //   send TYPE ID [HEX]    any frame   garbage HEX         bytes as they are
     //   bad-checksum TYPE ID [HEX]        one frame with a wrong checksum
     //   split N [GAP_MS] | split off      frames in pieces of N bytes
+    //   group-request ID [HEX]            a request for a group (1, 99, 100, 101, 103, 104)
+    //   group start|end|abort ID          the cloud's group markers (8189)
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
     // The gateway of tools/run: a connected cloud, a short pause and resume.
@@ -76,7 +103,12 @@ public:
     // What the display sent, decoded.
     const QVector<GatewayFrame> &received() const { return m_received; }
     QVector<GatewayFrame> receivedWithId(int id) const;
-    void clearReceived() { m_received.clear(); }
+    void clearReceived()
+    {
+        m_received.clear();
+        m_sentGroups.clear();
+        m_outsideGroups = 0;
+    }
     int badFrames() const { return m_decoder.badFrames(); }
     int skippedBytes() const { return m_decoder.skippedBytes(); }
 
@@ -90,6 +122,7 @@ signals:
 private:
     void onBytes(const QByteArray &bytes);
     void onFrame(const GatewayFrame &f);
+    void trackGroups(const GatewayFrame &f);
     void nextScriptLine();
     // Checks one line; with a simulator also carries it out.
     static bool runLine(GatewaySimulator *sim, const QString &line, int *delayMs, QString *error);
@@ -106,4 +139,11 @@ private:
     int m_splitGapMs = 0;
     bool m_answerInit = true;
     bool m_silent = false;
+    // groups the display sends
+    QVector<SentGroup> m_sentGroups;
+    SentGroup m_openGroup;
+    bool m_groupOpen = false;
+    int m_groupErrors = 0;
+    int m_outsideGroups = 0;
+    QVector<int> m_awaitedGroups;
 };

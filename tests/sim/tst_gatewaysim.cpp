@@ -5,6 +5,7 @@
 #include "TestRoot.h"
 
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -43,6 +44,60 @@ private slots:
         QVERIFY(error.contains("status 20 maybe"));
         QVERIFY(!GatewaySimulator::parseScript("send 8 200\n", nullptr, &error));
         QVERIFY(GatewaySimulator::parseScript(GatewaySimulator::demoScript(), nullptr, &error));
+        QVERIFY(GatewaySimulator::parseScript("group-request 1\ngroup-request 104 01 02 03 04 05\ngroup start 100\ngroup end 100\n"
+                                              "group abort 101\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(!GatewaySimulator::parseScript("group-request 200\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("group open 100\n", nullptr, &error));
+    }
+
+    // What the display sends between its markers belongs to the group; a
+    // marker out of place is counted, the cloud's markers go out as data.
+    void groupsBetweenMarkers()
+    {
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QByteArray bytes;
+        bytes += GatewayCodec::encode(0, 200, GatewayCodec::fromHex("00 01"));     // outside
+        bytes += GatewayCodec::encode(4, 8189, GatewayCodec::fromHex("01 00 01")); // start 1
+        bytes += GatewayCodec::encode(0, 216, GatewayCodec::fromHex("00 02"));
+        bytes += GatewayCodec::encode(4, 8190, GatewayCodec::fromHex("02"));      // connection management: not the group's
+        bytes += GatewayCodec::encode(3, 8104, GatewayCodec::fromHex("1D"));
+        bytes += GatewayCodec::encode(4, 8189, GatewayCodec::fromHex("02 00 01")); // end 1
+        bytes += GatewayCodec::encode(4, 8189, GatewayCodec::fromHex("02 00 63")); // end 99 without start
+        bytes += GatewayCodec::encode(4, 8189, GatewayCodec::fromHex("FF 00 64")); // abort echo 100
+        QSignalSpy finished(&sim, &GatewaySimulator::scriptFinished);
+        QVERIFY(sim.runScript("group-request 1\ngroup start 100\n"));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(sim.groupsAwaited(), QVector<int>{1});
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        QTRY_COMPARE(sim.received().size(), 8);
+        QCOMPARE(sim.sentGroups().size(), 1);
+        QCOMPARE(sim.sentGroups().at(0).id, 1);
+        QCOMPARE(sim.sentGroups().at(0).frames,
+                 (QVector<GatewayFrame>{{0, 216, GatewayCodec::fromHex("00 02")}, {3, 8104, GatewayCodec::fromHex("1D")}}));
+        QCOMPARE(sim.groupErrors(), 1);
+        QCOMPARE(sim.framesOutsideGroups(), 1);
+        QCOMPARE(sim.abortEchoes(), QVector<int>{100});
+        QCOMPARE(sim.groupsAwaited(), QVector<int>{});
+        // What the simulator sent: the request for group 1, the cloud's start of 100.
+        QByteArray line;
+        char buffer[256];
+        QElapsedTimer t;
+        t.start();
+        while (line.size() < 11 && t.elapsed() < 3000) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                line.append(buffer, int(n));
+            else
+                QTest::qWait(10);
+        }
+        ::close(fd);
+        QCOMPARE(GatewayCodec::Decoder().feed(line),
+                 (QVector<GatewayFrame>{{2, 1, {}}, {0, 8189, GatewayCodec::fromHex("01 00 64")}}));
     }
 
     void answersInitAndPlaysItsScript()

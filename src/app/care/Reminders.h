@@ -30,6 +30,7 @@
 // Until init() opens the store every getter answers its default.
 
 #include "DisplayLink.h"
+#include "GroupSave.h"
 
 #include <QDateTime>
 #include <QList>
@@ -199,7 +200,7 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void discardModified();
     Q_INVOKABLE bool modified() const;
-    bool groupSaveActiveGet() const { return m_GroupSaveActive; }
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
     // ---- maintenance and filter (RemindersService.cpp)
     bool pmCyclesEnabledGet() const { return m_PMCyclesEnabled; }
@@ -314,7 +315,7 @@ private:
     Settings_c *m_reminders = nullptr;
     const QString m_remindersFileName = QStringLiteral("Reminders");
     MachineTimer_c *mptr_ReminderTimer = nullptr;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     quint16 m_RinseReminderCount = RINSE_REMINDER_COUNT_DEFAULT;
     bool m_CleanAutoStartEnabled = false;
     bool m_CleanAudioAlertEnabled = true;

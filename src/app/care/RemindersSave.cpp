@@ -130,24 +130,12 @@ bool Reminders_c::modified() const { return m_reminders && m_reminders->getModif
 
 void Reminders_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         save();
 }
 
 void Reminders_c::slot_GroupSettingSaveSet(quint8 cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
-        slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
+    if (m_GroupSave.command(cmd))
+        save();
 }

@@ -326,26 +326,14 @@ void DateTime_c::saveCapturedTime()
 
 void DateTime_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         saveCapturedTime();
 }
 
 void DateTime_c::slot_GroupSettingSaveSet(quint8 cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
+    if (m_GroupSave.command(cmd))
         slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
 }
 
 void DateTime_c::slot_HourlyTimeCheck()

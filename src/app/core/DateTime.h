@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 
 #include <QDateTime>
@@ -97,6 +98,8 @@ public:
     Q_INVOKABLE void setCapturedSecond(quint8 second);
     bool modified() const { return m_Modified; }
     Q_INVOKABLE void saveCapturedTime();
+    // Saves held by a settings group of the cloud.
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
 public slots:
     void slot_Save();
@@ -123,7 +126,7 @@ private:
     QTimer *mptr_MinuteTimer = nullptr;
     qint8 m_lastHourChime = -1;
     bool m_Modified = false;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     const QStringList dayOfWeek;
     Clock m_clock;
     Seam_c<void(const QString &eventName)> m_machineEvent{"DateTime.machineEventSink <- event registry"};

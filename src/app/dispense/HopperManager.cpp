@@ -228,26 +228,14 @@ void HopperManager_c::onProductDeleting(const QString &productId)
 
 void HopperManager_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         save();
 }
 
 void HopperManager_c::slot_GroupSettingSaveSet(uchar cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
+    if (m_GroupSave.command(cmd))
         slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
 }
 
 void HopperManager_c::slotReInitialize()

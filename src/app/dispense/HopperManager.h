@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 
 #include <QObject>
@@ -67,6 +68,8 @@ public:
     bool coffeeHopperMismatch();
     QStringList coffeeHopperMismatchList() const { return m_coffeeHopperMismatchList; }
     QString fileName() const { return m_hopperManagerFileName; }
+    // Saves held by a settings group of the cloud.
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
 public slots:
     void onProductDeleting(const QString &productId);
@@ -85,7 +88,7 @@ private:
     struct_Services m_services;
     QString m_hopperManagerFileName;
     Settings_c *m_hopperManager = nullptr;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     QStringList m_coffeeHopperMismatchList;
 };
 

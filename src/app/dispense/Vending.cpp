@@ -167,26 +167,14 @@ bool Vending_c::modified() const
 
 void Vending_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         save();
 }
 
 void Vending_c::slot_GroupSettingSaveSet(quint8 cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
+    if (m_GroupSave.command(cmd))
         slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- free vend

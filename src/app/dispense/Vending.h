@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 
 #include <QObject>
@@ -108,7 +109,7 @@ public:
     QString readerSoftwareVersion() const { return m_softwareVersionFromReader; }
     bool configureSentGet() const { return m_configureSent; }
     quint32 freeVendCountGet() const { return m_freeVendCount; }
-    bool groupSaveActiveGet() const { return m_GroupSaveActive; }
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
     // Also names a value the reader should never send ("UNKNOWN n").
     QString modeName(int mode) const;
 
@@ -170,7 +171,7 @@ private:
     bool m_serialNumberReceived = false;
     bool m_modelNumberReceived = false;
     bool m_softwareVersionReceived = false;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     int m_lastModeReceived = VEND_MODE_INIT;
 
     Seam_c<struct_DrinkInfo()> m_currentDrink{"Vending.currentDrinkSource <- recipes"};

@@ -28,6 +28,7 @@
 //   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
 //   ControlBoardGrinderCal.cpp  grinder calibration
 
+#include "GroupSave.h"
 #include "Seam.h"
 #include "MachineTimer.h"
 
@@ -707,7 +708,7 @@ public:
     Q_INVOKABLE bool grinderCal_Modified() const;
     Q_INVOKABLE void grinderCal_Save();
     Q_INVOKABLE void grinderCal_DiscardModified();
-    bool groupSaveActiveGet() const { return m_GroupSaveActive; }
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
 
     // ---- board commands and polling (ControlBoardCommands.cpp)
     Q_INVOKABLE void waterPumpCommandStart(float rate, const QVariantList &listOfValves, float time, float volume,
@@ -1160,7 +1161,7 @@ private:
     float m_RightGrinderWeightLifetime = 0;
     quint32 m_cycleCountLifetime = 0;
     enum_TankMode m_TankMode = TANK_TEMP_MODE_BREW;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     struct_HopperData m_hopperData[HOPPER_MAX];
     bool m_readyStatus = false;
     bool m_readyHotWaterStatus = false;

@@ -181,55 +181,44 @@ void ControlBoard_c::grinderCal_DiscardModified()
 
 void ControlBoard_c::slot_GrinderCal_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         grinderCal_Save();
 }
 
 void ControlBoard_c::slot_HopperCalThreshold_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         hopperCalThreshold_Save();
 }
 
 void ControlBoard_c::slot_MachSettingsGroundsBinMonitoringSave()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         machSettingsGroundsBinMonitoringSave();
 }
 
 void ControlBoard_c::slot_MachSettingsHopperLevelMonitoringSave()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         machSettingsHopperLevelMonitoringSave();
 }
 
 void ControlBoard_c::slot_MachSettingsHotAndAmbientSave()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         machSettingsHotAndAmbientSave();
 }
 
 void ControlBoard_c::slot_GroupSettingSaveSet(quint8 command)
 {
-    switch (command) {
-    case 1:
-        m_GroupSaveActive = true;
+    if (!m_GroupSave.command(command))
         return;
-    case 2:
-        m_GroupSaveActive = false;
-        slot_GrinderCal_Save();
-        slot_HopperCalThreshold_Save();
-        slot_MachSettingsGroundsBinMonitoringSave();
-        slot_MachSettingsHopperLevelMonitoringSave();
-        slot_MachSettingsTankTempSave();
-        slot_TankTempCalOffsetSave();
-        // Its save slot waited during the group like the others.
-        slot_MachSettingsHotAndAmbientSave();
-        return;
-    case 255:
-        m_GroupSaveActive = false;
-        return;
-    default:
-        return;
-    }
+    slot_GrinderCal_Save();
+    slot_HopperCalThreshold_Save();
+    slot_MachSettingsGroundsBinMonitoringSave();
+    slot_MachSettingsHopperLevelMonitoringSave();
+    slot_MachSettingsTankTempSave();
+    slot_TankTempCalOffsetSave();
+    // Its save slot waited during the group like the others.
+    slot_MachSettingsHotAndAmbientSave();
 }

@@ -212,7 +212,7 @@ void ControlBoard_c::machSettingsTankTempDiscardModified()
 
 void ControlBoard_c::slot_MachSettingsTankTempSave()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         machSettingsTankTempSave();
 }
 
@@ -266,7 +266,7 @@ void ControlBoard_c::tankTempCalOffsetDiscardModified()
 
 void ControlBoard_c::slot_TankTempCalOffsetSave()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         tankTempCalOffsetSave();
 }
 

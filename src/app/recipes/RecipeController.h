@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupSave.h"
 #include "Seam.h"
 #include "Recipe.h"
 
@@ -139,6 +140,8 @@ public:
     QList<Recipe_c *> recipeListSortFiltered() const { return m_setupFilteredRecipesList; }
     QList<Recipe_c *> recipeListQUELMlink() const;
     quint8 recipeListQUELMlinkCount() const;
+    // Saves held by a recipe group of the cloud (1 .. 2 / 255).
+    bool groupSaveActiveGet() const { return m_GroupSave.holding(); }
     QString recipeListQUELMlinkId(quint8 index) const;
     int setupFilteredListCount() const;
     int mainUiListCount() const;
@@ -252,6 +255,9 @@ public:
     static const QStringList obsoleteFileNames;
 
 public slots:
+    // The cloud's recipe group (the link's sig_GroupRecipesSaveSet): 1 holds
+    // the saves, 2 saves once, 255 drops the hold.
+    void slot_GroupRecipesSaveSet(quint8 cmd);
     void slotUpdateHopperStatus();
     void slot_ExternalRecipeFound(const QString &id, quint8 size, bool bold, bool leaveRoom, const QString &strCode);
 
@@ -294,7 +300,6 @@ private slots:
     void slot_CurrentReadyStatusUpdate();
     void slot_MachineStatusMultiBrewIdleCheck();
     void slot_Save();
-    void slot_GroupRecipesSaveSet(quint8 cmd);
     void customerModelChanged();
     void onCoffeeHopperChanged();
     void onRecipeCoffeeHopperChanged();
@@ -319,7 +324,7 @@ private:
     int m_RecipeExportMode = RECIPE_EXPORT_SUCCESS;
     int m_RecipeImportMode = RECIPE_IMPORT_SUCCESS;
     struct_MultiBrewStartParams m_MultiBrewStartParams;
-    bool m_GroupSaveActive = false;
+    GroupSave_c m_GroupSave;
     QString m_ScanDispenseRecipeId;
     uint m_ScanDispenseRecipeSize = 0;
     bool m_ScanDispenseRecipeBoldEn = false;

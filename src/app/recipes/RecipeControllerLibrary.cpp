@@ -403,26 +403,14 @@ void RecipeController_c::discardModified()
 
 void RecipeController_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_GroupSave.holding())
         saveModified();
 }
 
 void RecipeController_c::slot_GroupRecipesSaveSet(quint8 cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
+    if (m_GroupSave.command(cmd))
         slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
 }
 
 void RecipeController_c::refreshLocale()

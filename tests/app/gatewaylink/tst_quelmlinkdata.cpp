@@ -1,0 +1,587 @@
+// The link data layer in its thread beside the transport in its own, over
+// the gateway simulator on a pty: the element dictionary's census, the
+// dispatch (unknown ids, protocol frames, the counter's wrap, 7501, 8106),
+// the settings notice, the groups (one run per group, their order, pacing,
+// the recipe group, the report group's length rule, the cloud's markers)
+// and the drink reports in "DrinkDispenseQueue.dat" (read back with
+// QSettings). A stand-in link application answers each request with one
+// data frame, from the data thread, as the link application will.
+
+#include "AppPaths.h"
+#include "DravelEventIds.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "GatewaySimulator.h"
+#include "LinkThreads.h"
+#include "Model.h"
+#include "QuelmLinkComm.h"
+#include "QuelmLinkData.h"
+#include "QuelmLinkGroupMsgReq.h"
+#include "TestRoot.h"
+#include "ThreadSignalSpy.h"
+#include "Threads.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTextCodec>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// The link application's state as the test sets it.
+std::atomic<bool> g_enabled{true};
+std::atomic<bool> g_connected{true};
+std::atomic<bool> g_cloud{false};
+std::atomic<int> g_recipes{3};
+
+// Rows of the event log for an event (stored under its display name) with that Data1.
+int eventRows(const QString &eventName, const QString &data1)
+{
+    QMutexLocker lock(EventLog_c::logMutexGet());
+    QSqlQuery q(EventLog.database());
+    q.prepare(QStringLiteral("select count(*) from tblEvents where Event like ? and Data1 = ?"));
+    q.addBindValue(QStringLiteral("% ") + EventManager.eventDisplayName(eventName, false));
+    q.addBindValue(data1);
+    q.exec();
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+GatewayFrame marker(int status, int group)
+{
+    return GatewayFrame{GatewaySimulator::TYPE_PROTOCOL, 8189, QByteArray() + char(status) + char(group >> 8) + char(group & 0xFF)};
+}
+
+template <typename F>
+void inDataThread(F f)
+{
+    QMetaObject::invokeMethod(&QuelmLinkData, f, Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
+class TestQuelmLinkData : public QObject
+{
+    Q_OBJECT
+
+    GatewaySimulator sim;
+    LinkThreads link;
+    // Frames received (but connection management), with the time they came.
+    QVector<GatewayFrame> rx;
+    QVector<qint64> stamps;
+    QElapsedTimer clock;
+    QStringList answered; // "id:hex" of every request the stand-in answered
+
+    void clearRx()
+    {
+        rx.clear();
+        stamps.clear();
+    }
+    QVector<GatewayFrame> withId(int id) const
+    {
+        QVector<GatewayFrame> out;
+        for (const GatewayFrame &f : rx)
+            if (f.id == id)
+                out << f;
+        return out;
+    }
+    int indexOf(const GatewayFrame &f, int from = 0) const { return rx.indexOf(f, from); }
+    int countOf(const GatewayFrame &f) const { return rx.count(f); }
+    QSettings *queueFile() { return new QSettings(QuelmLinkData.dispenseQueuePath(), QSettings::IniFormat, this); }
+    QList<QByteArray> records()
+    {
+        QScopedPointer<QSettings> s(queueFile());
+        QList<QByteArray> list;
+        for (const QVariant &v : s->value("DrinkDispenseQueueData").toList())
+            list << v.toByteArray();
+        return list;
+    }
+    void waitQuiet(int ms = 400)
+    {
+        // Until nothing has come for ms.
+        int last = -1;
+        while (last != rx.size()) {
+            last = rx.size();
+            QTest::qWait(ms);
+        }
+    }
+    void clearQueue()
+    {
+        QScopedPointer<QSettings> s(queueFile());
+        s->remove("DrinkDispenseQueueData");
+        s->sync();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        Model.init();
+        AppPaths.init();
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
+        QuelmLinkComm_c::linkApplication().linkEnabled = [] { return true; };
+        QuelmLinkData_c::linkApplication().state = [] {
+            QuelmLinkData_c::struct_LinkState s;
+            s.enabled = g_enabled;
+            s.connected = g_connected;
+            s.cloudConnected = g_cloud;
+            s.recipeCount = quint8(g_recipes.load());
+            return s;
+        };
+        // The stand-in link application: one data frame per request, in the
+        // data thread inside the handler's call.
+        connect(
+            &QuelmLinkData, &QuelmLinkData_c::sig_ReqElement, &QuelmLinkData,
+            [this](quint16 id, const QByteArray &data) {
+                answered << QString::number(id) + ":" + QString::fromLatin1(data.toHex());
+                QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_DATA, id, quint8(data.size()),
+                                             reinterpret_cast<const quint8 *>(data.constData()));
+            },
+            Qt::DirectConnection);
+        clock.start();
+        connect(&sim, &GatewaySimulator::frameReceived, this, [this](const GatewayFrame &f) {
+            if (f.id == GatewaySimulator::ID_CONNECT_MANAGEMENT)
+                return;
+            rx << f;
+            stamps << clock.elapsed();
+        });
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        link.threads.init();
+        QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
+        // Connected: the data layer asks for the gateway's assets and sends its own.
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 99)) == 1, 10000);
+        for (int id : {8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128})
+            QVERIFY2(rx.contains(GatewayFrame{GatewaySimulator::TYPE_REQUEST, id, QByteArray()}), qPrintable(QString::number(id)));
+        QCOMPARE(QuelmLinkData.thread()->objectName(), QStringLiteral("QuelmLink Data Task"));
+        waitQuiet();
+    }
+
+    void cleanupTestCase()
+    {
+        QuelmLinkComm.stop();
+        link.threads.close();
+    }
+
+    void census()
+    {
+        using C = QuelmLinkComm_c;
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_DATA).size(), 112);
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_REQUEST).size(), 183);
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_ASSET_DATA).size(), 8);
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_CONTROL).size(), 11);
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_EVENT).size(), 0);
+        QCOMPARE(QuelmLinkData.table(C::QL_MSG_PROTOCOL).size(), 0);
+        QSet<quint16> ids;
+        for (auto t : {C::QL_MSG_DATA, C::QL_MSG_REQUEST, C::QL_MSG_ASSET_DATA, C::QL_MSG_CONTROL})
+            for (quint16 id : QuelmLinkData.table(t).keys())
+                ids << id;
+        QCOMPARE(ids.size(), 205);
+        QCOMPARE(QSet<quint16>::fromList(QuelmLinkData.table(C::QL_MSG_ASSET_DATA).keys()),
+                 (QSet<quint16>{8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128}));
+        QCOMPARE(QSet<quint16>::fromList(QuelmLinkData.table(C::QL_MSG_CONTROL).keys()),
+                 (QSet<quint16>{7500, 7501, 7502, 7507, 7525, 7526, 7527, 7528, 7529, 7551, 7552}));
+        // The group lists.
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(1).size(), 69);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(99).size(), 8);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(100).size(), 84);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(101).size(), 1);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(103).size(), 8);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(104).size(), 4);
+        QCOMPARE(QuelmLinkData.getGroupMsgsList(102).size(), 0);
+        QCOMPARE(QuelmLinkData.individualRecipeGroupMsgs().size(), 25);
+    }
+
+    // What the gateway sends, and what comes back.
+    void dispatch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<QVector<GatewayFrame>>("answers");
+        using G = GatewaySimulator;
+        QTest::newRow("request for a data-only id") << int(G::TYPE_REQUEST) << 8189 << QByteArray() << 1 << QVector<GatewayFrame>{};
+        QTest::newRow("request for an id nobody has") << int(G::TYPE_REQUEST) << 5000 << QByteArray("\x01", 1) << 1
+                                                       << QVector<GatewayFrame>{};
+        QTest::newRow("unknown control") << int(G::TYPE_CONTROL) << 7999 << QByteArray("\x01\x02", 2) << 1
+                                         << QVector<GatewayFrame>{{G::TYPE_CONTROL, 7501, QByteArray("\x00\x1F\x3F\x03", 4)}};
+        QTest::newRow("event: the table is empty") << int(G::TYPE_EVENT) << 8000 << QByteArray() << 1 << QVector<GatewayFrame>{};
+        QTest::newRow("asset 8188 unknown") << int(G::TYPE_ASSET) << 8188 << QByteArray() << 1 << QVector<GatewayFrame>{};
+        QTest::newRow("7501 with 3 bytes") << int(G::TYPE_CONTROL) << 7501 << QByteArray("\x01\x1D\x67", 3) << 0 << QVector<GatewayFrame>{};
+        QTest::newRow("protocol revision asked") << int(G::TYPE_REQUEST) << 8106 << QByteArray() << 0
+                                                 << QVector<GatewayFrame>{{G::TYPE_ASSET, 8106, QByteArray("\x0B\x00", 2)}};
+        QTest::newRow("pause counter asked") << int(G::TYPE_REQUEST) << 850 << QByteArray() << 0
+                                             << QVector<GatewayFrame>{{G::TYPE_DATA, 850, QByteArray(5, '\0')}};
+        QTest::newRow("a known request goes to the application") << int(G::TYPE_REQUEST) << 200 << QByteArray("\x01", 1) << 0
+                                                                 << QVector<GatewayFrame>{{G::TYPE_DATA, 200, QByteArray("\x01", 1)}};
+    }
+    void dispatch()
+    {
+        QFETCH(int, type);
+        QFETCH(int, id);
+        QFETCH(QByteArray, data);
+        QFETCH(int, unknown);
+        QFETCH(QVector<GatewayFrame>, answers);
+        const quint16 before = QuelmLinkData.errorCounters().InvalidElementId;
+        clearRx();
+        sim.send(type, id, data);
+        // A frame after it shows that it has been dispatched.
+        sim.send(G_REQUEST_MARK());
+        QTRY_VERIFY(rx.contains(GatewayFrame{GatewaySimulator::TYPE_ASSET, 8106, QByteArray("\x0B\x00", 2)}));
+        QTest::qWait(100);
+        QCOMPARE(int(quint16(QuelmLinkData.errorCounters().InvalidElementId - before)), unknown);
+        QVector<GatewayFrame> got = rx;
+        got.removeAll(GatewayFrame{GatewaySimulator::TYPE_ASSET, 8106, QByteArray("\x0B\x00", 2)});
+        QVector<GatewayFrame> expected = answers;
+        expected.removeAll(GatewayFrame{GatewaySimulator::TYPE_ASSET, 8106, QByteArray("\x0B\x00", 2)});
+        QCOMPARE(got, expected);
+    }
+
+    void acknowledgementsAndRevision()
+    {
+        ThreadSignalSpy ack(&QuelmLinkData, SIGNAL(sig_ControlMsgAck(bool, quint16, quint8)));
+        ThreadSignalSpy revision(&QuelmLinkData, SIGNAL(sig_RxProtocolRevision(QString)));
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7501, QByteArray("\x01\x1D\x67\x00\x00", 5));
+        sim.send(GatewaySimulator::TYPE_ASSET, 8106, QByteArray("\x02", 1));
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7501, QByteArray("\x01\x1D\x67\x00", 4));
+        sim.send(GatewaySimulator::TYPE_ASSET, 8106, QByteArray("\x02\x05", 2));
+        QTRY_COMPARE(revision.count(), 1);
+        QCOMPARE(ack.count(), 1);
+        QCOMPARE(ack.at(0), (QStringList{"true", "7527", "0"}));
+        QCOMPARE(revision.at(0), QStringList{"2.05"});
+    }
+
+    // Protocol and reserved types are dropped uncounted; the counter wraps.
+    void protocolUncountedAndTheCounterWraps()
+    {
+        quint16 before = 0, afterProtocol = 0, afterWrap = 0, afterOne = 0;
+        inDataThread([&] {
+            QuelmLinkComm_c::struct_QUELMLinkMsg m;
+            before = QuelmLinkData.errorCounters().InvalidElementId;
+            for (auto type : {QuelmLinkComm_c::QL_MSG_PROTOCOL, QuelmLinkComm_c::QL_MSG_RESERVED1, QuelmLinkComm_c::QL_MSG_RESERVED2}) {
+                m.MsgType = type;
+                m.ElementID = 5000;
+                QuelmLinkData.dispatch(m);
+            }
+            afterProtocol = QuelmLinkData.errorCounters().InvalidElementId;
+            m.MsgType = QuelmLinkComm_c::QL_MSG_DATA;
+            QuelmLinkData.dispatch(m);
+            afterOne = QuelmLinkData.errorCounters().InvalidElementId;
+            for (int i = 1; i < 65536; ++i)
+                QuelmLinkData.dispatch(m);
+            afterWrap = QuelmLinkData.errorCounters().InvalidElementId;
+        });
+        QCOMPARE(afterProtocol, before);
+        QCOMPARE(afterOne, quint16(before + 1));
+        QCOMPARE(afterWrap, before);
+    }
+
+    // A lost connection and the transport's errors are rows of the event
+    // log; a reconnection asks for the assets, sends them and the alarms.
+    void connectionAndErrorRows()
+    {
+        ThreadSignalSpy alarms(&QuelmLinkData, SIGNAL(sig_ReqActiveEvents()));
+        const int lost = eventRows(DRAVEL_EVENT_ID_LOSS_OF_QUELMLINK_ERROR, "Timeout");
+        const int type = eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Type");
+        const int checksum = eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Checksum");
+        const QuelmLinkData_c::struct_QUELMLinkMsgError before = QuelmLinkData.errorCounters();
+        clearRx();
+        inDataThread([] {
+            QuelmLinkData.slot_ConnectionChanged(QuelmLinkComm_c::CM_TYPE_NONE);
+            QuelmLinkData.slot_ErrInvalidMsgType();
+            QuelmLinkData.slot_ErrInvalidChecksum();
+            QuelmLinkData.slot_ErrInvalidChecksum();
+            QuelmLinkData.slot_ConnectionChanged(QuelmLinkComm_c::CM_TYPE_LOGGER);
+        });
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LOSS_OF_QUELMLINK_ERROR, "Timeout"), lost + 1);
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Type"), type + 1);
+        QCOMPARE(eventRows(DRAVEL_EVENT_ID_LINK_MSG_ERROR, "Checksum"), checksum + 2);
+        QCOMPARE(QuelmLinkData.errorCounters().InvalidChkSumCnt, quint16(before.InvalidChkSumCnt + 2));
+        QCOMPARE(QuelmLinkData.errorCounters().InvalidMsgCnt, quint16(before.InvalidMsgCnt + 1));
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(marker(2, 99)), 1, 10000);
+        QCOMPARE(alarms.count(), 1);
+        for (int id : {8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128})
+            QCOMPARE(rx.count(GatewayFrame{GatewaySimulator::TYPE_REQUEST, id, QByteArray()}), 1);
+        waitQuiet();
+    }
+
+    void settingsNotice()
+    {
+        clearRx();
+        const GatewayFrame open{GatewaySimulator::TYPE_EVENT, 8003, QByteArray("\x00\x01", 2)};
+        const GatewayFrame closed{GatewaySimulator::TYPE_EVENT, 8003, QByteArray("\x00\x03", 2)};
+        inDataThread([] {
+            QuelmLinkData.slot_SendGenSettingsUpdate();
+            QuelmLinkData.slot_SendGenSettingsUpdate();
+        });
+        QTRY_COMPARE(countOf(open), 2);
+        QVERIFY(QuelmLinkData.settingsNoticeOpen());
+        inDataThread([] {
+            QuelmLinkData.slot_SettingGenComplete();
+            QuelmLinkData.slot_SettingGenComplete();
+        });
+        QTRY_COMPARE(countOf(closed), 1);
+        QTest::qWait(200);
+        QCOMPARE(countOf(closed), 1);
+    }
+
+    void aGroupRequestedTwiceRunsOnce()
+    {
+        clearRx();
+        sim.send(GatewaySimulator::TYPE_REQUEST, 1);
+        sim.send(GatewaySimulator::TYPE_REQUEST, 1, QByteArray("\x07", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 1)) == 1, 10000);
+        waitQuiet();
+        QCOMPARE(countOf(marker(1, 1)), 1);
+        QCOMPARE(countOf(marker(2, 1)), 1);
+        // Every answer sits between the markers.
+        QCOMPARE(indexOf(marker(1, 1)), 0);
+        QCOMPARE(indexOf(marker(2, 1)), rx.size() - 1);
+        QCOMPARE(sim.groupErrors(), 0);
+    }
+
+    // Status asked while settings go out: after the settings' end marker.
+    // Pacing: about ten frames per 100 ms window.
+    void groupsInOrderAndPaced()
+    {
+        clearRx();
+        stamps.clear();
+        QuelmLinkData.SendAllSettings();
+        QTest::qWait(150);
+        sim.send(GatewaySimulator::TYPE_REQUEST, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 1)) == 1, 20000);
+        waitQuiet();
+        const int settingsStart = indexOf(marker(1, 100));
+        const int settingsEnd = indexOf(marker(2, 100));
+        const int statusStart = indexOf(marker(1, 1));
+        QVERIFY(settingsStart >= 0);
+        QVERIFY2(settingsEnd < statusStart, qPrintable(QStringLiteral("%1 %2").arg(settingsEnd).arg(statusStart)));
+        // Settings: 101 answers in about 12 windows (a window stops once 10
+        // have been queued, an entry is not cut).
+        const int frames = settingsEnd - settingsStart - 1;
+        QCOMPARE(frames, 101);
+        const qint64 ms = stamps.at(settingsEnd) - stamps.at(settingsStart);
+        QVERIFY2(ms >= 900 && ms <= 2500, qPrintable(QString::number(ms)));
+        // No 100 ms stretch carries many more than one window's frames.
+        int most = 0;
+        for (int i = settingsStart; i <= settingsEnd; ++i) {
+            int n = 0;
+            for (int j = i; j <= settingsEnd && stamps.at(j) - stamps.at(i) < 100; ++j)
+                ++n;
+            most = qMax(most, n);
+        }
+        QVERIFY2(most <= 25, qPrintable(QString::number(most)));
+    }
+
+    void recipeGroup_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<int>>("recipes");
+        QTest::newRow("all (255)") << QByteArray("\xFF", 1) << QList<int>{0, 1, 2};
+        QTest::newRow("all (no data)") << QByteArray() << QList<int>{0, 1, 2};
+        QTest::newRow("recipe 3") << QByteArray("\x03", 1) << QList<int>{3};
+    }
+    void recipeGroup()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QList<int>, recipes);
+        clearRx();
+        inDataThread([this] { answered.clear(); });
+        sim.send(GatewaySimulator::TYPE_REQUEST, 101, data);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 101)) == 1, 10000);
+        QStringList got;
+        inDataThread([&] { got = answered; });
+        QStringList expected;
+        for (int r : recipes) {
+            const QString h = QString::fromLatin1(QByteArray(1, char(r)).toHex());
+            for (int id : {468, 502, 469, 424, 464, 465, 466, 467, 479, 480, 481, 482, 483, 484, 486, 487, 488, 489, 490, 485, 765, 791, 504})
+                expected << QString::number(id) + ":" + h;
+            for (int s = 0; s < 5; ++s)
+                expected << "473:" + h + "0" + QString::number(s);
+            expected << "776:" + h + "ff";
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(rx.size(), expected.size() + 2);
+    }
+
+    void reportGroupNeedsFiveBytes()
+    {
+        clearRx();
+        sim.send(GatewaySimulator::TYPE_REQUEST, 104, QByteArray("\x01\x02\x03\x04", 4));
+        sim.send(GatewaySimulator::TYPE_REQUEST, 99);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 99)) == 1, 10000);
+        QCOMPARE(countOf(marker(1, 104)), 0);
+        sim.send(GatewaySimulator::TYPE_REQUEST, 104, QByteArray("\x01\x02\x03\x04\x05", 5));
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 104)) == 1, 10000);
+        // The time (233) and the three report entries with the request.
+        QCOMPARE(withId(790).size(), 3);
+        QCOMPARE(withId(790).at(0).data, QByteArray("\x01\x02\x03\x04\x05", 5));
+    }
+
+    void alarmsAndSnapshots()
+    {
+        clearRx();
+        ThreadSignalSpy alarms(&QuelmLinkData, SIGNAL(sig_ReqActiveEvents()));
+        QuelmLinkData.SendAllSnapShotData();
+        QuelmLinkData.SendAllAlarms();
+        QTRY_COMPARE(alarms.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(rx.size(), 0);
+        QCOMPARE(QuelmLinkData.groupRequest()->pendingCount(), 0);
+    }
+
+    // The cloud's own groups: a start over an open group aborts that one.
+    void cloudGroupBrackets()
+    {
+        ThreadSignalSpy settings(&QuelmLinkData, SIGNAL(sig_GroupSettingSaveSet(quint8)));
+        ThreadSignalSpy recipes(&QuelmLinkData, SIGNAL(sig_GroupRecipesSaveSet(quint8)));
+        clearRx();
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x01\x00\x64", 3));
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x01\x00", 2)); // short: ignored
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x01\x00\x65", 3));
+        QTRY_COMPARE(recipes.count(), 1);
+        QCOMPARE(settings.count(), 2);
+        QCOMPARE(settings.at(0), QStringList{"1"});
+        QCOMPARE(settings.at(1), QStringList{"255"});
+        QCOMPARE(recipes.at(0), QStringList{"1"});
+        QTRY_COMPARE(rx, QVector<GatewayFrame>{marker(255, 100)});
+        QCOMPARE(QuelmLinkData.groupElementIdActive(), quint16(101));
+        // An end for another group is ignored; its own end saves.
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x02\x00\x64", 3));
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x07\x00\x65", 3)); // unknown status
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x02\x00\x65", 3));
+        QTRY_COMPARE(recipes.count(), 2);
+        QCOMPARE(recipes.at(1), QStringList{"2"});
+        QCOMPARE(settings.count(), 2);
+        QCOMPARE(QuelmLinkData.groupElementIdActive(), quint16(0));
+        // A settings group the cloud never closes: aborted 10 s after its start.
+        QElapsedTimer t;
+        t.start();
+        sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x01\x00\x64", 3));
+        QTRY_COMPARE_WITH_TIMEOUT(settings.count(), 4, 15000);
+        QVERIFY2(t.elapsed() >= 9500, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(settings.at(3), QStringList{"255"});
+        QCOMPARE(countOf(marker(255, 100)), 2);
+        QVERIFY(!QuelmLinkData.settingsGroupOpen());
+    }
+
+    // ---- drink reports
+
+    void reportsWaitForTheCloud()
+    {
+        clearQueue();
+        clearRx();
+        g_cloud = false;
+        sim.send(GatewaySimulator::loggerStatus(20, false));
+        QTest::qWait(200);
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+        QuelmLinkData.sendRecipeDispensedInfo("House", 2365, 2, when, 0);
+        QuelmLinkData.sendRecipeDispensedInfo("Decaf", 1000, 0, when.addSecs(1), 1);
+        QuelmLinkData.sendRecipeBrewMechData(when, -2, 600, 1234, -5, 40000);
+        QCOMPARE(records().size(), 3);
+        QVERIFY(QuelmLinkData.dispenseRetryRunning());
+        QTest::qWait(300);
+        QCOMPARE(rx.size(), 0);
+        // The gateway reports the cloud: all three at once, oldest first.
+        g_cloud = true;
+        sim.send(GatewaySimulator::loggerStatus(20, true));
+        QTRY_COMPARE(rx.size(), 3);
+        QCOMPARE(rx.at(0), (GatewayFrame{0, 802, QByteArray("\x02\x09\x3D\x1A\x03\x04\x05\x06\x07", 9) + "House"}));
+        QCOMPARE(rx.at(1), (GatewayFrame{0, 804, QByteArray("\x00\x03\xE8\x1A\x03\x04\x05\x06\x08", 9) + "Decaf"}));
+        QCOMPARE(rx.at(2),
+                 (GatewayFrame{0, 836, QByteArray("\x1A\x03\x04\x05\x06\x07\xFF\xFE\x02\x58\x04\xD2\xFF\xFB\x9C\x40", 16)}));
+        QCOMPARE(records().size(), 0);
+        QTRY_VERIFY(!QuelmLinkData.dispenseRetryRunning());
+    }
+
+    void batchesOfTwenty()
+    {
+        clearQueue();
+        g_cloud = false;
+        for (int i = 0; i < 25; ++i)
+            QuelmLinkData.sendRecipeDispensedInfo(QString("R%1").arg(i), quint16(i), 0, QDateTime::currentDateTime(), 0);
+        QCOMPARE(records().size(), 25);
+        clearRx();
+        g_cloud = true;
+        inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
+        QTRY_COMPARE(rx.size(), 20);
+        QCOMPARE(records().size(), 5);
+        QVERIFY(rx.at(0).data.endsWith("R0"));
+        QVERIFY(rx.at(19).data.endsWith("R19"));
+        QVERIFY(QuelmLinkData.dispenseRetryRunning());
+        inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
+        QTRY_COMPARE(rx.size(), 25);
+        QVERIFY(rx.at(24).data.endsWith("R24"));
+        QCOMPARE(records().size(), 0);
+    }
+
+    void theFileKeepsFiveHundred()
+    {
+        clearQueue();
+        g_cloud = false;
+        for (int i = 0; i < 501; ++i)
+            QuelmLinkData.sendRecipeDispensedInfo(QString("N%1").arg(i), 0, 0, QDateTime::currentDateTime(), 0);
+        const QList<QByteArray> list = records();
+        QCOMPARE(list.size(), 500);
+        QVERIFY(list.first().endsWith("N1"));
+        QVERIFY(list.last().endsWith("N500"));
+        clearQueue();
+    }
+
+    void nothingWhileAnUpdateRunsOrTheLinkIsOff()
+    {
+        clearQueue();
+        clearRx();
+        g_cloud = true;
+        EventManager.activate(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS);
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
+        QuelmLinkData.sendRecipeDispensedInfo("Held", 1, 0, QDateTime::currentDateTime(), 0);
+        QCOMPARE(records().size(), 1);
+        EventManager.deActivate(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS);
+        g_enabled = false;
+        QuelmLinkData.sendRecipeDispensedInfo("Off", 1, 0, QDateTime::currentDateTime(), 0);
+        g_enabled = true;
+        g_connected = false;
+        QuelmLinkData.sendRecipeDispensedInfo("NoGateway", 1, 0, QDateTime::currentDateTime(), 0);
+        QCOMPARE(records().size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(rx.size(), 0);
+        g_connected = true;
+        inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
+        QTRY_COMPARE(rx.size(), 1);
+        QVERIFY(rx.at(0).data.endsWith("Held"));
+    }
+
+    // A name past 246 bytes is cut on a character boundary (255 data bytes at most).
+    void longNamesAreCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("246 ASCII") << QString(246, 'a') << 246;
+        QTest::newRow("300 ASCII") << QString(300, 'a') << 246;
+        QTest::newRow("200 two-byte") << QString(200, QChar(0xE9)) << 246;
+        QTest::newRow("odd start") << QString("a") + QString(200, QChar(0xE9)) << 245;
+        QTest::newRow("four-byte pairs") << QString::fromUtf8("b") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(80) << 245;
+    }
+    void longNamesAreCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bytes);
+        const QByteArray record = QuelmLinkData_c::drinkRecord(name, 0, 0, QDateTime::currentDateTime(), 0);
+        QCOMPARE(record.size() - 10, bytes);
+        QVERIFY(name.startsWith(QString::fromUtf8(record.mid(10))));
+    }
+
+private:
+    static GatewayFrame G_REQUEST_MARK() { return GatewayFrame{GatewaySimulator::TYPE_REQUEST, 8106, QByteArray()}; }
+};
+
+DU_TEST_MAIN(TestQuelmLinkData)
+#include "tst_quelmlinkdata.moc"
