@@ -15,6 +15,10 @@
 #include "ImportExport.h"
 #include "DrinkMetricModel.h"
 #include "DrinkMetrics.h"
+#include "EnergySaver.h"
+#include "PowerMonitor.h"
+#include "Scheduler.h"
+#include "Scheduler_DayOfWeekConfigModel.h"
 #include "DisplayLink.h"
 #include "Version.h"
 #include "EventLog.h"
@@ -92,6 +96,9 @@ const ContextProperty contextProperties[] = {
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
     {"SysMonitor", &SysMonitor},
+    {"EnergySaver", &EnergySaver},
+    {"PowerMonitor", &PowerMonitor},
+    {"Scheduler", &Scheduler},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -133,10 +140,13 @@ const TypeRegistration types[] = {
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Reminders_c", nullptr, &creatable<Reminders_c>},
+    {"EnergySaver_c", nullptr, &creatable<EnergySaver_c>},
+    {"Scheduler_c", nullptr, &creatable<Scheduler_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
     {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
+    {"Scheduler_DayOfWeekConfigModel_c", "Error", &uncreatable<Scheduler_DayOfWeekConfigModel_c>},
 };
 
 } // namespace
