@@ -67,8 +67,11 @@ PowerMonitor_c::PowerMonitor_c(QObject *parent)
 
 void PowerMonitor_c::init()
 {
-    connect(&ControlBoard, &ControlBoard_c::sig_LowPowerModeDetectPinLevelRx, this,
-            [this](int mode) { slot_LowPowerModeDetectPinLevelRx(enum_PowerMode(mode)); }, Qt::UniqueConnection);
+    // Once, however often init() runs (the machine model reports the mode as
+    // a plain number: it cannot name this class).
+    if (!m_pinConnection)
+        m_pinConnection = connect(&ControlBoard, &ControlBoard_c::sig_LowPowerModeDetectPinLevelRx, this,
+                                  [this](int mode) { slot_LowPowerModeDetectPinLevelRx(enum_PowerMode(mode)); });
     m_StartDateTime = DateTime.getCurrentTime();
     m_MachineFilePath = AppPaths.machineDataWorkingGet(false) + fileName;
     delete m_ptrSettings;

@@ -82,6 +82,7 @@ private:
     enum_PowerMode m_Mode20AmpPending = POWER_MODE_UNDEFINED;
     QString m_MachineFilePath;
     bool m_powerUpEventIssued = false;
+    QMetaObject::Connection m_pinConnection;
 };
 
 extern PowerMonitor_c PowerMonitor;

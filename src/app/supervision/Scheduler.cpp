@@ -420,7 +420,12 @@ void Scheduler_c::validateTimes()
 void Scheduler_c::save()
 {
     m_overrideOn = false;
-    machineTurnedOffSet(false);
+    // Saved while scheduled off (the cloud's save): the machine comes back
+    // on as a whole, heaters and backlight with the flag.
+    if (m_schedulerState == SCHEDULER_MACHINE_OFF && m_schedulerMachineTurnedOff)
+        turnMachineOn();
+    else
+        machineTurnedOffSet(false);
     commit();
     emit sig_GenSettingChange();
 }
