@@ -99,7 +99,7 @@ Rectangle {
     Row {
         id: days
         objectName: "schedulerDays"
-        x: 40; y: 130
+        x: 40; y: 120
         spacing: 14
         Repeater {
             model: page.hasScheduler ? Scheduler.dayOfWeekModel : []
@@ -122,8 +122,8 @@ Rectangle {
             readonly property bool on: modelData.on
             readonly property string prefix: on ? "on" : "off"
             objectName: prefix + "TimeBox"
-            x: modelData.x; y: 270
-            width: 580; height: 250
+            x: modelData.x; y: 238
+            width: 580; height: 224
             radius: 12
             color: "#F4F1EC"
             border.color: "#C2B59B"
@@ -138,7 +138,7 @@ Rectangle {
                 font.bold: true
             }
             Row {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 38 }
                 spacing: 24
                 Repeater {
                     model: ["Hour", "Minute"]
@@ -198,7 +198,7 @@ Rectangle {
 
     Text {
         objectName: "schedulerOverlayNote"
-        anchors { left: parent.left; leftMargin: 40; right: parent.right; rightMargin: 40; top: parent.top; topMargin: 540 }
+        anchors { left: parent.left; leftMargin: 40; right: parent.right; rightMargin: 40; top: parent.top; topMargin: 476 }
         text: qsTr("Note: Ending sequence overlay branding image is used on the machine scheduled off screen")
         wrapMode: Text.WordWrap
         font.italic: true

@@ -6,6 +6,7 @@
 #include "MachineTimer.h"
 #include "Settings.h"
 #include "SysMonitor.h"
+#include "TestMessage.h"
 
 #include <QDebug>
 
@@ -33,6 +34,22 @@ void EnergySaver_c::init()
         connect(m_energySaverTimerStageTwo, &MachineTimer_c::timeout, this, &EnergySaver_c::slotEnergySaverStageTwo);
     }
     m_energySaver->loadSettings(QStringLiteral("MachineSettings_EnergySaver"), QString());
+    registerConsoleCommand();
+}
+
+// "energy saver stage two": both stages at once (when enabled and not
+// paused), for a technician at the console who cannot wait four hours.
+void EnergySaver_c::registerConsoleCommand()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^energy saver stage two"), [this](const QString &) {
+        stageOneActivate();
+        if (m_energySaverActive)
+            slotEnergySaverStageTwo();
+    });
 }
 
 QString EnergySaver_c::flags() const

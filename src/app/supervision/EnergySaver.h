@@ -59,6 +59,7 @@ signals:
 
 private:
     QString flags() const;
+    void registerConsoleCommand();
 
     bool m_energySaverActive = false;
     Settings_c *m_energySaver = nullptr;

@@ -190,6 +190,7 @@ private slots:
         Scheduler.enable(true);
         Scheduler.timeHourSet(true, 6);
         Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
         Scheduler.dayOfWeekEnableSet("Monday", true);
         Scheduler.passwordToExitEnable(false);
         Scheduler.save();
@@ -217,6 +218,7 @@ private slots:
         Scheduler.enable(true);
         Scheduler.timeHourSet(true, 6);
         Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
         Scheduler.dayOfWeekEnableSet("Monday", true);
         Scheduler.passwordToExitEnable(true);
         Scheduler.save();
@@ -302,6 +304,7 @@ private slots:
         Scheduler.enable(true);
         Scheduler.timeHourSet(true, 6);
         Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
         for (const QString &d : Scheduler.dayOfWeek)
             Scheduler.dayOfWeekEnableSet(d, false);
         Scheduler.save();
