@@ -165,24 +165,12 @@ bool EnergySaver_c::modified() const
 
 void EnergySaver_c::slot_Save()
 {
-    if (!m_GroupSaveActive)
+    if (!m_groupSave.open())
         save();
 }
 
 void EnergySaver_c::slot_GroupSettingSaveSet(uchar cmd)
 {
-    switch (cmd) {
-    case 1:
-        m_GroupSaveActive = true;
-        break;
-    case 2:
-        m_GroupSaveActive = false;
+    if (m_groupSave.command(cmd))
         slot_Save();
-        break;
-    case 255:
-        m_GroupSaveActive = false;
-        break;
-    default:
-        break;
-    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GroupSaveBracket.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -67,7 +69,7 @@ private:
     MachineTimer_c *m_energySaverTimerStageTwo = nullptr;
     QDateTime dateTimeEnteringStageTwo;
     float tempEnteringStageTwo = 0.0f;
-    bool m_GroupSaveActive = false;
+    GroupSaveBracket_c m_groupSave;
     const float m_energySaverTemperatureC = 60.0f;
     const quint8 m_energySaverBacklight = 1;
     const int m_energySaverStageOneTime = 7200;
