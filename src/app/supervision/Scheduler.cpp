@@ -435,6 +435,8 @@ void Scheduler_c::discardModified()
     qDebug() << "Scheduler_c::discardModified";
     if (m_scheduler)
         m_scheduler->discardModified();
+    // The tick reads the rows: back to the stored weekdays.
+    loadDayOfWeekConfig();
     validateTimes();
     emit signalEnabledChanged();
     emit signalPasswordToExitChanged();
