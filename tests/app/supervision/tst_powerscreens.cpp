@@ -21,6 +21,7 @@
 #include "RootWindowFixture.h"
 #include "Scheduler.h"
 #include "Settings.h"
+#include "SupervisionFixture.h"
 #include "SysMonitor.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
@@ -100,25 +101,9 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        qputenv("DU_CONSOLE_PORT", "0");
-        QDir().mkpath(TestRoot::root() + "/var/run");
-        TestRoot::writeFile("/sys/class/backlight/backlight/max_brightness", "10\n");
-        TestRoot::writeFile("/sys/class/backlight/backlight/brightness", "0\n");
-        TestRoot::writeFile("/opt/Quelm/application/settings/MachineSettings_Backlight_default.ini",
-                            "[General]\nVersion=0\nBacklight=8\nBacklightMin=1\nBacklightMax=10\n");
-        Model.init();
-        AppPaths.init();
-        Locale.init();
-        Password.init();
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
-        MachineTimer_c::useManualClockForTesting();
         g_now = monday("12:00");
-        DateTime.setClock([] { return g_now; });
-        SysMonitor.init();
-        for (QTimer *timer : SysMonitor.findChildren<QTimer *>())
-            timer->stop();
+        SupervisionFixture::start(&g_now);
+        Password.init();
         ControlBoard.init();
         EnergySaver.init();
         Scheduler.init();

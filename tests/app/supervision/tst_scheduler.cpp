@@ -19,6 +19,7 @@
 #include "PythonIni.h"
 #include "Scheduler_DayOfWeekConfigModel.h"
 #include "Settings.h"
+#include "SupervisionFixture.h"
 #include "SysMonitor.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
@@ -90,24 +91,8 @@ class tst_Scheduler : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("DU_CONSOLE_PORT", "0");
-        QDir().mkpath(TestRoot::root() + "/var/run");
-        TestRoot::writeFile("/sys/class/backlight/backlight/max_brightness", "10\n");
-        TestRoot::writeFile("/sys/class/backlight/backlight/brightness", "0\n");
-        TestRoot::writeFile("/opt/Quelm/application/settings/MachineSettings_Backlight_default.ini",
-                            "[General]\nVersion=0\nBacklight=8\nBacklightMin=1\nBacklightMax=10\n");
-        Model.init();
-        AppPaths.init();
-        Locale.init();
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
-        MachineTimer_c::useManualClockForTesting();
         g_now = at(1, "12:00");
-        DateTime.setClock([] { return g_now; });
-        SysMonitor.init();
-        for (QTimer *timer : SysMonitor.findChildren<QTimer *>())
-            timer->stop();
+        SupervisionFixture::start(&g_now);
         // The energy saver's shipped default: on.
         TestRoot::writeFile("/opt/Quelm/application/settings/MachineSettings_EnergySaver_default.ini",
                             "[General]\nEnergySaverEnabled=true\n");
