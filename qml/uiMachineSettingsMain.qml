@@ -18,6 +18,9 @@ Screen {
     property bool leaving: false
     // Tab changes on this screen, for the UI-navigation rows of the event log.
     property int tabChangeCount: 0
+    // A tab whose edits may not be saved as they stand (the schedule's
+    // invalid times) keeps Save off and, while edited, the user on the tab.
+    property bool saveBlocked: false
 
     readonly property int level: Password.accessLevel
     // Owners that report their flag through an operation are asked again
@@ -55,8 +58,8 @@ Screen {
         ["ControlBoard", "machSettingsGroundsBinMonitoringModified", "machSettingsGroundsBinMonitoringSave", "machSettingsGroundsBinMonitoringDiscardModified"],
         ["ControlBoard", "machSettingsHotAndAmbientModified", "machSettingsHotAndAmbientSave", "machSettingsHotAndAmbientDiscardModified"],
         ["QuelmLink", "modified", "saveModified", "discardModified"],
-        ["EnergySaver", "modified", "saveModified", "discardModified"],
-        ["Scheduler", "modified", "saveModified", "discardModified"],
+        ["EnergySaver", "modified", "save", "discardModified"],
+        ["Scheduler", "modified", "save", "discardModified"],
         ["Vending", "modified", "save", "discardModified"],
         ["BarcodePrinter", "modified", "save", "discardModified"],
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
@@ -207,7 +210,7 @@ Screen {
     }
 
     function requestTab(index) {
-        if (index === currentTab)
+        if (index === currentTab || (saveBlocked && tabModified()))
             return
         if (tabModified())
             askToSave(index)
@@ -216,6 +219,8 @@ Screen {
     }
 
     function requestLeave() {
+        if (saveBlocked && tabModified())
+            return
         if (tabModified())
             askToSave(-1)
         else
@@ -345,7 +350,8 @@ Screen {
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
             width: 220; height: 70
             visible: machineSettings.currentEntry !== null && machineSettings.currentEntry.saveVisible
-            enabled: machineSettings.currentEntry !== null && (machineSettings.currentEntry.saveEnabled || machineSettings.ownersModified)
+            enabled: machineSettings.currentEntry !== null && !machineSettings.saveBlocked
+                     && (machineSettings.currentEntry.saveEnabled || machineSettings.ownersModified)
             color: "#C2B59B"
             borderColor: "#C2B59B"
             textColor: "#1A1A1A"

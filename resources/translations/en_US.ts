@@ -3577,4 +3577,28 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>PowerMonitor_c</name>
+    <message numerus="yes">
+        <source> day(s), %n</source>
+        <translation>
+            <numerusform>day</numerusform>
+            <numerusform>days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> hour(s), %n</source>
+        <translation>
+            <numerusform>hour</numerusform>
+            <numerusform>hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> minute(s), %n</source>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

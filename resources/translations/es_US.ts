@@ -3601,4 +3601,163 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>la caja para pagar su bebida.</translation>
     </message>
 </context>
+<context>
+    <name>uiEnergySaver</name>
+    <message>
+        <source>The machine is currently in Energy Saver mode, touch screen to exit.</source>
+        <translation>La máquina está en modo de ahorro de energía; toque la pantalla para salir.</translation>
+    </message>
+    <message>
+        <source>Note: Upon exiting, the machine will typically take several minutes to reheat to proper brewing temperatures.</source>
+        <translation>Nota: Al salir, la máquina suele tardar varios minutos en recalentarse a la temperatura de preparación adecuada.</translation>
+    </message>
+</context>
+<context>
+    <name>uiScheduler</name>
+    <message>
+        <source>The machine is currently scheduled off, touch screen to exit.</source>
+        <translation>La máquina está apagada según el horario; toque la pantalla para salir.</translation>
+    </message>
+    <message>
+        <source>Note: Upon exiting, the machine will typically take several minutes to reheat to proper brewing temperatures.</source>
+        <translation>Nota: Al salir, la máquina suele tardar varios minutos en recalentarse a la temperatura de preparación adecuada.</translation>
+    </message>
+    <message>
+        <source>A password is required to exit.</source>
+        <translation>Se requiere una contraseña para salir.</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_EnergySaver</name>
+    <message>
+        <source>Energy Saver Enabled</source>
+        <translation>Ahorro de energía habilitado</translation>
+    </message>
+    <message>
+        <source>Note:  If this feature is enabled, after:</source>
+        <translation>Nota:  Si esta función está habilitada, después de:</translation>
+    </message>
+    <message>
+        <source>  Stage 1:  2 hours of inactivity - The screen saver video will be stopped</source>
+        <translation>  Etapa 1:  2 horas de inactividad - Se detendrá el video del protector de pantalla</translation>
+    </message>
+    <message>
+        <source>and the backlight will dim.</source>
+        <translation>y se atenuará la luz de fondo.</translation>
+    </message>
+    <message>
+        <source>  Stage 2:  4 hours of inactivity - In addition to Stage 1, the brew tank</source>
+        <translation>  Etapa 2:  4 horas de inactividad - Además de la etapa 1, la temperatura</translation>
+    </message>
+    <message>
+        <source>temperature will be set to 140 degree F (60 C).</source>
+        <translation>del tanque de preparación se fijará en 140 °F (60 °C).</translation>
+    </message>
+    <message>
+        <source>  Touching the screen at any time will exit the Energy Saver feature.</source>
+        <translation>  Tocar la pantalla en cualquier momento sale del ahorro de energía.</translation>
+    </message>
+    <message>
+        <source>Note: Ending sequence overlay branding image is used on the energy saver screen</source>
+        <translation>Nota: La imagen de marca superpuesta de la secuencia final se usa en la pantalla de ahorro de energía</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Scheduler</name>
+    <message>
+        <source>Scheduler Enabled</source>
+        <translation>Horario habilitado</translation>
+    </message>
+    <message>
+        <source>Password Required To Exit</source>
+        <translation>Contraseña requerida para salir</translation>
+    </message>
+    <message>
+        <source>Note: If this is enabled and the scheduler is active,</source>
+        <translation>Nota: Si esto está habilitado y el horario está activo,</translation>
+    </message>
+    <message>
+        <source>a password prompt will be shown when the screen is touched.</source>
+        <translation>se pedirá una contraseña al tocar la pantalla.</translation>
+    </message>
+    <message>
+        <source>On Time</source>
+        <translation>Hora de encendido</translation>
+    </message>
+    <message>
+        <source>Off Time</source>
+        <translation>Hora de apagado</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Note: Ending sequence overlay branding image is used on the machine scheduled off screen</source>
+        <translation>Nota: La imagen de marca superpuesta de la secuencia final se usa en la pantalla de apagado programado</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler_c</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+</context>
+<context>
+    <name>PowerMonitor_c</name>
+    <message>
+        <source>Less than one minute</source>
+        <translation>Menos de un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source> day(s), %n</source>
+        <translation>
+            <numerusform>día</numerusform>
+            <numerusform>días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> hour(s), %n</source>
+        <translation>
+            <numerusform>hora</numerusform>
+            <numerusform>horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> minute(s), %n</source>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

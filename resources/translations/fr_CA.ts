@@ -3601,4 +3601,163 @@ Le journal de nettoyage a été exporté</translation>
         <translation>la caisse pour payer votre boisson.</translation>
     </message>
 </context>
+<context>
+    <name>uiEnergySaver</name>
+    <message>
+        <source>The machine is currently in Energy Saver mode, touch screen to exit.</source>
+        <translation>L&apos;appareil est en mode économie d&apos;énergie; touchez l&apos;écran pour quitter.</translation>
+    </message>
+    <message>
+        <source>Note: Upon exiting, the machine will typically take several minutes to reheat to proper brewing temperatures.</source>
+        <translation>Remarque : À la sortie, l&apos;appareil prend généralement plusieurs minutes pour revenir à la bonne température d&apos;infusion.</translation>
+    </message>
+</context>
+<context>
+    <name>uiScheduler</name>
+    <message>
+        <source>The machine is currently scheduled off, touch screen to exit.</source>
+        <translation>L&apos;appareil est arrêté selon l&apos;horaire; touchez l&apos;écran pour quitter.</translation>
+    </message>
+    <message>
+        <source>Note: Upon exiting, the machine will typically take several minutes to reheat to proper brewing temperatures.</source>
+        <translation>Remarque : À la sortie, l&apos;appareil prend généralement plusieurs minutes pour revenir à la bonne température d&apos;infusion.</translation>
+    </message>
+    <message>
+        <source>A password is required to exit.</source>
+        <translation>Un mot de passe est requis pour quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_EnergySaver</name>
+    <message>
+        <source>Energy Saver Enabled</source>
+        <translation>Économie d&apos;énergie activée</translation>
+    </message>
+    <message>
+        <source>Note:  If this feature is enabled, after:</source>
+        <translation>Remarque :  Si cette fonction est activée, après :</translation>
+    </message>
+    <message>
+        <source>  Stage 1:  2 hours of inactivity - The screen saver video will be stopped</source>
+        <translation>  Étape 1 :  2 heures d&apos;inactivité - La vidéo de l&apos;écran de veille s&apos;arrêtera</translation>
+    </message>
+    <message>
+        <source>and the backlight will dim.</source>
+        <translation>et le rétroéclairage baissera.</translation>
+    </message>
+    <message>
+        <source>  Stage 2:  4 hours of inactivity - In addition to Stage 1, the brew tank</source>
+        <translation>  Étape 2 :  4 heures d&apos;inactivité - En plus de l&apos;étape 1, la température</translation>
+    </message>
+    <message>
+        <source>temperature will be set to 140 degree F (60 C).</source>
+        <translation>du réservoir d&apos;infusion sera réglée à 140 °F (60 °C).</translation>
+    </message>
+    <message>
+        <source>  Touching the screen at any time will exit the Energy Saver feature.</source>
+        <translation>  Toucher l&apos;écran à tout moment quitte l&apos;économie d&apos;énergie.</translation>
+    </message>
+    <message>
+        <source>Note: Ending sequence overlay branding image is used on the energy saver screen</source>
+        <translation>Remarque : L&apos;image de marque superposée de fin de séquence est utilisée sur l&apos;écran d&apos;économie d&apos;énergie</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Scheduler</name>
+    <message>
+        <source>Scheduler Enabled</source>
+        <translation>Horaire activé</translation>
+    </message>
+    <message>
+        <source>Password Required To Exit</source>
+        <translation>Mot de passe requis pour quitter</translation>
+    </message>
+    <message>
+        <source>Note: If this is enabled and the scheduler is active,</source>
+        <translation>Remarque : Si ceci est activé et que l&apos;horaire est actif,</translation>
+    </message>
+    <message>
+        <source>a password prompt will be shown when the screen is touched.</source>
+        <translation>un mot de passe sera demandé au toucher de l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>On Time</source>
+        <translation>Heure de mise en marche</translation>
+    </message>
+    <message>
+        <source>Off Time</source>
+        <translation>Heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Note: Ending sequence overlay branding image is used on the machine scheduled off screen</source>
+        <translation>Remarque : L&apos;image de marque superposée de fin de séquence est utilisée sur l&apos;écran d&apos;arrêt programmé</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler_c</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+</context>
+<context>
+    <name>PowerMonitor_c</name>
+    <message>
+        <source>Less than one minute</source>
+        <translation>Moins d&apos;une minute</translation>
+    </message>
+    <message numerus="yes">
+        <source> day(s), %n</source>
+        <translation>
+            <numerusform>jour</numerusform>
+            <numerusform>jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> hour(s), %n</source>
+        <translation>
+            <numerusform>heure</numerusform>
+            <numerusform>heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> minute(s), %n</source>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,10 @@
 #include "ImportExport.h"
 #include "DrinkMetricModel.h"
 #include "DrinkMetrics.h"
+#include "EnergySaver.h"
+#include "PowerMonitor.h"
+#include "Scheduler.h"
+#include "Scheduler_DayOfWeekConfigModel.h"
 #include "DisplayLink.h"
 #include "Version.h"
 #include "EventLog.h"
@@ -96,6 +100,9 @@ const ContextProperty contextProperties[] = {
     {"SysMonitor", &SysMonitor},
     {"BarcodePrinter", &BarcodePrinter},
     {"QuelmLinkData", &QuelmLinkData},
+    {"EnergySaver", &EnergySaver},
+    {"PowerMonitor", &PowerMonitor},
+    {"Scheduler", &Scheduler},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -138,10 +145,13 @@ const TypeRegistration types[] = {
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Reminders_c", nullptr, &creatable<Reminders_c>},
     {"BarcodePrinter_c", nullptr, &creatable<BarcodePrinter_c>},
+    {"EnergySaver_c", nullptr, &creatable<EnergySaver_c>},
+    {"Scheduler_c", nullptr, &creatable<Scheduler_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
     {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
+    {"Scheduler_DayOfWeekConfigModel_c", "Error", &uncreatable<Scheduler_DayOfWeekConfigModel_c>},
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "HopperManager.h"
 #include "ImportExport.h"
 #include "DravelEventIds.h"
+#include "EnergySaver.h"
 #include "ErrorLog.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -33,6 +34,7 @@
 #include "Model.h"
 #include "MyApplication.h"
 #include "Password.h"
+#include "PowerMonitor.h"
 #include "PlatformRoot.h"
 #include "Product.h"
 #include "ProductController.h"
@@ -50,6 +52,7 @@
 #include "Recipe.h"
 #include "Reminders.h"
 #include "ScreenCapture.h"
+#include "Scheduler.h"
 #include "SysMonitor.h"
 #include "Service.h"
 #include "SignalNotifier.h"
@@ -367,6 +370,16 @@ void initClock()
     DateTime.init();
 }
 
+// Step 21 (end, after the clock): the power accounting and the supply-mode
+// switch, which the machine model reports (its console's "PowerMode" too).
+void initPowerMonitor()
+{
+    ControlBoard.services().powerMonitorPowerModeSet = [](int mode) {
+        PowerMonitor.slot_LowPowerModeDetectPinLevelRx(PowerMonitor_c::enum_PowerMode(mode));
+    };
+    PowerMonitor.init();
+}
+
 // Step 22: the bean hoppers, after the product library: the machine model
 // asks them whether a hopper is in use, they ask it for the hopper levels.
 void initHoppers()
@@ -574,6 +587,32 @@ void initCare()
     Reminders.initCheckForLockout();
 }
 
+// Step 22 (after the care engine and the service contact record): the
+// energy saver, then the weekly schedule, which pauses and resumes it. The
+// machine model takes their tank targets; the navigator asks the schedule
+// for the first screen and whether its screen needs the exit code.
+void initEnergySaverAndScheduler()
+{
+    ControlBoard.services().energySaverTemperatureC = [] { return EnergySaver.temperatureC(); };
+    ControlBoard.services().schedulerTemperatureC = [] { return Scheduler.temperatureC(); };
+    EnergySaver.init();
+    Scheduler.init();
+    ViewManager.services().schedulerEnabled = [] { return Scheduler.enableGet(); };
+    ViewManager.services().schedulerInitCheck = [] { Scheduler.initCheck(); };
+    ViewManager.services().schedulerMachineOff = [] { return Scheduler.machineOffGet(); };
+    ViewManager.services().schedulerPasswordToExitEnabled = [] { return Scheduler.passwordToExitEnableGet(); };
+    // The care engine's clean auto-start leaves energy saving and the
+    // scheduled-off state, and waits while the I/O board is silent.
+    auto &care = Cleaning.services();
+    care.energySaverActive = [] { return EnergySaver.activeGet(); };
+    care.energySaverDeActivate = [](bool restore) { EnergySaver.deActivate(restore); };
+    care.schedulerMachineTurnedOff = [] { return Scheduler.machineOffGet(); };
+    care.schedulerTurnMachineOn = [] { Scheduler.turnMachineOn(); };
+    care.isIOCommunicating = [] { return SysMonitor.isIOCommunicating(); };
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupSettingSaveSet, &EnergySaver, &EnergySaver_c::slot_GroupSettingSaveSet,
+                     Qt::QueuedConnection);
+}
+
 // Step 22 (after the software versions: the product id and the kernel
 // release): the system monitor, with the services that bracket long work by
 // stopping and starting the process watchdog, the model change's restart and
@@ -728,6 +767,7 @@ void initServices()
     initDemoMode();
     initAutoBrew();
     initCare();
+    initEnergySaverAndScheduler();
     initReports();
     connectGatewayLink();
     ThreadHandler.init();
@@ -937,6 +977,7 @@ int main(int argc, char **argv)
     initUsb();
     initEvents();
     initClock();
+    initPowerMonitor();
     raiseWatchdogResetEvent(watchdogReset);
     initServices();
     sendPowerUpMachineEvent();

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
-                                     "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter", "QuelmLinkData"}));
+                                     "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
@@ -147,6 +147,7 @@ QtObject {
         QTest::newRow("Recipe_c") << "Recipe_c" << "Error";
         QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
         QTest::newRow("CareCleaning_c") << "CareCleaning_c" << "Care engine enums";
+        QTest::newRow("Scheduler_DayOfWeekConfigModel_c") << "Scheduler_DayOfWeekConfigModel_c" << "Error";
     }
 
     void uncreatableTypesSayWhy()
@@ -166,7 +167,7 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c"}));
+        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c", "Scheduler_DayOfWeekConfigModel_c"}));
     }
 
     // The care engine as the screens see it: every property of

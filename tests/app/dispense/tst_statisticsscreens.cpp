@@ -258,8 +258,8 @@ private slots:
     }
 
     // The board's running totals as the link delivers them: 888 ml and three
-    // piston cycles since the first report; the power-on times, whose owner
-    // the program does not have yet, say so. In the three languages.
+    // piston cycles since the first report; the power-on times of the power
+    // monitor (not started here: no time yet). In the three languages.
     void machineTabFromTheBoardTotals()
     {
         for (const char *counter : {"waterUsageLifetime", "waterUsageUser", "pistonCyclesLifetime", "pistonCyclesUser"})
@@ -271,9 +271,9 @@ private slots:
         const struct
         {
             const char *locale, *water, *notYet;
-        } rows[] = {{"en_US", "0.2 gal", "Not available yet"},
-                    {"es_US", "0.2 gal", "Aún no disponible"},
-                    {"fr_CA", "0,2 gal", "Pas encore disponible"}};
+        } rows[] = {{"en_US", "0.2 gal", "Less than one minute"},
+                    {"es_US", "0.2 gal", "Menos de un minuto"},
+                    {"fr_CA", "0,2 gal", "Moins d'une minute"}};
         for (int l = 0; l < 3; ++l) {
             Locale.setLanguageIndex(l);
             QTRY_VERIFY(root());

@@ -136,9 +136,26 @@ Item {
         property bool softwareAvailable: false
         property bool configAvailable: false
         property bool updatePending: false
+        // What the schedule's settings tab reads.
+        property bool paused: false
+        property bool overrideOn: false
+        property bool validTimes: true
+        property int onTimeHour: 6
+        property int onTimeMinute: 0
+        property int offTimeHour: 18
+        property int offTimeMinute: 0
+        property bool onHourPM: false
+        property bool offHourPM: true
+        property var dayOfWeekModel: []
         signal signalMachineTurnedOffChanged()
         function remoteSoftwareUpdatePending() { return updatePending }
         function overrideOnSet() { machineOff = false }
+        function enableGet() { return false }
+        function passwordToExitEnableGet() { return false }
+        function validateTimes() {}
+        function savedBacklightGet() { return 10 }
+        function schedulerBacklightGet() { return 1 }
+        function modified() { return false }
     }
     QtObject {
         objectName: "FileTransfer"

@@ -1,0 +1,333 @@
+// The energy-saver and scheduled-off screens and the two machine-settings
+// tabs on the real root window with the real energy saver, schedule and
+// system monitor, on a clock the test moves: each reached and left by touch
+// (the energy saver by idle time, the scheduled-off screen by the schedule)
+// in English, Spanish and French, rendered; the exit-code keypad with its
+// time-out; the schedule's tab changed by touch and saved, its Save refused
+// for invalid times or no weekday.
+#include "AppPaths.h"
+#include "ControlBoard.h"
+#include "DateTime.h"
+#include "EnergySaver.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "Installation.h"
+#include "Locale.h"
+#include "MachineTimer.h"
+#include "Model.h"
+#include "Password.h"
+#include "PythonIni.h"
+#include "QQuickReload.h"
+#include "RootWindowFixture.h"
+#include "Scheduler.h"
+#include "Settings.h"
+#include "SupervisionFixture.h"
+#include "SysMonitor.h"
+#include "TestRoot.h"
+#include "ViewManager.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QDateTime g_now;
+QDateTime monday(const char *time) { return QDateTime(QDate(2026, 3, 2), QTime::fromString(time, "hh:mm")); }
+} // namespace
+
+class TestPowerScreens : public QObject
+{
+    Q_OBJECT
+    QQuickReload_c *view = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name); }
+    bool shown(const QString &name) { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
+    void tap(const QString &name) { RootWindowFixture::tap(view, name); }
+    QStringList texts() { return RootWindowFixture::visibleTexts(screen()); }
+    QImage render(const QString &name)
+    {
+        QTest::qWait(120);
+        const QImage image = view->grabWindow();
+        image.save(TestRoot::artifactDir() + "/powerscreens_" + name + ".png");
+        return image;
+    }
+    // The language, kept as the default so that the customer screens do not
+    // switch back to it.
+    void setLanguage(const QString &locale)
+    {
+        QVERIFY2(RootWindowFixture::setLanguage(view, locale), qPrintable(locale));
+        Locale.setDefaultLanguageIndex(Locale.languageIndex());
+    }
+    static int lightPixels(const QImage &image, QQuickItem *i)
+    {
+        const QPointF at = i->mapToScene(QPointF(0, 0));
+        int n = 0;
+        for (int x = int(at.x()); x < int(at.x() + i->width()); x += 2)
+            for (int y = int(at.y()); y < int(at.y() + i->height()); y += 2)
+                n += image.pixelColor(x, y).lightness() > 128 ? 1 : 0;
+        return n;
+    }
+    void idleSeconds(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            QMetaObject::invokeMethod(root(), "idleTick");
+    }
+    int tabIndex(const QString &name)
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, result));
+        return result.toStringList().indexOf(name);
+    }
+    void openTab(const QString &englishName)
+    {
+        if (ViewManager.currentScreenId() != QLatin1String("UI_SETUP_MACHSETTINGS_MAIN_SCREEN"))
+            ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiMachineSettingsMain"));
+        // The first setup screen shown builds the service-access page, which
+        // may load the screen once more: tap once it stands.
+        QTest::qWait(300);
+        QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiMachineSettingsMain"));
+        const int index = tabIndex(QCoreApplication::translate("uiMachineSettingsMain", qPrintable(englishName)));
+        QVERIFY2(index >= 0, qPrintable(englishName));
+        tap("tab_" + QString::number(index));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        g_now = monday("12:00");
+        SupervisionFixture::start(&g_now);
+        Password.init();
+        ControlBoard.init();
+        EnergySaver.init();
+        Scheduler.init();
+        ViewManager.services().schedulerEnabled = [] { return Scheduler.enableGet(); };
+        ViewManager.services().schedulerInitCheck = [] { Scheduler.initCheck(); };
+        ViewManager.services().schedulerMachineOff = [] { return Scheduler.machineOffGet(); };
+        ViewManager.services().schedulerPasswordToExitEnabled = [] { return Scheduler.passwordToExitEnableGet(); };
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
+        QVERIFY(view);
+        root()->setProperty("timerIdleRunning", false);
+        root()->setProperty("manualScreenClock", true);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+    }
+    void cleanupTestCase() { delete view; }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("energySaverText");
+        QTest::addColumn<QString>("schedulerText");
+        QTest::newRow("English") << "en_US" << "The machine is currently in Energy Saver mode, touch screen to exit."
+                                 << "The machine is currently scheduled off, touch screen to exit.";
+        QTest::newRow("Spanish") << "es_US" << QString::fromUtf8("La máquina está en modo de ahorro de energía; toque la pantalla para salir.")
+                                 << QString::fromUtf8("La máquina está apagada según el horario; toque la pantalla para salir.");
+        QTest::newRow("French") << "fr_CA" << QString::fromUtf8("L'appareil est en mode économie d'énergie; touchez l'écran pour quitter.")
+                                << QString::fromUtf8("L'appareil est arrêté selon l'horaire; touchez l'écran pour quitter.");
+    }
+
+    // Two idle hours reach the energy-saver screen; a touch leaves it.
+    void energySaverScreen_data() { languages_data(); }
+    void energySaverScreen()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, energySaverText);
+        setLanguage(locale);
+        EnergySaver.enable(true);
+        SysMonitor.setBacklight(8, false);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QMetaObject::invokeMethod(root(), "resetIdleTimers");
+        idleSeconds(7199);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        idleSeconds(1);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_ENERGYSAVER_SCREEN"));
+        QVERIFY(item("energySaverScreen"));
+        QVERIFY2(texts().contains(energySaverText), qPrintable(texts().join(" | ")));
+        QCOMPARE(SysMonitor.getBacklight(), uchar(1));
+        const QImage image = render("energysaver_" + locale);
+        QVERIFY(lightPixels(image, item("energySaverText")) > 50);
+        // 7200 s later the tank cools; a touch ends it.
+        MachineTimer_c::advanceForTesting(7200 * 1000);
+        QCOMPARE(ControlBoard.tankModeGet(), ControlBoard_c::TANK_TEMP_MODE_ENERGY_SAVER);
+        tap("energySaverTouch");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY(!EnergySaver.activeGet());
+        QCOMPARE(SysMonitor.getBacklight(), uchar(8));
+        QCOMPARE(ControlBoard.tankModeGet(), ControlBoard_c::TANK_TEMP_MODE_BREW);
+        EnergySaver.enable(false);
+        EnergySaver.save();
+        setLanguage("en_US");
+    }
+
+    // The schedule shows the scheduled-off screen; a touch leaves it for the day.
+    void schedulerScreen_data() { languages_data(); }
+    void schedulerScreen()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, schedulerText);
+        setLanguage(locale);
+        Scheduler.enable(true);
+        Scheduler.timeHourSet(true, 6);
+        Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
+        Scheduler.dayOfWeekEnableSet("Monday", true);
+        Scheduler.passwordToExitEnable(false);
+        Scheduler.save();
+        Scheduler.loadDayOfWeekConfig();
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        g_now = monday("18:01");
+        Scheduler.slotSchedulerPeriodic();
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SCHEDULER_SCREEN"));
+        QVERIFY(item("schedulerScreen"));
+        QVERIFY2(texts().contains(schedulerText), qPrintable(texts().join(" | ")));
+        const QImage image = render("scheduler_" + locale);
+        QVERIFY(lightPixels(image, item("schedulerText")) > 50);
+        tap("schedulerTouch");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY(!Scheduler.machineOffGet());
+        QVERIFY(Scheduler.overrideOnGet());
+        Scheduler.save();
+        setLanguage("en_US");
+    }
+
+    // With the exit code asked: the keypad, a wrong code, its 10 s time-out,
+    // then the right code.
+    void exitCodeKeypad()
+    {
+        Scheduler.enable(true);
+        Scheduler.timeHourSet(true, 6);
+        Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
+        Scheduler.dayOfWeekEnableSet("Monday", true);
+        Scheduler.passwordToExitEnable(true);
+        Scheduler.save();
+        Scheduler.loadDayOfWeekConfig();
+        SysMonitor.setBacklight(8, false);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        g_now = monday("18:05");
+        Scheduler.slotSchedulerPeriodic();
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SCHEDULER_SCREEN"));
+        QCOMPARE(SysMonitor.getBacklight(), uchar(1));
+        tap("schedulerTouch");
+        QVERIFY(item("schedulerKeypad"));
+        QVERIFY(texts().contains("A password is required to exit."));
+        QCOMPARE(SysMonitor.getBacklight(), uchar(8)); // readable keypad
+        render("scheduler_keypad");
+        for (const char *key : {"passwordKey_1", "passwordKey_1", "passwordKey_1", "passwordKey_1"})
+            tap(key);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SCHEDULER_SCREEN"));
+        QVERIFY(item("schedulerKeypad")->property("invalidPassword").toBool());
+        // Ten idle seconds close it; the backlight dims again.
+        for (int i = 0; i < 9; ++i)
+            QMetaObject::invokeMethod(screen(), "idleTick");
+        QVERIFY(shown("schedulerKeypad"));
+        QMetaObject::invokeMethod(screen(), "idleTick");
+        QVERIFY(!shown("schedulerKeypad"));
+        QCOMPARE(SysMonitor.getBacklight(), uchar(1));
+        tap("schedulerTouch");
+        const QString code = Installation_c::value(QStringLiteral("AccessCodes/PASSWORD_SCHEDULER")).toString();
+        QCOMPARE(code.size(), 4);
+        for (const QChar c : code)
+            tap(QStringLiteral("passwordKey_") + c);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY(!Scheduler.machineOffGet());
+        QCOMPARE(SysMonitor.getBacklight(), uchar(8));
+        Scheduler.passwordToExitEnable(false);
+        Scheduler.save();
+    }
+
+    // The two tabs reached and left by touch in the three languages.
+    void settingsTabs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("energySaverBox");
+        QTest::addColumn<QString>("schedulerBox");
+        QTest::addColumn<QString>("monday");
+        QTest::newRow("English") << "en_US" << "Energy Saver Enabled" << "Scheduler Enabled" << "Monday";
+        QTest::newRow("Spanish") << "es_US" << QString::fromUtf8("Ahorro de energía habilitado") << "Horario habilitado" << "Lunes";
+        QTest::newRow("French") << "fr_CA" << QString::fromUtf8("Économie d'énergie activée") << QString::fromUtf8("Horaire activé") << "Lundi";
+    }
+    void settingsTabs()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, energySaverBox);
+        QFETCH(QString, schedulerBox);
+        QFETCH(QString, monday);
+        setLanguage(locale);
+        openTab("Energy Saver");
+        QVERIFY(item("uiMachineSettings_EnergySaver"));
+        QCOMPARE(item("energySaverEnabled")->property("text").toString(), energySaverBox);
+        render("tab_energysaver_" + locale);
+        openTab("Scheduler");
+        QVERIFY(!shown("uiMachineSettings_EnergySaver"));
+        QVERIFY(item("uiMachineSettings_Scheduler"));
+        QVERIFY(Scheduler.pausedGet());
+        QCOMPARE(item("schedulerEnabled")->property("text").toString(), schedulerBox);
+        QVERIFY2(texts().contains(monday), qPrintable(texts().join(" | ")));
+        const QImage image = render("tab_scheduler_" + locale);
+        QCOMPARE(item("onHourText")->property("text").toString(), QString("06"));
+        // The hour digits are drawn (dark ink on the light box).
+        QQuickItem *hour = item("onHourText");
+        QVERIFY(lightPixels(image, hour) < int(hour->width() * hour->height() / 4 * 0.9));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QVERIFY(!Scheduler.pausedGet());
+        setLanguage("en_US");
+    }
+
+    // Changed by touch and saved through the frame; invalid times or no
+    // weekday keep Save off.
+    void schedulerTabSave()
+    {
+        Locale.setTimeFormat(Locale_c::TwentyFourHour);
+        Scheduler.enable(true);
+        Scheduler.timeHourSet(true, 6);
+        Scheduler.timeHourSet(false, 18);
+        Scheduler.timePMSet(false, true);
+        for (const QString &d : Scheduler.dayOfWeek)
+            Scheduler.dayOfWeekEnableSet(d, false);
+        Scheduler.save();
+        openTab("Scheduler");
+        QQuickItem *save = item("bSave");
+        // No weekday: the name row drawn red, Save off.
+        QCOMPARE(item("dayName_Monday")->property("color").value<QColor>(), QColor("red"));
+        // The times and the exit code wait for a weekday.
+        tap("offHourMinus");
+        QCOMPARE(item("offHourText")->property("text").toString(), QString("18"));
+        tap("dayCheck_Tuesday");
+        QTRY_VERIFY(save->isEnabled());
+        // Off before on: red digits, Save off, the tab kept.
+        for (int i = 0; i < 13; ++i)
+            tap("offHourMinus");
+        QCOMPARE(item("offHourText")->property("text").toString(), QString("05"));
+        QVERIFY(!Scheduler.validTimesGet());
+        QCOMPARE(item("offHourText")->property("color").value<QColor>(), QColor("red"));
+        QTRY_VERIFY(!save->isEnabled());
+        render("tab_scheduler_invalid");
+        tap("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MACHSETTINGS_MAIN_SCREEN"));
+        for (int i = 0; i < 13; ++i)
+            tap("offHourPlus");
+        tap("onMinutePlus");
+        QVERIFY(Scheduler.validTimesGet());
+        QTRY_VERIFY(save->isEnabled());
+        tap("bSave");
+        const QMap<QString, QString> ini = PythonIni::read(Scheduler.settings()->workingFilePath());
+        QCOMPARE(ini.value("Tuesday/DayEnabled"), QString("true"));
+        QCOMPARE(ini.value("Monday/DayEnabled"), QString("false"));
+        QCOMPARE(ini.value("General/OffTimeHR"), QString("18"));
+        QCOMPARE(ini.value("General/OnTimeMIN"), QString("1"));
+        QCOMPARE(ini.value("General/OffTimePM"), QString("true"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
+};
+
+DU_TEST_GUI_MAIN(TestPowerScreens)
+#include "tst_powerscreens.moc"
