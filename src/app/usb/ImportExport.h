@@ -197,11 +197,9 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
-    // A path relative to a folder that stays inside it: not empty, not
-    // absolute, no empty, "." or ".." component.
+    // A path relative to a folder that stays inside it: each component a
+    // plain file name (so not absolute, no empty, "." or ".." component).
     static bool isPlainRelativePath(const QString &path);
-    // One plain name: a relative path of one component.
-    static bool isPlainName(const QString &name);
 
 public slots:
     // The job tick.

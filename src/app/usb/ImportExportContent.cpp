@@ -1,6 +1,7 @@
 // The content update and export steps of ImportExport_c, and file passcodes.
 #include "ImportExport.h"
 
+#include "AppPaths.h"
 #include "FilePasscode.h"
 #include "PackageKeys.h"
 
@@ -111,19 +112,13 @@ void ImportExport_c::GenerateFilePasscode(char *output, QString filename, bool s
 
 bool ImportExport_c::isPlainRelativePath(const QString &path)
 {
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+    if (path.isEmpty())
         return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        if (!AppPaths_c::isPlainFileName(part))
             return false;
     }
     return true;
-}
-
-bool ImportExport_c::isPlainName(const QString &name)
-{
-    return isPlainRelativePath(name) && !name.contains(QLatin1Char('/'));
 }
 
 bool ImportExport_c::safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path)

@@ -117,7 +117,7 @@ bool ImportExport_c::contentResetRecursive(const QString &path)
                 }
                 continue;
             }
-            if (!isPlainName(name)) {
+            if (!AppPaths_c::isPlainFileName(name)) {
                 // A name that leads out of the folder names nothing to delete.
                 qWarning().noquote() << "ImportExport_c::contentResetRecursive: entry refused in " + filesIni;
                 continue;
@@ -176,7 +176,7 @@ bool ImportExport_c::contentModified(const QString &path, quint8 type)
 
 void ImportExport_c::setDescriptionText(const QString &configName, const QString &descriptionText, bool local)
 {
-    if (!isPlainName(configName)) {
+    if (!AppPaths_c::isPlainFileName(configName)) {
         qWarning() << "ImportExport_c::setDescriptionText: not a configuration name";
         return;
     }
@@ -199,7 +199,7 @@ void ImportExport_c::deleteConfiguration(const QString &configPath, const QStrin
     qDebug().noquote() << "Deleting Configuration: " + configPath + configName;
     const QString root = withSlash(configPath);
     const QString local = AppPaths.localConfigurationsFolder();
-    if ((root != local && root != AppPaths.usbConfigurationsFolder(false)) || !isPlainName(configName)) {
+    if ((root != local && root != AppPaths.usbConfigurationsFolder(false)) || !AppPaths_c::isPlainFileName(configName)) {
         qWarning() << "ImportExport_c::deleteConfiguration: refused, not a configuration";
         return;
     }
