@@ -57,6 +57,7 @@
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "USB_IO.h"
+#include "USB_Manager.h"
 #include "Vending.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -355,6 +356,9 @@ void initDigitalIO()
 void initUsb()
 {
     USBStick.watchPresence(USB_IO_c::PRESENCE_POLL_MS);
+    // A failed job checks the stick's mount point and repairs it.
+    ImportExport.services.mountpointIsBroken = [] { return USBManager.mountpointIsBroken(); };
+    ImportExport.services.checkResetUsbHub = [] { USBManager.checkResetUsbHub(); };
     ImportExport.init(AppPaths.usbRoot());
 }
 
@@ -806,7 +810,8 @@ void registerConsoleCommands()
     });
     // Content jobs for a technician at the console (the screens' calls):
     // "content update NAME" imports the stick configuration NAME into the
-    // working folders (authenticated), "content reset KIND" resets one kind
+    // working folders (authenticated), "content export NAME" exports them
+    // with passcodes into it, "content reset KIND" resets one kind
     // of content (1 backgrounds ... 10 screenshots) in its working folder,
     // "content delete NAME" deletes the local configuration NAME.
     console->registerCommand(QStringLiteral("^content "), [](const QString &rest) {
@@ -814,10 +819,13 @@ void registerConsoleCommands()
         const QString what = words.value(0);
         const QString arg = words.value(1);
         if (words.size() != 2) {
-            qWarning() << "content: expected update NAME, reset KIND or delete NAME";
+            qWarning() << "content: expected update NAME, export NAME, reset KIND or delete NAME";
         } else if (what == QLatin1String("update") && AppPaths_c::isPlainFileName(arg)) {
             ImportExport.contentUpdateStart(AppPaths.usbConfigurationsFolder(false) + arg + QLatin1Char('/'),
                                             AppPaths.nvmRootFolder());
+        } else if (what == QLatin1String("export") && AppPaths_c::isPlainFileName(arg)) {
+            ImportExport.contentExportStart(AppPaths.nvmRootFolder(),
+                                            AppPaths.usbConfigurationsFolder(false) + arg + QLatin1Char('/'));
         } else if (what == QLatin1String("reset")) {
             const QString folders[] = {QString(), AppPaths.contentImagesBackgroundsWorkingGet(false),
                                        AppPaths.contentVideosScreenSaversWorkingGet(false),
@@ -839,7 +847,7 @@ void registerConsoleCommands()
         } else if (what == QLatin1String("delete")) {
             ImportExport.deleteConfiguration(AppPaths.localConfigurationsFolder(), arg);
         } else {
-            qWarning() << "content: expected update NAME, reset KIND or delete NAME";
+            qWarning() << "content: expected update NAME, export NAME, reset KIND or delete NAME";
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 
@@ -456,25 +457,32 @@ private slots:
         QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_NO_FILES));
     }
 
-    // A stick pulled during an update: the job fails, its lists say how far
-    // it came, and the machine keeps every file it had.
+    // A stick pulled during an update (the stick stand-in, pulled as the
+    // second folder begins): the job fails, its lists say how far it came,
+    // and the machine keeps every file it had.
     void stickPulledMidUpdate()
     {
+        QVERIFY(QDir(AppPaths.usbMount()).removeRecursively());
+        const QString staging = TestRoot::root() + "/staging/";
+        const QString cfg = "app/Configurations/cfg/";
         for (const QString &folder : {QString("a/"), QString("b/"), QString()}) {
-            write(stick + folder + "f.png", pattern(2000));
-            writeImportIni(stick + folder, {{"f.png", pythonPasscode(stick + folder + "f.png")}});
+            write(staging + cfg + folder + "f.png", pattern(2000));
+            writeImportIni(staging + cfg + folder, {{"f.png", pythonPasscode(staging + cfg + folder + "f.png")}});
             write(working + folder + "f.png", "machine's own");
             write(working + folder + "keep.png", "kept");
         }
-        // The stick goes as the second folder begins.
-        engine->services.stopWatchDawg = [this] {
+        StickFixture sticks;
+        QVERIFY(!sticks.insert(staging).isEmpty());
+        const QString onStick = sticks.onStick(cfg);
+        QCOMPARE(read(onStick + "a/f.png"), pattern(2000));
+        engine->services.stopWatchDawg = [&] {
             if (++watchdogStops == 2)
-                QDir(AppPaths.usbRoot()).removeRecursively();
+                QVERIFY(sticks.pull());
         };
-        engine->contentUpdateStart(stick, working);
+        engine->contentUpdateStart(onStick, working);
         runJob();
         QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_FAIL));
-        QCOMPARE(engine->successPaths(), QStringList({"Copying " + stick + "a/", " - f.png"}));
+        QCOMPARE(engine->successPaths(), QStringList({"Copying " + onStick + "a/", " - f.png"}));
         QCOMPARE(read(working + "a/f.png"), pattern(2000));
         QCOMPARE(read(working + "b/f.png"), QByteArray("machine's own"));
         QCOMPARE(read(working + "f.png"), QByteArray("machine's own"));
@@ -486,6 +494,7 @@ private slots:
         QStringList seenAtReport;
         connect(engine, &ImportExport_c::deviceCreated, this,
                 [&] { seenAtReport = engine->successPaths() << QString::number(engine->getState()); });
+        QVERIFY(!sticks.insert().isEmpty());
         USBStick.onDeviceCreated(QUrl::fromLocalFile(AppPaths.usbMount()));
         QCOMPARE(created.count(), 1);
         QCOMPARE(seenAtReport, QStringList({"0"}));

@@ -4,7 +4,8 @@
 // watchdog stopped and started around each folder; a background reset keeps
 // the image in use, removes the added one and lets customisation restore a
 // name whose file is gone;
-// deleting the customer-default configuration clears its name.
+// deleting the customer-default configuration clears its name; a failed
+// export checks the stick's mount point and has the hub reset.
 #include "AppProcess.h"
 
 #include <QSettings>
@@ -108,6 +109,15 @@ private slots:
         QVERIFY(du.console("content delete .."));
         QVERIFY(du.waitFor("deleteConfiguration: refused", 10000, from));
         QVERIFY(QDir(nvm + "Configurations/other").exists());
+
+        // An export that cannot write (a file where its folder should be)
+        // fails; with the mount folder there and nothing mounted on it the
+        // failure's next tick has the USB manager reset the hub.
+        QVERIFY(du.put("media/usb/app/Configurations/blocked", "a file"));
+        from = du.messages().size();
+        QVERIFY(du.console("content export blocked"));
+        QVERIFY(du.waitFor("copyExportDir Error copy file", 10000, from));
+        QVERIFY(du.waitFor("USB_Manager_c::checkResetUsbHub()", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
 };
