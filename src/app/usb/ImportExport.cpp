@@ -128,125 +128,102 @@ void ImportExport_c::startTick()
         mptr_Timer->start(TICK_MS);
 }
 
-void ImportExport_c::exportDir(const QString &pathFrom, const QString &pathTo)
+bool ImportExport_c::beginJob(const char *operation, const QString &pathFrom, const QString &pathTo, const QString &file)
 {
-    if (refuseWhileRunning("exportDir"))
-        return;
-    qDebug().noquote() << "ImportExport_c::exportDir from " + pathFrom + " to " + pathTo;
+    if (refuseWhileRunning(operation))
+        return false;
+    qDebug().noquote() << QStringLiteral("ImportExport_c::") + QLatin1String(operation) + QLatin1Char(' ')
+            + (file.isEmpty() ? QString() : file + QLatin1Char(' ')) + QStringLiteral("from ") + pathFrom
+            + QStringLiteral(" to ") + pathTo;
     m_ToPath = pathTo;
     m_FromPath = pathFrom;
-    m_ToPathFile.clear();
-    m_FromPathFile.clear();
-    m_UseSecurity = true;
-    m_AddInProcess = false;
-    setState(STATE_EXPORTING, false);
-    // The copy runs on the tick like every other job.
+    return true;
+}
+
+void ImportExport_c::setFileNames(const QString &name)
+{
+    m_ToPathFile = name;
+    m_FromPathFile = name;
+}
+
+void ImportExport_c::runJob(quint16 state)
+{
+    m_SubState = SUB_STATE_WAIT;
+    setState(state, false);
     startTick();
     emit sig_StateChange();
+}
+
+// The USB copies run on the tick like every other job.
+void ImportExport_c::exportDir(const QString &pathFrom, const QString &pathTo)
+{
+    if (!beginJob("exportDir", pathFrom, pathTo))
+        return;
+    setFileNames(QString());
+    m_UseSecurity = true;
+    m_AddInProcess = false;
+    runJob(STATE_EXPORTING);
 }
 
 void ImportExport_c::exportFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
 {
-    if (refuseWhileRunning("exportFile"))
+    if (!beginJob("exportFile", pathFrom, pathTo, filename))
         return;
-    qDebug().noquote() << "ImportExport_c::exportFile " + filename + " from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile = filename;
-    m_FromPathFile = filename;
+    setFileNames(filename);
     m_UseSecurity = true;
     m_AddInProcess = false;
-    setState(STATE_EXPORTING, false);
-    startTick();
-    emit sig_StateChange();
+    runJob(STATE_EXPORTING);
 }
 
 void ImportExport_c::importDir(const QString &pathFrom, const QString &pathTo)
 {
-    if (refuseWhileRunning("importDir"))
-        return;
-    qDebug().noquote() << "ImportExport_c::importDir from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile.clear();
-    m_FromPathFile.clear();
+    if (beginJob("importDir", pathFrom, pathTo))
+        setFileNames(QString());
 }
 
 void ImportExport_c::importFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
 {
-    if (refuseWhileRunning("importFile"))
-        return;
-    qDebug().noquote() << "ImportExport_c::importFile " + filename + " from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile = filename;
-    m_FromPathFile = filename;
+    if (beginJob("importFile", pathFrom, pathTo, filename))
+        setFileNames(filename);
 }
 
 void ImportExport_c::contentUpdateStart(const QString &pathFrom, const QString &pathTo, bool usbContentUpdate)
 {
-    if (refuseWhileRunning("contentUpdateStart"))
+    if (!beginJob("contentUpdateStart", pathFrom, pathTo))
         return;
-    qDebug().noquote() << "ImportExport_c::contentUpdateStart from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
     m_UseSecurity = true;
     m_bUsbContentUpdate = usbContentUpdate;
-    m_SubState = SUB_STATE_WAIT;
-    setState(STATE_CONTENT_UPDATE, false);
-    startTick();
-    emit sig_StateChange();
+    runJob(STATE_CONTENT_UPDATE);
 }
 
 void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QString &pathTo)
 {
-    if (refuseWhileRunning("contentImportUpdateStart"))
+    if (!beginJob("contentImportUpdateStart", pathFrom, pathTo))
         return;
-    qDebug().noquote() << "ImportExport_c::contentImportUpdateStart from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile.clear();
-    m_FromPathFile.clear();
+    setFileNames(QString());
     m_UseSecurity = true;
     m_AddInProcess = false;
-    m_SubState = SUB_STATE_WAIT;
-    setState(STATE_CONTENT_UPDATE, false);
-    startTick();
-    emit sig_StateChange();
+    runJob(STATE_CONTENT_UPDATE);
 }
 
 void ImportExport_c::contentExportStart(const QString &pathFrom, const QString &pathTo, bool useSecurity)
 {
-    if (refuseWhileRunning("contentExportStart"))
+    if (!beginJob("contentExportStart", pathFrom, pathTo))
         return;
-    qDebug().noquote() << "ImportExport_c::contentExportStart from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile.clear();
-    m_FromPathFile.clear();
+    setFileNames(QString());
     m_UseSecurity = useSecurity;
     m_AddInProcess = false;
-    m_SubState = SUB_STATE_WAIT;
-    setState(STATE_CONTENT_EXPORT, false);
-    startTick();
-    emit sig_StateChange();
+    runJob(STATE_CONTENT_EXPORT);
 }
 
 void ImportExport_c::contentAddFileCreateStart(const QString &fileName, const QString &pathFrom, const QString &pathTo)
 {
-    if (refuseWhileRunning("contentAddFileCreateStart"))
+    if (!beginJob("contentAddFileCreateStart", pathFrom, pathTo, fileName))
         return;
-    qDebug().noquote() << "ImportExport_c::contentAddFileCreateStart " + fileName + " from " + pathFrom + " to " + pathTo;
-    m_ToPath = pathTo;
-    m_FromPath = pathFrom;
-    m_ToPathFile = fileName;
-    m_FromPathFile = fileName;
+    setFileNames(fileName);
     m_UseSecurity = false;
     m_AddInProcess = true;
-    m_SubState = SUB_STATE_WAIT;
-    setState(STATE_CONTENT_EXPORT, false);
-    startTick();
-    emit sig_StateChange();
+    runJob(STATE_CONTENT_EXPORT);
 }
 
 // ---- the tick

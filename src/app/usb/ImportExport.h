@@ -226,6 +226,12 @@ private:
     static void addEntry(QStringList &list, bool &headerWritten, const QString &header, const QString &item);
     // A start refused while a job runs (one log line); true when refused.
     bool refuseWhileRunning(const char *operation);
+    // The common part of the starts: refused while a job runs, else logged
+    // and the two folders taken; false when refused.
+    bool beginJob(const char *operation, const QString &pathFrom, const QString &pathTo, const QString &file = QString());
+    void setFileNames(const QString &name);
+    // Enters a job's state with a fresh sub-state, starts the tick, emits.
+    void runJob(quint16 state);
     static bool isRunning(quint16 state);
     void setState(quint16 state, bool emitChange = true);
     void startTick();

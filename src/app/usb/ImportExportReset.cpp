@@ -70,6 +70,7 @@ void ImportExport_c::contentResetStart(const QString &path, quint8 type)
             ini.sync();
         }
     }
+    // The sub-state stays as it is: the reset runs on the first tick.
     setState(STATE_CONTENT_RESET, false);
     startTick();
     emit sig_StateChange();
