@@ -340,17 +340,30 @@ private slots:
                                {"link.txt", pythonPasscode(TestRoot::root() + "/secret.txt")},
                                {"dirlink\\y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
         writeImportIni(stick + "dirlink/", {{"y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
+        // A machine folder that is a link to elsewhere takes nothing either.
+        write(stick + "linked/z.png", "z");
         const QString to = AppPaths.nvmRootFolder() + "a/b/";
+        QVERIFY(QDir().mkpath(to));
+        QVERIFY(QDir().mkpath(TestRoot::root() + "/outside"));
+        QVERIFY(QFile::link(TestRoot::root() + "/outside", to + "linked"));
+        {
+            QSettings ini(stick + "import.ini", QSettings::IniFormat);
+            ini.setValue("linked\\z.png/passcode", pythonPasscode(stick + "linked/z.png"));
+        }
         engine->contentUpdateStart(stick, to);
         runJob();
         QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
         QProcess find;
-        find.start("find", {TestRoot::root(), "-name", "x", "-o", "-name", "link.txt", "-o", "-name", "y"});
+        find.start("find", {TestRoot::root(), "-name", "x", "-o", "-name", "link.txt", "-o", "-name", "y", "-o", "-name", "z.png"});
         QVERIFY(find.waitForFinished());
         QStringList found = QString::fromUtf8(find.readAllStandardOutput()).split('\n', QString::SkipEmptyParts);
         found.sort();
-        QCOMPARE(found, QStringList({TestRoot::root() + "/elsewhere/y", stick + "a/b/x", stick + "link.txt", stick + "x"}));
+        QCOMPARE(found, QStringList({TestRoot::root() + "/elsewhere/y", stick + "a/b/x", stick + "link.txt", stick + "linked/z.png",
+                              stick + "x"}));
+        // Refused before anything is looked at: no outcome entry either.
         QVERIFY(engine->successPaths().isEmpty());
+        QVERIFY(engine->emptyPaths().isEmpty());
+        QVERIFY(engine->failedPaths().isEmpty());
     }
 
     // Without authentication every plain file comes in but the machine's own.
