@@ -281,8 +281,10 @@ void ImportExport_c::slotTimeEventUpdate()
     case STATE_CONTENT_VALIDATE_FAIL:
     case STATE_CONTENT_FAIL_USB:
     case STATE_CONTENT_EXPORT_FAIL:
-        if (services.mountpointIsBroken && services.mountpointIsBroken() && services.checkResetUsbHub)
+        if (services.mountpointIsBroken && services.mountpointIsBroken() && services.checkResetUsbHub) {
+            qDebug() << "ImportExport_c: the job failed on a broken mount point, the USB hub is checked";
             services.checkResetUsbHub();
+        }
         if (mptr_Timer)
             mptr_Timer->stop();
         setState(STATE_WAIT, false);

@@ -36,6 +36,14 @@ class TestImportExportApp : public QObject
         return passcode;
     }
 
+    // The stick stand-in on the program's root (as tools/stick).
+    static bool stick(const QString &root, const QStringList &args)
+    {
+        QProcess p;
+        p.start(TestRoot::builtProgram("tests/sim/stick"), QStringList{root} + args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
 private slots:
     void contentJobsInTheProgram()
     {
@@ -45,15 +53,17 @@ private slots:
         const QString root = du.root();
         const QString nvm = root + "/opt/Quelm/nvm/";
         const QString backgrounds = nvm + "images/backgrounds/";
-        // A configuration on the stick: one background, signed.
-        const QString config = root + "/media/usb/app/Configurations/demo/images/backgrounds/";
-        QVERIFY(du.put("media/usb/app/Configurations/demo/images/backgrounds/added.png", "added"));
+        // A stick with a configuration: one background, signed.
+        const QString config = root + "/staging/app/Configurations/demo/images/backgrounds/";
+        QVERIFY(du.put("staging/app/Configurations/demo/images/backgrounds/added.png", "added"));
         const QByteArray passcode = toolPasscode(root, config + "added.png");
         QCOMPARE(passcode.size(), 32);
         {
             QSettings ini(config + "import.ini", QSettings::IniFormat);
             ini.setValue("added.png/passcode", passcode);
         }
+        QVERIFY(stick(root, {"insert", root + "/staging"}));
+        QVERIFY(QFile::exists(root + "/media/usb/app/Configurations/demo/images/backgrounds/import.ini"));
         // In the machine already: an added background in use, and the
         // completed-beverage background naming a file that is gone
         // (version -1: an imported store, kept and given the shipped version).
@@ -110,13 +120,16 @@ private slots:
         QVERIFY(du.waitFor("deleteConfiguration: refused", 10000, from));
         QVERIFY(QDir(nvm + "Configurations/other").exists());
 
-        // An export that cannot write (a file where its folder should be)
-        // fails; with the mount folder there and nothing mounted on it the
-        // failure's next tick has the USB manager reset the hub.
+        // The stick pulled, the mount folder left behind with a file where
+        // the export's folder should be: the export fails, and the failure's
+        // next tick finds the mount point broken and has the USB manager
+        // reset the hub.
+        QVERIFY(stick(root, {"pull"}));
         QVERIFY(du.put("media/usb/app/Configurations/blocked", "a file"));
         from = du.messages().size();
         QVERIFY(du.console("content export blocked"));
         QVERIFY(du.waitFor("copyExportDir Error copy file", 10000, from));
+        QVERIFY(du.waitFor("the job failed on a broken mount point, the USB hub is checked", 10000, from));
         QVERIFY(du.waitFor("USB_Manager_c::checkResetUsbHub()", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
