@@ -90,7 +90,9 @@ private slots:
         QVERIFY(du.console("content update demo"));
         QTRY_COMPARE_WITH_TIMEOUT(fileText(backgrounds + "added.png"), QByteArray("added"), 10000);
         QVERIFY(du.waitFor("Copy  added.png", 5000, from));
-        QCOMPARE(QSettings(backgrounds + "files.ini", QSettings::IniFormat).value("added.png/Modified").toBool(), true);
+        // Its mark follows the copy.
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(backgrounds + "files.ini", QSettings::IniFormat).value("added.png/Modified").toBool(),
+                                  true, 5000);
         // Three folders ("backgrounds", "images" and the configuration's
         // top), each bracketed by a stop and a start of the watchdog.
         QTRY_COMPARE_WITH_TIMEOUT(fileText(commandLog).count("killall -9 -e WatchDawg.sh") - stopsBefore, 3, 5000);
@@ -124,8 +126,11 @@ private slots:
         // the export's folder should be: the export fails, and the failure's
         // next tick finds the mount point broken and has the USB manager
         // reset the hub.
+        // (The presence poll has looked once more before the export: a stick
+        // reported while a failure shows clears it before its next tick.)
         QVERIFY(stick(root, {"pull"}));
         QVERIFY(du.put("media/usb/app/Configurations/blocked", "a file"));
+        QTest::qWait(1500);
         from = du.messages().size();
         QVERIFY(du.console("content export blocked"));
         QVERIFY(du.waitFor("copyExportDir Error copy file", 10000, from));
