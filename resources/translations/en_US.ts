@@ -352,6 +352,37 @@
     </message>
 </context>
 <context>
+    <name>ImportExport_c</name>
+    <message>
+        <source>Copying </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Missing </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(D) or Current(C/M) Files) </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(U) or Current/Modified(C/M) Files) </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error Removing </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Locale_c</name>
     <message>
         <source>English</source>

@@ -352,6 +352,37 @@
     </message>
 </context>
 <context>
+    <name>ImportExport_c</name>
+    <message>
+        <source>Copying </source>
+        <translation>Copiando </translation>
+    </message>
+    <message>
+        <source>Missing </source>
+        <translation>Faltante </translation>
+    </message>
+    <message>
+        <source>Invalid </source>
+        <translation>No válido </translation>
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(D) or Current(C/M) Files) </source>
+        <translation>No eliminados (archivos sin modificar (D) o actuales (C/M)) </translation>
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(U) or Current/Modified(C/M) Files) </source>
+        <translation>No eliminados (archivos sin modificar (U) o actuales/modificados (C/M)) </translation>
+    </message>
+    <message>
+        <source>Removing </source>
+        <translation>Eliminando </translation>
+    </message>
+    <message>
+        <source>Error Removing </source>
+        <translation>Error al eliminar </translation>
+    </message>
+</context>
+<context>
     <name>Locale_c</name>
     <message>
         <source>English</source>

@@ -352,6 +352,37 @@
     </message>
 </context>
 <context>
+    <name>ImportExport_c</name>
+    <message>
+        <source>Copying </source>
+        <translation>Copie de </translation>
+    </message>
+    <message>
+        <source>Missing </source>
+        <translation>Manquant </translation>
+    </message>
+    <message>
+        <source>Invalid </source>
+        <translation>Non valide </translation>
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(D) or Current(C/M) Files) </source>
+        <translation>Non supprimés (fichiers non modifiés (D) ou actuels (C/M)) </translation>
+    </message>
+    <message>
+        <source>Not Deleted(Unmodified(U) or Current/Modified(C/M) Files) </source>
+        <translation>Non supprimés (fichiers non modifiés (U) ou actuels/modifiés (C/M)) </translation>
+    </message>
+    <message>
+        <source>Removing </source>
+        <translation>Suppression de </translation>
+    </message>
+    <message>
+        <source>Error Removing </source>
+        <translation>Erreur de suppression </translation>
+    </message>
+</context>
+<context>
     <name>Locale_c</name>
     <message>
         <source>English</source>

@@ -62,6 +62,7 @@
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "USB_IO.h"
+#include "USB_Manager.h"
 #include "Vending.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -354,11 +355,16 @@ void initDigitalIO()
     DigitalGPIO.init();
 }
 
-// Step 21: the USB service. Until the USB manager reports sticks, the
-// service watches the mount folder itself.
+// Step 21: the USB service, then the import and export engine on the
+// stick's root. Until the USB manager reports sticks, the service watches
+// the mount folder itself.
 void initUsb()
 {
     USBStick.watchPresence(USB_IO_c::PRESENCE_POLL_MS);
+    // A failed job checks the stick's mount point and repairs it.
+    ImportExport.services.mountpointIsBroken = [] { return USBManager.mountpointIsBroken(); };
+    ImportExport.services.checkResetUsbHub = [] { USBManager.checkResetUsbHub(); };
+    ImportExport.init(AppPaths.usbRoot());
 }
 
 // Step 21: the clock service; a saved clock change is a machine event.
@@ -514,6 +520,40 @@ void initReports()
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
 }
 
+// Step 22, after the recipe and product libraries: what the content jobs
+// ask of customisation and the libraries. A content reset keeps, per kind,
+// the names in use; afterwards names of deleted files fall back to their
+// defaults; deleting the customer-default configuration clears its name.
+void initImportExportContent()
+{
+    ImportExport_c::Services &s = ImportExport.services;
+    s.namesInUse = [](quint8 type) -> QStringList {
+        switch (type) {
+        case ImportExport_c::RESET_TYPE_BACKGROUNDS:
+            return {CustomizeUI.getBackgroundName(), CustomizeUI.getBevCompleteBackground()};
+        case ImportExport_c::RESET_TYPE_SCREENSAVERS:
+            return {CustomizeUI.getScreenSaverName()};
+        case ImportExport_c::RESET_TYPE_ICONS:
+            return {CustomizeUI.getLogoName()};
+        case ImportExport_c::RESET_TYPE_OVERLAYS:
+            return {CustomizeUI.getBevCompleteOverlay()};
+        case ImportExport_c::RESET_TYPE_RECIPES:
+            return RecipeController.recipeActiveImagesNames();
+        case ImportExport_c::RESET_TYPE_PRODUCTS:
+            return ProductController.productActiveImagesNames();
+        case ImportExport_c::RESET_TYPE_BREW_VIDEOS:
+            return {CustomizeUI.getBrewVideoName()};
+        case ImportExport_c::RESET_TYPE_CUP_SIZES:
+            return CustomizeUI.cupImagesUsed();
+        default:
+            return {};
+        }
+    };
+    s.validateCustomizations = [] { CustomizeUI.validateCustomizations(); };
+    s.customerDefaultConfig = [] { return CustomizeUI.customerDefaultConfig(); };
+    s.setCustomerDefaultConfig = [](const QString &name) { CustomizeUI.setCustomerDefaultConfig(name); };
+}
+
 // Step 22: demo mode, after the statistics' first refresh and before the
 // worker threads: the link thread asks it too. Every part that would take
 // the missing board as a fault asks it first.
@@ -624,6 +664,8 @@ void initSystemMonitor()
     Password.setWatchDogControl(stop, start);
     Accessibility.services.stopWatchDawg = stop;
     Accessibility.services.startWatchDawg = start;
+    ImportExport.services.stopWatchDawg = stop;
+    ImportExport.services.startWatchDawg = start;
     ScreenCapture_c::Services capture;
     capture.stopWatchDawg = stop;
     capture.startWatchDawg = start;
@@ -769,6 +811,7 @@ void initServices()
     initCare();
     initEnergySaverAndScheduler();
     initReports();
+    initImportExportContent();
     connectGatewayLink();
     ThreadHandler.init();
     // The link application (not built yet) opens the gateway port some time
@@ -909,6 +952,48 @@ void registerConsoleCommands()
         }
         ImportExport.generateReports(days.at(0), days.at(1));
         ImportExport.exportReports(AppPaths.databaseUrl(), AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
+    });
+    // Content jobs for a technician at the console (the screens' calls):
+    // "content update NAME" imports the stick configuration NAME into the
+    // working folders (authenticated), "content export NAME" exports them
+    // with passcodes into it, "content reset KIND" resets one kind
+    // of content (1 backgrounds ... 10 screenshots) in its working folder,
+    // "content delete NAME" deletes the local configuration NAME.
+    console->registerCommand(QStringLiteral("^content "), [](const QString &rest) {
+        const QStringList words = rest.simplified().split(QLatin1Char(' '));
+        const QString what = words.value(0);
+        const QString arg = words.value(1);
+        if (words.size() != 2) {
+            qWarning() << "content: expected update NAME, export NAME, reset KIND or delete NAME";
+        } else if (what == QLatin1String("update") && AppPaths_c::isPlainFileName(arg)) {
+            ImportExport.contentUpdateStart(AppPaths.usbConfigurationsFolder(false) + arg + QLatin1Char('/'),
+                                            AppPaths.nvmRootFolder());
+        } else if (what == QLatin1String("export") && AppPaths_c::isPlainFileName(arg)) {
+            ImportExport.contentExportStart(AppPaths.nvmRootFolder(),
+                                            AppPaths.usbConfigurationsFolder(false) + arg + QLatin1Char('/'));
+        } else if (what == QLatin1String("reset")) {
+            const QString folders[] = {QString(), AppPaths.contentImagesBackgroundsWorkingGet(false),
+                                       AppPaths.contentVideosScreenSaversWorkingGet(false),
+                                       AppPaths.contentImagesIconsWorkingGet(false),
+                                       AppPaths.contentImagesOverlaysWorkingGet(false),
+                                       AppPaths.contentImagesRecipesWorkingGet(false),
+                                       AppPaths.contentImagesProductsWorkingGet(false),
+                                       AppPaths.contentTrainingWorkingGet(false),
+                                       AppPaths.contentVideosBrewVideosWorkingGet(false),
+                                       AppPaths.contentImagesCupSizesWorkingGet(false),
+                                       AppPaths.screenShotsWorkingGet(false)};
+            bool ok = false;
+            const uint kind = arg.toUInt(&ok);
+            if (ok && kind >= 1 && kind <= 10) {
+                ImportExport.contentResetStart(folders[kind], quint8(kind));
+            } else {
+                qWarning() << "content reset: KIND is 1 to 10";
+            }
+        } else if (what == QLatin1String("delete")) {
+            ImportExport.deleteConfiguration(AppPaths.localConfigurationsFolder(), arg);
+        } else {
+            qWarning() << "content: expected update NAME, export NAME, reset KIND or delete NAME";
+        }
     });
 }
 

@@ -45,6 +45,16 @@ bool emptyFolder(const QString &realFolder)
     return ok;
 }
 
+// Turns the mount-point folder into a link to the folder that shows there,
+// keeping the folder's own content aside.
+bool coverWithLink(const QString &target, const QString &shown)
+{
+    const bool empty = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+    if (empty ? !QDir().rmdir(target) : !QDir().rename(target, coveredName(target)))
+        return false;
+    return QFile::link(shown, target);
+}
+
 int mount(const QStringList &arguments)
 {
     bool bind = false;
@@ -75,16 +85,15 @@ int mount(const QStringList &arguments)
         return 32; // mount point does not exist (or is already covered by a bind)
     if (!QFileInfo::exists(source))
         return 32; // special device or folder does not exist
-    if (bind) {
-        if (!QFileInfo(source).isDir())
+    const QString stick = DevelopmentStandIns::stickFolder(e.source);
+    if (bind || !stick.isEmpty()) {
+        const QString shown = bind ? source : stick;
+        if (!QFileInfo(shown).isDir())
             return 32;
-        const bool empty = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
-        if (empty ? !QDir().rmdir(target) : !QDir().rename(target, coveredName(target)))
+        if (!coverWithLink(target, shown))
             return 32;
-        if (!QFile::link(source, target))
-            return 32;
-        e.type = QStringLiteral("none");
-        e.options = QStringLiteral("rw,bind");
+        e.type = bind ? QStringLiteral("none") : QStringLiteral("vfat");
+        e.options = bind ? QStringLiteral("rw,bind") : QStringLiteral("rw,noatime");
     } else {
         e.type = type.isEmpty() ? QStringLiteral("auto") : type;
         e.options = options.isEmpty() ? QStringLiteral("rw") : QStringLiteral("rw,") + options;
@@ -121,8 +130,8 @@ int umount(const QStringList &arguments)
             continue;
         }
         const MountTable::Entry e = table.takeAt(found);
-        if (e.isBind()) {
-            const QString target = real(e.mountPoint);
+        const QString target = real(e.mountPoint);
+        if (QFileInfo(target).isSymLink()) { // a bind, or a stick's folder
             QFile::remove(target); // the link only
             if (QFileInfo::exists(coveredName(target)))
                 QDir().rename(coveredName(target), target);
@@ -157,6 +166,15 @@ QString DevelopmentStandIns::partitionFolder(const QString &device)
     if (MountTable::normalise(device) == QLatin1String("/dev/mmcblk3p4"))
         return PlatformRoot::path(QStringLiteral("/mnt"));
     return QString();
+}
+
+QString DevelopmentStandIns::stickFolder(const QString &device)
+{
+    const QString name = QFileInfo(MountTable::normalise(device)).fileName();
+    if (!MountTable::normalise(device).startsWith(QLatin1String("/dev/")) || name.isEmpty())
+        return QString();
+    const QString folder = PlatformRoot::path(QStringLiteral("/.standins/usb/") + name);
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 QString DevelopmentStandIns::lsblkListingPath()

@@ -13,6 +13,9 @@ struct CommandResult;
 //   content as it is (the folder stands for the device's file system); a
 //   bind turns the mount-point folder into a link to the source folder, so
 //   the source's files show there, and the unmount gives the folder back;
+//   A USB stick is the folder "<root>/.standins/usb/<dev>/" beside its
+//   device node "<root>/dev/<dev>" (see StickStandIn): mounting the device
+//   links the mount-point folder to the stick's folder as a bind does;
 // - "mountpoint", answered from that table;
 // - "lsblk", answered with the listing the root declares in
 //   "<root>/.standins/lsblk" (nothing when the file is missing);
@@ -33,6 +36,9 @@ public:
     // The folder that stands for a block device's file system, empty when
     // the device has none here.
     static QString partitionFolder(const QString &device);
+    // The folder that stands for a USB stick's file system ("/dev/sda1" ->
+    // "<root>/.standins/usb/sda1"), empty when no such stick is inserted.
+    static QString stickFolder(const QString &device);
     static QString lsblkListingPath();
 
 private:

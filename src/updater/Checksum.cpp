@@ -1,10 +1,8 @@
 #include "Checksum.h"
 
-#include "BlockDigest.h"
+#include "FilePasscode.h"
 
 #include "PlatformRoot.h"
-
-#include <QFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -18,20 +16,9 @@ checksum::checksum(QObject *parent)
 
 bool checksum::GetFileMd5Sum(unsigned char *digest, const QString &filePath)
 {
-    QFile file(PlatformRoot::path(filePath));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray d = FilePasscode::digestOfFile(PlatformRoot::path(filePath));
+    if (d.size() != 16)
         return false;
-    BlockDigest md5;
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = file.read(chunk, sizeof chunk);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        md5.add(chunk, n);
-    }
-    const QByteArray d = md5.finish();
     std::memcpy(digest, d.constData(), 16);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-// The package digest of a file (see BlockDigest for the block rule).
+// The package digest of a file (FilePasscode, BlockDigest for the block rule).
 class checksum : public QObject
 {
     Q_OBJECT

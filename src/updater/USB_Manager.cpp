@@ -1,12 +1,10 @@
 #include "USB_Manager.h"
 
-#include "CommandRunner.h"
-#include "MountTable.h"
 #include "PlatformRoot.h"
+#include "StickMount.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -17,28 +15,6 @@ USB_Manager_c::Scheduler &scheduler()
 {
     static USB_Manager_c::Scheduler s;
     return s;
-}
-
-bool exists(const QString &targetPath)
-{
-    return QFileInfo::exists(PlatformRoot::path(targetPath));
-}
-
-void run(const QString &line)
-{
-    const QStringList words = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
-    QStringList args;
-    for (int i = 1; i < words.size(); ++i)
-        args << (words.at(i).startsWith(QLatin1Char('/')) ? PlatformRoot::path(words.at(i)) : words.at(i));
-    CommandRunner::run(words.first(), args);
-}
-
-// A USB driver file takes the hub's name written into it.
-void writeDriverFile(const QString &targetPath, const QByteArray &hub)
-{
-    QFile f(PlatformRoot::path(targetPath));
-    if (!f.open(QIODevice::WriteOnly) || f.write(hub) != hub.size())
-        qWarning() << "USB_Manager_c: could not write" << targetPath;
 }
 
 } // namespace
@@ -89,50 +65,24 @@ void USB_Manager_c::init()
 
 bool USB_Manager_c::isUSBStickPresent() const
 {
-    const QString mount = m_mountParentFolder.isEmpty() ? QStringLiteral("/media/usb") : mountPath();
-    if (!MountTable::isMountPoint(mount))
-        return false;
-    return QFileInfo(PlatformRoot::path(mount)).isDir();
+    return StickMount::isMounted(m_mountParentFolder.isEmpty() ? QStringLiteral("/media/usb") : mountPath());
 }
 
 bool USB_Manager_c::mountpointIsBroken()
 {
-    const QString probe = m_mountParentFolder + QStringLiteral("/") + m_mountFolder;
-    const CommandResult r = CommandRunner::run(QStringLiteral("mountpoint"), {QStringLiteral("-q"), PlatformRoot::path(probe)});
-    const bool isMountPoint = r.started && !r.timedOut && r.exitCode == 0;
-    const bool folder = exists(mountPath());
-    if (!isMountPoint && folder) {
-        qDebug() << "USB_Manager_c::mountpointIsBroken() == TRUE  /media/usb exists, but not mounted";
-        return true;
-    }
-    if (!isMountPoint) {
-        qDebug() << "USB_Manager_c::mountpointIsBroken()  /media/usb does not exist and is not mounted. No Stick plugged in?";
-        m_devices.removeAll(m_mountFolder);
-        return exists(QStringLiteral("/dev/sda"));
-    }
-    if (folder) {
+    const StickMount::State state = StickMount::check(mountPath());
+    if (state == StickMount::State::Mounted) {
         qDebug() << "USB_Manager_c::mountpointIsBroken() FALSE /media/usb exists and is mounted ";
         return false;
     }
-    qDebug() << "USB_Manager_c::mountpointIsBroken() mounted and folder does NOT exist, should never get here";
+    if (state == StickMount::State::Absent || state == StickMount::State::DiskWithoutFolder)
+        m_devices.removeAll(m_mountFolder);
+    if (state == StickMount::State::Absent) {
+        qDebug() << "USB_Manager_c::mountpointIsBroken()  /media/usb does not exist and is not mounted. No Stick plugged in?";
+        return false;
+    }
+    qDebug().noquote() << "USB_Manager_c::mountpointIsBroken() TRUE" << StickMount::describe(state, mountPath());
     return true;
-}
-
-bool USB_Manager_c::removeMountFolder(const QString &folder, const char *logLabel)
-{
-    if (MountTable::isMountPoint(folder)) {
-        qDebug() << logLabel << "left in place, still a mount point:" << folder;
-        return false;
-    }
-    const QString real = PlatformRoot::path(folder);
-    if (!QFileInfo(real).isDir() || QFileInfo(real).isSymLink())
-        return false;
-    if (!QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()) {
-        qDebug() << logLabel << "left in place, not empty:" << folder;
-        return false;
-    }
-    qDebug() << logLabel << "rmdir" << folder;
-    return QDir().rmdir(real);
 }
 
 void USB_Manager_c::checkResetUsbHub()
@@ -145,25 +95,7 @@ void USB_Manager_c::checkResetUsbHub()
     if (!mountpointIsBroken())
         return;
     qDebug() << "USB_Manager_c::checkResetUsbHub()";
-    writeDriverFile(QStringLiteral("/sys/bus/usb/drivers/usb/unbind"), "2-1");
-    writeDriverFile(QStringLiteral("/sys/bus/usb/drivers/usb/bind"), "2-1");
-    run(QStringLiteral("udevadm control --reload-rules"));
-    run(QStringLiteral("udevadm trigger"));
-    run(QStringLiteral("udevadm settle"));
-    const QString mount = mountPath();
-    bool mounted = false;
-    for (const QString &device : {QStringLiteral("/dev/sda1"), QStringLiteral("/dev/sdb1"), QStringLiteral("/dev/sda")}) {
-        if (exists(device)) {
-            run(QStringLiteral("mkdir ") + mount);
-            run(QStringLiteral("mount ") + device + QLatin1Char(' ') + mount);
-            mounted = true;
-            break;
-        }
-    }
-    if (!mounted) {
-        run(QStringLiteral("umount ") + mount);
-        removeMountFolder(mount, "USB_Manager_c::checkResetUsbHub()");
-    }
+    StickMount::resetHub(QStringLiteral("2-1"), mountPath());
     schedule(10000, this, [this] { deviceChangedInit(); });
 }
 

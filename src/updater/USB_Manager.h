@@ -10,7 +10,8 @@ class QFileSystemWatcher;
 
 // The updater's own USB stick manager: watches "/media/", tells whether a
 // stick is mounted on "/media/usb", repairs a broken mount by resetting the
-// USB hub "2-1", and reports the stick's coming and going to the window.
+// USB hub "2-1" (the check and the repair are StickMount's, as in the
+// display program), and reports the stick's coming and going to the window.
 class USB_Manager_c : public QObject
 {
     Q_OBJECT
@@ -27,11 +28,6 @@ public:
     bool doStartupCheck();
 
     QStringList devices() const { return m_devices; }
-
-    // Removes the mount folder (a target path) only when nothing is mounted
-    // there any more and it is empty, so a stick or a bound folder is never
-    // wiped. Logs what it did under the given label.
-    static bool removeMountFolder(const QString &folder, const char *logLabel);
 
     // Timers take their time from here; tests put a clock of their own.
     static void setScheduler(Scheduler scheduler);

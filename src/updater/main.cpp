@@ -5,6 +5,7 @@
 
 #include "ResultFile.h"
 #include "UnattendedUpdate.h"
+#include "StickMount.h"
 #include "USB_Manager.h"
 #include "update_GUI_interface.h"
 
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
                     errorOwed = true;
                 qDebug() << "strCommandUmount: " << (QStringLiteral("umount ") + mount);
                 run(QStringLiteral("umount"), {mount});
-                USB_Manager_c::removeMountFolder(mount, "strCommandRMDir: ");
+                StickMount::removeMountFolder(mount, "strCommandRMDir: ");
             }
         } else if (ResultFile::exists()) {
             errorOwed = true;

@@ -2,6 +2,7 @@
 
 #include "PackageKeys.h"
 #include "ResultFile.h"
+#include "StickMount.h"
 #include "USB_Manager.h"
 #include "Update_Thread.h"
 
@@ -255,7 +256,7 @@ void update_GUI_interface::exitUpdaterApplication()
     if (!m_realUSBPresent) {
         qDebug() << "strCommandUmount: " << (QStringLiteral("umount ") + m_usbMountpoint);
         CommandRunner::run(QStringLiteral("umount"), {PlatformRoot::path(m_usbMountpoint)});
-        USB_Manager_c::removeMountFolder(m_usbMountpoint, "strCommandRMDir: ");
+        StickMount::removeMountFolder(m_usbMountpoint, "strCommandRMDir: ");
     }
     // The worker's thread ends with the program's event loop, not after it:
     // what the thread keeps of its own (the crypto library's per-thread

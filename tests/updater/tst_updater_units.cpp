@@ -12,6 +12,7 @@
 #include "MountTable.h"
 #include "PackageCheck.h"
 #include "PackageKeys.h"
+#include "StickMount.h"
 #include "USB_Manager.h"
 #include "Update_Thread.h"
 
@@ -332,6 +333,9 @@ private slots:
         QTest::newRow("sdb1 only") << true << QStringList{"/dev/sdb1"} << QStringList{"mount /dev/sdb1 /media/usb"} << true;
         QTest::newRow("left-over empty folder, nothing attached")
             << true << QStringList() << QStringList{"umount /media/usb"} << false;
+        // A disk that is not removable is never mounted on the stick's folder.
+        QTest::newRow("fixed disk only")
+            << true << QStringList{"/dev/sdb1", "fixed"} << QStringList{"umount /media/usb"} << false;
     }
     void usbManagerRepairs()
     {
@@ -340,10 +344,14 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(bool, folderAfter);
         UpdaterRig::freshRoot();
-        if (!folder)
-            QDir(PlatformRoot::path("/media/usb")).removeRecursively();
-        for (const QString &d : devices)
+        if (folder)
+            QVERIFY(QDir().mkpath(PlatformRoot::path("/media/usb")));
+        const bool fixed = devices.removeAll("fixed") > 0;
+        for (const QString &d : devices) {
             TestRoot::writeFile(d, QByteArray());
+            const QString disk = d.mid(5, 3);
+            TestRoot::writeFile("/sys/block/" + disk + "/removable", fixed ? "0\n" : "1\n");
+        }
         FakeClock clock;
         clock.install();
         USB_Manager_c usb;
@@ -378,12 +386,12 @@ private slots:
         UpdaterRig::freshRoot();
         UpdaterRig::mountStick();
         TestRoot::writeFile("/media/usb/application5_12_3/.boringfile", "x");
-        QVERIFY(!USB_Manager_c::removeMountFolder("/media/usb", "test"));
+        QVERIFY(!StickMount::removeMountFolder("/media/usb", "test"));
         MountTable::write({});
-        QVERIFY(!USB_Manager_c::removeMountFolder("/media/usb", "test")); // not empty
+        QVERIFY(!StickMount::removeMountFolder("/media/usb", "test")); // not empty
         QVERIFY(QFileInfo::exists(PlatformRoot::path("/media/usb/application5_12_3/.boringfile")));
         QDir(PlatformRoot::path("/media/usb/application5_12_3")).removeRecursively();
-        QVERIFY(USB_Manager_c::removeMountFolder("/media/usb", "test"));
+        QVERIFY(StickMount::removeMountFolder("/media/usb", "test"));
         QVERIFY(!QFileInfo::exists(PlatformRoot::path("/media/usb")));
     }
 };

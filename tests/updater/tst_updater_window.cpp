@@ -227,6 +227,7 @@ private slots:
         QVERIFY(!makePackage("good", "application5_12_3", {}, nvm).isEmpty());
         installOldTree();
         writeResult("pending");
+        QVERIFY(QDir().mkpath(PlatformRoot::path("/media/usb"))); // the remote update's mount folder
         QVERIFY(CommandRunner::run("mount", {"-R", PlatformRoot::path(nvm), PlatformRoot::path("/media/usb")}).exitCode == 0);
         Window w;
         QVERIFY(w.open(false, true));

@@ -45,6 +45,7 @@ const ResourceFile resourceFiles[] = {
     {":/utilities/ExitFactoryApp.sh", "utilities/ExitFactoryApp.sh"},
     {":/utilities/QrImager_5_12", "utilities/QrImager"},
     {":/utilities/QrImagerGui", "utilities/libQrImagerGui.so"}, // the QR tool's drawing module, beside it
+    {":/utilities/PassMint_5_12", "utilities/PassMint_5_12"}, // the passcode tool of the packaging script
 };
 
 void makeFolder(const QString &path, const QString &logLine)

@@ -1,18 +1,459 @@
 #include "ImportExport.h"
 
 #include "AppPaths.h"
+#include "CommandRunner.h"
+#include "PlatformRoot.h"
 #include "USB_IO.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <unistd.h>
 
 ImportExport_c ImportExport;
 
 ImportExport_c::ImportExport_c(QObject *parent)
     : QObject(parent)
 {
+    m_UntouchableFilePaths << QString();
 }
+
+void ImportExport_c::init(const QString &usbRoot)
+{
+    m_USBPath = usbRoot;
+    setState(STATE_WAIT, false);
+    m_SubState = SUB_STATE_WAIT;
+    if (!mptr_Timer) {
+        mptr_Timer = new QTimer(this);
+        mptr_Timer->setInterval(TICK_MS);
+        connect(mptr_Timer, &QTimer::timeout, this, &ImportExport_c::slotTimeEventUpdate);
+        connect(&USBStick, &USB_IO_c::deviceCreated, this, &ImportExport_c::onUsbDeviceMounted);
+        connect(&USBStick, &USB_IO_c::deviceRemoved, this, &ImportExport_c::onUsbDeviceUnmounted);
+    }
+    m_ContentModifiedGeneral = checkForContentModifiedRecursive(AppPaths_c::APP_PATHS_NVM_DATA_PATH, QStringList(QString()));
+    emit sig_ContentModifiedChanged();
+}
+
+// ---- properties
+
+void ImportExport_c::setFailedPaths(const QStringList &paths)
+{
+    if (paths == m_FailedPaths)
+        return;
+    m_FailedPaths = paths;
+    emit sig_failedPathsChanged();
+}
+
+void ImportExport_c::setSuccessPaths(const QStringList &paths)
+{
+    if (paths == m_SuccessPaths)
+        return;
+    m_SuccessPaths = paths;
+    emit sig_successPathsChanged();
+}
+
+void ImportExport_c::setExportSuccessPaths(const QStringList &paths)
+{
+    if (paths == m_ExportSuccessPaths)
+        return;
+    m_ExportSuccessPaths = paths;
+    emit sig_exportSuccessPathsChanged();
+}
+
+void ImportExport_c::setEmptyPaths(const QStringList &paths)
+{
+    if (paths == m_EmptyPaths)
+        return;
+    m_EmptyPaths = paths;
+    emit sig_emptyPathsChanged();
+}
+
+void ImportExport_c::setContentModifiedGeneral(bool modified)
+{
+    if (modified == m_ContentModifiedGeneral)
+        return;
+    m_ContentModifiedGeneral = modified;
+    emit sig_ContentModifiedChanged();
+}
+
+QStringList ImportExport_c::fileAdded() const
+{
+    QString folder = m_FromPath;
+    folder.remove(AppPaths.usbMount());
+    return QStringList(folder + m_FromPathFile);
+}
+
+quint16 ImportExport_c::getState() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_State;
+}
+
+void ImportExport_c::setState(quint16 state, bool emitChange)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_State = state;
+    }
+    if (emitChange)
+        emit sig_StateChange();
+}
+
+// ---- start operations
+
+bool ImportExport_c::isRunning(quint16 state)
+{
+    return state == STATE_EXPORTING || state == STATE_IMPORTING || state == STATE_PACKAGE_SOFTWARE
+        || state == STATE_CONTENT_UPDATE || state == STATE_CONTENT_RESET || state == STATE_CONTENT_EXPORT;
+}
+
+bool ImportExport_c::refuseWhileRunning(const char *operation)
+{
+    const quint16 state = getState();
+    if (!isRunning(state))
+        return false;
+    qWarning().noquote() << QStringLiteral("ImportExport_c::%1 refused: a job is running (state %2)")
+                                .arg(QLatin1String(operation))
+                                .arg(state);
+    return true;
+}
+
+void ImportExport_c::startTick()
+{
+    if (mptr_Timer)
+        mptr_Timer->start(TICK_MS);
+}
+
+bool ImportExport_c::beginJob(const char *operation, const QString &pathFrom, const QString &pathTo, const QString &file)
+{
+    if (refuseWhileRunning(operation))
+        return false;
+    qDebug().noquote() << QStringLiteral("ImportExport_c::") + QLatin1String(operation) + QLatin1Char(' ')
+            + (file.isEmpty() ? QString() : file + QLatin1Char(' ')) + QStringLiteral("from ") + pathFrom
+            + QStringLiteral(" to ") + pathTo;
+    m_ToPath = pathTo;
+    m_FromPath = pathFrom;
+    return true;
+}
+
+void ImportExport_c::setFileNames(const QString &name)
+{
+    m_ToPathFile = name;
+    m_FromPathFile = name;
+}
+
+void ImportExport_c::runJob(quint16 state)
+{
+    m_SubState = SUB_STATE_WAIT;
+    setState(state, false);
+    startTick();
+    emit sig_StateChange();
+}
+
+// The USB copies run on the tick like every other job.
+void ImportExport_c::exportDir(const QString &pathFrom, const QString &pathTo)
+{
+    if (!beginJob("exportDir", pathFrom, pathTo))
+        return;
+    setFileNames(QString());
+    m_UseSecurity = true;
+    m_AddInProcess = false;
+    runJob(STATE_EXPORTING);
+}
+
+void ImportExport_c::exportFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+{
+    if (!beginJob("exportFile", pathFrom, pathTo, filename))
+        return;
+    setFileNames(filename);
+    m_UseSecurity = true;
+    m_AddInProcess = false;
+    runJob(STATE_EXPORTING);
+}
+
+void ImportExport_c::importDir(const QString &pathFrom, const QString &pathTo)
+{
+    if (beginJob("importDir", pathFrom, pathTo))
+        setFileNames(QString());
+}
+
+void ImportExport_c::importFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+{
+    if (beginJob("importFile", pathFrom, pathTo, filename))
+        setFileNames(filename);
+}
+
+void ImportExport_c::contentUpdateStart(const QString &pathFrom, const QString &pathTo, bool usbContentUpdate)
+{
+    if (!beginJob("contentUpdateStart", pathFrom, pathTo))
+        return;
+    m_UseSecurity = true;
+    m_bUsbContentUpdate = usbContentUpdate;
+    runJob(STATE_CONTENT_UPDATE);
+}
+
+void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QString &pathTo)
+{
+    if (!beginJob("contentImportUpdateStart", pathFrom, pathTo))
+        return;
+    setFileNames(QString());
+    m_UseSecurity = true;
+    m_AddInProcess = false;
+    runJob(STATE_CONTENT_UPDATE);
+}
+
+void ImportExport_c::contentExportStart(const QString &pathFrom, const QString &pathTo, bool useSecurity)
+{
+    if (!beginJob("contentExportStart", pathFrom, pathTo))
+        return;
+    setFileNames(QString());
+    m_UseSecurity = useSecurity;
+    m_AddInProcess = false;
+    runJob(STATE_CONTENT_EXPORT);
+}
+
+void ImportExport_c::contentAddFileCreateStart(const QString &fileName, const QString &pathFrom, const QString &pathTo)
+{
+    if (!beginJob("contentAddFileCreateStart", pathFrom, pathTo, fileName))
+        return;
+    setFileNames(fileName);
+    m_UseSecurity = false;
+    m_AddInProcess = true;
+    runJob(STATE_CONTENT_EXPORT);
+}
+
+// ---- the tick
+
+void ImportExport_c::usbCopyTick(bool exporting)
+{
+    startTick();
+    const quint16 copySubState = exporting ? SUB_STATE_USB_EXPORT : SUB_STATE_USB_IMPORT;
+    if (m_SubState == SUB_STATE_WAIT) {
+        m_SubState = copySubState;
+        m_count = 0;
+        return;
+    }
+    if (m_SubState != copySubState) {
+        setState(exporting ? STATE_EXPORTING_FAIL : STATE_IMPORTING_FAIL);
+        return;
+    }
+    if (m_ToPathFile.isEmpty())
+        USBStick.copyDir(m_FromPath, m_ToPath);
+    else
+        USBStick.copyFile(m_ToPathFile, m_FromPath, m_ToPath);
+    if (USBStick.getLastResult()) {
+        if (exporting)
+            ::sync();
+        setState(exporting ? STATE_EXPORTING_SUCCESS : STATE_IMPORTING_SUCCESS);
+        m_count = 0;
+        return;
+    }
+    // Tried again on the next tick until USB_COPY_ATTEMPTS attempts failed.
+    if (m_count++ <= USB_COPY_ATTEMPTS - 2)
+        return;
+    setState(exporting ? STATE_EXPORTING_FAIL : STATE_IMPORTING_FAIL);
+}
+
+void ImportExport_c::slotTimeEventUpdate()
+{
+    const quint16 state = getState();
+    switch (state) {
+    case STATE_NO_USB_STICK:
+        return;
+    case STATE_WAIT:
+    case STATE_EXPORTING_SUCCESS:
+    case STATE_IMPORTING_SUCCESS:
+    case STATE_CONTENT_INVALID:
+    case STATE_CONTENT_NO_FILES:
+    case STATE_CONTENT_EXPORT_SUCCESS:
+    case STATE_RESET_SUCCESS:
+    case STATE_RESET_FAIL:
+        if (mptr_Timer)
+            mptr_Timer->stop();
+        m_SubState = SUB_STATE_WAIT;
+        return;
+    case STATE_EXPORTING_FAIL:
+    case STATE_IMPORTING_FAIL:
+    case STATE_CONTENT_VALIDATE_FAIL:
+    case STATE_CONTENT_FAIL_USB:
+    case STATE_CONTENT_EXPORT_FAIL:
+        if (services.mountpointIsBroken && services.mountpointIsBroken() && services.checkResetUsbHub) {
+            qDebug() << "ImportExport_c: the job failed on a broken mount point, the USB hub is checked";
+            services.checkResetUsbHub();
+        }
+        if (mptr_Timer)
+            mptr_Timer->stop();
+        setState(STATE_WAIT, false);
+        m_SubState = SUB_STATE_WAIT;
+        return;
+    case STATE_EXPORTING:
+        usbCopyTick(true);
+        return;
+    case STATE_IMPORTING:
+        usbCopyTick(false);
+        return;
+    case STATE_CONTENT_UPDATE: {
+        startTick();
+        if (m_SubState == SUB_STATE_WAIT) {
+            m_SubState = SUB_STATE_CONTENT_UPDATE;
+            m_count = 0;
+            return;
+        }
+        if (m_SubState != SUB_STATE_CONTENT_UPDATE) {
+            setState(STATE_IMPORTING_FAIL);
+            return;
+        }
+        const enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
+        emitListSignals();
+        if (r == STATE_IMPORTING_SUCCESS || r == STATE_CONTENT_VALIDATE_FAIL || r == STATE_CONTENT_INVALID
+            || r == STATE_CONTENT_NO_FILES)
+            setState(r);
+        else
+            setState(STATE_IMPORTING_FAIL);
+        return;
+    }
+    case STATE_CONTENT_RESET:
+        if (!contentResetRecursive(m_FromPath)) {
+            setState(STATE_RESET_FAIL);
+            return;
+        }
+        setState(STATE_RESET_SUCCESS);
+        m_ContentModifiedGeneral = checkForContentModifiedRecursive(AppPaths_c::APP_PATHS_NVM_DATA_PATH, QStringList(QString()));
+        emit sig_ContentModifiedChanged();
+        emitListSignals();
+        if (services.validateCustomizations)
+            services.validateCustomizations();
+        return;
+    case STATE_CONTENT_EXPORT: {
+        startTick();
+        if (m_SubState == SUB_STATE_WAIT) {
+            m_SubState = SUB_STATE_CONTENT_EXPORT;
+            m_count = 0;
+            return;
+        }
+        if (m_SubState != SUB_STATE_CONTENT_EXPORT) {
+            setState(STATE_EXPORTING_FAIL);
+            return;
+        }
+        const enum_ImportExportState r = m_FromPathFile.isEmpty() ? contentExportRecursive(m_FromPath, m_ToPath)
+                                                                  : contentExport(m_FromPathFile, m_FromPath, m_ToPath);
+        emitListSignals();
+        if (r == STATE_CONTENT_EXPORT_SUCCESS) {
+            ::sync();
+            setState(r);
+        } else if (r == STATE_CONTENT_NO_FILES) {
+            setState(r);
+        } else {
+            setState(STATE_CONTENT_EXPORT_FAIL);
+        }
+        return;
+    }
+    case STATE_PACKAGE_SOFTWARE:
+        // The packaging job is not part of this engine yet: nothing starts it.
+        if (mptr_Timer)
+            mptr_Timer->stop();
+        setState(STATE_EXPORTING_FAIL);
+        return;
+    default:
+        if (mptr_Timer)
+            mptr_Timer->stop();
+        setState(STATE_WAIT);
+        return;
+    }
+}
+
+void ImportExport_c::emitListSignals()
+{
+    emit sig_emptyPathsChanged();
+    emit sig_failedPathsChanged();
+    emit sig_successPathsChanged();
+    emit sig_exportSuccessPathsChanged();
+}
+
+// ---- reset and stick events
+
+void ImportExport_c::dropPageCache()
+{
+    // The kernel's page cache: "3" into its control file, through the
+    // platform root and the command runner (the path is an argument, never
+    // part of the command text).
+    const QString path = PlatformRoot::path(QStringLiteral("/proc/sys/vm/drop_caches"));
+    if (PlatformRoot::isDevelopment() && !QFileInfo::exists(path))
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    const CommandResult r = CommandRunner::run(QStringLiteral("/bin/sh"),
+                                               {QStringLiteral("-c"), QStringLiteral("echo 3 > \"$1\""), QStringLiteral("sh"), path});
+    if (!r.ok())
+        qWarning() << "ImportExport_c: could not drop the page cache";
+}
+
+void ImportExport_c::reset()
+{
+    qDebug() << "ImportExport_c::reset()";
+    m_FailedPaths.clear();
+    emit sig_failedPathsChanged();
+    m_SuccessPaths.clear();
+    emit sig_successPathsChanged();
+    m_ExportSuccessPaths.clear();
+    emit sig_exportSuccessPathsChanged();
+    m_EmptyPaths.clear();
+    emit sig_emptyPathsChanged();
+    dropPageCache();
+    setState(STATE_WAIT);
+}
+
+void ImportExport_c::resetSuccesses()
+{
+    qDebug() << "ImportExport_c::resetSuccesses()";
+    m_SuccessPaths.clear();
+    emit sig_successPathsChanged();
+    m_ExportSuccessPaths.clear();
+    emit sig_exportSuccessPathsChanged();
+    dropPageCache();
+    setState(STATE_WAIT);
+}
+
+void ImportExport_c::onUsbDeviceMounted(QUrl devicePath)
+{
+    const quint16 state = getState();
+    if (state == STATE_EXPORTING_FAIL || state == STATE_IMPORTING_FAIL || state == STATE_CONTENT_FAIL_USB
+        || state == STATE_CONTENT_EXPORT_FAIL)
+        reset();
+    else if (state == STATE_NO_USB_STICK)
+        setState(STATE_WAIT);
+    emit deviceCreated(devicePath);
+}
+
+void ImportExport_c::onUsbDeviceUnmounted(QUrl devicePath)
+{
+    emit deviceRemoved(devicePath);
+}
+
+void ImportExport_c::stopWatchDog()
+{
+    if (services.stopWatchDawg)
+        services.stopWatchDawg();
+}
+
+void ImportExport_c::startWatchDog()
+{
+    if (services.startWatchDawg)
+        services.startWatchDawg();
+}
+
+void ImportExport_c::addEntry(QStringList &list, bool &headerWritten, const QString &header, const QString &item)
+{
+    if (!headerWritten) {
+        list << header;
+        headerWritten = true;
+    }
+    list << item;
+}
+
+// ---- reports
 
 void ImportExport_c::addReport(const struct_Report &report) { addReport(report, {}); }
 

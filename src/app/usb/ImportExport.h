@@ -1,19 +1,96 @@
 #pragma once
 
+#include "Seam.h"
+
+#include <QDir>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
-// The import and export service. So far: the date-range reports and their
-// export to the stick. Each owner of a report registers it at start-up
-// (main), in the order the reports are built; the USB folders and files go
-// through USBStick.
+class QTimer;
+
+// The import and export engine: the long content and USB jobs (content
+// update, content export and single-file additions, content reset, USB
+// copies) run as a state machine on a 50 ms tick, each job's work inside one
+// tick with the process watchdog stopped; the screens watch `state` and the
+// four outcome lists. Beside the jobs: file passcodes, content reset checks,
+// configurations, and the date-range reports with their export to the stick
+// (each owner of a report registers it at start-up, in the order the reports
+// are built). GUI thread, except GenerateFilePasscode and getState, which
+// any thread may call.
 class ImportExport_c : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList failedPaths READ failedPaths WRITE setFailedPaths NOTIFY sig_failedPathsChanged)
+    Q_PROPERTY(QStringList successPaths READ successPaths WRITE setSuccessPaths NOTIFY sig_successPathsChanged)
+    Q_PROPERTY(QStringList exportSuccessPaths READ exportSuccessPaths WRITE setExportSuccessPaths NOTIFY sig_exportSuccessPathsChanged)
+    Q_PROPERTY(QStringList fileAdded READ fileAdded NOTIFY sig_successPathsChanged)
+    Q_PROPERTY(QStringList emptyPaths READ emptyPaths WRITE setEmptyPaths NOTIFY sig_emptyPathsChanged)
+    Q_PROPERTY(bool contentModifiedGeneral READ contentModifiedGeneral WRITE setContentModifiedGeneral NOTIFY sig_ContentModifiedChanged)
+    Q_PROPERTY(quint16 state READ getState NOTIFY sig_StateChange)
+    Q_PROPERTY(QString fileBeingCopied READ fileBeingCopied NOTIFY fileBeingCopiedChanged)
+
 public:
+    enum enum_ImportExportState : quint16 {
+        STATE_WAIT = 0,
+        STATE_EXPORTING = 1,
+        STATE_IMPORTING = 2,
+        STATE_EXPORTING_FAIL = 3,
+        STATE_EXPORTING_SUCCESS = 4,
+        STATE_IMPORTING_FAIL = 5,
+        STATE_IMPORTING_SUCCESS = 6,
+        STATE_PACKAGE_SOFTWARE = 7,
+        STATE_CONTENT_UPDATE = 8,
+        STATE_CONTENT_VALIDATE_FAIL = 9,
+        STATE_CONTENT_INVALID = 10,
+        STATE_CONTENT_NO_FILES = 11,
+        STATE_CONTENT_RESET = 12,
+        STATE_CONTENT_EXPORT = 13,
+        STATE_CONTENT_FAIL_USB = 14,
+        STATE_CONTENT_EXPORT_FAIL = 15,
+        STATE_CONTENT_EXPORT_SUCCESS = 16,
+        STATE_RESET_SUCCESS = 17,
+        STATE_RESET_FAIL = 18,
+        STATE_NO_USB_STICK = 19,
+    };
+    Q_ENUM(enum_ImportExportState)
+
+    enum enum_ImportExportSubState : quint16 {
+        SUB_STATE_WAIT = 0,
+        SUB_STATE_USB_IMPORT = 1,
+        SUB_STATE_USB_EXPORT = 2,
+        SUB_STATE_USB_DIR_CLEAN = 3,
+        SUB_STATE_SOFTWARE_PACKAGE = 4,
+        SUB_STATE_CONTENT_UPDATE = 5,
+        SUB_STATE_CONTENT_EXPORT = 6,
+    };
+
+    // The kinds of content reset (the screens pass the numbers).
+    enum enum_ResetType : quint8 {
+        RESET_TYPE_NA = 0,
+        RESET_TYPE_BACKGROUNDS = 1,
+        RESET_TYPE_SCREENSAVERS = 2,
+        RESET_TYPE_ICONS = 3,
+        RESET_TYPE_OVERLAYS = 4,
+        RESET_TYPE_RECIPES = 5,
+        RESET_TYPE_PRODUCTS = 6,
+        RESET_TYPE_TRAINING = 7,
+        RESET_TYPE_BREW_VIDEOS = 8,
+        RESET_TYPE_CUP_SIZES = 9,
+        RESET_TYPE_SCREENSHOTS = 10,
+        RESET_TYPE_MAX = 11,
+    };
+    Q_ENUM(enum_ResetType)
+
+    static constexpr int TICK_MS = 50;
+    // A USB copy is tried this often before the job fails.
+    static constexpr int USB_COPY_ATTEMPTS = 162;
+
     // One CSV report: where it is, the header line of its stick copy, and
     // how it is built for a date range ("yyyy-MM-dd", both days included).
     struct struct_Report {
@@ -24,14 +101,74 @@ public:
     // A database copied whole to the stick folder (a consistent copy).
     using DatabaseExport = std::function<bool(const QString &folder)>;
 
+    // What the engine asks of other subsystems; start-up fills them.
+    struct Services {
+        // Around the long work of a job step (the process watchdog). Both
+        // carry one name, so the inventory counts them filled only together.
+        Seam_c<void()> stopWatchDawg{"ImportExport.watchDogControl <- system supervision"};
+        Seam_c<void()> startWatchDawg{"ImportExport.watchDogControl <- system supervision"};
+        // The file names in use that a content reset of a kind keeps
+        // (current images and videos, recipe and product images).
+        Seam_c<QStringList(quint8 resetType)> namesInUse{"ImportExport.namesInUse <- customisation"};
+        // After a content reset: names of deleted files fall back to the defaults.
+        Seam_c<void()> validateCustomizations{"ImportExport.validateCustomizations <- customisation"};
+        // The customer-default configuration name, and clearing it.
+        Seam_c<QString()> customerDefaultConfig{"ImportExport.customerDefaultConfig <- customisation"};
+        Seam_c<void(const QString &)> setCustomerDefaultConfig{"ImportExport.customerDefaultConfig <- customisation"};
+        // The stick's mount point is broken, and the USB hub reset that mends it.
+        Seam_c<bool()> mountpointIsBroken{"ImportExport.usbHubCheck <- USB manager"};
+        Seam_c<void()> checkResetUsbHub{"ImportExport.usbHubCheck <- USB manager"};
+    };
+    Services services;
+
     explicit ImportExport_c(QObject *parent = nullptr);
 
+    // Start-up: the USB root, the job tick (not started), the stick's mount
+    // reports, and whether added content exists below the NVM root.
+    void init(const QString &usbRoot);
+
+    // Reports.
     void addReport(const struct_Report &report);
     // A report built and copied only while active() says so.
     void addReport(const struct_Report &report, const std::function<bool()> &active);
     void addDatabaseExport(const DatabaseExport &exportTo);
     void clearForTesting();
     QStringList reportFileNames() const;
+
+    // Properties.
+    QStringList failedPaths() const { return m_FailedPaths; }
+    QStringList successPaths() const { return m_SuccessPaths; }
+    QStringList exportSuccessPaths() const { return m_ExportSuccessPaths; }
+    QStringList emptyPaths() const { return m_EmptyPaths; }
+    void setFailedPaths(const QStringList &paths);
+    void setSuccessPaths(const QStringList &paths);
+    void setExportSuccessPaths(const QStringList &paths);
+    void setEmptyPaths(const QStringList &paths);
+    bool contentModifiedGeneral() const { return m_ContentModifiedGeneral; }
+    void setContentModifiedGeneral(bool modified);
+    QString fileBeingCopied() const { return m_fileBeingCopied; }
+    // The added file: the source folder without the stick's mount point, then the file name.
+    QStringList fileAdded() const;
+    quint16 getState() const;
+    quint16 getSubState() const { return m_SubState; }
+
+    // Start operations. A start while a job runs is refused with a log line.
+    Q_INVOKABLE void exportDir(const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void exportFile(const QString &filename, const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void importDir(const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void importFile(const QString &filename, const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void resetSuccesses();
+    Q_INVOKABLE void contentUpdateStart(const QString &pathFrom, const QString &pathTo, bool usbContentUpdate = true);
+    Q_INVOKABLE void contentImportUpdateStart(const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void contentExportStart(const QString &pathFrom, const QString &pathTo, bool useSecurity = true);
+    Q_INVOKABLE void setDescriptionText(const QString &configName, const QString &descriptionText, bool local);
+    Q_INVOKABLE void contentAddFileCreateStart(const QString &fileName, const QString &pathFrom, const QString &pathTo);
+    Q_INVOKABLE void contentResetStart(const QString &path, quint8 type = 0);
+    Q_INVOKABLE bool contentModified(const QString &path, quint8 type = 0);
+    Q_INVOKABLE void deleteConfiguration(const QString &configPath, const QString &configName);
+    Q_INVOKABLE bool hasUsbConfigurationsFolder() const;
+    Q_INVOKABLE bool hasLocalConfigurationsFolder() const;
 
     // Builds every registered report for the range, in registration order.
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
@@ -40,8 +177,99 @@ public:
     // registered databases. True when every step succeeded.
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
 
+    // The 32 passcode characters of a file (a real path) into output (at
+    // least 32 bytes, no terminating zero): with the software-package key
+    // when softwarevalidation is true, else with the content key. A file
+    // that cannot be read, or a key missing from the installation, leaves
+    // output unchanged. Safe from any thread.
+    void GenerateFilePasscode(char *output, QString filename, bool softwarevalidation);
+
+    // Job steps (each synchronous; called by the tick).
+    enum_ImportExportState contentUpdateRecursive(const QString &fromBasePath, const QString &toBasePath, bool usbContentUpdate);
+    enum_ImportExportState contentUpdate(const QString &fromPath, const QString &toPath, bool usbContentUpdate);
+    void clearSettingsVersion(const QString &settingsFilePath);
+    enum_ImportExportState contentExportRecursive(const QString &fromBasePath, const QString &toBasePath);
+    enum_ImportExportState contentExport(const QString &fromPathFile, const QString &fromPath, const QString &toPath);
+    enum_ImportExportState copyExportDir(QDir &fromDir, QDir &toDir);
+    enum_ImportExportState copyExportFile(const QString &filename, const QString &toPath, const QString &fromPath);
+    bool contentResetRecursive(const QString &path);
+    bool checkForContentModifiedRecursive(const QString &path, const QStringList &ignoreList);
+
+    // A passcode: 32 bytes, or empty when none could be computed.
+    static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
+    // A path relative to a folder that stays inside it: each component a
+    // plain file name (so not absolute, no empty, "." or ".." component).
+    static bool isPlainRelativePath(const QString &path);
+
+public slots:
+    // The job tick.
+    void slotTimeEventUpdate();
+
+signals:
+    void sig_StateChange();
+    void sig_SoftwarePackageComplete();
+    void sig_failedPathsChanged();
+    void sig_successPathsChanged();
+    void sig_exportSuccessPathsChanged();
+    void sig_emptyPathsChanged();
+    void sig_ContentModifiedChanged();
+    void deviceCreated(QUrl devicePath);
+    void deviceRemoved(QUrl devicePath);
+    void fileBeingCopiedChanged();
+
+private slots:
+    void onUsbDeviceMounted(QUrl devicePath);
+    void onUsbDeviceUnmounted(QUrl devicePath);
+
 private:
+    // One header flag per list and folder: a header line before the first item.
+    static void addEntry(QStringList &list, bool &headerWritten, const QString &header, const QString &item);
+    // A start refused while a job runs (one log line); true when refused.
+    bool refuseWhileRunning(const char *operation);
+    // The common part of the starts: refused while a job runs, else logged
+    // and the two folders taken; false when refused.
+    bool beginJob(const char *operation, const QString &pathFrom, const QString &pathTo, const QString &file = QString());
+    void setFileNames(const QString &name);
+    // Enters a job's state with a fresh sub-state, starts the tick, emits.
+    void runJob(quint16 state);
+    static bool isRunning(quint16 state);
+    void setState(quint16 state, bool emitChange = true);
+    void startTick();
+    void stopWatchDog();
+    void startWatchDog();
+    void emitListSignals();
+    void dropPageCache();
+    QStringList namesKeptBy(quint8 type) const;
+    void markModified(const QString &filesIniPath, const QString &name);
+    // The USB copy job of exportDir/exportFile (export true) or importDir/importFile.
+    void usbCopyTick(bool exporting);
+    // Where fromPath + path may be copied from (no symbolic link on the way)
+    // and toPath + path to (inside toPath).
+    static bool safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path);
+
     bool reportActive(int index) const;
+
+    QString m_USBPath;
+    QStringList m_FailedPaths;
+    QStringList m_EmptyPaths;
+    QStringList m_SuccessPaths;
+    QStringList m_ExportSuccessPaths;
+    QString m_fileBeingCopied;
+    QStringList m_UntouchableFilePaths;
+    QString m_ToPath;
+    QString m_FromPath;
+    QString m_ToPathFile;
+    QString m_FromPathFile;
+    quint16 m_State = STATE_WAIT;
+    quint16 m_SubState = SUB_STATE_WAIT;
+    bool m_bUsbContentUpdate = true;
+    QTimer *mptr_Timer = nullptr;
+    bool m_UseSecurity = true;
+    bool m_AddInProcess = false;
+    bool m_ContentModifiedGeneral = false;
+    // Retry counter of the USB copies (one job at a time).
+    quint16 m_count = 0;
+    mutable QMutex m_stateMutex; // m_State, read from any thread
 
     QList<struct_Report> m_reports;
     QList<std::function<bool()>> m_reportActive; // per report; empty: always

@@ -145,7 +145,8 @@ private slots:
         // Helper programs are installed when this build has them, else skipped.
         const QMap<QString, QString> programs = {{":/utilities/QrImager_5_12", A + "utilities/QrImager"},
                                                  {":/utilities/QrImagerGui", A + "utilities/libQrImagerGui.so"},
-                                                 {":/utilities/IoFlasher_5_12", A + "bin/IoFlasher_5_12"}};
+                                                 {":/utilities/IoFlasher_5_12", A + "bin/IoFlasher_5_12"},
+                                                 {":/utilities/PassMint_5_12", A + "utilities/PassMint_5_12"}};
         for (auto it = programs.cbegin(); it != programs.cend(); ++it) {
             QCOMPARE(QFile::exists(it.value()), QFile::exists(it.key()));
             if (QFile::exists(it.key()))

@@ -29,3 +29,8 @@ QByteArray PackageKeys::key5_12_3()
 {
     return read("KeyString5_12_3");
 }
+
+QByteArray PackageKeys::keyImportExport()
+{
+    return read("KeyStringImportExport");
+}

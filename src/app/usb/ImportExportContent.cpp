@@ -1,0 +1,384 @@
+// The content update and export steps of ImportExport_c, and file passcodes.
+#include "ImportExport.h"
+
+#include "AppPaths.h"
+#include "FilePasscode.h"
+#include "PackageKeys.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QString FILES_INI = QStringLiteral("files.ini");
+const QString IMPORT_INI = QStringLiteral("import.ini");
+const QString SERVICE_INFO_INI = QStringLiteral("MachineSettings_ServiceInfo.ini");
+
+// By file name, in any subfolder: the machine's own bookkeeping and service data.
+bool neverCopied(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name == FILES_INI || name == SERVICE_INFO_INI;
+}
+
+// Replaces to with a copy of from, or leaves it as it was: the copy is
+// written beside it and renamed over it once whole (a stick pulled mid-copy
+// costs the machine no file).
+bool copyReplacing(const QString &from, const QString &to, QString *error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) {
+        *error = target.errorString();
+        return false;
+    }
+    static thread_local char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = source.read(chunk, sizeof chunk);
+        if (n < 0 || (n > 0 && target.write(chunk, n) != n)) {
+            *error = n < 0 ? source.errorString() : target.errorString();
+            target.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    if (!target.commit()) {
+        *error = target.errorString();
+        return false;
+    }
+    QFile::setPermissions(to, source.permissions());
+    return true;
+}
+
+// Plain files of a folder (no hidden files), in name order with case ignored.
+QStringList plainFiles(const QString &folder, QDir::Filters extra = QDir::Filters())
+{
+    return QDir(folder).entryList(QDir::Files | extra, QDir::Name | QDir::IgnoreCase);
+}
+
+// Subfolders (no "." and "..", no hidden folders), in name order with case ignored.
+QStringList subfolders(const QString &folder, QDir::Filters extra = QDir::Filters())
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | extra, QDir::Name | QDir::IgnoreCase);
+}
+
+// A folder's "files.ini" records a file as brought onto the machine.
+void recordModified(const QString &filesIni, const QString &name)
+{
+    QSettings ini(filesIni, QSettings::IniFormat);
+    ini.setValue(name + QStringLiteral("/Modified"), true);
+    if (!ini.contains(name + QStringLiteral("/Version")))
+        ini.setValue(name + QStringLiteral("/Version"), 1);
+    if (!ini.contains(QStringLiteral("Version")))
+        ini.setValue(QStringLiteral("Version"), 1);
+    ini.setValue(QStringLiteral("Modified"), true);
+    ini.sync();
+}
+
+} // namespace
+
+// ---- passcodes
+
+QByteArray ImportExport_c::filePasscode(const QString &filename, bool softwarevalidation)
+{
+    const QByteArray passcode
+        = FilePasscode::ofFile(filename, softwarevalidation ? PackageKeys::key5_12_3() : PackageKeys::keyImportExport());
+    return passcode.size() == 32 ? passcode : QByteArray();
+}
+
+void ImportExport_c::GenerateFilePasscode(char *output, QString filename, bool softwarevalidation)
+{
+    const QByteArray passcode = filePasscode(filename, softwarevalidation);
+    if (passcode.isEmpty()) {
+        qWarning() << "FAILED Password generated";
+        return;
+    }
+    qDebug() << "Password generated";
+    std::copy(passcode.constBegin(), passcode.constEnd(), output);
+}
+
+// ---- paths from a stick
+
+bool ImportExport_c::isPlainRelativePath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        if (!AppPaths_c::isPlainFileName(part))
+            return false;
+    }
+    return true;
+}
+
+bool ImportExport_c::safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path)
+{
+    if (!isPlainRelativePath(path))
+        return false;
+    // No symbolic link on the way from the folder to the file.
+    QString walked = fromPath;
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        walked += part;
+        if (QFileInfo(walked).isSymLink())
+            return false;
+        walked += QLatin1Char('/');
+    }
+    // The destination's folder, once made, lies inside the destination.
+    const QString base = QFileInfo(toPath).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(toPath + path).path()).canonicalFilePath();
+    return !base.isEmpty() && !folder.isEmpty() && (folder == base || folder.startsWith(base + QLatin1Char('/')));
+}
+
+// ---- content update
+
+ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdateRecursive(const QString &fromBasePath,
+                                                                             const QString &toBasePath,
+                                                                             bool usbContentUpdate)
+{
+    if (!QDir(fromBasePath).exists())
+        return STATE_IMPORTING_SUCCESS;
+    enum_ImportExportState d = STATE_IMPORTING_SUCCESS;
+    // Symbolic links to folders on the stick are not followed.
+    for (const QString &name : subfolders(fromBasePath, QDir::NoSymLinks)) {
+        if (!QDir(fromBasePath + name).exists()) {
+            // Listed a moment ago: the stick is gone.
+            d = STATE_IMPORTING_FAIL;
+            continue;
+        }
+        const enum_ImportExportState r = contentUpdateRecursive(fromBasePath + name + QLatin1Char('/'),
+                                                                toBasePath + name + QLatin1Char('/'), usbContentUpdate);
+        if (r != STATE_IMPORTING_SUCCESS)
+            d = r;
+    }
+    const enum_ImportExportState r = contentUpdate(fromBasePath, toBasePath, usbContentUpdate);
+    return r != STATE_IMPORTING_SUCCESS ? r : d;
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QString &fromPath, const QString &toPath,
+                                                                    bool usbContentUpdate)
+{
+    stopWatchDog();
+    qDebug().noquote() << "Content Update Running From " + fromPath + " to: " + toPath;
+
+    bool missingHeader = false;
+    bool invalidHeader = false;
+    bool copyingHeader = false;
+    bool copyMissingHeader = false;
+    QStringList chosen;
+    enum_ImportExportState result = STATE_IMPORTING_SUCCESS;
+    if (!usbContentUpdate) {
+        for (const QString &name : plainFiles(fromPath, QDir::NoSymLinks)) {
+            if (!neverCopied(name))
+                chosen << name;
+        }
+    } else if (QFileInfo::exists(fromPath + IMPORT_INI)) {
+        qDebug().noquote() << "reading " + fromPath + IMPORT_INI;
+        QSettings ini(fromPath + IMPORT_INI, QSettings::IniFormat);
+        QStringList groups = ini.childGroups();
+        std::sort(groups.begin(), groups.end());
+        for (const QString &group : qAsConst(groups)) {
+            QString path = group;
+            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            qDebug().noquote() << "Authenticating  " + path;
+            if (!isPlainRelativePath(path)) {
+                qWarning().noquote() << "ImportExport_c::contentUpdate: entry outside its folder refused: " + path;
+                continue;
+            }
+            if (!QFileInfo::exists(fromPath + path)) {
+                addEntry(m_EmptyPaths, missingHeader, QStringLiteral("Missing ") + fromPath, QStringLiteral(" - ") + path);
+                continue;
+            }
+            const QByteArray computed = filePasscode(fromPath + path, false);
+            const QByteArray stored = ini.value(group + QStringLiteral("/passcode")).toByteArray();
+            const bool valid = !computed.isEmpty() && stored == computed;
+            if (neverCopied(path))
+                continue;
+            if (valid)
+                chosen << path;
+            else
+                addEntry(m_FailedPaths, invalidHeader, tr("Invalid ") + fromPath, QStringLiteral(" - ") + path);
+        }
+    }
+
+    for (const QString &path : qAsConst(chosen)) {
+        qDebug().noquote() << "Copy  " + path;
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0)
+            QDir().mkpath(toPath + path.left(slash));
+        else
+            QDir().mkpath(toPath);
+        if (!safeSourceAndDestination(fromPath, toPath, path)) {
+            qWarning().noquote() << "ImportExport_c::contentUpdate: not copied (link or outside the folder): " + path;
+            continue;
+        }
+        QString error;
+        if (!copyReplacing(fromPath + path, toPath + path, &error)) {
+            qWarning().noquote() << "File Copy Error " + error;
+            addEntry(m_EmptyPaths, copyMissingHeader, tr("Missing ") + fromPath, QStringLiteral(" - ") + path);
+            if (!QDir(fromPath).exists()) {
+                // The stick is gone: the rest of the folder cannot come.
+                qWarning().noquote() << "ImportExport_c::contentUpdate: source gone, update stopped at " + fromPath;
+                result = STATE_IMPORTING_FAIL;
+                break;
+            }
+            continue;
+        }
+        clearSettingsVersion(toPath + path);
+        recordModified(toPath + FILES_INI, path);
+        addEntry(m_SuccessPaths, copyingHeader, tr("Copying ") + fromPath, QStringLiteral(" - ") + path);
+    }
+
+    if (!QDir(fromPath).exists())
+        result = STATE_IMPORTING_FAIL; // the stick went during the step
+    if (result == STATE_IMPORTING_SUCCESS && !m_SuccessPaths.isEmpty()) {
+        m_ContentModifiedGeneral = true;
+        emit sig_ContentModifiedChanged();
+    }
+    startWatchDog();
+    return result;
+}
+
+void ImportExport_c::clearSettingsVersion(const QString &settingsFilePath)
+{
+    if (!settingsFilePath.endsWith(QLatin1String(".ini")))
+        return;
+    QSettings ini(settingsFilePath, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    ini.setValue(QStringLiteral("Version"), -1);
+    for (const QString &group : ini.childGroups()) {
+        const QString key = group + QStringLiteral("/General/ProductVersion");
+        if (ini.contains(key))
+            ini.setValue(key, -1);
+    }
+    ini.sync();
+}
+
+// ---- content export
+
+ImportExport_c::enum_ImportExportState ImportExport_c::contentExportRecursive(const QString &fromBasePath,
+                                                                             const QString &toBasePath)
+{
+    if (!QDir(fromBasePath).exists())
+        return STATE_CONTENT_EXPORT_SUCCESS;
+    enum_ImportExportState d = STATE_CONTENT_EXPORT_SUCCESS;
+    for (const QString &name : subfolders(fromBasePath)) {
+        if (contentExportRecursive(fromBasePath + name + QLatin1Char('/'), toBasePath + name + QLatin1Char('/'))
+            == STATE_CONTENT_EXPORT_FAIL)
+            d = STATE_CONTENT_EXPORT_FAIL;
+    }
+    if (QFileInfo::exists(toBasePath + IMPORT_INI))
+        QFile::remove(toBasePath + IMPORT_INI);
+    const enum_ImportExportState r = contentExport(QString(), fromBasePath, toBasePath);
+    return r == STATE_CONTENT_EXPORT_FAIL ? r : d;
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::contentExport(const QString &fromPathFile, const QString &fromPath,
+                                                                    const QString &toPath)
+{
+    stopWatchDog();
+    enum_ImportExportState r = STATE_CONTENT_NO_FILES;
+    if (QDir(fromPath).exists()) {
+        QDir().mkpath(toPath);
+        if (fromPathFile.isEmpty()) {
+            QDir fromDir(fromPath);
+            QDir toDir(toPath);
+            r = copyExportDir(fromDir, toDir);
+        } else if (QFileInfo::exists(fromPath + fromPathFile)) {
+            r = copyExportFile(fromPathFile, toPath, fromPath);
+        }
+    }
+    startWatchDog();
+    return r;
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromDir, QDir &toDir)
+{
+    qDebug().noquote() << "copyExportDir toDir.path() - " + toDir.path();
+    qDebug().noquote() << "copyExportDir fromDir.path() - " + fromDir.path();
+    QSettings ini(toDir.path() + QLatin1Char('/') + IMPORT_INI, QSettings::IniFormat);
+    const QStringList files = plainFiles(fromDir.path());
+    // The header is written for every folder, even an empty one.
+    m_ExportSuccessPaths << tr("Copying ") + toDir.path();
+
+    enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
+    for (const QString &name : files) {
+        if (name == IMPORT_INI)
+            continue;
+        // A folder addition records its files in the machine folder's own
+        // "files.ini"; the source's bookkeeping stays where it is.
+        if (m_AddInProcess && name == FILES_INI)
+            continue;
+        const QString from = fromDir.path() + QLatin1Char('/') + name;
+        const QString to = toDir.path() + QLatin1Char('/') + name;
+        if (QFileInfo::exists(to))
+            QFile::remove(to);
+        QFile source(from);
+        if (source.copy(to)) {
+            m_ExportSuccessPaths << QStringLiteral(" - ") + name;
+            if (m_AddInProcess)
+                recordModified(toDir.path() + QLatin1Char('/') + FILES_INI, name);
+        } else {
+            qWarning().noquote() << "copyExportDir Error copy file " + from + " " + to + " " + source.errorString();
+            result = STATE_CONTENT_EXPORT_FAIL;
+        }
+        if (m_UseSecurity) {
+            qDebug().noquote() << "copyExportDir Generating Passcode  " + name;
+            const QByteArray passcode = filePasscode(from, false);
+            if (passcode.isEmpty()) {
+                // No entry: an update would not take the file, so the export failed.
+                qWarning().noquote() << "copyExportDir no passcode for " + name;
+                result = STATE_CONTENT_EXPORT_FAIL;
+            } else {
+                QString group = name;
+                group.replace(QLatin1Char('/'), QLatin1Char('\\'));
+                ini.setValue(group + QStringLiteral("/passcode"), passcode);
+                ini.sync();
+            }
+        }
+    }
+    return result;
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QString &filename, const QString &toPath,
+                                                                     const QString &fromPath)
+{
+    if (filename == IMPORT_INI)
+        return STATE_CONTENT_EXPORT_SUCCESS;
+    enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
+    if (QFileInfo::exists(toPath + filename))
+        QFile::remove(toPath + filename);
+    QFile source(fromPath + filename);
+    if (source.copy(toPath + filename)) {
+        m_ExportSuccessPaths << toPath + filename;
+    } else {
+        qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + source.errorString();
+        result = STATE_CONTENT_EXPORT_FAIL;
+    }
+    if (m_UseSecurity) {
+        qDebug().noquote() << "copyExportFile Generating Passcode  " + filename;
+        const QByteArray passcode = filePasscode(fromPath + filename, false);
+        if (passcode.isEmpty()) {
+            qWarning().noquote() << "copyExportFile no passcode for " + filename;
+            result = STATE_CONTENT_EXPORT_FAIL;
+        } else {
+            QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
+            QString group = filename;
+            group.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            ini.setValue(group + QStringLiteral("/passcode"), passcode);
+            ini.sync();
+        }
+    }
+    if (m_AddInProcess && QFileInfo::exists(toPath + FILES_INI))
+        recordModified(toPath + FILES_INI, filename);
+    return result;
+}

@@ -1,0 +1,635 @@
+// The import and export engine on a development root: file passcodes (in the
+// program and from the tool), the tick-driven USB copy with its retries, the
+// refused start, secured and unsecured content updates over a stick folder
+// (hostile entries included), export round trips, single-file additions, the
+// content reset, configurations and the stick's reports.
+#include "AppPaths.h"
+#include "ImportExport.h"
+#include "PythonIni.h"
+#include "StickFixture.h"
+#include "TestRoot.h"
+#include "USB_IO.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QByteArray CONTENT_KEY = "ABCDEFGHIJKLMNOP";
+const QByteArray SOFTWARE_KEY = "0123456789abcdef";
+
+bool g_present = true;
+int g_presenceCalls = 0;
+int g_absentCalls = 0; // the first this many questions find no stick
+bool present()
+{
+    ++g_presenceCalls;
+    return g_present && g_presenceCalls > g_absentCalls;
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Bytes without a period of 1024, so a stale buffer tail differs from the file.
+QByteArray pattern(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(((i * 31) + ((i >> 8) * 17) + 5) & 0xff);
+    return b;
+}
+
+// The passcode as a separate implementation computes it (Python's hashlib).
+QByteArray pythonPasscode(const QString &path, const QByteArray &key = CONTENT_KEY)
+{
+    QProcess p;
+    p.start("python3", {"-c",
+                        "import hashlib,sys\n"
+                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
+                        "for i in range(0,len(data),1024):\n"
+                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
+                        "d=h.digest(); k=sys.argv[2].encode()\n"
+                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
+                        path, QString::fromLatin1(key)});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+// An "import.ini" as an export writes it: group (with "\" for "/") -> passcode.
+void writeImportIni(const QString &folder, const QMap<QString, QByteArray> &entries)
+{
+    QDir().mkpath(folder);
+    QSettings ini(folder + "import.ini", QSettings::IniFormat);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        ini.setValue(it.key() + "/passcode", it.value());
+}
+
+void writeInstallation(bool withKeys = true)
+{
+    QByteArray text = "[System]\nRootPassword=x\n";
+    if (withKeys)
+        text += "[SoftwarePackage]\nKeyString5_12_3=" + SOFTWARE_KEY + "\nKeyStringImportExport=" + CONTENT_KEY + "\n";
+    TestRoot::writeFile("/etc/quelm/installation.ini", text);
+}
+
+// Every file below a folder, as relative paths, sorted.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(folder.size());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestImportExport : public QObject
+{
+    Q_OBJECT
+    QString stick;   // a configuration on the stick
+    QString working; // the machine's folders
+    ImportExport_c *engine = nullptr;
+    int watchdogStops = 0;
+    int watchdogStarts = 0;
+
+    // Start, then the ticks of a content job: its work runs on the second.
+    void runJob(int ticks = 2)
+    {
+        for (int i = 0; i < ticks; ++i)
+            engine->slotTimeEventUpdate();
+    }
+
+private slots:
+    void init()
+    {
+        TestRoot::clear();
+        writeInstallation();
+        g_present = true;
+        g_presenceCalls = 0;
+        g_absentCalls = 0;
+        USB_IO_c::setPresenceSource(present);
+        stick = AppPaths.usbRoot() + "Configurations/cfg/";
+        working = AppPaths.nvmRootFolder() + "work/";
+        QVERIFY(QDir().mkpath(stick));
+        QVERIFY(QDir().mkpath(working));
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        watchdogStops = watchdogStarts = 0;
+        engine->services.stopWatchDawg = [this] { ++watchdogStops; };
+        engine->services.startWatchDawg = [this] { ++watchdogStarts; };
+    }
+    void cleanup()
+    {
+        delete engine;
+        engine = nullptr;
+    }
+
+    // The digest takes the last short block as a whole 1024-byte buffer.
+    void passcodes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("software");
+        // Worked out with Python's hashlib over the bytes the rule hashes:
+        // 1500 bytes + bytes 476..1023 of the first block; 100 bytes + 924
+        // zeros; no bytes at all.
+        QTest::newRow("1500 bytes, stale tail") << 1500 << QByteArray("966766724f1c12c4d70ba9b58f3ca71f")
+                                                << QByteArray("855655613e0b01b3c6fabfcba552bd35");
+        QTest::newRow("100 bytes, zero tail") << 100 << QByteArray("969af9118ecc772ddfae7645dd8b2f8c")
+                                              << QByteArray("8589e8007dbb661cce9d8c5bf3a145a2");
+        QTest::newRow("empty") << 0 << QByteArray("155fcf1dd446f94c32ca54e4394691ce")
+                               << QByteArray("044ebe0cc335e83b21b96afa4f5ca7e4");
+    }
+    void passcodes()
+    {
+        QFETCH(int, size);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, software);
+        const QString file = working + "f.bin";
+        write(file, pattern(size));
+        QCOMPARE(pythonPasscode(file), content);
+
+        char out[32];
+        std::fill(out, out + 32, '#');
+        engine->GenerateFilePasscode(out, file, false);
+        QCOMPARE(QByteArray(out, 32), content);
+        QCOMPARE(QByteArray(out, 32).toLower(), QByteArray(out, 32));
+        engine->GenerateFilePasscode(out, file, true);
+        QCOMPARE(QByteArray(out, 32), software);
+
+        // The tool computes the same, into "password.file" of the folder given.
+        const QString tool = TestRoot::builtProgram("src/passcode/PassMint_5_12");
+        for (const auto &run : {qMakePair(QString("KEY_IMPORT_EXPORT"), content), qMakePair(QString("KEY_5_12_3"), software)}) {
+            QProcess p;
+            p.start(tool, {run.first, file, working});
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitCode(), 0);
+            QCOMPARE(read(working + "password.file"), run.second);
+            QVERIFY(QFile::remove(working + "password.file"));
+        }
+    }
+
+    // Without its key nothing is a passcode: the output stays, the tool writes nothing.
+    void noKeyNoPasscode()
+    {
+        writeInstallation(false);
+        const QString file = working + "f.bin";
+        write(file, pattern(100));
+        char out[32];
+        std::fill(out, out + 32, '#');
+        engine->GenerateFilePasscode(out, file, false);
+        engine->GenerateFilePasscode(out, working + "missing.bin", false);
+        QCOMPARE(QByteArray(out, 32), QByteArray(32, '#'));
+        QProcess p;
+        p.setWorkingDirectory(working);
+        p.start(TestRoot::builtProgram("src/passcode/PassMint_5_12"), {"KEY_IMPORT_EXPORT", file});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(!QFile::exists(working + "password.file"));
+        // A secured update then takes nothing, even with a matching entry.
+        writeImportIni(stick, {{"f.bin", pythonPasscode(file)}});
+        write(stick + "f.bin", pattern(100));
+        engine->contentUpdateStart(stick, working + "to/");
+        runJob();
+        QVERIFY(!QFile::exists(working + "to/f.bin"));
+        QCOMPARE(engine->failedPaths(), QStringList({"Invalid " + stick, " - f.bin"}));
+    }
+
+    // A copy to the stick is tried on every tick: 162 attempts, then it fails;
+    // the failure falls back to waiting on the next tick, with the hub check
+    // when the mount point is broken.
+    void usbCopyRetries_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("161 failures, then copied") << 161 << false << int(ImportExport_c::STATE_EXPORTING_SUCCESS);
+        QTest::newRow("162 failures, mount fine") << 162 << false << int(ImportExport_c::STATE_EXPORTING_FAIL);
+        QTest::newRow("162 failures, mount broken") << 162 << true << int(ImportExport_c::STATE_EXPORTING_FAIL);
+    }
+    void usbCopyRetries()
+    {
+        QFETCH(int, failures);
+        QFETCH(bool, broken);
+        QFETCH(int, outcome);
+        int hubResets = 0;
+        engine->services.mountpointIsBroken = [broken] { return broken; };
+        engine->services.checkResetUsbHub = [&hubResets] { ++hubResets; };
+        write(working + "a.csv", "a");
+        g_absentCalls = 1000000; // no stick until said otherwise
+        QSignalSpy changes(engine, &ImportExport_c::sig_StateChange);
+        engine->exportDir(working, AppPaths.usbRoot() + "out/");
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_EXPORTING));
+        engine->slotTimeEventUpdate(); // the copy step is chosen
+        g_presenceCalls = 0;
+        g_absentCalls = failures;
+        int attempts = 0;
+        while (engine->getState() == ImportExport_c::STATE_EXPORTING && attempts < 500) {
+            engine->slotTimeEventUpdate();
+            ++attempts;
+        }
+        QCOMPARE(engine->getState(), quint16(outcome));
+        QCOMPARE(attempts, 162);
+        QCOMPARE(changes.count(), 2); // the start and the outcome
+        QCOMPARE(read(AppPaths.usbRoot() + "out/a.csv"), QByteArray(outcome == ImportExport_c::STATE_EXPORTING_SUCCESS ? "a" : ""));
+        engine->slotTimeEventUpdate();
+        if (outcome == ImportExport_c::STATE_EXPORTING_FAIL) {
+            QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_WAIT));
+            QCOMPARE(changes.count(), 2); // back to waiting without a signal
+        } else {
+            QCOMPARE(engine->getState(), quint16(outcome)); // the outcome stays
+        }
+        QCOMPARE(hubResets, broken ? 1 : 0);
+    }
+
+    // A start while a job runs is refused (one log line) and changes nothing.
+    void startRefusedWhileRunning()
+    {
+        write(working + "a.png", "a");
+        engine->contentExportStart(working, stick, false);
+        TestRoot::captureWarnings();
+        TestRoot::capturedWarnings().clear();
+        engine->contentUpdateStart(AppPaths.usbRoot() + "other/", working + "elsewhere/");
+        engine->contentResetStart(working, 1);
+        QCOMPARE(TestRoot::capturedWarnings().filter("refused: a job is running").size(), 2);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT));
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS));
+        QCOMPARE(read(stick + "a.png"), QByteArray("a"));
+        QVERIFY(!QFile::exists(stick + "import.ini")); // the export's own choice held
+        // Once it ended, a start is taken again.
+        engine->contentUpdateStart(stick, working + "again/", false);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_UPDATE));
+    }
+
+    // Only folders with an "import.ini" come in, only their listed files
+    // with a valid passcode; the outcome lists say what happened.
+    void securedUpdate()
+    {
+        write(stick + "top.png", "top"); // no "import.ini" at the top
+        const QString sub = stick + "sub/";
+        write(sub + "good.png", pattern(1500));
+        write(sub + "deep/inner.png", pattern(100));
+        write(sub + "bad.png", "tampered");
+        write(sub + "upper.png", "upper");
+        write(sub + "files.ini", "[x.png]\nModified=false\n");
+        writeImportIni(sub, {{"good.png", pythonPasscode(sub + "good.png")},
+                             {"deep\\inner.png", pythonPasscode(sub + "deep/inner.png")},
+                             {"bad.png", pythonPasscode(working + "nothing")},
+                             {"upper.png", pythonPasscode(sub + "upper.png").toUpper()},
+                             {"files.ini", pythonPasscode(sub + "files.ini")},
+                             {"gone1.png", "0123456789abcdef0123456789abcdef"},
+                             {"gone2.png", "0123456789abcdef0123456789abcdef"}});
+        write(working + "sub/good.png", "old");
+        engine->contentUpdateStart(stick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
+        QCOMPARE(read(working + "sub/good.png"), pattern(1500));
+        QCOMPARE(read(working + "sub/deep/inner.png"), pattern(100));
+        QVERIFY(!QFile::exists(working + "top.png"));
+        QVERIFY(!QFile::exists(working + "sub/bad.png"));
+        QVERIFY(!QFile::exists(working + "sub/upper.png"));
+        QCOMPARE(engine->successPaths(), QStringList({"Copying " + sub, " - deep/inner.png", " - good.png"}));
+        QCOMPARE(engine->emptyPaths(), QStringList({"Missing " + sub, " - gone1.png", " - gone2.png"}));
+        QCOMPARE(engine->failedPaths(), QStringList({"Invalid " + sub, " - bad.png", " - upper.png"}));
+        QVERIFY(engine->exportSuccessPaths().isEmpty());
+        // The machine's "files.ini" is its own: written, never copied.
+        const QMap<QString, QString> files = PythonIni::read(working + "sub/files.ini");
+        QCOMPARE(files.value("good.png/Modified"), QString("true"));
+        QCOMPARE(files.value("good.png/Version"), QString("1"));
+        QCOMPARE(files.value("General/Modified"), QString("true"));
+        QCOMPARE(files.value("General/Version"), QString("1"));
+        QVERIFY(!files.contains("x.png/Modified"));
+        QSettings deep(working + "sub/files.ini", QSettings::IniFormat);
+        QCOMPARE(deep.value("deep/inner.png/Modified").toBool(), true);
+        QVERIFY(engine->contentModifiedGeneral());
+        QVERIFY(watchdogStops >= 3 && watchdogStops == watchdogStarts); // one bracket a folder
+    }
+
+    // Entries that lead out of the folder, and links on the stick, bring nothing.
+    void hostileEntriesCopyNothingOutside()
+    {
+        write(TestRoot::root() + "/secret.txt", "secret");
+        write(stick + "x", "evil");
+        write(stick + "a/b/x", "evil");
+        QVERIFY(QFile::link(TestRoot::root() + "/secret.txt", stick + "link.txt"));
+        QVERIFY(QDir().mkpath(TestRoot::root() + "/elsewhere"));
+        QVERIFY(QFile::link(TestRoot::root() + "/elsewhere", stick + "dirlink"));
+        write(TestRoot::root() + "/elsewhere/y", "far");
+        writeImportIni(stick, {{"..\\..\\etc\\x", pythonPasscode(stick + "x")},
+                               {"\\etc\\x", pythonPasscode(stick + "x")},
+                               {"a\\..\\..\\x", pythonPasscode(stick + "x")},
+                               {"link.txt", pythonPasscode(TestRoot::root() + "/secret.txt")},
+                               {"dirlink\\y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
+        writeImportIni(stick + "dirlink/", {{"y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
+        // A machine folder that is a link to elsewhere takes nothing either.
+        write(stick + "linked/z.png", "z");
+        const QString to = AppPaths.nvmRootFolder() + "a/b/";
+        QVERIFY(QDir().mkpath(to));
+        QVERIFY(QDir().mkpath(TestRoot::root() + "/outside"));
+        QVERIFY(QFile::link(TestRoot::root() + "/outside", to + "linked"));
+        {
+            QSettings ini(stick + "import.ini", QSettings::IniFormat);
+            ini.setValue("linked\\z.png/passcode", pythonPasscode(stick + "linked/z.png"));
+        }
+        engine->contentUpdateStart(stick, to);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
+        QProcess find;
+        find.start("find", {TestRoot::root(), "-name", "x", "-o", "-name", "link.txt", "-o", "-name", "y", "-o", "-name", "z.png"});
+        QVERIFY(find.waitForFinished());
+        QStringList found = QString::fromUtf8(find.readAllStandardOutput()).split('\n', QString::SkipEmptyParts);
+        found.sort();
+        QCOMPARE(found, QStringList({TestRoot::root() + "/elsewhere/y", stick + "a/b/x", stick + "link.txt", stick + "linked/z.png",
+                              stick + "x"}));
+        // Refused before anything is looked at: no outcome entry either.
+        QVERIFY(engine->successPaths().isEmpty());
+        QVERIFY(engine->emptyPaths().isEmpty());
+        QVERIFY(engine->failedPaths().isEmpty());
+    }
+
+    // Without authentication every plain file comes in but the machine's own.
+    void unsecuredUpdate()
+    {
+        write(stick + "files.ini", "[a.png]\nModified=false\n");
+        write(stick + "MachineSettings_ServiceInfo.ini", "[General]\nHours=5\n");
+        write(stick + "a.png", "a");
+        engine->contentUpdateStart(stick, working, false);
+        runJob();
+        QCOMPARE(filesBelow(working), QStringList({"a.png", "files.ini"}));
+        QCOMPARE(engine->successPaths(), QStringList({"Copying " + stick, " - a.png"}));
+        QCOMPARE(PythonIni::read(working + "files.ini").value("a.png/Modified"), QString("true"));
+        // The import of a recipe keeps that choice.
+        write(stick + "b.png", "b");
+        engine->contentImportUpdateStart(stick, working + "second/");
+        runJob();
+        QVERIFY(QFile::exists(working + "second/b.png"));
+    }
+
+    // An imported settings file carries version -1 where it had versions.
+    void clearSettingsVersion()
+    {
+        write(working + "s.ini", "[General]\nVersion=7\n[Latte]\nGeneral\\ProductVersion=3\nGeneral\\Name=Latte\n"
+                                 "[Mocha]\nGeneral\\ProductVersion=4\n[Plain]\nValue=1\n");
+        write(working + "s.txt", "Version=7\n");
+        engine->clearSettingsVersion(working + "s.ini");
+        engine->clearSettingsVersion(working + "s.txt");
+        const QMap<QString, QString> ini = PythonIni::read(working + "s.ini");
+        QCOMPARE(ini.value("General/Version"), QString("-1"));
+        QCOMPARE(ini.value("Latte/General\\ProductVersion"), QString("-1"));
+        QCOMPARE(ini.value("Latte/General\\Name"), QString("Latte"));
+        QCOMPARE(ini.value("Mocha/General\\ProductVersion"), QString("-1"));
+        QCOMPARE(ini.value("Plain/Value"), QString("1"));
+        QVERIFY(!ini.contains("Plain/General\\ProductVersion"));
+        QCOMPARE(read(working + "s.txt"), QByteArray("Version=7\n"));
+    }
+
+    // Export with passcodes, then a secured update into a fresh tree: the same files.
+    void exportRoundTrip()
+    {
+        write(working + "a.png", pattern(1500));
+        write(working + "b c.png", pattern(3000));
+        write(working + "sub/c.mp4", pattern(100));
+        write(working + "sub/deeper/d.png", "");
+        write(working + "sub/import.ini", "[c.mp4]\npasscode=stale\n"); // never exported
+        QVERIFY(QDir().mkpath(working + "empty"));
+        write(stick + "sub/import.ini", "[old.png]\npasscode=0123456789abcdef0123456789abcdef\n");
+        engine->contentExportStart(working, stick);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS));
+        QCOMPARE(filesBelow(stick), QStringList({"a.png", "b c.png", "import.ini", "sub/c.mp4",
+                                                  "sub/deeper/d.png", "sub/deeper/import.ini", "sub/import.ini"}));
+        QSettings subIni(stick + "sub/import.ini", QSettings::IniFormat);
+        QCOMPARE(subIni.childGroups(), QStringList({"c.mp4"})); // replaced, not merged
+        QCOMPARE(subIni.value("c.mp4/passcode").toByteArray(), pythonPasscode(working + "sub/c.mp4"));
+        QCOMPARE(engine->exportSuccessPaths(),
+                 QStringList({"Copying " + stick + "empty", "Copying " + stick + "sub/deeper", " - d.png",
+                              "Copying " + stick + "sub", " - c.mp4", "Copying " + stick.chopped(1), " - a.png",
+                              " - b c.png"}));
+
+        const QString fresh = AppPaths.nvmRootFolder() + "fresh/";
+        QVERIFY(QDir(working + "empty").removeRecursively()); // an empty folder carries no "import.ini"
+        engine->reset();
+        engine->contentUpdateStart(stick, fresh);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
+        QVERIFY(engine->failedPaths().isEmpty());
+        QVERIFY(engine->emptyPaths().isEmpty());
+        QProcess diff;
+        diff.start("diff", {"-r", "-x", "files.ini", "-x", "import.ini", working, fresh});
+        QVERIFY(diff.waitForFinished());
+        QCOMPARE(QString::fromUtf8(diff.readAllStandardOutput() + diff.readAllStandardError()), QString());
+        QCOMPARE(diff.exitCode(), 0);
+
+        // Without security no passcodes are written.
+        const QString plain = AppPaths.usbRoot() + "Configurations/plain/";
+        engine->contentExportStart(working, plain, false);
+        runJob();
+        QVERIFY(!filesBelow(plain).join(' ').contains("import.ini"));
+    }
+
+    // One file from the stick into a machine folder: no passcode, marked as
+    // added in the folder's "files.ini" when it has one.
+    void singleFileAddition()
+    {
+        const QString from = AppPaths.usbMount() + "pictures/";
+        write(from + "new.png", "new");
+        write(working + "files.ini", "[shipped.png]\nModified=false\n");
+        engine->contentAddFileCreateStart("new.png", from, working);
+        QCOMPARE(engine->fileAdded(), QStringList({"pictures/new.png"}));
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS));
+        QCOMPARE(read(working + "new.png"), QByteArray("new"));
+        QVERIFY(!QFile::exists(working + "import.ini"));
+        QCOMPARE(engine->exportSuccessPaths(), QStringList({working + "new.png"}));
+        const QMap<QString, QString> files = PythonIni::read(working + "files.ini");
+        QCOMPARE(files.value("new.png/Modified"), QString("true"));
+        QCOMPARE(files.value("shipped.png/Modified"), QString("false"));
+        runJob(1);
+        // A file absent from the stick: nothing to add.
+        engine->contentAddFileCreateStart("absent.png", from, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_NO_FILES));
+    }
+
+    // A stick pulled during an update (the stick stand-in, pulled as the
+    // second folder begins): the job fails, its lists say how far it came,
+    // and the machine keeps every file it had.
+    void stickPulledMidUpdate()
+    {
+        QVERIFY(QDir(AppPaths.usbMount()).removeRecursively());
+        const QString staging = TestRoot::root() + "/staging/";
+        const QString cfg = "app/Configurations/cfg/";
+        for (const QString &folder : {QString("a/"), QString("b/"), QString()}) {
+            write(staging + cfg + folder + "f.png", pattern(2000));
+            writeImportIni(staging + cfg + folder, {{"f.png", pythonPasscode(staging + cfg + folder + "f.png")}});
+            write(working + folder + "f.png", "machine's own");
+            write(working + folder + "keep.png", "kept");
+        }
+        StickFixture sticks;
+        QVERIFY(!sticks.insert(staging).isEmpty());
+        const QString onStick = sticks.onStick(cfg);
+        QCOMPARE(read(onStick + "a/f.png"), pattern(2000));
+        engine->services.stopWatchDawg = [&] {
+            if (++watchdogStops == 2)
+                QVERIFY(sticks.pull());
+        };
+        engine->contentUpdateStart(onStick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_FAIL));
+        QCOMPARE(engine->successPaths(), QStringList({"Copying " + onStick + "a/", " - f.png"}));
+        QCOMPARE(read(working + "a/f.png"), pattern(2000));
+        QCOMPARE(read(working + "b/f.png"), QByteArray("machine's own"));
+        QCOMPARE(read(working + "f.png"), QByteArray("machine's own"));
+        QCOMPARE(filesBelow(working), QStringList({"a/f.png", "a/files.ini", "a/keep.png", "b/f.png", "b/keep.png",
+                                                    "f.png", "keep.png"}));
+        // The failure shows for one tick; a stick put in afterwards clears
+        // the lists and the state before the stick is reported on.
+        QSignalSpy created(engine, &ImportExport_c::deviceCreated);
+        QStringList seenAtReport;
+        connect(engine, &ImportExport_c::deviceCreated, this,
+                [&] { seenAtReport = engine->successPaths() << QString::number(engine->getState()); });
+        QVERIFY(!sticks.insert().isEmpty());
+        USBStick.onDeviceCreated(QUrl::fromLocalFile(AppPaths.usbMount()));
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(seenAtReport, QStringList({"0"}));
+        QCOMPARE(TestRoot::readFile("/proc/sys/vm/drop_caches").trimmed(), QByteArray("3"));
+    }
+
+    // A reset removes what was added, keeps what was shipped or is in use.
+    void contentReset()
+    {
+        const QString bg = working + "backgrounds/";
+        write(bg + "shipped.png", "s");
+        write(bg + "current.png", "c");
+        write(bg + "added.png", "a");
+        write(bg + "files.ini", "[General]\nModified=true\nVersion=1\n[shipped.png]\nModified=false\n"
+                                "[current.png]\nModified=true\n[added.png]\nModified=true\n[gone.png]\nModified=true\n");
+        write(working + "other/only.png", "o");
+        write(working + "other/files.ini", "[only.png]\nModified=true\n");
+        quint8 askedType = 0;
+        engine->services.namesInUse = [&askedType](quint8 type) {
+            askedType = type;
+            return QStringList({"current.png"});
+        };
+        int validated = 0;
+        engine->services.validateCustomizations = [&validated] { ++validated; };
+        QVERIFY(engine->contentModified(working, ImportExport_c::RESET_TYPE_BACKGROUNDS));
+        engine->contentResetStart(working, ImportExport_c::RESET_TYPE_BACKGROUNDS);
+        QCOMPARE(askedType, quint8(ImportExport_c::RESET_TYPE_BACKGROUNDS));
+        runJob(1);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_RESET_SUCCESS));
+        QCOMPARE(filesBelow(working), QStringList({"backgrounds/current.png", "backgrounds/files.ini",
+                                                    "backgrounds/shipped.png"}));
+        QVERIFY(!QDir(working + "other").exists()); // every file gone, the folder too
+        QCOMPARE(engine->emptyPaths(),
+                 QStringList({"Not Deleted(Unmodified(U) or Current/Modified(C/M) Files) " + bg, " - current.png(C/M)",
+                              " - shipped.png(U)"}));
+        QCOMPARE(engine->successPaths(), QStringList({"Removing " + bg, " - added.png", "Removing " + working + "other/",
+                                                      " - only.png"}));
+        QVERIFY(engine->failedPaths().isEmpty());
+        const QMap<QString, QString> files = PythonIni::read(bg + "files.ini");
+        QCOMPARE(files.value("General/Modified"), QString("false"));
+        QVERIFY(!files.contains("added.png/Modified") && !files.contains("gone.png/Modified"));
+        QCOMPARE(validated, 1);
+        // Only the file in use is added now: nothing for a reset to take.
+        QVERIFY(!engine->contentModified(working, ImportExport_c::RESET_TYPE_BACKGROUNDS));
+        QVERIFY(engine->contentModified(working, ImportExport_c::RESET_TYPE_NA));
+    }
+
+    // A file that cannot be deleted ends the reset there.
+    void resetStopsAtUndeletable()
+    {
+        write(working + "a/first.png", "1");
+        write(working + "a/stuck.png/inside", "a folder where a file should be");
+        write(working + "a/z.png", "z");
+        write(working + "a/files.ini", "[..]\nModified=true\n[first.png]\nModified=true\n[stuck.png]\nModified=true\n[z.png]\nModified=true\n");
+        write(working + "b/later.png", "l");
+        write(working + "b/files.ini", "[later.png]\nModified=true\n");
+        engine->contentResetStart(working);
+        runJob(1);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_RESET_FAIL));
+        QCOMPARE(engine->failedPaths(), QStringList({"Error Removing " + working + "a/", " - stuck.png"}));
+        QVERIFY(!QFile::exists(working + "a/first.png"));
+        QVERIFY(QFile::exists(working + "a/z.png"));
+        QVERIFY(QFile::exists(working + "b/later.png"));
+        QVERIFY(QDir(working).exists()); // ".." names nothing to delete
+    }
+
+    void resetScreenshots()
+    {
+        const QString shots = AppPaths.screenShotsWorkingGet(false);
+        write(shots + "one.png", "1");
+        write(shots + "two.png", "2");
+        write(shots + "files.ini", "[one.png]\nModified=false\n");
+        QVERIFY(!engine->contentModified(shots, ImportExport_c::RESET_TYPE_SCREENSHOTS)); // nothing marked yet
+        engine->contentResetStart(shots, ImportExport_c::RESET_TYPE_SCREENSHOTS);
+        runJob(1);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_RESET_SUCCESS));
+        QVERIFY(!QDir(shots).exists());
+    }
+
+    // Configuration names come from the screens: one plain name, and a
+    // configuration root.
+    void configurations()
+    {
+        const QString local = AppPaths.localConfigurationsFolder();
+        write(local + "one/a.png", "a");
+        write(local + "two/b.png", "b");
+        write(TestRoot::root() + "/opt/Quelm/nvm/keep.png", "k");
+        QString customerDefault = "one";
+        engine->services.customerDefaultConfig = [&] { return customerDefault; };
+        engine->services.setCustomerDefaultConfig = [&](const QString &name) { customerDefault = name; };
+
+        for (const QString &bad : {QString(), QString(".."), QString("../.."), QString("one/..")})
+            engine->deleteConfiguration(local, bad);
+        engine->deleteConfiguration(AppPaths.nvmRootFolder(), "Configurations");
+        QVERIFY(QDir(local + "one").exists() && QDir(local + "two").exists());
+        QVERIFY(QFile::exists(TestRoot::root() + "/opt/Quelm/nvm/keep.png"));
+
+        engine->setDescriptionText("one", "Summer menu", true);
+        QCOMPARE(read(local + "one/description.txt"), QByteArray("Summer menu"));
+        engine->setDescriptionText("../../../x", "no", true);
+        engine->setDescriptionText("missing", "no", true);
+        QVERIFY(!QFile::exists(local + "missing/description.txt"));
+        QVERIFY(filesBelow(TestRoot::root()).filter("description.txt").size() == 1);
+
+        // The stick's copy of the customer default is not the local one.
+        write(AppPaths.usbConfigurationsFolder(false) + "one/a.png", "a");
+        engine->deleteConfiguration(AppPaths.usbConfigurationsFolder(false), "one");
+        QCOMPARE(customerDefault, QString("one"));
+        QVERIFY(engine->hasUsbConfigurationsFolder()); // "cfg" is still there
+
+        engine->deleteConfiguration(local, "one");
+        QCOMPARE(customerDefault, QString());
+        QVERIFY(QDir(local + "two").exists());
+        QVERIFY(engine->hasLocalConfigurationsFolder());
+        engine->deleteConfiguration("file://" + local, "two"); // the last one takes the folder along
+        QVERIFY(!QDir(local).exists());
+        QVERIFY(!engine->hasLocalConfigurationsFolder());
+
+        g_present = false;
+        QVERIFY(!engine->hasUsbConfigurationsFolder());
+    }
+};
+
+DU_TEST_MAIN(TestImportExport)
+#include "tst_importexport.moc"
