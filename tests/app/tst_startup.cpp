@@ -535,8 +535,10 @@ private slots:
         // No code reached the log (the messages after the "app[pid]: " prefix).
         for (const QByteArray &line : syslog.split('\n')) {
             const QByteArray message = line.mid(line.indexOf("]: ") + 3);
-            for (const char *code : {"4100", "4101", "4102", "4108", "4109", "5106"})
-                QVERIFY2(!message.contains(code), message.constData());
+            // A code as a number of its own; a longer figure (a free-space
+            // count) may hold the same digits.
+            static const QRegularExpression codes(QStringLiteral("(?<![0-9])(4100|4101|4102|4108|4109|5106)(?![0-9])"));
+            QVERIFY2(!codes.match(QString::fromUtf8(message)).hasMatch(), message.constData());
         }
     }
 
