@@ -22,6 +22,7 @@
 #include "EventFilterModel.h"
 #include "SqlQueryModel.h"
 #include "USB_IO.h"
+#include "USB_Manager.h"
 #include "Vending.h"
 #include "Locale.h"
 #include "Model.h"
@@ -62,6 +63,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"USBManager", &USBManager},
     {"ImportExport", &ImportExport},
     {"ProductController", &ProductController},
     {"RecipeController", &RecipeController},

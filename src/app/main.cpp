@@ -57,6 +57,7 @@
 #include "TestMessage.h"
 #include "ThreadDefinition.h"
 #include "USB_IO.h"
+#include "USB_Manager.h"
 #include "Vending.h"
 #include "ViewManager.h"
 #include "ViewManagerUtility.h"
@@ -314,11 +315,13 @@ void initScreens()
     ViewManager.init(templateName);
 }
 
-// Step 19: customer content: the customisation store, then (once the system
-// monitor exists, its content update check,) the video names.
+// Step 19: customer content: the customisation store, the system monitor's
+// content update check (working videos, images and audio from the shipped
+// defaults), then the video names.
 void initContent()
 {
     CustomizeUI.init();
+    SysMonitor.contentUpdateCheck();
     CustomizeUI.checkVideoFiles();
     // Recipes without size names of their own take the customised ones;
     // a recipe's missing size keys get the default names.
@@ -349,11 +352,14 @@ void initDigitalIO()
     DigitalGPIO.init();
 }
 
-// Step 21: the USB service. Until the USB manager reports sticks, the
-// service watches the mount folder itself.
+// Step 21: the USB service, fed by the USB manager (which the screen
+// navigator starts 2000 ms after the first screen is shown).
 void initUsb()
 {
-    USBStick.watchPresence(USB_IO_c::PRESENCE_POLL_MS);
+    USB_IO_c::setPresenceSource([] { return USBManager.isUSBStickPresent(); });
+    USBManager.services().kernelRelease = [] { return AppVersion.getKernelVersion(); };
+    USBStick.init();
+    ViewManager.services().usbManagerInit = [] { USBManager.init(); };
 }
 
 // Step 21: the clock service; a saved clock change is a machine event.
