@@ -41,10 +41,9 @@ Rectangle {
     }
 
     function leave() {
-        if (ViewManager.previousScreenId === "UI_PROGRAM_PROMPT_SCREEN")
-            ViewManager.setCurrentScreen("UI_MAIN_SCREEN")
-        else
-            ViewManager.setPreviousScreen()
+        console.log("uiProgramPrompt - leaving, previous screen " + ViewManager.previousScreenId)
+        var previous = ViewManager.previousScreenId
+        ViewManager.setCurrentScreen(previous === "UI_PROGRAM_PROMPT_SCREEN" || previous === "" ? "UI_MAIN_SCREEN" : previous)
     }
 
     function stickRemoved() {
@@ -121,7 +120,10 @@ Rectangle {
     Item {
         id: offer
         objectName: "offer"
-        anchors.fill: parent
+        // Beside the notes panel while it shows.
+        x: notesPanel.visible ? notesPanel.x + notesPanel.width : 0
+        width: parent.width - x
+        height: parent.height
         visible: !uiProgramPrompt.boolStartProgramming
 
         Text {

@@ -139,6 +139,12 @@ Item {
         signal signalMachineTurnedOffChanged()
         function remoteSoftwareUpdatePending() { return updatePending }
         function overrideOnSet() { machineOff = false }
+        // The programming prompt's calls.
+        property int softwareUpdatesNow: 0
+        property int configurationUpdatesNow: 0
+        function scheduleSoftwareUpdateNow() { softwareUpdatesNow += 1 }
+        function scheduleConfigurationUpdateNow() { configurationUpdatesNow += 1 }
+        function getConfigName() { return "Spring" }
     }
     QtObject {
         objectName: "FileTransfer"
