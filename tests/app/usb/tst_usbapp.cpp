@@ -58,7 +58,7 @@ private slots:
         // The first pass 2000 ms after init: a stick already in is reported twice.
         QVERIFY2(du.waitFor("bool USB_Manager_c::doStartupCheck() found new mountpoint: \"usb\"", 20000), du.screenLines().constData());
         QVERIFY(du.waitFor("USB_Manager_c::doDeviceChanged found new mountpoint: \"usb\""));
-        QVERIFY(du.waitFor("EventManager_c::activate: \"USBStickPresent\" Activated!", 10000));
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"USBStickPresent\"", 10000));
         // 3000 ms later the board images on it are announced.
         QVERIFY(du.waitFor("IO Programming files exist, do you want to program these?", 10000));
         // The machine idle: the prompt.
@@ -70,15 +70,15 @@ private slots:
         // A second stick: two folders below /media/.
         from = du.messages().size();
         QCOMPARE(sticks.insert(), QString("sdb1"));
-        QVERIFY(du.waitFor("EventManager_c::activate: \"MultipleUSBStickDetect\" Activated!", 10000, from));
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"MultipleUSBStickDetect\"", 10000, from));
         from = du.messages().size();
         QVERIFY(sticks.remove("sdb1"));
-        QVERIFY(du.waitFor("EventManager_c::activate: \"USBStickPresent\" Activated!", 10000, from));
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"USBStickPresent\"", 10000, from));
         // Pulled: gone, the notice cleared.
         from = du.messages().size();
         QVERIFY(sticks.pull("sda1"));
         QVERIFY(du.waitFor("USB_Manager_c::doDeviceChanged mount folder does not exist: \"usb\"", 10000, from));
-        QVERIFY(du.waitFor("EventManager_c::deActivate:  \"USBStickPresent\"  DeActivated", 10000, from));
+        QVERIFY(du.waitFor("slotQLEventDeActivation(QString eventName)  \"USBStickPresent\"", 10000, from));
         // Nothing mounted or removed for real: none of it was the program's.
         const QByteArray recorded = commands(du);
         QVERIFY2(!recorded.contains("mount") && !recorded.contains("rm -rf") && !recorded.contains("udevadm"), recorded.constData());
@@ -98,13 +98,13 @@ private slots:
         BoardSimulator sim;
         QVERIFY(startApp(du, sim));
         QVERIFY2(du.waitFor("USB_Manager_c::checkResetUsbHub()", 20000), du.screenLines().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(commands(du).contains("mount /dev/sda " + du.root().toUtf8() + "/media/usb"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(commands(du).contains("mount " + du.root().toUtf8() + "/dev/sda " + du.root().toUtf8() + "/media/usb"), 10000);
         QFile unbind(du.root() + "/sys/bus/usb/drivers/usb/unbind");
         QVERIFY(unbind.open(QIODevice::ReadOnly));
         QCOMPARE(unbind.readAll(), QByteArray("2-1"));
         QVERIFY(commands(du).contains("udevadm control --reload-rules"));
         // The folder made for the mount: a stick from then on.
-        QVERIFY(du.waitFor("EventManager_c::activate: \"USBStickPresent\" Activated!", 10000));
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"USBStickPresent\"", 10000));
         QCOMPARE(du.stop(), 0);
     }
 };
