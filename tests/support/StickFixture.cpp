@@ -41,24 +41,24 @@ QString StickFixture::insert(const QString &contentFolder, bool gateway)
     return StickStandIn::insert(contentFolder, gateway);
 }
 
-bool StickFixture::remove(const QString &device)
+bool StickFixture::takeOut(const QString &action, const QString &device)
 {
     if (!m_otherRoot.isEmpty()) {
         bool ok = false;
-        tool(device.isEmpty() ? QStringList{QStringLiteral("remove")} : QStringList{QStringLiteral("remove"), device}, &ok);
+        tool(device.isEmpty() ? QStringList{action} : QStringList{action, device}, &ok);
         return ok;
     }
-    return StickStandIn::remove(device);
+    return action == QLatin1String("pull") ? StickStandIn::pull(device) : StickStandIn::remove(device);
+}
+
+bool StickFixture::remove(const QString &device)
+{
+    return takeOut(QStringLiteral("remove"), device);
 }
 
 bool StickFixture::pull(const QString &device)
 {
-    if (!m_otherRoot.isEmpty()) {
-        bool ok = false;
-        tool(device.isEmpty() ? QStringList{QStringLiteral("pull")} : QStringList{QStringLiteral("pull"), device}, &ok);
-        return ok;
-    }
-    return StickStandIn::pull(device);
+    return takeOut(QStringLiteral("pull"), device);
 }
 
 QStringList StickFixture::inserted() const

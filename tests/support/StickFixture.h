@@ -30,5 +30,6 @@ public:
 
 private:
     QString tool(const QStringList &arguments, bool *ok) const;
+    bool takeOut(const QString &action, const QString &device);
     QString m_otherRoot;
 };

@@ -12,6 +12,7 @@
 #include "Model.h"
 #include "PlatformRoot.h"
 #include "StickFixture.h"
+#include "IntelHex.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "Version.h"
@@ -29,24 +30,10 @@ Version_c::IOLinkStatus connectedLink()
     return s;
 }
 
-// An Intel-hex image holding a version text, written from the format.
-QByteArray record(quint8 type, quint16 offset, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(offset >> 8));
-    bytes.append(char(offset & 0xff));
-    bytes.append(char(type));
-    bytes.append(data);
-    quint8 sum = 0;
-    for (const char b : bytes)
-        sum += quint8(b);
-    bytes.append(char(quint8(-sum)));
-    return ":" + bytes.toHex().toUpper() + "\r\n";
-}
+// An Intel-hex image holding a version text.
 QByteArray image(const QByteArray &version)
 {
-    return record(4, 0, QByteArray::fromHex("FFFF")) + record(0, 0x0020, version + '\0') + ":00000001FF\r\n";
+    return IntelHex::marker() + IntelHex::versionRecord(version + '\0') + IntelHex::endOfFile();
 }
 
 void writeImages(const QString &folder, const QByteArray &io, const QByteArray &hvio)
@@ -54,14 +41,6 @@ void writeImages(const QString &folder, const QByteArray &io, const QByteArray &
     QDir().mkpath(folder);
     QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelIO.hex", image(io)));
     QVERIFY(TestRoot::writeFile(PlatformRoot::targetPath(folder) + "DravelHVIO.hex", image(hvio)));
-}
-
-QStringList commands()
-{
-    QStringList lines = TestRoot::recordedCommands();
-    for (QString &l : lines)
-        l.replace(TestRoot::root(), QString());
-    return lines;
 }
 
 const char *kFlasher = "/opt/Quelm/application/utilities/StartIoFlasherApp_5_12.sh "
@@ -167,7 +146,7 @@ private slots:
         QCOMPARE(SysMonitor.programmingUpdate(), result);
         QCOMPARE(flags(), after);
         QCOMPARE(restarting.count(), restart ? 1 : 0);
-        QCOMPARE(commands().contains(QString::fromLatin1(kFlasher)), flasher);
+        QCOMPARE(TestRoot::recordedTargetCommands().contains(QString::fromLatin1(kFlasher)), flasher);
         if (stick && !stickIo.isEmpty() && !before.at(0)) // copied to the working folder
             QCOMPARE(Version_c::hexFileVersion(AppPaths.IOProgramWorking() + "DravelIO.hex"), QString::fromLatin1(stickIo));
     }

@@ -23,7 +23,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QtTest>
 
 using P = Password_c;
@@ -61,22 +60,7 @@ class TestProgramPromptScreen : public QObject
     }
     // The operator's language: the main screen keeps it when the prompt
     // returns there.
-    void setLanguage(const QString &name)
-    {
-        if (Locale.localeName() == name)
-            return;
-        int index = -1;
-        for (int i = 0; i < Locale.languageList().size(); ++i)
-            if (Locale.getLocaleName(i) == name)
-                index = i;
-        QVERIFY2(index >= 0, qPrintable(name));
-        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
-        Locale.setDefaultLanguageIndex(index);
-        Locale.setLanguageIndex(index);
-        QVERIFY(reloaded.wait(5000));
-        QCOMPARE(Locale.localeName(), name);
-        root()->setProperty("timerIdleRunning", false);
-    }
+    void setLanguage(const QString &name) { QVERIFY(RootWindowFixture::setLanguage(view, name, true)); }
     void openPrompt()
     {
         scheduler()->setProperty("softwareAvailable", true);

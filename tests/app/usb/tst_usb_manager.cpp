@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList commands()
-{
-    QStringList lines = TestRoot::recordedCommands();
-    for (QString &l : lines)
-        l.replace(TestRoot::root(), QString());
-    return lines;
-}
-
 bool active(const QString &eventName)
 {
     return EventManager.isActive(eventName);
@@ -140,7 +132,7 @@ private slots:
         QVERIFY(usb->devices().isEmpty());
         MachineTimer_c::advanceForTesting(3000);
         QCOMPARE(activeNotices(), QStringList());
-        QCOMPARE(commands(), QStringList()); // nothing to repair
+        QCOMPARE(TestRoot::recordedTargetCommands(), QStringList()); // nothing to repair
     }
 
     // Two folders below "/media/": two sticks, or a stick beside the
@@ -176,11 +168,11 @@ private slots:
         usb->slot_DoDirectoryMountCheck();
         QCOMPARE(activeNotices(), QStringList{DRAVEL_EVENT_ID_INVALID_USB_INSERTION});
         QVERIFY(usb->mountpointIsBroken());
-        QCOMPARE(commands(), QStringList());
+        QCOMPARE(TestRoot::recordedTargetCommands(), QStringList());
         QVERIFY(watcherReported([&] { usb->slot_PeriodicMonitor(); }));
         QCOMPARE(TestRoot::readFile("/sys/bus/usb/drivers/usb/unbind"), QByteArray("1-1"));
         QCOMPARE(TestRoot::readFile("/sys/bus/usb/drivers/usb/bind"), QByteArray("1-1"));
-        QCOMPARE(commands(), (QStringList{"udevadm control --reload-rules", "udevadm trigger", "udevadm settle",
+        QCOMPARE(TestRoot::recordedTargetCommands(), (QStringList{"udevadm control --reload-rules", "udevadm trigger", "udevadm settle",
                                           "mount /dev/sda /media/usb"}));
         QVERIFY(usb->isUSBStickPresent());
         // The folder made for the mount is a change: a pass, then the notices.
@@ -229,7 +221,7 @@ private slots:
             TestRoot::writeFile("/media/usb/report.csv", "keep");
         QVERIFY(usb->mountpointIsBroken());
         usb->checkResetUsbHub();
-        QCOMPARE(commands(), (QStringList{"udevadm control --reload-rules", "udevadm trigger", "udevadm settle",
+        QCOMPARE(TestRoot::recordedTargetCommands(), (QStringList{"udevadm control --reload-rules", "udevadm trigger", "udevadm settle",
                                           "umount /media/usb"}));
         QCOMPARE(QFileInfo::exists(PlatformRoot::path("/media/usb")), withFile);
         if (withFile)
@@ -238,9 +230,9 @@ private slots:
         // again while the mount point stays broken (no back-off).
         QFile::remove(CommandRunner::logPath());
         MachineTimer_c::advanceForTesting(9999);
-        QCOMPARE(commands(), QStringList());
+        QCOMPARE(TestRoot::recordedTargetCommands(), QStringList());
         MachineTimer_c::advanceForTesting(1);
-        QCOMPARE(commands().size(), withFile ? 4 : 0);
+        QCOMPARE(TestRoot::recordedTargetCommands().size(), withFile ? 4 : 0);
     }
 
     // A fixed disk is no stick: never mounted on the stick's folder.
@@ -251,7 +243,7 @@ private slots:
         TestRoot::writeFile("/dev/sda1", QByteArray());
         TestRoot::writeFile("/sys/block/sda/removable", "0\n");
         usb->checkResetUsbHub();
-        QCOMPARE(commands().last(), QString("umount /media/usb"));
+        QCOMPARE(TestRoot::recordedTargetCommands().last(), QString("umount /media/usb"));
         QVERIFY(!MountTable::isMountPoint("/media/usb"));
     }
 
@@ -278,7 +270,7 @@ private slots:
         QCOMPARE(created.count(), withStick ? 2 : 0);
         QCOMPARE(removed.count(), withStick ? 0 : 1);
         QCOMPARE(usb->mountCheckPending(), withStick);
-        QCOMPARE(commands(), QStringList());
+        QCOMPARE(TestRoot::recordedTargetCommands(), QStringList());
     }
 
     // The health check: a broken mount point is reset, a missing stick makes
@@ -308,17 +300,17 @@ private slots:
             EventManager.activate(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS);
         const bool held = upgrade || massStorage;
         MachineTimer_c::advanceForTesting(USB_Manager_c::MONITOR_MS - USB_Manager_c::INIT_DELAY_MS);
-        QCOMPARE(commands(), held ? QStringList() : QStringList{scan});
+        QCOMPARE(TestRoot::recordedTargetCommands(), held ? QStringList() : QStringList{scan});
         EventManager.deActivate(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS);
         msd = false;
         QVERIFY(QDir().mkpath(PlatformRoot::path("/media/usb")));
         QFile::remove(CommandRunner::logPath());
         usb->slot_PeriodicMonitor();
-        QCOMPARE(commands().size(), held ? 0 : 4); // the one run after it is skipped
+        QCOMPARE(TestRoot::recordedTargetCommands().size(), held ? 0 : 4); // the one run after it is skipped
         usb->slot_PeriodicMonitor();
         // Held: now the reset; free: the folder went with the reset, the bus is scanned.
-        QCOMPARE(commands().size(), held ? 4 : 5);
-        QCOMPARE(commands().last(), held ? QString("umount /media/usb") : scan);
+        QCOMPARE(TestRoot::recordedTargetCommands().size(), held ? 4 : 5);
+        QCOMPARE(TestRoot::recordedTargetCommands().last(), held ? QString("umount /media/usb") : scan);
     }
 
     // The gateway-drive tests on the "lsblk" listing.
