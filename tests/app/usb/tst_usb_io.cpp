@@ -196,14 +196,17 @@ private slots:
     {
         QTest::addColumn<bool>("pull");
         QTest::addColumn<bool>("earlierTarget");
-        QTest::newRow("disk full") << false << false;
-        QTest::newRow("disk full, earlier copy kept") << false << true;
-        QTest::newRow("stick pulled mid-copy") << true << false;
+        QTest::addColumn<bool>("shortWrite");
+        QTest::newRow("disk full") << false << false << false;
+        QTest::newRow("disk full, earlier copy kept") << false << true << false;
+        QTest::newRow("disk full part-way through a block") << false << false << true;
+        QTest::newRow("stick pulled mid-copy") << true << false << false;
     }
     void copyThatCannotFinish()
     {
         QFETCH(bool, pull);
         QFETCH(bool, earlierTarget);
+        QFETCH(bool, shortWrite);
         write(from + "big.bin", QByteArray(3 * 1024 * 1024 + 17, 'x'));
         if (earlierTarget)
             write(to + "big.bin", "earlier");
@@ -213,6 +216,8 @@ private slots:
         StickFixture *fixture = sticks;
         USB_IO_c::setBlockWriterForTesting([&, fixture](QIODevice &out, const char *data, qint64 size) -> qint64 {
             if (written >= 1024 * 1024) {
+                if (shortWrite)
+                    return out.write(data, size / 2); // only part of it fitted
                 if (!pull)
                     return -1; // no space left
                 fixture->pull();
