@@ -3,6 +3,10 @@
 // the same tree with "cp -r" in the same run. Prints both times and their
 // ratio (copyDirRecursive / cp -r; 1.0 would be no overhead). The page
 // cache is not dropped: both copies read a tree the first write left there.
+// copyDirRecursive writes each file through QSaveFile, whose commit syncs the
+// file to the disk before it takes the file's name (a pulled stick never
+// leaves a half-written file under the real name); "cp -r" is followed by one
+// "sync" for the whole tree. Most of the difference is those per-file syncs.
 #include "AppPaths.h"
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
@@ -64,6 +68,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString stick = AppPaths.usbMount();
+    // The tree's own writes reach the disk before either copy is timed.
+    QProcess::execute(QStringLiteral("sync"), {});
 
     QElapsedTimer t;
     t.start();
