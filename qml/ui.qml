@@ -250,14 +250,18 @@ Rectangle {
         }
     }
 
-    function startProgrammingCheck(message) {
+    // The programming prompt updates by itself for the shipped board images
+    // and asks first for what a stick brings.
+    property bool programPromptAutoUpdate: true
+    function startProgrammingCheck(message, autoUpdate) {
         console.log(message)
+        programPromptAutoUpdate = autoUpdate
         if (!timerProgrammingCheck.running)
             timerProgrammingCheck.start()
     }
-    function handleIoUpdateNeeded() { startProgrammingCheck("QML - IO/HVIO software needs updated.  Beginning process.") }
-    function handleIoFilesFound() { startProgrammingCheck("QML detected IO binaries, timer started to set the programming prompt screen") }
-    function handleAppFilesFound() { startProgrammingCheck("QML detected App binaries, timer started to set the programming prompt screen") }
+    function handleIoUpdateNeeded() { startProgrammingCheck("QML - IO/HVIO software needs updated.  Beginning process.", true) }
+    function handleIoFilesFound() { startProgrammingCheck("QML detected IO binaries, timer started to set the programming prompt screen", false) }
+    function handleAppFilesFound() { startProgrammingCheck("QML detected App binaries, timer started to set the programming prompt screen", false) }
     function handleStickRemoved() {
         if (typeof SysMonitor !== "undefined" && SysMonitor.ioProgrammingPendingInternal === true)
             return
@@ -277,6 +281,7 @@ Rectangle {
             if (mainServiceAccess && !mainServiceAccess.isInSlideUpState)
                 slideUpServicePage()
             console.log("Programming Prompt set")
+            ViewManager.setScreenData("uiProgramPrompt-autoUpdate", programPromptAutoUpdate)
             navigate(screenProgramPrompt)
             timerProgrammingCheck.stop()
         }

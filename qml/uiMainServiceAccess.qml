@@ -498,6 +498,9 @@ Rectangle {
                 if (typeof SysMonitor !== "undefined")
                     SysMonitor.exitFactoryMode()
             } else {
+                // The operator asked: the prompt offers, it does not start.
+                if (typeof ViewManager !== "undefined")
+                    ViewManager.setScreenData("uiProgramPrompt-autoUpdate", false)
                 rectMainServiceAccess.leaveTo("UI_PROGRAM_PROMPT_SCREEN")
             }
         }

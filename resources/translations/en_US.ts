@@ -3524,6 +3524,81 @@ Exporting the Cleaning Event Log was Successful</source>
     </message>
 </context>
 <context>
+    <name>uiProgramPrompt</name>
+    <message>
+        <source>Software update available! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration update available! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software Update available! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to update the system or ignore?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description Notes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description Notes:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System Update Started </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The system will now be resetting and performing the update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Follow on screen prompts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System is Up to date </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The system will return to normal operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System can not be updated because IO board is not connected.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>uiRestartScreen</name>
     <message>
         <source>APPLYING CHANGES</source>

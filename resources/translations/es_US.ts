@@ -3548,6 +3548,81 @@ El registro de limpieza se exportó correctamente</translation>
     </message>
 </context>
 <context>
+    <name>uiProgramPrompt</name>
+    <message>
+        <source>Software update available! </source>
+        <translation>¡Actualización de software disponible! </translation>
+    </message>
+    <message>
+        <source>Configuration update available! </source>
+        <translation>¡Actualización de configuración disponible! </translation>
+    </message>
+    <message>
+        <source>Software Update available! </source>
+        <translation>¡Actualización de software disponible! </translation>
+    </message>
+    <message>
+        <source>Would you like to update the system or ignore?</source>
+        <translation>¿Desea actualizar el sistema o ignorar?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Description Notes</source>
+        <translation>Notas de descripción</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Description Notes:</source>
+        <translation>Notas de descripción:</translation>
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation>Notas de la versión:</translation>
+    </message>
+    <message>
+        <source>System Update Started </source>
+        <translation>Actualización del sistema iniciada </translation>
+    </message>
+    <message>
+        <source>The system will now be resetting and performing the update</source>
+        <translation>El sistema se reiniciará y realizará la actualización</translation>
+    </message>
+    <message>
+        <source>Follow on screen prompts</source>
+        <translation>Siga las indicaciones en pantalla</translation>
+    </message>
+    <message>
+        <source>System is Up to date </source>
+        <translation>El sistema está actualizado </translation>
+    </message>
+    <message>
+        <source>The system will return to normal operation</source>
+        <translation>El sistema volverá al funcionamiento normal</translation>
+    </message>
+    <message>
+        <source>System can not be updated because IO board is not connected.</source>
+        <translation>No se puede actualizar el sistema porque la tarjeta de E/S no está conectada.</translation>
+    </message>
+</context>
+<context>
     <name>uiRestartScreen</name>
     <message>
         <source>APPLYING CHANGES</source>

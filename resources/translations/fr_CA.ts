@@ -3548,6 +3548,81 @@ Le journal de nettoyage a été exporté</translation>
     </message>
 </context>
 <context>
+    <name>uiProgramPrompt</name>
+    <message>
+        <source>Software update available! </source>
+        <translation>Mise à jour du logiciel disponible! </translation>
+    </message>
+    <message>
+        <source>Configuration update available! </source>
+        <translation>Mise à jour de la configuration disponible! </translation>
+    </message>
+    <message>
+        <source>Software Update available! </source>
+        <translation>Mise à jour du logiciel disponible! </translation>
+    </message>
+    <message>
+        <source>Would you like to update the system or ignore?</source>
+        <translation>Voulez-vous mettre à jour le système ou ignorer?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Description Notes</source>
+        <translation>Notes de description</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>Description Notes:</source>
+        <translation>Notes de description :</translation>
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation>Notes de version :</translation>
+    </message>
+    <message>
+        <source>System Update Started </source>
+        <translation>Mise à jour du système commencée </translation>
+    </message>
+    <message>
+        <source>The system will now be resetting and performing the update</source>
+        <translation>Le système va maintenant redémarrer et effectuer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Follow on screen prompts</source>
+        <translation>Suivez les instructions à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>System is Up to date </source>
+        <translation>Le système est à jour </translation>
+    </message>
+    <message>
+        <source>The system will return to normal operation</source>
+        <translation>Le système reviendra au fonctionnement normal</translation>
+    </message>
+    <message>
+        <source>System can not be updated because IO board is not connected.</source>
+        <translation>Le système ne peut pas être mis à jour car la carte d&apos;E/S n&apos;est pas connectée.</translation>
+    </message>
+</context>
+<context>
     <name>uiRestartScreen</name>
     <message>
         <source>APPLYING CHANGES</source>

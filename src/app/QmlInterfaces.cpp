@@ -26,6 +26,7 @@
 #include "EventFilterModel.h"
 #include "SqlQueryModel.h"
 #include "USB_IO.h"
+#include "USB_Manager.h"
 #include "Vending.h"
 #include "BarcodePrinter.h"
 #include "Locale.h"
@@ -68,6 +69,7 @@ const ContextProperty contextProperties[] = {
     {"DisplayLink", &DisplayLink},
     {"AppVersion", &AppVersion},
     {"USBStick", &USBStick},
+    {"USBManager", &USBManager},
     {"ImportExport", &ImportExport},
     {"ProductController", &ProductController},
     {"RecipeController", &RecipeController},

@@ -320,11 +320,13 @@ void initScreens()
     ViewManager.init(templateName);
 }
 
-// Step 19: customer content: the customisation store, then (once the system
-// monitor exists, its content update check,) the video names.
+// Step 19: customer content: the customisation store, the system monitor's
+// content update check (working videos, images and audio from the shipped
+// defaults), then the video names.
 void initContent()
 {
     CustomizeUI.init();
+    SysMonitor.contentUpdateCheck();
     CustomizeUI.checkVideoFiles();
     // Recipes without size names of their own take the customised ones;
     // a recipe's missing size keys get the default names.
@@ -355,12 +357,18 @@ void initDigitalIO()
     DigitalGPIO.init();
 }
 
-// Step 21: the USB service, then the import and export engine on the
-// stick's root. Until the USB manager reports sticks, the service watches
-// the mount folder itself.
+// Step 21: the USB service, fed by the USB manager (which the screen
+// navigator starts 2000 ms after the first screen is shown), then the
+// import and export engine on the stick's root.
 void initUsb()
 {
-    USBStick.watchPresence(USB_IO_c::PRESENCE_POLL_MS);
+    USB_IO_c::setPresenceSource([] { return USBManager.isUSBStickPresent(); });
+    USBManager.services().kernelRelease = [] { return AppVersion.getKernelVersion(); };
+    // A stick's display software is not offered while the schedule offers
+    // or holds a software update of its own.
+    USBStick.services().softwareUpdateOffered = [] { return Scheduler.getSoftwareAvailable() || Scheduler.remoteSoftwareUpdatePending(); };
+    USBStick.init();
+    ViewManager.services().usbManagerInit = [] { USBManager.init(); };
     // A failed job checks the stick's mount point and repairs it.
     ImportExport.services.mountpointIsBroken = [] { return USBManager.mountpointIsBroken(); };
     ImportExport.services.checkResetUsbHub = [] { USBManager.checkResetUsbHub(); };

@@ -84,7 +84,7 @@ private slots:
     {
         const QStringList names = QmlInterfaces::contextPropertyNames();
         // The fixed order of the ones that exist so far.
-        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
+        QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "USBManager", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
                                      "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler"}));

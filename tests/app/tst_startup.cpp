@@ -1,5 +1,6 @@
 // Starts the real display program on a fresh development root and checks
 // what start-up leaves behind.
+#include "StickFixture.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -523,9 +524,12 @@ private slots:
 
             // A stick with recipes to import (below the stick's folder of the
             // program, "app"): the path table hears of it.
-            QVERIFY(QDir().mkpath(root + "/media/usb/app/ImportExport/indvRecipe"));
+            const QString content = TestRoot::root() + "/stick-recipes";
+            QVERIFY(QDir().mkpath(content + "/app/ImportExport/indvRecipe"));
+            StickFixture sticks(root);
+            QCOMPARE(sticks.insert(content), QString("sda1"));
             QVERIFY(logShows("(default) AppPaths_c: stick changed, recipes to import: true"));
-            QVERIFY(QDir(root + "/media/usb").removeRecursively());
+            QVERIFY(sticks.remove());
             QVERIFY(logShows("(default) AppPaths_c: stick changed, recipes to import: false"));
         });
         QCOMPARE(status, 0);
@@ -585,6 +589,8 @@ private slots:
 
         QByteArray syslog;
         const int status = runApp({}, &syslog, [&](quint16 port) {
+            StickFixture sticks(root);
+            QCOMPARE(sticks.insert(), QString("sda1"));
             QVERIFY(QDir().mkpath(root + "/media/usb/app"));
             QVERIFY(logShows("AppPaths_c: stick changed"));
             consoleCommand(port, "reports export 2026-01-01 2026-01-31");

@@ -34,7 +34,8 @@ public:
     bool prepare(const QStringList &shippedSettings = {})
     {
         m_root = TestRoot::root() + QStringLiteral("/app-root");
-        if (!QDir().mkpath(m_root + "/var/tmp") || !QDir().mkpath(m_root + "/run/user"))
+        // "/media" as on the board: the USB manager watches it for sticks.
+        if (!QDir().mkpath(m_root + "/var/tmp") || !QDir().mkpath(m_root + "/run/user") || !QDir().mkpath(m_root + "/media"))
             return false;
         QFile::setPermissions(m_root + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (!put("etc/quelm/installation.ini", installation()))

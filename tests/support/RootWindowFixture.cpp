@@ -160,7 +160,7 @@ QStringList unfitTexts(QQuickReload_c *view)
     return out;
 }
 
-bool setLanguage(QQuickReload_c *view, const QString &localeName)
+bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorLanguage)
 {
     if (Locale.localeName() == localeName)
         return true;
@@ -171,6 +171,8 @@ bool setLanguage(QQuickReload_c *view, const QString &localeName)
     if (index < 0)
         return false;
     QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+    if (operatorLanguage)
+        Locale.setDefaultLanguageIndex(index);
     Locale.setLanguageIndex(index);
     if (!reloaded.wait(5000))
         return false;

@@ -49,7 +49,9 @@ QStringList unfitTexts(QQuickReload_c *view);
 
 // The program's language by locale name ("es_US"): the root QML reloads and
 // its idle timer is stopped again. False when the language is unknown or
-// the reload did not come.
-bool setLanguage(QQuickReload_c *view, const QString &localeName);
+// the reload did not come. The operator's language (also the default one)
+// stays when a screen returns to the main screen; a customer's choice falls
+// back to the default there.
+bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorLanguage = false);
 
 } // namespace RootWindowFixture

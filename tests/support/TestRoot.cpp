@@ -57,6 +57,14 @@ QStringList recordedCommands()
     return lines;
 }
 
+QStringList recordedTargetCommands()
+{
+    QStringList lines = recordedCommands();
+    for (QString &l : lines)
+        l.replace(root(), QString());
+    return lines;
+}
+
 QString artifactDir()
 {
     QString dir = QString::fromLocal8Bit(qgetenv("DU_TEST_ARTIFACTS"));

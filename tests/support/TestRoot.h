@@ -18,6 +18,8 @@ bool writeFile(const QString &targetPath, const QByteArray &contents);
 QByteArray readFile(const QString &targetPath);
 // Lines of the command runner's log (recorded commands).
 QStringList recordedCommands();
+// The same with the root taken out of every path ("mount /dev/sda1 /media/usb").
+QStringList recordedTargetCommands();
 // Folder for artefacts people look at (PNG renderings), kept after the run.
 QString artifactDir();
 // A program built in this tree, by its path below the build folder.

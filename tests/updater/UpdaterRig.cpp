@@ -135,10 +135,7 @@ QMap<QString, QString> packageTree(const QString &packageRealPath)
 
 QStringList commands()
 {
-    QStringList lines = TestRoot::recordedCommands();
-    for (QString &l : lines)
-        l.replace(TestRoot::root(), QString());
-    return lines;
+    return TestRoot::recordedTargetCommands();
 }
 
 void writeResult(const QByteArray &bytes)

@@ -12,6 +12,7 @@
 #include "ScreenCapture.h"
 #include "Settings.h"
 #include "SysMonHelper.h"
+#include "USB_IO.h"
 #include "Version.h"
 #include "ViewManager.h"
 #include "CustomizeUI.h"
@@ -164,7 +165,16 @@ void SysMonitor_c::init()
     connect(&EventManager, &EventManager_c::sigEventActivation, this, &SysMonitor_c::slotUpdateMessageCenterAndDialog);
     connect(&EventManager, &EventManager_c::sigEventReActivation, this, &SysMonitor_c::slotUpdateMessageCenterAndDialog);
     connect(&EventManager, &EventManager_c::sigEventDeActivation, this, &SysMonitor_c::slotRemoveFromMessageCenterAndDialog);
-    // (The model change's programming check arrives with the programming hand-off.)
+    connect(&Model, &Model_c::signalCustomerModelChanged, this, &SysMonitor_c::slotCustomerModelChange, Qt::UniqueConnection);
+    // Programming: the stick's board images and software package, the
+    // stick's removal, and the version check's verdict on the shipped images.
+    connect(&USBStick, &USB_IO_c::sig_IOProgrammingFilesDetected, this, &SysMonitor_c::slot_IOProgrammingFilesDetected,
+            Qt::UniqueConnection);
+    connect(&USBStick, &USB_IO_c::sig_AppProgrammingFilesDetected, this, &SysMonitor_c::slot_AppProgrammingFilesDetected,
+            Qt::UniqueConnection);
+    connect(&USBStick, &USB_IO_c::deviceRemoved, this, &SysMonitor_c::slot_DeviceRemoved, Qt::UniqueConnection);
+    connect(&AppVersion, &Version_c::sig_IOProgrammingPendingInternalSet, this,
+            &SysMonitor_c::slot_IOProgrammingPendingInternalSet, Qt::UniqueConnection);
 
     readCoreTemp();
     emit signalGetMemoryUsage(false);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QThread>
+#include <QUrl>
 #include <QVariantMap>
 
 class QTimer;
@@ -149,6 +150,22 @@ public:
     void updateMessageCenterBeanHopperMismatch();
     const QList<struct_SysMonitorDialog> &messageCenterItems() const { return m_messageCenterItem; }
 
+    // Programming hand-off (the prompt's "Update"): restart into the
+    // updater for a software package on the stick, else copy the stick's
+    // board images to the working folder (or take the shipped ones) and
+    // start the board programmer when they differ from the boards. True
+    // when the program is about to restart or the programmer was started.
+    Q_INVOKABLE bool programmingUpdate();
+    // The working videos, images and audio brought up to date from the
+    // shipped defaults (start-up and a customer or model change).
+    void contentUpdateCheck();
+    // The prompt's notes, as plain text: the stick package's release notes,
+    // a configuration folder's "description.txt".
+    Q_INVOKABLE QString softwareReleaseNotesGet() const;
+    Q_INVOKABLE QString configNotesGet(const QString &path) const;
+    // The board programmer's start script (below the application folder).
+    static QString ioFlasherScript();
+
 signals:
     void sig_CoreTempChanged();
     void restartReasonChanged();
@@ -167,6 +184,12 @@ public slots:
     void slotUpdateMessageCenterAndDialog(const QString &eventName);
     void slotRemoveFromMessageCenterAndDialog(const QString &eventName);
     void slot_ServiceMessageUpdate();
+    // The USB file service's announcements and the version check's verdict.
+    void slot_IOProgrammingFilesDetected();
+    void slot_AppProgrammingFilesDetected();
+    void slot_DeviceRemoved(const QUrl &devicePath);
+    void slot_IOProgrammingPendingInternalSet(bool pending);
+    void slotCustomerModelChange();
 
 private:
     void coreTempReading(float celsius);

@@ -501,8 +501,7 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
     destination.remove(AppPaths.fileUrlPrefix);
     if (!destination.endsWith(QLatin1Char('/')))
         destination += QLatin1Char('/');
-    USBStick.makePathExist(sourceFolder, destinationFolder);
-    bool ok = USBStick.isUSBStickPresent() && QDir(destination).exists();
+    bool ok = USBStick.makePathExist(sourceFolder, destinationFolder);
     if (!ok) {
         qWarning().noquote() << "ImportExport_c::exportReports: no stick folder " + destination;
         return false;

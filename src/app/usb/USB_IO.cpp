@@ -1,15 +1,17 @@
 #include "USB_IO.h"
 
 #include "AppPaths.h"
+#include "MachineTimer.h"
 #include "PlatformRoot.h"
+#include "StickMount.h"
+#include "USB_Manager.h"
 #include "WiringInventory.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
-#include <QTimer>
+#include <QSaveFile>
 
 #include <atomic>
 
@@ -23,16 +25,27 @@ const QString kFileUrlPrefix = QStringLiteral("file://");
 
 bool defaultPresence()
 {
-    QString mount = AppPaths.usbMount();
-    if (mount.endsWith(QLatin1Char('/')))
-        mount.chop(1);
-    if (PlatformRoot::isDevelopment())
-        return QFileInfo(mount).isDir();
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && volume.rootPath() == mount)
-            return QFileInfo(mount).isDir();
-    }
-    return false;
+    return StickMount::isMounted(PlatformRoot::targetPath(AppPaths.usbMount()));
+}
+
+qint64 plainWrite(QIODevice &out, const char *data, qint64 size)
+{
+    return out.write(data, size);
+}
+
+USB_IO_c::BlockWriter &blockWriter()
+{
+    static USB_IO_c::BlockWriter w = plainWrite;
+    return w;
+}
+
+constexpr qint64 kBlockSize = 1 << 20;
+
+// Below the folder (a real path), not the folder itself.
+bool isBelow(const QString &path, const QString &folder)
+{
+    const QString base = QDir::cleanPath(folder);
+    return path.startsWith(base + QLatin1Char('/')) && path.size() > base.size() + 1;
 }
 
 std::atomic<USB_IO_c::PresenceSource> g_presence{&defaultPresence};
@@ -79,41 +92,187 @@ bool USB_IO_c::fileExists(const QString &filepath) const
     return QFileInfo::exists(filepath);
 }
 
+void USB_IO_c::init()
+{
+    connect(&USBManager, &USB_Manager_c::deviceCreated, this, &USB_IO_c::onDeviceCreated, Qt::UniqueConnection);
+    connect(&USBManager, &USB_Manager_c::deviceRemoved, this, &USB_IO_c::onDeviceRemoved, Qt::UniqueConnection);
+    if (!mptr_ProgrammingCheckDelay) {
+        mptr_ProgrammingCheckDelay = new MachineTimer_c(this);
+        mptr_ProgrammingCheckDelay->setSingleShot(false);
+        connect(mptr_ProgrammingCheckDelay, &MachineTimer_c::timeout, this, &USB_IO_c::slot_doProgrammingCheckDelay);
+    }
+}
+
+void USB_IO_c::setBlockWriterForTesting(BlockWriter writer)
+{
+    blockWriter() = writer ? std::move(writer) : BlockWriter(plainWrite);
+}
+
+bool USB_IO_c::mountpointIsBroken()
+{
+    return USBManager.mountpointIsBroken();
+}
+
+void USB_IO_c::checkResetUsbHub()
+{
+    USBManager.checkResetUsbHub();
+}
+
+bool USB_IO_c::copyOne(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // A folder of the target's name cannot be replaced by the file.
+    if (QFileInfo(target).isDir())
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block;
+    while (!in.atEnd()) {
+        block = in.read(kBlockSize);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            break;
+        }
+        if (blockWriter()(out, block.constData(), block.size()) != block.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(target, in.permissions());
+    return true;
+}
+
+bool USB_IO_c::hasFiles(const QString &folder)
+{
+    return !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+}
+
 bool USB_IO_c::makePathExist(const QString &pathFrom, const QString &pathTo, bool checkUSBPresent)
 {
     m_LastResult = false;
     if (checkUSBPresent && !isUSBStickPresent())
         return m_LastResult;
     const QString from = withoutPrefix(pathFrom);
+    const QString to = withoutPrefix(pathTo);
     if (!QDir(from).exists())
-        m_LastResult = QDir().mkpath(from);
-    // Tested as given: a URL never exists as a path, so it is always made.
-    if (!QDir(pathTo).exists())
-        m_LastResult = QDir().mkpath(withoutPrefix(pathTo));
+        QDir().mkpath(from);
+    if (!QDir(to).exists())
+        QDir().mkpath(to);
+    m_LastResult = QDir(from).exists() && QDir(to).exists();
     return m_LastResult;
 }
 
-bool USB_IO_c::copyFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+bool USB_IO_c::removeAll(const QString &pathIn)
 {
     m_LastResult = false;
     if (!isUSBStickPresent()) {
-        qDebug() << "USB_IO_c::copyFile fail - no stick present";
+        qDebug() << "USB_IO_c::removeAll remove: No stick present";
+        return false;
+    }
+    const QString path = QDir::cleanPath(withoutPrefix(pathIn));
+    if (pathIn.trimmed().isEmpty() || path == QLatin1String("/")
+        || !(isBelow(path, AppPaths.usbMount()) || isBelow(path, AppPaths_c::APP_PATHS_NVM_DATA_PATH))) {
+        qWarning().noquote() << "USB_IO_c::removeAll refused, not a folder on the stick or in the NVM folder: " + pathIn;
+        return false;
+    }
+    QDir dir(path);
+    if (!dir.exists()) {
+        qDebug().noquote() << "USB_IO_c::removeAll remove: Fail - No directory:: " + path;
+        return false;
+    }
+    dir.removeRecursively();
+    QDir().mkpath(path);
+    m_LastResult = QDir(path).exists()
+        && QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+    flushFileSystems();
+    return m_LastResult;
+}
+
+bool USB_IO_c::removeFile(const QString &filename, const QString &pathIn)
+{
+    m_LastResult = false;
+    if (!isUSBStickPresent())
+        return false;
+    const QString path = withoutPrefix(pathIn);
+    const QString target = path + QLatin1Char('/') + filename;
+    if (!QDir(path).exists() || !QFileInfo::exists(target)) {
+        qDebug() << "remove: fail - File/directory does not exists";
+        return false;
+    }
+    qDebug().noquote() << "remove: " + filename;
+    m_LastResult = QFile::remove(target) && !QFileInfo::exists(target);
+    flushFileSystems();
+    return m_LastResult;
+}
+
+bool USB_IO_c::copyNamed(const QString &fromFilename, const QString &toFilename, const QString &pathFrom,
+                         const QString &pathTo, bool checkUSBPresent, const char *noStickMessage, const char *failMessage)
+{
+    m_LastResult = false;
+    if (checkUSBPresent && !isUSBStickPresent()) {
+        qDebug() << noStickMessage;
         return false;
     }
     makePathExist(pathFrom, pathTo, true);
     const QString from = withoutPrefix(pathFrom);
     const QString to = withoutPrefix(pathTo);
     bool ok = false;
-    if (QDir(from).exists() && QDir(to).exists() && QFile::exists(join(from, filename))) {
-        const QString target = join(to, filename);
-        if (QFileInfo(target).isFile())
-            QFile::remove(target);
-        ok = QFile::copy(join(from, filename), target);
+    if (QDir(from).exists() && QDir(to).exists() && QFileInfo(join(from, fromFilename)).isFile()) {
+        const QString target = join(to, toFilename);
+        ok = copyOne(join(from, fromFilename), target);
         if (ok)
             qDebug().noquote() << "copy: " + target;
         else
-            qDebug() << "USB_IO_c::copyFile fail - copy";
+            qDebug() << failMessage;
         flushFileSystems();
+    }
+    m_LastResult = ok;
+    return ok;
+}
+
+bool USB_IO_c::copyFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+{
+    return copyNamed(filename, filename, pathFrom, pathTo, true, "USB_IO_c::copyFile fail - no stick present",
+                     "USB_IO_c::copyFile fail - copy");
+}
+
+bool USB_IO_c::copyFileWRename(const QString &fromFilename, const QString &toFilename, const QString &pathFrom,
+                               const QString &pathTo, bool checkUSBPresent)
+{
+    return copyNamed(fromFilename, toFilename, pathFrom, pathTo, checkUSBPresent,
+                     "USB_IO_c::copyFileWRename fail - no stick present", "USB_IO_c::copyFileWRename fail - copy");
+}
+
+bool USB_IO_c::moveFile(const QString &filename, const QString &pathFrom, const QString &pathTo)
+{
+    m_LastResult = false;
+    if (!isUSBStickPresent())
+        return false;
+    makePathExist(pathFrom, pathTo, true);
+    const QString from = withoutPrefix(pathFrom);
+    const QString to = withoutPrefix(pathTo);
+    const QString source = from + QLatin1Char('/') + filename;
+    bool ok = false;
+    if (QDir(from).exists() && QDir(to).exists() && QFileInfo(source).isFile()) {
+        const QString target = to + QLatin1Char('/') + filename;
+        if (copyOne(source, target)) {
+            qDebug().noquote() << "copy: " + target;
+            ok = QFile::remove(source);
+            if (ok)
+                qDebug().noquote() << "USB_IO_c::moveFile remove: " + filename;
+            else
+                qDebug() << "USB_IO_c::moveFile Failed Removal";
+        } else {
+            qDebug() << "USB_IO_c::moveFile Failed Copy";
+        }
+        flushFileSystems();
+    } else {
+        qDebug() << "USB_IO_c::moveFile Failed File does not exist";
     }
     m_LastResult = ok;
     return ok;
@@ -142,18 +301,22 @@ bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, cons
         } else if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qDebug() << "USB_IO_c::appendFile fail - open-from";
         } else {
+            const qint64 before = out.size();
             ok = true;
             while (ok && !in.atEnd()) {
                 const QByteArray line = in.readLine();
-                ok = out.write(line) == line.size();
+                ok = blockWriter()(out, line.constData(), line.size()) == line.size();
             }
             ok = out.flush() && ok;
-            if (!ok)
+            if (!ok) {
+                // Half a report is worse than none: the target as it was.
                 qDebug() << "USB_IO_c::appendFile fail - append";
+                out.resize(before);
+            }
         }
         flushFileSystems();
     } else {
-        ok = QFile::copy(source, target);
+        ok = copyOne(source, target);
         if (ok)
             qDebug().noquote() << "copy: " + target;
         else
@@ -181,9 +344,7 @@ bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
             qDebug() << "USB_IO_c::copyDir Fail No Files";
         for (const QString &name : files) {
             const QString target = to + QLatin1Char('/') + name;
-            if (QFileInfo(target).isFile())
-                QFile::remove(target);
-            if (!QFile::copy(from + QLatin1Char('/') + name, target)) {
+            if (!copyOne(from + QLatin1Char('/') + name, target)) {
                 qDebug() << "USB_IO_c::copyDir fail - copy";
                 ok = false;
                 break;
@@ -237,35 +398,41 @@ void USB_IO_c::addHeader(const QString &filename, const QString &path, const QSt
     flushFileSystems();
 }
 
-void USB_IO_c::watchPresence(int intervalMs)
-{
-    if (!m_presenceTimer) {
-        m_presenceTimer = new QTimer(this);
-        connect(m_presenceTimer, &QTimer::timeout, this, [this]() {
-            const bool present = isUSBStickPresent();
-            if (present == m_presentSeen)
-                return;
-            m_presentSeen = present;
-            const QUrl mount = QUrl::fromLocalFile(AppPaths.usbMount());
-            if (present)
-                onDeviceCreated(mount);
-            else
-                onDeviceRemoved(mount);
-        });
-    }
-    // A stick already in at start is reported at the first look, as the
-    // manager's first device check does.
-    m_presenceTimer->start(intervalMs);
-}
-
 void USB_IO_c::onDeviceCreated(const QUrl &devicePath)
 {
     emit deviceCreated(devicePath);
     emit isUSBStickPresentChanged();
+    if (mptr_ProgrammingCheckDelay)
+        mptr_ProgrammingCheckDelay->start(PROGRAMMING_CHECK_DELAY_MS);
 }
 
 void USB_IO_c::onDeviceRemoved(const QUrl &devicePath)
 {
     emit deviceRemoved(devicePath);
     emit isUSBStickPresentChanged();
+}
+
+void USB_IO_c::slot_doProgrammingCheckDelay()
+{
+    // The transfer engine decides first whether the stick is the gateway's.
+    if (!USBManager.fileTransferState().ready)
+        return;
+    if (mptr_ProgrammingCheckDelay)
+        mptr_ProgrammingCheckDelay->stop();
+    doProgrammingCheck();
+}
+
+void USB_IO_c::doProgrammingCheck()
+{
+    if (!isUSBStickPresent())
+        return;
+    if (hasFiles(AppPaths.IOProgramUSB())) {
+        qDebug() << "IO Programming files exist, do you want to program these?";
+        emit sig_IOProgrammingFilesDetected();
+    }
+    const bool updateOffered = m_services.softwareUpdateOffered && m_services.softwareUpdateOffered();
+    if (hasFiles(AppPaths.AppProgramUSB()) && !USBManager.fileTransferState().busy && !updateOffered) {
+        qDebug() << "Application Programming files exist, do you want to update?";
+        emit sig_AppProgrammingFilesDetected();
+    }
 }

@@ -1,52 +1,92 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QTimer;
+#include <functional>
+
+class MachineTimer_c;
+class QIODevice;
 
 // File operations on the USB stick for the screens and the import and export
-// engine: make folders, copy, append, write a header line. Every operation is
-// synchronous, runs in the caller's thread (the GUI thread) and accepts
-// folders as paths or as "file://" URLs. Operations that need the stick do
-// nothing and return false without one. The result of the last operation is
-// kept for getLastResult(); it always describes the operation itself, never
-// a folder made on the way.
+// engine: make folders, copy, move, append, remove, write a header line.
+// Every operation is synchronous, runs in the caller's thread (the GUI
+// thread) and accepts folders as paths or as "file://" URLs. Operations that
+// need the stick do nothing and return false without one. The result of the
+// last operation is kept for getLastResult(); it always describes the
+// operation itself, never a folder made on the way.
+//
+// Copies are written through a temporary file that replaces the target only
+// once complete: a full disk or a stick pulled mid-copy gives false and
+// leaves no partial file (and an existing target as it was).
+//
+// 3000 ms after each stick report (repeated while the file transfer is not
+// ready) the stick is looked at once for board images and a display
+// software package, announced by the two programming signals.
 class USB_IO_c : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isUSBStickPresent READ isUSBStickPresent NOTIFY isUSBStickPresentChanged)
 public:
+    static constexpr int PROGRAMMING_CHECK_DELAY_MS = 3000;
+
+    struct Services
+    {
+        // The schedule offers a software update or holds a remote one
+        // pending (Scheduler_c::getSoftwareAvailable() or
+        // remoteSoftwareUpdatePending()); empty: none.
+        Seam_c<bool()> softwareUpdateOffered{"USB_IO.softwareUpdateOffered <- system supervision"};
+    };
+    Services &services() { return m_services; }
+
     explicit USB_IO_c(QObject *parent = nullptr);
     ~USB_IO_c() override;
 
-    // Whether a stick is mounted. The USB manager installs its own source;
-    // the default asks for a mounted volume at the mount point and, below a
-    // development root, for the mount folder itself (it stands in for the
-    // stick there).
+    // Connects the USB manager's reports and makes the programming check's
+    // timer. Called once by start-up.
+    void init();
+
+    // Whether a stick is mounted. Start-up installs the USB manager's; the
+    // default asks for a mounted volume at the mount point (below a
+    // development root: the stand-in mount table).
     using PresenceSource = bool (*)();
     static void setPresenceSource(PresenceSource source);
 
+    // Writes one block of a copy; returns the bytes written, -1 on error.
+    // Tests put one that fails (a full disk) or pulls the stick.
+    using BlockWriter = std::function<qint64(QIODevice &out, const char *data, qint64 size)>;
+    static void setBlockWriterForTesting(BlockWriter writer);
+
     Q_INVOKABLE bool isUSBStickPresent() const;
     bool getLastResult() const { return m_LastResult; }
-
-    // Until the USB manager reports sticks, the service looks at the
-    // presence every intervalMs itself and relays each change as the
-    // manager would (onDeviceCreated / onDeviceRemoved). Start-up calls it.
-    static constexpr int PRESENCE_POLL_MS = 1000;
-    void watchPresence(int intervalMs);
+    bool mountpointIsBroken();
+    void checkResetUsbHub();
 
     // The path taken unchanged (no URL prefix removal).
     Q_INVOKABLE bool fileExists(const QString &filepath) const;
-    // Creates whichever of the two folders is missing (with parents). The
-    // result is that of the last creation made, false when none was needed;
-    // a "file://" destination is always (re)made, so true when it exists.
+    // Creates whichever of the two folders is missing (with parents); true
+    // when both exist afterwards.
     Q_INVOKABLE bool makePathExist(const QString &pathFrom, const QString &pathTo, bool checkUSBPresent = true);
+    // Deletes the folder's content, leaving it empty; true when it exists and
+    // is empty afterwards. Refused (false) for an empty path, "/", and paths
+    // outside the stick and the NVM folder.
+    Q_INVOKABLE bool removeAll(const QString &path);
+    // Deletes path/filename; true when it was there and is gone.
+    Q_INVOKABLE bool removeFile(const QString &filename, const QString &path);
     // pathFrom/filename to pathTo/filename, replacing the target.
     Q_INVOKABLE bool copyFile(const QString &filename, const QString &pathFrom, const QString &pathTo);
+    // pathFrom/fromFilename to pathTo/toFilename; with checkUSBPresent false
+    // it copies without a stick between folders that already exist.
+    Q_INVOKABLE bool copyFileWRename(const QString &fromFilename, const QString &toFilename, const QString &pathFrom,
+                                     const QString &pathTo, bool checkUSBPresent = true);
+    // Copies, then deletes the source.
+    Q_INVOKABLE bool moveFile(const QString &filename, const QString &pathFrom, const QString &pathTo);
     // Appends the lines of pathFrom/filename to pathTo/filename, or copies
-    // the file when the target does not exist yet.
+    // the file when the target does not exist yet. A failed append leaves
+    // the target as it was.
     Q_INVOKABLE bool appendFile(const QString &filename, const QString &pathFrom, const QString &pathTo,
                                 bool checkUSBPresent = true);
     // Copies every plain file of pathFrom (no subfolders) into pathTo,
@@ -61,25 +101,38 @@ public:
     // Creates path/filename holding the header and a line feed; an existing
     // file is left as it is. No stick test.
     Q_INVOKABLE void addHeader(const QString &filename, const QString &path, const QString &header);
+    Q_INVOKABLE QString getNextAvailalbeFileName() const { return QString(); }
+
+    // Board images in the stick's board software folder, a software package
+    // in its package folder (unless a transfer runs or the schedule offers
+    // an update): each announced by its signal.
+    void doProgrammingCheck();
 
 public slots:
     // The USB manager's reports, relayed to the screens.
     void onDeviceCreated(const QUrl &devicePath);
     void onDeviceRemoved(const QUrl &devicePath);
+    void slot_doProgrammingCheckDelay();
 
 signals:
     void deviceCreated(QUrl devicePath);
     void deviceRemoved(QUrl devicePath);
     void isUSBStickPresentChanged();
+    void sig_IOProgrammingFilesDetected();
+    void sig_AppProgrammingFilesDetected();
 
 private:
     static QString withoutPrefix(const QString &path);
     static QString join(const QString &folder, const QString &filename);
     static void flushFileSystems();
+    static bool copyOne(const QString &source, const QString &target);
+    static bool hasFiles(const QString &folder);
+    bool copyNamed(const QString &fromFilename, const QString &toFilename, const QString &pathFrom, const QString &pathTo,
+                   bool checkUSBPresent, const char *noStickMessage, const char *failMessage);
 
     bool m_LastResult = false;
-    QTimer *m_presenceTimer = nullptr;
-    bool m_presentSeen = false;
+    MachineTimer_c *mptr_ProgrammingCheckDelay = nullptr;
+    Services m_services;
 };
 
 extern USB_IO_c USBStick;

@@ -19,6 +19,10 @@ class TestAccessibilityApp : public QObject
         QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            // The working audio folder itself comes with start-up's content
+            // update check (from the shipped defaults); nothing goes into it.
+            if (path.endsWith("/nvm/audio") && QDir(path).isEmpty())
+                continue;
             if (path.contains("Accessibility") || path.endsWith("/nvm/audio") || path.contains("audioPrompts"))
                 out << path;
         }

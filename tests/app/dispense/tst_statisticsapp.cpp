@@ -5,6 +5,7 @@
 // log with the recipe's name (read with Python's csv module); the Daily
 // Totals export's size rows carry the operator's cup labels.
 #include "AppBesideBoard.h"
+#include "StickFixture.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -99,6 +100,8 @@ private slots:
                  qPrintable(row));
 
         // The report export of the console: the drink log names the recipe.
+        StickFixture sticks(du.root());
+        QCOMPARE(sticks.insert(), QString("sda1"));
         QVERIFY(QDir().mkpath(du.root() + "/media/usb/app"));
         QVERIFY(du.waitFor("AppPaths_c: stick changed"));
         const QDate today = QDate::currentDate();

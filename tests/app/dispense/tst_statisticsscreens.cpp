@@ -17,6 +17,7 @@
 #include "Password.h"
 #include "QQuickReload.h"
 #include "RootWindowFixture.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -41,6 +42,13 @@ QByteArray fileBytes(const QString &path)
 class TestStatisticsScreens : public QObject
 {
     Q_OBJECT
+    // Sticks of the root's stand-in (a folder alone is no stick).
+    StickFixture sticks;
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+    }
     QQuickReload_c *view = nullptr;
     DrinkMetricsFixture fx;
 
@@ -331,8 +339,7 @@ private slots:
 
     void exportsToTheStick()
     {
-        const QString stick = AppPaths.usbMount();
-        QDir(stick).removeRecursively();
+        removeSticks();
         level(Password_c::TECHNICIAN);
         openStatistics();
         tab(4, "uiStatistics_Export");
@@ -340,7 +347,7 @@ private slots:
         QTRY_VERIFY(texts().contains("Please insert a USB stick into the door"));
         QVERIFY(!item("export_dailyTotals")->isEnabled());
         QVERIFY(!item("advancedExport")->isEnabled());
-        QVERIFY(QDir().mkpath(stick));
+        QVERIFY(!sticks.insert().isEmpty());
         emit USBStick.isUSBStickPresentChanged();
         QTRY_VERIFY(texts().contains("Tap a button to export statistics"));
         render("reports_stick");

@@ -9,6 +9,7 @@
 #include "QmlInterfaces.h"
 #include "Service.h"
 #include "RootWindowFixture.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -46,6 +47,13 @@ QByteArray fileBytes(const QString &path)
 class TestEventScreens : public QObject
 {
     Q_OBJECT
+    // Sticks of the root's stand-in (a folder alone is no stick).
+    StickFixture sticks;
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+    }
     QQuickReload_c *view = nullptr;
     QObject *root = nullptr;
     QString stickFolder;
@@ -149,7 +157,7 @@ private slots:
 
     void customerEventLog()
     {
-        QDir(AppPaths.usbMount()).removeRecursively();
+        removeSticks();
         Password.setAccessLevel(Password_c::CUSTOMER);
         Password.setAccessLevel(Password_c::CUSTOMER);
         openEventLog();
@@ -165,7 +173,7 @@ private slots:
         QCOMPARE(item("exportButton")->property("textOnButton").toString(), QString("Export Report"));
         QVERIFY(!item("exportButton")->isEnabled()); // no stick
         // A stick: only the report goes onto it.
-        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
+        QVERIFY(!sticks.insert().isEmpty());
         emit USBStick.isUSBStickPresentChanged();
         QVERIFY(item("exportButton")->isEnabled());
         QCOMPARE(exportAndMessage(), QString("SUCCESS \n \nExporting the Event Log was Successful|#0000ff"));
@@ -178,8 +186,8 @@ private slots:
 
     void technicianEventLogAndExport()
     {
-        QDir(AppPaths.usbMount()).removeRecursively();
-        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
+        removeSticks();
+        QVERIFY(!sticks.insert().isEmpty());
         Password.setAccessLevel(Password_c::TECHNICIAN);
         Password.setAccessLevel(Password_c::TECHNICIAN);
         openEventLog();
@@ -215,7 +223,8 @@ private slots:
     void failingStepShowsFailure()
     {
         QFETCH(QString, blocked);
-        QDir(AppPaths.usbMount()).removeRecursively();
+        removeSticks();
+        QVERIFY(!sticks.insert().isEmpty());
         QVERIFY(QDir().mkpath(stickFolder));
         if (blocked.isEmpty()) {
             // The stick's folder is a file: nothing can be written below it.
@@ -226,7 +235,7 @@ private slots:
             QVERIFY(QDir().mkpath(stickFolder + (blocked == "DB" ? EventLog.dataBaseNameWExt() : blocked)));
         }
         QCOMPARE(exportAndMessage(), QString("FAILURE! \n \nExporting the Event Log Failed|#ff0000"));
-        QDir(AppPaths.usbMount()).removeRecursively();
+        removeSticks();
     }
 
     // The service screen's tabs, shown over the root window.

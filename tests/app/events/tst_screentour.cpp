@@ -19,6 +19,7 @@
 #include "QQuickReload.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -155,6 +156,13 @@ void shownButtons(QQuickItem *item, QStringList &out)
 class TestScreenTour : public QObject
 {
     Q_OBJECT
+    // Sticks of the root's stand-in (a folder alone is no stick).
+    StickFixture sticks;
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+    }
     QQuickReload_c *view = nullptr;
     QObject *standIns = nullptr;
 
@@ -610,7 +618,7 @@ private slots:
     // The export dialog shows its own buttons whatever an earlier dialog set.
     void exportDialogButtons()
     {
-        QDir().mkpath(AppPaths.usbMount());
+        QVERIFY(!sticks.insert().isEmpty());
         emit USBStick.isUSBStickPresentChanged();
         Password.setAccessLevel(P::TECHNICIAN);
         QObject *box = root()->findChild<QObject *>("genericDialogBox");
@@ -628,7 +636,7 @@ private slots:
         QCOMPARE(item("dialogCancelButton")->property("textOnButton").toString(), QString("Cancel"));
         render("export_dialog");
         QMetaObject::invokeMethod(box, "closeDialog");
-        QDir(AppPaths.usbMount()).removeRecursively();
+        removeSticks();
         emit USBStick.isUSBStickPresentChanged();
     }
 };

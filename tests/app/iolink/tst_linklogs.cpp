@@ -1,5 +1,5 @@
 // The link's message log, serial-error log, traffic dump and the export of
-// the message log to a USB stick (a folder below the development root).
+// the message log to a USB stick (the development root's stand-in).
 
 #include "AppPaths.h"
 #include "DateTime.h"
@@ -7,6 +7,7 @@
 #include "LinkLogCapture.h"
 #include "Model.h"
 #include "PlatformRoot.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -27,6 +28,13 @@ QString nvm(const QString &name) { return "/opt/Quelm/nvm/" + name; }
 class TestLinkLogs : public QObject
 {
     Q_OBJECT
+    // A stick of the root's stand-in, inserted by the tests that need one.
+    StickFixture sticks;
+    void ensureStick()
+    {
+        if (sticks.inserted().isEmpty())
+            QVERIFY(!sticks.insert().isEmpty());
+    }
 
     QString stickFolder() const { return AppPaths.usbRoot() + "commLog/"; }
     QString exportedName() const { return "debugLOCMsg_" + DisplayLink_c::fileNamePart(Model.serialNumberStringGet()) + "_140709.txt"; }
@@ -95,6 +103,7 @@ private slots:
     // A copy that cannot be made (its name is taken by a folder): kept.
     void exportThatFailsKeepsLog()
     {
+        ensureStick();
         QVERIFY(QDir().mkpath(stickFolder() + exportedName()));
         QVERIFY(!DisplayLink.exportDebugFile());
         QVERIFY(QFile::exists(TestRoot::root() + nvm("debugLOCMsg.txt")));
@@ -105,6 +114,7 @@ private slots:
     // the next line starts a new one.
     void exportToStick()
     {
+        ensureStick();
         const QByteArray local = TestRoot::readFile(nvm("debugLOCMsg.txt"));
         QVERIFY(DisplayLink.exportDebugFile());
         QFile copy(stickFolder() + exportedName());
@@ -123,6 +133,7 @@ private slots:
     // exported copy or in the new local log, each exactly once.
     void linesLoggedDuringExportKept()
     {
+        ensureStick();
         QByteArray old;
         for (int i = 0; i < 20000; ++i)
             old += "2024-03-05 14:07:09:042 old line\r\n";

@@ -7,6 +7,7 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
+#include "IntelHex.h"
 #include "TestRoot.h"
 #include "Version.h"
 
@@ -23,23 +24,11 @@ namespace {
 Version_c::IOLinkStatus g_link;
 Version_c::IOLinkStatus linkStatus() { return g_link; }
 
-// One Intel-hex record, written independently of the program's reader.
-QByteArray record(quint8 type, quint16 offset, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(offset >> 8));
-    bytes.append(char(offset & 0xff));
-    bytes.append(char(type));
-    bytes.append(data);
-    quint8 sum = 0;
-    for (const char b : bytes)
-        sum += quint8(b);
-    bytes.append(char(quint8(-sum)));
-    return ":" + bytes.toHex().toUpper() + "\r\n";
-}
+using IntelHex::endOfFile;
+using IntelHex::marker;
+using IntelHex::record;
+using IntelHex::versionRecord;
 
-QByteArray marker() { return record(4, 0, QByteArray::fromHex("FFFF")); }
 QByteArray code(int count)
 {
     QByteArray text;
@@ -47,8 +36,6 @@ QByteArray code(int count)
         text += record(0, quint16(0x1000 + 16 * i), QByteArray(16, char(i)));
     return text;
 }
-QByteArray versionRecord(const QByteArray &text) { return record(0, 0x0020, text); }
-QByteArray endOfFile() { return ":00000001FF\r\n"; }
 
 // The "Version" rows and the machine-event rows of the event log, oldest first.
 QList<QStringList> versionRows()

@@ -4,6 +4,7 @@
 // console commands, and writes the service reports of its test log.
 #include "AppProcess.h"
 #include "BoardSimulator.h"
+#include "StickFixture.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -63,6 +64,8 @@ private slots:
         // export of the console writes the service reports beside it and
         // copies them under their header lines to the stick (the cleaner
         // cycles only with the clean-in-place unit, not fitted here).
+        StickFixture sticks(root);
+        QCOMPARE(sticks.insert(), QString("sda1"));
         QVERIFY(QDir().mkpath(root + "/media/usb/app"));
         QVERIFY(du.waitFor("AppPaths_c: stick changed"));
         sim.send(BoardSimulator::testData(2, "40,250"));

@@ -156,6 +156,12 @@ Item {
         function savedBacklightGet() { return 10 }
         function schedulerBacklightGet() { return 1 }
         function modified() { return false }
+        // The programming prompt's calls.
+        property int softwareUpdatesNow: 0
+        property int configurationUpdatesNow: 0
+        function scheduleSoftwareUpdateNow() { softwareUpdatesNow += 1 }
+        function scheduleConfigurationUpdateNow() { configurationUpdatesNow += 1 }
+        function getConfigName() { return "Spring" }
     }
     QtObject {
         objectName: "FileTransfer"

@@ -1,0 +1,96 @@
+// Copies a 200 MB folder tree (20 folders of 10 files of 1 MB) onto a stick
+// of the development root's stand-in with USB_IO_c::copyDirRecursive, and
+// the same tree with "cp -r" in the same run. Prints both times and their
+// ratio (copyDirRecursive / cp -r; 1.0 would be no overhead). The page
+// cache is not dropped: both copies read a tree the first write left there.
+// copyDirRecursive writes each file through QSaveFile, whose commit syncs the
+// file to the disk before it takes the file's name (a pulled stick never
+// leaves a half-written file under the real name); "cp -r" is followed by one
+// "sync" for the whole tree. Most of the difference is those per-file syncs.
+#include "AppPaths.h"
+#include "PlatformRoot.h"
+#include "StickStandIn.h"
+#include "USB_IO.h"
+
+#include "BenchRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFolders = 20;
+constexpr int kFiles = 10;
+constexpr int kFileBytes = 1024 * 1024;
+
+bool makeTree(const QString &root)
+{
+    QByteArray block(kFileBytes, '\0');
+    for (int i = 0; i < kFileBytes; ++i)
+        block[i] = char((i * 131 + 7) & 0xff);
+    for (int f = 0; f < kFolders; ++f) {
+        const QString folder = root + QStringLiteral("/level%1/sub%2").arg(f % 4).arg(f);
+        if (!QDir().mkpath(folder))
+            return false;
+        for (int n = 0; n < kFiles; ++n) {
+            QFile out(folder + QStringLiteral("/file%1.bin").arg(n));
+            if (!out.open(QIODevice::WriteOnly) || out.write(block) != block.size())
+                return false;
+        }
+    }
+    // Every level holds a file of its own (a level without one fails the copy).
+    for (int l = 0; l < 4; ++l) {
+        QFile out(root + QStringLiteral("/level%1/index.txt").arg(l));
+        if (!out.open(QIODevice::WriteOnly) || out.write("index\n") != 6)
+            return false;
+    }
+    QFile top(root + QStringLiteral("/top.txt"));
+    return top.open(QIODevice::WriteOnly) && top.write("top\n") == 4;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!BenchRoot::isOwn())
+        return BenchRoot::restartWithOwnRoot("/tmp/du-bench-usbcopy-XXXXXX", argv);
+    QCoreApplication app(argc, argv);
+    BenchRoot::Removal removal;
+
+    const QString source = PlatformRoot::path(QStringLiteral("/tree"));
+    if (!makeTree(source) || StickStandIn::insert().isEmpty()) {
+        std::fprintf(stderr, "could not lay out the tree or the stick\n");
+        return 1;
+    }
+    const QString stick = AppPaths.usbMount();
+    // The tree's own writes reach the disk before either copy is timed.
+    QProcess::execute(QStringLiteral("sync"), {});
+
+    QElapsedTimer t;
+    t.start();
+    const bool ok = USBStick.copyDirRecursive(source, stick + QStringLiteral("copy"));
+    const double ours = double(t.nsecsElapsed()) / 1e6;
+    if (!ok) {
+        std::fprintf(stderr, "copyDirRecursive failed\n");
+        return 1;
+    }
+
+    t.restart();
+    const int status = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, stick + QStringLiteral("cp")});
+    QProcess::execute(QStringLiteral("sync"), {});
+    const double cp = double(t.nsecsElapsed()) / 1e6;
+    if (status != 0) {
+        std::fprintf(stderr, "cp -r failed\n");
+        return 1;
+    }
+    const double megabytes = double(kFolders) * kFiles * kFileBytes / (1024.0 * 1024.0);
+    std::printf("copyDirRecursive : %.0f MB in %.1f ms\n", megabytes, ours);
+    std::printf("cp -r (and sync) : %.0f MB in %.1f ms\n", megabytes, cp);
+    std::printf("ratio %.2f (copyDirRecursive time / cp -r time)\n", ours / cp);
+    return 0;
+}
