@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "AutoClean.h"
 #include "BeverageManager.h"
 #include "CareCleaning.h"
 #include "CareLog.h"
@@ -91,6 +92,7 @@ const ContextProperty contextProperties[] = {
     {"CareLog", &CareLog},
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
+    {"AutoClean", nullptr, [] { return static_cast<QObject *>(AutoClean); }},
     {"SysMonitor", &SysMonitor},
 };
 
@@ -133,10 +135,12 @@ const TypeRegistration types[] = {
     {"ImportExport_c", nullptr, &creatable<ImportExport_c>},
     {"Vending_c", nullptr, &creatable<Vending_c>},
     {"Reminders_c", nullptr, &creatable<Reminders_c>},
+    {"AutoClean_c", nullptr, &creatable<AutoClean_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
     {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
+    {"AutoCleanStateMachine_c", "RAVO State Machine Enums", &uncreatable<AutoCleanStateMachine_c>},
 };
 
 } // namespace
