@@ -250,6 +250,10 @@ public:
     QStringList errorDuringDoseHotWaterCleansGet() const;
     static QStringList defaultHotWaterCleanUids() { return {}; }
 
+    // Names the running procedure: the object name is the name through the
+    // translator, the untranslated name is kept beside it; with the
+    // identifier of its clean.
+    void nameProcedure(const QString &name, const QString &cleaningUID);
     // The procedure's name as given (untranslated); the object name holds
     // it translated. Empty while idle.
     QString procedureName() const { return m_ProcedureName; }
@@ -333,10 +337,6 @@ signals:
     void sig_liquidCleanerRinseNeededChanged();
 
 protected:
-    // Names the running procedure: the object name is the name through the
-    // translator, the untranslated name is kept beside it; with the
-    // identifier of its clean.
-    void nameProcedure(const QString &name, const QString &cleaningUID);
     // A start the procedures do not offer yet: logged, refused.
     bool refuseStart(const char *procedure, bool start);
 
