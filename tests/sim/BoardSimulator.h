@@ -337,7 +337,7 @@ public:
     const QVector<int> &cleanInPlaceColorMatchSets() const { return m_cipColorMatchSets; }
     // The display's colour-sensor normalisation resets (7507 [8]).
     int cleanInPlaceNormalisationResets() const { return m_cipNormalisationResets; }
-    // The onboard tank, ml (0 at first). While fitted its inputs follow it:
+    // The onboard tank, ml (0 at first). Once set, while fitted, its inputs follow it:
     // full sensor (input 9) active at or above fullMl, low sensor (10) at or
     // above lowMl, detect (12) detected; each change is pushed (340) and
     // requests of them are answered. A dose (operation 3) takes its volume
@@ -493,6 +493,7 @@ private:
     bool m_cipColorMatch = true;
     QVector<int> m_cipColorMatchSets;
     int m_cipNormalisationResets = 0;
+    bool m_cipTankSet = false;
     int m_cipTankMl = 0;
     int m_cipLowMl = 420;
     int m_cipFullMl = 1420;

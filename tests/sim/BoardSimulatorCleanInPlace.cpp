@@ -98,6 +98,7 @@ void BoardSimulator::moveCleanInPlaceVolume(int delta)
 
 void BoardSimulator::setCleanInPlaceTank(int ml, int lowMl, int fullMl)
 {
+    m_cipTankSet = true;
     m_cipTankMl = qMax(0, ml);
     m_cipLowMl = lowMl;
     m_cipFullMl = fullMl;
@@ -116,7 +117,7 @@ void BoardSimulator::setCleanInPlaceInput(int input, int level)
 
 void BoardSimulator::updateCleanInPlaceInputs()
 {
-    if (!m_cipFitted)
+    if (!m_cipFitted || !m_cipTankSet)
         return;
     const QPair<int, int> levels[] = {
         {INPUT_FULL, m_cipTankMl >= m_cipFullMl ? LEVEL_ACTIVE : LEVEL_INACTIVE},
