@@ -275,8 +275,16 @@ void AutoClean_c::connectSignals()
 
 // ---- records and settings
 
+// A value the file already holds is not written again (a start rewrites nothing).
 void AutoClean_c::writeRecord(const QString &key, const QVariant &value)
 {
+    if (m_RAVOData->contains(key)) {
+        const QVariant old = m_RAVOData->value(key);
+        const bool same = value.userType() == QMetaType::QStringList ? old.toStringList() == value.toStringList()
+                                                                     : old.toString() == value.toString();
+        if (same)
+            return;
+    }
     m_RAVOData->setValue(key, value);
     m_RAVOData->sync();
 }

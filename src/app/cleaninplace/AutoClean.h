@@ -349,6 +349,8 @@ private:
     void storeSetting(const QString &key, const QVariant &value);
     // A record write, synchronised.
     void writeRecord(const QString &key, const QVariant &value);
+    // A recorded flag changed: stored, signalled, written.
+    void setRecordedFlag(bool &flag, bool value, const QString &key, void (AutoClean_c::*changed)());
     // Writes the default when the key is missing; whether it wrote.
     bool ensureRecord(const QString &key, const QVariant &value);
     void sendColorMatch();

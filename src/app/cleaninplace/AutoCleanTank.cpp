@@ -100,10 +100,7 @@ void AutoClean_c::onboardTankEmptySet(bool empty)
 {
     if (empty == m_onboardTankEmpty)
         return;
-    qCDebug(log_AutoClean) << "onboardTankEmptySet" << empty;
-    m_onboardTankEmpty = empty;
-    emit sig_onboardTankEmptyChanged();
-    writeRecord(keyOnboardTankEmpty, empty);
+    setRecordedFlag(m_onboardTankEmpty, empty, keyOnboardTankEmpty, &AutoClean_c::sig_onboardTankEmptyChanged);
     if (!empty)
         return;
     if (m_onboardTankLow) {
@@ -126,24 +123,24 @@ void AutoClean_c::onboardTankInvalidSet(bool invalid)
     writeRecord(keyOnboardTankInvalid, false);
 }
 
+void AutoClean_c::setRecordedFlag(bool &flag, bool value, const QString &key, void (AutoClean_c::*changed)())
+{
+    if (value == flag)
+        return;
+    qCDebug(log_AutoClean) << key << value;
+    flag = value;
+    emit(this->*changed)();
+    writeRecord(key, value);
+}
+
 void AutoClean_c::externalTankEmptySet(bool empty)
 {
-    if (empty == m_externalTankEmpty)
-        return;
-    qCDebug(log_AutoClean) << "externalTankEmptySet" << empty;
-    m_externalTankEmpty = empty;
-    emit sig_externalTankEmptyChanged();
-    writeRecord(keyExternalTankEmpty, empty);
+    setRecordedFlag(m_externalTankEmpty, empty, keyExternalTankEmpty, &AutoClean_c::sig_externalTankEmptyChanged);
 }
 
 void AutoClean_c::externalTankInvalidSet(bool invalid)
 {
-    if (invalid == m_externalTankInvalid)
-        return;
-    qCDebug(log_AutoClean) << "externalTankInvalidSet" << invalid;
-    m_externalTankInvalid = invalid;
-    emit sig_externalTankInvalidChanged();
-    writeRecord(keyExternalTankInvalid, invalid);
+    setRecordedFlag(m_externalTankInvalid, invalid, keyExternalTankInvalid, &AutoClean_c::sig_externalTankInvalidChanged);
 }
 
 // ---- the volume estimate
