@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AutoClean_c</name>
+    <message>
+        <source>IDLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WAIT DOOR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WAIT DRIP TRAY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO CLEANER     </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INVALID CLEANER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOT DETECTED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SENSOR COMM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PUMP TIMEOUT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PISTON TIMEOUT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SENSOR RANGE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PUMP ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PISTON ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAIN BLOCKED</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INVALID            </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - PRE RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - INSERT TUBE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - PRIME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - DRAIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - RECLAIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - DOSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - REFILL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - FINISH RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - REMOVE TUBE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLEANING UP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO CLEANER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SYSTEM ERROR LOCKOUT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STOPPING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMPTY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chamber Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BeverageStatisticsContainer</name>
     <message>
         <source>Coffee xyz</source>

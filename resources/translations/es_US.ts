@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_US" sourcelanguage="en_US">
 <context>
+    <name>AutoClean_c</name>
+    <message>
+        <source>IDLE</source>
+        <translation>INACTIVO</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS</source>
+        <translation>EN CURSO</translation>
+    </message>
+    <message>
+        <source>WAIT DOOR</source>
+        <translation>ESPERANDO PUERTA</translation>
+    </message>
+    <message>
+        <source>WAIT DRIP TRAY</source>
+        <translation>ESPERANDO BANDEJA DE GOTEO</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MÁX</translation>
+    </message>
+    <message>
+        <source>NO CLEANER     </source>
+        <translation>SIN LIMPIADOR     </translation>
+    </message>
+    <message>
+        <source>INVALID CLEANER</source>
+        <translation>LIMPIADOR NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>NOT DETECTED</source>
+        <translation>NO DETECTADO</translation>
+    </message>
+    <message>
+        <source>SENSOR COMM</source>
+        <translation>COMUNICACIÓN DEL SENSOR</translation>
+    </message>
+    <message>
+        <source>PUMP TIMEOUT</source>
+        <translation>TIEMPO DE BOMBA AGOTADO</translation>
+    </message>
+    <message>
+        <source>PISTON TIMEOUT</source>
+        <translation>TIEMPO DE PISTÓN AGOTADO</translation>
+    </message>
+    <message>
+        <source>SENSOR RANGE</source>
+        <translation>RANGO DEL SENSOR</translation>
+    </message>
+    <message>
+        <source>PUMP ERROR</source>
+        <translation>ERROR DE BOMBA</translation>
+    </message>
+    <message>
+        <source>PISTON ERROR</source>
+        <translation>ERROR DE PISTÓN</translation>
+    </message>
+    <message>
+        <source>DRAIN BLOCKED</source>
+        <translation>DRENAJE BLOQUEADO</translation>
+    </message>
+    <message>
+        <source>INVALID            </source>
+        <translation>NO VÁLIDO            </translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - PRE RINSE</source>
+        <translation>EN CURSO - PRE-ENJUAGUE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - INSERT TUBE</source>
+        <translation>EN CURSO - INSERTAR TUBO</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - PRIME</source>
+        <translation>EN CURSO - CEBADO</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - DRAIN</source>
+        <translation>EN CURSO - DRENAJE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - RECLAIM</source>
+        <translation>EN CURSO - RECUPERACIÓN</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - DOSE</source>
+        <translation>EN CURSO - DOSIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - REFILL</source>
+        <translation>EN CURSO - RELLENADO</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - RINSE</source>
+        <translation>EN CURSO - ENJUAGUE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - FINISH RINSE</source>
+        <translation>EN CURSO - ENJUAGUE FINAL</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - REMOVE TUBE</source>
+        <translation>EN CURSO - RETIRAR TUBO</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER </source>
+        <translation>EN CURSO - RASCADOR </translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER</source>
+        <translation>EN CURSO - RASCADOR</translation>
+    </message>
+    <message>
+        <source>CLEANING UP</source>
+        <translation>LIMPIANDO</translation>
+    </message>
+    <message>
+        <source>NO CLEANER</source>
+        <translation>SIN LIMPIADOR</translation>
+    </message>
+    <message>
+        <source>SYSTEM ERROR LOCKOUT</source>
+        <translation>BLOQUEO POR ERROR DEL SISTEMA</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>STOPPING</source>
+        <translation>DETENIENDO</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>EMPTY</source>
+        <translation>VACÍO</translation>
+    </message>
+    <message>
+        <source>Chamber Rinse</source>
+        <translation>Enjuague de la cámara</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Enjuague del rascador</translation>
+    </message>
+</context>
+<context>
     <name>BeverageStatisticsContainer</name>
     <message>
         <source>Coffee xyz</source>

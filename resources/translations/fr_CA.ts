@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en_US">
 <context>
+    <name>AutoClean_c</name>
+    <message>
+        <source>IDLE</source>
+        <translation>INACTIF</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message>
+        <source>WAIT DOOR</source>
+        <translation>ATTENTE PORTE</translation>
+    </message>
+    <message>
+        <source>WAIT DRIP TRAY</source>
+        <translation>ATTENTE PLATEAU D'ÉGOUTTAGE</translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation>MAX</translation>
+    </message>
+    <message>
+        <source>NO CLEANER     </source>
+        <translation>AUCUN NETTOYANT     </translation>
+    </message>
+    <message>
+        <source>INVALID CLEANER</source>
+        <translation>NETTOYANT NON VALIDE</translation>
+    </message>
+    <message>
+        <source>NOT DETECTED</source>
+        <translation>NON DÉTECTÉ</translation>
+    </message>
+    <message>
+        <source>SENSOR COMM</source>
+        <translation>COMM. CAPTEUR</translation>
+    </message>
+    <message>
+        <source>PUMP TIMEOUT</source>
+        <translation>DÉLAI POMPE DÉPASSÉ</translation>
+    </message>
+    <message>
+        <source>PISTON TIMEOUT</source>
+        <translation>DÉLAI PISTON DÉPASSÉ</translation>
+    </message>
+    <message>
+        <source>SENSOR RANGE</source>
+        <translation>PLAGE CAPTEUR</translation>
+    </message>
+    <message>
+        <source>PUMP ERROR</source>
+        <translation>ERREUR POMPE</translation>
+    </message>
+    <message>
+        <source>PISTON ERROR</source>
+        <translation>ERREUR PISTON</translation>
+    </message>
+    <message>
+        <source>DRAIN BLOCKED</source>
+        <translation>VIDANGE BLOQUÉE</translation>
+    </message>
+    <message>
+        <source>INVALID            </source>
+        <translation>NON VALIDE            </translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - PRE RINSE</source>
+        <translation>EN COURS - PRÉ-RINÇAGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - INSERT TUBE</source>
+        <translation>EN COURS - INSÉRER LE TUBE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - PRIME</source>
+        <translation>EN COURS - AMORÇAGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - DRAIN</source>
+        <translation>EN COURS - VIDANGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - RECLAIM</source>
+        <translation>EN COURS - RÉCUPÉRATION</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - DOSE</source>
+        <translation>EN COURS - DOSAGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - REFILL</source>
+        <translation>EN COURS - REMPLISSAGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - RINSE</source>
+        <translation>EN COURS - RINÇAGE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - FINISH RINSE</source>
+        <translation>EN COURS - RINÇAGE FINAL</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - REMOVE TUBE</source>
+        <translation>EN COURS - RETIRER LE TUBE</translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER </source>
+        <translation>EN COURS - RACLEUR </translation>
+    </message>
+    <message>
+        <source>IN PROGRESS - SWIPER</source>
+        <translation>EN COURS - RACLEUR</translation>
+    </message>
+    <message>
+        <source>CLEANING UP</source>
+        <translation>NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>NO CLEANER</source>
+        <translation>AUCUN NETTOYANT</translation>
+    </message>
+    <message>
+        <source>SYSTEM ERROR LOCKOUT</source>
+        <translation>VERROUILLAGE ERREUR SYSTÈME</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>STOPPING</source>
+        <translation>ARRÊT EN COURS</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NON VALIDE</translation>
+    </message>
+    <message>
+        <source>EMPTY</source>
+        <translation>VIDE</translation>
+    </message>
+    <message>
+        <source>Chamber Rinse</source>
+        <translation>Rinçage de la chambre</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Rinçage du racleur</translation>
+    </message>
+</context>
+<context>
     <name>BeverageStatisticsContainer</name>
     <message>
         <source>Coffee xyz</source>

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "AutoClean.h"
 #include "BeverageManager.h"
 #include "CareCleaning.h"
 #include "CareLog.h"
@@ -99,6 +100,7 @@ const ContextProperty contextProperties[] = {
     {"CareLog", &CareLog},
     {"Reminders", &Reminders},
     {"SwiperStyle", nullptr, [] { return static_cast<QObject *>(SwiperStyle); }},
+    {"AutoClean", nullptr, [] { return static_cast<QObject *>(AutoClean); }},
     {"SysMonitor", &SysMonitor},
     {"BarcodePrinter", &BarcodePrinter},
     {"QuelmLinkData", &QuelmLinkData},
@@ -149,11 +151,13 @@ const TypeRegistration types[] = {
     {"BarcodePrinter_c", nullptr, &creatable<BarcodePrinter_c>},
     {"EnergySaver_c", nullptr, &creatable<EnergySaver_c>},
     {"Scheduler_c", nullptr, &creatable<Scheduler_c>},
+    {"AutoClean_c", nullptr, &creatable<AutoClean_c>},
     {"Product_c", "Error", &uncreatable<Product_c>},
     {"Recipe_c", "Error", &uncreatable<Recipe_c>},
     {"Locale_c", "Locale enums", &uncreatable<Locale_c>},
     {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
     {"Scheduler_DayOfWeekConfigModel_c", "Error", &uncreatable<Scheduler_DayOfWeekConfigModel_c>},
+    {"AutoCleanStateMachine_c", "RAVO State Machine Enums", &uncreatable<AutoCleanStateMachine_c>},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "AccessibilityWorker.h"
 #include "AppPaths.h"
 #include "AutoBrew.h"
+#include "AutoClean.h"
 #include "BarcodePrinter.h"
 #include "BeverageManager.h"
 #include "BootSplash.h"
@@ -266,10 +267,12 @@ void initIdentityAndPaths()
 }
 
 // Step 14: the swiper style, once the identity (its serial number decides
-// the first style) and the paths are up; QML sees it from step 20 on.
+// the first style) and the paths are up, then the clean-in-place manager
+// (without an engine: QML sees both from step 20 on, QmlInterfaces).
 void createSwiperStyle()
 {
     SwiperStyle = new SwiperStyle_c();
+    AutoClean = new AutoClean_c();
 }
 
 // Step 16: the start line and the library paths in the error log.
@@ -598,8 +601,31 @@ void initAutoBrew()
     Password.setCommandAction(Password_c::PASSWORD_AUTOBREW, [] { AutoBrew.enableSet(!AutoBrew.enableGet()); });
 }
 
-// Step 22 (after auto-brew): the reminders, then the care engine (its
-// records open and its tick starts, idle, 500 ms), then the reminders' first
+// Step 22 (after the reminders, before the care engine): the clean-in-place
+// manager. The machine model's audio-alert feature and the cleaner-cycle
+// report follow its detection, its tank and detect inputs reach it, its
+// detection request goes to the link (queued to the link thread), and the
+// system monitor's reset notice waits for its sequencer to be idle.
+void initCleanInPlace()
+{
+    ControlBoard.services().cleanInPlaceDetected = [] { return AutoClean->isDetectedGet(); };
+    SysMonitor.services().cleanInPlaceIdle = [] { return AutoClean->stateGet() == AutoCleanContract_c::STATE_IDLE; };
+    QObject::connect(AutoClean, &AutoClean_c::sig_IsdetectedChanged, &ControlBoard, &ControlBoard_c::slot_AudioAlertChanged,
+                     Qt::UniqueConnection); // machine model wiring 1
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, AutoClean,
+                     &AutoClean_c::slot_RAVOTankFullPinLevelChanged, Qt::UniqueConnection); // 9
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, AutoClean,
+                     &AutoClean_c::slot_RAVOTankLowPinLevelChanged, Qt::UniqueConnection); // 10
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, AutoClean,
+                     &AutoClean_c::slot_RAVODetectPinLevelChanged, Qt::UniqueConnection); // 11
+    QObject::connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink,
+                     &DisplayLink_c::slot_SendReqForAutoCleanDetection, Qt::UniqueConnection);
+    AutoClean->init();
+}
+
+// Step 22 (after auto-brew): the reminders, the clean-in-place manager,
+// then the care engine with the manager as its unit (its records open and
+// its tick starts, idle, 500 ms), then the reminders' first
 // evaluation, so that an overdue clean locks coffee out before their first
 // minute tick. A lockout or an interruption of the clean or the rinse keeps
 // coffee off the menu; every accepted beverage counts for the rinse, then
@@ -612,6 +638,8 @@ void initCare()
     DisplayLink_c::peers().audioAlert = [] { return Reminders.audioAlertForLink(); };
     ControlBoard.services().logPistonEvent = [](quint32 cycles) { Reminders.logPistonEvent(cycles); };
     BeverageManager.services().logDispenseEvent = [] { Reminders.logDispenseEvent(); };
+    initCleanInPlace();
+    Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
     // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).
     const auto mode = [](int careMode) {
         return careMode == Recipe_c::CARE_RINSE ? CareCleaning_c::CARE_RINSE : CareCleaning_c::CARE_CLEAN;

@@ -1,5 +1,6 @@
 // What the QML screens see: a file that imports every registered module and
 // reads every context property loads without an error or a warning.
+#include "AutoClean.h"
 #include "CareCleaning.h"
 #include "MyApplication.h"
 #include "QmlInterfaces.h"
@@ -47,6 +48,7 @@ private slots:
         // main makes the swiper style before the registrations.
         MyApplication::placeNativeSettingsBelowRoot();
         SwiperStyle = new SwiperStyle_c(this);
+        AutoClean = new AutoClean_c(nullptr, this);
         QmlInterfaces::registerAll(engine, QCoreApplication::applicationDirPath());
         g_previous = qInstallMessageHandler(capture);
     }
@@ -87,7 +89,7 @@ private slots:
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "USBManager", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
-                                     "Reminders", "SwiperStyle", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler"}));
+                                     "Reminders", "SwiperStyle", "AutoClean", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
@@ -148,6 +150,7 @@ QtObject {
         QTest::newRow("Locale_c") << "Locale_c" << "Locale enums";
         QTest::newRow("CareCleaning_c") << "CareCleaning_c" << "Care engine enums";
         QTest::newRow("Scheduler_DayOfWeekConfigModel_c") << "Scheduler_DayOfWeekConfigModel_c" << "Error";
+        QTest::newRow("AutoCleanStateMachine_c") << "AutoCleanStateMachine_c" << "RAVO State Machine Enums";
     }
 
     void uncreatableTypesSayWhy()
@@ -167,7 +170,7 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c", "Scheduler_DayOfWeekConfigModel_c"}));
+        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c", "Scheduler_DayOfWeekConfigModel_c", "AutoCleanStateMachine_c"}));
     }
 
     // The care engine as the screens see it: every property of

@@ -159,8 +159,15 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
 {
     m_received.append(frame);
     emit frameReceived(frame);
-    if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT))
+    cleanInPlaceNote(frame);
+    if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT)) {
         sendConnectionManagement(CM_INIT);
+        // A display that (re)connects learns the clean-in-place unit's inputs.
+        if (m_cipFitted) {
+            for (auto it = m_cipInputs.cbegin(); it != m_cipInputs.cend(); ++it)
+                send(digitalInput(it.key(), it.value()));
+        }
+    }
     if (cardReaderFrame(frame))
         return;
     if (m_answerVending && frame.type == PROTOCOL && frame.id == GROUP_MARKER && frame.data == QByteArray(1, 2) + u16(VENDING_GROUP))

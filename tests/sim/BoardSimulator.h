@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -325,6 +326,30 @@ public:
     static bool cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script);
     // The volume report 705 (5, 0, volume high byte first).
     static BoardFrame cleanInPlaceVolumeReport(int volume);
+    // Detection (501 [4]): answered installed while fitted and not installed
+    // otherwise (CIP_DETECT_FOLLOW, the default), always as set (1 not
+    // installed, 2 installed) or not at all (CIP_DETECT_SILENT).
+    enum { CIP_DETECT_FOLLOW = -1, CIP_DETECT_SILENT = 0 };
+    void setCleanInPlaceDetectAnswer(int answer) { m_cipDetectAnswer = answer; }
+    // Colour-sensor matching: 501 [5] is answered with its state (on at
+    // first); the display's 501 [5, 2|1] set it and are kept (2 or 1 each).
+    bool cleanInPlaceColorMatch() const { return m_cipColorMatch; }
+    const QVector<int> &cleanInPlaceColorMatchSets() const { return m_cipColorMatchSets; }
+    // The display's colour-sensor normalisation resets (7507 [8]).
+    int cleanInPlaceNormalisationResets() const { return m_cipNormalisationResets; }
+    // The onboard tank, ml (0 at first). Once set, while fitted, its inputs follow it:
+    // full sensor (input 9) active at or above fullMl, low sensor (10) at or
+    // above lowMl, detect (12) detected; each change is pushed (340) and
+    // requests of them are answered. A dose (operation 3) takes its volume
+    // from the tank and a refill (2) fills it to 50 ml above fullMl over the
+    // run's steps, the running volume (705) counting the same, unless the
+    // script sets its own volume step (which moves the tank as well).
+    void setCleanInPlaceTank(int ml, int lowMl = 420, int fullMl = 1420);
+    int cleanInPlaceTank() const { return m_cipTankMl; }
+    // One input (9, 10 or 12) at a level (1 inactive, 2 active): pushed, and
+    // kept until the next setCleanInPlaceTank.
+    void setCleanInPlaceInput(int input, int level);
+    int cleanInPlaceInput(int input) const { return m_cipInputs.value(input, 0); }
 
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
@@ -369,7 +394,13 @@ private:
     void pistonStep();
     void setupCleanInPlace();
     bool cleanInPlaceFrame(const BoardFrame &frame);
+    // The frames of the unit another part also takes (7507): noted first.
+    void cleanInPlaceNote(const BoardFrame &frame);
+    bool cleanInPlaceFeatureFrame(const BoardFrame &frame);
     void setCleanInPlaceState(int status, int error);
+    // The inputs the tank decides, each change pushed.
+    void updateCleanInPlaceInputs();
+    void moveCleanInPlaceVolume(int delta);
 
     PtyLine m_line;
     QTimer *m_periodicTimer = nullptr;
@@ -458,4 +489,15 @@ private:
     QVector<CleanInPlaceStart> m_cipStarts;
     int m_cipStops = 0;
     QVector<int> m_cipVolumeResets;
+    int m_cipDetectAnswer = CIP_DETECT_FOLLOW;
+    bool m_cipColorMatch = true;
+    QVector<int> m_cipColorMatchSets;
+    int m_cipNormalisationResets = 0;
+    bool m_cipTankSet = false;
+    int m_cipTankMl = 0;
+    int m_cipLowMl = 420;
+    int m_cipFullMl = 1420;
+    int m_cipRunStep = 0;
+    QMap<int, int> m_cipInputs;
+    QSet<int> m_cipInputsSet;
 };

@@ -1,6 +1,7 @@
 // The board's clean-in-place unit: operation starts (7564) and stops (7565)
 // played by a script per operation, the status and error of its subsystem 8
-// (368, 620) and its running volume (705).
+// (368, 620), its running volume (705), its detection and colour-match
+// features (501 [4], [5]), its tank and the tank's inputs (340: 9, 10, 12).
 
 #include "BoardSimulator.h"
 
@@ -12,6 +13,13 @@ constexpr int DATA = 0, REQUEST = 2, CONTROL = 5;
 constexpr int MACHINE_STATUS = 368, MACHINE_ERROR = 620, VOLUME = 705;
 constexpr int OPERATION_START = 7564, OPERATION_STOP = 7565;
 constexpr int VOLUME_SUBSYSTEM = 5;
+constexpr int FEATURE = 501, FEATURE_DETECT = 4, FEATURE_COLOR_MATCH = 5;
+constexpr int RESET = 7507, RESET_COLOR_SENSOR_NORMALISATION = 8;
+constexpr int INPUT = 340, INPUT_FULL = 9, INPUT_LOW = 10, INPUT_DETECT = 12;
+constexpr int LEVEL_INACTIVE = 1, LEVEL_ACTIVE = 2;
+constexpr int OPERATION_REFILL = 2, OPERATION_DOSE = 3;
+// A refill ends this far above the full sensor.
+constexpr int REFILL_ABOVE_FULL_ML = 50;
 
 } // namespace
 
@@ -68,7 +76,7 @@ void BoardSimulator::cleanInPlaceStep()
             return;
         break;
     case CIP_PHASE_RUNNING:
-        m_cipVolume = qBound(-32768, m_cipVolume + m_cipRunning.volumeStep, 32767);
+        moveCleanInPlaceVolume(m_cipRunStep);
         if (--m_cipStepsLeft > 0)
             return;
         break;
@@ -81,6 +89,80 @@ void BoardSimulator::cleanInPlaceStep()
     setCleanInPlaceState(m_cipRunning.waitStatus, m_cipRunning.endError);
 }
 
+void BoardSimulator::moveCleanInPlaceVolume(int delta)
+{
+    m_cipVolume = qBound(-32768, m_cipVolume + delta, 32767);
+    m_cipTankMl = qMax(0, m_cipTankMl + delta);
+    updateCleanInPlaceInputs();
+}
+
+void BoardSimulator::setCleanInPlaceTank(int ml, int lowMl, int fullMl)
+{
+    m_cipTankSet = true;
+    m_cipTankMl = qMax(0, ml);
+    m_cipLowMl = lowMl;
+    m_cipFullMl = fullMl;
+    m_cipInputsSet.clear();
+    updateCleanInPlaceInputs();
+}
+
+void BoardSimulator::setCleanInPlaceInput(int input, int level)
+{
+    m_cipInputsSet.insert(input);
+    const bool changed = m_cipInputs.value(input, 0) != level;
+    m_cipInputs.insert(input, level);
+    if (changed && m_cipFitted)
+        send(digitalInput(input, level));
+}
+
+void BoardSimulator::updateCleanInPlaceInputs()
+{
+    if (!m_cipFitted || !m_cipTankSet)
+        return;
+    const QPair<int, int> levels[] = {
+        {INPUT_FULL, m_cipTankMl >= m_cipFullMl ? LEVEL_ACTIVE : LEVEL_INACTIVE},
+        {INPUT_LOW, m_cipTankMl >= m_cipLowMl ? LEVEL_ACTIVE : LEVEL_INACTIVE},
+        {INPUT_DETECT, LEVEL_ACTIVE},
+    };
+    for (const auto &l : levels) {
+        if (m_cipInputsSet.contains(l.first) || m_cipInputs.value(l.first, 0) == l.second)
+            continue;
+        m_cipInputs.insert(l.first, l.second);
+        send(digitalInput(l.first, l.second));
+    }
+}
+
+void BoardSimulator::cleanInPlaceNote(const BoardFrame &frame)
+{
+    if (frame.type == CONTROL && frame.id == RESET && frame.data == QByteArray(1, char(RESET_COLOR_SENSOR_NORMALISATION)))
+        ++m_cipNormalisationResets;
+}
+
+bool BoardSimulator::cleanInPlaceFeatureFrame(const BoardFrame &frame)
+{
+    const QByteArray &d = frame.data;
+    if (frame.id != FEATURE || d.isEmpty())
+        return false;
+    const int id = quint8(d.at(0));
+    if (frame.type == REQUEST && d.size() == 1 && id == FEATURE_DETECT) {
+        const int answer = m_cipDetectAnswer == CIP_DETECT_FOLLOW ? (m_cipFitted ? 2 : 1) : m_cipDetectAnswer;
+        if (answer != CIP_DETECT_SILENT)
+            send(feature(FEATURE_DETECT, answer));
+        return true;
+    }
+    if (frame.type == REQUEST && d.size() == 1 && id == FEATURE_COLOR_MATCH) {
+        send(feature(FEATURE_COLOR_MATCH, m_cipColorMatch ? 2 : 1));
+        return true;
+    }
+    if (frame.type == DATA && d.size() == 2 && id == FEATURE_COLOR_MATCH) {
+        const int state = quint8(d.at(1));
+        m_cipColorMatchSets << state;
+        m_cipColorMatch = state == 2;
+        return true;
+    }
+    return false;
+}
+
 void BoardSimulator::resetCleanInPlace()
 {
     m_cipPhase = CIP_PHASE_NONE;
@@ -91,9 +173,16 @@ void BoardSimulator::resetCleanInPlace()
 
 bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
 {
+    if (cleanInPlaceFeatureFrame(frame))
+        return true;
     if (!m_cipFitted)
         return false;
     const QByteArray &d = frame.data;
+    if (frame.type == REQUEST && frame.id == INPUT && d.size() == 1 && m_cipInputs.contains(quint8(d.at(0)))) {
+        const int input = quint8(d.at(0));
+        send(digitalInput(input, m_cipInputs.value(input)));
+        return true;
+    }
     if (frame.type == REQUEST && (frame.id == MACHINE_STATUS || frame.id == MACHINE_ERROR) && d.size() == 1
         && quint8(d.at(0)) == CIP_SUBSYSTEM) {
         send(frame.id == MACHINE_STATUS ? machineStatus(CIP_SUBSYSTEM, m_cipStatus) : machineError(CIP_SUBSYSTEM, m_cipError));
@@ -112,6 +201,15 @@ bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
         const int operation = quint8(d.at(0));
         m_cipStarts << CleanInPlaceStart{operation, (quint8(d.at(1)) << 8) | quint8(d.at(2))};
         m_cipRunning = m_cipScripts.value(operation, CleanInPlaceScript());
+        // The volume a step moves: the script's, else a dose's share of its
+        // volume (tenths in the field) or a refill's share of the way to full.
+        m_cipRunStep = m_cipRunning.volumeStep;
+        const int steps = qMax(1, m_cipRunning.runSteps);
+        const int field = (quint8(d.at(1)) << 8) | quint8(d.at(2));
+        if (m_cipRunStep == 0 && operation == OPERATION_DOSE && field > 0 && field < 0xFF00)
+            m_cipRunStep = -qMax(1, field / 10 / steps);
+        else if (m_cipRunStep == 0 && operation == OPERATION_REFILL && m_cipTankMl < m_cipFullMl + REFILL_ABOVE_FULL_ML)
+            m_cipRunStep = qMax(1, (m_cipFullMl + REFILL_ABOVE_FULL_ML - m_cipTankMl) / steps);
         m_cipPhase = CIP_PHASE_STARTING;
         m_cipStepsLeft = m_cipRunning.startSteps;
         // A new operation clears the last one's error; until it starts the unit is idle.

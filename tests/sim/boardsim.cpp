@@ -2,6 +2,7 @@
 // that a development machine shows a connected machine.
 //   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
 //            [--card-reader approved|declined|timeout [--card-after MS]]
+//            [--clean-in-place [--cleaner-ml ML]]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts (each
 // accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
@@ -20,6 +21,10 @@
 // --card-after ms later (5000); a charge ends after 2 s as OUTCOME says (a declined or timed-out
 // sale is reported once, then the reader waits for the next card). The
 // terminal shows the reader's modes as they change.
+// With --clean-in-place the board has the clean-in-place unit: detected,
+// its onboard tank holding ML of cleaner (1000), its inputs following the
+// tank, each operation in progress for 3 s (a dose taking its volume, a
+// refill filling the tank).
 
 #include "BoardSimulator.h"
 #include "SimProgram.h"
@@ -55,6 +60,9 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("card-reader"),
                    QStringLiteral("Fit a card reader whose sales end as OUTCOME: approved, declined or timeout."),
                    QStringLiteral("OUTCOME")});
+    cli.addOption({QStringLiteral("clean-in-place"), QStringLiteral("Fit the clean-in-place unit.")});
+    cli.addOption({QStringLiteral("cleaner-ml"), QStringLiteral("Cleaner in the unit's tank (1000)."), QStringLiteral("ML"),
+                   QStringLiteral("1000")});
     cli.addOption({QStringLiteral("card-after"),
                    QStringLiteral("A card is presented MS after the reader is ready (5000; 0: never by itself)."),
                    QStringLiteral("MS"), QStringLiteral("5000")});
@@ -143,6 +151,13 @@ int main(int argc, char **argv)
     sim.setAnswerGrinderCal(true);
     // The piston-cycle and water totals, for the statistics' machine tab.
     sim.setAnswerTotals(true);
+    if (cli.isSet(QStringLiteral("clean-in-place"))) {
+        sim.setCleanInPlace(true);
+        for (int operation = 0; operation <= 13; ++operation)
+            sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, 0, 0, 0});
+        sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
+        note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
+    }
     if (cli.isSet(QStringLiteral("card-reader"))) {
         const QString outcome = cli.value(QStringLiteral("card-reader"));
         sim.setCardReader(true);

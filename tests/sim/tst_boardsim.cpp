@@ -115,6 +115,39 @@ private slots:
         QVERIFY(trace.contains("display lost"));
     }
 
+    // With --clean-in-place the board plays an installed unit: detected on
+    // request, the tank's inputs sent once the display connects, and a dose
+    // counting its volume down.
+    void playsAnInstalledCleanInPlaceUnit()
+    {
+        const QString root = TestRoot::root() + "/cip";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--clean-in-place", "--cleaner-ml", "600"}), out.constData());
+        QVERIFY2(waitFor(sim, out, "clean-in-place unit fitted, 600 ml of cleaner", 3000), out.constData());
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        const QString trace = root + "/var/log/boardsim.log";
+        for (const QByteArray &frame : {BoardCodec::encode(4, 8190, QByteArray(1, 1)), BoardCodec::encode(2, 501, QByteArray(1, 4)),
+                                        BoardCodec::encode(5, 7564, QByteArray::fromHex("03012C"))}) {
+            QCOMPARE(::write(fd, frame.constData(), size_t(frame.size())), ssize_t(frame.size()));
+            QTest::qWait(100);
+        }
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 501 data 04 02\n"));
+        // Full uncovered, low covered, detected: 600 ml.
+        QVERIFY(fileText(trace).contains("sent type 0 id 340 data 09 01\n"));
+        QVERIFY(fileText(trace).contains("sent type 0 id 340 data 0A 02\n"));
+        QVERIFY(fileText(trace).contains("sent type 0 id 340 data 0C 02\n"));
+        // 30 ml over three 1 s steps, then idle.
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("sent type 0 id 368 data 08 00\n"), 6000);
+        const QByteArray volume = BoardCodec::encode(2, 705, QByteArray::fromHex("0500"));
+        QCOMPARE(::write(fd, volume.constData(), size_t(volume.size())), ssize_t(volume.size()));
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 705 data 05 00 FF E2\n"));
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
     // A repeat of the script never cuts a brew short: while the board brews
     // an accepted start, the repeat due 10 s after the first run waits; the
     // abort ends the brew and the repeat follows within a second or so.

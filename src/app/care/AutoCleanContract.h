@@ -228,6 +228,18 @@ public:
     };
     Q_ENUM(enum_LiqCleanerStatus)
 
+    // The cleaner situation of the onboard tank (AutoClean_c::CleanerStatus):
+    // what decides refills, hot-water-only cleans and the cleaner lockout.
+    enum CleanerStatus {
+        OK = 0,
+        REFILL_NEEDED = 1,
+        HOT_WATER_ONLY_EMPTY = 2,
+        HOT_WATER_ONLY_INVALID = 3,
+        LOCKED_INVALID = 4,
+        LOCKED_EMPTY = 5
+    };
+    Q_ENUM(CleanerStatus)
+
     // Longest wait for one operation to end.
     static constexpr qint64 m_AutoCleanCmdTimeoutTimeMs = 600000;
     // How long a refused start is retried.

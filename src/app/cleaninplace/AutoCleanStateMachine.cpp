@@ -282,6 +282,11 @@ void AutoCleanStateMachine_c::stop()
 
 void AutoCleanStateMachine_c::resume()
 {
+    // Nothing to resume: the idle order need not hold a way back to idle.
+    if (m_State == STATE_IDLE) {
+        qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("resume") << "resume ignored - state machine already Idle";
+        return;
+    }
     qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("resume") << "resume pressed";
     const struct_StateInfo *row = stateInfo(m_State);
     const struct_StateInfo *paused = stateInfo(m_PausedState);

@@ -186,9 +186,8 @@ void DisplayLink_c::open()
         m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
     openLink();
     // The version store asks for the board's assets again when it misses the
-    // HVIO version. The clean-in-place service's
-    // sig_SendReqForAutoCleanDetection() is connected to
-    // slot_SendReqForAutoCleanDetection() here once that service exists.
+    // HVIO version. (main connects the clean-in-place manager's detection
+    // request to slot_SendReqForAutoCleanDetection().)
     connect(&AppVersion, &Version_c::sig_VersionInfoUpdateNeeded, this, &DisplayLink_c::slot_VersionInfoUpdateNeeded,
             Qt::UniqueConnection);
     qDebug() << "DisplayLink_c::open : port open at" << int(m_BaudRate) << "baud";

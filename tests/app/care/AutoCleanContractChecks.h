@@ -48,6 +48,8 @@ inline void enumerationsAreFixed(const AutoCleanContract_c &unit)
         {"enum_Status", 30, "STATUS_UNKNOWN", 29},
         {"enum_LiqCleanerStatus", 3, "LIQUID_CLEANER_STATUS_OK", 0},
         {"enum_LiqCleanerStatus", 3, "LIQUID_CLEANER_STATUS_EMPTY", 2},
+        {"CleanerStatus", 6, "OK", 0},
+        {"CleanerStatus", 6, "LOCKED_EMPTY", 5},
     };
     for (const Row &row : rows) {
         const QMetaEnum e = enumeration(unit, row.enumeration);

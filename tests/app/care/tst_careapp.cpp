@@ -69,7 +69,7 @@ private slots:
 
         QVERIFY(du.consoleBytes("wiring"));
         QVERIFY(du.waitFor("wiring: filled DateTime.runTimeSource <- machine control"));
-        QVERIFY(du.waitFor("wiring: EMPTY  Cleaning.autoClean <- clean-in-place"));
+        QVERIFY(du.waitFor("wiring: filled Cleaning.autoClean <- clean-in-place"));
 
         // The keypad's clean debug-mode commands switch the engine's flag.
         QVERIFY(du.console("password 4100 4103 4111"));

@@ -1,0 +1,76 @@
+// The clean-in-place manager in the real program beside the board
+// simulator's unit: the detection answer is logged and recorded, the machine
+// model's audio-alert feature and the cleaner-cycle report follow it (the
+// machine model's seam), the care engine reaches the manager (its seam: the
+// unit's finish-rinse request gets to the manager's refused start), the
+// system monitor's seam is filled, a tank input reaches the manager (care-log
+// rows), and a board error given on the console raises its event.
+#include "AppBesideBoard.h"
+#include "PythonIni.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestCleanInPlaceApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installedUnitInTheProgram()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        sim.setCleanInPlace(true);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        const QString root = du.root();
+        const QString data = root + "/opt/Quelm/nvm/data/";
+
+        // Detected: logged, recorded; the audio alert follows.
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/AutoCleanDetected"), QString("true"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(root + "/opt/Quelm/nvm/settings/MachineSettings_FeaturesInstalled.ini")
+                                      .value("General/AudioAlertInstalled"),
+                                  QString("true"), 10000);
+
+        QVERIFY(du.consoleBytes("wiring"));
+        QVERIFY(du.waitFor("wiring: filled Cleaning.autoClean <- clean-in-place"));
+        QVERIFY(du.waitFor("wiring: filled ControlBoard.cleanInPlaceDetected <- clean-in-place"));
+        QVERIFY(du.waitFor("wiring: filled SysMonitor.cleanInPlaceIdle <- clean-in-place"));
+
+        // The unit's finish-rinse request reaches the care engine, which
+        // starts the periodic finish rinse on the manager (refused: the
+        // procedures are not built yet).
+        QVERIFY(du.consoleBytes("auto clean finish rinse request"));
+        QVERIFY(du.waitFor("(IOBoard)::periodicFinishRinseCmd not created - procedure not available"));
+
+        // The low sensor covered, then the full one: the estimate pulled up
+        // to each level, a care-log row each.
+        sim.setCleanInPlaceInput(10, 2);
+        sim.setCleanInPlaceInput(9, 2);
+        const QString careLog = data + "CareLog_db.sqlite";
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE Event LIKE 'Sensor Adj%' "
+                                                              "ORDER BY rowid;"),
+                                  QString("Sensor Adj Low|420|0,420\nSensor Adj Full|1000|420,1420"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/Volume"), QString("1420"), 10000);
+
+        // A board error given on the console raises its event.
+        QVERIFY(du.consoleBytes("machine ravo sensor error comm"));
+        QVERIFY(du.waitFor("\"AutoCleanSensorErrorComm\""));
+
+        // The cleaner-cycle report goes to the stick with the unit installed.
+        QVERIFY(QDir().mkpath(root + "/media/usb/app"));
+        QVERIFY(du.waitFor("AppPaths_c: stick changed"));
+        const QByteArray day = QDate::currentDate().toString("yyyy-MM-dd").toLatin1();
+        QVERIFY(du.console("reports export " + day + " " + day));
+        QVERIFY(du.waitFor("ImportExport_c::exportReports done"));
+        QVERIFY(QFile::exists(root + "/media/usb/app/Reports/CleanerCycleTestReport.csv"));
+        QCOMPARE(du.stop(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestCleanInPlaceApp)
+#include "tst_cleaninplaceapp.moc"
