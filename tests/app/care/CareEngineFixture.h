@@ -8,6 +8,8 @@
 #include "DateTime.h"
 #include "MachineFixture.h"
 
+#include <QMetaEnum>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -86,6 +88,36 @@ struct CareEngineFixture {
             if (states.isEmpty() || states.last() != int(engine->careStateGet()))
                 states << int(engine->careStateGet());
         });
+    }
+
+    // The states that only wait for their transition timer (3 s or more).
+    static bool timerState(int state)
+    {
+        static const QSet<int> states{Care::CARE_STATE_CLEANING_HEATING_DELAY, Care::CARE_STATE_RINSE_HEATING_DELAY,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY_INITIAL, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY1,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY2, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY3,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY4, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY5,
+                                      Care::CARE_STATE_CLEANING_FINAL_TUBE_SOAK_DELAY, Care::CARE_STATE_CLEANING_PULL_BACK_DELAY1,
+                                      Care::CARE_STATE_CLEANING_PULL_BACK_DELAY2, Care::CARE_STATE_CLEANING_PUSH_OUT_DELAY1,
+                                      Care::CARE_STATE_CLEANING_HOME_DELAY, Care::CARE_STATE_RINSE_DELAY1, Care::CARE_STATE_RINSE_HOME_DELAY};
+        const char *name = QMetaEnum::fromType<Care::enum_CareState>().valueToKey(state);
+        return states.contains(state) || (name && QByteArray(name).startsWith("CARE_STATE_DISPERSE_ALERT_DELAY"));
+    }
+
+    // Runs the engine until it is in state (false when maxMs of the clock
+    // passed first): 100 ms steps, 1 s in the states that wait for their
+    // timer (the simulator's piston and pump run on real time).
+    bool runProcedureTo(int state, qint64 maxMs)
+    {
+        for (qint64 t = 0; t < maxMs;) {
+            const int now = int(engine->careStateGet());
+            if (now == state)
+                return true;
+            const qint64 step = timerState(now) ? 1000 : 100;
+            advance(step);
+            t += step;
+        }
+        return int(engine->careStateGet()) == state;
     }
 
     // Door, drip tray and grounds bin as the board reports them (1 open/removed, 2 closed/in).

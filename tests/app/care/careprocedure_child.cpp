@@ -27,11 +27,12 @@ int main(int argc, char **argv)
         return 2;
     }
     CareLog.init();
-    f.board.sim.setPistonStepMs(100);
-    f.board.sim.setPumpRunMs(150);
+    f.board.sim.setPistonStepMs(50);
+    f.board.sim.setPumpRunMs(80);
     f.board.send({BoardSimulator::tankTemperature(0, 0.5)});
     f.newEngine();
     if (clean) {
+        f.double_->detected = false; // a tablet clean
         f.engine->careStateSet(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
         f.advance(500);
         f.engine->startClean();
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         }
         if (state == int(Care::CARE_STATE_IDLE) && step > 10)
             break;
-        f.advance(100);
+        f.advance(CareEngineFixture::timerState(state) ? 1000 : 100);
     }
     std::printf("never reached %d\n", target);
     return 1;

@@ -71,7 +71,7 @@ private slots:
         }
         QVERIFY2(in, qPrintable("states seen: " + states.join(' ')));
         if (procedure == "clean")
-            QVERIFY2(states.contains("118") && states.contains("119"), qPrintable(states.join(' ')));
+            QVERIFY2(states.contains("117"), qPrintable(states.join(" ")));
         QThread::usleep(QRandomGenerator::global()->bounded(1000, 30000));
         child.kill();
         QVERIFY(child.waitForFinished(10000));
