@@ -8,7 +8,9 @@
 #include "DateTime.h"
 #include "MachineFixture.h"
 
+#include <QElapsedTimer>
 #include <QMetaEnum>
+#include <QThread>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -42,6 +44,27 @@ struct CareEngineFixture {
             const qint64 step = qMin<qint64>(ms, maxStep);
             board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
             board.settle();
+            MachineTimer_c::advanceForTesting(step);
+            ms -= step;
+        }
+    }
+
+    // As advance, with the model's check for the board's reports spinning
+    // (about 1 ms a step in place of a 50 ms poll): for long procedures.
+    void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
+    {
+        while (ms > 0) {
+            const qint64 step = qMin<qint64>(ms, maxStep);
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            // The count field holds a few thousand counts: the marker goes round.
+            board.sentinel = board.sentinel % 1000 + 1;
+            board.sim.send(BoardSimulator::pistonCount(0, board.sentinel));
+            QElapsedTimer waited;
+            waited.start();
+            while (ControlBoard.property("pistonPositionCounts").toFloat() != float(board.sentinel) && waited.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+                QThread::usleep(200);
+            }
             MachineTimer_c::advanceForTesting(step);
             ms -= step;
         }
@@ -106,15 +129,18 @@ struct CareEngineFixture {
 
     // Runs the engine until it is in state (false when maxMs of the clock
     // passed first): 100 ms steps, 1 s in the states that wait for their
-    // timer (the simulator's piston and pump run on real time).
-    bool runProcedureTo(int state, qint64 maxMs)
+    // timer (the simulator's piston and pump run on real time). Each pass
+    // of the loop runs more first (a test finishes the unit's operations).
+    bool runProcedureTo(int state, qint64 maxMs, const std::function<void()> &more = {})
     {
         for (qint64 t = 0; t < maxMs;) {
             const int now = int(engine->careStateGet());
             if (now == state)
                 return true;
+            if (more)
+                more();
             const qint64 step = timerState(now) ? 1000 : 100;
-            advance(step);
+            advanceQuickly(step);
             t += step;
         }
         return int(engine->careStateGet()) == state;

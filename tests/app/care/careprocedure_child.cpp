@@ -57,7 +57,7 @@ int main(int argc, char **argv)
         }
         if (state == int(Care::CARE_STATE_IDLE) && step > 10)
             break;
-        f.advance(CareEngineFixture::timerState(state) ? 1000 : 100);
+        f.advanceQuickly(CareEngineFixture::timerState(state) ? 1000 : 100);
     }
     std::printf("never reached %d\n", target);
     return 1;
