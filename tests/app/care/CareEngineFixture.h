@@ -146,6 +146,28 @@ struct CareEngineFixture {
         return int(engine->careStateGet()) == state;
     }
 
+    // A procedure's heating wait with the finish tank at celsius (the set
+    // point 93 saved): start it, see it held in heating for held ms (0: not
+    // at all), then in after. A QTest check (returns early on a failure).
+    void heatingTimeline(double celsius, qint64 held, const std::function<void()> &start, Care::enum_CareState heating,
+                         Care::enum_CareState after)
+    {
+        ControlBoard.tankTempSetPointSet(93);
+        ControlBoard.machSettingsTankTempSave();
+        board.send({BoardSimulator::tankTemperature(0, celsius)});
+        QCOMPARE(ControlBoard.tanksAtReadyTempStatusGet(), held == 0);
+        watch(after);
+        start();
+        advance(600);
+        if (held) {
+            QCOMPARE(engine->careStateGet(), heating);
+            advance(held - 1000);
+            QCOMPARE(engine->careStateGet(), heating);
+            advance(1000);
+        }
+        QCOMPARE(engine->careStateGet(), after);
+    }
+
     // Door, drip tray and grounds bin as the board reports them (1 open/removed, 2 closed/in).
     void machine(int door, int tray, int bin)
     {

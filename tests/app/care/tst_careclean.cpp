@@ -478,21 +478,10 @@ private slots:
     {
         QFETCH(double, celsius);
         QFETCH(qint64, held);
-        ControlBoard.tankTempSetPointSet(93);
-        ControlBoard.machSettingsTankTempSave();
-        board.send({BoardSimulator::tankTemperature(0, celsius)});
         double_->detected = false;
-        watch(Care::CARE_STATE_CLEANING_INIT);
         enter(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
-        engine->startClean();
-        advance(600);
-        if (held) {
-            QCOMPARE(engine->careStateGet(), Care::CARE_STATE_CLEANING_HEATING_DELAY);
-            advance(held - 1000);
-            QCOMPARE(engine->careStateGet(), Care::CARE_STATE_CLEANING_HEATING_DELAY);
-            advance(1000);
-        }
-        QCOMPARE(engine->careStateGet(), Care::CARE_STATE_CLEANING_INIT);
+        heatingTimeline(celsius, held, [this] { engine->startClean(); }, Care::CARE_STATE_CLEANING_HEATING_DELAY,
+                        Care::CARE_STATE_CLEANING_INIT);
         board.send({BoardSimulator::tankTemperature(0, 0.5)});
     }
 
@@ -568,10 +557,11 @@ private slots:
     }
 
     // A whole tablet clean over the simulator to idle: records, care-log
-    // rows, the clean-start event on and then off.
+    // rows, the clean-start and rinse-start machine events.
     void wholeTabletClean()
     {
         double_->detected = false;
+        QSignalSpy machineEvents(&EventManager, &EventManager_c::sigQLMachineEvent);
         const int cleans = careLogRows("Clean Complete");
         const int count = PythonIni::read(engine->careDataFilePath()).value("Clean/LifeTimeCount").toInt();
         enter(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
@@ -582,6 +572,13 @@ private slots:
         const QMap<QString, QString> ini = PythonIni::read(engine->careDataFilePath());
         QCOMPARE(ini.value("Clean/LifeTimeCount").toInt(), count + 1);
         QVERIFY(ini.contains("Rinse/TotalTime"));
+        // The clean-start machine event (its "on" id 67; the event has no
+        // "off" id) once, and the rinse start's (64).
+        QList<int> ids;
+        for (const QList<QVariant> &call : machineEvents)
+            ids << call.at(0).toInt();
+        QCOMPARE(ids.count(67), 1);
+        QCOMPARE(ids.count(64), 1);
         QCOMPARE(ini.value("Clean/InterruptedActive"), QString("false"));
         QVERIFY(ini.contains("Clean/TotalTime"));
         QVERIFY(states.contains(Care::CARE_STATE_COMPLETE));

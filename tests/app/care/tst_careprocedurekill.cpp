@@ -3,6 +3,7 @@
 // careData.ini parses (Python's INI parser) and holds what was completed
 // before (a rinse alone: no rinse; a clean: the clean, whole), and the care
 // log passes SQLite's integrity check with the rows of what was completed.
+#include "AppProcess.h"
 #include "PythonIni.h"
 #include "TestRoot.h"
 
@@ -14,14 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-QString sqlite(const QString &file, const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 const QString NEVER = QStringLiteral("Sat Jan 1 00:00:00 2000");
 
@@ -86,8 +79,8 @@ private slots:
         QCOMPARE(ini.value("Rinse/LifeTimeCount"), QString("0"));
         QCOMPARE(ini.value("Rinse/LastCompletedDate"), NEVER);
         QVERIFY(QFile::exists(careLog));
-        QCOMPARE(sqlite(careLog, "PRAGMA integrity_check"), QString("ok"));
-        QCOMPARE(sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Rinse Complete'"), QString("0"));
+        QCOMPARE(AppProcess::sqlite(careLog, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Rinse Complete'"), QString("0"));
         const bool cleaned = procedure == "clean";
         QCOMPARE(ini.value("Clean/CurrentCount"), QString(cleaned ? "1" : "0"));
         QCOMPARE(ini.value("Clean/LifeTimeCount"), QString(cleaned ? "1" : "0"));
@@ -96,7 +89,7 @@ private slots:
         QCOMPARE(ini.value("Clean/LockoutActive"), QString("false"));
         if (cleaned)
             QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("0"));
-        QCOMPARE(sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Clean Complete'"), QString(cleaned ? "1" : "0"));
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Clean Complete'"), QString(cleaned ? "1" : "0"));
     }
 };
 
