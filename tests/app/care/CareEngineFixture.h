@@ -23,6 +23,38 @@ using Unit = AutoCleanContract_c;
 
 inline qint64 now() { return MachineTimer_c::nowMs(); }
 
+// The pump command 7537 as the board receives it: 0, rate x10, the valve
+// bits (four bytes, lowest first), the volume field ((volume + 0.5) x10),
+// time x10.
+inline QByteArray pumpCommandBytes(int rate, quint32 bits, int time, int volumeField)
+{
+    const int r = rate * 10, t = time * 10;
+    QByteArray d(1, 0);
+    d.append(char(r >> 8)).append(char(r & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        d.append(char((bits >> (8 * i)) & 0xFF));
+    d.append(char(volumeField >> 8)).append(char(volumeField & 0xFF));
+    d.append(char(t >> 8)).append(char(t & 0xFF));
+    return d;
+}
+
+// The board's valve bits: inlet 0x1, fill 0x2, bypass 0x4, dispense 0x10,
+// top piston 0x20, ambient 0x40, drain 0x80, vent 0x100, chiller in 0x200,
+// chiller out 0x400, direct 0x8000.
+enum : quint32 {
+    INLET = 0x1, FILL = 0x2, BYPASS = 0x4, DISPENSE = 0x10, TOP = 0x20, AMBIENT = 0x40, DRAIN = 0x80, VENT = 0x100,
+    CH_IN = 0x200, CH_OUT = 0x400, DIRECT = 0x8000
+};
+
+// The rows of the heating timelines: hot tanks advance at once, cold ones after 240 s.
+inline void heatingRows()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("hot") << 0.5 << qint64(0);
+    QTest::newRow("cold") << 20.0 << qint64(240000);
+}
+
 struct PassSeen {
     int state;
     bool entry;

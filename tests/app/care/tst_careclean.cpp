@@ -20,23 +20,7 @@ namespace {
 
 constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, BEEPER_COMMAND = 7557;
 
-// The pump command as the board receives it: 0, rate x10, valve bits (four
-// bytes, lowest first), the volume field ((volume + 0.5) x10), time x10.
-QByteArray pump(int rate, quint32 bits, int time, int volumeField)
-{
-    const int r = rate * 10, t = time * 10;
-    QByteArray d(1, 0);
-    d.append(char(r >> 8)).append(char(r & 0xFF));
-    for (int i = 0; i < 4; ++i)
-        d.append(char((bits >> (8 * i)) & 0xFF));
-    d.append(char(volumeField >> 8)).append(char(volumeField & 0xFF));
-    d.append(char(t >> 8)).append(char(t & 0xFF));
-    return d;
-}
-
-enum : quint32 {
-    INLET = 0x1, FILL = 0x2, DISPENSE = 0x10, DRAIN = 0x80, VENT = 0x100, CH_IN = 0x200, CH_OUT = 0x400
-};
+QByteArray pump(int rate, quint32 bits, int time, int volumeField) { return pumpCommandBytes(rate, bits, time, volumeField); }
 
 [[maybe_unused]] QByteArray stop(quint32 bits) { return pump(0, bits, 0, 5); }
 
@@ -466,13 +450,7 @@ private slots:
 #endif
 #ifndef CARE_CLEAN_RUNS
     // 48 advances on entry when hot, after 240 s when cold; 51 at home sends nothing.
-    void heating_data()
-    {
-        QTest::addColumn<double>("celsius");
-        QTest::addColumn<qint64>("held");
-        QTest::newRow("hot") << 0.5 << qint64(0);
-        QTest::newRow("cold") << 20.0 << qint64(240000);
-    }
+    void heating_data() { heatingRows(); }
 
     void heating()
     {

@@ -78,13 +78,7 @@ private slots:
     void cleanupTestCase() { board.stop(); }
 
     // Hot tanks: 120 advances on its entry pass; cold ones hold the rinse 240 s.
-    void heating_data()
-    {
-        QTest::addColumn<double>("celsius");
-        QTest::addColumn<qint64>("held");
-        QTest::newRow("hot") << 0.5 << qint64(0);
-        QTest::newRow("cold") << 20.0 << qint64(240000);
-    }
+    void heating_data() { heatingRows(); }
 
     void heating()
     {
