@@ -435,8 +435,15 @@ private slots:
     // the error path, and no fill command.
     void pistonNeverMoves()
     {
-        board.sim.setPistonStuck(true);
+        double_->detected = false;
+        board.send({BoardSimulator::pistonStatus(1)});
+        // Stuck from the fill position on (the piston home before).
+        engine->stateCodeSet(Care::CARE_STATE_CLEANING_PISTON_TO_HOME, [this](Care::struct_Pass &pass) {
+            board.sim.setPistonStuck(true);
+            pass.boolAdvState = true;
+        });
         QVERIFY2(cleanTo(Care::CARE_STATE_CLEANING_PISTON_ERROR, 600000), qPrintable(engine->careStateNameGet()));
+        QVERIFY2(states.contains(Care::CARE_STATE_CLEANING_GOTO_FILL_POSITION), qPrintable(linesStartingWith("Retry").join('\n')));
         QCOMPARE(linesStartingWith("Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: "),
                  (QStringList{"Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: 4",
                               "Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: 3",
