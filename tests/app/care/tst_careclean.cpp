@@ -279,20 +279,18 @@ private slots:
         QCOMPARE(engine->cleaningDispenseAlertGet(), 1);
         engine->careStateSet(Care::CARE_STATE_CLEANING_REFILL_CHAMBER1);
         QCOMPARE(engine->cleaningDispenseAlertGet(), 1);
-        board.settle();
-        QCOMPARE(sent(BEEPER_COMMAND), QVector<QByteArray>{QByteArray::fromHex("0002bc012c0c")});
+        // The link sends on its own thread: wait for the frames to arrive.
+        QTRY_COMPARE(sent(BEEPER_COMMAND), QVector<QByteArray>{QByteArray::fromHex("0002bc012c0c")});
         engine->careStateSet(Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY1);
         QCOMPARE(engine->cleaningDispenseAlertGet(), 0);
-        board.settle();
-        QCOMPARE(sent(BEEPER_COMMAND), (QVector<QByteArray>{QByteArray::fromHex("0002bc012c0c"), QByteArray::fromHex("000000000000")}));
+        QTRY_COMPARE(sent(BEEPER_COMMAND), (QVector<QByteArray>{QByteArray::fromHex("0002bc012c0c"), QByteArray::fromHex("000000000000")}));
 
         // Disabled (no auto-start, no beeper fitted): off when it turns on.
         reminder(Reminders_c::keyCleanAutoStartEnabled, false);
         ControlBoard.audioAlertInstalledSet(false);
         board.sim.clearReceived();
         engine->careStateSet(Care::CARE_STATE_DISPERSE_ALERT_DELAY_CLEAN_2);
-        board.settle();
-        QCOMPARE(sent(BEEPER_COMMAND), QVector<QByteArray>{QByteArray::fromHex("000000000000")});
+        QTRY_COMPARE(sent(BEEPER_COMMAND), QVector<QByteArray>{QByteArray::fromHex("000000000000")});
         engine->careStateSet(Care::CARE_STATE_IDLE);
     }
 
@@ -344,7 +342,7 @@ private slots:
              << hold << stop(0) << stop(VENT)      // 112, 113, 114
              << stop(0) << hold << stop(0);        // 115, 116, 118
         // A liquid clean holds in its dissolve delays too, and advances.
-        board.settle();
+        QTRY_COMPARE(sent(PUMP_COMMAND).size(), want.size());
         const QVector<QByteArray> got = sent(PUMP_COMMAND);
         for (int i = 0; i < qMax(got.size(), want.size()); ++i)
             QVERIFY2(got.value(i) == want.value(i), qPrintable(QString("pump command %1: %2, expected %3").arg(i)
@@ -497,7 +495,8 @@ private slots:
         states.clear();
         if (script == "none")
             engine->startClean();
-        for (int i = 0; i < 120; ++i) {
+        QTRY_VERIFY(!board.sim.pistonMoving());
+        for (int i = 0; i < 1200 && !(script == "low" && i >= 120); ++i) {
             if (double_->state != Unit::STATE_IDLE) {
                 const bool dose = double_->calls.last().startsWith("chamberDose");
                 double_->finish(Unit::STATUS_IDLE, dose && script == "dose fails" ? Unit::ERROR_CODE_NO_CLEANER : Unit::ERROR_CODE_NONE);
@@ -506,7 +505,10 @@ private slots:
             if (!states.isEmpty() && (states.last() == 60 || states.last() == 152))
                 break;
         }
-        QCOMPARE(states, expected);
+        QString seen;
+        for (int st : states)
+            seen += QString::number(st) + ' ';
+        QVERIFY2(states == expected, qPrintable(seen));
         if (script == "" || script == "dose fails")
             QVERIFY(double_->calls.contains(QString("chamberDose 42 %1 start").arg(engine->cleaningIdGet())));
         if (script == "dose fails")
