@@ -255,6 +255,17 @@ public:
     // (254) in the chamber (3); push out slow at the bottom and home at home
     // as above.
     void setPistonClosesOutside(bool outside) { m_pistonClosesOutside = outside; }
+    // Go to a location (254) in the step model ends with the count at the
+    // location byte at once (85, 100, 103, 107 ... as sent; reported only by
+    // the count model). The locations commanded, in order, since the last
+    // clearPistonLocations (both models).
+    const QVector<int> &pistonLocations() const { return m_pistonLocations; }
+    void clearPistonLocations() { m_pistonLocations.clear(); }
+    // The pressure test (7536 command 15): busy, then idle two steps later;
+    // with an error code the piston error (620 [5, code]) comes just before
+    // the idle report (0: none). The number of tests run.
+    void setPressureTestError(int code) { m_pressureTestError = code; }
+    int pressureTests() const { return m_pressureTests; }
     // The water pump's scripts (7537): a run of runMs whatever the volume
     // and rate (0: volume / rate steps of brewStepMs); a start never
     // reported (no status at all); a start that reports pump error code
@@ -464,6 +475,9 @@ private:
     bool m_pistonNeverArrives = false;
     bool m_pistonNeverIdle = false;
     double m_pistonCount = 0;
+    QVector<int> m_pistonLocations;
+    int m_pressureTestError = 0;
+    int m_pressureTests = 0;
     double m_pistonCountTarget = 0;
     int m_pistonCountStatus = -1;
     QTimer *m_pistonCountTimer = nullptr;

@@ -21,6 +21,7 @@ constexpr int PISTON_CMD_STOP = 0, PISTON_CMD_HOME = 2, PISTON_CMD_PUSH_OUT_FAST
 constexpr int PISTON_HOME = 1, PISTON_IN_CHAMBER = 3, PISTON_BOTTOM = 5;
 constexpr int PISTON_CMD_LATCHED = 4, PISTON_CMD_CLOSED = 5, PISTON_CMD_GOTO_LOCATION = 254;
 constexpr int PISTON_OUT_OF_CHAMBER = 2, PISTON_LATCHED = 4;
+constexpr int PISTON_CMD_PRESSURE_TEST = 15, MACHINE_ERROR_SUBSYS_PISTON = 5;
 
 // The grinder (0 to 2) an output drives, -1 for any other output.
 int grinderOf(const QByteArray &data)
@@ -107,6 +108,8 @@ bool BoardSimulator::pistonCountCommand(int command, int location)
             continue;
         m_pistonCountTarget = m.target;
         m_pistonCountStatus = m.status;
+        if (command == PISTON_CMD_GOTO_LOCATION)
+            m_pistonLocations.append(location);
         send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
         m_pistonCountTimer->start(m_pistonStepMs);
         return true;
@@ -137,7 +140,7 @@ void BoardSimulator::pistonCountStep()
 bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
 {
     const int command = frame.data.size() >= 2 ? quint8(frame.data.at(1)) : -1;
-    if (m_pistonModel && m_pistonCountRate > 0)
+    if (m_pistonModel && m_pistonCountRate > 0 && command != PISTON_CMD_PRESSURE_TEST)
         return pistonCountCommand(command, frame.data.size() >= 3 ? quint8(frame.data.at(2)) : 0);
     if (command == PISTON_CMD_PUSH_OUT_FAST || command == PISTON_CMD_PUSH_OUT_SLOW)
         startPistonMove(PISTON_BOTTOM, stepMs);
@@ -147,8 +150,23 @@ bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
         startPistonMove(m_pistonClosesOutside ? PISTON_OUT_OF_CHAMBER : PISTON_IN_CHAMBER, stepMs);
     else if (command == PISTON_CMD_LATCHED)
         startPistonMove(PISTON_LATCHED, stepMs);
-    else if (command == PISTON_CMD_GOTO_LOCATION)
+    else if (command == PISTON_CMD_GOTO_LOCATION) {
+        // The location is reached at once as a count (no count report: the
+        // count model below reports them).
         startPistonMove(PISTON_IN_CHAMBER, stepMs);
+        m_pistonCount = frame.data.size() >= 3 ? quint8(frame.data.at(2)) : 0;
+        m_pistonLocations.append(int(m_pistonCount));
+    } else if (command == PISTON_CMD_PRESSURE_TEST) {
+        // Busy for two steps, then idle, or the scripted piston error first.
+        m_pistonSteps = {{}, {machineStatus(SUBSYS_PISTON, PISTON_IDLE)}};
+        if (m_pressureTestError)
+            m_pistonSteps.last().prepend(machineError(MACHINE_ERROR_SUBSYS_PISTON, m_pressureTestError));
+        m_pistonAway = true;
+        m_pistonEndsHome = false;
+        send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
+        m_pistonTimer->start(stepMs);
+        ++m_pressureTests;
+    }
     else if (command == PISTON_CMD_STOP) {
         if (pistonMoving()) {
             m_pistonTimer->stop();

@@ -520,6 +520,27 @@ private slots:
         QTRY_COMPARE(sent, (QStringList{"368 05 01", "368 05 00"}));
         sim.setPistonCountRate(0);
 
+        // The step model's go-to locations (the count at the location, not
+        // reported) and the pressure test: busy, then idle two steps later,
+        // or a piston error just before the idle report.
+        sim.clearPistonLocations();
+        sent.clear();
+        QVERIFY(frame(5, 7536, "00FE55"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "613 00 03", "613 00 03", "368 05 00"}));
+        QVERIFY(frame(5, 7536, "00FE64"));
+        QTRY_COMPARE(sim.pistonLocations(), (QVector<int>{85, 100}));
+        QCOMPARE(sim.pistonCount(), 100.0);
+        QTRY_VERIFY(!sim.pistonMoving());
+        sent.clear();
+        QVERIFY(frame(5, 7536, "000F"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "368 05 00"}));
+        sim.setPressureTestError(7);
+        sent.clear();
+        QVERIFY(frame(5, 7536, "000F"));
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "620 05 07", "368 05 00"}));
+        QCOMPARE(sim.pressureTests(), 2);
+        sim.setPressureTestError(0);
+
         // Pump speed reports: the rate while 7537 runs, 0 after; a pump
         // that never stops keeps running through 7538.
         sim.setPumpSpeedReports(true);

@@ -20,6 +20,7 @@
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
 // command and confirm pair), CareCleaningRecords.cpp (the care records),
+// CareCleaningClean.cpp (the clean's states, from its start to the rinse),
 // CareCleaningRinse.cpp (the rinse states and the end of every procedure),
 // CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
 
@@ -658,6 +659,47 @@ private:
     // board never ends is stopped after CARE_STEP_TIMEOUT_MS.
     void pumpStepTick(struct_Pass &pass, const char *stateName, bool retry);
     void pistonStepFailures(struct_Pass &pass, enum_MovementState result, const char *stateName);
+    // Shared step code of the clean and the rinse (CareCleaningRinse.cpp).
+    // Cold tanks hold the procedure up to CLEANING_STATE_HEAT_DELAY_MS.
+    void stateHeatingDelay(struct_Pass &pass);
+    // The piston reported stopped for CLEANING_PISTON_REALLY_STOPPED_COUNT passes in a row.
+    void stateCheckPistonStop(struct_Pass &pass, const char *stateName);
+    // The hold command, the piston home, then reported stopped for that many passes.
+    void stateHomeSettled(struct_Pass &pass, const char *stateName);
+    // A piston step: an optional pump command first; a piston already at
+    // its end status advances at once; else the command, then the
+    // movement check (failures retried, then the error path).
+    struct struct_PistonStep {
+        enum_CareState state;
+        int endStatus;  // ControlBoard_c::enum_PistonStatus; PISTON_STATUS_MAX: none
+        int command;
+        quint8 location;
+        const QVariantList *stopFirst;
+        const QVariantList *stopFirstChiller;  // with a chiller, in place of stopFirst (nullptr: the same)
+        const char *name;  // in the retry lines
+        bool statusRequest;
+        bool logStopped;
+    };
+    void installPistonStep(const struct_PistonStep &step);
+    // A pump step with its command, skipped without the chiller or the
+    // direct valve it needs.
+    struct struct_PumpStep {
+        enum_CareState state;
+        float rate;
+        const QVariantList *valves;
+        const QVariantList *chillerValves;  // with a chiller, in place of valves (nullptr: the same)
+        float time;
+        float volume;
+        bool retry;
+        bool needsChiller;
+        bool needsDirect;
+    };
+    void installPumpStep(const struct_PumpStep &step);
+    // A state held by the transition timer, with an optional pump command on entry.
+    void installDelay(enum_CareState state, int ms, const QVariantList *stop);
+
+    // ---- the clean (CareCleaningClean.cpp)
+    void installCleanStates();
     void rinseDone(struct_Pass &pass);
     // The measured clean (after a clean only) and rinse times stored as the
     // totals when they differ from the stored ones (CareCleaningRecords.cpp).

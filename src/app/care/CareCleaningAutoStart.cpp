@@ -55,7 +55,7 @@ const CareCleaning_c::enum_CareState DISPENSING_STATES[] = {
 
 bool refuse(const char *reason)
 {
-    qCDebug(log_CareCleaning) << "canAutoStart" << reason;
+    qCDebug(log_CareCleaning) << "canAutoStart" << QString::fromLatin1(reason);
     return false;
 }
 
@@ -132,7 +132,7 @@ bool CareCleaning_c::canAutoStart() const
         return refuse("false - Tank Fill Error");
     if (m_AutoStartCancelledAttempts >= MAX_NUMBER_AUTO_START_CANCELS)
         return refuse("false - Cancel attempts exceeded");
-    qCDebug(log_CareCleaning) << "canAutoStart" << "true";
+    qCDebug(log_CareCleaning) << "canAutoStart" << QStringLiteral("true");
     return true;
 }
 
@@ -152,7 +152,7 @@ void CareCleaning_c::autoStartTriggeredSet(bool autoStartTriggered, bool force)
     if (!force && !canAutoStart())
         return;
     if (m_careState != CARE_STATE_IDLE) {
-        qCDebug(log_CareCleaning) << "autoStartTriggeredSet" << "false - cleaning not idle";
+        qCDebug(log_CareCleaning) << "autoStartTriggeredSet" << QStringLiteral("false - cleaning not idle");
         return;
     }
     m_AutoStartTriggered = true;

@@ -11,36 +11,20 @@
 // CARE_STEP_TIMEOUT_MS and ends the same way.
 
 #include "CareCleaning.h"
+#include "CareSteps.h"
 
-#include "ControlBoard.h"
-#include "DateTime.h"
-#include "DisplayLink.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 #include "MachineTimer.h"
 
 #include <QMetaEnum>
 
+using namespace care_steps;
+
 namespace {
 
-using CB = ControlBoard_c;
-constexpr quint8 SUBSYSTEM_WATER_PUMP = 4;
-constexpr quint8 SUBSYSTEM_PISTON = 5;
 constexpr quint8 PULL_BACK_LOCATION_CHILLER = 107;
 constexpr quint8 PULL_BACK_LOCATION = 117;
-
-quint64 runTime() { return DateTime.runTimeGet(); }
-
-void requestStatus(quint8 subsystem)
-{
-    DisplayLink.requestMachineStatus(subsystem);
-    DisplayLink.requestMachineErrorStatus(subsystem);
-}
-
-bool failed(CareCleaning_c::enum_MovementState r)
-{
-    return r == CareCleaning_c::MOVEMENT_ERROR || r == CareCleaning_c::MOVEMENT_TIMEOUT;
-}
 
 // The valve lists of the pump steps.
 const QVariantList FILL_VENT{CB::OUTPUT_INLET, CB::OUTPUT_BREW_CHAMBER_FILL_VALVE, CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE};
@@ -63,27 +47,6 @@ const QVariantList FILL_ALL_CHILLER{CB::OUTPUT_INLET, CB::OUTPUT_BREW_CHAMBER_FI
 const QVariantList FILL_ALL{CB::OUTPUT_INLET, CB::OUTPUT_BREW_CHAMBER_FILL_VALVE, CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE,
                             CB::OUTPUT_BREW_CHAMBER_VENT_VALVE, CB::OUTPUT_BREW_CHAMBER_DISPENSE_VALVE,
                             CB::OUTPUT_HOTWATER_BYPASS_VALVE, CB::OUTPUT_AMBIENT_VALVE};
-const QVariantList DRAIN{CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE};
-const QVariantList DISPENSE{CB::OUTPUT_BREW_CHAMBER_DISPENSE_VALVE};
-const QVariantList VENT{CB::OUTPUT_BREW_CHAMBER_VENT_VALVE};
-const QVariantList PULL_BACK_CHILLER{CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE, CB::OUTPUT_BREW_CHAMBER_VENT_VALVE,
-                                     CB::OUTPUT_BREW_CHAMBER_DISPENSE_VALVE, CB::OUTPUT_VALVE_CHILLER_IN,
-                                     CB::OUTPUT_VALVE_CHILLER_OUT};
-const QVariantList PULL_BACK{CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE, CB::OUTPUT_BREW_CHAMBER_VENT_VALVE,
-                             CB::OUTPUT_BREW_CHAMBER_DISPENSE_VALVE};
-
-struct PumpStep {
-    CareCleaning_c::enum_CareState state;
-    float rate;
-    const QVariantList *valves;
-    float time;
-    float volume;
-    bool retry;
-    // The step runs only on a machine with a chiller / with the direct valve.
-    bool needsChiller;
-    bool needsDirect;
-};
-
 } // namespace
 
 void CareCleaning_c::pumpStop(const QVariantList &valves)
@@ -155,6 +118,116 @@ void CareCleaning_c::rinseDone(struct_Pass &pass)
     pass.boolAdvState = true;
 }
 
+void CareCleaning_c::stateHeatingDelay(struct_Pass &pass)
+{
+    if (pass.boolNewState)
+        mptr_StateTransitionTimer->start(int(CLEANING_STATE_HEAT_DELAY_MS));
+    if (ControlBoard.tanksAtReadyTempStatusGet()) {
+        qCDebug(log_CareCleaning) << "At ready temperature";
+        mptr_StateTransitionTimer->stop();
+        pass.boolAdvState = true;
+    }
+}
+
+void CareCleaning_c::stateCheckPistonStop(struct_Pass &pass, const char *stateName)
+{
+    if (pass.boolNewState) {
+        timestamp = runTime();
+        boolPistonMoving = true;
+        intPistonIdleCnt = 0;
+    }
+    const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
+    if (result == MOVEMENT_COMPLETE) {
+        timestamp = runTime();
+        if (++intPistonIdleCnt >= CLEANING_PISTON_REALLY_STOPPED_COUNT)
+            pass.boolAdvState = true;
+    } else if (failed(result)) {
+        pistonStepFailures(pass, result, stateName);
+    } else {
+        intPistonIdleCnt = 0;
+    }
+    requestStatus(SUBSYSTEM_PISTON);
+}
+
+void CareCleaning_c::stateHomeSettled(struct_Pass &pass, const char *stateName)
+{
+    if (pass.boolNewState) {
+        timestamp = runTime();
+        pumpStop(DRAIN);
+        boolPistonMoving = false;
+        intPistonIdleCnt = 0;
+        if (ControlBoard.pistonStatusGet() == CB::PISTON_STATUS_HOME) {
+            pass.boolAdvState = true;
+            return;
+        }
+        ControlBoard.pistonCommandSet(CB::PISTON_CMD_HOME, 0, 0);
+    }
+    const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
+    if (result == MOVEMENT_COMPLETE) {
+        if (++intPistonIdleCnt >= CLEANING_PISTON_REALLY_STOPPED_COUNT) {
+            qCDebug(log_CareCleaning) << "Piston stopped";
+            pass.boolAdvState = true;
+        }
+    } else {
+        pistonStepFailures(pass, result, stateName);
+    }
+}
+
+void CareCleaning_c::installPistonStep(const struct_PistonStep &step)
+{
+    stateCodeSet(step.state, [this, step](struct_Pass &pass) {
+        if (pass.boolNewState) {
+            timestamp = runTime();
+            if (step.stopFirstChiller && ControlBoard.chillerPresentGet())
+                pumpStop(*step.stopFirstChiller);
+            else if (step.stopFirst)
+                pumpStop(*step.stopFirst);
+            if (ControlBoard.pistonStatusGet() == step.endStatus) {
+                boolPistonMoving = false;
+                pass.boolAdvState = true;
+                return;
+            }
+            pistonStepEntry(step.command, step.location);
+        }
+        const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
+        if (result == MOVEMENT_COMPLETE) {
+            if (step.logStopped)
+                qCDebug(log_CareCleaning) << "Piston stopped";
+            pass.boolAdvState = true;
+        } else {
+            pistonStepFailures(pass, result, step.name);
+        }
+        if (step.statusRequest)
+            requestStatus(SUBSYSTEM_PISTON);
+    });
+}
+
+void CareCleaning_c::installPumpStep(const struct_PumpStep &step)
+{
+    stateCodeSet(step.state, [this, step](struct_Pass &pass) {
+        if ((step.needsChiller && !ControlBoard.chillerPresentGet()) || (step.needsDirect && !ControlBoard.directHotWaterValveGet())) {
+            pass.boolAdvState = true;
+            return;
+        }
+        if (pass.boolNewState) {
+            const QVariantList &valves = step.chillerValves && ControlBoard.chillerPresentGet() ? *step.chillerValves : *step.valves;
+            pumpStepEntry(step.rate, valves, step.time, step.volume);
+        }
+        pumpStepTick(pass, QMetaEnum::fromType<enum_CareState>().valueToKey(step.state), step.retry);
+    });
+}
+
+void CareCleaning_c::installDelay(enum_CareState state, int ms, const QVariantList *stop)
+{
+    stateCodeSet(state, [=](struct_Pass &pass) {
+        if (!pass.boolNewState)
+            return;
+        mptr_StateTransitionTimer->start(ms);
+        if (stop)
+            pumpStop(*stop);
+    });
+}
+
 void CareCleaning_c::installRinseStates()
 {
     // 119: the rinse starts (each pass, so every pass advances).
@@ -167,71 +240,21 @@ void CareCleaning_c::installRinseStates()
     });
 
     // 120: hot tanks advance at once; cold ones hold the rinse up to 240 s.
-    stateCodeSet(CARE_STATE_RINSE_HEATING_DELAY, [this](struct_Pass &pass) {
-        if (pass.boolNewState)
-            mptr_StateTransitionTimer->start(int(CLEANING_STATE_HEAT_DELAY_MS));
-        if (ControlBoard.tanksAtReadyTempStatusGet()) {
-            qCDebug(log_CareCleaning) << "At ready temperature";
-            mptr_StateTransitionTimer->stop();
-            pass.boolAdvState = true;
-        }
-    });
+    stateCodeSet(CARE_STATE_RINSE_HEATING_DELAY, [this](struct_Pass &pass) { stateHeatingDelay(pass); });
 
     stateCodeSet(CARE_STATE_RINSE_INIT, [](struct_Pass &pass) { pass.boolAdvState = true; });
 
     // 122: the piston reported stopped for 30 passes in a row.
-    stateCodeSet(CARE_STATE_RINSE_CHECK_PISTON_STOP, [this](struct_Pass &pass) {
-        if (pass.boolNewState) {
-            timestamp = runTime();
-            boolPistonMoving = true;
-            intPistonIdleCnt = 0;
-        }
-        const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
-        if (result == MOVEMENT_COMPLETE) {
-            timestamp = runTime();
-            if (++intPistonIdleCnt >= CLEANING_PISTON_REALLY_STOPPED_COUNT)
-                pass.boolAdvState = true;
-        } else if (failed(result)) {
-            pistonStepFailures(pass, result, "CARE_STATE_RINSE_CHECK_PISTON_STOP");
-        } else {
-            intPistonIdleCnt = 0;
-        }
-        requestStatus(SUBSYSTEM_PISTON);
-    });
+    stateCodeSet(CARE_STATE_RINSE_CHECK_PISTON_STOP,
+                 [this](struct_Pass &pass) { stateCheckPistonStop(pass, "CARE_STATE_RINSE_CHECK_PISTON_STOP"); });
 
-    // 123, 136, 138 and 144: a piston step already at its end sends nothing.
-    auto pistonStep = [this](enum_CareState state, CB::enum_PistonStatus end, int command, const QVariantList *stopFirst,
-                             const char *name, bool statusRequest) {
-        stateCodeSet(state, [=](struct_Pass &pass) {
-            if (pass.boolNewState) {
-                timestamp = runTime();
-                if (stopFirst)
-                    pumpStop(*stopFirst);
-                if (ControlBoard.pistonStatusGet() == end) {
-                    boolPistonMoving = false;
-                    pass.boolAdvState = true;
-                    return;
-                }
-                pistonStepEntry(command);
-            }
-            const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
-            if (result == MOVEMENT_COMPLETE) {
-                if (state != CARE_STATE_RINSE_PISTON_TO_HOME)
-                    qCDebug(log_CareCleaning) << "Piston stopped";
-                pass.boolAdvState = true;
-            } else {
-                pistonStepFailures(pass, result, name);
-            }
-            if (statusRequest)
-                requestStatus(SUBSYSTEM_PISTON);
-        });
-    };
-    pistonStep(CARE_STATE_RINSE_PISTON_TO_HOME, CB::PISTON_STATUS_HOME, CB::PISTON_CMD_HOME, nullptr,
-               "CARE_STATE_RINSE_PISTON_TO_HOME", true);
-    pistonStep(CARE_STATE_RINSE_PUSH_OUT_DISPENSE, CB::PISTON_STATUS_BOTTOM, CB::PISTON_CMD_PUSH_OUT_SLOW, &DISPENSE,
-               "CARE_STATE_RINSE_PUSH_OUT_DISPENSE", false);
-    pistonStep(CARE_STATE_RINSE_PUSH_OUT_DRAIN, CB::PISTON_STATUS_BOTTOM, CB::PISTON_CMD_PUSH_OUT_SLOW, &VENT,
-               "CARE_STATE_RINSE_PUSH_OUT_DRAIN", true);
+    // 123, 136 and 138: a piston step already at its end sends nothing.
+    installPistonStep({CARE_STATE_RINSE_PISTON_TO_HOME, CB::PISTON_STATUS_HOME, CB::PISTON_CMD_HOME, 0, nullptr, nullptr,
+                       "CARE_STATE_RINSE_PISTON_TO_HOME", true, false});
+    installPistonStep({CARE_STATE_RINSE_PUSH_OUT_DISPENSE, CB::PISTON_STATUS_BOTTOM, CB::PISTON_CMD_PUSH_OUT_SLOW, 0, &DISPENSE, nullptr,
+                       "CARE_STATE_RINSE_PUSH_OUT_DISPENSE", false, true});
+    installPistonStep({CARE_STATE_RINSE_PUSH_OUT_DRAIN, CB::PISTON_STATUS_BOTTOM, CB::PISTON_CMD_PUSH_OUT_SLOW, 0, &VENT, nullptr,
+                       "CARE_STATE_RINSE_PUSH_OUT_DRAIN", true, true});
 
     // 124: closed means in the chamber or beyond; a move that stops outside,
     // or none within 15 s, is a failed one.
@@ -252,44 +275,24 @@ void CareCleaning_c::installRinseStates()
     });
 
     // The pump steps.
-    static const PumpStep pumpSteps[] = {
-        {CARE_STATE_RINSE_FILL_CHAMBER_VENT, 30, &FILL_VENT, 30, 325, true, false, false},
-        {CARE_STATE_RINSE_FILL_CHAMBER_DRAIN_PISTON, 30, &FILL_DRAIN_PISTON, 20, 200, true, false, false},
-        {CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 40, &FILL_DISPENSE, 20, 200, true, false, false},
-        {CARE_STATE_RINSE_FILL_CHAMBER_CHILLER_DISPENSE, 30, &FILL_CHILLER_DISPENSE, 20, 200, true, true, false},
-        {CARE_STATE_RINSE_FILL_CHAMBER_CHILLER_DRAIN, 20, &FILL_CHILLER_DRAIN, 20, 200, true, true, false},
-        {CARE_STATE_RINSE_FLUSH_BYPASS_AMBIENT, 40, &FLUSH_BYPASS_AMBIENT, 10, 100, false, false, false},
-        {CARE_STATE_RINSE_FLUSH_DIRECT_HOT_WATER, 40, &FLUSH_DIRECT, 10, 100, false, false, true},
-        {CARE_STATE_RINSE_FILL_CHAMBER_ALL, 40, nullptr, 20, 200, false, false, false},
+    static const struct_PumpStep pumpSteps[] = {
+        {CARE_STATE_RINSE_FILL_CHAMBER_VENT, 30, &FILL_VENT, nullptr, 30, 325, true, false, false},
+        {CARE_STATE_RINSE_FILL_CHAMBER_DRAIN_PISTON, 30, &FILL_DRAIN_PISTON, nullptr, 20, 200, true, false, false},
+        {CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 40, &FILL_DISPENSE, nullptr, 20, 200, true, false, false},
+        {CARE_STATE_RINSE_FILL_CHAMBER_CHILLER_DISPENSE, 30, &FILL_CHILLER_DISPENSE, nullptr, 20, 200, true, true, false},
+        {CARE_STATE_RINSE_FILL_CHAMBER_CHILLER_DRAIN, 20, &FILL_CHILLER_DRAIN, nullptr, 20, 200, true, true, false},
+        {CARE_STATE_RINSE_FLUSH_BYPASS_AMBIENT, 40, &FLUSH_BYPASS_AMBIENT, nullptr, 10, 100, false, false, false},
+        {CARE_STATE_RINSE_FLUSH_DIRECT_HOT_WATER, 40, &FLUSH_DIRECT, nullptr, 10, 100, false, false, true},
+        {CARE_STATE_RINSE_FILL_CHAMBER_ALL, 40, &FILL_ALL, &FILL_ALL_CHILLER, 20, 200, false, false, false},
     };
-    for (const PumpStep &step : pumpSteps) {
-        stateCodeSet(step.state, [this, &step](struct_Pass &pass) {
-            if ((step.needsChiller && !ControlBoard.chillerPresentGet()) || (step.needsDirect && !ControlBoard.directHotWaterValveGet())) {
-                pass.boolAdvState = true;
-                return;
-            }
-            if (pass.boolNewState) {
-                const QVariantList &valves = step.valves ? *step.valves : (ControlBoard.chillerPresentGet() ? FILL_ALL_CHILLER : FILL_ALL);
-                pumpStepEntry(step.rate, valves, step.time, step.volume);
-            }
-            pumpStepTick(pass, QMetaEnum::fromType<enum_CareState>().valueToKey(step.state), step.retry);
-        });
-    }
+    for (const struct_PumpStep &step : pumpSteps)
+        installPumpStep(step);
 
     // 126, 128, 132 and 139: held by the transition timer.
-    auto delay = [this](enum_CareState state, int ms, const QVariantList *stop) {
-        stateCodeSet(state, [=](struct_Pass &pass) {
-            if (!pass.boolNewState)
-                return;
-            mptr_StateTransitionTimer->start(ms);
-            if (stop)
-                pumpStop(*stop);
-        });
-    };
-    delay(CARE_STATE_RINSE_DELAY1, CLEANING_STATE_RINSE_DELAY_MS_SHORT, &DRAIN);
-    delay(CARE_STATE_DISPERSE_ALERT_DELAY_RINSE_1, CLEANING_STATE_DELAY_DISPERSE_ALERT, nullptr);
-    delay(CARE_STATE_DISPERSE_ALERT_DELAY_RINSE_2, CLEANING_STATE_DELAY_DISPERSE_ALERT, nullptr);
-    delay(CARE_STATE_RINSE_HOME_DELAY, CLEANING_STATE_DELAY_HOME, &DISPENSE);
+    installDelay(CARE_STATE_RINSE_DELAY1, CLEANING_STATE_RINSE_DELAY_MS_SHORT, &DRAIN);
+    installDelay(CARE_STATE_DISPERSE_ALERT_DELAY_RINSE_1, CLEANING_STATE_DELAY_DISPERSE_ALERT, nullptr);
+    installDelay(CARE_STATE_DISPERSE_ALERT_DELAY_RINSE_2, CLEANING_STATE_DELAY_DISPERSE_ALERT, nullptr);
+    installDelay(CARE_STATE_RINSE_HOME_DELAY, CLEANING_STATE_DELAY_HOME, &DISPENSE);
 
     // 137: back to the chiller's or the plain location, then latched.
     stateCodeSet(CARE_STATE_RINSE_PULL_BACK, [this](struct_Pass &pass) {
@@ -330,28 +333,7 @@ void CareCleaning_c::installRinseStates()
     });
 
     // 144: home, then reported stopped for 30 passes.
-    stateCodeSet(CARE_STATE_RINSE_HOME, [this](struct_Pass &pass) {
-        if (pass.boolNewState) {
-            timestamp = runTime();
-            pumpStop(DRAIN);
-            boolPistonMoving = false;
-            intPistonIdleCnt = 0;
-            if (ControlBoard.pistonStatusGet() == CB::PISTON_STATUS_HOME) {
-                pass.boolAdvState = true;
-                return;
-            }
-            ControlBoard.pistonCommandSet(CB::PISTON_CMD_HOME, 0, 0);
-        }
-        const enum_MovementState result = PistonMovementStopped(&boolPistonMoving, timestamp);
-        if (result == MOVEMENT_COMPLETE) {
-            if (++intPistonIdleCnt >= CLEANING_PISTON_REALLY_STOPPED_COUNT) {
-                qCDebug(log_CareCleaning) << "Piston stopped";
-                pass.boolAdvState = true;
-            }
-        } else {
-            pistonStepFailures(pass, result, "CARE_STATE_RINSE_HOME");
-        }
-    });
+    stateCodeSet(CARE_STATE_RINSE_HOME, [this](struct_Pass &pass) { stateHomeSettled(pass, "CARE_STATE_RINSE_HOME"); });
 
     stateCodeSet(CARE_STATE_RINSE_DONE, [this](struct_Pass &pass) { rinseDone(pass); });
 

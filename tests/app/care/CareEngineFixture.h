@@ -8,6 +8,10 @@
 #include "DateTime.h"
 #include "MachineFixture.h"
 
+#include <QElapsedTimer>
+#include <QMetaEnum>
+#include <QThread>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,6 +22,38 @@ using Care = CareCleaning_c;
 using Unit = AutoCleanContract_c;
 
 inline qint64 now() { return MachineTimer_c::nowMs(); }
+
+// The pump command 7537 as the board receives it: 0, rate x10, the valve
+// bits (four bytes, lowest first), the volume field ((volume + 0.5) x10),
+// time x10.
+inline QByteArray pumpCommandBytes(int rate, quint32 bits, int time, int volumeField)
+{
+    const int r = rate * 10, t = time * 10;
+    QByteArray d(1, 0);
+    d.append(char(r >> 8)).append(char(r & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        d.append(char((bits >> (8 * i)) & 0xFF));
+    d.append(char(volumeField >> 8)).append(char(volumeField & 0xFF));
+    d.append(char(t >> 8)).append(char(t & 0xFF));
+    return d;
+}
+
+// The board's valve bits: inlet 0x1, fill 0x2, bypass 0x4, dispense 0x10,
+// top piston 0x20, ambient 0x40, drain 0x80, vent 0x100, chiller in 0x200,
+// chiller out 0x400, direct 0x8000.
+enum : quint32 {
+    INLET = 0x1, FILL = 0x2, BYPASS = 0x4, DISPENSE = 0x10, TOP = 0x20, AMBIENT = 0x40, DRAIN = 0x80, VENT = 0x100,
+    CH_IN = 0x200, CH_OUT = 0x400, DIRECT = 0x8000
+};
+
+// The rows of the heating timelines: hot tanks advance at once, cold ones after 240 s.
+inline void heatingRows()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("hot") << 0.5 << qint64(0);
+    QTest::newRow("cold") << 20.0 << qint64(240000);
+}
 
 struct PassSeen {
     int state;
@@ -40,6 +76,27 @@ struct CareEngineFixture {
             const qint64 step = qMin<qint64>(ms, maxStep);
             board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
             board.settle();
+            MachineTimer_c::advanceForTesting(step);
+            ms -= step;
+        }
+    }
+
+    // As advance, with the model's check for the board's reports spinning
+    // (about 1 ms a step in place of a 50 ms poll): for long procedures.
+    void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
+    {
+        while (ms > 0) {
+            const qint64 step = qMin<qint64>(ms, maxStep);
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            // The count field holds a few thousand counts: the marker goes round.
+            board.sentinel = board.sentinel % 1000 + 1;
+            board.sim.send(BoardSimulator::pistonCount(0, board.sentinel));
+            QElapsedTimer waited;
+            waited.start();
+            while (ControlBoard.property("pistonPositionCounts").toFloat() != float(board.sentinel) && waited.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+                QThread::usleep(200);
+            }
             MachineTimer_c::advanceForTesting(step);
             ms -= step;
         }
@@ -86,6 +143,61 @@ struct CareEngineFixture {
             if (states.isEmpty() || states.last() != int(engine->careStateGet()))
                 states << int(engine->careStateGet());
         });
+    }
+
+    // The states that only wait for their transition timer (3 s or more).
+    static bool timerState(int state)
+    {
+        static const QSet<int> states{Care::CARE_STATE_CLEANING_HEATING_DELAY, Care::CARE_STATE_RINSE_HEATING_DELAY,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY_INITIAL, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY1,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY2, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY3,
+                                      Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY4, Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY5,
+                                      Care::CARE_STATE_CLEANING_FINAL_TUBE_SOAK_DELAY, Care::CARE_STATE_CLEANING_PULL_BACK_DELAY1,
+                                      Care::CARE_STATE_CLEANING_PULL_BACK_DELAY2, Care::CARE_STATE_CLEANING_PUSH_OUT_DELAY1,
+                                      Care::CARE_STATE_CLEANING_HOME_DELAY, Care::CARE_STATE_RINSE_DELAY1, Care::CARE_STATE_RINSE_HOME_DELAY};
+        const char *name = QMetaEnum::fromType<Care::enum_CareState>().valueToKey(state);
+        return states.contains(state) || (name && QByteArray(name).startsWith("CARE_STATE_DISPERSE_ALERT_DELAY"));
+    }
+
+    // Runs the engine until it is in state (false when maxMs of the clock
+    // passed first): 100 ms steps, 1 s in the states that wait for their
+    // timer (the simulator's piston and pump run on real time). Each pass
+    // of the loop runs more first (a test finishes the unit's operations).
+    bool runProcedureTo(int state, qint64 maxMs, const std::function<void()> &more = {})
+    {
+        for (qint64 t = 0; t < maxMs;) {
+            const int now = int(engine->careStateGet());
+            if (now == state)
+                return true;
+            if (more)
+                more();
+            const qint64 step = timerState(now) ? 1000 : 100;
+            advanceQuickly(step);
+            t += step;
+        }
+        return int(engine->careStateGet()) == state;
+    }
+
+    // A procedure's heating wait with the finish tank at celsius (the set
+    // point 93 saved): start it, see it held in heating for held ms (0: not
+    // at all), then in after. A QTest check (returns early on a failure).
+    void heatingTimeline(double celsius, qint64 held, const std::function<void()> &start, Care::enum_CareState heating,
+                         Care::enum_CareState after)
+    {
+        ControlBoard.tankTempSetPointSet(93);
+        ControlBoard.machSettingsTankTempSave();
+        board.send({BoardSimulator::tankTemperature(0, celsius)});
+        QCOMPARE(ControlBoard.tanksAtReadyTempStatusGet(), held == 0);
+        watch(after);
+        start();
+        advance(600);
+        if (held) {
+            QCOMPARE(engine->careStateGet(), heating);
+            advance(held - 1000);
+            QCOMPARE(engine->careStateGet(), heating);
+            advance(1000);
+        }
+        QCOMPARE(engine->careStateGet(), after);
     }
 
     // Door, drip tray and grounds bin as the board reports them (1 open/removed, 2 closed/in).

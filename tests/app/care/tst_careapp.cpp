@@ -5,7 +5,9 @@
 // switches its debug mode. A fresh root gets careData.ini and the care log;
 // an accepted drink counts for the rinse and the clean; the keypad's care
 // reset and care-log delete (through the console's password command) change
-// the files; a root whose records hold a clean lockout offers no coffee.
+// the files; a root whose records hold a clean lockout offers no coffee. The
+// clean auto-start's console command without the clean-in-place unit leaves
+// the main screen.
 #include "AppBesideBoard.h"
 #include "NoCoffeeOffered.h"
 #include "PythonIni.h"
@@ -70,6 +72,17 @@ private slots:
         QVERIFY(du.consoleBytes("wiring"));
         QVERIFY(du.waitFor("wiring: filled DateTime.runTimeSource <- machine control"));
         QVERIFY(du.waitFor("wiring: filled Cleaning.autoClean <- clean-in-place"));
+
+        // The clean auto-start's console command matches the engine's
+        // pattern; without the clean-in-place unit nothing follows and the
+        // main screen stays.
+        const int logFrom = du.messages().size();
+        QVERIFY(du.consoleBytes("Trigger Clean AutoStart"));
+        QVERIFY(du.waitFor("parse command match [^Trigger Clean AutoStart$]", 10000, logFrom));
+        QTest::qWait(1000);
+        const QByteArray after = du.messages().mid(logFrom);
+        QVERIFY2(!after.contains("Cleaning Auto Start") && !after.contains("ViewManager history") && !after.contains("canAutoStart"),
+                 after.constData());
 
         // The keypad's clean debug-mode commands switch the engine's flag.
         QVERIFY(du.console("password 4100 4103 4111"));

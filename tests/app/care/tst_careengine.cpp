@@ -208,6 +208,8 @@ private slots:
         QFETCH(int, expected);
         ControlBoard.machSettingsGroundsBinMonitoringSet(monitoring);
         machine(door, tray, bin);
+        // Without the unit the clean waits there for the operator's start.
+        double_->detected = state != Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START;
         enter(Care::enum_CareState(state));
         advance(10);
         QCOMPARE(int(engine->careStateGet()), expected);

@@ -21,27 +21,11 @@ namespace {
 
 constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536;
 
-// The pump command as the board receives it: 0, rate x10, valve bits
-// (four bytes, lowest first), (volume + 0.5) x10, time x10.
+// The pump command with a whole volume in millilitres (0: none).
 QByteArray pumpBytes(int rate, quint32 bits, int time, int volume)
 {
-    const int r = rate * 10, v = volume == 0 ? 5 : volume * 10 + 5, t = time * 10;
-    QByteArray d(1, 0);
-    d.append(char(r >> 8)).append(char(r & 0xFF));
-    for (int i = 0; i < 4; ++i)
-        d.append(char((bits >> (8 * i)) & 0xFF));
-    d.append(char(v >> 8)).append(char(v & 0xFF));
-    d.append(char(t >> 8)).append(char(t & 0xFF));
-    return d;
+    return pumpCommandBytes(rate, bits, time, volume == 0 ? 5 : volume * 10 + 5);
 }
-
-// Board valve bits: inlet 0x1, fill 0x2, bypass 0x4, dispense 0x10, top
-// piston 0x20, ambient 0x40, drain 0x80, vent 0x100, chiller in 0x200,
-// chiller out 0x400, direct 0x8000.
-enum : quint32 {
-    INLET = 0x1, FILL = 0x2, BYPASS = 0x4, DISPENSE = 0x10, TOP = 0x20, AMBIENT = 0x40, DRAIN = 0x80, VENT = 0x100,
-    CH_IN = 0x200, CH_OUT = 0x400, DIRECT = 0x8000
-};
 
 QByteArray stop(quint32 bits) { return pumpBytes(0, bits, 0, 0); }
 

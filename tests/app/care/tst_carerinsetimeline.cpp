@@ -78,35 +78,14 @@ private slots:
     void cleanupTestCase() { board.stop(); }
 
     // Hot tanks: 120 advances on its entry pass; cold ones hold the rinse 240 s.
-    void heating_data()
-    {
-        QTest::addColumn<double>("celsius");
-        QTest::addColumn<qint64>("held");
-        QTest::newRow("hot") << 0.5 << qint64(0);
-        QTest::newRow("cold") << 20.0 << qint64(240000);
-    }
+    void heating_data() { heatingRows(); }
 
     void heating()
     {
         QFETCH(double, celsius);
         QFETCH(qint64, held);
-        // A set point saved: the tanks are ready a few degrees below it.
-        ControlBoard.tankTempSetPointSet(93);
-        ControlBoard.machSettingsTankTempSave();
-        board.send({BoardSimulator::tankTemperature(0, celsius)});
-        QCOMPARE(ControlBoard.tanksAtReadyTempStatusGet(), held == 0);
-        watch(Care::CARE_STATE_RINSE_INIT);
-        engine->startRinse();
-        advance(600);
-        if (held == 0) {
-            QCOMPARE(engine->careStateGet(), Care::CARE_STATE_RINSE_INIT);
-            return;
-        }
-        QCOMPARE(engine->careStateGet(), Care::CARE_STATE_RINSE_HEATING_DELAY);
-        advance(held - 1000);
-        QCOMPARE(engine->careStateGet(), Care::CARE_STATE_RINSE_HEATING_DELAY);
-        advance(1000);
-        QCOMPARE(engine->careStateGet(), Care::CARE_STATE_RINSE_INIT);
+        heatingTimeline(celsius, held, [this] { engine->startRinse(); }, Care::CARE_STATE_RINSE_HEATING_DELAY,
+                        Care::CARE_STATE_RINSE_INIT);
     }
 
     // 122 goes on after 30 passes with the piston stopped (about 3 s at the
