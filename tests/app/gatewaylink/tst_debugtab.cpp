@@ -185,7 +185,10 @@ private slots:
             QVERIFY2(i->mapToScene(QPointF(0, i->height())).y() <= pageBottom, name);
         }
         QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join("\n")));
-        // Left by touching the first tab, then the menu's back arrow.
+        // Left by touching the first tab (scrolled back into view: the tab
+        // row is longer than the screen), then the menu's back arrow.
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+        QTest::qWait(100);
         click("tab_0");
         QTRY_VERIFY(!shown("uiMachineSettings_DEBUG"));
         click("screenBackArrow");
