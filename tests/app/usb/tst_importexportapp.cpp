@@ -103,9 +103,12 @@ private slots:
         QVERIFY(du.waitFor("BeverageComplete/BackgroundName gone.png is missing, default restored", 10000, from));
         QVERIFY(!QFile::exists(backgrounds + "added.png"));
         QCOMPARE(fileText(backgrounds + "current.png"), QByteArray("current"));
-        const QSettings customize(nvm + "settings/CustomizeUI.ini", QSettings::IniFormat);
-        QCOMPARE(customize.value("BeverageSelect/BackgroundName").toString(), QString("current.png"));
-        QVERIFY(customize.value("BeverageComplete/BackgroundName").toString() != "gone.png");
+        // The restored default reaches the file after the log line.
+        const auto customize = [&nvm](const char *key) {
+            return QSettings(nvm + "settings/CustomizeUI.ini", QSettings::IniFormat).value(key).toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(customize("BeverageComplete/BackgroundName") != "gone.png", 5000);
+        QCOMPARE(customize("BeverageSelect/BackgroundName"), QString("current.png"));
 
         from = du.messages().size();
         QVERIFY(du.console("content delete mine"));
