@@ -63,10 +63,12 @@ class TestCareClean : public QObject, public CareEngineFixture
         QTRY_COMPARE(ControlBoard.chillerPresentGet(), chiller);
     }
 
+    // The auto-start switch through the reminders' setter (their cached
+    // value is what the engine asks).
     void reminder(const QString &key, const QVariant &value)
     {
-        Reminders.store()->setValue(key, value);
-        Reminders.init();
+        QCOMPARE(key, Reminders_c::keyCleanAutoStartEnabled);
+        Reminders.cleanAutoStartEnabledSet(value.toBool());
     }
 
     // The unit's operations end as soon as they start.
@@ -266,9 +268,7 @@ private slots:
     // and always off with the alert disabled.
     void dispenseAlert()
     {
-        reminder(Reminders_c::keyCleanAudioAlertOnTime, 700);
-        reminder(Reminders_c::keyCleanAudioAlertOffTime, 300);
-        reminder(Reminders_c::keyCleanAudioAlertPulses, 12);
+        Reminders.cleanAudioAlertSettingSet(700, 300, 12);
         for (Care::enum_CareState s : {Care::CARE_STATE_CLEANING_GOTO_FILL_POSITION1, Care::CARE_STATE_DISPERSE_ALERT_DELAY_CLEAN_2})
             watch(s);
         watch(Care::CARE_STATE_CLEANING_REFILL_CHAMBER1);

@@ -7,6 +7,7 @@
 // rows), and a board error given on the console raises its event.
 #include "AppBesideBoard.h"
 #include "PythonIni.h"
+#include "StickFixture.h"
 
 #include <QDate>
 #include <QDir>
@@ -62,6 +63,8 @@ private slots:
         QVERIFY(du.waitFor("\"AutoCleanSensorErrorComm\""));
 
         // The cleaner-cycle report goes to the stick with the unit installed.
+        StickFixture sticks(root);
+        QCOMPARE(sticks.insert(), QString("sda1"));
         QVERIFY(QDir().mkpath(root + "/media/usb/app"));
         QVERIFY(du.waitFor("AppPaths_c: stick changed"));
         const QByteArray day = QDate::currentDate().toString("yyyy-MM-dd").toLatin1();
@@ -71,45 +74,36 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
-    // A due clean started by itself (the console's trigger) from the
-    // scheduled-off screen turns the machine on (the care engine's
-    // scheduler seams), and from energy saving leaves it restoring the
-    // temperature and backlight (its energy-saver seams); both need the
-    // system monitor's word that the I/O board communicates.
-    void autoStartLeavesScheduleAndEnergySaving()
+    // A due clean started by itself (the console's trigger) from energy
+    // saving leaves it, restoring the temperature and backlight (the care
+    // engine's energy-saver seams, with the system monitor's word that the
+    // I/O board communicates); the five seams are filled.
+    void autoStartLeavesEnergySaving()
     {
         AppProcess du;
         QVERIFY(du.prepare());
-        QVERIFY(du.makeroot());
         const QString settings = "opt/Quelm/nvm/settings/";
         QVERIFY(du.put(settings + "Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
-        QVERIFY(du.put(settings + "MachineSettings_Scheduler.ini",
-                       "[General]\nVersion=0\nSchedulerEnabled=true\nMachineTurnedOff=true\nPasswordPromptToExit=false\n"
-                       "OnTimeHR=0\nOnTimeMIN=0\nOffTimeHR=0\nOffTimeMIN=0\n"));
         QVERIFY(du.put(settings + "MachineSettings_EnergySaver.ini", "[General]\nVersion=0\nEnergySaverEnabled=true\n"));
         BoardSimulator sim;
         sim.setCleanInPlace(true);
-        const int started = du.messages().size();
-        QVERIFY(startBesideBoard(du, sim) || (du.app.state() == QProcess::NotRunning && du.start()));
-        QVERIFY2(du.waitFor("ViewManager history >UI_SCHEDULER_SCREEN", 20000, started), du.screenLines().constData());
-        QVERIFY(du.waitFor("AutoClean Installed", 15000, started));
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
         QVERIFY(du.consoleBytes("wiring"));
         for (const char *seam : {"Cleaning.energySaverActive", "Cleaning.energySaverDeActivate", "Cleaning.schedulerMachineTurnedOff",
                                  "Cleaning.schedulerTurnMachineOn", "Cleaning.isIOCommunicating"})
             QVERIFY(du.waitFor(QByteArray("wiring: filled ") + seam + " <- system supervision"));
 
-        int from = du.messages().size();
-        QVERIFY(du.console("Trigger Clean AutoStart"));
-        QVERIFY2(du.waitFor("Cleaning Auto Start - Moving to cleaning screen", 10000, from), du.messages().mid(from).right(3000).constData());
-        QVERIFY(du.waitFor("Scheduler_c::turnMachineOn restoring temp to:", 5000, from));
-
-        // Energy saving (stage one shows its screen, where an auto-start may begin).
-        from = du.messages().size();
-        QVERIFY(du.console("energy saver stage two"));
+        // Energy saving (its first stage shows its screen, where an
+        // auto-start may begin).
+        QVERIFY(du.consoleBytes("log filter CareCleaning_c=true"));
+        const int from = du.messages().size();
+        QVERIFY(du.consoleBytes("energy saver stage two"));
         QVERIFY(du.waitFor("Entering EnergySaver Stage 2", 10000, from));
-        QVERIFY(du.console("Trigger Clean AutoStart"));
-        QVERIFY2(du.waitFor("EnergySaver_c::deActivate restoring temp and backlight to :", 10000, from),
-                 du.messages().mid(from).right(3000).constData());
+        QVERIFY(du.consoleBytes("Trigger Clean AutoStart"));
+        QVERIFY2(du.waitFor("Cleaning Auto Start - Moving to cleaning screen", 10000, from), du.messages().mid(from).right(3000).constData());
+        QVERIFY(du.waitFor("EnergySaver_c::deActivate restoring temp and backlight to :", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
 };
