@@ -20,6 +20,7 @@ class BarcodePrinter_c : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enableGet NOTIFY signalEnabledChanged)
+    Q_PROPERTY(bool hardwareCapable READ isHardwareCapable NOTIFY signalEnabledChanged)
     Q_PROPERTY(IBarcodePrinterComm_c::enum_BarcodePrinterStatus printerStatus READ printerStatusGet NOTIFY signalBarcodePrinterStatusChanged)
     Q_PROPERTY(QString printerStatusString READ printerStatusStringGet NOTIFY signalBarcodePrinterStatusChanged)
     Q_PROPERTY(bool printerOnline READ printerOnlineGet NOTIFY signalBarcodePrinterStatusChanged)
