@@ -230,7 +230,7 @@ Rectangle {
             Rectangle {
                 id: rectBarcodePrinterContainer
                 objectName: "rectBarcodePrinterContainer"
-                width: 360; height: 56
+                width: 520; height: 56
                 color: "transparent"
                 enabled: boolBarcodeSupport
                 opacity: enabled ? 1 : 0.3
@@ -424,7 +424,7 @@ Rectangle {
                                 objectName: "price_" + (entry.recipe ? entry.recipe.recipeId : "") + "_" + size
                                 width: 138; height: 34
                                 fontSize: 18
-                                textColor: "black"
+                                textColor: "white"
                                 numberPadObject: myNumberPad
                                 dataFloat: true
                                 dataPrecision: 2
