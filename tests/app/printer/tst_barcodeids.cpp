@@ -17,6 +17,7 @@
 #include "Recipe.h"
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
+#include "PrinterTestSupport.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -27,27 +28,9 @@
 
 using RecipeFixtures::writeIni;
 using Status = IBarcodePrinterComm_c::enum_BarcodePrinterStatus;
+using namespace PrinterTestSupport;
 
 namespace {
-
-class JobDriver : public IBarcodePrinterComm_c
-{
-public:
-    QList<struct_printData> receipts, idLists;
-    void taskInit() override {}
-    void onRequestPollingStart() override {}
-    void onRequestPollingStop() override {}
-    void onRequestPrinterStatus() override {}
-    void onRequestPrinterInfo() override {}
-    void onRequestPrintReceipt(IBarcodePrinterComm_c::struct_printData d) override { receipts << d; }
-    void onRequestPrintIds(IBarcodePrinterComm_c::struct_printData d) override { idLists << d; }
-    void report(Status s)
-    {
-        emit signalPrinterStatusChanged(s);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-};
 
 JobDriver driver;
 
@@ -86,17 +69,6 @@ QStringList allIds()
     return out;
 }
 
-QString errorLogText()
-{
-    QString text;
-    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-        QFile file(f.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 const QStringList five0 = {"0", "0", "0", "0", "0"};
 
 } // namespace
@@ -129,25 +101,11 @@ private slots:
         EventLog.init();
         EventManager.init();
         DateTime.setClock([this] { return m_now; });
-        writeIni(AppPaths.recipesIniDefault() + "recipes_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.calibrationsIniDefault() + "RecipeLibraryLimits_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.productsIniDefault() + "products_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.productsIniWorkingGet(false) + "products.ini",
-                 {{"Version", 1}, {"Bean/General/Name", "Bean"}, {"Bean/General/Name2", ""},
-                  {"Bean/General/Category", "CATEGORY_COFFEE"}, {"Bean/General/SortIndex", 1}});
+        writeRecipeAndProductStores();
         ProductController.init(nullptr);
         Recipe_c::services().sizeLabelsLine1Hot = [] { return QStringList{"Small", "Medium", "Large", "Extra Large", "Carafe"}; };
-        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/MachineSettings_BarcodePrinter_default.ini");
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        QVERIFY(TestRoot::writeFile(AppPaths.settingsIniDefault().mid(TestRoot::root().size()) + "MachineSettings_BarcodePrinter_default.ini",
-                                    shipped.readAll()));
-        QVERIFY(TestRoot::writeFile("/sys/class/gpio/export", ""));
-        QVERIFY(TestRoot::writeFile("/sys/class/gpio/unexport", ""));
-        for (int i = 488; i <= 503; ++i) {
-            QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/direction").arg(i), "in"));
-            QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/value").arg(i), "0\n"));
-        }
-        DigitalGPIO.init(0);
+        installShippedPrinterDefaults();
+        setPrinterPortInput('0');
         BarcodePrinter.setPrinterComm(&driver);
         loadPrinter();
     }

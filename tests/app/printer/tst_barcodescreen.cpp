@@ -6,8 +6,10 @@
 // buttons follow printing, the printer's status and the stick; the id list
 // printed by touch; the export's outcome in its dialog (stick present,
 // folder unwritable, stick gone); ids typed into a field refused when used
-// or out of range; the price cover at the service level while vending; the
-// enable box following the printer-port input.
+// or out of range; ids generated from a starting id on the number pad; the
+// print-fields popup (the menu's edits saved first when asked, a flag by
+// touch, dropped by Cancel); the price cover at the service level while
+// vending; the enable box following the printer-port input.
 #include "AppPaths.h"
 #include "BarcodePrinter.h"
 #include "ControlBoard.h"
@@ -28,6 +30,7 @@
 #include "RecipeFixtures.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
+#include "PrinterTestSupport.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -44,35 +47,10 @@
 
 using RecipeFixtures::writeIni;
 
-namespace {
-class JobDriver : public IBarcodePrinterComm_c
-{
-public:
-    QList<struct_printData> idLists;
-    void taskInit() override {}
-    void onRequestPollingStart() override {}
-    void onRequestPollingStop() override {}
-    void onRequestPrinterStatus() override {}
-    void onRequestPrinterInfo() override {}
-    void onRequestPrintReceipt(IBarcodePrinterComm_c::struct_printData) override {}
-    void onRequestPrintIds(IBarcodePrinterComm_c::struct_printData d) override { idLists << d; }
-    void report(IBarcodePrinterComm_c::enum_BarcodePrinterStatus s)
-    {
-        emit signalPrinterStatusChanged(s);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-};
-JobDriver driver;
+using namespace PrinterTestSupport;
 
-void setPrinterPortInput(char level)
-{
-    for (int i = 488; i <= 503; ++i) {
-        QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/direction").arg(i), "in"));
-        QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/value").arg(i), i == 503 ? QByteArray(1, level) + "\n" : "0\n"));
-    }
-    DigitalGPIO.init(0);
-}
+namespace {
+JobDriver driver;
 } // namespace
 
 class TestBarcodeScreen : public QObject
@@ -146,12 +124,7 @@ private slots:
         Password.init();
         MachineTimer_c::useManualClockForTesting();
         ControlBoard.init();
-        writeIni(AppPaths.recipesIniDefault() + "recipes_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.calibrationsIniDefault() + "RecipeLibraryLimits_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.productsIniDefault() + "products_default.ini", {{"Version", 1}});
-        writeIni(AppPaths.productsIniWorkingGet(false) + "products.ini",
-                 {{"Version", 1}, {"Bean/General/Name", "Bean"}, {"Bean/General/Name2", ""},
-                  {"Bean/General/Category", "CATEGORY_COFFEE"}, {"Bean/General/SortIndex", 1}});
+        writeRecipeAndProductStores();
         QList<QPair<QString, QVariant>> v = {{"Version", 1}};
         for (const QString &id : {QString("A"), QString("B")}) {
             v << qMakePair(id + "/General/Name", QVariant(id == "A" ? "Latte" : "Mocha")) << qMakePair(id + "/General/Name2", QVariant(""));
@@ -164,12 +137,7 @@ private slots:
         writeIni(AppPaths.recipesIniWorkingGet(false) + "recipes.ini", v);
         ProductController.init(nullptr);
         RecipeController.init(nullptr);
-        QFile defaults(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/MachineSettings_BarcodePrinter_default.ini");
-        QVERIFY(defaults.open(QIODevice::ReadOnly));
-        QVERIFY(TestRoot::writeFile(AppPaths.settingsIniDefault().mid(TestRoot::root().size()) + "MachineSettings_BarcodePrinter_default.ini",
-                                    defaults.readAll()));
-        QVERIFY(TestRoot::writeFile("/sys/class/gpio/export", ""));
-        QVERIFY(TestRoot::writeFile("/sys/class/gpio/unexport", ""));
+        installShippedPrinterDefaults();
         setPrinterPortInput('0');
         BarcodePrinter.setPrinterComm(&driver);
         BarcodePrinter.init();
@@ -343,6 +311,44 @@ private slots:
         // Dropped with the menu's other edits.
         QMetaObject::invokeMethod(screen(), "discardAll");
         QCOMPARE(RecipeController.recipeFromId("B")->barcodeId().value(0), QString("0"));
+    }
+
+    void idsGeneratedFromAStartingIdAndPrintFieldsEdited()
+    {
+        BarcodePrinter.enable(true);
+        BarcodePrinter.save();
+        QVERIFY(openTab("Barcode"));
+        QObject *pad = root()->findChild<QObject *>("myNumberPad");
+        click("startingBarcodeId");
+        QTRY_VERIFY(pad->property("visible").toBool());
+        QCOMPARE(pad->property("parameterMin").toDouble(), 1.0);
+        QCOMPARE(pad->property("parameterMax").toDouble(), 99999.0);
+        QMetaObject::invokeMethod(pad, "functKeyPress", Q_ARG(QVariant, int('1')));
+        QMetaObject::invokeMethod(pad, "functKeyPress", Q_ARG(QVariant, int('0')));
+        QMetaObject::invokeMethod(pad, "functKeyPress", Q_ARG(QVariant, int('3')));
+        click("numberPadEnter");
+        // From 103 up around A's 101 to 105: B gets 106 to 110; the page shows them.
+        QTRY_COMPARE(RecipeController.recipeFromId("B")->barcodeId(), (QStringList{"106", "107", "108", "109", "110"}));
+        QTRY_COMPARE(item("barcodeId_B_4")->childItems().first()->property("text").toString(), QString("110"));
+        QTRY_VERIFY(item("bSave")->isEnabled());
+
+        // The print fields: saved first (asked), then a flag by touch, dropped by Cancel.
+        click("btnSetPrintFilters");
+        QTRY_VERIFY(dialog()->property("visible").toBool());
+        QCOMPARE(dialog()->property("title").toString(), QString("Values Modified"));
+        closeDialog(true);
+        QCOMPARE(RecipeController.recipeFromId("B")->barcodeId().value(0), QString("106"));
+        QVERIFY(!RecipeController.getModified());
+        QObject *popup = root()->findChild<QObject *>("fullScreenPopup");
+        QTRY_VERIFY(popup->property("visible").toBool());
+        QCOMPARE(popup->property("title").toString(), QString("Set Printed Fields"));
+        const bool dateTime = BarcodePrinter.printDateTimeGet();
+        click("cb_printDateTime");
+        QCOMPARE(BarcodePrinter.printDateTimeGet(), !dateTime);
+        click("popupCancelButton");
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(BarcodePrinter.printDateTimeGet(), dateTime);
+        QVERIFY(QTest::qWaitFor([this] { return shown("uiMachineSettings_Barcode"); }, 2000));
     }
 
     void thePriceCoverAtServiceLevelWhileVending()

@@ -6,6 +6,7 @@
 #include "BarcodePrinterEpsonTMT88V.h"
 #include "ErrorLog.h"
 #include "PrinterSimulator.h"
+#include "PrinterTestSupport.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -15,23 +16,13 @@
 #include <QtTest>
 
 using Status = IBarcodePrinterComm_c::enum_BarcodePrinterStatus;
+using PrinterTestSupport::errorLogText;
 
 namespace {
 
 QByteArray hex(const char *h)
 {
     return QByteArray::fromHex(h);
-}
-
-QString errorLogText()
-{
-    QString text;
-    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-        QFile file(f.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
 }
 
 } // namespace
