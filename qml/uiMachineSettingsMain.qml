@@ -39,6 +39,7 @@ Screen {
         case "Scheduler": return typeof Scheduler !== "undefined" ? Scheduler : null
         case "Vending": return typeof Vending !== "undefined" ? Vending : null
         case "BarcodePrinter": return BarcodePrinter
+        case "RecipeController": return typeof RecipeController !== "undefined" ? RecipeController : null
         case "RemoteCntl": return typeof RemoteCntl !== "undefined" ? RemoteCntl : null
         case "ServiceInfo": return typeof ServiceInfo !== "undefined" ? ServiceInfo : null
         case "AutoClean": return typeof AutoClean !== "undefined" ? AutoClean : null
@@ -62,6 +63,7 @@ Screen {
         ["Scheduler", "modified", "save", "discardModified"],
         ["Vending", "modified", "save", "discardModified"],
         ["BarcodePrinter", "modified", "save", "discardModified"],
+        ["RecipeController", "modified", "saveModified", "discardModified"],
         ["RemoteCntl", "modified", "saveModified", "discardModified"],
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],
         ["ServiceInfo", "modified", "saveModified", "discardModified"],
@@ -87,6 +89,17 @@ Screen {
                 return true
         }
         return false
+    }
+    // A tab's own edits (recipe ids and prices on the Barcode tab) light Save.
+    function enableSave() {
+        if (currentEntry !== null)
+            lmTabs.setProperty(currentTab, "saveEnabled", true)
+    }
+    // The current tab loaded again (its page rebuilt from the services).
+    function reloadCurrentTab() {
+        var index = currentTab
+        tabLoader.sourceComponent = null
+        loadTab(index, true)
     }
     function tabModified() { return anyOwnerModified() || (currentEntry !== null && currentEntry.saveEnabled === true) }
 

@@ -41,6 +41,7 @@ Rectangle {
     readonly property int previewBevComplete: 26
     readonly property int sortOrder: 27
     readonly property int exportItemsLocal: 28
+    readonly property int setPrintFields: 29
 
     property int popupType: -1
     property bool nested: false

@@ -3837,6 +3837,248 @@ Exporting the Cleaning Event Log was Successful</source>
         <source>checkout to pay for your beverage.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source> : Barcode Printer Data Report for </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Information not set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode Printer Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Info: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial Number: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[ID NOT SET]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Barcode Printer Data</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Barcode</name>
+    <message>
+        <source>Small Price:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Medium Price:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Large Price:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Extra Large Price:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Carafe Price:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unprintable Characters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning, the following characters in the active Recipe names, Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Barcode ID data was Successful</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Barcode ID data Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set Printed Fields</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning, the following characters in the Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Barcode ID not valid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Barcode ID already in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a unique Barcode ID for each Recipe/Size combination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Barcode Printer Enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status:  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printer Model:  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmware Version:  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Generate Barcode ID&apos;s </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Starting Barcode ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Clear Barcode ID&apos;s </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Set Print Fields </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Export Settings </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Print Settings </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear Recipe Barcode ID&apos;s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This will clear all Recipe Barcode ID&apos;s and can not be undone once the Save button is activited. Continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Barcode Data to USB Drive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printer settings will be exported to a .csv file on the USB Stick.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Barcode Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The printer settings will be sent to the printer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SetPrinterFields</name>
+    <message>
+        <source>Recipe Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Price</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instructions Line 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instructions Line 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>PowerMonitor_c</name>

@@ -3861,6 +3861,252 @@ El registro de limpieza se exportó correctamente</translation>
         <source>checkout to pay for your beverage.</source>
         <translation>la caja para pagar su bebida.</translation>
     </message>
+    <message>
+        <source> : Barcode Printer Data Report for </source>
+        <translation> : Informe de datos de la impresora de códigos de barras para </translation>
+    </message>
+    <message>
+        <source>Barcode ID</source>
+        <translation>ID de código de barras</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Machine Information not set</source>
+        <translation>Información de la máquina no definida</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Data</source>
+        <translation>Datos de la impresora de códigos de barras</translation>
+    </message>
+    <message>
+        <source>Machine Info: </source>
+        <translation>Info. de la máquina: </translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Serial Number: </source>
+        <translation>Número de serie: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Tamaño: </translation>
+    </message>
+    <message>
+        <source>[ID NOT SET]</source>
+        <translation>[ID NO DEFINIDO]</translation>
+    </message>
+    <message>
+        <source>Price: </source>
+        <translation>Precio: </translation>
+    </message>
+    <message>
+        <source>End Barcode Printer Data</source>
+        <translation>Fin de los datos de la impresora de códigos de barras</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Barcode</name>
+    <message>
+        <source>Small Price:</source>
+        <translation>Precio pequeño:</translation>
+    </message>
+    <message>
+        <source>Medium Price:</source>
+        <translation>Precio mediano:</translation>
+    </message>
+    <message>
+        <source>Large Price:</source>
+        <translation>Precio grande:</translation>
+    </message>
+    <message>
+        <source>Extra Large Price:</source>
+        <translation>Precio extra grande:</translation>
+    </message>
+    <message>
+        <source>Carafe Price:</source>
+        <translation>Precio jarra:</translation>
+    </message>
+    <message>
+        <source>Unprintable Characters</source>
+        <translation>Caracteres no imprimibles</translation>
+    </message>
+    <message>
+        <source>Warning, the following characters in the active Recipe names, Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation>Advertencia: los siguientes caracteres de los nombres de recetas activas, la información de la máquina o las instrucciones no se pueden imprimir y se omitirán: </translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Barcode ID data was Successful</source>
+        <translation>ÉXITO 
+ 
+Los datos de ID de códigos de barras se exportaron correctamente</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Barcode ID data Failed</source>
+        <translation>¡FALLO! 
+ 
+No se pudieron exportar los datos de ID de códigos de barras</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Set Printed Fields</source>
+        <translation>Campos impresos</translation>
+    </message>
+    <message>
+        <source>Warning, the following characters in the Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation>Advertencia: los siguientes caracteres de la información de la máquina o las instrucciones no se pueden imprimir y se omitirán: </translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Recipe Barcode ID not valid</source>
+        <translation>ID de código de barras no válido</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2</source>
+        <translation>Introduzca un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Recipe Barcode ID already in use</source>
+        <translation>ID de código de barras ya en uso</translation>
+    </message>
+    <message>
+        <source>Please select a unique Barcode ID for each Recipe/Size combination</source>
+        <translation>Elija un ID de código de barras único para cada combinación de receta y tamaño</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportación terminada</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Enabled</source>
+        <translation>Impresora de códigos de barras habilitada</translation>
+    </message>
+    <message>
+        <source>Status:  </source>
+        <translation>Estado:  </translation>
+    </message>
+    <message>
+        <source>Printer Model:  </source>
+        <translation>Modelo de impresora:  </translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Número de serie:  </translation>
+    </message>
+    <message>
+        <source>Firmware Version:  </source>
+        <translation>Versión del firmware:  </translation>
+    </message>
+    <message>
+        <source> Generate Barcode ID&apos;s </source>
+        <translation> Generar IDs </translation>
+    </message>
+    <message>
+        <source>Starting Barcode ID</source>
+        <translation>ID de código de barras inicial</translation>
+    </message>
+    <message>
+        <source> Clear Barcode ID&apos;s </source>
+        <translation> Borrar IDs </translation>
+    </message>
+    <message>
+        <source> Set Print Fields </source>
+        <translation> Campos impresos </translation>
+    </message>
+    <message>
+        <source> Export Settings </source>
+        <translation> Exportar </translation>
+    </message>
+    <message>
+        <source> Print Settings </source>
+        <translation> Imprimir </translation>
+    </message>
+    <message>
+        <source>Clear Recipe Barcode ID&apos;s</source>
+        <translation>Borrar los IDs de códigos de barras</translation>
+    </message>
+    <message>
+        <source>This will clear all Recipe Barcode ID&apos;s and can not be undone once the Save button is activited. Continue?</source>
+        <translation>Se borrarán todos los IDs de códigos de barras de las recetas y no se podrá deshacer una vez pulsado Guardar. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Export Barcode Data to USB Drive</source>
+        <translation>Exportar datos de códigos de barras a la memoria USB</translation>
+    </message>
+    <message>
+        <source>The printer settings will be exported to a .csv file on the USB Stick.</source>
+        <translation>Los ajustes de la impresora se exportarán a un archivo .csv en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Print Barcode Data</source>
+        <translation>Imprimir datos de códigos de barras</translation>
+    </message>
+    <message>
+        <source>The printer settings will be sent to the printer.</source>
+        <translation>Los ajustes de la impresora se enviarán a la impresora.</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Precio:</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterFields</name>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Recipe Size</source>
+        <translation>Tamaño de la receta</translation>
+    </message>
+    <message>
+        <source>Recipe Price</source>
+        <translation>Precio de la receta</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Machine Information</source>
+        <translation>Información de la máquina</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Instructions Line 1</source>
+        <translation>Instrucciones, línea 1</translation>
+    </message>
+    <message>
+        <source>Instructions Line 2</source>
+        <translation>Instrucciones, línea 2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>uiEnergySaver</name>

@@ -3861,6 +3861,252 @@ Le journal de nettoyage a été exporté</translation>
         <source>checkout to pay for your beverage.</source>
         <translation>la caisse pour payer votre boisson.</translation>
     </message>
+    <message>
+        <source> : Barcode Printer Data Report for </source>
+        <translation> : Rapport des données de l&apos;imprimante de codes-barres pour </translation>
+    </message>
+    <message>
+        <source>Barcode ID</source>
+        <translation>ID de code-barres</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Machine Information not set</source>
+        <translation>Information sur la machine non définie</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Data</source>
+        <translation>Données de l&apos;imprimante de codes-barres</translation>
+    </message>
+    <message>
+        <source>Machine Info: </source>
+        <translation>Info. machine : </translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Serial Number: </source>
+        <translation>Numéro de série : </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Format : </translation>
+    </message>
+    <message>
+        <source>[ID NOT SET]</source>
+        <translation>[ID NON DÉFINI]</translation>
+    </message>
+    <message>
+        <source>Price: </source>
+        <translation>Prix : </translation>
+    </message>
+    <message>
+        <source>End Barcode Printer Data</source>
+        <translation>Fin des données de l&apos;imprimante de codes-barres</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Barcode</name>
+    <message>
+        <source>Small Price:</source>
+        <translation>Prix petit :</translation>
+    </message>
+    <message>
+        <source>Medium Price:</source>
+        <translation>Prix moyen :</translation>
+    </message>
+    <message>
+        <source>Large Price:</source>
+        <translation>Prix grand :</translation>
+    </message>
+    <message>
+        <source>Extra Large Price:</source>
+        <translation>Prix très grand :</translation>
+    </message>
+    <message>
+        <source>Carafe Price:</source>
+        <translation>Prix carafe :</translation>
+    </message>
+    <message>
+        <source>Unprintable Characters</source>
+        <translation>Caractères non imprimables</translation>
+    </message>
+    <message>
+        <source>Warning, the following characters in the active Recipe names, Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation>Attention : les caractères suivants des noms de recettes actives, de l&apos;information sur la machine ou des instructions ne peuvent pas être imprimés et seront ignorés : </translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Barcode ID data was Successful</source>
+        <translation>SUCCÈS 
+ 
+L&apos;exportation des données d&apos;ID de codes-barres a réussi</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Barcode ID data Failed</source>
+        <translation>ÉCHEC! 
+ 
+L&apos;exportation des données d&apos;ID de codes-barres a échoué</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications?</translation>
+    </message>
+    <message>
+        <source>Set Printed Fields</source>
+        <translation>Champs imprimés</translation>
+    </message>
+    <message>
+        <source>Warning, the following characters in the Machine Information, or Instructions are not supported when printing and will be ignored: </source>
+        <translation>Attention : les caractères suivants de l&apos;information sur la machine ou des instructions ne peuvent pas être imprimés et seront ignorés : </translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Recipe Barcode ID not valid</source>
+        <translation>ID de code-barres non valide</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2</source>
+        <translation>Entrez un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Recipe Barcode ID already in use</source>
+        <translation>ID de code-barres déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Please select a unique Barcode ID for each Recipe/Size combination</source>
+        <translation>Choisissez un ID de code-barres unique pour chaque combinaison recette/format</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>Barcode Printer Enabled</source>
+        <translation>Imprimante de codes-barres activée</translation>
+    </message>
+    <message>
+        <source>Status:  </source>
+        <translation>État :  </translation>
+    </message>
+    <message>
+        <source>Printer Model:  </source>
+        <translation>Modèle d&apos;imprimante :  </translation>
+    </message>
+    <message>
+        <source>Serial Number:  </source>
+        <translation>Numéro de série :  </translation>
+    </message>
+    <message>
+        <source>Firmware Version:  </source>
+        <translation>Version du micrologiciel :  </translation>
+    </message>
+    <message>
+        <source> Generate Barcode ID&apos;s </source>
+        <translation> Générer les ID </translation>
+    </message>
+    <message>
+        <source>Starting Barcode ID</source>
+        <translation>ID de code-barres de départ</translation>
+    </message>
+    <message>
+        <source> Clear Barcode ID&apos;s </source>
+        <translation> Effacer les ID </translation>
+    </message>
+    <message>
+        <source> Set Print Fields </source>
+        <translation> Champs imprimés </translation>
+    </message>
+    <message>
+        <source> Export Settings </source>
+        <translation> Exporter </translation>
+    </message>
+    <message>
+        <source> Print Settings </source>
+        <translation> Imprimer </translation>
+    </message>
+    <message>
+        <source>Clear Recipe Barcode ID&apos;s</source>
+        <translation>Effacer les ID de codes-barres</translation>
+    </message>
+    <message>
+        <source>This will clear all Recipe Barcode ID&apos;s and can not be undone once the Save button is activited. Continue?</source>
+        <translation>Tous les ID de codes-barres des recettes seront effacés, sans retour possible une fois Enregistrer activé. Continuer?</translation>
+    </message>
+    <message>
+        <source>Export Barcode Data to USB Drive</source>
+        <translation>Exporter les données de codes-barres vers la clé USB</translation>
+    </message>
+    <message>
+        <source>The printer settings will be exported to a .csv file on the USB Stick.</source>
+        <translation>Les réglages de l&apos;imprimante seront exportés dans un fichier .csv sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Print Barcode Data</source>
+        <translation>Imprimer les données de codes-barres</translation>
+    </message>
+    <message>
+        <source>The printer settings will be sent to the printer.</source>
+        <translation>Les réglages de l&apos;imprimante seront envoyés à l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Prix :</translation>
+    </message>
+</context>
+<context>
+    <name>SetPrinterFields</name>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <source>Recipe Size</source>
+        <translation>Format de la recette</translation>
+    </message>
+    <message>
+        <source>Recipe Price</source>
+        <translation>Prix de la recette</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Machine Information</source>
+        <translation>Information sur la machine</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Instructions Line 1</source>
+        <translation>Instructions, ligne 1</translation>
+    </message>
+    <message>
+        <source>Instructions Line 2</source>
+        <translation>Instructions, ligne 2</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
 </context>
 <context>
     <name>uiEnergySaver</name>

@@ -719,6 +719,11 @@ void initPrinter()
     Recipe_c::services().printerInitialised = [] { return BarcodePrinter.initialized(); };
     Recipe_c::services().printerEnabled = [] { return BarcodePrinter.enableGet(); };
     Recipe_c::services().printerOnline = [] { return BarcodePrinter.printerOnlineGet(); };
+    // A receipt for each drink start the board accepts, while printing is on.
+    BeverageManager.services().printReceipt = [](Recipe_c *recipe, quint8 sizeIndex) {
+        if (BarcodePrinter.enableGet())
+            BarcodePrinter.printBarcodeReceipt(recipe, sizeIndex);
+    };
     QObject::connect(&BarcodePrinter, &BarcodePrinter_c::signalBarcodePrinterStatusChanged, &RecipeController,
                      &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
     QObject::connect(&BarcodePrinter, &BarcodePrinter_c::signalEnabledChanged, &RecipeController,

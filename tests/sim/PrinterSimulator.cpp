@@ -143,6 +143,8 @@ void PrinterSimulator::clearReceived()
     m_bytes.clear();
     m_commands.clear();
     m_trace.clear();
+    m_page.clear();
+    m_pages.clear();
 }
 
 void PrinterSimulator::trace(const QString &line)
@@ -157,8 +159,36 @@ void PrinterSimulator::onBytes(const QByteArray &bytes)
     for (const PrinterCommand &c : m_decoder.feed(bytes)) {
         m_commands << c;
         trace(QStringLiteral("received ") + PrinterCodec::describe(c));
+        print(c);
         emit commandReceived(c);
         answer(c);
+    }
+}
+
+void PrinterSimulator::print(const PrinterCommand &c)
+{
+    switch (c.kind) {
+    case PrinterCommand::Initialise:
+        m_page.clear();
+        return;
+    case PrinterCommand::TextLine:
+        m_page << QString::fromLatin1(c.data);
+        return;
+    case PrinterCommand::Barcode:
+        m_page << QStringLiteral("|||| %1 ||||").arg(QString::fromLatin1(c.data));
+        return;
+    case PrinterCommand::Cut: {
+        const bool full = c.m == 0 || c.m == 48 || c.m == 65;
+        m_page << (full ? QStringLiteral("--- full cut ---") : QStringLiteral("--- partial cut ---"));
+        m_pages << m_page;
+        trace(QStringLiteral("page:"));
+        for (const QString &line : qAsConst(m_page))
+            trace(QStringLiteral("page | ") + line);
+        m_page.clear();
+        return;
+    }
+    default:
+        return;
     }
 }
 

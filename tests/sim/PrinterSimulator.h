@@ -61,6 +61,13 @@ public:
     const QStringList &traceLines() const { return m_trace; }
     void clearReceived();
 
+    // The paper the printer has cut off, one page from an initialise to its
+    // cut: each text line as printed ("" for an empty line), a CODE39
+    // barcode as "|||| DATA ||||", the cut as "--- partial cut ---" or
+    // "--- full cut ---". Each page is also traced, "page:" then its lines
+    // behind "page | ".
+    const QList<QStringList> &pages() const { return m_pages; }
+
 signals:
     void commandReceived(const PrinterCommand &command);
     void traced(const QString &line);
@@ -69,6 +76,7 @@ private:
     void onBytes(const QByteArray &bytes);
     void answer(const PrinterCommand &command);
     void trace(const QString &line);
+    void print(const PrinterCommand &command);
     bool plugIn();
 
     PtyLine m_line;
@@ -83,4 +91,6 @@ private:
     QByteArray m_bytes;
     QVector<PrinterCommand> m_commands;
     QStringList m_trace;
+    QStringList m_page;
+    QList<QStringList> m_pages;
 };

@@ -694,6 +694,9 @@ void BeverageManager_c::slotCommandStartDispenseResponse(quint8 ACK, quint16 rea
             const QDateTime now = DateTime.getCurrentTime();
             recordDispense(volume, n * m_productUsage, n * m_LastGrindTimeLeft, n * m_LastGrindTimeCenter, n * m_LastGrindTimeRight, now);
             ControlBoard.brewGroupDataTimeStampSet(now);
+            // One receipt per drink, at the start of its first cycle.
+            if (m_services.printReceipt)
+                m_services.printReceipt(m_recipe.data(), m_currentSizeIndex);
         }
         m_AdditionalCycleForMultiBrew = false;
         if (m_recipe)

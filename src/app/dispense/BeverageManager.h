@@ -59,6 +59,9 @@ public:
         Seam_c<void(quint16 event)> sendMachineEvent{"BeverageManager.sendMachineEvent <- connectivity link"};
         // Care reminders: one drink dispensed, counted on the water filter (nothing).
         Seam_c<void()> logDispenseEvent{"BeverageManager.logDispenseEvent <- care and cleaning"};
+        // Receipt printer: a receipt for the drink the board has just
+        // accepted, with its recipe and size index (nothing).
+        Seam_c<void(Recipe_c *recipe, quint8 sizeIndex)> printReceipt{"BeverageManager.printReceipt <- receipt printer"};
     };
     struct_Services &services() { return m_services; }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class Recipe_c;
 class Settings_c;
 
 // The receipt printer's service in the GUI thread (global BarcodePrinter,
@@ -19,6 +20,7 @@ class BarcodePrinter_c : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enableGet NOTIFY signalEnabledChanged)
+    Q_PROPERTY(bool hardwareCapable READ isHardwareCapable NOTIFY signalEnabledChanged)
     Q_PROPERTY(IBarcodePrinterComm_c::enum_BarcodePrinterStatus printerStatus READ printerStatusGet NOTIFY signalBarcodePrinterStatusChanged)
     Q_PROPERTY(QString printerStatusString READ printerStatusStringGet NOTIFY signalBarcodePrinterStatusChanged)
     Q_PROPERTY(bool printerOnline READ printerOnlineGet NOTIFY signalBarcodePrinterStatusChanged)
@@ -105,6 +107,34 @@ public:
     // The text of a status (translated); "Unknown Printer Status" outside 0 to 8.
     QString statusText(int status) const;
 
+    // Barcode ids of the recipe sizes (the recipe store keeps them; 0 = none).
+    // Every size without an id gets the next free id from startingId up;
+    // false (nothing more given) once the integer limit is reached.
+    Q_INVOKABLE bool generateUniqueIds(int startingId);
+    Q_INVOKABLE void clearBarcodeIds();
+    Q_INVOKABLE bool idIsAlreadyUsed(int id) const;
+    // The id field's text: only whole numbers from minId to maxId are taken.
+    Q_INVOKABLE bool idIsAcceptable(const QString &text) const;
+    // The id report "BarcodePrinterData.csv" in the data folder, written
+    // atomically; false (and an error-log line) when it cannot be written.
+    Q_INVOKABLE bool exportBarcodeIds();
+    static const QString exportFileName;
+
+    // Text cleaning for the printer.
+    Q_INVOKABLE QString checkUnprintableCharacters(const QString &text) const;
+    Q_INVOKABLE QString checkUnprintableRecipeNameCharacters() const;
+    QString removeUnprintableCharacters(const QString &text) const;
+    QString convertSpecialCharacters(const QString &text) const;
+    QString removeAccents(const QString &text) const;
+    // The plain replacement of each accented letter, by position in DiacraticChars.
+    static const QStringList diacriticReplacements;
+
+    // A receipt for one beverage (size index 0 to 4) and the id list. The
+    // receipt goes out only while the printer is on line and its barcode id
+    // holds CODE39 characters only; the result is always false.
+    bool printBarcodeReceipt(Recipe_c *recipe, int sizeIndex);
+    Q_INVOKABLE void printBarcodeIds();
+
 signals:
     void requestPollingStart();
     void requestPollingStop();
@@ -143,6 +173,8 @@ private:
     QString addLanguageToKey(const QString &key) const;
     QString translatedDefault(const QString &source) const;
     QString lineGet(const QString &defaultKey, const QString &textKey, const QString &defaultText) const;
+    QString cleanTranslated(const char *source) const;
+    QString currencyText(const QString &price) const;
     void registerConsoleCommand();
 
     const QString keyPrintingEnabled;

@@ -370,6 +370,13 @@ void BarcodePrinterEpsonTMT88V_c::endJob(bool polling)
 
 void BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt(IBarcodePrinterComm_c::struct_printData printData)
 {
+    // The id ends the barcode at its NUL: anything but CODE39 data would
+    // end it early and reach the printer as commands.
+    if (!isCode39Data(printData.barcodeId)) {
+        ErrorLog_c::write(QStringLiteral("BarcodePrinterEpsonTMT88V_c::onRequestPrintReceipt: barcode id is not CODE39 data, receipt not printed"),
+                          ErrorLog_c::EVENT_SEVERITY_ERROR);
+        return;
+    }
     bool polling = false;
     if (!beginJob("onRequestPrintReceipt", &polling))
         return;

@@ -25,3 +25,14 @@ void IBarcodePrinterComm_c::registerMetaTypes()
     qRegisterMetaType<IBarcodePrinterComm_c::struct_printerInfo>("IBarcodePrinterComm_c::struct_printerInfo");
     qRegisterMetaType<IBarcodePrinterComm_c::enum_BarcodePrinterStatus>("IBarcodePrinterComm_c::enum_BarcodePrinterStatus");
 }
+
+bool IBarcodePrinterComm_c::isCode39Data(const QString &text)
+{
+    static const QString signs = QStringLiteral(" -.$/+%");
+    for (QChar c : text) {
+        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || signs.contains(c);
+        if (!ok)
+            return false;
+    }
+    return true;
+}

@@ -62,6 +62,9 @@ public:
     // Registers the two records (and the status) under their names; called
     // again by anyone before the first connection that carries them.
     static void registerMetaTypes();
+    // Whether a text holds only what a CODE39 barcode carries (digits,
+    // A to Z, space and "-.$/+%"); the empty text does.
+    static bool isCode39Data(const QString &text);
 
 public slots:
     // In the driver's thread, once, when it starts: opens the device.

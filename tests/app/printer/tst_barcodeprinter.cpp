@@ -13,6 +13,7 @@
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
+#include "PrinterTestSupport.h"
 #include "PythonIni.h"
 #include "TestRoot.h"
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using Status = IBarcodePrinterComm_c::enum_BarcodePrinterStatus;
+using PrinterTestSupport::setPrinterPortInput;
 
 namespace {
 
@@ -47,17 +49,6 @@ public:
 };
 
 StandInDriver driver;
-
-void setPrinterPortInput(char level)
-{
-    QVERIFY(TestRoot::writeFile("/sys/class/gpio/export", ""));
-    QVERIFY(TestRoot::writeFile("/sys/class/gpio/unexport", ""));
-    for (int i = 488; i <= 503; ++i) {
-        QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/direction").arg(i), "in"));
-        QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/value").arg(i), i == 503 ? QByteArray(1, level) + "\n" : "0\n"));
-    }
-    DigitalGPIO.init(0);
-}
 
 QString workingFile()
 {

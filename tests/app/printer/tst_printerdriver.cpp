@@ -6,6 +6,7 @@
 #include "BarcodePrinterEpsonTMT88V.h"
 #include "ErrorLog.h"
 #include "PrinterSimulator.h"
+#include "PrinterTestSupport.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -15,23 +16,13 @@
 #include <QtTest>
 
 using Status = IBarcodePrinterComm_c::enum_BarcodePrinterStatus;
+using PrinterTestSupport::errorLogText;
 
 namespace {
 
 QByteArray hex(const char *h)
 {
     return QByteArray::fromHex(h);
-}
-
-QString errorLogText()
-{
-    QString text;
-    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-        QFile file(f.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
 }
 
 } // namespace
@@ -286,6 +277,27 @@ private slots:
         QCOMPARE(sim.receivedBytes(), hex("1b40") + "Latte\n" + "Thanks\n" + hex("1b61010a1d68320a1d48020a1d6b04") + "*105*" + hex("00")
                                           + hex("1d56421e0a") + hex("1b401b61010a1d68320a1d48020a1d6b04") + "**" + hex("00")
                                           + hex("1d56421e0a"));
+        // The simulator's pages: the receipt as printed, line by line.
+        QCOMPARE(sim.pages().size(), 2);
+        QCOMPARE(sim.pages().at(0), (QStringList{"Latte", "Thanks", "", "", "", "|||| *105* ||||", "--- partial cut ---"}));
+        QCOMPARE(sim.pages().at(1), (QStringList{"", "", "", "|||| ** ||||", "--- partial cut ---"}));
+        QVERIFY(sim.traceLines().contains("page | |||| *105* ||||"));
+
+        // An id that is not CODE39 data never reaches the port.
+        sim.clearReceived();
+        IBarcodePrinterComm_c::struct_printData bad;
+        bad.name = "Latte";
+        bad.barcodeId = QString::fromLatin1("1\0\x1b@", 4);
+        QMetaObject::invokeMethod(m_driver, "onRequestPrintReceipt", Qt::QueuedConnection, Q_ARG(IBarcodePrinterComm_c::struct_printData, bad));
+        // The id list: initialise, the text, a full cut.
+        IBarcodePrinterComm_c::struct_printData list;
+        list.machineInfo = "Barcode Printer Data\nLatte\n";
+        list.name = "ignored";
+        QMetaObject::invokeMethod(m_driver, "onRequestPrintIds", Qt::QueuedConnection, Q_ARG(IBarcodePrinterComm_c::struct_printData, list));
+        QTRY_COMPARE(sim.receivedOf(PrinterCommand::Cut).size(), 1);
+        QCOMPARE(sim.receivedBytes(), hex("1b40") + "Barcode Printer Data\nLatte\n\n" + hex("1d56411e0a"));
+        QCOMPARE(sim.pages(), (QList<QStringList>{{"Barcode Printer Data", "Latte", "", "--- full cut ---"}}));
+        QVERIFY2(errorLogText().contains("onRequestPrintReceipt: barcode id is not CODE39 data, receipt not printed"), qPrintable(errorLogText()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "PrinterApp.h"
 #include "PythonIni.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestPrinterGatesApp : public QObject
@@ -83,6 +84,35 @@ private slots:
         QVERIFY(du.tapShown("recipeItem_0", again));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 5000, again));
         QTRY_VERIFY_WITH_TIMEOUT(PrinterApp::visibleTexts(du).contains("$1.00"), 5000);
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // A drink started at the console and accepted by the board: one receipt.
+    void aReceiptForEachAcceptedDrink()
+    {
+        AppProcess du;
+        QVERIFY(PrinterApp::prepare(du, true, '0', {"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        PrinterSimulator printer;
+        QVERIFY2(printer.start(du.root()), qPrintable(printer.errorString()));
+        BoardSimulator board;
+        board.setBrewStepMs(20);
+        const int mark = du.messages().size();
+        QVERIFY(startBesideBoard(du, board));
+        QVERIFY(readyToBrew(du, board));
+        QVERIFY(du.waitFor("BarcodePrinter_c printer status Disabled -> Online", 10000, mark));
+        QVERIFY(printer.pages().isEmpty());
+        QVERIFY(du.console("dispense start HouseBlend 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(board.dispenseStarts().size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(printer.pages().size(), 1, 10000);
+        QStringList page = printer.pages().first();
+        QVERIFY2(page.size() == 13, qPrintable(page.join(" / ")));
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d( [AP]M)?$").match(page.at(3)).hasMatch(), qPrintable(page.at(3)));
+        page[3] = "DATE";
+        QCOMPARE(page, (QStringList{"House Blend", "Medium", "$2.00", "DATE", "", "", "Please scan this barcode at",
+                                    "checkout to pay for your beverage.", "", "", "", "|||| *0* ||||", "--- partial cut ---"}));
+        // Nothing more for the same drink.
+        QTest::qWait(2000);
+        QCOMPARE(printer.pages().size(), 1);
         QCOMPARE(du.stop(), 0);
     }
 };

@@ -65,6 +65,9 @@ Item {
     QtObject {
         objectName: "Vending"
         property bool freeVend: false
+        property bool enabled: false
+        property real minPrice: 0.5
+        property real maxPrice: 20
         property bool modified: false
         property int saves: 0
         property int discards: 0
