@@ -32,6 +32,7 @@
 #include "Service.h"
 #include "PrinterTestSupport.h"
 #include "TestRoot.h"
+#include "StickFixture.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
 
@@ -70,7 +71,13 @@ class TestBarcodeScreen : public QObject
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, RootWindowFixture::sceneCentre(item(name)));
     }
     QObject *dialog() { return root()->findChild<QObject *>("genericDialogBox"); }
-    QString usbFolder() const { return TestRoot::root() + "/media/usb"; }
+    StickFixture sticks;
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+        emit USBStick.isUSBStickPresentChanged();
+    }
 
     // The Barcode tab, reached by touch from the machine-settings menu.
     bool openTab(const QString &tabName)
@@ -141,7 +148,6 @@ private slots:
         setPrinterPortInput('0');
         BarcodePrinter.setPrinterComm(&driver);
         BarcodePrinter.init();
-        USBStick.watchPresence(50);
 
         view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
             QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
@@ -204,7 +210,7 @@ private slots:
 
     void buttonsFollowPrintingStatusAndStick()
     {
-        QDir(usbFolder()).removeRecursively();
+        removeSticks();
         QVERIFY(openTab("Barcode"));
         QVERIFY(!BarcodePrinter.enableGet());
         for (const char *name : {"btnGenerateUniqueIds", "btnClearIds", "btnSetPrintFilters", "btnExportPrintData", "btnPrintPrintData"})
@@ -221,7 +227,8 @@ private slots:
         QVERIFY(on("btnPrintPrintData"));
         driver.report(IBarcodePrinterComm_c::PRINTER_STATUS_COVER_OPEN);
         QVERIFY(!on("btnPrintPrintData"));
-        QVERIFY(QDir().mkpath(usbFolder()));
+        QVERIFY(!sticks.insert().isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
         QTRY_VERIFY(on("btnExportPrintData"));
         driver.report(IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE);
 
@@ -240,7 +247,9 @@ private slots:
     {
         BarcodePrinter.enable(true);
         BarcodePrinter.save();
-        QVERIFY(QDir().mkpath(usbFolder()));
+        removeSticks();
+        QVERIFY(!sticks.insert().isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
         QVERIFY(openTab("Barcode"));
         QTRY_VERIFY(on("btnExportPrintData"));
         const QString copied = AppPaths.usbRoot() + "barcodePrinterData/BarcodePrinterData.csv";
@@ -277,7 +286,8 @@ private slots:
             }
         }
         // The stick pulled: the button goes.
-        QDir(usbFolder()).removeRecursively();
+        QVERIFY(sticks.remove());
+        emit USBStick.isUSBStickPresentChanged();
         QTRY_VERIFY(!on("btnExportPrintData"));
     }
 
