@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtQuickTest/quicktest.h>
@@ -34,6 +36,27 @@ QQuickReload_c *open(const QString &templateName, const std::function<void(QQuic
     ViewManager.show(view);
     if (!QTest::qWaitForWindowExposed(view)) {
         qWarning() << "root window was not exposed";
+        delete view;
+        return nullptr;
+    }
+    return view;
+}
+
+QQuickReload_c *openWithStandIns(QObject **standIns, const QStringList &keepReal, const QString &templateName)
+{
+    *standIns = nullptr;
+    QQuickReload_c *view = open(templateName, [standIns, &keepReal](QQuickReload_c *v) {
+        QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
+        *standIns = component.create();
+        if (!*standIns) {
+            qWarning() << "service stand-ins did not load:" << component.errorString();
+            return;
+        }
+        for (QObject *s : (*standIns)->findChildren<QObject *>())
+            if (!keepReal.contains(s->objectName()))
+                v->rootContext()->setContextProperty(s->objectName(), s);
+    });
+    if (view && !*standIns) {
         delete view;
         return nullptr;
     }

@@ -19,6 +19,15 @@ namespace RootWindowFixture {
 // with a test warning, when the root does not load or show.
 QQuickReload_c *open(const QString &templateName, const std::function<void(QQuickReload_c *)> &beforeLoad = {});
 
+// The root window on a screen template (the service screens' by default) with the
+// stand-ins of qrc:/test/ServiceStandIns.qml (the fixtures resource) as
+// context properties, except those named in keepReal (the real services the
+// test works with). *standIns receives the stand-ins' object, which the
+// caller deletes after the view; nullptr, with a test warning, when the
+// stand-ins or the root do not load.
+QQuickReload_c *openWithStandIns(QObject **standIns, const QStringList &keepReal = {},
+                                   const QString &templateName = QStringLiteral(":/test/servicescreens.json"));
+
 // The root's service-access page, built now if it is not there yet.
 QObject *servicePage(QQuickReload_c *view);
 

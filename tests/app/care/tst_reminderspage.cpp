@@ -65,15 +65,7 @@ private slots:
         Reminders.init();
         QVERIFY(Reminders.pmDaysPastDueGet() && Reminders.filterDaysPastDueGet());
 
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != QLatin1String("Reminders"))
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-            v->rootContext()->setContextProperty(QStringLiteral("Reminders"), &Reminders);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("Reminders")});
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }

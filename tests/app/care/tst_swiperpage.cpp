@@ -104,14 +104,7 @@ private slots:
         SwiperStyle = new SwiperStyle_c(this);
         QCOMPARE(storedStyle(SwiperStyle->storeFilePath()), QString("Removable"));
 
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != QLatin1String("ControlBoard"))
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("ControlBoard")});
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
         Password.setAccessLevel(Password_c::TECHNICIAN);

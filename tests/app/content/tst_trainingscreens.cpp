@@ -133,14 +133,7 @@ private slots:
         QRCode.init();
         // No training content yet.
         TrainingMaterial.init();
-        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != "EventManager" && s->objectName() != "EventLog" && s->objectName() != "TrainingMaterial")
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("TrainingMaterial")}, QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }

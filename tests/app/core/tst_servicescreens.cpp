@@ -180,13 +180,7 @@ private slots:
         DateTime.init();
         ServiceInfo.init();
         Password.init();
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns);
         QVERIFY(view);
         QVERIFY(root() && page());
         // The idle timers stay out of the way.

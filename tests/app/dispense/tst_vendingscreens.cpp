@@ -74,14 +74,7 @@ private slots:
         def.write("[General]\nVersion=1\nEnabled=false\nManufacturerCode=ABC\nModelNumber=M\n");
         def.close();
         Vending.init();
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != QLatin1String("Vending"))
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("Vending")});
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }

@@ -127,15 +127,8 @@ private slots:
         QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(!sim.sentGroups().isEmpty(), 10000); // the assets on connecting
 
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            // Stand-ins for the services of other subsystems; the events are the real ones.
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != QLatin1String("EventManager"))
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        // Stand-ins for the services of other subsystems; the events are the real ones.
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager")});
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
         Password.setAccessLevel(Password_c::ENGINEERING);

@@ -155,15 +155,8 @@ private slots:
         ControlBoard.machSettingsGroundsBinMonitoringSave();
         ControlBoard.machSettingsGroundsBinCurrentLevelAdd(320);
 
-        view = RootWindowFixture::open(QStringLiteral(":/test/servicescreens.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            // Stand-ins for the services of later subsystems; the machine model is the real one.
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != QLatin1String("ControlBoard"))
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        // Stand-ins for the services of later subsystems; the machine model is the real one.
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("ControlBoard")});
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
         Password.setAccessLevel(Password_c::TECHNICIAN);

@@ -88,14 +88,7 @@ private slots:
         ServiceInfo.init();
         CustomizeUI.init();
         USBStick.init();
-        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
-            QQmlComponent component(v->engine(), QUrl(QStringLiteral("qrc:/test/ServiceStandIns.qml")));
-            standIns = component.create();
-            QVERIFY2(standIns, qPrintable(component.errorString()));
-            for (QObject *s : standIns->findChildren<QObject *>())
-                if (s->objectName() != "EventManager" && s->objectName() != "EventLog")
-                    v->rootContext()->setContextProperty(s->objectName(), s);
-        });
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog")}, QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }
