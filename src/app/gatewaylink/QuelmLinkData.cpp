@@ -131,6 +131,8 @@ void QuelmLinkData_c::buildTables()
     m_DataHash[ID_LOGGER_STATUS] = [this](quint8 length, const quint8 *data) { ProcessLoggerStatus(length, data); };
     m_DataHash[ID_DATA_GROUP] = [this](quint8 length, const quint8 *data) { ProcessDataGroup(length, data); };
     m_ControlHash[ID_CONTROL_ACK] = [this](quint8 length, const quint8 *data) { ProcessControlAck(length, data); };
+    buildControlTables();
+    buildStatusTables();
 }
 
 const QHash<quint16, QuelmLinkData_c::Handler> &QuelmLinkData_c::table(QuelmLinkComm_c::enum_QL_MSG_TYPE type) const
