@@ -83,6 +83,8 @@ QuelmLinkData_c::QuelmLinkData_c(QObject *parent)
     , m_statusMutex(new QMutex)
 {
     qRegisterMetaType<QuelmLinkData_c::struct_LoggerStatus>("QuelmLinkData_c::struct_LoggerStatus");
+    qRegisterMetaType<Version_c::enum_OperatingSystemVersionIds>("Version_c::enum_OperatingSystemVersionIds");
+    qRegisterMetaType<Version_c::enum_HardwareRevisionIds>("Version_c::enum_HardwareRevisionIds");
     m_TmrGroupBlock.setSingleShot(true);
     m_TmrGroupBlock.setInterval(GROUP_BLOCK_MS);
     m_TmrDispenseQueue.setInterval(DISPENSE_QUEUE_RETRY_MS);
