@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QTextCodec>
 
 namespace {
 
@@ -60,15 +61,18 @@ quint8 QuelmLinkData_c::remote(enum_RemoteQuery query, quint16 a, quint8 b, quin
 
 QByteArray QuelmLinkData_c::textBytes(const QString &text, int room)
 {
-    // Cut at a character, never inside one.
-    QString t = text;
-    QByteArray bytes = t.toLocal8Bit();
-    const int limit = qBound(0, room, 255);
-    while (bytes.size() > limit) {
-        t.chop(1);
-        bytes = t.toLocal8Bit();
+    // Cut at a character, never inside one (nor inside a surrogate pair).
+    const int maxBytes = qBound(0, room, 255);
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    QByteArray encoded = codec->fromUnicode(text);
+    int chars = text.size();
+    while (encoded.size() > maxBytes && chars > 0) {
+        --chars;
+        if (chars > 0 && text.at(chars).isLowSurrogate())
+            --chars;
+        encoded = codec->fromUnicode(text.left(chars));
     }
-    return bytes;
+    return encoded;
 }
 
 void QuelmLinkData_c::buildControlTables()
@@ -392,14 +396,18 @@ void QuelmLinkData_c::ProcessSetOfMachineSerialNumber(quint8 length, const quint
                           ErrorLog_c::EVENT_SEVERITY_WARNING);
         return;
     }
-    const QString before = Model.serialNumberStringGet();
-    if (headerId != Model_c::PRODUCT_HEADER_MAX)
-        Model.productHeaderSet(headerId);
-    Model.serialNumberSet(number.toUInt());
-    ErrorLog_c::write(QStringLiteral("QuelmLinkData_c::ProcessSetOfMachineSerialNumber() serial number %1 -> %2")
-                          .arg(before, Model.serialNumberStringGet()),
-                      ErrorLog_c::EVENT_SEVERITY_INFO);
-    request(ID_GROUP_ASSET, 0, nullptr);
+    // The identity is written in its own thread; the assets go again after.
+    const uint value = number.toUInt();
+    QMetaObject::invokeMethod(&Model, [this, headerId, value] {
+        const QString before = Model.serialNumberStringGet();
+        if (headerId != Model_c::PRODUCT_HEADER_MAX)
+            Model.productHeaderSet(headerId);
+        Model.serialNumberSet(value);
+        ErrorLog_c::write(QStringLiteral("QuelmLinkData_c::ProcessSetOfMachineSerialNumber() serial number %1 -> %2")
+                              .arg(before, Model.serialNumberStringGet()),
+                          ErrorLog_c::EVENT_SEVERITY_INFO);
+        request(ID_GROUP_ASSET, 0, nullptr);
+    }, Qt::QueuedConnection);
 }
 
 // ---- encoders
