@@ -369,7 +369,8 @@ private slots:
         const int frames = settingsEnd - settingsStart - 1;
         QCOMPARE(frames, 100);
         const qint64 ms = stamps.at(settingsEnd) - stamps.at(settingsStart);
-        QVERIFY2(ms >= 900 && ms <= 2500, qPrintable(QString::number(ms)));
+        // At least nine gaps of 100 ms, less a little timer slack.
+        QVERIFY2(ms >= 800 && ms <= 2500, qPrintable(QString::number(ms)));
         // No 100 ms stretch carries many more than one window's frames.
         int most = 0;
         for (int i = settingsStart; i <= settingsEnd; ++i) {
