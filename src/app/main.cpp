@@ -748,6 +748,11 @@ void connectGatewayData()
         QuelmLinkData.sendRecipeDispensedInfo(name, volume, size, when, reason);
     };
     DrinkMetrics.services().groupSaveActive = [] { return QuelmLinkData.settingsGroupOpen(); };
+    // Machine and system-API events go to the cloud (8002, 8008).
+    ControlBoard.services().sendMachineEvent = [](int event) { QuelmLinkData.SendMachineEvent(quint16(event)); };
+    BeverageManager.services().sendMachineEvent = [](quint16 event) { QuelmLinkData.SendMachineEvent(event); };
+    DrinkMetrics.services().sendMachineEvent = [](quint16 event) { QuelmLinkData.SendMachineEvent(event); };
+    BeverageManager.services().sendSystemApiEvent = [](quint16 event) { QuelmLinkData.SendSystemAPIEvent(event); };
     ControlBoard.services().linkSendData = [](quint16 elementId, const QByteArray &data) {
         QuelmLinkData.sendDataMessage(elementId, quint8(qMin(data.size(), 255)), reinterpret_cast<const quint8 *>(data.constData()));
     };
@@ -780,6 +785,20 @@ void connectGatewayData()
                                  .arg(e.InvalidMsgCnt)
                                  .arg(e.InvalidChkSumCnt);
     });
+    // The control level; with a number, the display's own level change (as
+    // remote ordering makes it), below a development root only.
+    quelm::test_message()->registerCommand(QStringLiteral("^link level"), [](const QString &rest) {
+        const QString number = rest.trimmed();
+        bool ok = false;
+        number.toUInt(&ok);
+        const bool set = ok && PlatformRoot::isDevelopment();
+        const quint8 level = quint8(number.toUInt());
+        QMetaObject::invokeMethod(&QuelmLinkData, [set, level] {
+            if (set)
+                QuelmLinkData.controlLevelSet(level);
+            qDebug().noquote() << QStringLiteral("link level: %1").arg(QuelmLinkData.controlLevel());
+        }, Qt::QueuedConnection);
+    });
     quelm::test_message()->registerCommand(QStringLiteral("^link holds$"), [](const QString &) {
         const auto &groupOpen = DrinkMetrics.services().groupSaveActive;
         qDebug().noquote() << QStringLiteral("link holds: machine %1 vending %2 hoppers %3 clock %4 reminders %5 recipes %6 statistics %7")
@@ -803,8 +822,63 @@ void connectGatewayData()
                 state.connected = QuelmLinkComm.connectionState() != QuelmLinkComm_c::CM_TYPE_NONE;
                 state.cloudConnected = QuelmLinkData.lastLoggerStatus().CloudConnect;
                 state.recipeCount = RecipeController.recipeListQUELMlinkCount();
+                state.recipeIdCount = quint16(RecipeController.recipeIds().size());
                 return state;
             };
+            // Remote ordering's answers: enabled, dispense id 0x1234 the
+            // current one, every drink of the list available, a transfer
+            // of type 1 started while none runs (a second one is busy).
+            static std::atomic<bool> transferRunning{false};
+            QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8 c) -> quint8 {
+                switch (q) {
+                case QuelmLinkData_c::REMOTE_ENABLED:
+                    return 1;
+                case QuelmLinkData_c::REMOTE_DISPENSE_ID_VALID:
+                    return a == 0x1234;
+                case QuelmLinkData_c::REMOTE_DRINK_SIZE_AVAILABLE:
+                    return 1;
+                case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
+                    qDebug().noquote() << QStringLiteral("link remote: transfer session %1 type %2 modifier %3").arg(a).arg(b).arg(c);
+                    if (b != 1)
+                        return 0;
+                    return transferRunning.exchange(true) ? 2 : 1;
+                case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
+                    qDebug().noquote() << QStringLiteral("link remote: transfer acknowledged %1").arg(a);
+                    return 0;
+                case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
+                    qDebug().noquote() << QStringLiteral("link remote: transfer aborted");
+                    transferRunning = false;
+                    return 0;
+                }
+                return 0;
+            };
+            // The control signals as remote ordering would see them, in order.
+            auto say = [](const QString &line) { qDebug().noquote() << "link remote: " + line; };
+            auto number = [say](const char *name) { return [say, name](int v) { say(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(v)); }; };
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlEnable, &QuelmLinkData, number("level"), Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlReset, &QuelmLinkData, [say] { say("order reset"); },
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ControlReset, &QuelmLinkData, number("reset"), Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetOrderPaid, &QuelmLinkData, number("paid"), Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlDrinkIdCmd, &QuelmLinkData, number("drink"),
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlDrinkSizeCmd, &QuelmLinkData, number("size"),
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setBoldEnabled, &QuelmLinkData, number("bold"), Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setLeaveRoomEnabled, &QuelmLinkData, number("leave-room"),
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setRxDispenseId, &QuelmLinkData, number("dispense-id"),
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setRxDispenseSeq, &QuelmLinkData, number("seq"), Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlStartCmd, &QuelmLinkData, number("start"),
+                             Qt::DirectConnection);
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRemoteCustomerName, &QuelmLinkData,
+                             [say](const QString &name) { say("name " + QString::fromLatin1(name.toUtf8().toHex())); }, Qt::DirectConnection);
+            // The active alarms as the link application sends them on request.
+            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqActiveEvents, &QuelmLinkData, [] {
+                for (const QString &n : EventManager.activeQLEventNumbers(EventManager_c::EVENT_SEVERITY_MAX))
+                    QuelmLinkData.SendAlarmEvent(quint16(n.toUInt()));
+            }, Qt::DirectConnection);
             qDebug() << "link stand-in: the link application's state stands in";
         });
     }

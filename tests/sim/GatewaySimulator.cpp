@@ -1,5 +1,6 @@
 #include "GatewaySimulator.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -240,6 +241,53 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
                && (w[1] == QLatin1String("start") || w[1] == QLatin1String("end") || w[1] == QLatin1String("abort"))) {
         if (sim)
             sim->sendGroupMarker(w[1] == QLatin1String("start") ? GROUP_START : w[1] == QLatin1String("end") ? GROUP_END : GROUP_ABORT, a);
+    } else if ((op == QLatin1String("level") || op == QLatin1String("reset")) && w.size() == 2 && number(w[1], &a) && a <= 255) {
+        if (sim)
+            sim->send(TYPE_CONTROL, op == QLatin1String("level") ? 7500 : 7507, QByteArray(1, char(a)));
+    } else if (op == QLatin1String("start") && (w.size() == 2 || w.size() == 3) && number(w[1], &a) && a <= 0xFFFF
+               && (w.size() == 2 || (number(w[2], &b) && b <= 0xFFFF))) {
+        data = QByteArray() + char(a >> 8) + char(a & 0xFF);
+        if (w.size() == 3)
+            data += QByteArray() + char(b >> 8) + char(b & 0xFF);
+        if (sim)
+            sim->send(TYPE_CONTROL, 7527, data);
+    } else if (op == QLatin1String("order") && w.size() >= 3 && number(w[1], &a) && a <= 255 && hexOk(w.mid(2, 1), 0, &data)
+               && data.size() == 1) {
+        QByteArray frame = QByteArray() + char(0) + char(a) + data;
+        bool ok = true;
+        for (int i = 3; i < qMin(5, w.size()); ++i) {
+            int v = 0;
+            ok = ok && number(w[i], &v) && v <= 0xFFFF;
+            frame += QByteArray() + char(v >> 8) + char(v & 0xFF);
+        }
+        if (!ok)
+            return fail(QStringLiteral("dispense id and sequence number are 0 to 65535"));
+        if (w.size() > 5)
+            frame += QStringList(w.mid(5)).join(QLatin1Char(' ')).toLatin1();
+        if (sim)
+            sim->send(TYPE_CONTROL, 7551, frame);
+    } else if (op == QLatin1String("transfer") && (w.size() == 3 || w.size() == 4) && number(w[1], &a) && a <= 255
+               && number(w[2], &b) && b <= 255) {
+        data = QByteArray() + char(a) + char(b);
+        int m = 0;
+        if (w.size() == 4) {
+            if (!number(w[3], &m) || m > 255)
+                return fail(QStringLiteral("the modifier is 0 to 255"));
+            data += char(m);
+        }
+        if (sim)
+            sim->send(TYPE_CONTROL, 7552, data);
+    } else if (op == QLatin1String("assets") && w.size() == 1) {
+        if (sim)
+            for (int id : {8101, 8103, 8104, 8105, 8106, 8109, 8125})
+                sim->send(TYPE_REQUEST, id);
+    } else if (op == QLatin1String("statuses") && w.size() == 1) {
+        if (sim) {
+            const QVector<QPair<int, QByteArray>> asks{{200, "\xFF"}, {207, "\xFF"}, {216, "\xFF"}, {217, {}}, {224, QByteArray(1, 0)},
+                                                       {329, {}}, {332, {}}, {368, "\xFD"}};
+            for (const auto &q : asks)
+                sim->send(TYPE_REQUEST, q.first, q.second);
+        }
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);
@@ -296,4 +344,93 @@ void GatewaySimulator::nextScriptLine()
         }
     }
     emit scriptFinished();
+}
+
+// ---------------------------------------------------------------- answers
+
+namespace {
+int u16At(const QByteArray &d, int i)
+{
+    return (quint8(d.at(i)) << 8) | quint8(d.at(i + 1));
+}
+int s16At(const QByteArray &d, int i)
+{
+    return qint16(quint16(u16At(d, i)));
+}
+quint32 u32At(const QByteArray &d, int i)
+{
+    return (quint32(u16At(d, i)) << 16) | quint32(u16At(d, i + 2));
+}
+} // namespace
+
+QString GatewaySimulator::describe(const GatewayFrame &f)
+{
+    const QByteArray &d = f.data;
+    const int n = d.size();
+    auto at = [&](int i) { return int(quint8(d.at(i))); };
+    if (f.type == TYPE_CONTROL) {
+        if (f.id == 7501 && n == 4)
+            return at(0) ? QStringLiteral("ack %1 accepted").arg(u16At(d, 1))
+                         : QStringLiteral("ack %1 refused reason %2").arg(u16At(d, 1)).arg(at(3));
+        if (f.id == 7552 && n == 2)
+            return QStringLiteral("transfer session %1 result %2").arg(at(0)).arg(at(1));
+        if (f.id == 7553 && n == 2)
+            return QStringLiteral("mass storage %1").arg(at(1) == 2 ? "on" : "off");
+        if (f.id == 7507 && n == 1)
+            return QStringLiteral("reset command %1").arg(at(0));
+        return QString();
+    }
+    if (f.type == TYPE_EVENT && n == 2) {
+        static const QHash<int, QString> names{{8000, "alarm"}, {8001, "alarm cleared"}, {8002, "machine event"},
+                                               {8005, "customer care"}, {8008, "system API"}};
+        if (names.contains(f.id))
+            return names.value(f.id) + QLatin1Char(' ') + QString::number(u16At(d, 0));
+        if (f.id == 8003)
+            return QStringLiteral("settings %1").arg(at(1) == 1 ? "changing" : "complete");
+        return QString();
+    }
+    if (f.type == TYPE_ASSET) {
+        switch (f.id) {
+        case 8101:
+        case 8103:
+        case 8109:
+            return QStringLiteral("asset %1 \"%2\"").arg(f.id).arg(QString::fromLocal8Bit(d));
+        case 8117:
+            return n ? QStringLiteral("system version %1 \"%2\"").arg(at(0)).arg(QString::fromLocal8Bit(d.mid(1))) : QString();
+        case 8104:
+        case 8105:
+            return n == 1 ? QStringLiteral("%1 %2").arg(f.id == 8104 ? "product id" : "model id").arg(at(0)) : QString();
+        case 8106:
+            return n == 2 ? QStringLiteral("protocol revision %1.%2").arg(at(0)).arg(at(1), 2, 10, QLatin1Char('0')) : QString();
+        case 8125:
+            return n == 2 ? QStringLiteral("hardware %1 revision %2").arg(at(0)).arg(at(1)) : QString();
+        default:
+            return QString();
+        }
+    }
+    if (f.type != TYPE_DATA)
+        return QString();
+    switch (f.id) {
+    case 200:
+        return n == 3 ? QStringLiteral("tank %1 %2 C").arg(at(0)).arg(s16At(d, 1) / 10.0, 0, 'f', 1) : QString();
+    case 207:
+        return n == 2 ? QStringLiteral("heater %1 reason %2 status %3").arg(at(0)).arg(at(1) >> 2).arg(at(1) & 3) : QString();
+    case 216:
+        return n == 2 ? QStringLiteral("door %1 %2").arg(at(0)).arg(at(1) == 1 ? "open" : "closed") : QString();
+    case 217:
+        return n == 2 ? QStringLiteral("hopper %1 state %2").arg(at(0)).arg(at(1)) : QString();
+    case 224:
+    case 225:
+        return n == 5 ? QStringLiteral("grinder %1 hopper %2 %3 g").arg(f.id).arg(at(0)).arg(u32At(d, 1)) : QString();
+    case 329:
+        return n == 2 ? QStringLiteral("dispense status %1").arg(u16At(d, 0)) : QString();
+    case 332:
+        return n == 3 ? QStringLiteral("temperature %1 %2 C").arg(at(0)).arg(s16At(d, 1) / 100.0, 0, 'f', 2) : QString();
+    case 368:
+        return n == 2 ? QStringLiteral("machine status %1 %2").arg(at(0)).arg(at(1)) : QString();
+    case 8004:
+        return n == 1 ? QStringLiteral("alarm active %1").arg(at(0) == 2 ? "yes" : "no") : QString();
+    default:
+        return QString();
+    }
 }

@@ -95,8 +95,18 @@ public:
     //   split N [GAP_MS] | split off      frames in pieces of N bytes
     //   group-request ID [HEX]            a request for a group (1, 99, 100, 101, 103, 104)
     //   group start|end|abort ID          the cloud's group markers (8189)
+    //   level N               7500 [N]    reset CODE          7507 [CODE]
+    //   start ID [SEQ]        7527 (dispense id, sequence number, decimal)
+    //   order DRINK OPTIONS [ID [SEQ [NAME...]]]   7551 (OPTIONS in hex, NAME Latin-1)
+    //   transfer SESSION TYPE [MOD]        7552
+    //   assets                requests 8101, 8103, 8104, 8105, 8106, 8109, 8125
+    //   statuses              requests 200 FF, 207 FF, 216 FF, 217, 224 00, 329, 332, 368 FD
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
+    // What a frame of the display says, in words ("" for frames it does not
+    // decode): acknowledgements, transfer replies, events, assets and the
+    // status answers.
+    static QString describe(const GatewayFrame &frame);
     // The gateway of tools/run: a connected cloud, a short pause and resume.
     static QString demoScript();
 

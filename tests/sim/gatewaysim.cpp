@@ -95,6 +95,9 @@ int main(int argc, char **argv)
             displayConnected = true;
             note(QStringLiteral("display connected"));
         }
+        const QString said = GatewaySimulator::describe(f);
+        if (!said.isEmpty())
+            note(said);
         if (f.type == GatewaySimulator::TYPE_CONTROL && f.id == GatewaySimulator::ID_POWER_RESET && f.data.size() == 4)
             note(QStringLiteral("power reset asked for %1 s").arg(((quint8(f.data[2]) << 8) | quint8(f.data[3])) / 10.0));
     });

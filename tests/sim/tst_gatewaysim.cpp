@@ -50,6 +50,38 @@ private slots:
         QCOMPARE(lines.size(), 5);
         QVERIFY(!GatewaySimulator::parseScript("group-request 200\n", nullptr, &error));
         QVERIFY(!GatewaySimulator::parseScript("group open 100\n", nullptr, &error));
+        QVERIFY(GatewaySimulator::parseScript("level 4\nreset 6\nstart 4660\nstart 1 5\norder 0 A1\norder 1 A1 4660 7 Zoe B\n"
+                                              "transfer 3 1\ntransfer 3 1 2\nassets\nstatuses\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 10);
+        QVERIFY(!GatewaySimulator::parseScript("order 0 A1 70000\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("transfer 3\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("level 300\n", nullptr, &error));
+    }
+
+    // The display's answers in words.
+    void describe_data()
+    {
+        QTest::addColumn<GatewayFrame>("frame");
+        QTest::addColumn<QString>("text");
+        auto f = [](int type, int id, const char *hex) { return GatewayFrame{type, id, QByteArray::fromHex(hex)}; };
+        QTest::newRow("ack refused") << f(5, 7501, "001D4C02") << "ack 7500 refused reason 2";
+        QTest::newRow("ack accepted") << f(5, 7501, "011D7F00") << "ack 7551 accepted";
+        QTest::newRow("transfer busy") << f(5, 7552, "03FE") << "transfer session 3 result 254";
+        QTest::newRow("system API") << f(1, 8008, "A415") << "system API 42005";
+        QTest::newRow("machine event") << f(1, 8002, "002E") << "machine event 46";
+        QTest::newRow("tank") << f(0, 200, "01FFD8") << "tank 1 -4.0 C";
+        QTest::newRow("heater") << f(0, 207, "010A") << "heater 1 reason 2 status 2";
+        QTest::newRow("temperature") << f(0, 332, "00FF83") << "temperature 0 -1.25 C";
+        QTest::newRow("revision") << f(3, 8106, "0B05") << "protocol revision 11.05";
+        QTest::newRow("version text") << f(3, 8103, "4B4D3030313233343536") << "asset 8103 \"KM00123456\"";
+        QTest::newRow("short tank: not decoded") << f(0, 200, "01") << "";
+    }
+    void describe()
+    {
+        QFETCH(GatewayFrame, frame);
+        QFETCH(QString, text);
+        QCOMPARE(GatewaySimulator::describe(frame), text);
     }
 
     // What the display sends between its markers belongs to the group; a

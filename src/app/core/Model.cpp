@@ -53,7 +53,7 @@ const char *const keySerialNumber = "SerialNumber";
 const char *const keyModelNew = "ModelId";
 
 constexpr int charCaptureTimeoutMs = 1000;
-constexpr int scanLength = 10; // four header characters and six digits
+constexpr int scanLength = 4 + Model_c::MODEL_SN_DIGITS; // four header characters and the digits
 
 void copyHeader(char (&target)[Model_c::MODEL_SN_PREFIX_LENGTH], const QByteArray &text)
 {

@@ -53,6 +53,7 @@ public:
     Q_ENUM(enum_ProductHeader)
 
     static constexpr int MODEL_SN_PREFIX_LENGTH = 5; // four characters and a NUL
+    static constexpr int MODEL_SN_DIGITS = 6;         // digits of the serial number after the header
     static constexpr quint16 MODEL_EEPROM_BLOCK_ID = 0xA5A1;
     static constexpr int MODEL_CONFIG_SIZE = 13;     // bytes of the stored record
 

@@ -83,6 +83,8 @@ QuelmLinkData_c::QuelmLinkData_c(QObject *parent)
     , m_statusMutex(new QMutex)
 {
     qRegisterMetaType<QuelmLinkData_c::struct_LoggerStatus>("QuelmLinkData_c::struct_LoggerStatus");
+    qRegisterMetaType<Version_c::enum_OperatingSystemVersionIds>("Version_c::enum_OperatingSystemVersionIds");
+    qRegisterMetaType<Version_c::enum_HardwareRevisionIds>("Version_c::enum_HardwareRevisionIds");
     m_TmrGroupBlock.setSingleShot(true);
     m_TmrGroupBlock.setInterval(GROUP_BLOCK_MS);
     m_TmrDispenseQueue.setInterval(DISPENSE_QUEUE_RETRY_MS);
@@ -131,6 +133,8 @@ void QuelmLinkData_c::buildTables()
     m_DataHash[ID_LOGGER_STATUS] = [this](quint8 length, const quint8 *data) { ProcessLoggerStatus(length, data); };
     m_DataHash[ID_DATA_GROUP] = [this](quint8 length, const quint8 *data) { ProcessDataGroup(length, data); };
     m_ControlHash[ID_CONTROL_ACK] = [this](quint8 length, const quint8 *data) { ProcessControlAck(length, data); };
+    buildControlTables();
+    buildStatusTables();
 }
 
 const QHash<quint16, QuelmLinkData_c::Handler> &QuelmLinkData_c::table(QuelmLinkComm_c::enum_QL_MSG_TYPE type) const

@@ -24,6 +24,7 @@
 
 #include "QuelmLinkComm.h"
 #include "Seam.h"
+#include "Version.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -135,10 +136,33 @@ public:
         ID_RECIPE_DISPENSED = 802,
         ID_RECIPE_DISPENSED_CANCEL = 804,
         ID_RECIPE_BREW_DATA = 836,
+        ID_CONTROL_ENABLE = 7500,
         ID_CONTROL_ACK = 7501,
+        ID_CONTROL_STOP = 7502,
+        ID_CONTROL_RESET = 7507,
+        ID_CONTROL_DEBUG_FEATURE_ENABLE = 7525,
+        ID_CONTROL_DEBUG_FEATURE_DISABLE = 7526,
+        ID_CONTROL_START = 7527,
+        ID_CONTROL_DRINK_ID = 7528,
+        ID_CONTROL_DRINK_SIZE = 7529,
+        ID_CONTROL_DRINK_ORDER = 7551,
+        ID_CONTROL_FILE_TRANSFER = 7552,
+        ID_MASS_STORAGE_DEVICE = 7553,
         ID_ALARM_EVENT = 8000,
+        ID_ALARM_CLEARED = 8001,
+        ID_MACHINE_EVENT = 8002,
         ID_SETTINGS_EVENTS = 8003,
+        ID_ALARM_CUR_STATUS = 8004,
+        ID_CUSTOMER_CARE_EVENT = 8005,
+        ID_SYSTEM_API_EVENT = 8008,
+        ID_MACHINE_VERSION = 8101,
+        ID_MACHINE_SERIAL_NUMBER = 8103,
+        ID_MACHINE_PRODUCT_ID = 8104,
+        ID_MACHINE_MODEL_ID = 8105,
         ID_PROTOCOL_REVISION = 8106,
+        ID_MACHINE_BOOT_VERSION = 8109,
+        ID_SYSTEM_VERSION = 8117,
+        ID_HARDWARE_REV = 8125,
         ID_DATA_GROUP = 8189
     };
 
@@ -151,6 +175,21 @@ public:
     static constexpr int DISPENSE_QUEUE_BATCH = 20;
     static constexpr int RECIPE_NAME_MAX_BYTES = 246;
     static constexpr quint16 NO_GROUP_ACTIVE = 0;
+    static constexpr quint16 NO_SEQUENCE = 0xFFFF;
+    static constexpr quint16 SYSTEM_API_REFUSED_BASE = 42000;
+    static constexpr quint16 SYSTEM_API_WRONG_DISPENSE_ID_BASE = 43000;
+    // Acknowledgement reasons of the control commands.
+    enum enum_ControlAckReason : quint8 {
+        CONTROL_ACK_OK = 0,
+        CONTROL_ACK_LEVEL = 1,
+        CONTROL_ACK_NOT_READY = 2,
+        CONTROL_ACK_INVALID = 3,
+        CONTROL_ACK_NOT_AVAILABLE = 4
+    };
+    // Results of a file-transfer command (7552).
+    enum enum_FileTransferCmdResult : quint8 { FILE_TRANSFER_CMD_ACK = 0, FILE_TRANSFER_CMD_NACK_INVALID = 253, FILE_TRANSFER_CMD_NACK_BUSY = 254 };
+    static constexpr quint8 FILE_TRANSFER_TYPE_ACK = 0;
+    static constexpr quint8 FILE_TRANSFER_TYPE_ABORT = 255;
 
     // What this layer needs of the connectivity link application, which is
     // not built yet: its enabled flag, whether a gateway is connected,
@@ -163,6 +202,8 @@ public:
         bool connected = false;
         bool cloudConnected = false;
         quint8 recipeCount = 0;
+        // Recipe ids of the recipe store (bounds a 7528 drink index).
+        quint16 recipeIdCount = 0;
     };
     struct struct_LinkApplication
     {
@@ -170,6 +211,35 @@ public:
     };
     static struct_LinkApplication &linkApplication();
     static struct_LinkState linkState();
+
+    // What the control handlers ask of remote ordering and the file
+    // transfer (and the link application's transfer start), not built yet:
+    // one call, the question and its arguments. Empty: absent (remote
+    // ordering disabled, no dispense id valid, no drink available, a
+    // transfer start answered busy, nothing to abort or acknowledge).
+    enum enum_RemoteQuery {
+        REMOTE_ENABLED,              // -> 1 when remote ordering is enabled
+        REMOTE_DISPENSE_ID_VALID,    // (id) -> 1 when it is the current dispense id
+        REMOTE_DRINK_SIZE_AVAILABLE, // (drink, size) -> 1 when available
+        REMOTE_START_FILE_TRANSFER,  // (session, type, modifier) -> 0 invalid, 1 started, 2 busy
+        REMOTE_ACKNOWLEDGE_TRANSFER, // (session)
+        REMOTE_ABORT_TRANSFER
+    };
+    struct struct_RemoteServices
+    {
+        Seam_c<quint8(enum_RemoteQuery query, quint16 a, quint8 b, quint8 c)> call{"QuelmLinkData.remote <- remote ordering"};
+    };
+    static struct_RemoteServices &remoteServices();
+    static quint8 remote(enum_RemoteQuery query, quint16 a = 0, quint8 b = 0, quint8 c = 0);
+
+    // Scaling of the status encoders: U(k), S(k), A(k) (the low 16 bits
+    // where the field is 16 bits wide).
+    static quint32 scaleU(float x, float k);
+    static qint32 scaleS(float x, float k);
+    static qint32 scaleA(float x, float k);
+    // A text as sent: the local 8-bit encoding, at most 255 bytes, the
+    // length byte being its byte count.
+    static QByteArray textBytes(const QString &text, int room = 255);
 
     explicit QuelmLinkData_c(QObject *parent = nullptr);
     ~QuelmLinkData_c() override;
@@ -180,7 +250,7 @@ public:
     // the bytes past its length are zeroed first.
     void dispatch(QuelmLinkComm_c::struct_QUELMLinkMsg &msg);
     struct_QUELMLinkMsgError errorCounters() const;
-    void controlLevelSet(quint8 level) { m_ControlLevel = level; }
+    void controlLevelSet(quint8 level);
     quint8 controlLevel() const { return m_ControlLevel; }
     void remoteControlMachineReadySet(bool ready) { m_RemoteControlMachineReady = ready; }
     bool remoteControlMachineReady() const { return m_RemoteControlMachineReady; }
@@ -197,6 +267,60 @@ public:
     void SendReqForLoggerStatus();
     void SendReqForFTLoggerStatus();
     void SendAbortGroupMessage(quint16 groupId);
+    // control, events and assets
+    void sendControlResetCommand(quint8 code);
+    void sendFileTransCmdResult(quint8 session, quint8 result);
+    void sendGatewayMSDEnable(bool enable);
+    void SendAlarmEvent(quint16 number);
+    void SendAlarmCleared(quint16 number);
+    void SendMachineEvent(quint16 number);
+    void SendAlarmStatus(bool active);
+    void SendCustomerCareEvent(quint16 number);
+    void SendSystemAPIEvent(quint16 number);
+    void SendMachineVersion(const QString &display, const QString &io, const QString &hvio);
+    void SendMachineSerialNumber(const QString &text);
+    void SendMachineProductID(enum_QuelmLinkProdIds id);
+    void SendMachineModelID(enum_QuelmLinkModelIds id);
+    void sendMachineBootVersion(const QString &text);
+    void sendOperatingSystemVersion(Version_c::enum_OperatingSystemVersionIds id, const QString &text);
+    void sendHardwareRevision(Version_c::enum_HardwareRevisionIds id, quint8 revision);
+    // machine status and statistics
+    void SendBrewTankTemp(quint8 tank, float temperature, bool celsius);
+    void SendTankHeaterStatus(quint8 tank, bool on);
+    void SendBrewTankHeaterControl(quint8 tank, quint16 status, quint8 reason);
+    void SendPuckBinStatus(quint8 bin, quint8 code);
+    void SendDoorStatus(quint8 door, bool open);
+    void SendHopperStatus(quint8 hopper, quint16 status);
+    void SendBrewPistonCycleCountUser(quint32 count);
+    void SendBrewPistonCycleCountLifetime(quint32 count);
+    void SendWaterUsageUser(quint32 millilitres);
+    void SendWaterUsageLifetime(quint32 millilitres);
+    void sendGrinderUsageUser(quint8 hopper, float grams);
+    void sendGrinderUsageLifetime(quint8 hopper, float grams);
+    void SendCleanCycleCountUser(quint8 index, quint32 count);
+    void SendCleanCycleCountLifetime(quint8 index, quint32 count);
+    void sendCleanCycleErrorCountUser(quint16 count);
+    void sendCleanCycleErrorCountLifetime(quint16 count);
+    void SendSupplyVoltage24V(float volts);
+    void SendSupplyVoltage5V(float volts);
+    void SendCurrentAC(float amperes);
+    void SendCurrentDC(float amperes);
+    void SendBrewPistonPositionCount(quint8 subsystem, float counts);
+    void SendBrewPistonHomePositionSwitch(bool on);
+    void sendPuckBinFullStatus(quint8 status);
+    void SendTotalCupCountUser(quint32 count);
+    void SendTotalCupCountLifetime(quint32 count);
+    void SendDispenseReadyStatus(quint16 status);
+    void sendTemperature(quint8 subsystem, float celsius);
+    void sendWaterPumpSpeed(float speed);
+    void SendMachineStatus(quint8 subsystem, quint8 status);
+    void SendHopperLevel(quint8 hopper, quint8 status, quint16 reading);
+    void sendCleanCycleStatus(quint8 status);
+    void SendGroundBinSwitchStatus(quint16 status);
+    void sendLastTimeCleanCycle(const QDateTime &when);
+    void sendPowerOnTime(quint8 subsystem, quint32 seconds);
+    void sendLastDrinkStartedWithTime(quint8 drink, const QDateTime &when);
+    void sendMachinePerformanceMetrics(quint8 subsystem, quint8 status, quint32 milliseconds);
 
     // ---- groups
     const GroupList &getGroupMsgsList(quint16 groupId) const;
@@ -268,6 +392,76 @@ signals:
     void sig_ReqProtocolVersion();
     void sig_ReqCurLocTimeDate();
     void sig_SetCurLocTimeDate(quint8 year, quint8 month, quint8 day, quint8 hour, quint8 minute, quint8 second);
+    // Control commands (received by remote ordering and the link application).
+    void sig_ProcessControlEnable(quint8 mode);
+    void sig_ProcessControlStopCmd();
+    void sig_ProcessControlReset();
+    void sig_ControlReset(quint8 subsys);
+    void sig_ControlDebugFeatureEnable(quint8 subsys);
+    void sig_ControlDebugFeatureDisable(quint8 subsys);
+    void sig_setRxDispenseId(quint16 id);
+    void sig_setRxDispenseSeq(quint16 seqNumber);
+    void sig_ProcessControlStartCmd(quint16 dispenseId);
+    void sig_ProcessControlDrinkIdCmd(quint8 id);
+    void sig_ProcessControlDrinkSizeCmd(quint8 id);
+    void sig_SetOrderPaid(bool paid);
+    void sig_setBoldEnabled(bool enable);
+    void sig_setLeaveRoomEnabled(bool enabled);
+    void sig_SetRemoteCustomerName(const QString &name);
+    // Event and asset requests.
+    void sig_ReqAlarmStatus();
+    void sig_ReqMachineVersion();
+    void sig_ReqMachineSerialNumber();
+    void sig_ReqMachineProductID();
+    void sig_ReqMachineModelID();
+    void sig_ReqForMachineBootVersion();
+    void sig_ReqForOperatingSystemVersion(Version_c::enum_OperatingSystemVersionIds subsystem);
+    void sig_ReqForHardwareRevisions(Version_c::enum_HardwareRevisionIds subsystem);
+    void sig_RxLoggerVersion(const QString &text);
+    void sig_RxLoggerSerialNumber(const QString &text);
+    void sig_RxLoggerProductID(quint8 id);
+    void sig_RxLoggerModelID(quint8 id);
+    void sig_RxLoggerMACAddressEthernet(const QString &text);
+    void sig_RxLoggerMACAddressWifi(const QString &text);
+    void sig_RxLoggerMACAddressCellular(const QString &text);
+    // Machine status and statistics requests.
+    void sig_ReqBrewTankTemp(quint8 tank);
+    void sig_ReqForTankHeaterStatus(quint8 tank);
+    void sig_ReqBrewTankHeaterControl(quint8 tank);
+    void sig_ReqPuckBinStatus();
+    void sig_ReqDoorStatus(quint8 door);
+    void sig_ReqForHopperStatus(quint8 hopper);
+    void sig_ReqForBrewPistonCycleCountUser();
+    void sig_ReqForBrewPistonCycleCountLifetime();
+    void sig_ReqForWaterUsageUser();
+    void sig_ReqForWaterUsageLifetime();
+    void sig_ReqGrinderUsageUser(quint8 hopper);
+    void sig_ReqGrinderUsageLifetime(quint8 hopper);
+    void sig_ReqCleanCycleCountUser();
+    void sig_ReqCleanCycleCountLifetime();
+    void sig_ReqCleanCycleErrorCountUser();
+    void sig_ReqCleanCycleErrorCountLifetime();
+    void sig_ReqForSupplyVoltage24V();
+    void sig_ReqForSupplyVoltage5V();
+    void sig_ReqForCurrentAC();
+    void sig_ReqForCurrentDC();
+    void sig_ReqForBrewPistonPositionCount(quint8 subsystem);
+    void sig_ReqForBrewPistonHomePositionSwitch();
+    void sig_ReqPuckBinFullStatus();
+    void sig_ReqTotalCupCountUser();
+    void sig_ReqTotalCupCountLifetime();
+    void sig_ReqDispenseReadyStatus();
+    void sig_ReqTemperature();
+    void sig_RequestForWaterPumpSpeed();
+    void sig_ReqMachineStatus(quint8 subsystem);
+    void sig_ReqRefillProbeStatus();
+    void sig_ReqHopperLevel(quint8 hopper);
+    void sig_ReqCleanCycleStatus();
+    void sig_ReqGroundBinSwitchStatus();
+    void sig_ReqLastTimeCleanCycle();
+    void sig_ReqPowerOnTime(quint8 subsystem);
+    void sig_ReqLastDrinkStartedWithTime();
+    void sig_ReqMachinePerformanceMetrics(quint8 subsystem);
     // Gateway reports and acknowledgements.
     void sig_RxLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
     void sig_RxProtocolRevision(const QString &revision);
@@ -278,6 +472,20 @@ signals:
 
 private:
     void buildTables();
+    void buildControlTables();
+    void buildStatusTables();
+    void acknowledge(quint16 elementId, quint8 reason);
+    void accept(quint16 elementId);
+    void setLevel(quint8 level);
+    void ProcessControlEnable(quint8 length, const quint8 *data);
+    void ProcessControlReset(quint8 length, const quint8 *data);
+    void ProcessControlDebugFeature(quint16 elementId, quint8 length, const quint8 *data);
+    void ProcessControlStartCmd(quint8 length, const quint8 *data);
+    void ProcessControlDrinkIdCmd(quint8 length, const quint8 *data);
+    void ProcessControlDrinkSizeCmd(quint8 length, const quint8 *data);
+    void ProcessControlDrinkOrderCmd(quint8 length, const quint8 *data);
+    void ProcessFileTransferCommand(quint8 length, const quint8 *data);
+    void ProcessSetOfMachineSerialNumber(quint8 length, const quint8 *data);
     void buildGroupLists();
     void countUnknown();
     void linkErrorRow(const QString &data1, quint16 count);

@@ -31,19 +31,6 @@ void putU16(QByteArray &r, quint16 v)
 
 // The name in the local 8-bit encoding, cut on a character boundary so that
 // it keeps at most maxBytes bytes.
-QByteArray encodedName(const QString &name, int maxBytes)
-{
-    QTextCodec *codec = QTextCodec::codecForLocale();
-    QByteArray encoded = codec->fromUnicode(name);
-    int chars = name.size();
-    while (encoded.size() > maxBytes && chars > 0) {
-        --chars;
-        if (chars > 0 && name.at(chars).isLowSurrogate())
-            --chars;
-        encoded = codec->fromUnicode(name.left(chars));
-    }
-    return encoded;
-}
 } // namespace
 
 // Created on first use, never freed.
@@ -60,7 +47,7 @@ QByteArray QuelmLinkData_c::drinkRecord(const QString &name, quint16 volumeMlx10
     r.append(char(reason)).append(char(size));
     putU16(r, volumeMlx10);
     putDateTime(r, timestamp);
-    r.append(encodedName(name, RECIPE_NAME_MAX_BYTES));
+    r.append(textBytes(name, RECIPE_NAME_MAX_BYTES));
     return r;
 }
 

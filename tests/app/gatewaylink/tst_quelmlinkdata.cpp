@@ -219,8 +219,8 @@ private slots:
                                                  << QVector<GatewayFrame>{{G::TYPE_ASSET, 8106, QByteArray("\x0B\x00", 2)}};
         QTest::newRow("pause counter asked") << int(G::TYPE_REQUEST) << 850 << QByteArray() << 0
                                              << QVector<GatewayFrame>{{G::TYPE_DATA, 850, QByteArray(5, '\0')}};
-        QTest::newRow("a known request goes to the application") << int(G::TYPE_REQUEST) << 200 << QByteArray("\x01", 1) << 0
-                                                                 << QVector<GatewayFrame>{{G::TYPE_DATA, 200, QByteArray("\x01", 1)}};
+        QTest::newRow("a known request goes to the application") << int(G::TYPE_REQUEST) << 245 << QByteArray("\x01", 1) << 0
+                                                                 << QVector<GatewayFrame>{{G::TYPE_DATA, 245, QByteArray("\x01", 1)}};
     }
     void dispatch()
     {
@@ -363,12 +363,14 @@ private slots:
         const int statusStart = indexOf(marker(1, 1));
         QVERIFY(settingsStart >= 0);
         QVERIFY2(settingsEnd < statusStart, qPrintable(QStringLiteral("%1 %2").arg(settingsEnd).arg(statusStart)));
-        // Settings: 101 answers in about 12 windows (a window stops once 10
-        // have been queued, an entry is not cut).
+        // Settings: 100 answers in about 12 windows (a window stops once 10
+        // have been queued, an entry is not cut); the product id (8104)
+        // goes to its own signal, which the stand-in does not answer.
         const int frames = settingsEnd - settingsStart - 1;
-        QCOMPARE(frames, 101);
+        QCOMPARE(frames, 100);
         const qint64 ms = stamps.at(settingsEnd) - stamps.at(settingsStart);
-        QVERIFY2(ms >= 900 && ms <= 2500, qPrintable(QString::number(ms)));
+        // At least nine gaps of 100 ms, less a little timer slack.
+        QVERIFY2(ms >= 800 && ms <= 2500, qPrintable(QString::number(ms)));
         // No 100 ms stretch carries many more than one window's frames.
         int most = 0;
         for (int i = settingsStart; i <= settingsEnd; ++i) {
@@ -557,6 +559,182 @@ private slots:
         inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
         QTRY_COMPARE(rx.size(), 1);
         QVERIFY(rx.at(0).data.endsWith("Held"));
+    }
+
+    // The encoders' frames: scaling, clamping, codes, text lengths.
+    void encoders_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<GatewayFrame>("frame");
+        using G = GatewaySimulator;
+        auto d = [](int id, const char *hex) { return GatewayFrame{G::TYPE_DATA, id, QByteArray::fromHex(hex)}; };
+        QTest::newRow("200 110.0 C clamped") << 0 << d(200, "010415");
+        QTest::newRow("200 -10 C clamped") << 1 << d(200, "01FFD8");
+        QTest::newRow("200 93.37 C truncated") << 2 << d(200, "0103A5");
+        QTest::newRow("200 200 F") << 3 << d(200, "0203A5");
+        QTest::newRow("332 -1.26") << 4 << d(332, "00FF83");
+        QTest::newRow("332 21.456") << 5 << d(332, "000862");
+        QTest::newRow("240 -1.25") << 6 << d(240, "00FFF3");
+        QTest::newRow("240 1.24") << 7 << d(240, "00000C");
+        QTest::newRow("237 -0.3") << 8 << d(237, "000000");
+        QTest::newRow("207 short, on") << 9 << d(207, "010A");
+        QTest::newRow("217 status 2, 0, 5") << 10 << d(217, "0002");
+        QTest::newRow("217 status 0") << 11 << d(217, "0101");
+        QTest::newRow("217 status 5") << 12 << d(217, "0200");
+        QTest::newRow("8002 machine event") << 13 << GatewayFrame{G::TYPE_EVENT, 8002, QByteArray::fromHex("002E")};
+        QTest::newRow("8008 system API") << 14 << GatewayFrame{G::TYPE_EVENT, 8008, QByteArray::fromHex("A410")};
+        QTest::newRow("8109 non-ASCII text: its bytes") << 15 << GatewayFrame{G::TYPE_ASSET, 8109, QByteArray("v\xc3\xa9\xc3\xa9")};
+        QTest::newRow("8117 id then text") << 16 << GatewayFrame{G::TYPE_ASSET, 8117, QByteArray("\x06" "5.4")};
+        QTest::newRow("8101 versions") << 17
+                                      << GatewayFrame{G::TYPE_ASSET, 8101, QByteArray("Display: 5.12, I/O: 2.10, HV I/O: 1.0")};
+        QTest::newRow("8103 300 two-byte characters: 254 bytes") << 18
+                                                                   << GatewayFrame{G::TYPE_ASSET, 8103,
+                                                                                   QString(300, QChar(0xE9)).toUtf8().left(254)};
+        QTest::newRow("7553 on") << 19 << GatewayFrame{G::TYPE_CONTROL, 7553, QByteArray::fromHex("0002")};
+        QTest::newRow("7507 gateway reboot") << 20 << GatewayFrame{G::TYPE_CONTROL, 7507, QByteArray::fromHex("08")};
+        QTest::newRow("8004 alarm active") << 21 << d(8004, "02");
+    }
+    void encoders()
+    {
+        QFETCH(int, which);
+        QFETCH(GatewayFrame, frame);
+        clearRx();
+        QuelmLinkData_c &q = QuelmLinkData;
+        switch (which) {
+        case 0: q.SendBrewTankTemp(1, 110.0f, true); break;
+        case 1: q.SendBrewTankTemp(1, -10.0f, true); break;
+        case 2: q.SendBrewTankTemp(1, 93.37f, true); break;
+        case 3: q.SendBrewTankTemp(2, 200.0f, false); break;
+        case 4: q.sendTemperature(0, -1.26f); break;
+        case 5: q.sendTemperature(0, 21.456f); break;
+        case 6: q.SendCurrentAC(-1.25f); break;
+        case 7: q.SendCurrentAC(1.24f); break;
+        case 8: q.SendSupplyVoltage24V(-0.3f); break;
+        case 9: q.SendBrewTankHeaterControl(1, 2, QuelmLinkData_c::QL_HEATER_REASON_SHORT); break;
+        case 10: q.SendHopperStatus(0, 2); break;
+        case 11: q.SendHopperStatus(1, 0); break;
+        case 12: q.SendHopperStatus(2, 5); break;
+        case 13: q.SendMachineEvent(46); break;
+        case 14: q.SendSystemAPIEvent(42000); break;
+        case 15: q.sendMachineBootVersion(QString::fromUtf8("v\xc3\xa9\xc3\xa9")); break;
+        case 16: q.sendOperatingSystemVersion(Version_c::OP_SYS_ID_KERNEL, "5.4"); break;
+        case 17: q.SendMachineVersion("5.12", "2.10", "1.0"); break;
+        case 18: q.SendMachineSerialNumber(QString(300, QChar(0xE9))); break;
+        case 19: q.sendGatewayMSDEnable(true); break;
+        case 20: q.sendControlResetCommand(8); break;
+        case 21: q.SendAlarmStatus(true); break;
+        }
+        QTRY_COMPARE(rx.size(), 1);
+        QCOMPARE(rx.at(0), frame);
+    }
+
+    // What a request makes the data layer ask of the link application.
+    void requestFanOut_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QStringList>("calls");
+        using G = GatewaySimulator;
+        const int R = G::TYPE_REQUEST;
+        const QByteArray tank = SIGNAL(sig_ReqBrewTankTemp(quint8));
+        QTest::newRow("200 tank 255") << R << 200 << QByteArray("\xFF", 1) << tank << QStringList{"0", "1", "2"};
+        QTest::newRow("200 tank 1") << R << 200 << QByteArray("\x01", 1) << tank << QStringList{"1"};
+        QTest::newRow("200 empty") << R << 200 << QByteArray() << tank << QStringList{};
+        const QByteArray grinder = SIGNAL(sig_ReqGrinderUsageUser(quint8));
+        QTest::newRow("224 hopper 2") << R << 224 << QByteArray("\x02", 1) << grinder << QStringList{"2"};
+        QTest::newRow("224 hopper 3") << R << 224 << QByteArray("\x03", 1) << grinder << QStringList{};
+        QTest::newRow("224 hopper 255") << R << 224 << QByteArray("\xFF", 1) << grinder << QStringList{};
+        const QByteArray heater = SIGNAL(sig_ReqBrewTankHeaterControl(quint8));
+        QTest::newRow("207 empty") << R << 207 << QByteArray() << heater << QStringList{};
+        QTest::newRow("207 tank 255") << R << 207 << QByteArray("\xFF", 1) << heater << QStringList{"0", "1", "2"};
+        const QByteArray level = SIGNAL(sig_ReqHopperLevel(quint8));
+        QTest::newRow("379 hopper 7") << R << 379 << QByteArray("\x07", 1) << level << QStringList{};
+        QTest::newRow("379 empty") << R << 379 << QByteArray() << level << QStringList{};
+        const QByteArray pump = SIGNAL(sig_RequestForWaterPumpSpeed());
+        QTest::newRow("363 motor 0") << R << 363 << QByteArray("\x00", 1) << pump << QStringList{""};
+        QTest::newRow("363 motor 255") << R << 363 << QByteArray("\xFF", 1) << pump << QStringList{""};
+        QTest::newRow("363 motor 1") << R << 363 << QByteArray("\x01", 1) << pump << QStringList{};
+        const QByteArray status = SIGNAL(sig_ReqMachineStatus(quint8));
+        QTest::newRow("368 subsystem 253") << R << 368 << QByteArray("\xFD", 1) << status << QStringList{"253"};
+        QTest::newRow("368 empty") << R << 368 << QByteArray() << status << QStringList{};
+        const QByteArray heaterStatus = SIGNAL(sig_ReqForTankHeaterStatus(quint8));
+        QTest::newRow("206 empty passes 255") << R << 206 << QByteArray() << heaterStatus << QStringList{"255"};
+        const QByteArray os = SIGNAL(sig_ReqForOperatingSystemVersion(Version_c::enum_OperatingSystemVersionIds));
+        QTest::newRow("8117 component 9") << R << 8117 << QByteArray("\x09", 1) << os << QStringList{"9"};
+        QTest::newRow("8117 component 12") << R << 8117 << QByteArray("\x0C", 1) << os << QStringList{};
+        QTest::newRow("8117 empty") << R << 8117 << QByteArray() << os << QStringList{};
+        const QByteArray hw = SIGNAL(sig_ReqForHardwareRevisions(Version_c::enum_HardwareRevisionIds));
+        QTest::newRow("8125 empty") << R << 8125 << QByteArray() << hw << QStringList{"0", "1", "2"};
+        QTest::newRow("8125 board 1") << R << 8125 << QByteArray("\x01", 1) << hw << QStringList{"1"};
+        QTest::newRow("8125 board 3") << R << 8125 << QByteArray("\x03", 1) << hw << QStringList{};
+        const int A = G::TYPE_ASSET;
+        QTest::newRow("8100 text, zeros skipped") << A << 8100 << QByteArray("1.\x00" "2\xE9", 5) << QByteArray(SIGNAL(sig_RxLoggerVersion(QString)))
+                                                  << QStringList{QString::fromUtf8("1.2\xc3\xa9")};
+        QTest::newRow("8107 one byte") << A << 8107 << QByteArray("\x05", 1) << QByteArray(SIGNAL(sig_RxLoggerProductID(quint8)))
+                                       << QStringList{"5"};
+        QTest::newRow("8108 two bytes dropped") << A << 8108 << QByteArray("\x05\x01", 2)
+                                                << QByteArray(SIGNAL(sig_RxLoggerModelID(quint8))) << QStringList{};
+    }
+    void requestFanOut()
+    {
+        QFETCH(int, type);
+        QFETCH(int, id);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, signal);
+        QFETCH(QStringList, calls);
+        ThreadSignalSpy spy(&QuelmLinkData, signal.constData());
+        sim.send(type, id, data);
+        // A marker request answered after it: the dispatch is past the frame.
+        sim.send(GatewaySimulator::TYPE_REQUEST, 8106);
+        clearRx();
+        QTRY_VERIFY(!withId(8106).isEmpty());
+        QTest::qWait(50);
+        QStringList got;
+        for (int i = 0; i < spy.count(); ++i)
+            got << spy.at(i).join(",");
+        QCOMPARE(got, calls);
+    }
+
+    // The gateway's status (273).
+    void loggerStatusDecoded()
+    {
+        ThreadSignalSpy spy(&QuelmLinkData, SIGNAL(sig_RxLoggerStatus(QuelmLinkData_c::struct_LoggerStatus)));
+        sim.send(GatewaySimulator::TYPE_DATA, 273, QByteArray::fromHex("282A030102"));
+        QTRY_COMPARE(spy.count(), 1);
+        const QuelmLinkData_c::struct_LoggerStatus s = QuelmLinkData.lastLoggerStatus();
+        QCOMPARE(s.SignalQuality, quint16(0));
+        QVERIFY(s.CloudConnect && s.CloudTx && s.CloudRx);
+        QCOMPARE(int(s.Type), 3);
+        QCOMPARE(s.ErrorCode, quint16(0x0102));
+        sim.send(GatewaySimulator::TYPE_DATA, 273, QByteArray::fromHex("10000301"));
+        sim.send(GatewaySimulator::TYPE_DATA, 273, QByteArray::fromHex("1000000000"));
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(QuelmLinkData.lastLoggerStatus().SignalQuality, quint16(16));
+        sim.send(GatewaySimulator::loggerStatus(20, false));
+    }
+
+    // A control level change is announced once; the display's own change.
+    void controlLevelAnnouncedOnce()
+    {
+        ThreadSignalSpy spy(&QuelmLinkData, SIGNAL(sig_ProcessControlEnable(quint8)));
+        inDataThread([] { QuelmLinkData.controlLevelSet(0); });
+        spy.clear();
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7500, QByteArray("\x03", 1));
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7500, QByteArray("\x03", 1));
+        QTRY_COMPARE(spy.count(), 1);
+        QTest::qWait(200);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(QuelmLinkData.controlLevel(), quint8(3));
+        inDataThread([] { QuelmLinkData.controlLevelSet(4); });
+        QCOMPARE(QuelmLinkData.controlLevel(), quint8(4));
+        inDataThread([] { QuelmLinkData.controlLevelSet(4); });
+        inDataThread([] { QuelmLinkData.controlLevelSet(7); });
+        QCOMPARE(QuelmLinkData.controlLevel(), quint8(0));
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(1), QStringList{"4"});
+        QCOMPARE(spy.at(2), QStringList{"0"});
     }
 
     // A name past 246 bytes is cut on a character boundary (255 data bytes at most).

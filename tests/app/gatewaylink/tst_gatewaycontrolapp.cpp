@@ -1,0 +1,227 @@
+// The cloud's control commands, the machine identity write and the events
+// on the real program, beside the gateway and board simulators: every
+// command answered with the acknowledgement its control level and frame
+// deserve (read from the simulator), the control signals in their order
+// (the development stand-in of remote ordering, "link stand-in", writes
+// them as "link remote:" lines), the file-transfer replies, the serial
+// number written into the identity file, a brew's machine events (8002)
+// and an active alarm sent when the link application asks (8000).
+
+#include "AppBesideBoard.h"
+#include "GatewaySimulator.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+QByteArray hex(const char *h)
+{
+    return QByteArray::fromHex(h);
+}
+GatewayFrame ack(int id, bool accepted, int reason)
+{
+    return GatewayFrame{GatewaySimulator::TYPE_CONTROL, 7501,
+                        QByteArray() + char(accepted ? 1 : 0) + char(id >> 8) + char(id & 0xFF) + char(reason)};
+}
+GatewayFrame systemApi(int number)
+{
+    return GatewayFrame{GatewaySimulator::TYPE_EVENT, 8008, QByteArray() + char(number >> 8) + char(number & 0xFF)};
+}
+} // namespace
+
+class TestGatewayControlApp : public QObject
+{
+    Q_OBJECT
+
+    AppProcess *du = nullptr;
+    GatewaySimulator *gateway = nullptr;
+
+    // Sends one control frame; the frames received after it (but the
+    // connection management) once the acknowledgement or reply came.
+    QVector<GatewayFrame> control(int id, const QByteArray &data, int replyId = 7501)
+    {
+        gateway->clearReceived();
+        gateway->send(GatewaySimulator::TYPE_CONTROL, id, data);
+        if (!QTest::qWaitFor([&] { return !gateway->receivedWithId(replyId).isEmpty(); }, 5000))
+            return {};
+        QTest::qWait(150);
+        QVector<GatewayFrame> out;
+        for (const GatewayFrame &f : gateway->received())
+            if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT)
+                out << f;
+        return out;
+    }
+    int level()
+    {
+        const int from = du->messages().size();
+        if (!du->console("link level") || !du->waitFor("link level:", 5000, from))
+            return -1;
+        const QByteArray rest = du->messages().mid(du->messages().indexOf("link level:", from) + 12);
+        return rest.left(rest.indexOf('\n')).trimmed().toInt();
+    }
+    // The "link remote:" lines written since from.
+    QByteArrayList remoteLines(int from) const
+    {
+        QByteArrayList out;
+        for (const QByteArray &line : du->messages().mid(from).split('\n')) {
+            const int at = line.indexOf("link remote: ");
+            if (at >= 0)
+                out << line.mid(at + 13).trimmed();
+        }
+        return out;
+    }
+    QString identityFile() const
+    {
+        const QByteArray m = du->messages();
+        const int at = m.indexOf("## m_ModelSettings path: ");
+        if (at < 0)
+            return QString();
+        const QByteArray rest = m.mid(at + 25);
+        return QString::fromUtf8(rest.left(rest.indexOf('\n')).trimmed());
+    }
+    QString storedSerial() const
+    {
+        QSettings s(identityFile(), QSettings::IniFormat);
+        return s.value("SerialNumberProductHeader").toString() + "/" + s.value("SerialNumber").toString();
+    }
+    int errorLogCount(const QString &text) const
+    {
+        int n = 0;
+        QDir dir(du->root() + "/opt/Quelm/nvm/MachineData/errorLogs");
+        for (const QString &f : dir.entryList(QDir::Files)) {
+            QFile file(dir.filePath(f));
+            if (file.open(QIODevice::ReadOnly))
+                n += QString::fromUtf8(file.readAll()).count(text);
+        }
+        return n;
+    }
+
+private slots:
+    void controlsIdentityAndEvents()
+    {
+        AppProcess app;
+        du = &app;
+        QVERIFY(app.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        GatewaySimulator sim;
+        gateway = &sim;
+        QVERIFY2(sim.start(app.root()), qPrintable(sim.errorString()));
+        sim.setAliveInterval(2000);
+        BoardSimulator board;
+        board.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(app, board));
+        QVERIFY(app.waitFor("Quelm Link Open", 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.sentGroups().size() == 1, 20000);
+
+        // Remote ordering absent: level 4 is refused as not ready, the level kept.
+        QCOMPARE(control(7500, hex("02")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(level(), 2);
+        QCOMPARE(control(7500, hex("04")), QVector<GatewayFrame>{ack(7500, false, 2)});
+        QCOMPARE(level(), 2);
+        QCOMPARE(control(7500, hex("05")), QVector<GatewayFrame>{ack(7500, false, 3)});
+        QCOMPARE(level(), 0);
+        QCOMPARE(control(7500, QByteArray()), QVector<GatewayFrame>{ack(7500, false, 3)});
+        // Below level 1 a reset is refused for its level, even malformed.
+        QCOMPARE(control(7507, hex("0102")), QVector<GatewayFrame>{ack(7507, false, 1)});
+        // Level 4 commands at level 0; the stop needs no level.
+        QCOMPARE(control(7527, hex("1234")), QVector<GatewayFrame>{ack(7527, false, 1)});
+        QCOMPARE(control(7551, hex("000001")), QVector<GatewayFrame>{ack(7551, false, 1)});
+        QCOMPARE(control(7502, QByteArray()), QVector<GatewayFrame>{ack(7502, true, 0)});
+        // No file transfer: a start is answered busy.
+        QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FE")}}));
+        QCOMPARE(control(7552, hex("03"), 7501).size(), 0); // a 1-byte frame is dropped
+
+        QVERIFY(app.consoleBytes("link stand-in") && app.waitFor("link stand-in:"));
+        int from = app.messages().size();
+        QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7525, hex("00")), QVector<GatewayFrame>{ack(7525, false, 1)});
+        QCOMPARE(control(7500, hex("02")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7525, QByteArray()), QVector<GatewayFrame>{ack(7525, false, 3)});
+        QCOMPARE(control(7526, hex("FE")), QVector<GatewayFrame>{ack(7526, true, 0)});
+        QCOMPARE(control(7507, hex("10")), QVector<GatewayFrame>{ack(7507, false, 3)});
+        QCOMPARE(control(7507, hex("00")), QVector<GatewayFrame>{ack(7507, true, 0)});
+        QCOMPARE(control(7507, hex("06")), QVector<GatewayFrame>{ack(7507, true, 0)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"level 1", "level 2", "order reset", "reset 6"}));
+        QTRY_COMPARE(errorLogCount("remote reset code"), 2);
+
+        // Level 4 granted; the start refused while the machine is not ready.
+        QCOMPARE(control(7500, hex("04")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(level(), 4);
+        from = app.messages().size();
+        QCOMPARE(control(7527, hex("1234")), QVector<GatewayFrame>{ack(7527, false, 2)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"dispense-id 4660", "seq 65535"}));
+        from = app.messages().size();
+        QCOMPARE(control(7527, hex("00010005")),
+                 (QVector<GatewayFrame>{systemApi(43005), ack(7527, false, 2), systemApi(42005)}));
+        QCOMPARE(remoteLines(from), (QByteArrayList{"dispense-id 1", "seq 5"}));
+        QCOMPARE(control(7527, hex("00")), QVector<GatewayFrame>{ack(7527, false, 3)});
+        // Size: 0xE2 the third size, paid, leave room and bold; size 5 refused.
+        from = app.messages().size();
+        QCOMPARE(control(7529, hex("00E2")), QVector<GatewayFrame>{ack(7529, true, 0)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"paid 1", "size 2", "bold 1", "leave-room 1"}));
+        QCOMPARE(control(7529, hex("0005")), QVector<GatewayFrame>{ack(7529, false, 4)});
+        QCOMPARE(control(7529, hex("01E2")), QVector<GatewayFrame>{ack(7529, false, 3)});
+        // Orders.
+        from = app.messages().size();
+        QCOMPARE(control(7551, hex("000001")), QVector<GatewayFrame>{ack(7551, true, 0)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"paid 0", "drink 0", "size 1", "bold 0", "leave-room 0", "dispense-id 0",
+                                                    "seq 65535", "start 0"}));
+        QCOMPARE(control(7551, hex("00C8001234FFFF")), QVector<GatewayFrame>{ack(7551, false, 4)});
+        QCOMPARE(control(7551, hex("00C8001234000A")), (QVector<GatewayFrame>{ack(7551, false, 4), systemApi(42010)}));
+        QCOMPARE(control(7551, hex("00000012")), QVector<GatewayFrame>{ack(7551, false, 3)});
+        from = app.messages().size();
+        // "Zoë" in Latin-1, with a control character and markup dropped.
+        QCOMPARE(control(7551, hex("0001A1123400075A6FEB073C62")), QVector<GatewayFrame>{ack(7551, true, 0)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"name " + QByteArray("Zo\xc3\xab" "b").toHex(), "paid 1", "drink 1", "size 1",
+                                                    "bold 1", "leave-room 0", "dispense-id 4660", "seq 7", "start 4660"}));
+
+        // File transfer through the stand-in.
+        QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
+        QCOMPARE(control(7552, hex("030102"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FE")}}));
+        QCOMPARE(control(7552, hex("0309"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FD")}}));
+        from = app.messages().size();
+        QCOMPARE(control(7552, hex("03FF"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
+        QCOMPARE(control(7552, hex("0300"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
+        QCOMPARE(remoteLines(from), (QByteArrayList{"transfer aborted", "transfer acknowledged 3"}));
+
+        // The display's own level change: 4 kept, anything else drops to 0.
+        from = app.messages().size();
+        QVERIFY(app.console("link level 3") && app.waitFor("link level: 0", 5000, from));
+
+        // The identity written by the cloud.
+        QCOMPARE(storedSerial(), QString("DV00/0"));
+        sim.clearReceived();
+        sim.send(GatewaySimulator::TYPE_DATA, 8103, QByteArray("KM00123456"));
+        QTRY_COMPARE(storedSerial(), QString("KM00/123456"));
+        // The assets go again (the display's protocol revision among them).
+        QTRY_VERIFY(sim.received().contains(GatewayFrame{GatewaySimulator::TYPE_ASSET, 8106, hex("0B00")}));
+        sim.send(GatewaySimulator::TYPE_DATA, 8103, QByteArray("654321"));
+        QTRY_COMPARE(storedSerial(), QString("KM00/654321"));
+        QTRY_COMPARE(errorLogCount("ProcessSetOfMachineSerialNumber() serial number"), 2);
+        sim.send(GatewaySimulator::TYPE_DATA, 8103, QByteArray("XY00123456"));
+        sim.send(GatewaySimulator::TYPE_DATA, 8103, QByteArray("KM00abcdef"));
+        sim.send(GatewaySimulator::TYPE_DATA, 8103, QByteArray("1234567"));
+        QTRY_COMPARE(errorLogCount("refused serial number"), 3);
+        QCOMPARE(storedSerial(), QString("KM00/654321"));
+
+        // A brew's machine events; an alarm sent when the link application asks.
+        QVERIFY(readyToBrew(app, board));
+        sim.clearReceived();
+        QVERIFY(app.console("dispense start HouseBlend 0"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.receivedWithId(8002).isEmpty(), 30000);
+        QCOMPARE(sim.receivedWithId(8002).first().type, int(GatewaySimulator::TYPE_EVENT));
+        QTRY_COMPARE_WITH_TIMEOUT(board.brewStatus(), 0, 10000);
+        board.send({BoardSimulator::machineError(1, 9)});
+        QTest::qWait(1000);
+        sim.clearReceived();
+        sim.send(GatewaySimulator::TYPE_REQUEST, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.receivedWithId(8000).isEmpty(), 10000);
+        QVERIFY(sim.receivedWithId(8000).contains(GatewayFrame{GatewaySimulator::TYPE_EVENT, 8000, hex("2718")}));
+        QCOMPARE(app.stop(), 0);
+        QCOMPARE(sim.badFrames(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestGatewayControlApp)
+#include "tst_gatewaycontrolapp.moc"
