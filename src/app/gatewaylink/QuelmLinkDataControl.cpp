@@ -2,6 +2,7 @@
 // control level, the events (8000 to 8008) and the asset elements (8100 to
 // 8128), their receive handlers and their encoders.
 #include "QuelmLinkData.h"
+#include "QuelmLinkWire.h"
 
 #include "ErrorLog.h"
 #include "Model.h"
@@ -22,10 +23,7 @@ QString gatewayText(quint8 length, const quint8 *data)
     return text;
 }
 
-quint16 u16(const quint8 *data)
-{
-    return quint16(data[0] << 8 | data[1]);
-}
+using QuelmLinkWire::u16;
 
 // A customer name as the screens show it: plain text, no control
 // characters and nothing a text item could take for markup.
@@ -428,12 +426,7 @@ void QuelmLinkData_c::sendGatewayMSDEnable(bool enable)
     send(QuelmLinkComm_c::QL_MSG_CONTROL, ID_MASS_STORAGE_DEVICE, QByteArray() + char(0) + char(enable ? QL_BOOL_TRUE : QL_BOOL_FALSE));
 }
 
-namespace {
-QByteArray be16(quint16 v)
-{
-    return QByteArray() + char(v >> 8) + char(v & 0xFF);
-}
-} // namespace
+using QuelmLinkWire::be16;
 
 void QuelmLinkData_c::SendAlarmEvent(quint16 number)
 {

@@ -1,6 +1,7 @@
 // QuelmLinkData_c: the queued drink reports (802, 804, 836) in
 // "DrinkDispenseQueue.dat", sent oldest first while the cloud is there.
 #include "QuelmLinkData.h"
+#include "QuelmLinkWire.h"
 
 #include "AppPaths.h"
 #include "DravelEventIds.h"
@@ -18,15 +19,12 @@ const QString kQueueKey = QStringLiteral("DrinkDispenseQueueData");
 
 void putDateTime(QByteArray &r, const QDateTime &when)
 {
-    const QDate d = when.date();
-    const QTime t = when.time();
-    r.append(char(d.year() % 100)).append(char(d.month())).append(char(d.day()));
-    r.append(char(t.hour())).append(char(t.minute())).append(char(t.second()));
+    r += QuelmLinkWire::stamp(when);
 }
 
 void putU16(QByteArray &r, quint16 v)
 {
-    r.append(char(v >> 8)).append(char(v & 0xFF));
+    r += QuelmLinkWire::be16(v);
 }
 
 // The name in the local 8-bit encoding, cut on a character boundary so that

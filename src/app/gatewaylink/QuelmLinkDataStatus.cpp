@@ -2,6 +2,7 @@
 // 460 that the cloud only reads): their request handlers, which emit the
 // request signals the link application answers, and their encoders.
 #include "QuelmLinkData.h"
+#include "QuelmLinkWire.h"
 
 #include "QuelmLogging.h"
 
@@ -10,24 +11,12 @@
 #include <cmath>
 
 namespace {
-QByteArray be16(quint16 v)
-{
-    return QByteArray() + char(v >> 8) + char(v & 0xFF);
-}
-QByteArray be32(quint32 v)
-{
-    return be16(quint16(v >> 16)) + be16(quint16(v & 0xFFFF));
-}
+using QuelmLinkWire::be16;
+using QuelmLinkWire::be32;
+using QuelmLinkWire::stamp;
 QByteArray one(int v)
 {
     return QByteArray(1, char(v));
-}
-QByteArray stamp(const QDateTime &when)
-{
-    const QDate d = when.date();
-    const QTime t = when.time();
-    return QByteArray() + char(d.year() % 100) + char(d.month()) + char(d.day()) + char(t.hour()) + char(t.minute())
-           + char(t.second());
 }
 char boolCode(bool on)
 {
