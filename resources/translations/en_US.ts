@@ -155,6 +155,106 @@
         <source>Swiper Rinse</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Pickup Tube Prime(PreRinse)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pickup Tube Prime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sensor Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clean Tank Drain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clean Tank Reclaim(above counter)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chamber Dose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Above Counter Refill(w/ Rinse)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Above Counter Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Prime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Pull In Pickup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Engineer Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Dose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Drain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Reclaim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Sensor Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Chamber Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Finish Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Exit Chamber Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Exit Finish Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Exit Chamber/Finish Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Periodic Finish Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Push Out Pickup</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>BeverageStatisticsContainer</name>

@@ -155,6 +155,106 @@
         <source>Swiper Rinse</source>
         <translation>Enjuague del rascador</translation>
     </message>
+    <message>
+        <source>Pickup Tube Prime(PreRinse)</source>
+        <translation>Cebado del tubo de aspiración (preenjuague)</translation>
+    </message>
+    <message>
+        <source>Pickup Tube Prime</source>
+        <translation>Cebado del tubo de aspiración</translation>
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation>Enjuague final</translation>
+    </message>
+    <message>
+        <source>Sensor Rinse</source>
+        <translation>Enjuague del sensor</translation>
+    </message>
+    <message>
+        <source>Clean Tank Drain</source>
+        <translation>Vaciado del depósito de limpiador</translation>
+    </message>
+    <message>
+        <source>Clean Tank Reclaim(above counter)</source>
+        <translation>Recuperación del depósito de limpiador (sobre el mostrador)</translation>
+    </message>
+    <message>
+        <source>Chamber Dose</source>
+        <translation>Dosis en la cámara</translation>
+    </message>
+    <message>
+        <source>Above Counter Refill(w/ Rinse)</source>
+        <translation>Recarga sobre el mostrador (con enjuague)</translation>
+    </message>
+    <message>
+        <source>Above Counter Refill</source>
+        <translation>Recarga sobre el mostrador</translation>
+    </message>
+    <message>
+        <source>Service Prime</source>
+        <translation>Cebado de servicio</translation>
+    </message>
+    <message>
+        <source>Service Pull In Pickup</source>
+        <translation>Servicio: recoger el tubo de aspiración</translation>
+    </message>
+    <message>
+        <source>Service Refill</source>
+        <translation>Recarga de servicio</translation>
+    </message>
+    <message>
+        <source>Service Engineer Refill</source>
+        <translation>Recarga del técnico</translation>
+    </message>
+    <message>
+        <source>Service Dose</source>
+        <translation>Dosis de servicio</translation>
+    </message>
+    <message>
+        <source>Service Drain</source>
+        <translation>Vaciado de servicio</translation>
+    </message>
+    <message>
+        <source>Service Reclaim</source>
+        <translation>Recuperación de servicio</translation>
+    </message>
+    <message>
+        <source>Service Sensor Rinse</source>
+        <translation>Enjuague de servicio del sensor</translation>
+    </message>
+    <message>
+        <source>Service Chamber Rinse</source>
+        <translation>Enjuague de servicio de la cámara</translation>
+    </message>
+    <message>
+        <source>Service Finish Rinse</source>
+        <translation>Enjuague final de servicio</translation>
+    </message>
+    <message>
+        <source>Service Exit Chamber Rinse</source>
+        <translation>Enjuague de la cámara al salir del servicio</translation>
+    </message>
+    <message>
+        <source>Service Exit Finish Rinse</source>
+        <translation>Enjuague final al salir del servicio</translation>
+    </message>
+    <message>
+        <source>Service Exit Chamber/Finish Rinse</source>
+        <translation>Enjuague de la cámara y final al salir del servicio</translation>
+    </message>
+    <message>
+        <source>Periodic Finish Rinse</source>
+        <translation>Enjuague final periódico</translation>
+    </message>
+    <message>
+        <source>Service Reset</source>
+        <translation>Reinicio de servicio</translation>
+    </message>
+    <message>
+        <source>Service Push Out Pickup</source>
+        <translation>Servicio: sacar el tubo de aspiración</translation>
+    </message>
 </context>
 <context>
     <name>BeverageStatisticsContainer</name>

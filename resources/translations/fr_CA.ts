@@ -155,6 +155,106 @@
         <source>Swiper Rinse</source>
         <translation>Rinçage du racleur</translation>
     </message>
+    <message>
+        <source>Pickup Tube Prime(PreRinse)</source>
+        <translation>Amorçage du tube d&apos;aspiration (prérinçage)</translation>
+    </message>
+    <message>
+        <source>Pickup Tube Prime</source>
+        <translation>Amorçage du tube d&apos;aspiration</translation>
+    </message>
+    <message>
+        <source>Finish Rinse</source>
+        <translation>Rinçage final</translation>
+    </message>
+    <message>
+        <source>Sensor Rinse</source>
+        <translation>Rinçage du capteur</translation>
+    </message>
+    <message>
+        <source>Clean Tank Drain</source>
+        <translation>Vidange du réservoir de nettoyant</translation>
+    </message>
+    <message>
+        <source>Clean Tank Reclaim(above counter)</source>
+        <translation>Récupération du réservoir de nettoyant (sur le comptoir)</translation>
+    </message>
+    <message>
+        <source>Chamber Dose</source>
+        <translation>Dose dans la chambre</translation>
+    </message>
+    <message>
+        <source>Above Counter Refill(w/ Rinse)</source>
+        <translation>Remplissage sur le comptoir (avec rinçage)</translation>
+    </message>
+    <message>
+        <source>Above Counter Refill</source>
+        <translation>Remplissage sur le comptoir</translation>
+    </message>
+    <message>
+        <source>Service Prime</source>
+        <translation>Amorçage de service</translation>
+    </message>
+    <message>
+        <source>Service Pull In Pickup</source>
+        <translation>Service : rentrer le tube d&apos;aspiration</translation>
+    </message>
+    <message>
+        <source>Service Refill</source>
+        <translation>Remplissage de service</translation>
+    </message>
+    <message>
+        <source>Service Engineer Refill</source>
+        <translation>Remplissage du technicien</translation>
+    </message>
+    <message>
+        <source>Service Dose</source>
+        <translation>Dose de service</translation>
+    </message>
+    <message>
+        <source>Service Drain</source>
+        <translation>Vidange de service</translation>
+    </message>
+    <message>
+        <source>Service Reclaim</source>
+        <translation>Récupération de service</translation>
+    </message>
+    <message>
+        <source>Service Sensor Rinse</source>
+        <translation>Rinçage de service du capteur</translation>
+    </message>
+    <message>
+        <source>Service Chamber Rinse</source>
+        <translation>Rinçage de service de la chambre</translation>
+    </message>
+    <message>
+        <source>Service Finish Rinse</source>
+        <translation>Rinçage final de service</translation>
+    </message>
+    <message>
+        <source>Service Exit Chamber Rinse</source>
+        <translation>Rinçage de la chambre en sortie de service</translation>
+    </message>
+    <message>
+        <source>Service Exit Finish Rinse</source>
+        <translation>Rinçage final en sortie de service</translation>
+    </message>
+    <message>
+        <source>Service Exit Chamber/Finish Rinse</source>
+        <translation>Rinçage de la chambre et final en sortie de service</translation>
+    </message>
+    <message>
+        <source>Periodic Finish Rinse</source>
+        <translation>Rinçage final périodique</translation>
+    </message>
+    <message>
+        <source>Service Reset</source>
+        <translation>Réinitialisation de service</translation>
+    </message>
+    <message>
+        <source>Service Push Out Pickup</source>
+        <translation>Service : sortir le tube d&apos;aspiration</translation>
+    </message>
 </context>
 <context>
     <name>BeverageStatisticsContainer</name>

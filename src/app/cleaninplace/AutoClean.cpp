@@ -45,9 +45,6 @@ const QString kSwiperRinseRate = QStringLiteral("SwiperRinseRate");
 const QString kSwiperRinseVolume = QStringLiteral("SwiperRinseVolume");
 const QString kColorMatch = QStringLiteral("ColorMatch");
 
-// The untranslated procedure name of the idle sequencer.
-const char *const kIdleName = "IOBoard";
-
 using AC = AutoClean_c;
 
 // The status of every sequencer state but STATE_IDLE and STATE_MAX.
@@ -168,6 +165,9 @@ AutoClean_c::AutoClean_c(QQmlEngine *engine, QObject *parent)
         m_StatusValMap.insert(quint16(i), statusTexts.at(i));
         m_ErrorValMap.insert(quint16(i), QString());
     }
+    // 3. The state orders of the procedures.
+    buildStateOrders();
+
     // 4. The state -> status table; the cleaner verdict texts.
     for (const StatusRow &row : STATUS_ROWS) {
         for (int s = row.first; s <= row.last; ++s)
@@ -200,7 +200,10 @@ AutoClean_c::AutoClean_c(QQmlEngine *engine, QObject *parent)
     updateLowFullPercentages();
 
     // 10. The idle procedure.
-    setObjName(QString::fromLatin1(kIdleName));
+    createStateMachine(emptyStateOrder, QString::fromLatin1(IDLE_PROCEDURE_NAME), QString());
+
+    // 11. The bench commands of the debug console.
+    registerConsoleCommands();
 }
 
 AutoClean_c::~AutoClean_c()
@@ -624,7 +627,7 @@ void AutoClean_c::slot_StateExitSuccess(bool success)
     if (m_State == STATE_IDLE) {
         setStateOrder(emptyStateOrder);
         m_ProcedureName.clear();
-        setObjName(QString::fromLatin1(kIdleName));
+        setObjName(QString::fromLatin1(IDLE_PROCEDURE_NAME));
         setCleaningUID(QString());
     }
     emit sig_ExitSuccessStatusChanged();
@@ -641,28 +644,6 @@ void AutoClean_c::nameProcedure(const QString &name, const QString &cleaningUID)
     setObjName(QCoreApplication::translate("AutoClean_c", name.toUtf8().constData()));
     setCleaningUID(cleaningUID);
 }
-
-// ---- procedures (the named procedures are not built yet)
-
-bool AutoClean_c::refuseStart(const char *procedure, bool start)
-{
-    if (!start) {
-        quit();
-        return true;
-    }
-    qCWarning(log_AutoClean).noquote() << logPrefix(procedure) << "not created - procedure not available";
-    return false;
-}
-
-bool AutoClean_c::swiperRinse(bool start) { return refuseStart("swiperRinse", start); }
-bool AutoClean_c::sensorRinse(bool start) { return refuseStart("sensorRinse", start); }
-bool AutoClean_c::chamberDose(quint16, bool start, const QString &) { return refuseStart("chamberDose", start); }
-bool AutoClean_c::refillTank(bool start, bool) { return refuseStart("refillTank", start); }
-bool AutoClean_c::finishRinseHome(bool start) { return refuseStart("finishRinseHome", start); }
-bool AutoClean_c::serviceExitChamberRinseCmd() { return refuseStart("serviceExitChamberRinseCmd", true); }
-bool AutoClean_c::periodicFinishRinseCmd() { return refuseStart("periodicFinishRinseCmd", true); }
-bool AutoClean_c::drainTank(bool start) { return refuseStart("drainTank", start); }
-bool AutoClean_c::reclaimTank(bool start) { return refuseStart("reclaimTank", start); }
 
 bool AutoClean_c::isMachineReady()
 {

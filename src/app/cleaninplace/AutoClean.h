@@ -17,9 +17,11 @@
 // care-log row), raises and clears the cleaner events and the cleaner
 // lockout, and counts the hot-water-only cleans (AutoCleanEvents.cpp).
 //
-// The named procedures are not built yet: until they are, every start the
-// contract offers is refused (false) and logged; a stop request (start
-// false) quits whatever runs and returns true.
+// The procedures (AutoCleanProcedures.cpp) are a fixed catalogue of state
+// orders built by the constructor; each entry operation names its
+// procedure, loads its order into the sequencer and starts it, one at a
+// time. The constructor also registers the bench commands of the debug
+// console ("auto clean tank low" and the others).
 //
 // One instance, made by main without an engine and kept in the global
 // pointer AutoClean; QML "AutoClean". GUI thread only: the link's signals
@@ -104,6 +106,8 @@ public:
     static constexpr float DEFAULT_SWIPER_RINSE_RATE = 20.0f;
     static constexpr quint16 DEFAULT_SWIPER_RINSE_VOLUME = 200;
     static constexpr bool DEFAULT_COLOR_MATCH = true;
+    // The name of the idle sequencer (no procedure loaded).
+    static constexpr const char *IDLE_PROCEDURE_NAME = "IOBoard";
 
     explicit AutoClean_c(QQmlEngine *engine = nullptr, QObject *parent = nullptr);
     ~AutoClean_c() override;
@@ -145,6 +149,26 @@ public:
     Q_INVOKABLE bool refillTankOperatorStart(bool start) { return refillTank(start, true); }
     Q_INVOKABLE bool drainTank(bool start);
     Q_INVOKABLE bool reclaimTank(bool start);
+    Q_INVOKABLE bool chamberRinse(bool start);
+    Q_INVOKABLE bool pickupTubePrime(bool start, bool preClean);
+    // The service procedures: each always tries to create its own.
+    Q_INVOKABLE bool servicePrimeCmd();
+    Q_INVOKABLE bool servicePullInPickupCmd();
+    Q_INVOKABLE bool serviceRefillToFullSensorCmd();
+    Q_INVOKABLE bool serviceEngRefillToFullSensorCmd();
+    // Refused (logged, nothing sent) above 65535 ml, the most an operation carries.
+    Q_INVOKABLE bool serviceDoseCmd(quint32 volMl);
+    Q_INVOKABLE bool serviceDrainCmd();
+    Q_INVOKABLE bool serviceReclaimCmd();
+    Q_INVOKABLE bool serviceSensorRinseCmd();
+    Q_INVOKABLE bool serviceChamberRinseCmd();
+    Q_INVOKABLE bool serviceFinishRinseCmd();
+    Q_INVOKABLE bool serviceExitFinishRinseCmd();
+    Q_INVOKABLE bool serviceExitChamberAndFinishRinseCmd();
+    Q_INVOKABLE bool serviceResetCmd();
+    Q_INVOKABLE bool servicePushOutPickupCmd();
+    // Logs; while a procedure runs, sends the unit's stop and goes to idle.
+    Q_INVOKABLE void serviceStopCmd();
     Q_INVOKABLE void save();
     Q_INVOKABLE void discard();
     Q_INVOKABLE bool modified() const;
@@ -250,6 +274,23 @@ public:
     QStringList errorDuringDoseHotWaterCleansGet() const;
     static QStringList defaultHotWaterCleanUids() { return {}; }
 
+    // Loads a procedure while the sequencer is idle (else logged, false):
+    // its order, its name (translated into the object name) and its
+    // clean's identifier.
+    bool createStateMachine(const QList<enum_State> &stateOrder, const QString &objName, const QString &cleaningUID);
+    // The state order of a catalogue name ("chamberRinseStateOrder"); empty for none.
+    QList<enum_State> stateOrderGet(const QString &name) const;
+    struct OrderName
+    {
+        const char *name;
+        QList<enum_State> AutoClean_c::*order;
+    };
+    // The 31 orders of the catalogue, by name, in catalogue order.
+    static const QList<OrderName> &stateOrderNames();
+    // The refill's volume: 95 % of the room below the maximum, 0 (to the
+    // full sensor) with the estimate at or above it.
+    quint16 refillVolume() const;
+
     // Names the running procedure: the object name is the name through the
     // translator, the untranslated name is kept beside it; with the
     // identifier of its clean.
@@ -336,11 +377,24 @@ signals:
     void sig_chamberCoffeeRinseNeededChanged();
     void sig_liquidCleanerRinseNeededChanged();
 
-protected:
-    // A start the procedures do not offer yet: logged, refused.
-    bool refuseStart(const char *procedure, bool start);
-
 private:
+    // One entry operation: its function (for the log), untranslated name,
+    // order and log texts.
+    struct Procedure
+    {
+        const char *function;
+        const char *name;
+        QList<enum_State> AutoClean_c::*order;
+        const char *startText;
+        const char *refusedText;
+    };
+    bool startProcedure(const Procedure &procedure, quint16 volume = 0, const QString &cleaningUID = QString());
+    // start false: quit what runs, true.
+    bool startOrQuit(bool start, const Procedure &procedure, quint16 volume = 0, const QString &cleaningUID = QString());
+    void buildStateOrders();
+    void registerConsoleCommands();
+    // "true" or "false" at the end of a console line.
+    static bool sensorArgument(const QString &line, bool &level);
     void connectSignals();
     void loadSettings();
     // The settings' current values (defaults for missing keys), each change signalled.
@@ -400,6 +454,38 @@ private:
     qint16 m_ReceivedVolume = 0;
     bool m_ExitSuccessStatus = true;
     const QList<enum_State> emptyStateOrder;
+    // The catalogue (AutoCleanProcedures.cpp), filled once by the constructor.
+    QList<enum_State> chamberRinseStateOrder;
+    QList<enum_State> rinseStateOrder;
+    QList<enum_State> finishRinseHomeStateOrder;
+    QList<enum_State> dosageStateOrder;
+    QList<enum_State> refillUnderCounterStateOrder;
+    QList<enum_State> refillUnderCounterWithPostChamberRinseStateOrder;
+    QList<enum_State> refillAboveCounterStateOrder;
+    QList<enum_State> refillAboveCounterWithPostChamberRinseStateOrder;
+    QList<enum_State> pickupTubePrimeStateOrderWithPreRinse;
+    QList<enum_State> pickupTubePrimeStateOrderWithFinishRinse;
+    QList<enum_State> aboveCounterReclaimStateOrder;
+    QList<enum_State> underCounterReclaimStateOrder;
+    QList<enum_State> drainStateOrder;
+    QList<enum_State> swiperRinseStateOrder;
+    QList<enum_State> servicePrimeCmdStateOrder;
+    QList<enum_State> servicePullInPickupCmdStateOrder;
+    QList<enum_State> serviceEngRefillCmdStateOrder;
+    QList<enum_State> serviceRefillCmdStateOrder;
+    QList<enum_State> serviceSensorRinseCmdStateOrder;
+    QList<enum_State> serviceChamberRinseCmdStateOrder;
+    QList<enum_State> serviceFinishRinseCmdStateOrder;
+    QList<enum_State> serviceExitChamberRinseCmdStateOrder;
+    QList<enum_State> serviceExitFinishRinseCmdStateOrder;
+    QList<enum_State> serviceExitChamberAndFinishRinseCmdStateOrder;
+    QList<enum_State> periodicFinishRinseCmdStateOrder;
+    QList<enum_State> serviceResetCmdStateOrder;
+    QList<enum_State> serviceDoseCmdStateOrder;
+    QList<enum_State> serviceStopCmdStateOrder;
+    QList<enum_State> serviceDrainCmdStateOrder;
+    QList<enum_State> serviceReclaimCmdStateOrder;
+    QList<enum_State> servicePushOutPickupCmdStateOrder;
     QQmlEngine *mptr_qmlEngine = nullptr;
     enum_Status m_Status = STATUS_IDLE;
     enum_Status m_StatusPrev = STATUS_IDLE;

@@ -92,6 +92,8 @@ public:
     // Stores the code; sig_ErrorStatusChanged when it changes.
     void errorCodeSet(enum_ErrorCode code);
     QString getCleaningUID() const { return m_CleaningUID; }
+    // The volume the running procedure was started with, ml.
+    quint16 startVolume() const { return m_Volume; }
     void setCleaningUID(const QString &uid) { m_CleaningUID = uid; }
 
     quint64 pistonConfirmTimeout() const { return m_DemoMode ? PISTON_TIMEOUT_DEMO : PISTON_TIMEOUT; }

@@ -198,6 +198,88 @@ private:
     int seenMarkers = 0;
 };
 
+// Where the responder's piston ends for each command: count and status
+// (-1: none).
+struct Target
+{
+    int command;
+    float count;
+    int status;
+};
+inline const Target TARGETS[] = {{ControlBoard_c::PISTON_CMD_HOME, 0, ControlBoard_c::PISTON_STATUS_HOME},
+                          {ControlBoard_c::PISTON_CMD_LATCHED, 20, ControlBoard_c::PISTON_STATUS_LATCHED},
+                          {ControlBoard_c::PISTON_CMD_CLOSED, 70, ControlBoard_c::PISTON_STATUS_IN_CHAMBER},
+                          {ControlBoard_c::PISTON_CMD_NEAR_CLOSE, 60, ControlBoard_c::PISTON_STATUS_OUT_OF_CHAMBER},
+                          {ControlBoard_c::PISTON_CMD_PUSH_OUT_SLOW, 100, ControlBoard_c::PISTON_STATUS_BOTTOM},
+                          {ControlBoard_c::PISTON_CMD_SWIPER_REMOVE, 5, ControlBoard_c::PISTON_STATUS_SWIPER_REMOVE}};
+
+// A small player of the piston and the pump, from the commands the display
+// sends: the piston moves at once to its command's target and reports idle
+// (unless never idle; never arrives: no report); the pump runs (speed =
+// rate) for pumpTicks ticks after a 7537 with a rate (0: never starts, -1:
+// never stops) and stops on 7538. answer() is called once a tick with what
+// the display sent.
+struct PistonPumpResponder
+{
+    bool pistonArrives = true;
+    bool pistonGoesIdle = true;
+    int pumpTicks = 3;
+    int pumpLeft = 0;
+
+    void answer(const QVector<BoardFrame> &sent, BoardSimulator &sim)
+    {
+        using CB = ControlBoard_c;
+        QVector<BoardFrame> out;
+        for (const BoardFrame &f : sent) {
+            if (f.type != 5)
+                continue;
+            if (f.id == 7536 && f.data.size() >= 2) {
+                const int command = quint8(f.data.at(1));
+                if (command == CB::PISTON_CMD_STOP) {
+                    if (pistonGoesIdle)
+                        out << BoardSimulator::machineStatus(5, 0);
+                    continue;
+                }
+                if (!pistonArrives) {
+                    out << BoardSimulator::machineStatus(5, 1);
+                    continue;
+                }
+                float count = command == CB::PISTON_CMD_GOTO_LOCATION && f.data.size() >= 3 ? float(quint8(f.data.at(2))) : -1;
+                int status = -1;
+                for (const Target &t : TARGETS) {
+                    if (t.command == command) {
+                        count = t.count;
+                        status = t.status;
+                    }
+                }
+                if (command == CB::PISTON_CMD_GOTO_LOCATION && count >= 100)
+                    status = CB::PISTON_STATUS_LATCHED;
+                out << BoardSimulator::machineStatus(5, 1);
+                if (count >= 0)
+                    out << BoardSimulator::pistonCount(0, count);
+                if (status >= 0)
+                    out << BoardSimulator::pistonStatus(status);
+                if (pistonGoesIdle)
+                    out << BoardSimulator::machineStatus(5, 0);
+            } else if (f.id == 7537 && f.data.size() >= 3) {
+                const int rateTenths = (quint8(f.data.at(1)) << 8) | quint8(f.data.at(2));
+                if (rateTenths > 0 && pumpTicks != 0) {
+                    out << BoardSimulator::pumpSpeed(0, rateTenths / 10.0);
+                    pumpLeft = pumpTicks;
+                }
+            } else if (f.id == 7538 && pumpTicks >= 0) {
+                out << BoardSimulator::pumpSpeed(0, 0);
+                pumpLeft = 0;
+            }
+        }
+        if (pumpLeft > 0 && --pumpLeft == 0)
+            out << BoardSimulator::pumpSpeed(0, 0);
+        // Straight to the line: Board::send would settle on the position count.
+        for (const BoardFrame &frame : out)
+            sim.send(frame);
+    }
+};
+
 inline QString hex(const QByteArray &data)
 {
     return QString::fromLatin1(data.toHex(' ')).toUpper();

@@ -15,6 +15,8 @@
 #include "DravelEventIds.h"
 #include "Password.h"
 #include "Settings.h"
+#include "SwiperStyle.h"
+#include "TestMessage.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -22,8 +24,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QHostAddress>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTranslator>
+
+#include <functional>
 
 using namespace cip_fixture;
 using machine_fixture::iniRead;
@@ -50,6 +56,7 @@ class TestAutoClean : public QObject
 
     CipBoard board;
     AutoClean_c *manager = nullptr;
+    PistonPumpResponder player;
 
     QString records() const { return AppPaths.databaseWorkingGet(false) + "ravoData.ini"; }
     QString careLog() const { return CareLog.databaseFilePath(); }
@@ -110,9 +117,46 @@ class TestAutoClean : public QObject
         board.settle();
     }
 
+    static QString stateNames(const QList<AutoCleanContract_c::enum_State> &order)
+    {
+        QStringList names;
+        for (AutoCleanContract_c::enum_State s : order)
+            names << QString::fromLatin1(QMetaEnum::fromType<AutoCleanContract_c::enum_State>().valueToKey(int(s))).mid(6);
+        return names.join(' ');
+    }
+
+    // The clean-in-place controls among frames (start 7564, stop 7565).
+    static QStringList controlFrames(const QVector<BoardFrame> &frames)
+    {
+        QStringList out;
+        for (const BoardFrame &f : frames) {
+            if (f.type == 5 && (f.id == 7564 || f.id == 7565))
+                out << QString("%1 %2").arg(f.id).arg(hex(f.data));
+        }
+        return out;
+    }
+
+    // One line to the debug console over TCP, then the board settled.
+    bool console(const QString &line)
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, quelm::test_message()->serverPort());
+        if (!client.waitForConnected(5000))
+            return false;
+        client.write(line.toUtf8());
+        if (!client.waitForBytesWritten(2000))
+            return false;
+        // The console (in this thread) closes the connection once it ran the command.
+        if (!CipBoard::waitUntil([&client] { return client.state() == QAbstractSocket::UnconnectedState; }, 5000))
+            return false;
+        return board.roundTrip();
+    }
+
 private slots:
     void initTestCase()
     {
+        // The console on a free port of its own.
+        qputenv("DU_CONSOLE_PORT", "0");
         LogCapture::install();
         QVERIFY(board.startFitted());
         EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
@@ -165,9 +209,6 @@ private slots:
         QCOMPARE(manager->stateStatusGet(AutoCleanContract_c::STATE_EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP),
                  AutoCleanContract_c::STATUS_SENSOR_RINSE);
         QCOMPARE(manager->stateStatusEnumName(22), QString("STATUS_PAUSE_SYSTEM_LOCKOUT_ERROR"));
-        // Until the procedures exist every start is refused.
-        QVERIFY(!manager->chamberDose(30, true, "clean-1"));
-        QVERIFY(manager->chamberDose(30, false, "clean-1"));
     }
 
     // Every state 1 to 117 has a status, none of them unknown; idle and the
@@ -195,6 +236,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         autoclean_contract::idleUnitIgnoresControls(*manager);
+    }
+
+    // One procedure at a time, as the care engine relies on, on the real
+    // manager with the unit detected.
+    void contractOneProcedureAtATime()
+    {
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+        QVERIFY(freshManager());
+        QTRY_VERIFY(manager->isDetectedGet());
+        autoclean_contract::oneProcedureAtATime(*manager);
+        QVERIFY(board.run(500));
+        QCOMPARE(manager->objectName(), QString("IOBoard"));
     }
 
     // Stored flags cleared at every start; the factory runs without the
@@ -595,6 +648,568 @@ private slots:
         QCOMPARE(object->property("p_maxDose").toInt(), 100);
         QCOMPARE(object->property("p_statusStr").toString(), QString("IDLE"));
         QVERIFY(manager->propertiesGet().contains("stateMachineName: IOBoard"));
+    }
+
+    // ---- the procedures
+
+    // The catalogue: each of the 31 orders as it stands, in its order.
+    void stateOrders_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("chamberRinseStateOrder") << 20 << QString(
+               "IDLE START_NO_RETRIES CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM EXIT_DONE QUIT");
+        QTest::newRow("rinseStateOrder") << 6 << QString(
+               "IDLE START_NO_RETRIES CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM EXIT_DONE QUIT");
+        QTest::newRow("finishRinseHomeStateOrder") << 6 << QString(
+               "IDLE START_NO_RETRIES CMD_TO_FINISH_RINSE_HOME CMD_TO_FINISH_RINSE_HOME_CONFIRM EXIT_DONE QUIT");
+        QTest::newRow("dosageStateOrder") << 15 << QString(
+               "IDLE START_NO_RETRIES CMD_TO_DOSE CMD_TO_DOSE_CONFIRM COMPLETE QUIT PAUSE_NO_CLEANER_DETECTED "
+               "PAUSE_NO_CLEANER_PROMPT_WAIT PAUSE_INVALID_CLEANER_DETECTED PAUSE_INVALID_CLEANER_CMD_TO_RINSE "
+               "PAUSE_INVALID_CLEANER_CMD_TO_RINSE_CONFIRM PAUSE_INVALID_CLEANER_PROMPT_WAIT "
+               "PAUSE_SYSTEM_LOCKOUT_ERROR STOP STOP_WAIT");
+        QTest::newRow("refillUnderCounterStateOrder") << 60 << QString(
+               "IDLE START CHECK_ONBOARD_INVALID CMD_TO_CHAMBER_PRE_RINSE_LATCH "
+               "CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR CMD_TO_CHAMBER_PRE_RINSE_CLOSE "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_HOME "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM "
+               "CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM CMD_TO_SENSOR_RINSE "
+               "CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR "
+               "PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY PAUSE_DRIP_TRAY_WAIT PAUSE_NO_CLEANER_DETECTED "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_NO_CLEANER_PROMPT_WAIT "
+               "PAUSE_INVALID_CLEANER_DETECTED PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_INVALID_CLEANER_CMD_TO_RINSE "
+               "PAUSE_INVALID_CLEANER_CMD_TO_RINSE_CONFIRM PAUSE_INVALID_CLEANER_PROMPT_WAIT ERROR_PISTON "
+               "ERROR_PISTON_WAIT STOP_ONBOARD_INVALID STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START "
+               "EXIT_START_DELAY EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME "
+               "EXIT_WATER_CONFIRM EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("refillUnderCounterWithPostChamberRinseStateOrder") << 72 << QString(
+               "IDLE START CHECK_ONBOARD_INVALID CMD_TO_CHAMBER_PRE_RINSE_LATCH "
+               "CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR CMD_TO_CHAMBER_PRE_RINSE_CLOSE "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM CMD_TO_CHAMBER_PRE_RINSE_HOME "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM "
+               "CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM CMD_TO_SENSOR_RINSE "
+               "CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR "
+               "PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY PAUSE_DRIP_TRAY_WAIT PAUSE_NO_CLEANER_DETECTED "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_NO_CLEANER_PROMPT_WAIT "
+               "PAUSE_INVALID_CLEANER_DETECTED PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_INVALID_CLEANER_CMD_TO_RINSE "
+               "PAUSE_INVALID_CLEANER_CMD_TO_RINSE_CONFIRM PAUSE_INVALID_CLEANER_PROMPT_WAIT ERROR_PISTON "
+               "ERROR_PISTON_WAIT STOP_ONBOARD_INVALID STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START "
+               "EXIT_START_DELAY EXIT_CMD_TO_CHAMBER_RINSE_LATCH EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE_CONFIRM EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY "
+               "EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY_MONITOR EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM "
+               "EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("refillAboveCounterStateOrder") << 66 << QString(
+               "IDLE START CHECK_ONBOARD_INVALID CMD_TO_INSERT_PICKUP CMD_TO_INSERT_PICKUP_WAIT "
+               "CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM CMD_TO_SENSOR_PRE_RINSE "
+               "CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL "
+               "CMD_TO_REFILL_CONFIRM CMD_TO_REMOVE_PICKUP CMD_TO_REMOVE_PICKUP_WAIT CMD_TO_CLEAR_TUBE_IN "
+               "CMD_TO_CLEAR_TUBE_IN_CONFIRM CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT PAUSE_NO_CLEANER_DETECTED PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_NO_CLEANER_PROMPT_WAIT "
+               "PAUSE_INVALID_CLEANER_DETECTED PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_INVALID_CLEANER_CMD_TO_RINSE "
+               "PAUSE_INVALID_CLEANER_CMD_TO_RINSE_CONFIRM PAUSE_INVALID_CLEANER_PROMPT_WAIT ERROR_PISTON "
+               "ERROR_PISTON_WAIT STOP_ONBOARD_INVALID STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START "
+               "EXIT_START_DELAY EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME "
+               "EXIT_WATER_CONFIRM EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("refillAboveCounterWithPostChamberRinseStateOrder") << 78 << QString(
+               "IDLE START CHECK_ONBOARD_INVALID CMD_TO_INSERT_PICKUP CMD_TO_INSERT_PICKUP_WAIT "
+               "CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM CMD_TO_SENSOR_PRE_RINSE "
+               "CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_PRIME CMD_TO_PRIME_CONFIRM CMD_TO_REFILL "
+               "CMD_TO_REFILL_CONFIRM CMD_TO_REMOVE_PICKUP CMD_TO_REMOVE_PICKUP_WAIT CMD_TO_CLEAR_TUBE_IN "
+               "CMD_TO_CLEAR_TUBE_IN_CONFIRM CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT PAUSE_NO_CLEANER_DETECTED PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_NO_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_NO_CLEANER_PROMPT_WAIT "
+               "PAUSE_INVALID_CLEANER_DETECTED PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT "
+               "PAUSE_INVALID_CLEANER_CMD_TO_PURGE_PICKUP_TUBE_OUT_CONFIRM PAUSE_INVALID_CLEANER_CMD_TO_RINSE "
+               "PAUSE_INVALID_CLEANER_CMD_TO_RINSE_CONFIRM PAUSE_INVALID_CLEANER_PROMPT_WAIT ERROR_PISTON "
+               "ERROR_PISTON_WAIT STOP_ONBOARD_INVALID STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START "
+               "EXIT_START_DELAY EXIT_CMD_TO_CHAMBER_RINSE_LATCH EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE_CONFIRM EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY "
+               "EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY_MONITOR EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM "
+               "EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("pickupTubePrimeStateOrderWithPreRinse") << 29 << QString(
+               "IDLE START CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_PRIME "
+               "CMD_TO_PRIME_CONFIRM COMPLETE QUIT QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR "
+               "PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY PAUSE_DRIP_TRAY_WAIT ERROR_PISTON ERROR_PISTON_WAIT "
+               "STOP_ONBOARD_INVALID STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY "
+               "EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM "
+               "EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("pickupTubePrimeStateOrderWithFinishRinse") << 31 << QString(
+               "IDLE START CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_PRIME "
+               "CMD_TO_PRIME_CONFIRM CMD_TO_FINISH_RINSE_HOME CMD_TO_FINISH_RINSE_HOME_CONFIRM COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT ERROR_PISTON ERROR_PISTON_WAIT STOP_ONBOARD_INVALID "
+               "STOP_ONBOARD_INVALID_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY EXIT_CMD_TO_RESET "
+               "EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM "
+               "EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("aboveCounterReclaimStateOrder") << 43 << QString(
+               "IDLE START CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_INSERT_PICKUP "
+               "CMD_TO_INSERT_PICKUP_WAIT CMD_TO_RECLAIM CMD_TO_RECLAIM_CONFIRM CMD_TO_SENSOR_RINSE "
+               "CMD_TO_SENSOR_RINSE_CONFIRM CMD_TO_REMOVE_PICKUP CMD_TO_REMOVE_PICKUP_WAIT COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT ERROR_PISTON ERROR_PISTON_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY "
+               "EXIT_CMD_TO_CHAMBER_RINSE_LATCH EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY_MONITOR "
+               "EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM "
+               "EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("underCounterReclaimStateOrder") << 39 << QString(
+               "IDLE START CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_RECLAIM "
+               "CMD_TO_RECLAIM_CONFIRM CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT ERROR_PISTON ERROR_PISTON_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY "
+               "EXIT_CMD_TO_CHAMBER_RINSE_LATCH EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY_MONITOR "
+               "EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM "
+               "EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("drainStateOrder") << 39 << QString(
+               "IDLE START CMD_TO_SENSOR_PRE_RINSE CMD_TO_SENSOR_PRE_RINSE_CONFIRM CMD_TO_DRAIN "
+               "CMD_TO_DRAIN_CONFIRM CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM COMPLETE QUIT "
+               "QUIT_DOOR_WAIT QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY "
+               "PAUSE_DRIP_TRAY_WAIT ERROR_PISTON ERROR_PISTON_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY "
+               "EXIT_CMD_TO_CHAMBER_RINSE_LATCH EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR "
+               "EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY EXIT_CMD_TO_CHAMBER_RINSE_DRAIN_DELAY_MONITOR "
+               "EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF EXIT_CMD_HOME EXIT_WATER_CONFIRM "
+               "EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("swiperRinseStateOrder") << 42 << QString(
+               "IDLE START CMD_TO_LATCH CMD_TO_LATCH_CONFIRM CMD_TO_SWIPER_REMOVE CMD_TO_SWIPER_REMOVE_CONFIRM "
+               "START_RINSE START_RINSE_MONITOR CMD_TO_SWIPER_CLEAN_BEGIN CMD_TO_SWIPER_CLEAN_NEXT "
+               "CMD_TO_MOVE_PISTON_DOWN CMD_TO_MOVE_PISTON_DOWN_CONFIRM CMD_TO_MOVE_PISTON_UP "
+               "CMD_TO_MOVE_PISTON_UP_CONFIRM SWIPER_CLEAN_DONE CMD_TO_PUSH_OUT_SLOW "
+               "CMD_TO_STOP_RINSE_AT_CLOSE CMD_TO_STOP_RINSE_AT_CLOSE_CONFIRM CMD_TO_PUSH_OUT_SLOW_CONFIRM "
+               "DRAIN_START DRAIN_WAIT CMD_TO_HOME CMD_TO_HOME_CONFIRM COMPLETE QUIT QUIT_DOOR_WAIT "
+               "QUIT_DRIP_TRAY_WAIT PAUSE_DOOR PAUSE_DOOR_WAIT PAUSE_DRIP_TRAY PAUSE_DRIP_TRAY_WAIT "
+               "ERROR_PISTON ERROR_PISTON_WAIT STOP STOP_WAIT EXIT_START EXIT_START_DELAY EXIT_WATER_OFF "
+               "EXIT_CMD_HOME EXIT_WATER_CONFIRM EXIT_CMD_HOME_CONFIRM EXIT_DONE");
+        QTest::newRow("servicePrimeCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_PRIME CMD_TO_PRIME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("servicePullInPickupCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_CLEAR_TUBE_IN CMD_TO_CLEAR_TUBE_IN_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceEngRefillCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_REFILL CMD_TO_REFILL_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceRefillCmdStateOrder") << 11 << QString(
+               "IDLE START_SERVICE CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM CMD_TO_PRIME "
+               "CMD_TO_PRIME_CONFIRM CMD_TO_REFILL CMD_TO_REFILL_CONFIRM QUIT EXIT_DONE "
+               "PAUSE_INVALID_CLEANER_DETECTED");
+        QTest::newRow("serviceSensorRinseCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceChamberRinseCmdStateOrder") << 22 << QString(
+               "IDLE START_SERVICE CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceFinishRinseCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_FINISH_RINSE CMD_TO_FINISH_RINSE_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceExitChamberRinseCmdStateOrder") << 22 << QString(
+               "IDLE START_SERVICE CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceExitFinishRinseCmdStateOrder") << 12 << QString(
+               "IDLE START_SERVICE CMD_TO_FINISH_RINSE CMD_TO_FINISH_RINSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceExitChamberAndFinishRinseCmdStateOrder") << 24 << QString(
+               "IDLE START_SERVICE CMD_TO_FINISH_RINSE CMD_TO_FINISH_RINSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_LATCH CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY CMD_TO_CHAMBER_PRE_RINSE_DRAIN_DELAY_MONITOR "
+               "CMD_TO_CHAMBER_PRE_RINSE_CLOSE CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2 CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM "
+               "CMD_TO_CHAMBER_PRE_RINSE_HOME CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("periodicFinishRinseCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_FINISH_RINSE_HOME CMD_TO_FINISH_RINSE_HOME_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceResetCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceDoseCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_DOSE CMD_TO_DOSE_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceStopCmdStateOrder") << 5 << QString(
+               "IDLE START_SERVICE STOP QUIT EXIT_DONE");
+        QTest::newRow("serviceDrainCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_DRAIN CMD_TO_DRAIN_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("serviceReclaimCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_RECLAIM CMD_TO_RECLAIM_CONFIRM QUIT EXIT_DONE");
+        QTest::newRow("servicePushOutPickupCmdStateOrder") << 6 << QString(
+               "IDLE START_SERVICE CMD_TO_CLEAR_TUBE_OUT CMD_TO_CLEAR_TUBE_OUT_CONFIRM QUIT EXIT_DONE");
+    }
+
+    void stateOrders()
+    {
+        QFETCH(int, entries);
+        QFETCH(QString, states);
+        if (!manager)
+            QVERIFY(freshManager());
+        const QList<AutoCleanContract_c::enum_State> order = manager->stateOrderGet(QTest::currentDataTag());
+        QCOMPARE(order.size(), entries);
+        QCOMPARE(stateNames(order), states);
+    }
+
+    // Nothing else in the catalogue; an unknown name has no order; idle
+    // holds the empty order.
+    void catalogueHoldsNothingElse()
+    {
+        QVERIFY(freshManager());
+        QCOMPARE(AutoClean_c::stateOrderNames().size(), 31);
+        QVERIFY(manager->stateOrderGet("emptyStateOrder").isEmpty());
+        QVERIFY(manager->stateOrderGet("nothing").isEmpty());
+        QVERIFY(manager->stateOrder().isEmpty());
+    }
+
+    // The ways out: from every state of every order a quit goes to the
+    // order's quit state and an abort straight to idle; from the quit state
+    // every order runs to idle over the board.
+    void waysOut()
+    {
+        QVERIFY(freshManager());
+        board.send({BoardSimulator::doorStatus(0, ControlBoard_c::DOOR_STATUS_CLOSED),
+                    BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_CLOSED),
+                    BoardSimulator::machineStatus(5, 0), BoardSimulator::pistonStatus(ControlBoard_c::PISTON_STATUS_HOME)});
+        using SM = AutoCleanContract_c;
+        for (const AutoClean_c::OrderName &entry : AutoClean_c::stateOrderNames()) {
+            const QList<SM::enum_State> order = manager->*(entry.order);
+            for (SM::enum_State state : order) {
+                if (state == SM::STATE_IDLE)
+                    continue;
+                manager->setStateOrder(order);
+                manager->advanceState(state, true);
+                QCOMPARE(manager->stateGet(), state);
+                manager->quit();
+                QVERIFY2(manager->stateGet() == SM::STATE_QUIT, entry.name);
+                manager->abort();
+                QVERIFY2(manager->stateGet() == SM::STATE_IDLE, entry.name);
+            }
+            manager->setStateOrder(order);
+            manager->start(0, false);
+            manager->advanceState(SM::STATE_QUIT, true);
+            for (int t = 0; t < 400 && manager->stateGet() != SM::STATE_IDLE; ++t) {
+                board.sim.cleanInPlaceStep();
+                QVERIFY(board.run(100));
+                player.answer(board.takeSent(), board.sim);
+            }
+            QVERIFY2(manager->stateGet() == SM::STATE_IDLE,
+                     qPrintable(QString("%1 in %2").arg(entry.name, stateNames({manager->stateGet()}))));
+        }
+        QVERIFY(board.run(500));
+    }
+
+    // Each entry operation: its name, the clean's identifier, the order,
+    // the start volume and the start text; a second start while it runs is
+    // refused and changes nothing; start false quits it.
+    void entryOperations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<bool>("hasStartFlag");
+        const auto row = [](const char *op, const char *name, const char *order, const char *text, int volume = 0, const char *uid = "",
+                            bool flag = true) {
+            QTest::newRow(op) << QString(op) << QString(name) << QString(uid) << QString(order) << volume << QString(text) << flag;
+        };
+        row("chamberRinse", "Chamber Rinse", "chamberRinseStateOrder", "Chamber rinse routine start");
+        row("pickupTubePrime pre", "Pickup Tube Prime(PreRinse)", "pickupTubePrimeStateOrderWithPreRinse",
+            "Pickup Tube Prime(w/ PreRinse) start");
+        row("pickupTubePrime", "Pickup Tube Prime", "pickupTubePrimeStateOrderWithFinishRinse", "Pickup Tube Prime start");
+        row("finishRinseHome", "Finish Rinse", "finishRinseHomeStateOrder", "Finish rinse routine start");
+        row("sensorRinse", "Sensor Rinse", "rinseStateOrder", "Sensor rinse routine start");
+        row("drainTank", "Clean Tank Drain", "drainStateOrder", "drain routine start");
+        row("reclaimTank", "Clean Tank Reclaim(above counter)", "aboveCounterReclaimStateOrder", "reclaim(above counter) routine start");
+        row("swiperRinse", "Swiper Rinse", "swiperRinseStateOrder", "swiper rinse start", 200);
+        row("chamberDose", "Chamber Dose", "dosageStateOrder", "chamber dose routine start", 200, "X");
+        // Maximum 1680 ml, estimate 420 ml: (1680 - 420) x 0.95 = 1197.
+        row("refillTank", "Above Counter Refill", "refillAboveCounterStateOrder", "Above Counter Refill routine start", 1197);
+        row("refillTank rinse", "Above Counter Refill(w/ Rinse)", "refillAboveCounterWithPostChamberRinseStateOrder",
+            "Above Counter Refill(w/ Rinse) routine start", 1197);
+        row("refillTankOperatorStart", "Above Counter Refill(w/ Rinse)", "refillAboveCounterWithPostChamberRinseStateOrder",
+            "Above Counter Refill(w/ Rinse) routine start", 1197);
+        row("refillTank at maximum", "Above Counter Refill", "refillAboveCounterStateOrder", "Above Counter Refill routine start", 0);
+        row("servicePrimeCmd", "Service Prime", "servicePrimeCmdStateOrder", "start", 0, "", false);
+        row("servicePullInPickupCmd", "Service Pull In Pickup", "servicePullInPickupCmdStateOrder", "start", 0, "", false);
+        row("serviceRefillToFullSensorCmd", "Service Refill", "serviceRefillCmdStateOrder", "start", 0, "", false);
+        row("serviceEngRefillToFullSensorCmd", "Service Engineer Refill", "serviceEngRefillCmdStateOrder", "start", 0, "", false);
+        row("serviceDoseCmd", "Service Dose", "serviceDoseCmdStateOrder", "start", 65535, "", false);
+        row("serviceDrainCmd", "Service Drain", "serviceDrainCmdStateOrder", "start", 0, "", false);
+        row("serviceReclaimCmd", "Service Reclaim", "serviceReclaimCmdStateOrder", "start", 0, "", false);
+        row("serviceSensorRinseCmd", "Service Sensor Rinse", "serviceSensorRinseCmdStateOrder", "start", 0, "", false);
+        row("serviceChamberRinseCmd", "Service Chamber Rinse", "serviceChamberRinseCmdStateOrder", "start", 0, "", false);
+        row("serviceFinishRinseCmd", "Service Finish Rinse", "serviceFinishRinseCmdStateOrder", "start", 0, "", false);
+        row("serviceExitChamberRinseCmd", "Service Exit Chamber Rinse", "serviceExitChamberRinseCmdStateOrder", "start", 0, "", false);
+        row("serviceExitFinishRinseCmd", "Service Exit Finish Rinse", "serviceExitFinishRinseCmdStateOrder", "start", 0, "", false);
+        row("serviceExitChamberAndFinishRinseCmd", "Service Exit Chamber/Finish Rinse", "serviceExitChamberAndFinishRinseCmdStateOrder",
+            "start", 0, "", false);
+        row("periodicFinishRinseCmd", "Periodic Finish Rinse", "periodicFinishRinseCmdStateOrder", "Periodic Finish Rinse start", 0, "",
+            false);
+        row("serviceResetCmd", "Service Reset", "serviceResetCmdStateOrder", "start", 0, "", false);
+        row("servicePushOutPickupCmd", "Service Push Out Pickup", "servicePushOutPickupCmdStateOrder", "start", 0, "", false);
+    }
+
+    void entryOperations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, name);
+        QFETCH(QString, uid);
+        QFETCH(QString, order);
+        QFETCH(int, volume);
+        QFETCH(QString, startText);
+        QFETCH(bool, hasStartFlag);
+        const bool atMaximum = operation.endsWith("at maximum");
+        QVERIFY(freshManager(atMaximum ? "OnboardTankEmpty=false\nVolume=1680\n" : "OnboardTankEmpty=false\nVolume=420\n"));
+        QCOMPARE(int(manager->tankVolCurrentGet()), atMaximum ? 1680 : 420);
+        SwiperStyle_c style;
+        style.nonremovableSwiperSet(true);
+        SwiperStyle = &style;
+        const QString op = operation.section(' ', 0, 0);
+        const bool variant = operation.contains(' ');
+        const QMap<QString, std::function<bool(bool)>> ops = {
+            {"chamberRinse", [this](bool s) { return manager->chamberRinse(s); }},
+            {"pickupTubePrime", [this, variant](bool s) { return manager->pickupTubePrime(s, variant); }},
+            {"finishRinseHome", [this](bool s) { return manager->finishRinseHome(s); }},
+            {"sensorRinse", [this](bool s) { return manager->sensorRinse(s); }},
+            {"drainTank", [this](bool s) { return manager->drainTank(s); }},
+            {"reclaimTank", [this](bool s) { return manager->reclaimTank(s); }},
+            {"swiperRinse", [this](bool s) { return manager->swiperRinse(s); }},
+            {"chamberDose", [this](bool s) { return manager->chamberDose(200, s, "X"); }},
+            {"refillTank", [this, operation](bool s) { return manager->refillTank(s, operation.endsWith("rinse")); }},
+            {"refillTankOperatorStart", [this](bool s) { return manager->refillTankOperatorStart(s); }},
+            {"servicePrimeCmd", [this](bool) { return manager->servicePrimeCmd(); }},
+            {"servicePullInPickupCmd", [this](bool) { return manager->servicePullInPickupCmd(); }},
+            {"serviceRefillToFullSensorCmd", [this](bool) { return manager->serviceRefillToFullSensorCmd(); }},
+            {"serviceEngRefillToFullSensorCmd", [this](bool) { return manager->serviceEngRefillToFullSensorCmd(); }},
+            {"serviceDoseCmd", [this](bool) { return manager->serviceDoseCmd(65535); }},
+            {"serviceDrainCmd", [this](bool) { return manager->serviceDrainCmd(); }},
+            {"serviceReclaimCmd", [this](bool) { return manager->serviceReclaimCmd(); }},
+            {"serviceSensorRinseCmd", [this](bool) { return manager->serviceSensorRinseCmd(); }},
+            {"serviceChamberRinseCmd", [this](bool) { return manager->serviceChamberRinseCmd(); }},
+            {"serviceFinishRinseCmd", [this](bool) { return manager->serviceFinishRinseCmd(); }},
+            {"serviceExitChamberRinseCmd", [this](bool) { return manager->serviceExitChamberRinseCmd(); }},
+            {"serviceExitFinishRinseCmd", [this](bool) { return manager->serviceExitFinishRinseCmd(); }},
+            {"serviceExitChamberAndFinishRinseCmd", [this](bool) { return manager->serviceExitChamberAndFinishRinseCmd(); }},
+            {"periodicFinishRinseCmd", [this](bool) { return manager->periodicFinishRinseCmd(); }},
+            {"serviceResetCmd", [this](bool) { return manager->serviceResetCmd(); }},
+            {"servicePushOutPickupCmd", [this](bool) { return manager->servicePushOutPickupCmd(); }},
+        };
+        QVERIFY(ops.contains(op));
+        LogCapture::take();
+        QVERIFY(ops.value(op)(true));
+        SwiperStyle = nullptr;
+        QCOMPARE(manager->objectName(), name);
+        QCOMPARE(manager->property("stateMachineName").toString(), name);
+        QCOMPARE(manager->procedureName(), name);
+        QCOMPARE(manager->getCleaningUID(), uid);
+        QCOMPARE(stateNames(manager->stateOrder()), stateNames(manager->stateOrderGet(order)));
+        QCOMPARE(int(manager->startVolume()), volume);
+        QVERIFY(manager->stateGet() != AutoCleanContract_c::STATE_IDLE);
+        QVERIFY(manager->runningGet());
+        const QString function = op == "refillTankOperatorStart" ? "refillTank" : op;
+        QCOMPARE(LogCapture::with(LogCapture::take(), QString("(%1)::%2 %3").arg(name, function, startText)).size(), 1);
+
+        // A second start is refused; the running one is untouched.
+        const AutoCleanContract_c::enum_State running = manager->stateGet();
+        QVERIFY(!manager->sensorRinse(true));
+        QVERIFY(!manager->serviceResetCmd());
+        QCOMPARE(manager->stateGet(), running);
+        QCOMPARE(manager->objectName(), name);
+        QCOMPARE(manager->getCleaningUID(), uid);
+        const QStringList log = LogCapture::take();
+        QCOMPARE(LogCapture::with(log, "state machine already running").size(), 2);
+        QCOMPARE(LogCapture::with(log, "Sensor rinse routine not created").size(), 1);
+
+        // Start false asks it to quit.
+        if (hasStartFlag) {
+            QVERIFY(ops.value(op)(false));
+            QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_QUIT);
+        }
+        manager->abort();
+        QVERIFY(board.run(500));
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QCOMPARE(manager->objectName(), QString("IOBoard"));
+        QCOMPARE(manager->getCleaningUID(), QString());
+        QVERIFY(manager->stateOrder().isEmpty());
+    }
+
+    // A removable swiper is not rinsed by the unit: nothing is created and
+    // the start succeeds; a running procedure is asked to quit.
+    void removableSwiperCreatesNothing()
+    {
+        QVERIFY(freshManager());
+        SwiperStyle_c style;
+        style.nonremovableSwiperSet(false);
+        SwiperStyle = &style;
+        QVERIFY(manager->swiperRinse(true));
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QCOMPARE(manager->objectName(), QString("IOBoard"));
+        QVERIFY(manager->sensorRinse(true));
+        QVERIFY(manager->swiperRinse(true));
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_QUIT);
+        SwiperStyle = nullptr;
+        manager->abort();
+        QVERIFY(board.run(500));
+    }
+
+    // The service stop: idle, only its log line; running, the unit's stop
+    // (7565 FF) and idle at once. A service dose above 65535 ml is refused
+    // and sends nothing (16 bits would make 70000 ml a dose of 4464 ml).
+    void serviceStopAndOversizedDose()
+    {
+        QVERIFY(freshManager());
+        QVERIFY(board.roundTrip());
+        board.takeSent();
+        LogCapture::take();
+        manager->serviceStopCmd();
+        QVERIFY(board.roundTrip());
+        QCOMPARE(LogCapture::with(LogCapture::take(), "(IOBoard)::serviceStopCmd issued").size(), 1);
+        QCOMPARE(controlFrames(board.takeSent()), QStringList());
+
+        QVERIFY(manager->serviceDrainCmd());
+        QVERIFY(board.roundTrip());
+        board.takeSent();
+        manager->serviceStopCmd();
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QVERIFY(board.roundTrip());
+        QCOMPARE(controlFrames(board.takeSent()), QStringList{"7565 FF"});
+        QVERIFY(board.run(500));
+        QCOMPARE(manager->objectName(), QString("IOBoard"));
+
+        LogCapture::take();
+        g_warnings.clear();
+        g_previous = qInstallMessageHandler(capture);
+        const bool started = manager->serviceDoseCmd(70000);
+        qInstallMessageHandler(g_previous);
+        QVERIFY(!started);
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QVERIFY2(g_warnings.join('\n').contains("70000 ml refused"), qPrintable(g_warnings.join('\n')));
+        QVERIFY(board.run(2000));
+        QCOMPARE(controlFrames(board.takeSent()), QStringList());
+    }
+
+    // ---- the bench commands of the debug console, over TCP
+
+    void consoleCommands_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("low");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<int>("estimate");
+        QTest::newRow("tank low") << QStringList{"auto clean tank ok", "auto clean tank low"} << true << false << 420;
+        QTest::newRow("tank ok") << QStringList{"auto clean tank ok"} << false << false << 900;
+        QTest::newRow("tank full") << QStringList{"auto clean tank full"} << false << true << 1420;
+        QTest::newRow("ok after full uncovers full only") << QStringList{"auto clean tank full", "auto clean tank ok"} << false << false << 1420;
+        QTest::newRow("sensor full true") << QStringList{"auto clean sensor low true", "auto clean sensor full true"} << false << true << 1420;
+        QTest::newRow("sensor low false") << QStringList{"auto clean tank ok", "auto clean sensor low false"} << true << false << 420;
+        QTest::newRow("a line ending in neither word")
+            << QStringList{"auto clean tank ok", "auto clean sensor low falsely", "auto clean sensor full True"} << false << false << 900;
+    }
+
+    void consoleCommands()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, low);
+        QFETCH(bool, full);
+        QFETCH(int, estimate);
+        QVERIFY(freshManager("OnboardTankEmpty=false\nVolume=900\n"));
+        for (const QString &line : lines)
+            QVERIFY(console(line));
+        QCOMPARE(manager->onboardTankLowGet(), low);
+        QCOMPARE(manager->onboardTankFullGet(), full);
+        QCOMPARE(int(manager->tankVolCurrentGet()), estimate);
+    }
+
+    // "Force Auto Clean Detect": detected, and the board's "not installed"
+    // is ignored from then on. The service exits start by name.
+    void consoleDetectAndServiceExits()
+    {
+        board.sim.setCleanInPlaceDetectAnswer(1);
+        QVERIFY(freshManager());
+        QVERIFY(board.roundTrip());
+        QVERIFY(!manager->isDetectedGet());
+        QVERIFY(console("Force Auto Clean Detect"));
+        QVERIFY(manager->isDetectedGet());
+        emit manager->sig_SendReqForAutoCleanDetection();
+        QVERIFY(board.roundTrip());
+        QVERIFY(board.roundTrip());
+        QVERIFY(manager->isDetectedGet());
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+
+        const QList<QPair<QString, QString>> exits = {{"service exit chamber", "Service Exit Chamber Rinse"},
+                                                      {"service exit finish and chamber rinse", "Service Exit Chamber/Finish Rinse"},
+                                                      {"service exit finish rinse", "Service Exit Finish Rinse"}};
+        for (const auto &e : exits) {
+            QVERIFY(console(e.first));
+            QCOMPARE(manager->objectName(), e.second);
+            QVERIFY(manager->runningGet());
+            manager->abort();
+            QVERIFY(board.run(500));
+        }
     }
 
     // The rinse flags follow the procedure's own name in every language.

@@ -48,20 +48,6 @@ StateOrder order(const QString &names)
     return out;
 }
 
-// Where the responder's piston ends for each command: count and status
-// (-1: none).
-struct Target
-{
-    int command;
-    float count;
-    int status;
-};
-const Target TARGETS[] = {{CB::PISTON_CMD_HOME, 0, CB::PISTON_STATUS_HOME},
-                          {CB::PISTON_CMD_LATCHED, 20, CB::PISTON_STATUS_LATCHED},
-                          {CB::PISTON_CMD_CLOSED, 70, CB::PISTON_STATUS_IN_CHAMBER},
-                          {CB::PISTON_CMD_NEAR_CLOSE, 60, CB::PISTON_STATUS_OUT_OF_CHAMBER},
-                          {CB::PISTON_CMD_PUSH_OUT_SLOW, 100, CB::PISTON_STATUS_BOTTOM},
-                          {CB::PISTON_CMD_SWIPER_REMOVE, 5, CB::PISTON_STATUS_SWIPER_REMOVE}};
 } // namespace
 
 class TestAutoCleanStates : public QObject
@@ -72,14 +58,12 @@ class TestAutoCleanStates : public QObject
     QStringList states;
     QStringList frames;
 
-    // The responder: the piston moves at once to its command's target and
-    // reports idle (unless never idle; never arrives: no report); the pump
-    // runs (speed = rate) for pumpTicks ticks after a 7537 with a rate
-    // (0: never starts, -1: never stops) and stops on 7538.
-    bool pistonArrives = true;
-    bool pistonGoesIdle = true;
-    int pumpTicks = 3;
-    int pumpLeft = 0;
+    // The responder (CleanInPlaceFixture.h) plays the piston and the pump;
+    // off: nothing answers.
+    PistonPumpResponder player;
+    bool &pistonArrives = player.pistonArrives;
+    bool &pistonGoesIdle = player.pistonGoesIdle;
+    int &pumpTicks = player.pumpTicks;
     bool responder = true;
     // Scripts of one operation, one for each start in turn (the last stays).
     int scriptedOp = 0;
@@ -91,7 +75,6 @@ class TestAutoCleanStates : public QObject
 
     void respond(const QVector<BoardFrame> &sent)
     {
-        QVector<BoardFrame> out;
         for (const BoardFrame &f : sent) {
             if (f.type != CONTROL || (f.id != 7536 && f.id != 7537 && f.id != 7538 && f.id != 7564 && f.id != 7565))
                 continue;
@@ -103,52 +86,8 @@ class TestAutoCleanStates : public QObject
                 if (onStart)
                     onStart(op, startsSeen);
             }
-            if (!responder)
-                continue;
-            if (f.id == 7536 && f.data.size() >= 2) {
-                const int command = quint8(f.data.at(1));
-                if (command == CB::PISTON_CMD_STOP) {
-                    if (pistonGoesIdle)
-                        out << BoardSimulator::machineStatus(5, 0);
-                    continue;
-                }
-                if (!pistonArrives) {
-                    out << BoardSimulator::machineStatus(5, 1);
-                    continue;
-                }
-                float count = command == CB::PISTON_CMD_GOTO_LOCATION && f.data.size() >= 3 ? float(quint8(f.data.at(2))) : -1;
-                int status = -1;
-                for (const Target &t : TARGETS) {
-                    if (t.command == command) {
-                        count = t.count;
-                        status = t.status;
-                    }
-                }
-                if (command == CB::PISTON_CMD_GOTO_LOCATION && count >= 100)
-                    status = CB::PISTON_STATUS_LATCHED;
-                out << BoardSimulator::machineStatus(5, 1);
-                if (count >= 0)
-                    out << BoardSimulator::pistonCount(0, count);
-                if (status >= 0)
-                    out << BoardSimulator::pistonStatus(status);
-                if (pistonGoesIdle)
-                    out << BoardSimulator::machineStatus(5, 0);
-            } else if (f.id == 7537 && f.data.size() >= 3) {
-                const int rateTenths = (quint8(f.data.at(1)) << 8) | quint8(f.data.at(2));
-                if (rateTenths > 0 && pumpTicks != 0) {
-                    out << BoardSimulator::pumpSpeed(0, rateTenths / 10.0);
-                    pumpLeft = pumpTicks;
-                }
-            } else if (f.id == 7538 && pumpTicks >= 0) {
-                out << BoardSimulator::pumpSpeed(0, 0);
-                pumpLeft = 0;
-            }
         }
-        if (pumpLeft > 0 && --pumpLeft == 0)
-            out << BoardSimulator::pumpSpeed(0, 0);
-        // Straight to the line: Board::send would settle on the position count.
-        for (const BoardFrame &f : out)
-            board.sim.send(f);
+        player.answer(responder ? sent : QVector<BoardFrame>(), board.sim);
     }
 
     // One 100 ms tick of the clock: the unit steps, the link goes both ways
@@ -269,7 +208,7 @@ private slots:
         pistonArrives = true;
         pistonGoesIdle = true;
         pumpTicks = 3;
-        pumpLeft = 0;
+        player.pumpLeft = 0;
         seq->tankVolume = 0;
         seq->lockoutReached = false;
         seq->swiperVolume = 200;
@@ -769,5 +708,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAutoCleanStates)
+DU_TEST_MAIN(TestAutoCleanStates)
 #include "tst_autocleanstates.moc"

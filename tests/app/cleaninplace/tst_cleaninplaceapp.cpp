@@ -2,7 +2,8 @@
 // simulator's unit: the detection answer is logged and recorded, the machine
 // model's audio-alert feature and the cleaner-cycle report follow it (the
 // machine model's seam), the care engine reaches the manager (its seam: the
-// unit's finish-rinse request gets to the manager's refused start), the
+// unit's finish-rinse request starts the periodic finish rinse, which runs
+// to its end; a service exit given on the console runs whole), the
 // system monitor's seam is filled, a tank input reaches the manager (care-log
 // rows), and a board error given on the console raises its event.
 #include "AppBesideBoard.h"
@@ -25,6 +26,11 @@ private slots:
         QVERIFY(du.prepare());
         BoardSimulator sim;
         sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        // The piston moves by position counts, as the procedures follow it.
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        sim.setPistonCountRate(10);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(readyToBrew(du, sim));
         const QString root = du.root();
@@ -43,10 +49,27 @@ private slots:
         QVERIFY(du.waitFor("wiring: filled SysMonitor.cleanInPlaceIdle <- clean-in-place"));
 
         // The unit's finish-rinse request reaches the care engine, which
-        // starts the periodic finish rinse on the manager (refused: the
-        // procedures are not built yet).
+        // starts the periodic finish rinse on the manager; it runs to its end.
         QVERIFY(du.consoleBytes("auto clean finish rinse request"));
-        QVERIFY(du.waitFor("(IOBoard)::periodicFinishRinseCmd not created - procedure not available"));
+        QVERIFY(du.waitFor("(Periodic Finish Rinse)::periodicFinishRinseCmd Periodic Finish Rinse start"));
+        QVERIFY(du.waitFor("(Periodic Finish Rinse)::slot_StateExitSuccess Success -  true"));
+
+        // A bench's service exit over the console runs the whole procedure:
+        // the unit's finish rinse (7564 0A) and back to the idle name.
+        sim.clearReceived();
+        int from = du.messages().size();
+        QVERIFY(du.consoleBytes("service exit finish rinse"));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 10000, from));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::slot_StateExitSuccess Success -  true", 30000, from));
+        bool finishRinseSent = false;
+        for (const BoardFrame &f : sim.received())
+            finishRinseSent |= f.type == 5 && f.id == 7564 && f.data.startsWith(char(0x0A));
+        QVERIFY(finishRinseSent);
+        // Idle again under its own name: the next start is taken and runs.
+        from = du.messages().size();
+        QVERIFY(du.consoleBytes("service exit finish rinse"));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 10000, from));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::slot_StateExitSuccess Success -  true", 30000, from));
 
         // The low sensor covered, then the full one: the estimate pulled up
         // to each level, a care-log row each.
@@ -63,10 +86,11 @@ private slots:
         QVERIFY(du.waitFor("\"AutoCleanSensorErrorComm\""));
 
         // The cleaner-cycle report goes to the stick with the unit installed.
+        from = du.messages().size();
         StickFixture sticks(root);
         QCOMPARE(sticks.insert(), QString("sda1"));
         QVERIFY(QDir().mkpath(root + "/media/usb/app"));
-        QVERIFY(du.waitFor("AppPaths_c: stick changed"));
+        QVERIFY(du.waitFor("AppPaths_c: stick changed", 30000, from));
         const QByteArray day = QDate::currentDate().toString("yyyy-MM-dd").toLatin1();
         QVERIFY(du.console("reports export " + day + " " + day));
         QVERIFY(du.waitFor("ImportExport_c::exportReports done"));
