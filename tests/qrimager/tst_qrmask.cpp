@@ -3,6 +3,7 @@
 // the encoder makes when it picks (every module the same, so the mask too).
 
 #include "QrMask.h"
+#include "TestRoot.h"
 
 #include <qrcodegen.h>
 
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QrMask)
+DU_TEST_MAIN(tst_QrMask)
 #include "tst_qrmask.moc"

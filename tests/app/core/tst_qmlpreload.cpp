@@ -2,6 +2,7 @@
 // imports file, files compiled on the loader thread, and what a broken
 // imports file or screen file leaves.
 #include "QmlPreload.h"
+#include "TestRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQmlPreload)
+DU_TEST_GUI_MAIN(TestQmlPreload)
 #include "tst_qmlpreload.moc"
