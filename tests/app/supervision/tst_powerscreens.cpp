@@ -46,6 +46,11 @@ class TestPowerScreens : public QObject
     bool shown(const QString &name) { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
     void tap(const QString &name) { RootWindowFixture::tap(view, name); }
     QStringList texts() { return RootWindowFixture::visibleTexts(screen()); }
+    // The screen file the navigator loaded for the current screen.
+    QString screenFile() const
+    {
+        return root()->findChild<QObject *>("loaderUI")->property("source").toUrl().fileName();
+    }
     QImage render(const QString &name)
     {
         QTest::qWait(120);
@@ -148,6 +153,7 @@ private slots:
         idleSeconds(1);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_ENERGYSAVER_SCREEN"));
         QVERIFY(item("energySaverScreen"));
+        QCOMPARE(screenFile(), QString("uiEnergySaver.qml"));
         QVERIFY2(texts().contains(energySaverText), qPrintable(texts().join(" | ")));
         QCOMPARE(SysMonitor.getBacklight(), uchar(1));
         const QImage image = render("energysaver_" + locale);
@@ -185,6 +191,7 @@ private slots:
         Scheduler.slotSchedulerPeriodic();
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SCHEDULER_SCREEN"));
         QVERIFY(item("schedulerScreen"));
+        QCOMPARE(screenFile(), QString("uiScheduler.qml"));
         QVERIFY2(texts().contains(schedulerText), qPrintable(texts().join(" | ")));
         const QImage image = render("scheduler_" + locale);
         QVERIFY(lightPixels(image, item("schedulerText")) > 50);
