@@ -73,7 +73,9 @@ private slots:
         QTest::newRow("no history") << 0 << 0 << "restart";
         QTest::newRow("two earlier failures") << 2 << 0 << "restart";
         QTest::newRow("third failure 100 s ago") << 3 << 100 << "reboot";
-        QTest::newRow("third failure 600 s ago") << 3 << 600 << "reboot";
+        // Near the limit: the script reads the real clock a moment after the
+        // history is written (a second or two on a loaded machine).
+        QTest::newRow("third failure 597 s ago") << 3 << 597 << "reboot";
         QTest::newRow("third failure 700 s ago") << 3 << 700 << "restart";
     }
     void restartOrReboot()
