@@ -4,8 +4,11 @@
 // the settings notice, the groups (one run per group, their order, pacing,
 // the recipe group, the report group's length rule, the cloud's markers)
 // and the drink reports in "DrinkDispenseQueue.dat" (read back with
-// QSettings). A stand-in link application answers each request with one
-// data frame, from the data thread, as the link application will.
+// QSettings), the recipe and product elements (their checks, signals and
+// encoders, the size option byte). A stand-in link application answers
+// each request with one data frame, from the data thread, as the link
+// application will (the recipe and product requests through their own
+// encoders).
 
 #include "AppPaths.h"
 #include "DravelEventIds.h"
