@@ -239,9 +239,9 @@ public:
     static quint32 scaleU(float x, float k);
     static qint32 scaleS(float x, float k);
     static qint32 scaleA(float x, float k);
-    // A text as sent: the local 8-bit encoding, at most 255 bytes, the
-    // length byte being its byte count.
-    static QByteArray textBytes(const QString &text, int room = 255);
+    // A text as sent: the local 8-bit encoding (or UTF-8), at most 255
+    // bytes, the length byte being its byte count.
+    static QByteArray textBytes(const QString &text, int room = 255, bool utf8 = false);
 
     explicit QuelmLinkData_c(QObject *parent = nullptr);
     ~QuelmLinkData_c() override;

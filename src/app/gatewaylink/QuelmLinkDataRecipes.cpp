@@ -248,20 +248,7 @@ void QuelmLinkData_c::buildRecipeTables()
 void QuelmLinkData_c::sendText(quint16 elementId, quint8 index, const QString &language, const QString &text, bool utf8)
 {
     const QString combined = QString(QChar(index)) + language + text;
-    if (!utf8) {
-        send(QuelmLinkComm_c::QL_MSG_DATA, elementId, textBytes(combined));
-        return;
-    }
-    // UTF-8, cut at a character so that at most 255 bytes remain.
-    QByteArray encoded = combined.toUtf8();
-    int chars = combined.size();
-    while (encoded.size() > 255 && chars > 0) {
-        --chars;
-        if (chars > 0 && combined.at(chars).isLowSurrogate())
-            --chars;
-        encoded = combined.left(chars).toUtf8();
-    }
-    send(QuelmLinkComm_c::QL_MSG_DATA, elementId, encoded);
+    send(QuelmLinkComm_c::QL_MSG_DATA, elementId, textBytes(combined, 255, utf8));
 }
 
 void QuelmLinkData_c::sendRecipeFlag(quint16 elementId, quint8 id, bool on)

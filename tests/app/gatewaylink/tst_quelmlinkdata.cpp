@@ -706,6 +706,8 @@ private slots:
         QTest::newRow("781 24.5 rounds up") << 31 << d(781, "19");
         QTest::newRow("809 70000.4") << 32 << d(809, "00011170");
         QTest::newRow("503 12.35 g") << 33 << d(503, "0480007C");
+        QTest::newRow("765 long UTF-8 label cut at a character") << 34
+            << GatewayFrame{G::TYPE_DATA, 765, QByteArray("\x01" "en") + QString(126, QChar(0xE9)).toUtf8()};
     }
     void encoders()
     {
@@ -762,6 +764,7 @@ private slots:
         case 31: q.sendBoldPercentage(24.5f); break;
         case 32: q.sendTotalProductWeightUsageLifetime(70000.4f); break;
         case 33: q.SendRecipeSecondaryGrindWeight(4, 3, 12350.0f); break;
+        case 34: q.SendSizeLabelsHot(1, "en", QString(200, QChar(0xE9))); break;
         }
         QTRY_COMPARE(rx.size(), 1);
         QCOMPARE(rx.at(0), frame);
