@@ -135,6 +135,7 @@ void QuelmLinkData_c::buildTables()
     m_ControlHash[ID_CONTROL_ACK] = [this](quint8 length, const quint8 *data) { ProcessControlAck(length, data); };
     buildControlTables();
     buildStatusTables();
+    buildRecipeTables();
 }
 
 const QHash<quint16, QuelmLinkData_c::Handler> &QuelmLinkData_c::table(QuelmLinkComm_c::enum_QL_MSG_TYPE type) const

@@ -29,9 +29,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
 
 #include <atomic>
@@ -237,9 +239,9 @@ public:
     static quint32 scaleU(float x, float k);
     static qint32 scaleS(float x, float k);
     static qint32 scaleA(float x, float k);
-    // A text as sent: the local 8-bit encoding, at most 255 bytes, the
-    // length byte being its byte count.
-    static QByteArray textBytes(const QString &text, int room = 255);
+    // A text as sent: the local 8-bit encoding (or UTF-8), at most 255
+    // bytes, the length byte being its byte count.
+    static QByteArray textBytes(const QString &text, int room = 255, bool utf8 = false);
 
     explicit QuelmLinkData_c(QObject *parent = nullptr);
     ~QuelmLinkData_c() override;
@@ -352,6 +354,55 @@ public:
     static QByteArray brewDataRecord(const QDateTime &timestamp, qint16 groundsHeight, quint16 brewSpeed, qint16 brewPressure,
                                      qint16 grinderCurrent, quint16 brewRate);
 
+    // ---- recipe and product elements (message type DATA)
+    // The link's size option byte (the size in its top three bits) and the
+    // recipe size (RecipeController_c::enum_RecipeSize, 5 = no size).
+    static quint8 convertOptionToRecipeSize(quint8 option);
+    static quint8 convertRecipeSizeToOption(quint8 size);
+    void SendProductName(quint8 index, const QString &language, const QString &name);
+    void SendRecipeNameLine1(quint8 index, const QString &language, const QString &text);
+    void SendRecipeNameLine2(quint8 index, const QString &language, const QString &text);
+    void SendRecipeDescriptionLine1(quint8 index, const QString &language, const QString &text);
+    void SendRecipeDescriptionLine2(quint8 index, const QString &language, const QString &text);
+    void SendRecipeProductUsed(quint8 recipeId, quint8 prodId);
+    void SendRecipeIced(quint8 id, bool iced);
+    void SendRecipeCount(quint8 count);
+    void SendProductCount(quint8 count);
+    void SendRecipeInfusionPower(quint8 id, quint8 size, quint8 percent);
+    void SendRecipeCalories(quint8 id, quint8 size, quint16 calories);
+    void SendRecipeDispenseTime(quint8 id, quint8 size, quint32 timeMs);
+    void SendRecipeInfusionTime(quint8 id, quint8 size, quint32 timeMs);
+    void SendRecipeDwellTime(quint8 id, quint8 size, quint32 timeMs);
+    void SendHopperEnable(quint8 hopper, bool enabled, bool supported);
+    void SendHopperProductSelection(quint8 hopper, quint8 prodIndex);
+    void SendRecipeSetupAvailable(quint8 id, bool available);
+    void SendRecipeSetupSize1Available(quint8 id, bool available);
+    void SendRecipeSetupSize2Available(quint8 id, bool available);
+    void SendRecipeSetupSize3Available(quint8 id, bool available);
+    void SendRecipeSetupSize4Available(quint8 id, bool available);
+    void SendRecipeSetupSize5Available(quint8 id, bool available);
+    void SendRecipeUserSelectionAvailable(quint8 id, bool available);
+    void SendRecipeUserSelectionSize1Available(quint8 id, bool available);
+    void SendRecipeUserSelectionSize2Available(quint8 id, bool available);
+    void SendRecipeUserSelectionSize3Available(quint8 id, bool available);
+    void SendRecipeUserSelectionSize4Available(quint8 id, bool available);
+    void SendRecipeUserSelectionSize5Available(quint8 id, bool available);
+    void SendSecondaryProductName(quint8 id, quint8 prodId);
+    void SendRecipeSecondaryGrindWeight(quint8 id, quint8 size, float weightMilli);
+    void SendRecipeUserSelectionAllSizesAvailable(quint8 id, const bool *available);
+    void SendRecipeUserSelectionStatus(quint8 id, bool available);
+    void SendSizeLabelsHot(quint8 id, const QString &langCode, const QString &name);
+    void SendSizeLabelsIced(quint8 id, const QString &langCode, const QString &name);
+    void SendRecipeModifierBoldAvailable(quint8 id, bool available);
+    void SendRecipeModifierLeaveRoomAvailable(quint8 id, bool available);
+    void SendRecipeSizePricing(quint8 id, const QList<QVariant> &listPrices);
+    void SendRecipeCategory(quint8 id, quint8 category);
+    void SendRecipeSizeVolumeLabel(quint8 id, quint8 size, quint16 volume_ml);
+    void sendBoldPercentage(float percentage);
+    void sendLeaveRoomPercentage(float percentage);
+    void sendProductWeightUsageLifetime(quint8 index, float weightf, QString name);
+    void sendTotalProductWeightUsageLifetime(float weightf);
+
 public slots:
     void taskInit();
     void slot_ProcessRxMessage();
@@ -462,6 +513,85 @@ signals:
     void sig_ReqPowerOnTime(quint8 subsystem);
     void sig_ReqLastDrinkStartedWithTime();
     void sig_ReqMachinePerformanceMetrics(quint8 subsystem);
+    // Recipe and product elements (the link application answers).
+    void sig_SetProductName();
+    void sig_ReqProductName(quint8 index, const QString &language);
+    void sig_SetRecipeNameLine1();
+    void sig_ReqRecipeNameLine1(quint8 index, const QString &language);
+    void sig_SetRecipeNameLine2();
+    void sig_ReqRecipeNameLine2(quint8 index, const QString &language);
+    void sig_SetRecipeDescriptionLine1();
+    void sig_ReqRecipeDescriptionLine1(quint8 index, const QString &language);
+    void sig_SetRecipeDescriptionLine2();
+    void sig_ReqRecipeDescriptionLine2(quint8 index, const QString &language);
+    void sig_SetRecipeProductUsed();
+    void sig_ReqRecipeProductUsed(quint8 recipe);
+    void sig_SetRecipeIced();
+    void sig_ReqRecipeIced(quint8 recipe);
+    void sig_ReqRecipeCount();
+    void sig_ReqProductCount();
+    void sig_SetRecipeInfusionPower();
+    void sig_ReqRecipeInfusionPower(quint8 recipe, quint8 size);
+    void sig_SetRecipeCalories(quint8 recipe, quint8 size, quint16 calories);
+    void sig_ReqRecipeCalories(quint8 recipe, quint8 size);
+    void sig_SetRecipeDispenseTime();
+    void sig_ReqRecipeDispenseTime(quint8 recipe, quint8 size);
+    void sig_SetRecipeInfusionTime();
+    void sig_ReqRecipeInfusionTime(quint8 recipe, quint8 size);
+    void sig_SetRecipeDwellTime();
+    void sig_ReqRecipeDwellTime(quint8 recipe, quint8 size);
+    void sig_SetHopperEnable(quint8 hopper, bool enable);
+    void sig_ReqHopperEnable(quint8 hopper);
+    void sig_SetHopperProductSelection(quint8 hopper, quint8 product);
+    void sig_ReqHopperProductSelection(quint8 hopper);
+    void sig_SetRecipeSetupAvailable();
+    void sig_ReqRecipeSetupAvailable(quint8 recipe);
+    void sig_SetRecipeSetupSize1Available();
+    void sig_ReqRecipeSetupSize1Available(quint8 recipe);
+    void sig_SetRecipeSetupSize2Available();
+    void sig_ReqRecipeSetupSize2Available(quint8 recipe);
+    void sig_SetRecipeSetupSize3Available();
+    void sig_ReqRecipeSetupSize3Available(quint8 recipe);
+    void sig_SetRecipeSetupSize4Available();
+    void sig_ReqRecipeSetupSize4Available(quint8 recipe);
+    void sig_SetRecipeSetupSize5Available();
+    void sig_ReqRecipeSetupSize5Available(quint8 recipe);
+    void sig_SetRecipeUserSelectionAvailable(quint8 recipe, bool available);
+    void sig_ReqRecipeUserSelectionAvailable(quint8 recipe);
+    void sig_SetRecipeUserSelectionSize1Available();
+    void sig_ReqRecipeUserSelectionSize1Available(quint8 recipe);
+    void sig_SetRecipeUserSelectionSize2Available();
+    void sig_ReqRecipeUserSelectionSize2Available(quint8 recipe);
+    void sig_SetRecipeUserSelectionSize3Available();
+    void sig_ReqRecipeUserSelectionSize3Available(quint8 recipe);
+    void sig_SetRecipeUserSelectionSize4Available();
+    void sig_ReqRecipeUserSelectionSize4Available(quint8 recipe);
+    void sig_SetRecipeUserSelectionSize5Available();
+    void sig_ReqRecipeUserSelectionSize5Available(quint8 recipe);
+    void sig_SetSecondaryProductName();
+    void sig_ReqSecondaryProductName(quint8 recipe);
+    void sig_SetRecipeSecondaryGrindWeight();
+    void sig_ReqRecipeSecondaryGrindWeight(quint8 recipe, quint8 size);
+    void sig_SetRecipeUserSelectionAllSizesAvailable(quint8 recipe, const QList<bool> &available);
+    void sig_ReqRecipeUserSelectionAllSizesAvailable(quint8 recipe);
+    void sig_SetRecipeUserSelectionStatus();
+    void sig_ReqRecipeUserSelectionStatus(quint8 recipe);
+    void sig_SetSizeLabelHot(quint8 index, const QString &language, const QString &label);
+    void sig_SetSizeLabelIced(quint8 index, const QString &language, const QString &label);
+    void sig_SetRecipeModifierBoldAvailable();
+    void sig_ReqRecipeModifierBoldAvailable(quint8 recipe);
+    void sig_SetRecipeModifierLeaveRoomAvailable();
+    void sig_ReqRecipeModifierLeaveRoomAvailable(quint8 recipe);
+    void sig_SetRecipeSizePricing(quint8 recipe, const QList<float> &prices);
+    void sig_ReqRecipeSizePricing(quint8 recipe);
+    void sig_ReqRecipeCategory(quint8 recipe);
+    void sig_ReqRecipeSizeVolumeLabel(quint8 recipe, quint8 size);
+    void sig_SetBoldPercentage(float percentage);
+    void sig_ReqForBoldPercentage();
+    void sig_SetLeaveRoomPercentage(float percentage);
+    void sig_ReqForLeaveRoomPercentage();
+    void sig_ReqProductWeightUsageLifetime(const QString &name);
+    void sig_ReqTotalProductWeightUsageLifetime();
     // Gateway reports and acknowledgements.
     void sig_RxLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
     void sig_RxProtocolRevision(const QString &revision);
@@ -474,6 +604,9 @@ private:
     void buildTables();
     void buildControlTables();
     void buildStatusTables();
+    void buildRecipeTables();
+    void sendText(quint16 elementId, quint8 index, const QString &language, const QString &text, bool utf8);
+    void sendRecipeFlag(quint16 elementId, quint8 id, bool on);
     void acknowledge(quint16 elementId, quint8 reason);
     void accept(quint16 elementId);
     void setLevel(quint8 level);

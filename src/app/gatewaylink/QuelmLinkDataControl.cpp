@@ -57,11 +57,11 @@ quint8 QuelmLinkData_c::remote(enum_RemoteQuery query, quint16 a, quint8 b, quin
     return query == REMOTE_START_FILE_TRANSFER ? 2 : 0;
 }
 
-QByteArray QuelmLinkData_c::textBytes(const QString &text, int room)
+QByteArray QuelmLinkData_c::textBytes(const QString &text, int room, bool utf8)
 {
     // Cut at a character, never inside one (nor inside a surrogate pair).
     const int maxBytes = qBound(0, room, 255);
-    QTextCodec *codec = QTextCodec::codecForLocale();
+    QTextCodec *codec = utf8 ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale();
     QByteArray encoded = codec->fromUnicode(text);
     int chars = text.size();
     while (encoded.size() > maxBytes && chars > 0) {

@@ -91,7 +91,12 @@ void QuelmLinkData_c::buildGroupLists()
     };
     IndividualRecipeGroupMsgs = {r(468), r(502), r(469), r(424), r(464), r(465), r(466), r(467), r(479), r(480), r(481), r(482),
                                  r(483), r(484), r(486), r(487), r(488), r(489), r(490), r(485), r(765), r(791), r(504),
-                                 perSize(473, {0, 1, 2, 3, 4}), perSize(776, {255})};
+                                 [this](quint8 length, const quint8 *data) {
+                                     // Calories of every plain size of the recipe.
+                                     for (quint8 size = 0; size < 5; ++size)
+                                         emit sig_ReqRecipeCalories(length ? data[0] : 0, size);
+                                 },
+                                 perSize(776, {255})};
 
     StatisticGroupMsgs = {r(233), r(325), t(&QuelmLinkData_c::sig_ReqForAllRecipeCupCountLifetime),
                           t(&QuelmLinkData_c::sig_ReqAllProductWeightUsageLifetime), r(809), r(227), r(229),

@@ -4,8 +4,11 @@
 // the settings notice, the groups (one run per group, their order, pacing,
 // the recipe group, the report group's length rule, the cloud's markers)
 // and the drink reports in "DrinkDispenseQueue.dat" (read back with
-// QSettings). A stand-in link application answers each request with one
-// data frame, from the data thread, as the link application will.
+// QSettings), the recipe and product elements (their checks, signals and
+// encoders, the size option byte). A stand-in link application answers
+// each request with one data frame, from the data thread, as the link
+// application will (the recipe and product requests through their own
+// encoders).
 
 #include "AppPaths.h"
 #include "DravelEventIds.h"
@@ -63,6 +66,17 @@ void inDataThread(F f)
     QMetaObject::invokeMethod(&QuelmLinkData, f, Qt::BlockingQueuedConnection);
 }
 
+// The request arguments as the stand-in notes them: index bytes in hex,
+// texts (the language) left out.
+QString argHex(quint8 v)
+{
+    return QString::fromLatin1(QByteArray(1, char(v)).toHex());
+}
+QString argHex(const QString &)
+{
+    return QString();
+}
+
 } // namespace
 
 class TestQuelmLinkData : public QObject
@@ -117,6 +131,75 @@ class TestQuelmLinkData : public QObject
         s->sync();
     }
 
+    // The stand-in's answers to the recipe and product requests: each
+    // through the element's own encoder, with fixed values.
+    template <typename... A, typename F>
+    void stub(void (QuelmLinkData_c::*signal)(A...), int id, F answer)
+    {
+        connect(
+            &QuelmLinkData, signal, &QuelmLinkData,
+            [this, id, answer](A... a) {
+                answered << QString::number(id) + ":" + (QString() + ... + argHex(a));
+                answer(a...);
+            },
+            Qt::DirectConnection);
+    }
+    void answerRecipeRequests()
+    {
+        using Q = QuelmLinkData_c;
+        Q &q = QuelmLinkData;
+        const auto flag = [this](void (Q::*signal)(quint8), int id, void (Q::*encoder)(quint8, bool)) {
+            stub(signal, id, [encoder](quint8 r) { (QuelmLinkData.*encoder)(r, true); });
+        };
+        stub(&Q::sig_ReqProductName, 463, [&q](quint8 i, const QString &l) { q.SendProductName(i, l, "Dark"); });
+        stub(&Q::sig_ReqRecipeNameLine1, 464, [&q](quint8 i, const QString &l) { q.SendRecipeNameLine1(i, l, QString::fromUtf8("Caf\xc3\xa9")); });
+        stub(&Q::sig_ReqRecipeNameLine2, 465, [&q](quint8 i, const QString &l) { q.SendRecipeNameLine2(i, l, "Line 2"); });
+        stub(&Q::sig_ReqRecipeDescriptionLine1, 466, [&q](quint8 i, const QString &l) { q.SendRecipeDescriptionLine1(i, l, "D1"); });
+        stub(&Q::sig_ReqRecipeDescriptionLine2, 467, [&q](quint8 i, const QString &l) { q.SendRecipeDescriptionLine2(i, l, "D2"); });
+        stub(&Q::sig_ReqRecipeProductUsed, 468, [&q](quint8 r) { q.SendRecipeProductUsed(r, 1); });
+        flag(&Q::sig_ReqRecipeIced, 469, &Q::SendRecipeIced);
+        stub(&Q::sig_ReqRecipeCount, 470, [&q]() { q.SendRecipeCount(3); });
+        stub(&Q::sig_ReqProductCount, 471, [&q]() { q.SendProductCount(2); });
+        stub(&Q::sig_ReqRecipeInfusionPower, 472, [&q](quint8 r, quint8 s) { q.SendRecipeInfusionPower(r, s, 100); });
+        stub(&Q::sig_ReqRecipeCalories, 473, [&q](quint8 r, quint8 s) { q.SendRecipeCalories(r, s, 300); });
+        stub(&Q::sig_ReqRecipeDispenseTime, 474, [&q](quint8 r, quint8 s) { q.SendRecipeDispenseTime(r, s, 1235); });
+        stub(&Q::sig_ReqRecipeInfusionTime, 475, [&q](quint8 r, quint8 s) { q.SendRecipeInfusionTime(r, s, 1234); });
+        stub(&Q::sig_ReqRecipeDwellTime, 476, [&q](quint8 r, quint8 s) { q.SendRecipeDwellTime(r, s, 10); });
+        stub(&Q::sig_ReqHopperEnable, 477, [&q](quint8 h) { q.SendHopperEnable(h, true, h != 2); });
+        stub(&Q::sig_ReqHopperProductSelection, 478, [&q](quint8 h) { q.SendHopperProductSelection(h, 1); });
+        flag(&Q::sig_ReqRecipeSetupAvailable, 479, &Q::SendRecipeSetupAvailable);
+        flag(&Q::sig_ReqRecipeSetupSize1Available, 480, &Q::SendRecipeSetupSize1Available);
+        flag(&Q::sig_ReqRecipeSetupSize2Available, 481, &Q::SendRecipeSetupSize2Available);
+        flag(&Q::sig_ReqRecipeSetupSize3Available, 482, &Q::SendRecipeSetupSize3Available);
+        flag(&Q::sig_ReqRecipeSetupSize4Available, 483, &Q::SendRecipeSetupSize4Available);
+        flag(&Q::sig_ReqRecipeSetupSize5Available, 484, &Q::SendRecipeSetupSize5Available);
+        flag(&Q::sig_ReqRecipeUserSelectionAvailable, 485, &Q::SendRecipeUserSelectionAvailable);
+        flag(&Q::sig_ReqRecipeUserSelectionSize1Available, 486, &Q::SendRecipeUserSelectionSize1Available);
+        flag(&Q::sig_ReqRecipeUserSelectionSize2Available, 487, &Q::SendRecipeUserSelectionSize2Available);
+        flag(&Q::sig_ReqRecipeUserSelectionSize3Available, 488, &Q::SendRecipeUserSelectionSize3Available);
+        flag(&Q::sig_ReqRecipeUserSelectionSize4Available, 489, &Q::SendRecipeUserSelectionSize4Available);
+        flag(&Q::sig_ReqRecipeUserSelectionSize5Available, 490, &Q::SendRecipeUserSelectionSize5Available);
+        stub(&Q::sig_ReqSecondaryProductName, 502, [&q](quint8 r) { q.SendSecondaryProductName(r, 0); });
+        stub(&Q::sig_ReqRecipeSecondaryGrindWeight, 503, [&q](quint8 r, quint8 s) { q.SendRecipeSecondaryGrindWeight(r, s, 12350.0f); });
+        stub(&Q::sig_ReqRecipeUserSelectionAllSizesAvailable, 504, [&q](quint8 r) {
+            const bool sizes[5] = {true, false, true, false, true};
+            q.SendRecipeUserSelectionAllSizesAvailable(r, sizes);
+        });
+        flag(&Q::sig_ReqRecipeUserSelectionStatus, 538, &Q::SendRecipeUserSelectionStatus);
+        stub(&Q::sig_ReqSizeLabelsHot, 765, [&q](quint8 i, const QString &) { q.SendSizeLabelsHot(i, "en", QString::fromUtf8("Petit \xc3\xa9")); });
+        stub(&Q::sig_ReqSizeLabelsIced, 791, [&q](quint8 i, const QString &) { q.SendSizeLabelsIced(i, "en", "Ice"); });
+        flag(&Q::sig_ReqRecipeModifierBoldAvailable, 766, &Q::SendRecipeModifierBoldAvailable);
+        flag(&Q::sig_ReqRecipeModifierLeaveRoomAvailable, 767, &Q::SendRecipeModifierLeaveRoomAvailable);
+        stub(&Q::sig_ReqRecipeSizePricing, 768, [&q](quint8 r) { q.SendRecipeSizePricing(r, {1.05, 2.10, 2.5, 0.0, 655.35}); });
+        stub(&Q::sig_ReqRecipeCategory, 772, [&q](quint8 r) { q.SendRecipeCategory(r, 2); });
+        stub(&Q::sig_ReqRecipeSizeVolumeLabel, 776, [&q](quint8 r, quint8 s) { q.SendRecipeSizeVolumeLabel(r, s, 355); });
+        stub(&Q::sig_ReqForBoldPercentage, 781, [&q]() { q.sendBoldPercentage(24.5f); });
+        stub(&Q::sig_ReqForLeaveRoomPercentage, 782, [&q]() { q.sendLeaveRoomPercentage(10.4f); });
+        stub(&Q::sig_ReqAllProductWeightUsageLifetime, 807, [&q]() { q.sendProductWeightUsageLifetime(1, 12.5f, ""); });
+        stub(&Q::sig_ReqProductWeightUsageLifetime, 807, [&q](const QString &name) { q.sendProductWeightUsageLifetime(0, 2.0f, name); });
+        stub(&Q::sig_ReqTotalProductWeightUsageLifetime, 809, [&q]() { q.sendTotalProductWeightUsageLifetime(70000.4f); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,6 +228,7 @@ private slots:
                                              reinterpret_cast<const quint8 *>(data.constData()));
             },
             Qt::DirectConnection);
+        answerRecipeRequests();
         clock.start();
         connect(&sim, &GatewaySimulator::frameReceived, this, [this](const GatewayFrame &f) {
             if (f.id == GatewaySimulator::ID_CONNECT_MANAGEMENT)
@@ -363,11 +447,14 @@ private slots:
         const int statusStart = indexOf(marker(1, 1));
         QVERIFY(settingsStart >= 0);
         QVERIFY2(settingsEnd < statusStart, qPrintable(QStringLiteral("%1 %2").arg(settingsEnd).arg(statusStart)));
-        // Settings: 100 answers in about 12 windows (a window stops once 10
+        // Settings: 89 answers in about 12 windows (a window stops once 10
         // have been queued, an entry is not cut); the product id (8104)
-        // goes to its own signal, which the stand-in does not answer.
+        // goes to its own signal, which the stand-in does not answer; the
+        // eleven per-recipe availability entries (479 to 484, 486 to 490)
+        // carry no recipe and are dropped, and the size labels asked for
+        // every label (255) get no frame from the encoder.
         const int frames = settingsEnd - settingsStart - 1;
-        QCOMPARE(frames, 100);
+        QCOMPARE(frames, 89);
         const qint64 ms = stamps.at(settingsEnd) - stamps.at(settingsStart);
         // At least nine gaps of 100 ms, less a little timer slack.
         QVERIFY2(ms >= 800 && ms <= 2500, qPrintable(QString::number(ms)));
@@ -403,7 +490,9 @@ private slots:
         QStringList expected;
         for (int r : recipes) {
             const QString h = QString::fromLatin1(QByteArray(1, char(r)).toHex());
-            for (int id : {468, 502, 469, 424, 464, 465, 466, 467, 479, 480, 481, 482, 483, 484, 486, 487, 488, 489, 490, 485, 765, 791, 504})
+            // The name and description lines (464 to 467) want a language
+            // as well: the recipe index alone is dropped.
+            for (int id : {468, 502, 469, 424, 479, 480, 481, 482, 483, 484, 486, 487, 488, 489, 490, 485, 765, 791, 504})
                 expected << QString::number(id) + ":" + h;
             for (int s = 0; s < 5; ++s)
                 expected << "473:" + h + "0" + QString::number(s);
@@ -562,6 +651,18 @@ private slots:
     }
 
     // The encoders' frames: scaling, clamping, codes, text lengths.
+    // The link's size option byte: the size in its top three bits.
+    void sizeConversions()
+    {
+        const QList<QPair<int, int>> toSize = {{0x20, 0}, {0x3F, 0}, {0x40, 1}, {0x7F, 2}, {0x80, 3},
+                                               {0xA5, 4}, {0xC0, 5}, {0x00, 5}, {0xFF, 5}};
+        for (const auto &c : toSize)
+            QVERIFY2(QuelmLinkData_c::convertOptionToRecipeSize(quint8(c.first)) == c.second, qPrintable(QString::number(c.first, 16)));
+        const QList<QPair<int, int>> toOption = {{0, 0x20}, {4, 0xA0}, {5, 0}, {255, 0}};
+        for (const auto &c : toOption)
+            QVERIFY2(QuelmLinkData_c::convertRecipeSizeToOption(quint8(c.first)) == c.second, qPrintable(QString::number(c.first)));
+    }
+
     void encoders_data()
     {
         QTest::addColumn<int>("which");
@@ -593,6 +694,20 @@ private slots:
         QTest::newRow("7553 on") << 19 << GatewayFrame{G::TYPE_CONTROL, 7553, QByteArray::fromHex("0002")};
         QTest::newRow("7507 gateway reboot") << 20 << GatewayFrame{G::TYPE_CONTROL, 7507, QByteArray::fromHex("08")};
         QTest::newRow("8004 alarm active") << 21 << d(8004, "02");
+        QTest::newRow("768 1.05, 2.10, 2.5, 0, 655.35") << 22 << d(768, "000069" "00D2" "00FA" "0000" "FFFF");
+        QTest::newRow("474 1234 ms") << 23 << d(474, "0140007B");
+        QTest::newRow("474 1235 ms") << 24 << d(474, "0140007C");
+        QTest::newRow("472 infusion power 100") << 25 << d(472, "036064");
+        QTest::newRow("807 empty name") << 26 << GatewayFrame{G::TYPE_DATA, 807, QByteArray("\x01\x00\x00\x00\x0D" "NULL", 9)};
+        QTest::newRow("477 hopper 2 not supported") << 27 << d(477, "0200");
+        QTest::newRow("464 non-ASCII name: its bytes") << 28 << GatewayFrame{G::TYPE_DATA, 464, QByteArray("\x05" "enCaf\xc3\xa9")};
+        QTest::newRow("765 UTF-8 label") << 29 << GatewayFrame{G::TYPE_DATA, 765, QByteArray("\x01" "en\xc3\xa9")};
+        QTest::newRow("504 all sizes") << 30 << d(504, "090201020102");
+        QTest::newRow("781 24.5 rounds up") << 31 << d(781, "19");
+        QTest::newRow("809 70000.4") << 32 << d(809, "00011170");
+        QTest::newRow("503 12.35 g") << 33 << d(503, "0480007C");
+        QTest::newRow("765 long UTF-8 label cut at a character") << 34
+            << GatewayFrame{G::TYPE_DATA, 765, QByteArray("\x01" "en") + QString(126, QChar(0xE9)).toUtf8()};
     }
     void encoders()
     {
@@ -623,6 +738,33 @@ private slots:
         case 19: q.sendGatewayMSDEnable(true); break;
         case 20: q.sendControlResetCommand(8); break;
         case 21: q.SendAlarmStatus(true); break;
+        case 22: q.SendRecipeSizePricing(0, {1.05, 2.10, 2.5, 0.0, 655.35}); break;
+        case 23: q.SendRecipeDispenseTime(1, 1, 1234); break;
+        case 24: q.SendRecipeDispenseTime(1, 1, 1235); break;
+        case 25:
+            // Above 100: nothing; the frame after it is the one compared.
+            q.SendRecipeInfusionPower(3, 2, 101);
+            q.SendRecipeInfusionPower(3, 2, 100);
+            break;
+        case 26: q.sendProductWeightUsageLifetime(1, 12.5f, ""); break;
+        case 27:
+            q.SendHopperEnable(3, true, true);
+            q.SendHopperEnable(2, true, false);
+            break;
+        case 28: q.SendRecipeNameLine1(5, "en", QString::fromUtf8("Caf\xc3\xa9")); break;
+        case 29:
+            q.SendSizeLabelsHot(5, "en", "x");
+            q.SendSizeLabelsHot(1, "en", QString::fromUtf8("\xc3\xa9"));
+            break;
+        case 30: {
+            const bool sizes[5] = {true, false, true, false, true};
+            q.SendRecipeUserSelectionAllSizesAvailable(9, sizes);
+            break;
+        }
+        case 31: q.sendBoldPercentage(24.5f); break;
+        case 32: q.sendTotalProductWeightUsageLifetime(70000.4f); break;
+        case 33: q.SendRecipeSecondaryGrindWeight(4, 3, 12350.0f); break;
+        case 34: q.SendSizeLabelsHot(1, "en", QString(200, QChar(0xE9))); break;
         }
         QTRY_COMPARE(rx.size(), 1);
         QCOMPARE(rx.at(0), frame);
@@ -669,6 +811,63 @@ private slots:
         QTest::newRow("8125 empty") << R << 8125 << QByteArray() << hw << QStringList{"0", "1", "2"};
         QTest::newRow("8125 board 1") << R << 8125 << QByteArray("\x01", 1) << hw << QStringList{"1"};
         QTest::newRow("8125 board 3") << R << 8125 << QByteArray("\x03", 1) << hw << QStringList{};
+        // Recipe and product requests and writes.
+        const int D = G::TYPE_DATA;
+        auto b = [](const char *hex) { return QByteArray::fromHex(hex); };
+        const QByteArray cal = SIGNAL(sig_ReqRecipeCalories(quint8, quint8));
+        QTest::newRow("473 [3, FF] every size") << R << 473 << b("03FF") << cal << QStringList{"3,255"};
+        QTest::newRow("473 [3, 60] size 2") << R << 473 << b("0360") << cal << QStringList{"3,2"};
+        QTest::newRow("473 [3, E0] no size") << R << 473 << b("03E0") << cal << QStringList{};
+        QTest::newRow("473 empty") << R << 473 << QByteArray() << cal << QStringList{"255,255"};
+        QTest::newRow("473 one byte") << R << 473 << b("03") << cal << QStringList{};
+        QTest::newRow("473 three bytes") << R << 473 << b("036000") << cal << QStringList{};
+        const QByteArray setCal = SIGNAL(sig_SetRecipeCalories(quint8, quint8, quint16));
+        QTest::newRow("473 write size 4") << D << 473 << b("0204012C") << setCal << QStringList{"2,4,300"};
+        QTest::newRow("473 write size 5") << D << 473 << b("02050001") << setCal << QStringList{};
+        QTest::newRow("473 write five bytes") << D << 473 << b("0200012C00") << setCal << QStringList{"2,0,300"};
+        const QByteArray vol = SIGNAL(sig_ReqRecipeSizeVolumeLabel(quint8, quint8));
+        QTest::newRow("776 empty") << R << 776 << QByteArray() << vol << QStringList{"255,255"};
+        QTest::newRow("776 one byte") << R << 776 << b("01") << vol << QStringList{};
+        QTest::newRow("776 three bytes, A5") << R << 776 << b("01A500") << vol << QStringList{"1,4"};
+        const QByteArray hopper = SIGNAL(sig_SetHopperEnable(quint8, bool));
+        QTest::newRow("477 [1, 2]") << D << 477 << b("0102") << hopper << QStringList{"1,true"};
+        QTest::newRow("477 [1, 1]") << D << 477 << b("0101") << hopper << QStringList{"1,false"};
+        QTest::newRow("477 [1, 0]") << D << 477 << b("0100") << hopper << QStringList{};
+        QTest::newRow("477 [3, 2]") << D << 477 << b("0302") << hopper << QStringList{};
+        const QByteArray hopperReq = SIGNAL(sig_ReqHopperEnable(quint8));
+        QTest::newRow("477 request hopper 3") << R << 477 << b("03") << hopperReq << QStringList{};
+        QTest::newRow("477 request hopper 2") << R << 477 << b("02") << hopperReq << QStringList{"2"};
+        // No products loaded here: every product index is out of range.
+        QTest::newRow("478 product 0 of none") << D << 478 << b("0000")
+                                               << QByteArray(SIGNAL(sig_SetHopperProductSelection(quint8, quint8))) << QStringList{};
+        const QByteArray product = SIGNAL(sig_ReqProductName(quint8, QString));
+        QTest::newRow("463 [1, e, n]") << R << 463 << b("01656E") << product << QStringList{"1,en"};
+        QTest::newRow("463 two bytes") << R << 463 << b("0165") << product << QStringList{};
+        QTest::newRow("463 four bytes") << R << 463 << b("01656E00") << product << QStringList{};
+        const QByteArray label = SIGNAL(sig_SetSizeLabelHot(quint8, QString, QString));
+        QTest::newRow("765 write [2, e, n]") << D << 765 << b("02656E") << label << QStringList{"2,en,"};
+        QTest::newRow("765 write Latin-1 label") << D << 765 << b("07667245E9") << label << QStringList{QString::fromUtf8("7,fr,E\xc3\xa9")};
+        QTest::newRow("791 write two bytes") << D << 791 << b("0265") << QByteArray(SIGNAL(sig_SetSizeLabelIced(quint8, QString, QString)))
+                                             << QStringList{};
+        QTest::newRow("765 request empty") << R << 765 << QByteArray() << QByteArray(SIGNAL(sig_ReqSizeLabelsHot(quint8, QString)))
+                                           << QStringList{"255, "};
+        QTest::newRow("485 write [4, 2]") << D << 485 << b("0402")
+                                          << QByteArray(SIGNAL(sig_SetRecipeUserSelectionAvailable(quint8, bool))) << QStringList{"4,true"};
+        QTest::newRow("485 request empty") << R << 485 << QByteArray()
+                                           << QByteArray(SIGNAL(sig_ReqRecipeUserSelectionAvailable(quint8))) << QStringList{"255"};
+        QTest::newRow("472 [0, 40]") << R << 472 << b("0040") << QByteArray(SIGNAL(sig_ReqRecipeInfusionPower(quint8, quint8)))
+                                     << QStringList{"0,1"};
+        QTest::newRow("469 write: nothing passed on") << D << 469 << b("0102") << QByteArray(SIGNAL(sig_SetRecipeIced())) << QStringList{""};
+        QTest::newRow("781 write 150, unchecked") << D << 781 << b("96") << QByteArray(SIGNAL(sig_SetBoldPercentage(float)))
+                                                  << QStringList{"150"};
+        const QByteArray weight = SIGNAL(sig_ReqAllProductWeightUsageLifetime());
+        QTest::newRow("807 empty") << R << 807 << QByteArray() << weight << QStringList{""};
+        QTest::newRow("807 255") << R << 807 << b("FF") << weight << QStringList{""};
+        QTest::newRow("807 product 0 of none") << R << 807 << b("00") << QByteArray(SIGNAL(sig_ReqProductWeightUsageLifetime(QString)))
+                                               << QStringList{};
+        // No recipes here: a price write for recipe 0 is out of range.
+        QTest::newRow("768 eleven bytes, recipe 0 of none") << D << 768 << b("0000FA00FA00FA00FA00FA")
+                                                            << QByteArray(SIGNAL(sig_ReqRecipeSizePricing(quint8))) << QStringList{};
         const int A = G::TYPE_ASSET;
         QTest::newRow("8100 text, zeros skipped") << A << 8100 << QByteArray("1.\x00" "2\xE9", 5) << QByteArray(SIGNAL(sig_RxLoggerVersion(QString)))
                                                   << QStringList{QString::fromUtf8("1.2\xc3\xa9")};
