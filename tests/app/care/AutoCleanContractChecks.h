@@ -65,10 +65,13 @@ inline void enumerationsAreFixed(const AutoCleanContract_c &unit)
 }
 
 // An idle unit: no procedure, its state's status idle, not waiting paused;
-// the sequencer controls leave it idle.
+// the sequencer controls leave it idle. A fresh unit's tank reads OK, with
+// no level-sensor error.
 inline void idleUnitIgnoresControls(AutoCleanContract_c &unit)
 {
     QCOMPARE(unit.stateGet(), AutoCleanContract_c::STATE_IDLE);
+    QCOMPARE(unit.cleanerRemainingStatusGet(), 0);
+    QVERIFY(!unit.sensorLevelErrorGet());
     QCOMPARE(unit.stateStatusGet(AutoCleanContract_c::STATE_IDLE), AutoCleanContract_c::STATUS_IDLE);
     QVERIFY(!unit.isPausedWaitingState());
     unit.stop();
