@@ -7,8 +7,6 @@
 #include "CareCleaning.h"
 #include "CareSteps.h"
 
-#include "EventManager.h"
-
 using namespace care_steps;
 
 namespace {
@@ -97,8 +95,8 @@ void CareCleaning_c::installRefillStates()
             next = CARE_STATE_LIQUID_CLEANER_REFILL_WAIT_FOR_CLEANER_EXCHANGE_WAIT;
             break;
         case AC::STATUS_ONBOARD_INVALID:
-            next = EventManager.isActive(QStringLiteral("LiquidCleanerLockout")) ? CARE_STATE_LIQUID_CLEANER_REFILL_PAUSED_ONBOARD_INVALID
-                                                                                 : CARE_STATE_LIQUID_CLEANER_REFILL_EXIT;
+            // The out-of-cleaner lockout: the event "LiquidCleanerLockout" as the unit tests it.
+            next = u->tankLockOut() ? CARE_STATE_LIQUID_CLEANER_REFILL_PAUSED_ONBOARD_INVALID : CARE_STATE_LIQUID_CLEANER_REFILL_EXIT;
             break;
         default:
             break;
