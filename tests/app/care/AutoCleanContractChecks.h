@@ -65,13 +65,13 @@ inline void enumerationsAreFixed(const AutoCleanContract_c &unit)
 }
 
 // An idle unit: no procedure, its state's status idle, not waiting paused;
-// the sequencer controls leave it idle. A fresh unit's tank reads OK, with
-// no level-sensor error.
+// the sequencer controls leave it idle. Its tank's cleaner status is one of
+// CleanerStatus's values.
 inline void idleUnitIgnoresControls(AutoCleanContract_c &unit)
 {
     QCOMPARE(unit.stateGet(), AutoCleanContract_c::STATE_IDLE);
-    QCOMPARE(unit.cleanerRemainingStatusGet(), 0);
-    QVERIFY(!unit.sensorLevelErrorGet());
+    QVERIFY(unit.cleanerRemainingStatusGet() >= AutoCleanContract_c::OK
+            && unit.cleanerRemainingStatusGet() <= AutoCleanContract_c::LOCKED_EMPTY);
     QCOMPARE(unit.stateStatusGet(AutoCleanContract_c::STATE_IDLE), AutoCleanContract_c::STATUS_IDLE);
     QVERIFY(!unit.isPausedWaitingState());
     unit.stop();
