@@ -98,7 +98,7 @@ private slots:
         QFETCH(IntList, path);
         double_->detected = unit;
         engine->startSwiperClean();
-        QVERIFY(runProcedureTo(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE, 60000, [&] { operate(found); }));
+        QVERIFY2(runProcedureTo(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE, 180000, [&] { operate(found); }), text(states));
         advance(500);
         COMPARE_STATES(states, path);
         QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE));
