@@ -21,6 +21,7 @@ constexpr int PISTON_CMD_STOP = 0, PISTON_CMD_HOME = 2, PISTON_CMD_PUSH_OUT_FAST
 constexpr int PISTON_HOME = 1, PISTON_IN_CHAMBER = 3, PISTON_BOTTOM = 5;
 constexpr int PISTON_CMD_LATCHED = 4, PISTON_CMD_CLOSED = 5, PISTON_CMD_GOTO_LOCATION = 254;
 constexpr int PISTON_OUT_OF_CHAMBER = 2, PISTON_LATCHED = 4;
+constexpr int PISTON_CMD_SWIPER_REMOVE_STEP = 12, PISTON_AT_SWIPER_REMOVE = 6;
 constexpr int PISTON_CMD_PRESSURE_TEST = 15, MACHINE_ERROR_SUBSYS_PISTON = 5;
 
 // The grinder (0 to 2) an output drives, -1 for any other output.
@@ -150,6 +151,8 @@ bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
         startPistonMove(m_pistonClosesOutside ? PISTON_OUT_OF_CHAMBER : PISTON_IN_CHAMBER, stepMs);
     else if (command == PISTON_CMD_LATCHED)
         startPistonMove(PISTON_LATCHED, stepMs);
+    else if (command == PISTON_CMD_SWIPER_REMOVE_STEP)
+        startPistonMove(PISTON_AT_SWIPER_REMOVE, stepMs);
     else if (command == PISTON_CMD_GOTO_LOCATION) {
         // The location is reached at once as a count (no count report: the
         // count model below reports them).

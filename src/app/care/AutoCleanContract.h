@@ -266,6 +266,11 @@ public:
     virtual enum_LiqCleanerStatus liqCleanerStatusGet() const = 0;
     // The cleaner dose of one brewer clean, ml (setting "BrewerDoseVolume").
     virtual quint16 brewerDoseVol() const = 0;
+    // The onboard tank's cleaner situation, a CleanerStatus as a number (the
+    // drip-tray step asks it; a unit that is not there counts as OK).
+    virtual int cleanerRemainingStatusGet() const = 0;
+    // The onboard tank's level sensors disagree (the refill is skipped).
+    virtual bool sensorLevelErrorGet() const = 0;
 
     // ---- procedures. With start true each loads its state order and starts
     // it when the sequencer is idle and returns true; while another procedure

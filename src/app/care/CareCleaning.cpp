@@ -13,6 +13,7 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
     : QObject(parent)
 {
     m_stateCode[CARE_STATE_IDLE] = [this](struct_Pass &pass) { stateIdle(pass); };
+    installSwiperStates();
     installCleanStates();
     installRinseStates();
     buildDisperseLookup();

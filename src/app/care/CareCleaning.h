@@ -20,7 +20,9 @@
 // CareCleaningControl.cpp (pause, resume, the machine-status slots, the
 // movement and pumping checks), CareCleaningAutoClean.cpp (the clean-in-place
 // command and confirm pair), CareCleaningRecords.cpp (the care records),
-// CareCleaningClean.cpp (the clean's states, from its start to the rinse),
+// CareCleaningSwiper.cpp (the swiper and drip-tray cleans, states 1 to 17
+// and 35 to 45), CareCleaningRefill.cpp (the liquid-cleaner refill, 18 to
+// 34), CareCleaningClean.cpp (the clean's states, from its start to the rinse),
 // CareCleaningRinse.cpp (the rinse states and the end of every procedure),
 // CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
 
@@ -697,6 +699,18 @@ private:
     void installPumpStep(const struct_PumpStep &step);
     // A state held by the transition timer, with an optional pump command on entry.
     void installDelay(enum_CareState state, int ms, const QVariantList *stop);
+
+    // ---- the swiper and drip-tray cleans (CareCleaningSwiper.cpp)
+    void installSwiperStates();
+    // A swiper step's failed try: the entry again while retries remain, then on to the next state.
+    void swiperStepFailed(struct_Pass &pass, const char *stateName);
+    // One more idle reading after a completed movement; advances at CLEANING_PISTON_REALLY_STOPPED_COUNT.
+    void swiperReallyStopped(struct_Pass &pass);
+    // ---- the liquid-cleaner refill (CareCleaningRefill.cpp)
+    void installRefillStates();
+    // The unit no longer waits paused: logged, quit, on to the refill exit (true).
+    bool refillWaitGivenUp(const char *stateName);
+    void refillPortionDoneSet(bool done);
 
     // ---- the clean (CareCleaningClean.cpp)
     void installCleanStates();

@@ -179,7 +179,7 @@ public:
     // The status of the current sequencer state.
     Q_INVOKABLE int stateStatusGet() const { return int(stateStatusGet(m_State)); }
     Q_INVOKABLE void resetColorSensorNormalization();
-    Q_INVOKABLE int cleanerRemainingStatusGet() const { return int(m_CleanerRemainingStatus); }
+    Q_INVOKABLE int cleanerRemainingStatusGet() const override { return int(m_CleanerRemainingStatus); }
     Q_INVOKABLE quint16 cleansRemainingGet() const;
     Q_INVOKABLE QString propertiesGet() const;
 
@@ -196,7 +196,7 @@ public:
     bool externalTankEmptyGet() const { return m_externalTankEmpty; }
     bool externalTankInvalidGet() const { return m_externalTankInvalid; }
     bool onboardTankInvalidGet() const { return m_onboardTankInvalid; }
-    bool sensorLevelErrorGet() const { return m_SensorLevelError; }
+    bool sensorLevelErrorGet() const override { return m_SensorLevelError; }
     bool exitSuccessStatusGet() const { return m_ExitSuccessStatus; }
     QString stateMachineNameGet() const { return objectName(); }
     QString stateMachineTranslatedGet() const;

@@ -65,10 +65,13 @@ inline void enumerationsAreFixed(const AutoCleanContract_c &unit)
 }
 
 // An idle unit: no procedure, its state's status idle, not waiting paused;
-// the sequencer controls leave it idle.
+// the sequencer controls leave it idle. Its tank's cleaner status is one of
+// CleanerStatus's values.
 inline void idleUnitIgnoresControls(AutoCleanContract_c &unit)
 {
     QCOMPARE(unit.stateGet(), AutoCleanContract_c::STATE_IDLE);
+    QVERIFY(unit.cleanerRemainingStatusGet() >= AutoCleanContract_c::OK
+            && unit.cleanerRemainingStatusGet() <= AutoCleanContract_c::LOCKED_EMPTY);
     QCOMPARE(unit.stateStatusGet(AutoCleanContract_c::STATE_IDLE), AutoCleanContract_c::STATUS_IDLE);
     QVERIFY(!unit.isPausedWaitingState());
     unit.stop();

@@ -25,6 +25,10 @@ public:
     // The status reported for STATE_IDLE (the one the last procedure ended with).
     enum_Status idleStatus = STATUS_IDLE;
     enum_LiqCleanerStatus cleanerStatus = LIQUID_CLEANER_STATUS_OK;
+    // The status reported for a running state without one of its own.
+    enum_Status runningStatus = STATUS_START;
+    CleanerStatus remaining = OK;
+    bool sensorLevelError = false;
     QStringList calls;
 
     // The running procedure ends: back to idle with this status and error.
@@ -61,11 +65,13 @@ public:
         case STATE_STOP_WAIT:
             return STATUS_STOP;
         default:
-            return STATUS_START;
+            return runningStatus;
         }
     }
     enum_LiqCleanerStatus liqCleanerStatusGet() const override { return cleanerStatus; }
     quint16 brewerDoseVol() const override { return doseVolume; }
+    int cleanerRemainingStatusGet() const override { return int(remaining); }
+    bool sensorLevelErrorGet() const override { return sensorLevelError; }
 
     bool swiperRinse(bool start) override { return procedure(QStringLiteral("swiperRinse"), start); }
     bool sensorRinse(bool start) override { return procedure(QStringLiteral("sensorRinse"), start); }

@@ -210,6 +210,9 @@ private slots:
         machine(door, tray, bin);
         // Without the unit the clean waits there for the operator's start.
         double_->detected = state != Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START;
+        // The frame's rule alone: state 10's own code would move on first.
+        if (state == Care::CARE_STATE_SWIPER_INSTALL_DECISION)
+            engine->stateCodeSet(Care::CARE_STATE_SWIPER_INSTALL_DECISION, {});
         enter(Care::enum_CareState(state));
         advance(10);
         QCOMPARE(int(engine->careStateGet()), expected);

@@ -47,6 +47,8 @@ public:
     enum_Status stateStatusGet(enum_State) const override { return STATUS_IDLE; }
     enum_LiqCleanerStatus liqCleanerStatusGet() const override { return enum_LiqCleanerStatus(0); }
     quint16 brewerDoseVol() const override { return 0; }
+    int cleanerRemainingStatusGet() const override { return OK; }
+    bool sensorLevelErrorGet() const override { return false; }
     bool swiperRinse(bool) override { return false; }
     bool sensorRinse(bool) override { return false; }
     bool chamberDose(quint16, bool, const QString &) override { return false; }

@@ -35,6 +35,8 @@ public:
     enum_Status stateStatusGet(enum_State) const override { return STATUS_UNKNOWN; }
     enum_LiqCleanerStatus liqCleanerStatusGet() const override { return LIQUID_CLEANER_STATUS_OK; }
     quint16 brewerDoseVol() const override { return 30; }
+    int cleanerRemainingStatusGet() const override { return OK; }
+    bool sensorLevelErrorGet() const override { return false; }
     bool swiperRinse(bool) override { return false; }
     bool sensorRinse(bool) override { return false; }
     bool chamberDose(quint16, bool, const QString &) override { return false; }
