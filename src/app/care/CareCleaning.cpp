@@ -15,6 +15,9 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
     m_stateCode[CARE_STATE_IDLE] = [this](struct_Pass &pass) { stateIdle(pass); };
     installCleanStates();
     installRinseStates();
+    installResetStates();
+    installHoldStates();
+    installPowerUpStates();
     buildDisperseLookup();
 }
 
@@ -78,6 +81,10 @@ void CareCleaning_c::init()
     m_prevCareState = CARE_STATE_IDLE;
 
     restoreCareFlags();
+
+    // The power-up chamber rinse when the unit asks for one; boards that
+    // become ready later start it from the same slot.
+    slot_IOBoardsReadyToControlChanged();
 
     registerConsoleCommand();
 }

@@ -698,6 +698,18 @@ private:
     // A state held by the transition timer, with an optional pump command on entry.
     void installDelay(enum_CareState state, int ms, const QVariantList *stop);
 
+    // ---- the reset, error, pause, power-up chamber rinse and rinse-wait
+    // states (CareCleaningReset.cpp)
+    void installResetStates();
+    void installHoldStates();
+    void installPowerUpStates();
+    // A reset step's failed try: the entry again while retries remain; when
+    // they are spent, advance or finish to idle.
+    void resetStepFailed(struct_Pass &pass, const char *stateName, bool advanceWhenSpent);
+    // The first pass of a pause: the interrupted state kept, the water stopped
+    // with the drain held closed (and the piston stopped for the general pause).
+    void pauseEntry(bool pistonStop);
+
     // ---- the clean (CareCleaningClean.cpp)
     void installCleanStates();
     void rinseDone(struct_Pass &pass);
