@@ -22,7 +22,8 @@
 // command and confirm pair), CareCleaningRecords.cpp (the care records),
 // CareCleaningClean.cpp (the clean's states, from its start to the rinse),
 // CareCleaningRinse.cpp (the rinse states and the end of every procedure),
-// CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
+// CareCleaningReset.cpp (the reset, error, pause, power-up chamber rinse and
+// rinse-wait states 147 to 171), CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
 
 #include "AutoCleanContract.h"
 #include "MachineElapsedTimer.h"
