@@ -765,6 +765,9 @@ private:
     bool m_SwiperError = false;
     bool m_BrewError = false;
     bool m_SystemError = false;
+    // A step whose retries were spent holds its error state like a board
+    // fault until Cancel (cleared by the aborts and in idle).
+    bool m_StepFailureHold = false;
     bool m_cleaningActive = false;
     bool m_cleaningStarted = false;
     bool m_RinseStarted = false;

@@ -176,7 +176,7 @@ void CareCleaning_c::installHoldStates()
                 qCDebug(log_CareCleaning).noquote() << name << "- new";
                 mptr_StateTransitionTimer->stop();
             }
-            if (*flag)
+            if (*flag || m_StepFailureHold)
                 return;
             if (m_cleaningActive)
                 cleanAbort();
@@ -217,55 +217,41 @@ void CareCleaning_c::installHoldStates()
             pauseEntry(true);
         m_AutoCleanCmdTimerElapsed.invalidate();
     });
-    stateCodeSet(CARE_STATE_PAUSE_DOOR, [this](struct_Pass &pass) {
-        if (ControlBoard.isDoorClosed()) {
-            resume();
-            pass.boolResume = true;
-        } else {
-            if (pass.boolNewState)
-                pauseEntry(false);
-            if (ControlBoard.isDripTrayRemoved())
-                pause(PAUSE_REASON_DRIP_TRAY);
-            else if (ControlBoard.isGroundsBinRemoved())
-                pause(PAUSE_REASON_GROUNDS_BIN);
-        }
-        m_AutoCleanCmdTimerElapsed.invalidate();
+    // 154 to 157: resumed once the cause is gone; else the entry and the
+    // next pause the tick asks for.
+    auto selfResuming = [this](enum_CareState state, std::function<bool()> resumeWhen, std::function<void()> everyTick) {
+        stateCodeSet(state, [this, resumeWhen, everyTick](struct_Pass &pass) {
+            if (resumeWhen()) {
+                resume();
+                pass.boolResume = true;
+            } else {
+                if (pass.boolNewState)
+                    pauseEntry(false);
+                if (everyTick)
+                    everyTick();
+            }
+            m_AutoCleanCmdTimerElapsed.invalidate();
+        });
+    };
+    selfResuming(CARE_STATE_PAUSE_DOOR, [] { return ControlBoard.isDoorClosed(); }, [this] {
+        if (ControlBoard.isDripTrayRemoved())
+            pause(PAUSE_REASON_DRIP_TRAY);
+        else if (ControlBoard.isGroundsBinRemoved())
+            pause(PAUSE_REASON_GROUNDS_BIN);
     });
-    stateCodeSet(CARE_STATE_PAUSE_DRIP_TRAY, [this](struct_Pass &pass) {
-        if (ControlBoard.isDripTrayInstalled()) {
-            resume();
-            pass.boolResume = true;
-        } else {
-            if (pass.boolNewState)
-                pauseEntry(false);
-            if (ControlBoard.isDoorClosed())
-                pause(PAUSE_REASON_DOOR_NEEDS_OPEN);
-        }
-        m_AutoCleanCmdTimerElapsed.invalidate();
+    selfResuming(CARE_STATE_PAUSE_DRIP_TRAY, [] { return ControlBoard.isDripTrayInstalled(); }, [this] {
+        if (ControlBoard.isDoorClosed())
+            pause(PAUSE_REASON_DOOR_NEEDS_OPEN);
     });
-    stateCodeSet(CARE_STATE_PAUSE_GROUNDS_BIN, [this](struct_Pass &pass) {
-        if (ControlBoard.isGroundsBinInstalled()) {
-            resume();
-            pass.boolResume = true;
-        } else {
-            if (pass.boolNewState)
-                pauseEntry(false);
-            if (ControlBoard.isDoorClosed())
-                pause(PAUSE_REASON_DOOR_NEEDS_OPEN);
-            else if (ControlBoard.isDripTrayRemoved())
-                pause(PAUSE_REASON_DRIP_TRAY);
-        }
-        m_AutoCleanCmdTimerElapsed.invalidate();
+    selfResuming(CARE_STATE_PAUSE_GROUNDS_BIN, [] { return ControlBoard.isGroundsBinInstalled(); }, [this] {
+        if (ControlBoard.isDoorClosed())
+            pause(PAUSE_REASON_DOOR_NEEDS_OPEN);
+        else if (ControlBoard.isDripTrayRemoved())
+            pause(PAUSE_REASON_DRIP_TRAY);
     });
-    stateCodeSet(CARE_STATE_PAUSE_DOOR_NEEDS_OPEN, [this](struct_Pass &pass) {
-        if (ControlBoard.isDoorOpen() || (ControlBoard.isDripTrayInstalled() && ControlBoard.isGroundsBinInstalled())) {
-            resume();
-            pass.boolResume = true;
-        } else if (pass.boolNewState) {
-            pauseEntry(false);
-        }
-        m_AutoCleanCmdTimerElapsed.invalidate();
-    });
+    selfResuming(CARE_STATE_PAUSE_DOOR_NEEDS_OPEN, [] {
+        return ControlBoard.isDoorOpen() || (ControlBoard.isDripTrayInstalled() && ControlBoard.isGroundsBinInstalled());
+    }, {});
 }
 
 void CareCleaning_c::installPowerUpStates()
