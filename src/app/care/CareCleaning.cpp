@@ -16,6 +16,9 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
     installSwiperStates();
     installCleanStates();
     installRinseStates();
+    installResetStates();
+    installHoldStates();
+    installPowerUpStates();
     buildDisperseLookup();
 }
 
@@ -79,6 +82,10 @@ void CareCleaning_c::init()
     m_prevCareState = CARE_STATE_IDLE;
 
     restoreCareFlags();
+
+    // The power-up chamber rinse when the unit asks for one; boards that
+    // become ready later start it from the same slot.
+    slot_IOBoardsReadyToControlChanged();
 
     registerConsoleCommand();
 }

@@ -24,7 +24,8 @@
 // and 35 to 45), CareCleaningRefill.cpp (the liquid-cleaner refill, 18 to
 // 34), CareCleaningClean.cpp (the clean's states, from its start to the rinse),
 // CareCleaningRinse.cpp (the rinse states and the end of every procedure),
-// CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
+// CareCleaningReset.cpp (the reset, error, pause, power-up chamber rinse and
+// rinse-wait states 147 to 171), CareCleaningAutoStart.cpp (clean auto-start and the dispense alert).
 
 #include "AutoCleanContract.h"
 #include "MachineElapsedTimer.h"
@@ -711,6 +712,17 @@ private:
     // The unit no longer waits paused: logged, quit, on to the refill exit (true).
     bool refillWaitGivenUp(const char *stateName);
     void refillPortionDoneSet(bool done);
+    // ---- the reset, error, pause, power-up chamber rinse and rinse-wait
+    // states (CareCleaningReset.cpp)
+    void installResetStates();
+    void installHoldStates();
+    void installPowerUpStates();
+    // A reset step's failed try: the entry again while retries remain; when
+    // they are spent, advance or finish to idle.
+    void resetStepFailed(struct_Pass &pass, const char *stateName, bool advanceWhenSpent);
+    // The first pass of a pause: the interrupted state kept, the water stopped
+    // with the drain held closed (and the piston stopped for the general pause).
+    void pauseEntry(bool pistonStop);
 
     // ---- the clean (CareCleaningClean.cpp)
     void installCleanStates();
@@ -766,6 +778,9 @@ private:
     bool m_SwiperError = false;
     bool m_BrewError = false;
     bool m_SystemError = false;
+    // A step whose retries were spent holds its error state like a board
+    // fault until Cancel (cleared by the aborts and in idle).
+    bool m_StepFailureHold = false;
     bool m_cleaningActive = false;
     bool m_cleaningStarted = false;
     bool m_RinseStarted = false;

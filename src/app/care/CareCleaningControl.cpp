@@ -76,6 +76,7 @@ void CareCleaning_c::startSwiperClean()
 
 void CareCleaning_c::abort()
 {
+    m_StepFailureHold = false;
     m_careState = CARE_STATE_RESET_INIT;
     emit signalCareStateChanged();
 }
@@ -108,6 +109,7 @@ void CareCleaning_c::swiperAbort()
 {
     m_SwiperCleanOnly = false;
     m_SwiperRemovalRequired = false;
+    m_StepFailureHold = false;
     m_careState = CARE_STATE_RESET_SWIPER_ABORT;
     ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_STOP, 0, 0);
     emit signalCareStateChanged();

@@ -159,6 +159,7 @@ void CareCleaning_c::restartTick(int ms)
 void CareCleaning_c::stateIdle(struct_Pass &pass)
 {
     m_SystemError = false;
+    m_StepFailureHold = false;
     cleanStartedSet(false);
     rinseStartedSet(false);
     m_RinseOnly = false;

@@ -80,6 +80,7 @@ void CareCleaning_c::stepFailed(struct_Pass &pass, const char *stateName, const 
     // Spent: the error path, as a board error takes it.
     retriesRemaining = RETRIES_PER_STATE;
     pass.boolAdvState = false;
+    m_StepFailureHold = true;
     if (pump)
         pumpOff();
     EventManager.issueMachineEventOn(pump ? DRAVEL_EVENT_ID_BREW_ERROR_PUMP_TIMEOUT : DRAVEL_EVENT_ID_BREW_ERROR_PISTON_MOVE_TIMEOUT);

@@ -194,8 +194,8 @@ private slots:
                                                     << int(Care::CARE_STATE_PAUSE_DOOR);
         QTest::newRow("door open, waiting to start") << int(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START) << 1 << 2 << 2 << true
                                                      << int(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
-        QTest::newRow("door open, piston error shown") << int(Care::CARE_STATE_CLEANING_PISTON_ERROR) << 1 << 2 << 2 << true
-                                                       << int(Care::CARE_STATE_CLEANING_PISTON_ERROR);
+        QTest::newRow("door open, system error shown") << int(Care::CARE_STATE_CLEANING_RAVO_SYSTEM_ERROR) << 1 << 2 << 2 << true
+                                                       << int(Care::CARE_STATE_CLEANING_RAVO_SYSTEM_ERROR);
     }
 
     void interlocks()
@@ -292,8 +292,10 @@ private slots:
         QCOMPARE(progress.count(), changes);
         QVERIFY(!engine->careRunningGet());
 
-        // Resume without a state to return to: idle, progress 0.
+        // Resume returns to the interrupted state; back in idle, progress 0.
         engine->resume();
+        QCOMPARE(engine->careStateGet(), Care::CARE_STATE_CLEANING_GOTO_FILL_POSITION);
+        engine->resetState();
         QCOMPARE(engine->careStateGet(), Care::CARE_STATE_IDLE);
         advance(500);
         QCOMPARE(engine->progressCleanGet(), 0.f);

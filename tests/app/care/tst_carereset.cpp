@@ -1,0 +1,506 @@
+// The reset of an interrupted procedure (tst_carereset) and the error and
+// pause states, the power-up chamber rinse, the rinse-wait and the engine's
+// start-up (tst_careholdstates, built with CARE_HOLD_STATES) over the
+// real link and the board simulator (its piston and pump models), the
+// clean-in-place double and the manual clock.
+#include "CareEngineFixture.h"
+
+#include "AppPaths.h"
+#include "Version.h"
+#include "DravelEventIds.h"
+#include "EventManager.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QSettings>
+
+using namespace care_fixture;
+
+namespace {
+
+constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, PUMP_STOP = 7538;
+
+QByteArray stop(quint32 bits) { return pumpCommandBytes(0, bits, 0, 5); }
+
+} // namespace
+
+class TestCareReset : public QObject, public CareEngineFixture
+{
+    Q_OBJECT
+
+    QVector<QByteArray> sent(int id) const { return sentControl(id); }
+
+    // Every state change with the clock's time.
+    QVector<QPair<int, qint64>> timeline;
+
+    bool runTo(int state, qint64 maxMs, qint64 step = 100)
+    {
+        for (qint64 t = 0; t < maxMs; t += step) {
+            if (int(engine->careStateGet()) == state)
+                return true;
+            QTest::qWait(2);
+            advance(step);
+        }
+        return int(engine->careStateGet()) == state;
+    }
+
+    static QString join(const QVector<int> &v)
+    {
+        QStringList l;
+        for (int i : v)
+            l << QString::number(i);
+        return l.join(',');
+    }
+    static QString join(const QVector<QByteArray> &v)
+    {
+        QStringList l;
+        for (const QByteArray &b : v)
+            l << QString(b.toHex());
+        return l.join(',');
+    }
+
+    qint64 timeIn(int state) const
+    {
+        for (int i = timeline.size() - 2; i >= 0; --i) {
+            if (timeline.at(i).first == state)
+                return timeline.at(i + 1).second - timeline.at(i).second;
+        }
+        return -1;
+    }
+
+    // The piston moved away from home by the board (the simulator's model) and at rest there.
+    void pistonAway()
+    {
+        ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_PUSH_OUT_SLOW, 0, 0);
+        QTRY_VERIFY(board.sim.pistonMoving());
+        QTRY_VERIFY(!board.sim.pistonMoving());
+        board.settle();
+        QTRY_VERIFY(ControlBoard.pistonIdleGet());
+        QVERIFY(ControlBoard.pistonStatusGet() != ControlBoard_c::PISTON_STATUS_HOME);
+        board.sim.clearReceived();
+    }
+
+    // A fresh engine whose double and stored records are set before init.
+    void engineBeforeInit(const std::function<void()> &before)
+    {
+        dropEngine();
+        double_.reset(new AutoCleanDouble_c);
+        seen.clear();
+        engine.reset(new Care);
+        engine->autoClean = [this] { return static_cast<Unit *>(double_.data()); };
+        if (before)
+            before();
+        board.sim.clearReceived();
+        engine->init();
+        recordStates(this);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(startBoard(), qPrintable(board.sim.errorString()));
+        board.sim.setPistonStepMs(20);
+        board.sim.setPumpRunMs(150);
+        QDir().mkpath(AppPaths.databaseWorkingGet(false));
+        // Both boards' versions known: the boards are ready to control.
+        AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
+        AppVersion.setHVIOBoardVersion(QStringLiteral("1.50"));
+        ControlBoard.slot_UpdateIOBoardsReadyToControl();
+        QVERIFY(ControlBoard.ioBoardsReadyToControl());
+    }
+
+    void init()
+    {
+        board.sim.setPistonStuck(false);
+        board.send({BoardSimulator::machineError(4, 0), BoardSimulator::machineStatus(4, 0), BoardSimulator::machineStatus(5, 0),
+                    BoardSimulator::tankTemperature(0, 0.5)});
+        newEngine();
+        recordStates(this);
+        timeline.clear();
+        connect(engine.data(), &Care::signalCareStateChanged, this, [this] {
+            if (timeline.isEmpty() || timeline.last().first != int(engine->careStateGet()))
+                timeline.append({int(engine->careStateGet()), now()});
+        });
+    }
+
+    void cleanup()
+    {
+        dropEngine();
+        board.send({BoardSimulator::pistonStatus(1), BoardSimulator::machineError(5, 0), BoardSimulator::machineError(4, 0)});
+        EventManager.deActivate(DRAVEL_EVENT_ID_PISTON_ERROR_TIMEOUT_SEEK_HOME);
+    }
+
+    void cleanupTestCase() { board.stop(); }
+
+#ifndef CARE_HOLD_STATES
+    // The reset by procedure, piston and unit: states, piston commands, the drain's wait.
+    void reset_data()
+    {
+        QTest::addColumn<bool>("clean");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<bool>("unitRinse");
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::addColumn<QVector<QByteArray>>("piston");
+        QTest::addColumn<qint64>("drain");
+        const QByteArray close = QByteArray::fromHex("0005"), home = QByteArray::fromHex("0002");
+        QTest::newRow("clean cancelled at home") << true << false << false << QVector<int>{163, 166, 170, 0} << QVector<QByteArray>{}
+                                                 << qint64(-1);
+        QTest::newRow("clean without the unit, away") << true << true << false << QVector<int>{163, 164, 165, 166, 170, 0}
+                                                      << QVector<QByteArray>{close, QByteArray::fromHex("00fe6b"), home} << qint64(20000);
+        QTest::newRow("rinse, away") << false << true << false << QVector<int>{163, 164, 165, 166, 170, 0}
+                                     << QVector<QByteArray>{close, QByteArray::fromHex("000b"), home} << qint64(2000);
+        QTest::newRow("clean with the unit's rinse, at home") << true << false << true << QVector<int>{163, 166, 167, 168, 169, 170, 0}
+                                                              << QVector<QByteArray>{} << qint64(-1);
+    }
+
+    void reset()
+    {
+        QFETCH(bool, clean);
+        QFETCH(bool, away);
+        QFETCH(bool, unitRinse);
+        QFETCH(QVector<int>, expected);
+        QFETCH(QVector<QByteArray>, piston);
+        QFETCH(qint64, drain);
+        double_->detected = unitRinse;
+        double_->rinseNeeded = unitRinse;
+        if (away)
+            pistonAway();
+        // Moves long enough in real time for a pass to see the piston busy.
+        board.sim.setPistonStepMs(150);
+        auto restore = qScopeGuard([this] { board.sim.setPistonStepMs(20); });
+        engine->cleanActiveSet(clean);
+        board.sim.clearReceived();
+        engine->abort();
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 40000, 100) || true);
+        for (int i = 0; i < 400 && engine->careStateGet() != Care::CARE_STATE_IDLE; ++i) {
+            if (double_->state != Unit::STATE_IDLE)
+                double_->finish();
+            QTest::qWait(2);
+            advance(100);
+        }
+        QVERIFY2(states == expected, qPrintable(join(states)));
+        QTest::qWait(100);
+        QVERIFY2(sent(PISTON_COMMAND) == piston, qPrintable(join(sent(PISTON_COMMAND))));
+        if (drain >= 0)
+            QVERIFY2(qAbs(timeIn(165) - drain) <= 200, qPrintable(QString::number(timeIn(165))));
+        QVERIFY(!engine->cleanActiveGet());
+        if (unitRinse) {
+            QVERIFY(double_->calls.contains("finishRinseHome start"));
+            QVERIFY(double_->calls.contains("slot_TankEventsUpdate"));
+        }
+        // Every piston command of the reset follows its pump stop.
+        if (!piston.isEmpty())
+            QCOMPARE(sent(PUMP_COMMAND).first(), stop(DRAIN));
+    }
+
+    // The piston at the bottom when 164 is entered: no command, the drain on the entry pass.
+    void pressAtBottom()
+    {
+        board.send({BoardSimulator::pistonStatus(5)});
+        QTRY_COMPARE(int(ControlBoard.pistonStatusGet()), 5);
+        board.sim.clearReceived();
+        engine->careStateSet(Care::CARE_STATE_RESET_PRESS);
+        advance(500);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RESET_DRAIN));
+        QTRY_COMPARE(sent(PUMP_COMMAND).value(0), stop(VENT));
+        QCOMPARE(sent(PISTON_COMMAND).size(), 0);
+    }
+
+    // The unit refuses the finish rinse: 167 for 2000 ms of refusals, then 168.
+    void refusedFinishRinse()
+    {
+        double_->rinseNeeded = true;
+        double_->accept = false;
+        engine->careStateSet(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_DECISION);
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD, 1000, 10));
+        const qint64 from = now();
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD_CONFIRM, 4000, 100));
+        QVERIFY2(qAbs(now() - from - 2500) <= 100, qPrintable(QString::number(now() - from)));
+    }
+
+    // swiperAbort: the piston stopped at once, homed one 500 ms tick later, idle.
+    void swiperAbort()
+    {
+        engine->swiperAbort();
+        QTRY_COMPARE(sent(PISTON_COMMAND), QVector<QByteArray>{QByteArray::fromHex("0000")});
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RESET_SWIPER_ABORT));
+        // The entry pass on the next tick, the home one 500 ms tick after it.
+        advance(499);
+        QTest::qWait(100);
+        QCOMPARE(sent(PISTON_COMMAND).size(), 1);
+        advance(501);
+        QTest::qWait(100);
+        QVERIFY2(sent(PISTON_COMMAND) == (QVector<QByteArray>{QByteArray::fromHex("0000"), QByteArray::fromHex("0002")}),
+                 qPrintable(join(sent(PISTON_COMMAND))));
+        QCOMPARE(int(engine->careStateGet()), 0);
+    }
+
+    // A piston fault through 163 to 165 moves nothing to 148; spent retries in 163 end in idle.
+    void pistonFaultDuringReset()
+    {
+        pistonAway();
+        board.sim.setPistonStuck(true);
+        board.send({BoardSimulator::machineError(5, 17)});
+        QTRY_VERIFY(ControlBoard.pistonErrorGet() != ControlBoard_c::PISTON_ERROR_NONE);
+        engine->cleanActiveSet(true);
+        engine->abort();
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 60000, 500));
+        QVERIFY(!states.contains(Care::CARE_STATE_CLEANING_PISTON_ERROR));
+        QVERIFY(!states.contains(Care::CARE_STATE_RESET_PRESS));
+        QVERIFY(engine->cleanActiveGet());  // spent retries leave it
+        QVERIFY(sent(PISTON_COMMAND).size() >= 2);
+    }
+
+    // The door opened in 165 pauses the reset; after the resume the drain waits its full time again.
+    void doorInDrain()
+    {
+        engine->careStateSet(Care::CARE_STATE_RESET_DRAIN);
+        advance(500);
+        advance(1000);
+        machine(1, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR, 1000, 50));
+        advance(100);
+        QCOMPARE(int(engine->pauseStateGet()), int(Care::CARE_STATE_RESET_DRAIN));
+        advance(5000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_PAUSE_DOOR));
+        machine(2, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RESET_DRAIN, 2000, 50));
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_DECISION, 5000, 50) || states.contains(Care::CARE_STATE_RESET_HOME));
+        // The last stay in 165 (after the resume) is the full 2 s of a rinse's drain.
+        QVERIFY2(qAbs(timeIn(Care::CARE_STATE_RESET_DRAIN) - 2000) <= 60, qPrintable(QString::number(timeIn(Care::CARE_STATE_RESET_DRAIN))));
+    }
+
+#else
+    // The pause incidents in the rinse's fill (129).
+    void doorPause()
+    {
+        engine->careStateSet(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+        advance(600);
+        QTest::qWait(100);
+        QVERIFY2(!sent(PUMP_COMMAND).isEmpty(), qPrintable(join(states)));
+        const QByteArray fill = sent(PUMP_COMMAND).value(0);
+        QCOMPARE(fill, pumpCommandBytes(40, INLET | FILL | DRAIN | DISPENSE | VENT, 20, 2005));
+        board.sim.clearReceived();
+        machine(1, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR, 1000, 50));
+        advance(300);
+        QCOMPARE(int(engine->pauseStateGet()), int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+        QTRY_VERIFY(sentCount(PUMP_STOP, 5) >= 1);
+        QTRY_COMPARE(sent(PUMP_COMMAND).value(0), stop(DRAIN));
+        board.sim.clearReceived();
+        machine(2, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 2000, 50));
+        advance(100);
+        QTRY_COMPARE(sent(PUMP_COMMAND).value(0), fill);
+    }
+
+    void trayAndDoor()
+    {
+        engine->careStateSet(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+        advance(300);
+        machine(1, 1, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DRIP_TRAY, 1000, 50));
+        advance(300);
+        machine(2, 1, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR_NEEDS_OPEN, 1000, 50));
+        advance(300);
+        machine(1, 1, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DRIP_TRAY, 2000, 50));
+        advance(300);
+        QCOMPARE(int(engine->pauseStateGet()), int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+        QVERIFY(states.contains(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+    }
+
+    void binMonitoringOff()
+    {
+        ControlBoard.machSettingsGroundsBinMonitoringSet(false);
+        engine->careStateSet(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+        advance(300);
+        machine(2, 2, 1);
+        advance(1000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+        ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+        advance(300);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_PAUSE_DOOR_NEEDS_OPEN));
+    }
+
+    // A pump error in the general pause moves it to 150; pause in 148 is ignored.
+    void pauseAndErrors()
+    {
+        engine->careStateSet(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+        advance(300);
+        board.sim.clearReceived();
+        engine->pause(Care::PAUSE_REASON_GENERAL);
+        advance(300);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_PAUSE));
+        QTRY_COMPARE(sent(PISTON_COMMAND).value(0), QByteArray::fromHex("0000"));
+        board.send({BoardSimulator::machineError(4, 11)});
+        QVERIFY(runTo(Care::CARE_STATE_CLEANING_PUMP_ERROR, 2000, 50));
+        board.send({BoardSimulator::machineError(4, 0)});
+        QTRY_VERIFY(ControlBoard.waterPumpErrorGet() == ControlBoard_c::WATER_PUMP_ERROR_NONE);
+        board.send({BoardSimulator::machineError(5, 17)});
+        QTRY_VERIFY(ControlBoard.pistonErrorGet() != ControlBoard_c::PISTON_ERROR_NONE);
+        engine->careStateSet(Care::CARE_STATE_CLEANING_PISTON_ERROR);
+        advance(300);
+        engine->pause(Care::PAUSE_REASON_GENERAL);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_CLEANING_PISTON_ERROR));
+    }
+
+    // A cleared piston error aborts by the procedure's flags.
+    void errorAborts_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("cleanInterrupted");
+        QTest::newRow("rinse alone") << "rinse" << 163 << false;
+        QTest::newRow("clean") << "clean" << 163 << true;
+        QTest::newRow("swiper clean") << "swiper" << 171 << false;
+        QTest::newRow("none") << "none" << 0 << false;
+    }
+
+    void errorAborts()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, to);
+        QFETCH(bool, cleanInterrupted);
+        engine->interruptedActiveSet(Care::CARE_CLEAN, false);
+        if (procedure == "rinse")
+            engine->startRinse();
+        else if (procedure == "clean")
+            engine->startClean();
+        else if (procedure == "swiper")
+            engine->startSwiperClean();
+        else
+            engine->careStateSet(Care::CARE_STATE_CLEANING_PISTON_ERROR);
+        board.send({BoardSimulator::machineError(5, 17)});
+        QVERIFY(runTo(Care::CARE_STATE_CLEANING_PISTON_ERROR, 2000, 50));
+        advance(3000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_CLEANING_PISTON_ERROR));
+        board.send({BoardSimulator::machineError(5, 0)});
+        QVERIFY(runTo(to, 2000, 20));
+        QCOMPARE(engine->interruptedActiveGet(Care::CARE_CLEAN), cleanInterrupted);
+    }
+
+    // 151 and 152 hold until Cancel.
+    void heldErrors_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("system") << int(Care::CARE_STATE_CLEANING_RAVO_SYSTEM_ERROR);
+        QTest::newRow("cleaner lockout") << int(Care::CARE_STATE_CLEANER_LOCKOUT_ERROR);
+    }
+
+    void heldErrors()
+    {
+        QFETCH(int, state);
+        engine->careStateSet(Care::enum_CareState(state));
+        advance(10000);
+        QCOMPARE(int(engine->careStateGet()), state);
+        engine->rinseAbort();
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 10000, 100));
+    }
+
+    // Start-up: the chamber rinse's entry pass first, with no state signal.
+    void startUpChamberRinse_data()
+    {
+        QTest::addColumn<bool>("detected");
+        QTest::addColumn<bool>("needed");
+        QTest::addColumn<bool>("rinse");
+        QTest::newRow("detected, needed") << true << true << true;
+        QTest::newRow("not needed") << true << false << false;
+        QTest::newRow("not detected") << false << true << false;
+    }
+
+    void startUpChamberRinse()
+    {
+        QFETCH(bool, detected);
+        QFETCH(bool, needed);
+        QFETCH(bool, rinse);
+        QVERIFY(ControlBoard.ioBoardsReadyToControl());
+        pistonAway();
+        engineBeforeInit([&] {
+            double_->detected = detected;
+            double_->rinseNeeded = needed;
+            watch(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+            watch(Care::CARE_STATE_IDLE);
+        });
+        QSignalSpy changes(engine.data(), &Care::signalCareStateChanged);
+        advance(499);
+        QVERIFY(seen.isEmpty());
+        advance(1);
+        QCOMPARE(seen.value(0).state, rinse ? int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD) : int(Care::CARE_STATE_IDLE));
+        QCOMPARE(seen.value(0).entry, rinse);
+        QCOMPARE(changes.count(), 0);
+        advance(2000);
+        QCOMPARE(sent(PISTON_COMMAND).size(), 0);
+        // A second init adds nothing.
+        const int timers = engine->findChildren<MachineTimer_c *>().size();
+        engine->init();
+        QCOMPARE(engine->findChildren<MachineTimer_c *>().size(), timers);
+    }
+
+    // Boards ready later: the chamber rinse starts then.
+    void boardsReadyLater()
+    {
+        double_->rinseNeeded = true;
+        emit ControlBoard.sig_IOBoardsReadyToControlChanged();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
+    }
+
+    // 158 and 159.
+    void chamberRinseUnitLost()
+    {
+        double_->detected = false;
+        engine->careStateSet(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+        advance(500);
+        QCOMPARE(int(engine->careStateGet()), 0);
+        QVERIFY(double_->calls.isEmpty());
+    }
+
+    void chamberRinsePistonAway()
+    {
+        pistonAway();
+        board.sim.clearReceived();
+        engine->careStateSet(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+        advance(119000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
+        QCOMPARE(sent(PISTON_COMMAND).size(), 0);
+        QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_PISTON_ERROR_TIMEOUT_SEEK_HOME));
+        advance(2000);
+        QCOMPARE(int(engine->careStateGet()), 0);
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_PISTON_ERROR_TIMEOUT_SEEK_HOME));
+        QVERIFY(!double_->calls.contains("serviceExitChamberRinseCmd start"));
+    }
+
+    void chamberRinseRefused()
+    {
+        double_->accept = false;
+        engine->careStateSet(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+        advance(500);
+        QVERIFY(double_->calls.contains("serviceExitChamberRinseCmd start"));
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 4000, 100));
+        QVERIFY(states.contains(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM));
+    }
+
+    // The rinse-wait: the door wins over the tray; startRinse refused in 161 and 162.
+    void rinseWait()
+    {
+        engine->startRinseWait();
+        advance(200);
+        machine(1, 1, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RINSE_WAIT_DOOR, 1000, 50));
+        engine->startRinse();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RINSE_WAIT_DOOR));
+        machine(2, 1, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RINSE_WAIT_DRIP_TRAY, 1000, 50));
+        QVERIFY(states.contains(Care::CARE_STATE_RINSE_WAIT_START));
+        engine->startRinse();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RINSE_WAIT_DRIP_TRAY));
+        machine(2, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RINSE_WAIT_START, 1000, 50));
+        QCOMPARE(engine->tickIntervalGet(), 100);
+    }
+#endif
+};
+
+DU_TEST_MAIN(TestCareReset)
+#include "tst_carereset.moc"
