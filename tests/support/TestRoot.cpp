@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 namespace TestRoot {
@@ -116,6 +117,13 @@ void prepare(int argc, char **argv)
         }
         setenv("DISPLAY_UNIT_ROOT", tmpl, 1);
         setenv("DU_TEST_ROOT_OWNED", "1", 1);
+        // Settings and caches that code opens by the user's own paths stay
+        // below the root too: test programs never share (or leave) a file in
+        // the home folder.
+        const std::string base(tmpl);
+        setenv("XDG_CONFIG_HOME", (base + "/.config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (base + "/.local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (base + "/.cache").c_str(), 1);
         execv("/proc/self/exe", argv);
         std::perror("execv");
         std::exit(2);
