@@ -496,6 +496,26 @@ void initStatisticsLookups()
 
 // Step 22: the date-range reports of the USB export, in their order, and
 // the databases copied with them.
+// The care log's part of the report export: the tank-sensor corrections
+// (only with the clean-in-place unit), the care report for the range (its
+// range counts first, the log back to lifetime after), put in front of the
+// stick's older care reports, and a consistent copy of the care log.
+void initCareReports()
+{
+    ImportExport.addReport({CareLog.cleanerVolAdjTestReportFileWExt(),
+                            [] { return CareLog.cleanerVolAdjTestReportFileHeader(); },
+                            [](const QString &b, const QString &e) { CareLog.buildCleanerVolumeAdjTestReport(b, e); }},
+                           [] { return AutoClean && AutoClean->isDetectedGet(); });
+    ImportExport.addReport({CareLog.reportNameWExt(), {},
+                            [](const QString &b, const QString &e) {
+                                CareLog.selectQueryWithDates(b, e);
+                                CareLog.createReport(b, e, true);
+                                CareLog.selectQuery();
+                            },
+                            [](const QString &destinationFile) { return CareLog.prependReport(destinationFile); }});
+    ImportExport.addDatabaseExport([](const QString &folder) { return CareLog.exportDataBase(folder); });
+}
+
 void initReports()
 {
     ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); },
@@ -529,6 +549,7 @@ void initReports()
                                return detected && detected();
                            });
     ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
+    initCareReports();
 }
 
 // Step 22, after the recipe and product libraries: what the content jobs

@@ -22,6 +22,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
+class QIODevice;
 class QMutex;
 class QSqlDatabase;
 
@@ -93,6 +96,37 @@ public:
     Q_INVOKABLE int cleanerUsageGet();
     Q_INVOKABLE int cleanerUsageGetWithDates(const QString &beginDate, const QString &endDate);
 
+    // The care and cleaning report "CareCleaningReport.csv" in the database
+    // folder: header, range counts (useDateRange), lifetime counts, the
+    // history (the days from begin to end, or all) newest first. Rewritten
+    // whole (a failed write leaves no report behind); true when written.
+    // The range counts are the current range list: callers run
+    // selectQueryWithDates with the same days first.
+    Q_INVOKABLE bool createReport(const QString &beginDate, const QString &endDate, bool useDateRange);
+    // The report put in front of what the destination (a path or a "file://"
+    // URL) holds: the combined file is written beside it and renamed over
+    // it, so any failure leaves the old file as it was; then the file
+    // systems are flushed. True when the new file is in place.
+    Q_INVOKABLE bool prependReport(const QString &destination);
+    Q_INVOKABLE QString reportNameWExt() const { return m_ReportFileWExt; }
+    QString reportFilePath() const;
+    // The cleaner volume adjust test report "CleanerVolAdjTestReport.csv" in
+    // the working data folder: the tank-sensor corrections of each day from
+    // begin to end, no header line. True when written.
+    Q_INVOKABLE bool buildCleanerVolumeAdjTestReport(const QString &beginDate, const QString &endDate);
+    QString cleanerVolAdjTestReportFilePath() const;
+    // Liquid cleaner usage as the report prints it: "oz" or "gal" for en_US
+    // below the technician level, else mL or "l" above 1000 mL; two decimals.
+    static QString reportUsageText(int milliliters);
+    // A consistent copy of the database as "CareLog_db_<serial>.sqlite" in
+    // the folder (a path or a "file://" URL), then the file systems flushed.
+    bool exportDataBase(const QString &folder);
+
+    // Writes one block of a report copy; returns the bytes written, -1 on
+    // error. Tests put one that fails part-way (a full stick).
+    using BlockWriter = std::function<qint64(QIODevice &out, const char *data, qint64 size)>;
+    static void setBlockWriterForTesting(BlockWriter writer);
+
     // Closes the connection, removes the file (with its write-ahead log and
     // index) and starts a new, empty one at once: later rows of the same run
     // land in the new file.
@@ -119,6 +153,9 @@ private:
     // (placeholders only, values bound), newest first, into the model.
     void queryData(const QString &fields, const Condition &condition, SqlQueryModel_c *queryModel);
     int countEvents(const QString &careEvent, const Condition &condition, const char *errorText);
+    // The history lines of the report (",Event,Date,Time"), newest first.
+    QString reportHistory(const Condition &condition);
+    bool cleanInPlaceDetected() const;
 
     const QString m_CleanerVolAdjTestReportFileWExt = QStringLiteral("CleanerVolAdjTestReport.csv");
     const QString m_CleanerVolAdjTestReportFileHeader =
@@ -133,6 +170,7 @@ private:
     QStringList m_typeStrings;
     SqlQueryModel_c *mptr_queryModel = nullptr;
     const QString m_dataBaseFullNameWExtension = QStringLiteral("CareLog_db.sqlite");
+    const QString m_ReportFileWExt = QStringLiteral("CareCleaningReport.csv");
     QString m_dataBaseFolder;
     QString m_CleanerTable;
     QStringList m_CleanerFields;

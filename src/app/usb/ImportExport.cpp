@@ -510,6 +510,10 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
         if (!reportActive(i))
             continue;
         const struct_Report &r = m_reports.at(i);
+        if (r.copy) {
+            ok = r.copy(destination + r.fileName) && ok;
+            continue;
+        }
         if (!QFile::exists(destination + r.fileName) && r.header)
             USBStick.addHeader(r.fileName, destinationFolder, r.header());
         ok = QFile::exists(destination + r.fileName) && ok;

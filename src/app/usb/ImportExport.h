@@ -93,10 +93,13 @@ public:
 
     // One CSV report: where it is, the header line of its stick copy, and
     // how it is built for a date range ("yyyy-MM-dd", both days included).
+    // copy, when given, puts the report on the stick in place of the append
+    // under the header (its argument: the stick file; true when copied).
     struct struct_Report {
         QString fileName;
         std::function<QString()> header;
         std::function<void(const QString &beginDate, const QString &endDate)> build;
+        std::function<bool(const QString &destinationFile)> copy = {};
     };
     // A database copied whole to the stick folder (a consistent copy).
     using DatabaseExport = std::function<bool(const QString &folder)>;
@@ -173,7 +176,8 @@ public:
     // Builds every registered report for the range, in registration order.
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
     // Makes sure the stick folder exists; appends each report under its one
-    // header line (written when the stick file is new); copies the
+    // header line (written when the stick file is new), or copies it with
+    // the report's own copy step; copies the
     // registered databases. True when every step succeeded.
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
 
