@@ -4204,4 +4204,169 @@ Exporting the Barcode ID data Failed</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>CareLog_c</name>
+    <message>
+        <source>Care and Cleaning Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Date/Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Counts(Lifetime): </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Lifetime):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event, Date, Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End of Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CareLogTable</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Cleaning</name>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Care and Cleaning Report was Successful</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Care and Cleaning Report Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fetching Data...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press to Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press to Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exporting the Care and Cleaning Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clean Complete:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Interrupted:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Rinse Interrupted:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Required Lockout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last Clean Date/Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Usage:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse Complete:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last Rinse Date/Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

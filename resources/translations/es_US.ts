@@ -4367,4 +4367,173 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>CareLog_c</name>
+    <message>
+        <source>Care and Cleaning Report</source>
+        <translation>Informe de cuidado y limpieza</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Report Date/Time</source>
+        <translation>Fecha/hora del informe</translation>
+    </message>
+    <message>
+        <source>Report Type</source>
+        <translation>Tipo de informe</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Rango de fechas</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Recuentos</translation>
+    </message>
+    <message>
+        <source>Counts(Lifetime): </source>
+        <translation>Recuentos(Total histórico): </translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>(Lifetime):</source>
+        <translation>(Total histórico):</translation>
+    </message>
+    <message>
+        <source>Event, Date, Time</source>
+        <translation>Evento, Fecha, Hora</translation>
+    </message>
+    <message>
+        <source>End of Report</source>
+        <translation>Fin del informe</translation>
+    </message>
+</context>
+<context>
+    <name>CareLogTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Cleaning</name>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Care and Cleaning Report was Successful</source>
+        <translation>ÉXITO 
+ 
+El informe de cuidado y limpieza se exportó correctamente</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Care and Cleaning Report Failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación del informe de cuidado y limpieza falló</translation>
+    </message>
+    <message>
+        <source>Fetching Data...</source>
+        <translation>Obteniendo datos...</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Rango de fechas</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Total histórico</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Press to Cancel</source>
+        <translation>Pulse para cancelar</translation>
+    </message>
+    <message>
+        <source>Press to Edit</source>
+        <translation>Pulse para editar</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exportar informe</translation>
+    </message>
+    <message>
+        <source>Exporting the Care and Cleaning Report</source>
+        <translation>Exportando el informe de cuidado y limpieza</translation>
+    </message>
+    <message>
+        <source>Clean Complete:</source>
+        <translation>Limpieza completada:</translation>
+    </message>
+    <message>
+        <source>Cleaning Interrupted:</source>
+        <translation>Limpieza interrumpida:</translation>
+    </message>
+    <message>
+        <source>Cleaning Rinse Interrupted:</source>
+        <translation>Enjuague de limpieza interrumpido:</translation>
+    </message>
+    <message>
+        <source>Cleaning Required Lockout:</source>
+        <translation>Bloqueo por limpieza requerida:</translation>
+    </message>
+    <message>
+        <source>Last Clean Date/Time:</source>
+        <translation>Fecha/hora de la última limpieza:</translation>
+    </message>
+    <message>
+        <source>Cleaner Usage:</source>
+        <translation>Uso de limpiador:</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Rinse Complete:</source>
+        <translation>Enjuague completado:</translation>
+    </message>
+    <message>
+        <source>Last Rinse Date/Time:</source>
+        <translation>Fecha/hora del último enjuague:</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
 </TS>

@@ -4367,4 +4367,173 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         </translation>
     </message>
 </context>
+<context>
+    <name>CareLog_c</name>
+    <message>
+        <source>Care and Cleaning Report</source>
+        <translation>Rapport d&apos;entretien et de nettoyage</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Report Date/Time</source>
+        <translation>Date/heure du rapport</translation>
+    </message>
+    <message>
+        <source>Report Type</source>
+        <translation>Type de rapport</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Plage de dates</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Counts(Lifetime): </source>
+        <translation>Comptes(Cumul) : </translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>(Lifetime):</source>
+        <translation>(Cumul) :</translation>
+    </message>
+    <message>
+        <source>Event, Date, Time</source>
+        <translation>Événement, Date, Heure</translation>
+    </message>
+    <message>
+        <source>End of Report</source>
+        <translation>Fin du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>CareLogTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+</context>
+<context>
+    <name>uiStatistics_Cleaning</name>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the Care and Cleaning Report was Successful</source>
+        <translation>RÉUSSITE 
+ 
+Le rapport d&apos;entretien et de nettoyage a été exporté</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the Care and Cleaning Report Failed</source>
+        <translation>ÉCHEC ! 
+ 
+L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</translation>
+    </message>
+    <message>
+        <source>Fetching Data...</source>
+        <translation>Récupération des données...</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>Plage de dates</translation>
+    </message>
+    <message>
+        <source>Lifetime</source>
+        <translation>Cumul</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Press to Cancel</source>
+        <translation>Appuyez pour annuler</translation>
+    </message>
+    <message>
+        <source>Press to Edit</source>
+        <translation>Appuyez pour modifier</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>Exporting the Care and Cleaning Report</source>
+        <translation>Exportation du rapport d&apos;entretien et de nettoyage</translation>
+    </message>
+    <message>
+        <source>Clean Complete:</source>
+        <translation>Nettoyage terminé :</translation>
+    </message>
+    <message>
+        <source>Cleaning Interrupted:</source>
+        <translation>Nettoyage interrompu :</translation>
+    </message>
+    <message>
+        <source>Cleaning Rinse Interrupted:</source>
+        <translation>Rinçage du nettoyage interrompu :</translation>
+    </message>
+    <message>
+        <source>Cleaning Required Lockout:</source>
+        <translation>Blocage nettoyage requis :</translation>
+    </message>
+    <message>
+        <source>Last Clean Date/Time:</source>
+        <translation>Date/heure du dernier nettoyage :</translation>
+    </message>
+    <message>
+        <source>Cleaner Usage:</source>
+        <translation>Consommation de nettoyant :</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Rinse Complete:</source>
+        <translation>Rinçage terminé :</translation>
+    </message>
+    <message>
+        <source>Last Rinse Date/Time:</source>
+        <translation>Date/heure du dernier rinçage :</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

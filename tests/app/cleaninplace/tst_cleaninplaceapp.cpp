@@ -95,6 +95,20 @@ private slots:
         QVERIFY(du.console("reports export " + day + " " + day));
         QVERIFY(du.waitFor("ImportExport_c::exportReports done"));
         QVERIFY(QFile::exists(root + "/media/usb/app/Reports/CleanerCycleTestReport.csv"));
+        // The tank-sensor corrections under their header, and the care
+        // report with the cleaner usage, both beside the other reports.
+        const QString reports = root + "/media/usb/app/Reports/";
+        QFile adjust(reports + "CleanerVolAdjTestReport.csv");
+        QVERIFY(adjust.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = adjust.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("Unit S/N, Date, Time, Reason, Estimated Level, Sensor Level, Delta"));
+        QVERIFY2(lines.value(1).contains("," + day + ",") && lines.value(1).contains(",Sensor Adj Low,420,0,420,"),
+                 lines.value(1).constData());
+        QVERIFY2(lines.value(2).contains(",Sensor Adj Full,1000,420,1420,"), lines.value(2).constData());
+        QFile care(reports + "CareCleaningReport.csv");
+        QVERIFY(care.open(QIODevice::ReadOnly));
+        const QByteArray careText = care.readAll();
+        QVERIFY2(careText.contains("\n,Liquid Cleaner Usage,") && careText.endsWith("End of Report\n\n"), careText.constData());
         QCOMPARE(du.stop(), 0);
     }
 

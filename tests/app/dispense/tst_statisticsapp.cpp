@@ -109,6 +109,19 @@ private slots:
                            + today.addDays(1).toString(Qt::ISODate).toLatin1()));
         QVERIFY(du.waitFor("ImportExport_c::exportReports done"));
         QCOMPARE(recipeColumn(du.root() + "/media/usb/app/Reports/DrinkLogReport.csv"), QStringList{"House Blend"});
+        // The care report and a copy of the care log beside it; no
+        // clean-in-place unit, so no tank-sensor report.
+        const QDir reports(du.root() + "/media/usb/app/Reports/");
+        QFile care(reports.filePath("CareCleaningReport.csv"));
+        QVERIFY(care.open(QIODevice::ReadOnly));
+        const QByteArray careText = care.readAll();
+        QVERIFY2(careText.startsWith("\nCare and Cleaning Report\n") && careText.endsWith("End of Report\n\n"),
+                 careText.constData());
+        QVERIFY(!careText.contains("Liquid Cleaner Usage"));
+        const QStringList copies = reports.entryList({"CareLog_db_*.sqlite"});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(AppProcess::sqlite(reports.filePath(copies.at(0)), "SELECT COUNT(*) FROM tblCareEvents;").isEmpty(), false);
+        QVERIFY(!reports.exists("CleanerVolAdjTestReport.csv"));
 
         // The Daily Totals export, by touch: the size rows are the operator's
         // cup labels, the small one renamed.

@@ -303,12 +303,15 @@ private slots:
         Locale.setLanguageIndex(0);
     }
 
-    void careTabShowsTheNote()
+    // The care tab's own checks are with the care log's screen tests.
+    void careTab()
     {
         openStatistics();
-        tab(3, "tabMissing");
+        tab(3, "uiStatistics_Cleaning");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("clTable"), 5000);
         render("care");
-        QVERIFY(texts().contains("These statistics are not available on this machine."));
+        QVERIFY(texts().contains("Clean Complete:"));
+        QVERIFY(!texts().contains("These statistics are not available on this machine."));
     }
 
     void buttonsByLevel_data()
@@ -389,7 +392,7 @@ private slots:
     {
         fx.drink(DrinkMetrics, "Espresso", 2);
         const QStringList files = {"uiStatistics_BeverageCupCount", "uiStatistics_Product", "uiStatistics_Machine",
-                                   "tabMissing", "uiStatistics_Export"};
+                                   "uiStatistics_Cleaning", "uiStatistics_Export"};
         const char *locales[] = {"en_US", "es_US", "fr_CA"};
         for (int l = 0; l < 3; ++l) {
             Locale.setLanguageIndex(l);
