@@ -7,6 +7,7 @@
 #include "CareCleaning.h"
 #include "CommandRunner.h"
 #include "DateTime.h"
+#include "EventLog.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -41,16 +42,11 @@ CareLog_c::BlockWriter &blockWriter()
     return w;
 }
 
-// A field of a report line: as it is, unless a comma, quote or line break
-// in it would break the columns; then quoted, with its quotes doubled.
+// A field of a report line: quoted only when a comma, quote or line break
+// would break the columns (the event log's rule).
 QString csvField(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return EventLog_c::csvField(text);
 }
 
 // A care event text in the display language (the event table's context).

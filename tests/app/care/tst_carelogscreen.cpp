@@ -8,6 +8,7 @@
 // copy failing part-way). Renderings go to the test artefact folder.
 #include "AppPaths.h"
 #include "CareLog.h"
+#include "CareLogFiles.h"
 #include "DateTime.h"
 #include "EventManager.h"
 #include "Locale.h"
@@ -31,19 +32,8 @@ namespace {
 
 using RootWindowFixture::visibleTexts;
 
-QString sqlite(const QString &sql, const QString &file = CareLog.databaseFilePath())
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using CareLogFiles::sqlite;
+QByteArray fileBytes(const QString &path) { return CareLogFiles::bytes(path); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "AutoCleanDouble.h"
 #include "CareCleaning.h"
 #include "CareLog.h"
+#include "CareLogFiles.h"
 #include "DateTime.h"
 #include "EventManager.h"
 #include "Locale.h"
@@ -27,19 +28,8 @@
 
 namespace {
 
-QString sqlite(const QString &sql, const QString &file = CareLog.databaseFilePath())
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using CareLogFiles::sqlite;
+using CareLogFiles::bytes;
 
 bool writeBytes(const QString &path, const QByteArray &data)
 {

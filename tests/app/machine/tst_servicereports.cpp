@@ -5,6 +5,7 @@
 // texts with commas, and day texts that are not days.
 
 #include "MachineFixture.h"
+#include "PythonCsv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,34 +14,8 @@ using namespace machine_fixture;
 
 namespace {
 
-// The rows of a CSV file as Python's csv reader sees them.
-QList<QStringList> csvRead(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import csv,json,sys\n"
-                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                            "  print(json.dumps(list(csv.reader(f))))\n"),
-             path});
-    p.waitForFinished(120000);
-    QList<QStringList> rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue &f : row.toArray())
-            fields << f.toString();
-        rows << fields;
-    }
-    return rows;
-}
-
-QString rowsText(const QList<QStringList> &rows)
-{
-    QStringList lines;
-    for (const QStringList &r : rows)
-        lines << r.join(QLatin1Char('|'));
-    return lines.join(QStringLiteral(" / "));
-}
+QList<QStringList> csvRead(const QString &path) { return PythonCsv::read(path); }
+QString rowsText(const QList<QStringList> &rows) { return PythonCsv::text(rows); }
 
 } // namespace
 
