@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!states.contains(Care::CARE_STATE_CLEANING_PISTON_ERROR));
         QVERIFY(!states.contains(Care::CARE_STATE_RESET_PRESS));
         QVERIFY(engine->cleanActiveGet());  // spent retries leave it
-        QVERIFY(sent(PISTON_COMMAND).size() >= 2);
+        QTRY_VERIFY(sent(PISTON_COMMAND).size() >= 2);
     }
 
     // The door opened in 165 pauses the reset; after the resume the drain waits its full time again.

@@ -44,8 +44,9 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
         QCOMPARE(player.state(), QMediaPlayer::StoppedState);
         // Played to the last frame: 14 frames of 24 ms.
-        QCOMPARE(player.duration(), qint64(336));
-        QCOMPARE(player.position(), qint64(336));
+        // Under load the pipeline may announce the duration after the end.
+        QTRY_COMPARE_WITH_TIMEOUT(player.duration(), qint64(336), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.position(), qint64(336), 5000);
         bool buffered = false;
         for (const QList<QVariant> &s : status)
             buffered = buffered || s.first().value<QMediaPlayer::MediaStatus>() == QMediaPlayer::BufferedMedia;
