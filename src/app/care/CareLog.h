@@ -87,6 +87,10 @@ public:
     Q_INVOKABLE void navigateToEnd();
     Q_INVOKABLE QString dataBaseNameWExt() const { return m_dataBaseFullNameWExtension; }
     QString databaseFilePath() const;
+    // A complete, consistent copy of the open database (SQLite's online
+    // backup under the log's lock), written atomically to targetPath; false
+    // when it could not be made.
+    bool exportCopy(const QString &targetPath);
 
     // Liquid cleaner (mL) dosed into the brew chamber: the lifetime, and the
     // days from begin to end ("yyyy-MM-dd", either may be empty).
