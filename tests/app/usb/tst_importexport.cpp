@@ -629,6 +629,133 @@ private slots:
         g_present = false;
         QVERIFY(!engine->hasUsbConfigurationsFolder());
     }
+
+    // ---- reports
+
+    void databaseCopyName_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("test log") << "TestLog_db.sqlite" << "TestLog_db_DV00123456.sqlite";
+        QTest::newRow("statistics") << "DrinkMetricsDatabase.sqlite" << "DrinkMetricsDatabase_DV00123456.sqlite";
+        QTest::newRow("event log") << "Dravel_db.sqlite" << "Dravel_db_DV00123456.sqlite";
+        QTest::newRow("care log") << "CareLog_db.sqlite" << "CareLog_db_DV00123456.sqlite";
+    }
+    void databaseCopyName()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, copy);
+        QCOMPARE(ImportExport_c::databaseCopyName(source, "DV00123456"), copy);
+    }
+
+    // Onto the stick twice: one header, both runs' rows, an inactive report
+    // left out, the database copy replaced. Without a stick nothing is
+    // written; a stick pulled mid-export leaves the earlier files as they
+    // were; into the NVM no stick is needed.
+    void exportReports()
+    {
+        const QString source = AppPaths.databaseWorkingGet(false);
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        const QString nvmReports = AppPaths.nvmRootFolder() + "Reports/";
+        int copies = 0;
+        engine->addReport({"A.csv", [] { return QString("Unit, Day"); },
+                           [&](const QString &b, const QString &e) { write(source + "A.csv", "a," + b.toUtf8() + "," + e.toUtf8() + "\n"); }});
+        engine->addReport({"B.csv", [] { return QString("Unit, Rows"); },
+                           [&](const QString &, const QString &) { write(source + "B.csv", "b,1\nb,2\n"); }});
+        engine->addReport({"C.csv", [] { return QString("Unit, Clean"); },
+                           [&](const QString &, const QString &) { write(source + "C.csv", "c\n"); }},
+                          [] { return false; });
+        engine->addDatabaseExport({"X_db.sqlite", [&](const QString &target) {
+                                       QFile f(target);
+                                       return f.open(QIODevice::WriteOnly) && f.write("copy " + QByteArray::number(++copies)) > 0;
+                                   }});
+        const QStringList days[] = {{"2024-03-01", "2024-03-02"}, {"2024-03-03", "2024-03-04"}};
+        for (const QStringList &d : days) {
+            engine->generateReports(d.at(0), d.at(1));
+            QVERIFY(engine->exportReports("file://" + source, "file://" + reports));
+        }
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\nb,1\nb,2\n"));
+        QVERIFY(!QFile::exists(reports + "C.csv"));
+        QVERIFY(!QFile::exists(source + "C.csv"));
+        const QStringList dbCopies = QDir(reports).entryList({"X_db_*.sqlite"}, QDir::Files);
+        QCOMPARE(dbCopies.size(), 1);
+        QCOMPARE(read(reports + dbCopies.first()), QByteArray("copy 2"));
+
+        // No stick: false, nothing made.
+        g_present = false;
+        QVERIFY(!engine->exportReports("file://" + source, "file://" + AppPaths.usbRoot() + "Other/"));
+        QVERIFY(!QFile::exists(AppPaths.usbRoot() + "Other"));
+        QCOMPARE(copies, 2);
+
+        // Pulled during the first append: false, the earlier files intact.
+        g_present = true;
+        const QByteArray a = read(reports + "A.csv");
+        const QByteArray b = read(reports + "B.csv");
+        USB_IO_c::setBlockWriterForTesting([](QIODevice &, const char *, qint64) -> qint64 {
+            g_present = false;
+            return -1;
+        });
+        engine->generateReports("2024-03-05", "2024-03-06");
+        const bool pulled = engine->exportReports("file://" + source, "file://" + reports);
+        USB_IO_c::setBlockWriterForTesting(nullptr);
+        QVERIFY(!pulled);
+        QCOMPARE(read(reports + "A.csv"), a);
+        QCOMPARE(read(reports + "B.csv"), b);
+        QCOMPARE(read(reports + dbCopies.first()), QByteArray("copy 2"));
+
+        // Into the NVM without a stick.
+        QVERIFY(!g_present);
+        QVERIFY(engine->exportReports(source, nvmReports));
+        QCOMPARE(read(nvmReports + "A.csv"), QByteArray("Unit, Day\na,2024-03-05,2024-03-06\n"));
+        QCOMPARE(read(nvmReports + dbCopies.first()), QByteArray("copy 3"));
+    }
+
+    // The console's form: no date is today for both; one date leaves the end empty.
+    void reportsToNvmCommand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("range");
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QTest::newRow("none") << "" << today + "," + today;
+        QTest::newRow("blank") << "  \n" << today + "," + today;
+        QTest::newRow("one") << " 2024-03-01" << "2024-03-01,";
+        QTest::newRow("two") << " 2024-03-01   2024-03-05\n" << "2024-03-01,2024-03-05";
+    }
+    void reportsToNvmCommand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, range);
+        QString built;
+        const QString source = AppPaths.databaseWorkingGet(false);
+        engine->addReport({"A.csv", [] { return QString("Unit"); }, [&](const QString &b, const QString &e) {
+                               built = b + "," + e;
+                               write(source + "A.csv", "row\n");
+                           }});
+        g_present = false;
+        engine->reportsToNvmCommand(text);
+        QCOMPARE(built, range);
+        QCOMPARE(read(AppPaths.nvmRootFolder() + "Reports/A.csv"), QByteArray("Unit\nrow\n"));
+    }
+
+    // The system logs into "logs/" (made when missing), replacing old copies.
+    void saveCurrentLogs()
+    {
+        const QString logs = AppPaths.nvmRootFolder() + "logs/";
+        TestRoot::writeFile("/var/log/syslog", "syslog 1");
+        TestRoot::writeFile("/var/log/user.log", "user 1");
+        TestRoot::writeFile("/var/log/other.log", "not a system log of the list");
+        QVERIFY(!QDir(logs).exists());
+        engine->saveCurrentLogs();
+        QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"syslog", "user.log"}));
+        TestRoot::writeFile("/var/log/syslog", "syslog 2");
+        TestRoot::writeFile("/var/log/messages", "messages 1");
+        engine->saveCurrentLogs();
+        QCOMPARE(read(logs + "syslog"), QByteArray("syslog 2"));
+        QCOMPARE(read(logs + "user.log"), QByteArray("user 1"));
+        QCOMPARE(read(logs + "messages"), QByteArray("messages 1"));
+        QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"messages", "syslog", "user.log"}));
+    }
 };
 
 DU_TEST_MAIN(TestImportExport)
