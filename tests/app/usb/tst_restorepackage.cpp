@@ -295,6 +295,9 @@ private slots:
         if (withStick) {
             QCOMPARE(sticks.insert(), QString("sda1"));
             write(sticks.onStick("application5_12_3/.boringfile"), "old tag");
+        } else {
+            // The board's mount folder, nothing mounted on it.
+            QVERIFY(QDir().mkpath(AppPaths.usbMount()));
         }
         engine->packageSoftware();
         runPackaging();
