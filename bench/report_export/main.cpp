@@ -19,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include "SqliteExec.h"
+
 #include <cstdio>
 
 namespace {
@@ -30,16 +32,7 @@ const QDate kLast(2023, 12, 31);
 
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
 
-bool exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", error ? error : "?");
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
-}
+using BenchSqlite::exec;
 
 // A drink a minute, all year: minute m of an hour makes recipe m % 10 in size
 // (m / 10) % 5; the store keeps one row per day, hour, recipe and size.

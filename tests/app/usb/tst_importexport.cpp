@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
+#include "PythonPasscode.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
@@ -55,20 +56,10 @@ QByteArray pattern(int size)
     return b;
 }
 
-// The passcode as a separate implementation computes it (Python's hashlib).
-QByteArray pythonPasscode(const QString &path, const QByteArray &key = CONTENT_KEY)
+// The passcode with the content key, computed apart.
+QByteArray contentPasscode(const QString &path)
 {
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import hashlib,sys\n"
-                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
-                        "for i in range(0,len(data),1024):\n"
-                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
-                        "d=h.digest(); k=sys.argv[2].encode()\n"
-                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
-                        path, QString::fromLatin1(key)});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
+    return pythonPasscode(path, CONTENT_KEY);
 }
 
 // An "import.ini" as an export writes it: group (with "\" for "/") -> passcode.
@@ -165,7 +156,7 @@ private slots:
         QFETCH(QByteArray, software);
         const QString file = working + "f.bin";
         write(file, pattern(size));
-        QCOMPARE(pythonPasscode(file), content);
+        QCOMPARE(contentPasscode(file), content);
 
         char out[32];
         std::fill(out, out + 32, '#');
@@ -205,7 +196,7 @@ private slots:
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(!QFile::exists(working + "password.file"));
         // A secured update then takes nothing, even with a matching entry.
-        writeImportIni(stick, {{"f.bin", pythonPasscode(file)}});
+        writeImportIni(stick, {{"f.bin", contentPasscode(file)}});
         write(stick + "f.bin", pattern(100));
         engine->contentUpdateStart(stick, working + "to/");
         runJob();
@@ -291,11 +282,11 @@ private slots:
         write(sub + "bad.png", "tampered");
         write(sub + "upper.png", "upper");
         write(sub + "files.ini", "[x.png]\nModified=false\n");
-        writeImportIni(sub, {{"good.png", pythonPasscode(sub + "good.png")},
-                             {"deep\\inner.png", pythonPasscode(sub + "deep/inner.png")},
-                             {"bad.png", pythonPasscode(working + "nothing")},
-                             {"upper.png", pythonPasscode(sub + "upper.png").toUpper()},
-                             {"files.ini", pythonPasscode(sub + "files.ini")},
+        writeImportIni(sub, {{"good.png", contentPasscode(sub + "good.png")},
+                             {"deep\\inner.png", contentPasscode(sub + "deep/inner.png")},
+                             {"bad.png", contentPasscode(working + "nothing")},
+                             {"upper.png", contentPasscode(sub + "upper.png").toUpper()},
+                             {"files.ini", contentPasscode(sub + "files.ini")},
                              {"gone1.png", "0123456789abcdef0123456789abcdef"},
                              {"gone2.png", "0123456789abcdef0123456789abcdef"}});
         write(working + "sub/good.png", "old");
@@ -334,12 +325,12 @@ private slots:
         QVERIFY(QDir().mkpath(TestRoot::root() + "/elsewhere"));
         QVERIFY(QFile::link(TestRoot::root() + "/elsewhere", stick + "dirlink"));
         write(TestRoot::root() + "/elsewhere/y", "far");
-        writeImportIni(stick, {{"..\\..\\etc\\x", pythonPasscode(stick + "x")},
-                               {"\\etc\\x", pythonPasscode(stick + "x")},
-                               {"a\\..\\..\\x", pythonPasscode(stick + "x")},
-                               {"link.txt", pythonPasscode(TestRoot::root() + "/secret.txt")},
-                               {"dirlink\\y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
-        writeImportIni(stick + "dirlink/", {{"y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
+        writeImportIni(stick, {{"..\\..\\etc\\x", contentPasscode(stick + "x")},
+                               {"\\etc\\x", contentPasscode(stick + "x")},
+                               {"a\\..\\..\\x", contentPasscode(stick + "x")},
+                               {"link.txt", contentPasscode(TestRoot::root() + "/secret.txt")},
+                               {"dirlink\\y", contentPasscode(TestRoot::root() + "/elsewhere/y")}});
+        writeImportIni(stick + "dirlink/", {{"y", contentPasscode(TestRoot::root() + "/elsewhere/y")}});
         // A machine folder that is a link to elsewhere takes nothing either.
         write(stick + "linked/z.png", "z");
         const QString to = AppPaths.nvmRootFolder() + "a/b/";
@@ -348,7 +339,7 @@ private slots:
         QVERIFY(QFile::link(TestRoot::root() + "/outside", to + "linked"));
         {
             QSettings ini(stick + "import.ini", QSettings::IniFormat);
-            ini.setValue("linked\\z.png/passcode", pythonPasscode(stick + "linked/z.png"));
+            ini.setValue("linked\\z.png/passcode", contentPasscode(stick + "linked/z.png"));
         }
         engine->contentUpdateStart(stick, to);
         runJob();
@@ -419,7 +410,7 @@ private slots:
                                                   "sub/deeper/d.png", "sub/deeper/import.ini", "sub/import.ini"}));
         QSettings subIni(stick + "sub/import.ini", QSettings::IniFormat);
         QCOMPARE(subIni.childGroups(), QStringList({"c.mp4"})); // replaced, not merged
-        QCOMPARE(subIni.value("c.mp4/passcode").toByteArray(), pythonPasscode(working + "sub/c.mp4"));
+        QCOMPARE(subIni.value("c.mp4/passcode").toByteArray(), contentPasscode(working + "sub/c.mp4"));
         QCOMPARE(engine->exportSuccessPaths(),
                  QStringList({"Copying " + stick + "empty", "Copying " + stick + "sub/deeper", " - d.png",
                               "Copying " + stick + "sub", " - c.mp4", "Copying " + stick.chopped(1), " - a.png",
@@ -480,7 +471,7 @@ private slots:
         const QString cfg = "app/Configurations/cfg/";
         for (const QString &folder : {QString("a/"), QString("b/"), QString()}) {
             write(staging + cfg + folder + "f.png", pattern(2000));
-            writeImportIni(staging + cfg + folder, {{"f.png", pythonPasscode(staging + cfg + folder + "f.png")}});
+            writeImportIni(staging + cfg + folder, {{"f.png", contentPasscode(staging + cfg + folder + "f.png")}});
             write(working + folder + "f.png", "machine's own");
             write(working + folder + "keep.png", "kept");
         }
