@@ -27,6 +27,8 @@
 
 #include <sqlite3.h>
 
+#include "SqliteExec.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,16 +45,7 @@ constexpr int kQueryDays = 20;   // days asked for by each hourly query
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
 QString productName(int i) { return QStringLiteral("Product %1").arg(i % 5); }
 
-bool exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", error ? error : "?");
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
-}
+using BenchSqlite::exec;
 
 // A year of drinks: every recipe in about nine hours a day, one or two sizes.
 void fill(const QString &path)

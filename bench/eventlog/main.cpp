@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include "SqliteExec.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -23,16 +25,7 @@ namespace {
 
 constexpr int kRows = 10000;
 
-bool exec(sqlite3 *db, const char *sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite: %s\n", error ? error : "?");
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
-}
+using BenchSqlite::exec;
 
 // The reference: what the event log does per row, with nothing around it.
 double bareLoopMs(const QString &path)

@@ -636,6 +636,14 @@
         <source>Error Removing </source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Video File:</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Locale_c</name>

@@ -636,6 +636,14 @@
         <source>Error Removing </source>
         <translation>Error al eliminar </translation>
     </message>
+    <message>
+        <source>Invalid</source>
+        <translation>No válido</translation>
+    </message>
+    <message>
+        <source>Invalid Video File:</source>
+        <translation>Archivo de video no válido:</translation>
+    </message>
 </context>
 <context>
     <name>Locale_c</name>

@@ -636,6 +636,14 @@
         <source>Error Removing </source>
         <translation>Erreur de suppression </translation>
     </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Invalid Video File:</source>
+        <translation>Fichier vidéo non valide :</translation>
+    </message>
 </context>
 <context>
     <name>Locale_c</name>

@@ -375,6 +375,8 @@ void initUsb()
     // A failed job checks the stick's mount point and repairs it.
     ImportExport.services.mountpointIsBroken = [] { return USBManager.mountpointIsBroken(); };
     ImportExport.services.checkResetUsbHub = [] { USBManager.checkResetUsbHub(); };
+    // The software package is named with the display software's version.
+    ImportExport.services.softwareVersion = [] { return AppVersion.getVersion(); };
     ImportExport.init(AppPaths.usbRoot());
 }
 
@@ -494,12 +496,11 @@ void initStatisticsLookups()
     };
 }
 
-// Step 22: the date-range reports of the USB export, in their order, and
-// the databases copied with them.
 // The care log's part of the report export: the tank-sensor corrections
 // (only with the clean-in-place unit), the care report for the range (its
 // range counts first, the log back to lifetime after), put in front of the
-// stick's older care reports, and a consistent copy of the care log.
+// stick's older care reports (the care log's copy goes with the other
+// databases).
 void initCareReports()
 {
     ImportExport.addReport({CareLog.cleanerVolAdjTestReportFileWExt(),
@@ -513,9 +514,25 @@ void initCareReports()
                                 CareLog.selectQuery();
                             },
                             [](const QString &destinationFile) { return CareLog.prependReport(destinationFile); }});
-    ImportExport.addDatabaseExport([](const QString &folder) { return CareLog.exportDataBase(folder); });
 }
 
+// The databases copied with the reports, each by its owner's consistent
+// copy and named with the serial number ("<name>_<serial number>.sqlite").
+// The event log's copy keeps its fixed name "Dravel_db".
+void initReportDatabases()
+{
+    ImportExport.addDatabaseExport({ControlBoard.testLogFileName(),
+                                    [](const QString &target) { return ControlBoard.exportTestLogCopy(target); }});
+    ImportExport.addDatabaseExport({DrinkMetrics.dataBaseNameWExt(),
+                                    [](const QString &target) { return DrinkMetrics.exportCopy(target); }});
+    ImportExport.addDatabaseExport({QStringLiteral("Dravel_db.sqlite"),
+                                    [](const QString &target) { return EventLog.exportCopy(target); }});
+    ImportExport.addDatabaseExport({CareLog.dataBaseNameWExt(),
+                                    [](const QString &target) { return CareLog.exportCopy(target); }});
+}
+
+// Step 22: the date-range reports of the USB export, in their order, and
+// the databases copied with them.
 void initReports()
 {
     ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); },
@@ -548,8 +565,8 @@ void initReports()
                                const auto &detected = ControlBoard.services().cleanInPlaceDetected;
                                return detected && detected();
                            });
-    ImportExport.addDatabaseExport([](const QString &folder) { return DrinkMetrics.exportDataBase(folder); });
     initCareReports();
+    initReportDatabases();
 }
 
 // Step 22, after the recipe and product libraries: what the content jobs
@@ -1013,6 +1030,8 @@ void initAccessLevels()
     // Every technician login is a visit in the service log.
     Password.setTechnicianAccessAction([] { Reminders.logTechAccess(); });
     Password.setCommandAction(P::PASSWORD_DEMOMODE, [] { DemoMode.toggle(); });
+    // The display software packed onto the stick for another machine.
+    Password.setCommandAction(P::PASSWORD_COMMAND_PACK_SOFT, [] { ImportExport.packageSoftware(); });
     // What the screens show of demo mode and auto-brew.
     Password.setApplicationModeSources([] { return DemoMode.activeGet(); }, [] { return AutoBrew.enableGet(); });
     QObject::connect(&DemoMode, &DemoMode_c::activeChanged, &Password, &Password_c::applicationModeChanged,
@@ -1088,6 +1107,11 @@ void registerConsoleCommands()
         }
         ImportExport.generateReports(days.at(0), days.at(1));
         ImportExport.exportReports(AppPaths.databaseUrl(), AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
+    });
+    // "reports local [yyyy-MM-dd [yyyy-MM-dd]]": the same reports (today's
+    // without a date) and databases into the NVM's "Reports/" folder.
+    console->registerCommand(QStringLiteral("^reports local\\b"), [](const QString &rest) {
+        ImportExport.reportsToNvmCommand(rest);
     });
     // Content jobs for a technician at the console (the screens' calls):
     // "content update NAME" imports the stick configuration NAME into the

@@ -47,6 +47,31 @@ bool alwaysHostChanging(const QString &name)
     return names.contains(name) || name.startsWith(QLatin1String("mkfs"));
 }
 
+QStringList &fileOnlyScripts()
+{
+    static QStringList names;
+    return names;
+}
+
+bool insideRoot(const QString &path)
+{
+    const QString root = PlatformRoot::root();
+    const QString clean = QDir::cleanPath(path);
+    return path.startsWith(QLatin1Char('/')) && (clean == root || clean.startsWith(root + QLatin1Char('/')));
+}
+
+// chmod on files of the root alone: a mode, then absolute paths inside it.
+bool chmodInsideRoot(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!insideRoot(arguments.at(i)))
+            return false;
+    }
+    return true;
+}
+
 bool looksLikeScript(const QString &program)
 {
     return program.endsWith(QLatin1String(".sh")) || program.startsWith(QLatin1String("/etc/init.d/"))
@@ -119,6 +144,8 @@ bool CommandRunner::wouldRecord(const QString &program, const QStringList &argum
     if (!PlatformRoot::isDevelopment())
         return false;
     const QString name = baseName(program);
+    if (name == QLatin1String("chmod"))
+        return !chmodInsideRoot(arguments);
     if (alwaysHostChanging(name) || looksLikeScript(program))
         return true;
     if (name == QLatin1String("date"))
@@ -129,7 +156,14 @@ bool CommandRunner::wouldRecord(const QString &program, const QStringList &argum
     if (isShell(name)) {
         if (arguments.size() >= 2 && arguments.at(0) == QLatin1String("-c"))
             return shellLineHostChanging(arguments.at(1));
-        return true; // a script file run by the shell
+        // A script file run by the shell: only a declared file-only script
+        // of the root, with its paths inside the root.
+        if (!arguments.isEmpty() && insideRoot(arguments.first())) {
+            QMutexLocker lock(&logMutex());
+            if (fileOnlyScripts().contains(baseName(arguments.first())))
+                return argumentOutsideRoot(arguments);
+        }
+        return true;
     }
     // File commands must stay inside the root.
     return argumentOutsideRoot(arguments);
@@ -138,6 +172,13 @@ bool CommandRunner::wouldRecord(const QString &program, const QStringList &argum
 QString CommandRunner::logPath()
 {
     return PlatformRoot::path(QStringLiteral("/var/log/display-unit-commands.log"));
+}
+
+void CommandRunner::declareFileOnlyScript(const QString &fileName)
+{
+    QMutexLocker lock(&logMutex());
+    if (!fileOnlyScripts().contains(fileName))
+        fileOnlyScripts().append(fileName);
 }
 
 void CommandRunner::setExitHandler(std::function<void(int)> handler)
@@ -176,13 +217,28 @@ CommandResult CommandRunner::record(const QString &program, const QStringList &a
 CommandResult CommandRunner::run(const QString &program, const QStringList &arguments, int timeoutMs,
                                  const QByteArray &standardInput)
 {
+    return runWith(QString(), program, arguments, timeoutMs, standardInput);
+}
+
+CommandResult CommandRunner::runIn(const QString &workingFolder, const QString &program, const QStringList &arguments,
+                                   int timeoutMs)
+{
+    return runWith(workingFolder, program, arguments, timeoutMs, QByteArray());
+}
+
+CommandResult CommandRunner::runWith(const QString &workingFolder, const QString &program, const QStringList &arguments,
+                                     int timeoutMs, const QByteArray &standardInput)
+{
     CommandResult r;
     if (DevelopmentStandIns::answer(program, arguments, r))
         return r;
-    if (wouldRecord(program, arguments))
-        return record(program, arguments, standardInput, QString());
+    if (wouldRecord(program, arguments)
+        || (!workingFolder.isEmpty() && PlatformRoot::isDevelopment() && !insideRoot(workingFolder)))
+        return record(program, arguments, standardInput, workingFolder.isEmpty() ? QString() : QStringLiteral("in ") + workingFolder);
 
     QProcess p;
+    if (!workingFolder.isEmpty())
+        p.setWorkingDirectory(workingFolder);
     p.start(program, arguments);
     if (!p.waitForStarted(timeoutMs > 0 ? timeoutMs : 30000))
         return r;

@@ -36,10 +36,20 @@ public:
     // as standard input is never logged.
     static CommandResult run(const QString &program, const QStringList &arguments = {},
                              int timeoutMs = 30000, const QByteArray &standardInput = {});
+    // The same, run in a working folder (below a development root it must
+    // lie inside the root, or the command is recorded).
+    static CommandResult runIn(const QString &workingFolder, const QString &program,
+                               const QStringList &arguments = {}, int timeoutMs = 30000);
     // Runs one line through "sh -c". Use only for fixed command texts.
     static CommandResult runShell(const QString &commandLine, int timeoutMs = 30000);
     // Starts a program that outlives the caller.
     static bool startDetached(const QString &program, const QStringList &arguments = {});
+
+    // A script of the program's own that changes nothing but files of its
+    // working folder (named by its file name). Below a development root,
+    // "sh SCRIPT ARGS..." with such a script runs for real when the script
+    // and every path argument lie inside the root.
+    static void declareFileOnlyScript(const QString &fileName);
 
     // Whether the command would be recorded rather than run here.
     static bool wouldRecord(const QString &program, const QStringList &arguments);
@@ -53,6 +63,8 @@ public:
 
 private:
     CommandRunner() = delete;
+    static CommandResult runWith(const QString &workingFolder, const QString &program, const QStringList &arguments,
+                                 int timeoutMs, const QByteArray &standardInput);
     static CommandResult record(const QString &program, const QStringList &arguments,
                                 const QByteArray &standardInput, const QString &why);
 };

@@ -603,7 +603,8 @@ private slots:
             for (const auto &f : files)
                 QVERIFY2(fileText(reports + f.first).startsWith(f.second + "\n"), qPrintable(f.first));
             QProcess sqlite;
-            sqlite.start("sqlite3", {"-batch", reports + "DrinkMetricsDatabase.sqlite", "select count(*) from DrinkLog"});
+            // The copy is named with the serial number (a fresh root's identity).
+            sqlite.start("sqlite3", {"-batch", reports + "DrinkMetricsDatabase_DV00000000.sqlite", "select count(*) from DrinkLog"});
             QVERIFY(sqlite.waitForFinished(10000));
             QCOMPARE(sqlite.readAllStandardOutput().trimmed(), QByteArray("0"));
 

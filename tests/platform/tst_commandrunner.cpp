@@ -2,6 +2,7 @@
 #include "PlatformRoot.h"
 #include "TestRoot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -47,10 +48,22 @@ private slots:
         QTest::newRow("rm outside root") << "rm" << QStringList{"-rf", "/opt/Quelm/nvm"} << true;
         QTest::newRow("cp escaping root") << "cp" << QStringList{inRoot, PlatformRoot::root() + "/../x"} << true;
         QTest::newRow("sync") << "sync" << QStringList() << false;
+        // chmod changes files of the root only when every path lies in it.
+        QTest::newRow("chmod in root") << "chmod" << QStringList{"+x", inRoot} << false;
+        QTest::newRow("chmod outside root") << "chmod" << QStringList{"+x", inRoot, "/usr/bin/x"} << true;
+        QTest::newRow("chmod relative") << "chmod" << QStringList{"+x", "x"} << true;
+        QTest::newRow("chmod no path") << "chmod" << QStringList{"+x"} << true;
+        // A script run by the shell: only a declared file-only one of the root.
+        const QString declared = PlatformRoot::path("/opt/Quelm/nvm/tmp/fileonly.sh");
+        QTest::newRow("file-only script") << "/bin/sh" << QStringList{declared, "KEY", inRoot} << false;
+        QTest::newRow("file-only script, path outside") << "/bin/sh" << QStringList{declared, "/etc/passwd"} << true;
+        QTest::newRow("file-only script outside root") << "/bin/sh" << QStringList{"/tmp/fileonly.sh"} << true;
+        QTest::newRow("undeclared script") << "/bin/sh" << QStringList{PlatformRoot::path("/opt/Quelm/application/WatchDawg.sh")} << true;
     }
 
     void classification()
     {
+        CommandRunner::declareFileOnlyScript("fileonly.sh");
         QFETCH(QString, program);
         QFETCH(QStringList, args);
         QFETCH(bool, recorded);
@@ -85,6 +98,19 @@ private slots:
         const CommandResult missing = CommandRunner::run("/nonexistent/program");
         QVERIFY(!missing.started);
         QVERIFY(!missing.ok());
+    }
+
+    void runsInAWorkingFolder()
+    {
+        const QString folder = PlatformRoot::path("/var/tmp/work");
+        QVERIFY(QDir().mkpath(folder));
+        const CommandResult r = CommandRunner::runIn(folder, "/bin/pwd");
+        QVERIFY(r.started);
+        QCOMPARE(r.standardOutput, folder.toUtf8() + "\n");
+        // A folder outside the root is not entered: the command is recorded.
+        const CommandResult outside = CommandRunner::runIn("/tmp", "/bin/pwd");
+        QVERIFY(outside.recorded);
+        QVERIFY(!outside.started);
     }
 
     void timesOut()

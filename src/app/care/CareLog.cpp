@@ -1,10 +1,13 @@
 #include "CareLog.h"
 
+#include "SqliteBackup.h"
+
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
+#include "SqliteBackup.h"
 #include "SqliteFiles.h"
 
 #include <QDateTime>
@@ -359,4 +362,12 @@ void CareLog_c::deleteDataBase()
         createTables();
     }
     selectQuery();
+}
+
+bool CareLog_c::exportCopy(const QString &targetPath)
+{
+    QMutexLocker lock(logMutexGet());
+    if (!ensureOpen())
+        return false;
+    return SqliteBackup::copy(database(), targetPath, "CareLog_c::exportCopy");
 }

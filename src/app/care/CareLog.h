@@ -90,6 +90,10 @@ public:
     Q_INVOKABLE void navigateToEnd();
     Q_INVOKABLE QString dataBaseNameWExt() const { return m_dataBaseFullNameWExtension; }
     QString databaseFilePath() const;
+    // A complete, consistent copy of the open database (SQLite's online
+    // backup under the log's lock), written atomically to targetPath; false
+    // when it could not be made.
+    bool exportCopy(const QString &targetPath);
 
     // Liquid cleaner (mL) dosed into the brew chamber: the lifetime, and the
     // days from begin to end ("yyyy-MM-dd", either may be empty).
@@ -118,9 +122,6 @@ public:
     // Liquid cleaner usage as the report prints it: "oz" or "gal" for en_US
     // below the technician level, else mL or "l" above 1000 mL; two decimals.
     static QString reportUsageText(int milliliters);
-    // A consistent copy of the database as "CareLog_db_<serial>.sqlite" in
-    // the folder (a path or a "file://" URL), then the file systems flushed.
-    bool exportDataBase(const QString &folder);
 
     // Writes one block of a report copy; returns the bytes written, -1 on
     // error. Tests put one that fails part-way (a full stick).

@@ -298,19 +298,3 @@ bool CareLog_c::buildCleanerVolumeAdjTestReport(const QString &beginDate, const 
     return ok;
 }
 
-bool CareLog_c::exportDataBase(const QString &folderIn)
-{
-    QString folder = stripUrl(folderIn);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return false;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString target = folder + QStringLiteral("CareLog_db_") + Model.serialNumberStringGet() + QStringLiteral(".sqlite");
-    bool ok = false;
-    {
-        QMutexLocker lock(logMutexGet());
-        ok = ensureOpen() && SqliteBackup::copy(database(), target, "CareLog_c::exportDataBase");
-    }
-    flushFileSystems();
-    return ok;
-}

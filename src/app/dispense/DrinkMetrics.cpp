@@ -62,13 +62,15 @@ const char *const kCreateStatement =
     "AltUsageLife REAL, LeftGrindTime REAL, CenterGrindTime REAL, RightGrindTime REAL, LeftGrindCycles INT, "
     "CenterGrindCycles INT, RightGrindCycles INT, Volume REAL)";
 
-// Indexes for the per-drink key, the refresh and the hourly queries. They
-// change no result, only how fast the statements find their rows.
+// Indexes for the per-drink key, the refresh, the hourly queries and the
+// reports' cumulative counts (each a range of one recipe and size up to a
+// day). They change no result, only how fast the statements find their rows.
 const char *const kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS DrinkLogKey ON DrinkLog (Date, Hour, RecipeID, SizeIndex)",
     "CREATE INDEX IF NOT EXISTS DrinkLogRecipeName ON DrinkLog (RecipeName, SizeIndex, Count, CountLife)",
     "CREATE INDEX IF NOT EXISTS DrinkLogProductName ON DrinkLog (ProductName, Usage, UsageLife)",
     "CREATE INDEX IF NOT EXISTS DrinkLogAltProductName ON DrinkLog (AltProductName, AltUsage, AltUsageLife)",
+    "CREATE INDEX IF NOT EXISTS DrinkLogLifetime ON DrinkLog (RecipeID, SizeIndex, Date, CountLife)",
 };
 
 void printFlushed(const char *format, const QString &text)

@@ -647,6 +647,10 @@ public:
     void add(const QString &type, const QString &recipeName, int size, int cycles, const QString &data);
     void brewMechDataAdd(const QVariantList &values);
     QString testLogFilePath() const;
+    // A complete, consistent copy of the open test log (SQLite's online
+    // backup under its lock), written atomically to targetPath.
+    bool exportTestLogCopy(const QString &targetPath);
+    QString testLogFileName() const { return m_TestLogDbFileWExt; }
     void setLastRecipeName(const QString &name) { m_LastRecipeName = name; }
     void setLastDrinkSize(int size) { m_LastDrinkSize = size; }
 

@@ -8,6 +8,7 @@
 #include "AppPaths.h"
 #include "ErrorLog.h"
 #include "Model.h"
+#include "SqliteBackup.h"
 
 #include <QDebug>
 #include <QDir>
@@ -221,4 +222,16 @@ void ControlBoard_c::slot_TestDataReceived(quint8 kind, const QString &data)
         add(QString::fromLatin1(names[kind]), unknown, 0, 0, data);
     else
         add(QString::number(kind), unknown, 0, 0, data);
+}
+
+bool ControlBoard_c::exportTestLogCopy(const QString &targetPath)
+{
+    QMutexLocker lock(logMutexGet());
+    QSqlDatabase db = testLogDatabase();
+    if (!db.isOpen())
+        openTestLog();
+    db = testLogDatabase();
+    if (!db.isOpen())
+        return false;
+    return SqliteBackup::copy(db, targetPath, "ControlBoard_c::exportTestLogCopy");
 }

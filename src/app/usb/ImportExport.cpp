@@ -2,9 +2,11 @@
 
 #include "AppPaths.h"
 #include "CommandRunner.h"
+#include "Model.h"
 #include "PlatformRoot.h"
 #include "USB_IO.h"
 
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -353,10 +355,7 @@ void ImportExport_c::slotTimeEventUpdate()
         return;
     }
     case STATE_PACKAGE_SOFTWARE:
-        // The packaging job is not part of this engine yet: nothing starts it.
-        if (mptr_Timer)
-            mptr_Timer->stop();
-        setState(STATE_EXPORTING_FAIL);
+        packageSoftwareTick();
         return;
     default:
         if (mptr_Timer)
@@ -469,7 +468,14 @@ bool ImportExport_c::reportActive(int index) const
     return !active || active();
 }
 
-void ImportExport_c::addDatabaseExport(const DatabaseExport &exportTo) { m_databases.append(exportTo); }
+void ImportExport_c::addDatabaseExport(const struct_DatabaseCopy &copy) { m_databases.append(copy); }
+
+QString ImportExport_c::databaseCopyName(const QString &sourceName, const QString &serialNumber)
+{
+    const QString suffix = QStringLiteral(".sqlite");
+    const QString base = sourceName.endsWith(suffix) ? sourceName.left(sourceName.size() - suffix.size()) : sourceName;
+    return base + QLatin1Char('_') + serialNumber + suffix;
+}
 
 void ImportExport_c::clearForTesting()
 {
@@ -497,13 +503,20 @@ void ImportExport_c::generateReports(const QString &beginDate, const QString &en
 
 bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &destinationFolder)
 {
+    qDebug().noquote() << "exportReports: " + sourceFolder + " " + destinationFolder;
+    // The stick is needed only when one of the folders lies on it.
+    const auto onStick = [](QString folder) {
+        folder.remove(AppPaths.fileUrlPrefix);
+        return folder.startsWith(AppPaths.usbMount());
+    };
+    const bool checkUSBPresent = onStick(sourceFolder) || onStick(destinationFolder);
     QString destination = destinationFolder;
     destination.remove(AppPaths.fileUrlPrefix);
     if (!destination.endsWith(QLatin1Char('/')))
         destination += QLatin1Char('/');
-    bool ok = USBStick.makePathExist(sourceFolder, destinationFolder);
+    bool ok = USBStick.makePathExist(sourceFolder, destinationFolder, checkUSBPresent);
     if (!ok) {
-        qWarning().noquote() << "ImportExport_c::exportReports: no stick folder " + destination;
+        qWarning().noquote() << "ImportExport_c::exportReports: no folder " + destination;
         return false;
     }
     for (int i = 0; i < m_reports.size(); ++i) {
@@ -517,10 +530,50 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
         if (!QFile::exists(destination + r.fileName) && r.header)
             USBStick.addHeader(r.fileName, destinationFolder, r.header());
         ok = QFile::exists(destination + r.fileName) && ok;
-        ok = USBStick.appendFile(r.fileName, sourceFolder, destinationFolder) && ok;
+        ok = USBStick.appendFile(r.fileName, sourceFolder, destinationFolder, checkUSBPresent) && ok;
     }
-    for (const DatabaseExport &exportTo : qAsConst(m_databases))
-        ok = exportTo(destination) && ok;
+    // The databases: each owner's consistent copy, replacing the earlier one.
+    const QString serial = Model.serialNumberStringGet();
+    for (const struct_DatabaseCopy &db : qAsConst(m_databases)) {
+        const QString copyName = databaseCopyName(db.sourceName, serial);
+        const bool copied = (!checkUSBPresent || USBStick.isUSBStickPresent()) && db.copyTo
+            && db.copyTo(destination + copyName);
+        if (!copied)
+            qWarning().noquote() << "ImportExport_c::exportReports: no copy " + destination + copyName;
+        ok = copied && ok;
+    }
+    ::sync();
     qDebug() << "ImportExport_c::exportReports" << (ok ? "done" : "failed");
     return ok;
+}
+
+void ImportExport_c::reportsToNvmCommand(const QString &text)
+{
+    qDebug().noquote() << "ImportExport_c: reports into the NVM [" + text.trimmed() + "]";
+    const QStringList days = text.simplified().split(QLatin1Char(' '), QString::SkipEmptyParts);
+    QString beginDate = days.value(0);
+    QString endDate = days.value(1);
+    if (beginDate.isEmpty())
+        beginDate = endDate = QDate::currentDate().toString(QStringLiteral("yyyy'-'MM'-'dd"));
+    generateReports(beginDate, endDate);
+    exportReports(AppPaths.databaseWorkingGet(false), AppPaths.nvmRootFolder() + QStringLiteral("Reports/"));
+}
+
+void ImportExport_c::saveCurrentLogs()
+{
+    static const char *const logs[] = {"user.log", "syslog", "cron.log", "debug", "messages"};
+    const QString source = PlatformRoot::path(QStringLiteral("/var/log/"));
+    const QString target = AppPaths.nvmRootFolder() + QStringLiteral("logs/");
+    if (!QDir().mkpath(target)) {
+        qWarning().noquote() << "ImportExport_c::saveCurrentLogs: cannot make " + target;
+        return;
+    }
+    for (const char *name : logs) {
+        const QString file = QString::fromLatin1(name);
+        if (!QFileInfo(source + file).isFile())
+            continue;
+        // Through a temporary file that replaces the earlier copy at once.
+        if (!USBStick.copyFileWRename(file, file, source, target, false))
+            qWarning().noquote() << "ImportExport_c::saveCurrentLogs: no copy of " + source + file;
+    }
 }

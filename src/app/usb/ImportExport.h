@@ -101,8 +101,14 @@ public:
         std::function<void(const QString &beginDate, const QString &endDate)> build;
         std::function<bool(const QString &destinationFile)> copy = {};
     };
-    // A database copied whole to the stick folder (a consistent copy).
-    using DatabaseExport = std::function<bool(const QString &folder)>;
+    // A database copied whole into the report folder: the owner's consistent
+    // copy (SQLite's online backup under the owner's lock) written to a
+    // target path, named after the source file with the serial number:
+    // "TestLog_db.sqlite" -> "TestLog_db_<serial number>.sqlite".
+    struct struct_DatabaseCopy {
+        QString sourceName;
+        std::function<bool(const QString &targetPath)> copyTo;
+    };
 
     // What the engine asks of other subsystems; start-up fills them.
     struct Services {
@@ -121,6 +127,8 @@ public:
         // The stick's mount point is broken, and the USB hub reset that mends it.
         Seam_c<bool()> mountpointIsBroken{"ImportExport.usbHubCheck <- USB manager"};
         Seam_c<void()> checkResetUsbHub{"ImportExport.usbHubCheck <- USB manager"};
+        // The display software's version text ("1.2.3"), named in the package.
+        Seam_c<QString()> softwareVersion{"ImportExport.softwareVersion <- I/O board link"};
     };
     Services services;
 
@@ -134,7 +142,9 @@ public:
     void addReport(const struct_Report &report);
     // A report built and copied only while active() says so.
     void addReport(const struct_Report &report, const std::function<bool()> &active);
-    void addDatabaseExport(const DatabaseExport &exportTo);
+    void addDatabaseExport(const struct_DatabaseCopy &copy);
+    // The copy's file name for a source database file name.
+    static QString databaseCopyName(const QString &sourceName, const QString &serialNumber);
     void clearForTesting();
     QStringList reportFileNames() const;
 
@@ -180,6 +190,56 @@ public:
     // the report's own copy step; copies the
     // registered databases. True when every step succeeded.
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
+    // The current system logs into the NVM's "logs/" folder (made when
+    // missing), each replacing its earlier copy; a missing log is skipped.
+    Q_INVOKABLE void saveCurrentLogs();
+    // The console's report export into the NVM: text "[begin [end]]"; no
+    // begin date means today for both.
+    void reportsToNvmCommand(const QString &text);
+
+    // Video files: a name whose extension is exactly one of the path table's
+    // video patterns (case-sensitive).
+    bool isVideoFile(const QString &filename) const;
+    // True when the discoverer reports an audio stream, missing plugins or
+    // an error for the file (a path or "file://" URL), and when it cannot
+    // start, crashes or does not end in time: such a video is not taken.
+    // Uses no member: safe from any thread.
+    Q_INVOKABLE bool checkForInvalidVideoFile(const QString &filename);
+    // Every video of the configuration's screensaver and brew-video folders
+    // (the stick's, or the working ones): one header per folder with an
+    // invalid video, one item each, in m_FailedPaths. True when this check
+    // found an invalid video.
+    Q_INVOKABLE bool checkForInvalidVideoFilesInConfig(bool usbImport);
+    // The same; an invalid video sets STATE_CONTENT_INVALID.
+    Q_INVOKABLE bool checkForInvalidConfig(bool usbImport);
+    static constexpr int DISCOVERER_TIMEOUT_MS = 30000;
+    static QString discovererProgram() { return QStringLiteral("/usr/bin/gst-discoverer-1.0"); }
+    // Tests: another discoverer program and wait (empty program: the real one).
+    static void setDiscovererForTesting(const QString &program, int timeoutMs);
+
+    // The NVM restore point (application folder + "nvmRestorePoint.tar.gz"),
+    // all three serialised by one lock (the file-transfer worker calls the
+    // first two from its thread). The backup replaces the archive only once
+    // tar ended well; false (logged) when it failed, the earlier archive and
+    // the NVM as they were. The restore checks the archive whole before it
+    // empties anything; false when there is none, it is unreadable (nothing
+    // touched, archive kept) or unpacking failed (archive kept for another
+    // try); a restore that worked consumes the archive.
+    Q_INVOKABLE bool nvmImportBackup();
+    Q_INVOKABLE void nvmImportBackupDelete();
+    Q_INVOKABLE bool nvmImportRestore();
+    static QString restorePointPath();
+    // Folders of the NVM root that the restore point neither saves nor restores.
+    static QStringList restoreExcludedFolders();
+
+    // Packs the application folder with its tag onto the stick
+    // ("application5_12_3/"), as a job (STATE_PACKAGE_SOFTWARE).
+    Q_INVOKABLE void packageSoftware();
+    static constexpr int PACKAGE_DELAY_TICKS = 41;
+    static QString softwarePackageTempDir();
+    // The package's file name: application name + "_" + version with each
+    // "." as "_" + ".tar.gz".
+    static QString softwarePackageName(const QString &applicationName, const QString &version);
 
     // The 32 passcode characters of a file (a real path) into output (at
     // least 32 bytes, no terminating zero): with the software-package key
@@ -252,6 +312,14 @@ private:
     static bool safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path);
 
     bool reportActive(int index) const;
+    // Restore point and packaging steps.
+    bool writeExclusionList() const;
+    bool restoreLocked();
+    void packageSoftwareTick();
+    bool packageSoftwareStep();
+    // A folder that may be removed with everything in it: absolute, not the
+    // file system's or the platform's root.
+    static bool removableFolder(const QString &path);
 
     QString m_USBPath;
     QStringList m_FailedPaths;
@@ -277,7 +345,7 @@ private:
 
     QList<struct_Report> m_reports;
     QList<std::function<bool()>> m_reportActive; // per report; empty: always
-    QList<DatabaseExport> m_databases;
+    QList<struct_DatabaseCopy> m_databases;
 };
 
 extern ImportExport_c ImportExport;

@@ -317,10 +317,10 @@ private slots:
     {
         const QString folder = TestRoot::root() + "/stickdb/";
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(CareLog.exportDataBase("file://" + folder));
+        QVERIFY(CareLog.exportCopy(folder + "CareLog_db_" + Model.serialNumberStringGet() + ".sqlite"));
         QCOMPARE(sqlite("SELECT COUNT(*) FROM tblCareEvents", folder + "CareLog_db_" + Model.serialNumberStringGet() + ".sqlite"), QString("7"));
         QCOMPARE(sqlite("SELECT COUNT(*) FROM tblCleanData", folder + "CareLog_db_" + Model.serialNumberStringGet() + ".sqlite"), QString("6"));
-        QVERIFY(!CareLog.exportDataBase(folder + "missing/"));
+        QVERIFY(!CareLog.exportCopy(folder + "missing/CareLog_db.sqlite"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
+#include "PythonPasscode.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
@@ -55,20 +56,10 @@ QByteArray pattern(int size)
     return b;
 }
 
-// The passcode as a separate implementation computes it (Python's hashlib).
-QByteArray pythonPasscode(const QString &path, const QByteArray &key = CONTENT_KEY)
+// The passcode with the content key, computed apart.
+QByteArray contentPasscode(const QString &path)
 {
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import hashlib,sys\n"
-                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
-                        "for i in range(0,len(data),1024):\n"
-                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
-                        "d=h.digest(); k=sys.argv[2].encode()\n"
-                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
-                        path, QString::fromLatin1(key)});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
+    return pythonPasscode(path, CONTENT_KEY);
 }
 
 // An "import.ini" as an export writes it: group (with "\" for "/") -> passcode.
@@ -165,7 +156,7 @@ private slots:
         QFETCH(QByteArray, software);
         const QString file = working + "f.bin";
         write(file, pattern(size));
-        QCOMPARE(pythonPasscode(file), content);
+        QCOMPARE(contentPasscode(file), content);
 
         char out[32];
         std::fill(out, out + 32, '#');
@@ -205,7 +196,7 @@ private slots:
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(!QFile::exists(working + "password.file"));
         // A secured update then takes nothing, even with a matching entry.
-        writeImportIni(stick, {{"f.bin", pythonPasscode(file)}});
+        writeImportIni(stick, {{"f.bin", contentPasscode(file)}});
         write(stick + "f.bin", pattern(100));
         engine->contentUpdateStart(stick, working + "to/");
         runJob();
@@ -291,11 +282,11 @@ private slots:
         write(sub + "bad.png", "tampered");
         write(sub + "upper.png", "upper");
         write(sub + "files.ini", "[x.png]\nModified=false\n");
-        writeImportIni(sub, {{"good.png", pythonPasscode(sub + "good.png")},
-                             {"deep\\inner.png", pythonPasscode(sub + "deep/inner.png")},
-                             {"bad.png", pythonPasscode(working + "nothing")},
-                             {"upper.png", pythonPasscode(sub + "upper.png").toUpper()},
-                             {"files.ini", pythonPasscode(sub + "files.ini")},
+        writeImportIni(sub, {{"good.png", contentPasscode(sub + "good.png")},
+                             {"deep\\inner.png", contentPasscode(sub + "deep/inner.png")},
+                             {"bad.png", contentPasscode(working + "nothing")},
+                             {"upper.png", contentPasscode(sub + "upper.png").toUpper()},
+                             {"files.ini", contentPasscode(sub + "files.ini")},
                              {"gone1.png", "0123456789abcdef0123456789abcdef"},
                              {"gone2.png", "0123456789abcdef0123456789abcdef"}});
         write(working + "sub/good.png", "old");
@@ -334,12 +325,12 @@ private slots:
         QVERIFY(QDir().mkpath(TestRoot::root() + "/elsewhere"));
         QVERIFY(QFile::link(TestRoot::root() + "/elsewhere", stick + "dirlink"));
         write(TestRoot::root() + "/elsewhere/y", "far");
-        writeImportIni(stick, {{"..\\..\\etc\\x", pythonPasscode(stick + "x")},
-                               {"\\etc\\x", pythonPasscode(stick + "x")},
-                               {"a\\..\\..\\x", pythonPasscode(stick + "x")},
-                               {"link.txt", pythonPasscode(TestRoot::root() + "/secret.txt")},
-                               {"dirlink\\y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
-        writeImportIni(stick + "dirlink/", {{"y", pythonPasscode(TestRoot::root() + "/elsewhere/y")}});
+        writeImportIni(stick, {{"..\\..\\etc\\x", contentPasscode(stick + "x")},
+                               {"\\etc\\x", contentPasscode(stick + "x")},
+                               {"a\\..\\..\\x", contentPasscode(stick + "x")},
+                               {"link.txt", contentPasscode(TestRoot::root() + "/secret.txt")},
+                               {"dirlink\\y", contentPasscode(TestRoot::root() + "/elsewhere/y")}});
+        writeImportIni(stick + "dirlink/", {{"y", contentPasscode(TestRoot::root() + "/elsewhere/y")}});
         // A machine folder that is a link to elsewhere takes nothing either.
         write(stick + "linked/z.png", "z");
         const QString to = AppPaths.nvmRootFolder() + "a/b/";
@@ -348,7 +339,7 @@ private slots:
         QVERIFY(QFile::link(TestRoot::root() + "/outside", to + "linked"));
         {
             QSettings ini(stick + "import.ini", QSettings::IniFormat);
-            ini.setValue("linked\\z.png/passcode", pythonPasscode(stick + "linked/z.png"));
+            ini.setValue("linked\\z.png/passcode", contentPasscode(stick + "linked/z.png"));
         }
         engine->contentUpdateStart(stick, to);
         runJob();
@@ -419,7 +410,7 @@ private slots:
                                                   "sub/deeper/d.png", "sub/deeper/import.ini", "sub/import.ini"}));
         QSettings subIni(stick + "sub/import.ini", QSettings::IniFormat);
         QCOMPARE(subIni.childGroups(), QStringList({"c.mp4"})); // replaced, not merged
-        QCOMPARE(subIni.value("c.mp4/passcode").toByteArray(), pythonPasscode(working + "sub/c.mp4"));
+        QCOMPARE(subIni.value("c.mp4/passcode").toByteArray(), contentPasscode(working + "sub/c.mp4"));
         QCOMPARE(engine->exportSuccessPaths(),
                  QStringList({"Copying " + stick + "empty", "Copying " + stick + "sub/deeper", " - d.png",
                               "Copying " + stick + "sub", " - c.mp4", "Copying " + stick.chopped(1), " - a.png",
@@ -480,7 +471,7 @@ private slots:
         const QString cfg = "app/Configurations/cfg/";
         for (const QString &folder : {QString("a/"), QString("b/"), QString()}) {
             write(staging + cfg + folder + "f.png", pattern(2000));
-            writeImportIni(staging + cfg + folder, {{"f.png", pythonPasscode(staging + cfg + folder + "f.png")}});
+            writeImportIni(staging + cfg + folder, {{"f.png", contentPasscode(staging + cfg + folder + "f.png")}});
             write(working + folder + "f.png", "machine's own");
             write(working + folder + "keep.png", "kept");
         }
@@ -628,6 +619,133 @@ private slots:
 
         g_present = false;
         QVERIFY(!engine->hasUsbConfigurationsFolder());
+    }
+
+    // ---- reports
+
+    void databaseCopyName_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("test log") << "TestLog_db.sqlite" << "TestLog_db_DV00123456.sqlite";
+        QTest::newRow("statistics") << "DrinkMetricsDatabase.sqlite" << "DrinkMetricsDatabase_DV00123456.sqlite";
+        QTest::newRow("event log") << "Dravel_db.sqlite" << "Dravel_db_DV00123456.sqlite";
+        QTest::newRow("care log") << "CareLog_db.sqlite" << "CareLog_db_DV00123456.sqlite";
+    }
+    void databaseCopyName()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, copy);
+        QCOMPARE(ImportExport_c::databaseCopyName(source, "DV00123456"), copy);
+    }
+
+    // Onto the stick twice: one header, both runs' rows, an inactive report
+    // left out, the database copy replaced. Without a stick nothing is
+    // written; a stick pulled mid-export leaves the earlier files as they
+    // were; into the NVM no stick is needed.
+    void exportReports()
+    {
+        const QString source = AppPaths.databaseWorkingGet(false);
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        const QString nvmReports = AppPaths.nvmRootFolder() + "Reports/";
+        int copies = 0;
+        engine->addReport({"A.csv", [] { return QString("Unit, Day"); },
+                           [&](const QString &b, const QString &e) { write(source + "A.csv", "a," + b.toUtf8() + "," + e.toUtf8() + "\n"); }});
+        engine->addReport({"B.csv", [] { return QString("Unit, Rows"); },
+                           [&](const QString &, const QString &) { write(source + "B.csv", "b,1\nb,2\n"); }});
+        engine->addReport({"C.csv", [] { return QString("Unit, Clean"); },
+                           [&](const QString &, const QString &) { write(source + "C.csv", "c\n"); }},
+                          [] { return false; });
+        engine->addDatabaseExport({"X_db.sqlite", [&](const QString &target) {
+                                       QFile f(target);
+                                       return f.open(QIODevice::WriteOnly) && f.write("copy " + QByteArray::number(++copies)) > 0;
+                                   }});
+        const QStringList days[] = {{"2024-03-01", "2024-03-02"}, {"2024-03-03", "2024-03-04"}};
+        for (const QStringList &d : days) {
+            engine->generateReports(d.at(0), d.at(1));
+            QVERIFY(engine->exportReports("file://" + source, "file://" + reports));
+        }
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\nb,1\nb,2\n"));
+        QVERIFY(!QFile::exists(reports + "C.csv"));
+        QVERIFY(!QFile::exists(source + "C.csv"));
+        const QStringList dbCopies = QDir(reports).entryList({"X_db_*.sqlite"}, QDir::Files);
+        QCOMPARE(dbCopies.size(), 1);
+        QCOMPARE(read(reports + dbCopies.first()), QByteArray("copy 2"));
+
+        // No stick: false, nothing made.
+        g_present = false;
+        QVERIFY(!engine->exportReports("file://" + source, "file://" + AppPaths.usbRoot() + "Other/"));
+        QVERIFY(!QFile::exists(AppPaths.usbRoot() + "Other"));
+        QCOMPARE(copies, 2);
+
+        // Pulled during the first append: false, the earlier files intact.
+        g_present = true;
+        const QByteArray a = read(reports + "A.csv");
+        const QByteArray b = read(reports + "B.csv");
+        USB_IO_c::setBlockWriterForTesting([](QIODevice &, const char *, qint64) -> qint64 {
+            g_present = false;
+            return -1;
+        });
+        engine->generateReports("2024-03-05", "2024-03-06");
+        const bool pulled = engine->exportReports("file://" + source, "file://" + reports);
+        USB_IO_c::setBlockWriterForTesting(nullptr);
+        QVERIFY(!pulled);
+        QCOMPARE(read(reports + "A.csv"), a);
+        QCOMPARE(read(reports + "B.csv"), b);
+        QCOMPARE(read(reports + dbCopies.first()), QByteArray("copy 2"));
+
+        // Into the NVM without a stick.
+        QVERIFY(!g_present);
+        QVERIFY(engine->exportReports(source, nvmReports));
+        QCOMPARE(read(nvmReports + "A.csv"), QByteArray("Unit, Day\na,2024-03-05,2024-03-06\n"));
+        QCOMPARE(read(nvmReports + dbCopies.first()), QByteArray("copy 3"));
+    }
+
+    // The console's form: no date is today for both; one date leaves the end empty.
+    void reportsToNvmCommand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("range");
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QTest::newRow("none") << "" << today + "," + today;
+        QTest::newRow("blank") << "  \n" << today + "," + today;
+        QTest::newRow("one") << " 2024-03-01" << "2024-03-01,";
+        QTest::newRow("two") << " 2024-03-01   2024-03-05\n" << "2024-03-01,2024-03-05";
+    }
+    void reportsToNvmCommand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, range);
+        QString built;
+        const QString source = AppPaths.databaseWorkingGet(false);
+        engine->addReport({"A.csv", [] { return QString("Unit"); }, [&](const QString &b, const QString &e) {
+                               built = b + "," + e;
+                               write(source + "A.csv", "row\n");
+                           }});
+        g_present = false;
+        engine->reportsToNvmCommand(text);
+        QCOMPARE(built, range);
+        QCOMPARE(read(AppPaths.nvmRootFolder() + "Reports/A.csv"), QByteArray("Unit\nrow\n"));
+    }
+
+    // The system logs into "logs/" (made when missing), replacing old copies.
+    void saveCurrentLogs()
+    {
+        const QString logs = AppPaths.nvmRootFolder() + "logs/";
+        TestRoot::writeFile("/var/log/syslog", "syslog 1");
+        TestRoot::writeFile("/var/log/user.log", "user 1");
+        TestRoot::writeFile("/var/log/other.log", "not a system log of the list");
+        QVERIFY(!QDir(logs).exists());
+        engine->saveCurrentLogs();
+        QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"syslog", "user.log"}));
+        TestRoot::writeFile("/var/log/syslog", "syslog 2");
+        TestRoot::writeFile("/var/log/messages", "messages 1");
+        engine->saveCurrentLogs();
+        QCOMPARE(read(logs + "syslog"), QByteArray("syslog 2"));
+        QCOMPARE(read(logs + "user.log"), QByteArray("user 1"));
+        QCOMPARE(read(logs + "messages"), QByteArray("messages 1"));
+        QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"messages", "syslog", "user.log"}));
     }
 };
 
