@@ -8,6 +8,9 @@
 
 #include "LinkDataFixture.h"
 #include "ErrorLog.h"
+#include "ProductController.h"
+#include "RecipeController.h"
+#include "RecipeFixtures.h"
 #include "ThreadSignalSpy.h"
 
 #include <QDir>
@@ -440,6 +443,49 @@ private slots:
         QCOMPARE(fx.rx.at(2), (GatewayFrame{0, 424, QByteArray("\x01" "enN1")}));
         QCOMPARE(fx.rx.at(3), (GatewayFrame{0, 771, hex("0002")}));
         QCOMPARE(fx.rx.at(4), (GatewayFrame{0, 771, hex("0101")}));
+    }
+
+    // A price write for a recipe of the loaded library: five prices in hundredths.
+    void priceWriteWithRecipes()
+    {
+        using RecipeFixtures::writeIni;
+        writeIni(AppPaths.recipesIniDefault() + "recipes_default.ini", {{"Version", 1}});
+        writeIni(AppPaths.calibrationsIniDefault() + "RecipeLibraryLimits_default.ini", {{"Version", 1}});
+        writeIni(AppPaths.productsIniDefault() + "products_default.ini", {{"Version", 1}});
+        writeIni(AppPaths.productsIniWorkingGet(false) + "products.ini",
+                 {{"Version", 1}, {"Bean/General/Name", "Bean"}, {"Bean/General/Category", "CATEGORY_COFFEE"},
+                  {"Bean/General/SortIndex", 1}});
+        QList<QPair<QString, QVariant>> library = {{"Version", 1}}, order = {{"Version", 1}};
+        for (const char *id : {"A", "B"}) {
+            const QString r(id);
+            library << qMakePair(r + "/General/Name", QVariant(r)) << qMakePair(r + "/General/SortIndex", QVariant(r == "A" ? 1 : 2))
+                    << qMakePair(r + "/General/Enabled", QVariant("true")) << qMakePair(r + "/General/EnabledUser", QVariant("true"))
+                    << qMakePair(r + "/General/Product", QVariant("Bean"));
+            for (int n = 1; n <= 5; ++n)
+                library << qMakePair(r + QString("/General/Size_%1/Available").arg(n), QVariant("true"))
+                        << qMakePair(r + QString("/General/Size_%1/AvailableUser").arg(n), QVariant("true"));
+            order << qMakePair(r + "/General/SortOrder", QVariant(r == "A" ? 1 : 2));
+        }
+        writeIni(AppPaths.recipesIniWorkingGet(false) + "recipes.ini", library);
+        writeIni(AppPaths.recipesIniWorkingGet(false) + "BeveragesOfferedSortOrder.ini", order);
+        ProductController.init(nullptr);
+        RecipeController.init(nullptr);
+        QCOMPARE(int(RecipeController.recipeListQUELMlinkCount()), 2);
+
+        QStringList got;
+        QMetaObject::Connection c = connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRecipeSizePricing, &QuelmLinkData,
+                                            [&got](quint8 recipe, const QList<float> &prices) {
+                                                QStringList p;
+                                                for (float v : prices)
+                                                    p << QString::number(double(v));
+                                                got << QString::number(recipe) + ":" + p.join(" ");
+                                            }, Qt::DirectConnection);
+        fx.exchange(GatewaySimulator::TYPE_DATA, 768, hex("01 0069 00D2 00FA 0000 FFFF"));
+        fx.exchange(GatewaySimulator::TYPE_DATA, 768, hex("01 0069 00D2 00FA 0000 FF")); // 10 bytes
+        fx.exchange(GatewaySimulator::TYPE_DATA, 768, hex("02 0069 00D2 00FA 0000 FFFF")); // the recipe count
+        fx.exchange(GatewaySimulator::TYPE_DATA, 768, hex("00 00FA 00FA 00FA 00FA 00FA 07")); // 12 bytes
+        disconnect(c);
+        QCOMPARE(got, (QStringList{"1:1.05 2.1 2.5 0 655.35", "0:2.5 2.5 2.5 2.5 2.5"}));
     }
 
     // The simulator plays the cloud from a script and checks the answers' bytes.
