@@ -9,6 +9,7 @@
 // display so far has been dispatched and every answer to it has come back.
 
 #include "AppPaths.h"
+#include "ErrorLog.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -17,7 +18,10 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 #include "TestRoot.h"
+#include "ThreadSignalSpy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTextCodec>
 #include <QtTest>
@@ -120,4 +124,25 @@ public:
 inline QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// Error-log lines containing a text.
+inline int errorLogLines(const QString &text)
+{
+    int n = 0;
+    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
+        QFile file(f.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            n += QString::fromUtf8(file.readAll()).count(text);
+    }
+    return n;
+}
+
+// A spy's emissions, each as its arguments joined with ",".
+inline QStringList calls(const ThreadSignalSpy &spy)
+{
+    QStringList out;
+    for (int i = 0; i < spy.count(); ++i)
+        out << spy.at(i).join(",");
+    return out;
 }

@@ -6,34 +6,7 @@
 // cup-count report's expansion and the encoders' frames.
 
 #include "LinkDataFixture.h"
-#include "ErrorLog.h"
-#include "ThreadSignalSpy.h"
 
-#include <QDir>
-#include <QFile>
-
-namespace {
-
-int errorLogLines(const QString &text)
-{
-    int n = 0;
-    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            n += QString::fromUtf8(file.readAll()).count(text);
-    }
-    return n;
-}
-
-QStringList calls(const ThreadSignalSpy &spy)
-{
-    QStringList out;
-    for (int i = 0; i < spy.count(); ++i)
-        out << spy.at(i).join(",");
-    return out;
-}
-
-} // namespace
 
 class TestQuelmLinkMaintenance : public QObject
 {

@@ -7,30 +7,10 @@
 // writes and requests with their expected answers.
 
 #include "LinkDataFixture.h"
-#include "ErrorLog.h"
 #include "ProductController.h"
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
-#include "ThreadSignalSpy.h"
 
-#include <QDir>
-#include <QFile>
-
-namespace {
-
-// Error-log lines containing a text.
-int errorLogLines(const QString &text)
-{
-    int n = 0;
-    for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            n += QString::fromUtf8(file.readAll()).count(text);
-    }
-    return n;
-}
-
-} // namespace
 
 // Remote ordering's side of the data send: the signals taskInit connects.
 class RemoteStandIn : public QObject
@@ -203,10 +183,7 @@ private slots:
         QFETCH(QStringList, calls);
         ThreadSignalSpy spy(&QuelmLinkData, signal.constData());
         fx.exchange(GatewaySimulator::TYPE_DATA, id, data);
-        QStringList got;
-        for (int i = 0; i < spy.count(); ++i)
-            got << spy.at(i).join(",");
-        QCOMPARE(got, calls);
+        QCOMPARE(::calls(spy), calls);
     }
 
     // What a request (or a write that asks) brings back, answered by the stand-in.
