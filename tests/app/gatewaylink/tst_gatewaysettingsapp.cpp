@@ -1,7 +1,8 @@
-// The connection watchdogs' settings written by the cloud on the real
-// program beside the gateway simulator: the answer reports the value in
-// force, the value is in "QuelmLinkCommWDSettings" (read with the INI
-// parser), and after a restart the program reports it again.
+// Settings the cloud writes, on the real program beside the gateway
+// simulator: a connection watchdog's setting (the answer reports the value
+// in force, the value is in "QuelmLinkCommWDSettings", read with the INI
+// parser, and after a restart the program reports it again), and a slogan
+// with markup, shown on the customer screen as plain characters.
 
 #include "AppProcess.h"
 #include "GatewaySimulator.h"
@@ -10,7 +11,7 @@
 #include <QSettings>
 #include <QtTest>
 
-class TestGatewayWatchdogApp : public QObject
+class TestGatewaySettingsApp : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +65,35 @@ private slots:
         QCOMPARE(du.stop(), 0);
         QCOMPARE(sim.badFrames(), 0);
     }
+
+    void aCloudSloganShowsAsPlainText()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
+        sim.setAliveInterval(2000);
+        QVERIFY(connected(du, sim));
+        QVERIFY(du.console("view set UI_MAIN_SCREEN"));
+        QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN", 10000), du.screenLines().constData());
+        // The home screen's slogan: the markup's brackets do not reach the screen.
+        sim.send(GatewaySimulator::TYPE_DATA, 497, QByteArray("\x00<b>Fresh</b> &amp; hot", 24));
+        const QByteArray shown = "bFresh/b amp; hot";
+        QTRY_VERIFY_WITH_TIMEOUT(texts(du).contains(shown), 10000);
+        QVERIFY(!texts(du).contains("<b>"));
+        QCOMPARE(du.stop(), 0);
+    }
+
+private:
+    static QByteArray texts(AppProcess &du)
+    {
+        const int from = du.messages().size();
+        if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, from))
+            return QByteArray();
+        const QByteArray rest = du.messages().mid(du.messages().indexOf("view texts:", from));
+        return rest.left(rest.indexOf('\n'));
+    }
 };
 
-DU_TEST_MAIN(TestGatewayWatchdogApp)
-#include "tst_gatewaywatchdogapp.moc"
+DU_TEST_MAIN(TestGatewaySettingsApp)
+#include "tst_gatewaysettingsapp.moc"
