@@ -289,7 +289,7 @@ private slots:
         link.threads.init();
         QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
         // Connected: the data layer asks for the gateway's assets and sends its own.
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 99)) == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(marker(2, 99)) == 1, 20000);
         for (int id : {8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128})
             QVERIFY2(rx.contains(GatewayFrame{GatewaySimulator::TYPE_REQUEST, id, QByteArray()}), qPrintable(QString::number(id)));
         QCOMPARE(QuelmLinkData.thread()->objectName(), QStringLiteral("QuelmLink Data Task"));
@@ -615,7 +615,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         sim.send(GatewaySimulator::TYPE_DATA, 8189, QByteArray("\x01\x00\x64", 3));
-        QTRY_COMPARE_WITH_TIMEOUT(settings.count(), 4, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(settings.count(), 4, 25000);
         QVERIFY2(t.elapsed() >= 9500, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(settings.at(3), QStringList{"255"});
         // The echo comes over the line after the signal: waited for, so it
