@@ -97,10 +97,11 @@ public:
         sim.send(type, id, data);
         settle();
     }
-    QVector<GatewayFrame> withId(int id) const
+    QVector<GatewayFrame> withId(int id) const { return framesWithId(rx, id); }
+    static QVector<GatewayFrame> framesWithId(const QVector<GatewayFrame> &frames, int id)
     {
         QVector<GatewayFrame> out;
-        for (const GatewayFrame &f : rx)
+        for (const GatewayFrame &f : frames)
             if (f.id == id)
                 out << f;
         return out;

@@ -15,6 +15,7 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
+#include "LinkDataFixture.h"
 #include "LinkThreads.h"
 #include "Model.h"
 #include "QuelmLinkComm.h"
@@ -64,7 +65,7 @@ GatewayFrame marker(int status, int group)
 template <typename F>
 void inDataThread(F f)
 {
-    QMetaObject::invokeMethod(&QuelmLinkData, f, Qt::BlockingQueuedConnection);
+    LinkDataFixture::inDataThread(f);
 }
 
 // The request arguments as the stand-in notes them: index bytes in hex,
@@ -101,14 +102,7 @@ class TestQuelmLinkData : public QObject
         rx.clear();
         stamps.clear();
     }
-    QVector<GatewayFrame> withId(int id) const
-    {
-        QVector<GatewayFrame> out;
-        for (const GatewayFrame &f : rx)
-            if (f.id == id)
-                out << f;
-        return out;
-    }
+    QVector<GatewayFrame> withId(int id) const { return LinkDataFixture::framesWithId(rx, id); }
     int indexOf(const GatewayFrame &f, int from = 0) const { return rx.indexOf(f, from); }
     int countOf(const GatewayFrame &f) const { return rx.count(f); }
     QSettings *queueFile() { return new QSettings(QuelmLinkData.dispenseQueuePath(), QSettings::IniFormat, this); }
