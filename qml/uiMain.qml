@@ -852,6 +852,8 @@ Screen {
             objectName: "txtSlogan"
             anchors { left: logoButton.right; leftMargin: 20; right: languageSelector.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
             text: typeof CustomizeUI !== "undefined" && CustomizeUI.slogan ? CustomizeUI.slogan : ""
+            // A slogan may come from the cloud: shown as it is, never as markup.
+            textFormat: Text.PlainText
             color: textColor
             font.pixelSize: 34
             font.italic: true

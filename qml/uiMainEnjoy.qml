@@ -78,6 +78,7 @@ Screen {
         color: paletteUser.textColor
         opacity: enjoy.sloganOpacity
         text: typeof CustomizeUI !== "undefined" ? CustomizeUI.bevCompleteSlogan : ""
+        textFormat: Text.PlainText
     }
 
     Image {

@@ -812,6 +812,15 @@ void connectGatewayData()
                      Qt::QueuedConnection);
     QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupRecipesSaveSet, &RecipeController,
                      &RecipeController_c::slot_GroupRecipesSaveSet, Qt::QueuedConnection);
+    // The cloud's slogans (plain text from the data layer) reach the
+    // customer screens, in the GUI thread, until the link application
+    // writes its settings itself.
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetSloganText, &CustomizeUI, [](bool homeScreen, const QString &text) {
+        if (homeScreen)
+            CustomizeUI.setSloganText(text);
+        else
+            CustomizeUI.setBevCompleteSlogan(text);
+    }, Qt::QueuedConnection);
 
     // Console: the dispatch's error counters, and the save holds of the
     // owners the cloud's groups reach.

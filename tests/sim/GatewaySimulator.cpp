@@ -288,6 +288,13 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
             for (const auto &q : asks)
                 sim->send(TYPE_REQUEST, q.first, q.second);
         }
+    } else if (op == QLatin1String("write") && w.size() >= 2 && number(w[1], &a) && a <= 0x1FFF && hexOk(w, 2, &data)) {
+        if (sim)
+            sim->send(TYPE_DATA, a, data);
+    } else if (op == QLatin1String("expect") && w.size() >= 2 && number(w[1], &a) && a <= 0x1FFF && hexOk(w, 2, &data)) {
+        // carried out by the script player
+    } else if (op == QLatin1String("expect-none") && w.size() == 3 && number(w[1], &a) && a <= 0x1FFF && number(w[2], &b)) {
+        // carried out by the script player
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);
@@ -327,6 +334,10 @@ bool GatewaySimulator::runScript(const QString &script, QString *error)
         return false;
     m_script = lines;
     m_scriptIndex = 0;
+    m_expectFrom = m_received.size();
+    m_expectWaitedMs = 0;
+    m_expectFailures.clear();
+    m_expectMet = 0;
     m_scriptTimer->start(0);
     return true;
 }
@@ -334,9 +345,26 @@ bool GatewaySimulator::runScript(const QString &script, QString *error)
 void GatewaySimulator::nextScriptLine()
 {
     while (m_scriptIndex < m_script.size()) {
-        const QString line = m_script.at(m_scriptIndex++);
+        const QString line = m_script.at(m_scriptIndex);
+        if (line.startsWith(QLatin1String("expect"))) {
+            const int result = checkExpectation(line);
+            if (result < 0) {
+                // Not yet: the same line again a little later.
+                m_expectWaitedMs += EXPECT_POLL_MS;
+                m_scriptTimer->start(EXPECT_POLL_MS);
+                return;
+            }
+            ++m_scriptIndex;
+            m_expectWaitedMs = 0;
+            emit scriptStep(line);
+            continue;
+        }
+        ++m_scriptIndex;
         emit scriptStep(line);
         int delay = 0;
+        // What the display sends from now on answers this line.
+        if (!line.startsWith(QLatin1String("delay")))
+            m_expectFrom = m_received.size();
         runLine(this, line, &delay, nullptr);
         if (delay > 0) {
             m_scriptTimer->start(delay);
@@ -344,6 +372,41 @@ void GatewaySimulator::nextScriptLine()
         }
     }
     emit scriptFinished();
+}
+
+int GatewaySimulator::checkExpectation(const QString &line)
+{
+    const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    const int id = w.value(1).toInt();
+    const GatewayFrame *first = nullptr;
+    for (int i = m_expectFrom; i < m_received.size() && !first; ++i)
+        if (m_received.at(i).id == id && (m_received.at(i).type == TYPE_DATA || w.at(0) == QLatin1String("expect-none")))
+            first = &m_received.at(i);
+    const auto spaced = [](const QByteArray &b) { return QString::fromLatin1(b.toHex(' ').toUpper()); };
+    if (w.at(0) == QLatin1String("expect-none")) {
+        if (first) {
+            m_expectFailures << line + QStringLiteral(" (got %1)").arg(spaced(first->data));
+            return 0;
+        }
+        if (m_expectWaitedMs < w.value(2).toInt())
+            return -1;
+        ++m_expectMet;
+        return 1;
+    }
+    if (!first) {
+        if (m_expectWaitedMs < EXPECT_WAIT_MS)
+            return -1;
+        m_expectFailures << line + QStringLiteral(" (nothing)");
+        return 0;
+    }
+    QByteArray expected;
+    hexOk(w, 2, &expected);
+    if (first->data != expected) {
+        m_expectFailures << line + QStringLiteral(" (got %1)").arg(spaced(first->data));
+        return 0;
+    }
+    ++m_expectMet;
+    return 1;
 }
 
 // ---------------------------------------------------------------- answers

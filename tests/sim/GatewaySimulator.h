@@ -29,6 +29,7 @@ public:
     // Group marker statuses (8189: status, group id u16).
     enum { GROUP_START = 1, GROUP_END = 2, GROUP_ABORT = 255 };
     enum { CM_INIT = 1, CM_PERIODIC = 2 };
+    enum { EXPECT_POLL_MS = 20, EXPECT_WAIT_MS = 5000 };
 
     explicit GatewaySimulator(QObject *parent = nullptr);
     ~GatewaySimulator() override;
@@ -101,7 +102,16 @@ public:
     //   transfer SESSION TYPE [MOD]        7552
     //   assets                requests 8101, 8103, 8104, 8105, 8106, 8109, 8125
     //   statuses              requests 200 FF, 207 FF, 216 FF, 217, 224 00, 329, 332, 368 FD
+    //   write ID [HEX]        the cloud writes an element (type 0)
+    //   expect ID [HEX]       the display's answer since the last frame the
+    //                         script sent: the first DATA frame of that id
+    //                         carries exactly these bytes (waits up to 5000 ms)
+    //   expect-none ID MS     no frame of that id comes within MS
+    // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
+    // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
+    QStringList expectationFailures() const { return m_expectFailures; }
+    int expectationsMet() const { return m_expectMet; }
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
     // What a frame of the display says, in words ("" for frames it does not
     // decode): acknowledgements, transfer replies, events, assets and the
@@ -144,6 +154,13 @@ private:
     QVector<GatewayFrame> m_received;
     QStringList m_script;
     int m_scriptIndex = 0;
+    // expectations: frames received from this index on are the answers
+    int m_expectFrom = 0;
+    int m_expectWaitedMs = 0;
+    QStringList m_expectFailures;
+    int m_expectMet = 0;
+    // Checks an expect line: 1 met, 0 failed (noted), -1 not yet.
+    int checkExpectation(const QString &line);
     int m_corruptNext = 0;
     int m_splitBytes = 0;
     int m_splitGapMs = 0;

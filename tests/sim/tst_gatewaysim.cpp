@@ -57,6 +57,13 @@ private slots:
         QVERIFY(!GatewaySimulator::parseScript("order 0 A1 70000\n", nullptr, &error));
         QVERIFY(!GatewaySimulator::parseScript("transfer 3\n", nullptr, &error));
         QVERIFY(!GatewaySimulator::parseScript("level 300\n", nullptr, &error));
+        QVERIFY(GatewaySimulator::parseScript("write 847 01 00 00 0E 10\nwrite 330\nexpect 847 0100000E10\nexpect 330\n"
+                                              "expect-none 383 300\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(!GatewaySimulator::parseScript("write 9000 01\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("expect 245 0\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("expect-none 383\n", nullptr, &error));
     }
 
     // The display's answers in words.

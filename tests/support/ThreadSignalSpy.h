@@ -6,6 +6,7 @@
 //   ThreadSignalSpy spy(&worker, SIGNAL(valueReceived(uchar,float)));
 //   QTRY_COMPARE(spy.count(), 1);
 //   spy.at(0) == QStringList{"3", "-10"}
+// (byte arrays as Latin-1 texts)
 
 #include <QMetaMethod>
 #include <QObject>
@@ -58,6 +59,8 @@ public:
             return QString::number(v.toDouble(), 'g', 7);
         case QMetaType::QString:
             return v.toString();
+        case QMetaType::QByteArray:
+            return QString::fromLatin1(v.toByteArray());
         default:
             return QString::number(v.toLongLong());
         }

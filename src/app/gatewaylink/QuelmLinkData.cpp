@@ -85,6 +85,7 @@ QuelmLinkData_c::QuelmLinkData_c(QObject *parent)
     qRegisterMetaType<QuelmLinkData_c::struct_LoggerStatus>("QuelmLinkData_c::struct_LoggerStatus");
     qRegisterMetaType<Version_c::enum_OperatingSystemVersionIds>("Version_c::enum_OperatingSystemVersionIds");
     qRegisterMetaType<Version_c::enum_HardwareRevisionIds>("Version_c::enum_HardwareRevisionIds");
+    qRegisterMetaType<QuelmLinkComm_c::enum_WD_SUBSYS>("QuelmLinkComm_c::enum_WD_SUBSYS");
     m_TmrGroupBlock.setSingleShot(true);
     m_TmrGroupBlock.setInterval(GROUP_BLOCK_MS);
     m_TmrDispenseQueue.setInterval(DISPENSE_QUEUE_RETRY_MS);
@@ -136,6 +137,10 @@ void QuelmLinkData_c::buildTables()
     buildControlTables();
     buildStatusTables();
     buildRecipeTables();
+    buildSettingsTables();
+    buildScreenTables();
+    buildMaintenanceTables();
+    buildReadingTables();
 }
 
 const QHash<quint16, QuelmLinkData_c::Handler> &QuelmLinkData_c::table(QuelmLinkComm_c::enum_QL_MSG_TYPE type) const
@@ -176,6 +181,21 @@ void QuelmLinkData_c::taskInit()
                 Qt::DirectConnection);
         connect(this, &QuelmLinkData_c::sig_ReqCurLocTimeDate, this, &QuelmLinkData_c::slot_SendCurLocTimeDate,
                 Qt::DirectConnection);
+        // The watchdog settings answer with the value in force, in the
+        // emitting handler's call.
+        connect(this, &QuelmLinkData_c::sig_SetConnectionWatchDogMode, this, &QuelmLinkData_c::slot_SetConnectionWatchDogMode,
+                Qt::DirectConnection);
+        connect(this, &QuelmLinkData_c::sig_SetConnectionWatchDogTimeout, this,
+                &QuelmLinkData_c::slot_SetConnectionWatchDogTimeout, Qt::DirectConnection);
+        connect(this, &QuelmLinkData_c::sig_SetConnectionWatchDogDuration, this,
+                &QuelmLinkData_c::slot_SetConnectionWatchDogDuration, Qt::DirectConnection);
+        connect(this, &QuelmLinkData_c::sig_ReqForConnectionWatchDogMode, this, &QuelmLinkData_c::slot_ReqConnectionWatchDogMode,
+                Qt::DirectConnection);
+        connect(this, &QuelmLinkData_c::sig_ReqForConnectionWatchDogTimeout, this,
+                &QuelmLinkData_c::slot_ReqConnectionWatchDogTimeout, Qt::DirectConnection);
+        connect(this, &QuelmLinkData_c::sig_ReqForConnectionWatchDogDuration, this,
+                &QuelmLinkData_c::slot_ReqConnectionWatchDogDuration, Qt::DirectConnection);
+        connectRemoteCntl();
         // The timers stop in their own thread as it ends.
         connect(QThread::currentThread(), &QThread::finished, this, [this] {
             m_TmrSettingsGen->stop();
@@ -380,10 +400,8 @@ void QuelmLinkData_c::slot_ErrInvalidChecksum()
 
 // ---- handlers of this layer
 
-void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
+QuelmLinkData_c::struct_LoggerStatus QuelmLinkData_c::decodeLoggerStatus(const quint8 *data)
 {
-    if (length != 5)
-        return;
     struct_LoggerStatus s;
     s.SignalQuality = data[0] <= 32 ? data[0] : 0;
     s.CloudConnect = ((data[1] >> 4) & 3) == 2;
@@ -391,6 +409,14 @@ void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
     s.CloudRx = (data[1] & 3) == 2;
     s.Type = enum_QuelmLinkGatewayType(data[2]);
     s.ErrorCode = quint16(data[3] << 8 | data[4]);
+    return s;
+}
+
+void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
+{
+    if (length != 5)
+        return;
+    const struct_LoggerStatus s = decodeLoggerStatus(data);
     bool cameUp;
     {
         QMutexLocker lock(m_statusMutex);
@@ -417,9 +443,3 @@ void QuelmLinkData_c::ProcessAssetProtocolRevision(quint8 length, const quint8 *
     emit sig_RxProtocolRevision(QString::number(data[0] + data[1] / 100.0, 'f', 2));
 }
 
-void QuelmLinkData_c::ProcessSetCurLocTimeDate(quint8 length, const quint8 *data)
-{
-    if (length != 6)
-        return;
-    emit sig_SetCurLocTimeDate(data[0], data[1], data[2], data[3], data[4], data[5]);
-}

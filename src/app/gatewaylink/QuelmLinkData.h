@@ -225,11 +225,21 @@ public:
         REMOTE_DRINK_SIZE_AVAILABLE, // (drink, size) -> 1 when available
         REMOTE_START_FILE_TRANSFER,  // (session, type, modifier) -> 0 invalid, 1 started, 2 busy
         REMOTE_ACKNOWLEDGE_TRANSFER, // (session)
-        REMOTE_ABORT_TRANSFER
+        REMOTE_ABORT_TRANSFER,
+        REMOTE_FILE_TRANSFER_SESSION // -> the current file-transfer session id
     };
     struct struct_RemoteServices
     {
         Seam_c<quint8(enum_RemoteQuery query, quint16 a, quint8 b, quint8 c)> call{"QuelmLinkData.remote <- remote ordering"};
+        // The cloud's machine identifier (769): the 36 bytes and the
+        // sequence number, called in the GUI thread (a queued call from the
+        // data thread). Empty: nothing stored, no answer.
+        Seam_c<void(const QByteArray &guid, quint8 sequence)> setMachineGUID{"QuelmLinkData.setMachineGUID <- remote ordering"};
+        // The object whose signals carry the remote-ordering data send
+        // (sig_SendRemoteCntlData..., sig_SendRemoteEnableAll,
+        // sig_ScreenLockoutEnabledChanged): taskInit connects those it has,
+        // queued, to the fan-out slots. Empty: no data send.
+        Seam_c<QObject *()> remoteCntl{"QuelmLinkData.remoteCntl <- remote ordering"};
     };
     static struct_RemoteServices &remoteServices();
     static quint8 remote(enum_RemoteQuery query, quint16 a = 0, quint8 b = 0, quint8 c = 0);
@@ -403,6 +413,121 @@ public:
     void sendProductWeightUsageLifetime(quint8 index, float weightf, QString name);
     void sendTotalProductWeightUsageLifetime(float weightf);
 
+    // ---- machine settings elements (ids below 460 the cloud writes too)
+    void sendQUELMlinkTemplate();
+    void sendTargetBrewTankTemp(float celsius);
+    void sendTankTempReadyDelta(float celsius);
+    void SendRegionalSettingsLanguage(char letter1, char letter2);
+    void SendRegionalSettingsUnits(bool metric);
+    void SendRegionalSettingsTimeFormat(bool hour24);
+    void sendPuckBinWarningEnable(bool enable);
+    void sendEnergySaverEnable(bool enable);
+    void SendRecipeBrewWaterVolume(quint8 recipe, quint8 size, float millilitres);
+    void SendRecipeGrindWeight(quint8 recipe, quint8 size, float grams);
+    void SendRecipeBypassWaterVolume(quint8 recipe, quint8 size, float millilitres);
+    void SendGroupEventActivation(bool activated);
+    void SendSetupStatus(bool setUp);
+    void reqSetupStatus();
+    void sendTemperatureCalibration(quint8 subsystem, float offset);
+    void SendCustomerCareNotificationTimeout(quint16 minutes);
+    void sendHopperCalibrationAdc(quint8 hopper, quint16 reading);
+    void SendRecipeName(quint8 recipe, const QString &language, const QString &name);
+    void sendHopperMonitoringEnable(quint8 hopper, bool enable);
+    void sendBrewLockoutEnable(bool enable);
+    void sendVendingEnable(bool enable);
+    void sendGroundsBinFullLevel(quint8 percent);
+    // A clock write the machine can take: 2000 + year, month, day, hour,
+    // minute, second form a valid date and time.
+    static bool clockValueValid(quint8 year, quint8 month, quint8 day, quint8 hour, quint8 minute, quint8 second);
+
+    // ---- customer-screen and service settings elements
+    static constexpr int SLOGAN_MAX_CHARS = 35;
+    static constexpr int SERVICE_INFO_MAX_CHARS = 49;
+    static constexpr int TOUCH_TO_BEGIN_MAX_CHARS = 50;
+    static constexpr int WEB_URL_MAX_CHARS = 254;
+    // A cloud text shown to customers: plain text (no control characters,
+    // nothing a text item could take for markup).
+    static QString plainText(quint16 length, const quint8 *data);
+    void SendScreensaverTimeout(bool setup, quint16 timeSec);
+    void SendDispenseEndingSequenceEnable(bool enabled);
+    void SendSloganText(bool homeScreen, const QString &slogan);
+    void SendMessageBoxText(const QString &text);
+    void SendMessageBoxOptions(quint8 options);
+    void SendCustomerName(const QString &name);
+    void sendServiceInfo(quint8 field, const QString &text);
+    void sendUIFeatureEnable(quint8 feature, bool enable);
+    void sendUIThemeColor(quint8 red, quint8 green, quint8 blue);
+    void sendUILayoutRows(quint8 rows);
+    void sendUILayoutColumns(quint8 columns);
+    void sendScreenSaverTouchToBegin(const QString &text);
+    void SendWebURL(quint8 subSystem, const QString &url);
+    void SendRecipeImageAspectRatioName(quint8 option, const QString &language, const QString &name);
+    void SendRecipeLayoutSpacing(quint8 value, quint8 percentage);
+    void SendRecipeImageDimmension(quint8 selector, quint16 width, quint16 height);
+    void SendRecipeImageAspectRatioPercentage(quint8 selector, quint8 percentage);
+    void SendRecipeImageAspectRatioSelection(quint8 selection);
+    void sendCupLightingSelection(quint8 selection);
+    void sendCupLightingOptions(const QString &options);
+    void SendAdvertisementBoxText(const QString &text);
+    void SendAdvertisementBoxOptions(quint8 options);
+
+    // ---- maintenance, schedule, remote and watchdog-setting elements
+    // Weekdays: the wire's 0 Sunday .. 6 Saturday, the machine's 0 Monday .. 6 Sunday.
+    static quint8 weekdayFromWire(quint8 day) { return day == 0 ? 6 : quint8(day - 1); }
+    static quint8 weekdayToWire(quint8 day) { return day == 6 ? 0 : quint8(day + 1); }
+    static constexpr quint32 WD_TIMEOUT_MIN_S = 300;
+    static constexpr quint32 WD_TIMEOUT_MAX_S = 86400;
+    static constexpr quint8 FILE_TRANSFER_RESULT_ACK = 0;
+    static constexpr quint8 FILE_TRANSFER_RESULT_INVALID_SESSION = 6;
+    static struct_LoggerStatus decodeLoggerStatus(const quint8 *data);
+    void SendRinseReminderEnable(bool enabled);
+    void SendCleaningReminderEnable(bool enabled);
+    void SendCleaningReminderHour(quint8 hour24);
+    void SendCleaningReminderDay(quint8 Qtday);
+    void SendDebugFeatureStatus(quint8 feature, bool enabled);
+    void sendPreventativeMaintenanceDaysEnable(bool enable);
+    void sendPreventativeMaintenanceCyclesEnable(bool enable);
+    void sendPreventativeMaintenanceDaysDuration(quint16 counts);
+    void sendPreventativeMaintenanceCyclesDuration(quint16 counts);
+    void sendWaterFilterDaysEnable(bool enable);
+    void sendWaterFilterCupsEnable(bool enable);
+    void sendWaterFilterDaysDuration(quint16 counts);
+    void sendWaterFilterCupsDuration(quint32 counts);
+    void sendPMLastPerformedDate(quint8 twoDigitYear, quint8 month, quint8 day);
+    void sendWaterFilterLastPerformedDate(quint8 twoDigitYear, quint8 month, quint8 day);
+    void sendTechAccessLastDate(quint8 twoDigitYear, quint8 month, quint8 day);
+    void sendFileTransResult(quint8 session, quint8 result);
+    void sendPMDaysRemain(quint16 days);
+    void sendPMCyclesRemain(quint16 cycles);
+    void sendWaterFilterDayRemain(quint16 days);
+    void sendWaterFilterCupsRemain(quint32 cups);
+    void sendRinseReminderCounts(quint16 counts);
+    void sendPushAndHoldWaterEnable(bool hotWater, bool enable);
+    void sendSchedulerEnable(quint8 subsys, bool enable);
+    void sendSchedulerTimeOfDay(quint8 subsys, quint8 hour, quint8 min);
+    void SendRemoteEnable(quint8 id, bool enable);
+    void SendCleaningLockoutEnable(bool enabled);
+    void sendHardwareInstalled(quint8 id, bool enable);
+    void sendConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint8 mode);
+    void sendConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 timeoutMs);
+    void sendConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 durationMs);
+    void SendAutoStartEnable(bool enabled);
+    void SendAudioAlertEnable(bool enabled);
+    void SendAudioAlertSetting(quint16 onTime, quint16 offTime, quint8 pulses);
+
+    // ---- machine readings and cup-count reports
+    static constexpr int HOURS_PER_REPORT = 24;
+    void SendWaterPumpPressure(qint16 pressure);
+    void SendBrewChamberPressure(quint8 subSys, qint16 pressure);
+    void SendBrewPistonPositionStatus(quint8 status);
+    void SendDripTrayStatus(quint8 id, quint8 status);
+    void SendBrewChamberTorque(quint8 subSys, float torque);
+    void SendHourlyCupCountReport(quint8 recipeId, quint8 size, quint8 year, quint8 month, quint8 day, const QList<uchar> &hourlyData);
+    // What the answering side may look up for a report request: recipe 0
+    // (totals) to the link recipe count, size 0 (all) to 5. The request
+    // passes other values on as they came; the answer is not sent for them.
+    static bool cupCountSelectionValid(quint8 recipe, quint8 size);
+
 public slots:
     void taskInit();
     void slot_ProcessRxMessage();
@@ -417,6 +542,33 @@ public slots:
     void slot_SettingGenComplete();
     void slot_GroupBlockTimeout();
     void slot_sendQueuedRecipeDispensesPeridiodicCheck();
+    // The remote-ordering data send: each asks the link application for
+    // the whole list of one element (its request signal with 255).
+    void slot_ReqRecipeCount();
+    void slot_ReqRecipeNameAll();
+    void slot_ReqRecipeUserSelectionAvailableAll();
+    void slot_ReqRecipeUserSelectionAllSizesAvailableAll();
+    void slot_ReqRecipeUserSelectionStatusAll();
+    void slot_ReqRecipePricesAll();
+    void slot_ReqSizeLabelsHotAll();
+    void slot_ReqSizeLabelsIcedAll();
+    void slot_ReqBoldOptionsAll();
+    void slot_ReqLeaveRoomOptionsAll();
+    void slot_ReqRecipeIcedAll();
+    void slot_ReqRecipeCategoryAll();
+    void slot_ReqRecipeCaloriesAll();
+    void slot_ReqRecipeSizeVolumeLabelAll();
+    void slot_RequestForVendingEnable();
+    void slot_SendRemoteEnableAll();
+    // The connection watchdogs' settings (data thread, direct connections
+    // to the set and request signals of 846 to 848): the transport's setter,
+    // then the value in force as the answer.
+    void slot_SetConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint8 mode);
+    void slot_SetConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 timeoutMs);
+    void slot_SetConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 durationMs);
+    void slot_ReqConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
+    void slot_ReqConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
+    void slot_ReqConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
 
 signals:
     void finished();
@@ -592,6 +744,163 @@ signals:
     void sig_ReqForLeaveRoomPercentage();
     void sig_ReqProductWeightUsageLifetime(const QString &name);
     void sig_ReqTotalProductWeightUsageLifetime();
+    // Machine settings elements.
+    void sig_SetQUELMlinkTemplate();
+    void sig_ReqForQUELMlinkTemplate();
+    // 245 and 246 pass the cloud's value as it came: the owner clamps it
+    // to the machine's range before it reaches the boards.
+    void sig_SetTargetBrewTankTemp(float celsius);
+    void sig_ReqTargetBrewTankTemp();
+    void sig_SetTankTempReadyDelta(float celsius);
+    void sig_ReqTankTempReadyDelta();
+    void sig_SetRegionalSettingsLanguage(char letter1, char letter2);
+    void sig_ReqRegionalSettingsLanguage();
+    void sig_SetRegionalSettingsUnits(bool metric);
+    void sig_ReqRegionalSettingsUnits();
+    void sig_SetRegionalSettingsTimeFormat(bool hour24);
+    void sig_ReqRegionalSettingsTimeFormat();
+    void sig_SetPuckBinWarningEnable(bool enable);
+    void sig_RequestForPuckBinWarningEnable();
+    void sig_SetEnergySaverEnable(bool enable);
+    void sig_RequestForEnergySaverEnable();
+    void sig_SetRecipeBrewWaterVolume();
+    void sig_ReqRecipeBrewWaterVolume(quint8 recipe, quint8 size);
+    void sig_SetRecipeGrindWeight();
+    void sig_ReqRecipeGrindWeight(quint8 recipe, quint8 size);
+    void sig_SetRecipeBypassWaterVolume();
+    void sig_ReqRecipeBypassWaterVolume(quint8 recipe, quint8 size);
+    void sig_RxGroupEventActivation(bool activated);
+    void sig_ReqForGroupEventActivation();
+    void sig_RxSetupStatus(bool setUp);
+    void sig_SetTemperatureCalibration(float offset);
+    void sig_RequestForTemperatureCalibration();
+    void sig_SetCustomerCareNotificationTimeout(quint16 minutes);
+    void sig_ReqCustomerCareNotificationTimeout();
+    void sig_SetHopperCalibrationAdc(quint8 hopper, quint16 reading);
+    void sig_RequestForHopperCalibrationAdc(quint8 hopper);
+    void sig_SetRecipeName();
+    void sig_ReqRecipeName(quint8 recipe, const QString &language);
+    void sig_SetHopperMonitoringEnable(quint8 hopper, bool enable);
+    void sig_RequestForHopperMonitoringEnable(quint8 hopper);
+    void sig_SetBrewLockoutEnable(bool enable);
+    void sig_RequestForBrewLockoutEnable();
+    void sig_SetVendingEnable(bool enable);
+    void sig_RequestForVendingEnable();
+    void sig_SetGroundsBinFullLevel(quint8 percent);
+    void sig_RequestForGroundsBinFullLevel();
+    // Customer-screen and service settings elements (texts as plain text).
+    void sig_SetScreensaverTimeout(bool setup, quint16 seconds);
+    void sig_ReqScreensaverTimeout(bool setup);
+    void sig_SetDispenseEndingSequenceEnable(bool enable);
+    void sig_ReqDispenseEndingSequenceEnable();
+    void sig_SetSloganText(bool homeScreen, const QString &text);
+    void sig_ReqSloganText(bool homeScreen);
+    void sig_SetMessageBoxText(const QString &text);
+    void sig_ReqMessageBoxText();
+    void sig_SetMessageBoxOptions(quint8 options);
+    void sig_ReqMessageBoxOptions();
+    void sig_ReqRemoteCustomerName();
+    void sig_SetServiceInfo(quint8 field, const QString &text);
+    void sig_ReqForServiceInfo(quint8 field);
+    void sig_SetUIFeatureEnable(quint8 feature, bool enable);
+    void sig_ReqForUIFeatureEnable(quint8 feature);
+    void sig_SetUIThemeColor(quint8 red, quint8 green, quint8 blue);
+    void sig_ReqForUIThemeColor();
+    void sig_SetUILayoutRows(quint8 rows);
+    void sig_ReqForUILayoutRows();
+    void sig_SetUILayoutColumns(quint8 columns);
+    void sig_ReqForUILayoutColumns();
+    void sig_SetScreenSaverTouchToBegin(const QString &text);
+    void sig_ReqForScreenSaverTouchToBegin();
+    // The address as it came: its owner checks the scheme before using it.
+    void sig_SetWebURL(quint8 subsystem, const QByteArray &url);
+    void sig_ReqWebURL(quint8 subsystem);
+    void sig_SetRecipeImageAspectRatioName(quint8 option, const QString &language, const QString &name);
+    void sig_ReqRecipeImageAspectRatioName(quint8 option);
+    void sig_SetRecipeLayoutSpacing(quint8 value, quint8 percentage);
+    void sig_ReqRecipeLayoutSpacing(quint8 value);
+    void sig_ReqRecipeImageDimmension(quint8 selector);
+    void sig_SetRecipeImageAspectRatioPercentage(quint8 selector, quint8 percentage);
+    void sig_ReqRecipeImageAspectRatioPercentage(quint8 selector);
+    void sig_SetRecipeImageAspectRatioSelection(quint8 selection);
+    void sig_ReqRecipeImageAspectRatioSelection();
+    void sig_SetCupLightingSelection(quint8 selection);
+    void sig_ReqForCupLightingSelection();
+    void sig_SetCupLightingOptions(const QByteArray &options);
+    void sig_ReqForCupLightingOptions();
+    void sig_SetAdvertisementBoxText(const QString &text);
+    void sig_ReqAdvertisementBoxText();
+    void sig_SetAdvertisementBoxOptions(quint8 options);
+    void sig_ReqAdvertisementBoxOptions();
+    // Maintenance, schedule, remote and watchdog-setting elements.
+    void sig_SetRinseReminderEnable(bool enable);
+    void sig_ReqRinseReminderEnable();
+    void sig_SetRinseReminderHour(quint8 hour);
+    void sig_SetCleaningReminderEnable(bool enable);
+    void sig_ReqCleaningReminderEnable();
+    void sig_SetCleaningReminderHour(quint8 hour);
+    void sig_ReqCleaningReminderHour();
+    void sig_SetCleaningReminderDay(quint8 day);
+    void sig_ReqCleaningReminderDay();
+    void sig_ReqForDebugFeatureStatus(quint8 feature);
+    void sig_SetPreventativeMaintenanceDaysEnable(bool enable);
+    void sig_ReqForPreventativeMaintenanceDaysEnable();
+    void sig_SetPreventativeMaintenanceCyclesEnable(bool enable);
+    void sig_ReqForPreventativeMaintenanceCyclesEnable();
+    void sig_SetPreventativeMaintenanceDaysDuration(quint16 days);
+    void sig_ReqForPreventativeMaintenanceDaysDuration();
+    void sig_SetPreventativeMaintenanceCyclesDuration(quint16 cycles);
+    void sig_ReqForPreventativeMaintenanceCyclesDuration();
+    void sig_SetWaterFilterDaysEnable(bool enable);
+    void sig_ReqForWaterFilterDaysEnable();
+    void sig_SetWaterFilterCupsEnable(bool enable);
+    void sig_ReqForWaterFilterCupsEnable();
+    void sig_SetWaterFilterDaysDuration(quint16 days);
+    void sig_ReqForWaterFilterDaysDuration();
+    void sig_SetWaterFilterCupsDuration(quint32 cups);
+    void sig_ReqForWaterFilterCupsDuration();
+    void sig_ReqPMLastPerformedDate();
+    void sig_ReqWaterFilterLastPerformedDate();
+    void sig_ReqTechAccessLastDate();
+    void sig_RxFTLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
+    void sig_ReqForFileTransResult(quint8 session);
+    void sig_ReqForPMDaysRemain();
+    void sig_ReqForPMCyclesRemain();
+    void sig_ReqForWaterFilterDayRemain();
+    void sig_ReqForWaterFilterCupsRemain();
+    void sig_SetRinseReminderCounts(quint16 drinks);
+    void sig_ReqForRinseReminderCounts();
+    void sig_SetPushAndHoldWaterEnable(bool hotWater, bool enable);
+    void sig_ReqForPushAndHoldWaterEnable(bool ambient);
+    void sig_SetSchedulerEnable(quint8 subsys, bool enable);
+    void sig_ReqForSchedulerEnable(quint8 subsys);
+    void sig_SetSchedulerTimeOfDay(quint8 subsys, quint8 hour, quint8 minute);
+    void sig_ReqForSchedulerTimeOfDay(quint8 subsys);
+    void sig_SetRemoteEnable(quint8 id, bool enable);
+    void sig_ReqRemoteEnable(quint8 id);
+    void sig_SetCleaningLockoutEnable(bool enable);
+    void sig_ReqCleaningLockoutEnable();
+    void sig_SetHardwareInstall(quint8 id, bool enable);
+    void sig_ReqForHardwareInstalled(quint8 id);
+    void sig_SetConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint8 mode);
+    void sig_ReqForConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
+    void sig_SetConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 timeoutMs);
+    void sig_ReqForConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
+    void sig_SetConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint32 durationMs);
+    void sig_ReqForConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS subSys);
+    void sig_SetAutoStartEnable(bool enable);
+    void sig_ReqAutoStartEnable();
+    void sig_SetAudioAlertEnable(bool enable);
+    void sig_ReqAudioAlertEnable();
+    void sig_SetAudioAlertSetting(quint16 onTime, quint16 offTime, quint8 pulses);
+    void sig_ReqAudioAlertSetting();
+    // Machine readings and cup-count reports.
+    void sig_ReqForWaterPumpPressure();
+    void sig_ReqForBrewChamberPressure(quint8 subSys);
+    void sig_ReqForBrewPistonPositionStatus();
+    void sig_ReqDripTrayStatus();
+    void sig_ReqForAvgBrewChamberTorque(quint8 subSys);
+    void sig_ReqCupCountReport(quint8 recipe, quint8 size, quint8 year, quint8 month, quint8 day);
     // Gateway reports and acknowledgements.
     void sig_RxLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
     void sig_RxProtocolRevision(const QString &revision);
@@ -605,6 +914,17 @@ private:
     void buildControlTables();
     void buildStatusTables();
     void buildRecipeTables();
+    void buildSettingsTables();
+    void buildScreenTables();
+    void buildMaintenanceTables();
+    void buildReadingTables();
+    void connectRemoteCntl();
+    void ProcessFileTransferResult(quint8 length, const quint8 *data);
+    void ProcessRequestForCupCountReport(quint8 length, const quint8 *data);
+    void ProcessCupCountReportTotals(quint8 length, const quint8 *data);
+    void ProcessCupCountReportTotalsBySizes(quint8 length, const quint8 *data);
+    void ProcessCupCountReportTotalsByRecipes(quint8 length, const quint8 *data);
+    void cupCount(quint8 recipe, quint8 size, const quint8 *data);
     void sendText(quint16 elementId, quint8 index, const QString &language, const QString &text, bool utf8);
     void sendRecipeFlag(quint16 elementId, quint8 id, bool on);
     void acknowledge(quint16 elementId, quint8 reason);

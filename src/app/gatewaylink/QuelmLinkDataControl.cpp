@@ -25,21 +25,21 @@ QString gatewayText(quint8 length, const quint8 *data)
 
 using QuelmLinkWire::u16;
 
-// A customer name as the screens show it: plain text, no control
-// characters and nothing a text item could take for markup.
-QString plainName(quint8 length, const quint8 *data)
+} // namespace
+
+// A cloud text as the screens show it: no control characters and nothing
+// a text item could take for markup.
+QString QuelmLinkData_c::plainText(quint16 length, const quint8 *data)
 {
-    QString name;
+    QString text;
     for (int i = 0; i < length; ++i) {
         const QChar c(ushort(data[i]));
         if (c.category() == QChar::Other_Control || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&'))
             continue;
-        name.append(c);
+        text.append(c);
     }
-    return name;
+    return text;
 }
-
-} // namespace
 
 QuelmLinkData_c::struct_RemoteServices &QuelmLinkData_c::remoteServices()
 {
@@ -345,7 +345,7 @@ void QuelmLinkData_c::ProcessControlDrinkOrderCmd(quint8 length, const quint8 *d
     }
     accept(ID_CONTROL_DRINK_ORDER);
     if (length >= 8)
-        emit sig_SetRemoteCustomerName(plainName(quint8(length - 7), data + 7));
+        emit sig_SetRemoteCustomerName(QuelmLinkData_c::plainText(quint8(length - 7), data + 7));
     emit sig_SetOrderPaid(options & 0x20);
     emit sig_ProcessControlDrinkIdCmd(drink);
     emit sig_ProcessControlDrinkSizeCmd(size);
@@ -390,7 +390,7 @@ void QuelmLinkData_c::ProcessSetOfMachineSerialNumber(quint8 length, const quint
     if (number.size() != Model_c::MODEL_SN_DIGITS || !digitsOnly.match(number).hasMatch()
         || (!plain && headerId == Model_c::PRODUCT_HEADER_MAX)) {
         ErrorLog_c::write(QStringLiteral("QuelmLinkData_c::ProcessSetOfMachineSerialNumber() refused serial number \"%1\"")
-                              .arg(plainName(quint8(qMin(text.size(), 64)), data)),
+                              .arg(QuelmLinkData_c::plainText(quint8(qMin(text.size(), 64)), data)),
                           ErrorLog_c::EVENT_SEVERITY_WARNING);
         return;
     }

@@ -5,6 +5,7 @@
 #include "QuelmLinkGroupMsgReq.h"
 
 #include <QDebug>
+#include <QLocale>
 
 namespace {
 using Sel = QVector<QByteArray>;
@@ -89,7 +90,16 @@ void QuelmLinkData_c::buildGroupLists()
             }
         };
     };
-    IndividualRecipeGroupMsgs = {r(468), r(502), r(469), r(424), r(464), r(465), r(466), r(467), r(479), r(480), r(481), r(482),
+    // The name and description texts want the language as well: the
+    // display's current one.
+    auto named = [this](quint16 id) -> Handler {
+        return [this, id](quint8 length, const quint8 *data) {
+            const QByteArray language = QLocale().name().left(2).toLatin1().leftJustified(2, ' ');
+            const quint8 sel[3] = {quint8(length ? data[0] : 0), quint8(language.at(0)), quint8(language.at(1))};
+            request(id, 3, sel);
+        };
+    };
+    IndividualRecipeGroupMsgs = {r(468), r(502), r(469), named(424), named(464), named(465), named(466), named(467), r(479), r(480), r(481), r(482),
                                  r(483), r(484), r(486), r(487), r(488), r(489), r(490), r(485), r(765), r(791), r(504),
                                  [this](quint8 length, const quint8 *data) {
                                      // Calories of every plain size of the recipe.
@@ -102,9 +112,10 @@ void QuelmLinkData_c::buildGroupLists()
                           t(&QuelmLinkData_c::sig_ReqAllProductWeightUsageLifetime), r(809), r(227), r(229),
                           t(&QuelmLinkData_c::sig_ReqAvgBrewChamberData)};
 
-    // The report request (790) goes to the three report entries: totals, by
-    // size and by recipe (their split belongs to the report's owner).
-    ReportGroupMsgs = {r(233), r(790), r(790), r(790)};
+    // The day's report: totals, totals by size, totals by recipe.
+    ReportGroupMsgs = {r(233), [this](quint8 length, const quint8 *data) { ProcessCupCountReportTotals(length, data); },
+                       [this](quint8 length, const quint8 *data) { ProcessCupCountReportTotalsBySizes(length, data); },
+                       [this](quint8 length, const quint8 *data) { ProcessCupCountReportTotalsByRecipes(length, data); }};
 }
 
 const QuelmLinkData_c::GroupList &QuelmLinkData_c::getGroupMsgsList(quint16 groupId) const

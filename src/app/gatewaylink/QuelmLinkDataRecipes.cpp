@@ -16,19 +16,13 @@
 namespace {
 using QuelmLinkWire::be16;
 using QuelmLinkWire::be32;
+using QuelmLinkWire::boolCode;
+using QuelmLinkWire::latin1;
 using QuelmLinkWire::u16;
-char boolCode(bool on)
-{
-    return char(on ? QuelmLinkData_c::QL_BOOL_TRUE : QuelmLinkData_c::QL_BOOL_FALSE);
-}
 // Milliseconds as the link's 10 ms units, rounded half up.
 quint16 tenMs(quint32 ms)
 {
     return quint16((ms + 5) / 10);
-}
-QString latin1(const quint8 *data, int length)
-{
-    return QString::fromLatin1(reinterpret_cast<const char *>(data), length);
 }
 constexpr quint8 ALL = 255;
 constexpr quint8 MAX_SIZE = 5;
@@ -199,8 +193,9 @@ void QuelmLinkData_c::buildRecipeTables()
     orAll(538, &QuelmLinkData_c::sig_ReqRecipeUserSelectionStatus);
     using Labelled = void (QuelmLinkData_c::*)(quint8, const QString &, const QString &);
     auto sizeLabel = [this](quint16 id, Labelled set, Texted req) {
+        // Only the five sizes have labels: the owner indexes by the label index.
         m_DataHash[id] = [this, set](quint8 length, const quint8 *data) {
-            if (length >= 3)
+            if (length >= 3 && data[0] < SIZE_LABELS)
                 (this->*set)(data[0], latin1(data + 1, 2), latin1(data + 3, length - 3));
         };
         m_RequestHash[id] = [this, req](quint8 length, const quint8 *data) {
@@ -224,13 +219,14 @@ void QuelmLinkData_c::buildRecipeTables()
     orAll(768, &QuelmLinkData_c::sig_ReqRecipeSizePricing);
     orAll(772, &QuelmLinkData_c::sig_ReqRecipeCategory);
     sizeOrAll(776, &QuelmLinkData_c::sig_ReqRecipeSizeVolumeLabel, false);
+    // Percentages above 100 are dropped.
     m_DataHash[781] = [this](quint8 length, const quint8 *data) {
-        if (length >= 1)
+        if (length >= 1 && data[0] <= 100)
             emit sig_SetBoldPercentage(float(data[0]));
     };
     plain(781, &QuelmLinkData_c::sig_ReqForBoldPercentage);
     m_DataHash[782] = [this](quint8 length, const quint8 *data) {
-        if (length >= 1)
+        if (length >= 1 && data[0] <= 100)
             emit sig_SetLeaveRoomPercentage(float(data[0]));
     };
     plain(782, &QuelmLinkData_c::sig_ReqForLeaveRoomPercentage);
