@@ -41,3 +41,16 @@ bool FolderGuard::removeRecursively(const QString &path, const QString &owner)
     }
     return QDir(path).removeRecursively();
 }
+
+bool FolderGuard::isPlainEntry(const QString &folder, const QString &name)
+{
+    if (!AppPaths_c::isPlainFileName(name))
+        return false;
+    const QFileInfo entry(folder + name);
+    if (entry.isSymLink())
+        return false;
+    if (!entry.exists())
+        return true;
+    const QString base = canonicalFolder(folder);
+    return !base.isEmpty() && entry.canonicalFilePath().startsWith(base);
+}

@@ -15,4 +15,8 @@ public:
     // Removes path with everything in it when isInside(path, owner); logs and
     // leaves it otherwise. A missing path counts as removed.
     static bool removeRecursively(const QString &path, const QString &owner);
+    // Whether name (from a store, an import or the cloud) may name an entry
+    // of folder: one plain component, not a link, and, when the entry
+    // exists, resolving inside folder.
+    static bool isPlainEntry(const QString &folder, const QString &name);
 };
