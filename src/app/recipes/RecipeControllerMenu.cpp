@@ -222,4 +222,5 @@ void RecipeController_c::createRecipeMenu()
     writeJson(menu + QStringLiteral("menu.json"), top, QJsonDocument::Indented);
     writeJson(menu + QStringLiteral("menuOptions.json"), QJsonObject{{QStringLiteral("menu"), optionEntries}},
               QJsonDocument::Compact);
+    qDebug().noquote() << QStringLiteral("createRecipeMenu: %1 recipes, %2 offered").arg(menuEntries.size()).arg(optionEntries.size());
 }

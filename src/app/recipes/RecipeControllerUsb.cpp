@@ -74,12 +74,14 @@ QStringList sortedEntries(const QString &folder, QDir::Filters filters, const QS
 void RecipeController_c::setExportMode(int mode)
 {
     m_RecipeExportMode = mode;
+    qDebug().noquote() << "RecipeController_c recipeExportMode " + QString::number(mode);
     emit sig_RecipeExportModeChange();
 }
 
 void RecipeController_c::setImportMode(int mode)
 {
     m_RecipeImportMode = mode;
+    qDebug().noquote() << "RecipeController_c recipeImportMode " + QString::number(mode);
     emit sig_RecipeExportModeChange();
 }
 
