@@ -41,7 +41,7 @@ Rectangle {
 
     Connections {
         target: exportPanel.rc
-        onSig_RecipeExportModeChange: exportPanel.mode = exportPanel.rc.recipeExportMode
+        function onSig_RecipeExportModeChange() { exportPanel.mode = exportPanel.rc.recipeExportMode }
     }
     MouseArea { anchors.fill: parent }   // nothing below is touched while open
 

@@ -44,7 +44,7 @@ Rectangle {
 
     Connections {
         target: importPanel.rc
-        onSig_RecipeExportModeChange: importPanel.mode = importPanel.rc.recipeImportMode
+        function onSig_RecipeExportModeChange() { importPanel.mode = importPanel.rc.recipeImportMode }
     }
     MouseArea { anchors.fill: parent }
 
