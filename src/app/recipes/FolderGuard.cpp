@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -53,4 +54,16 @@ bool FolderGuard::isPlainEntry(const QString &folder, const QString &name)
         return true;
     const QString base = canonicalFolder(folder);
     return !base.isEmpty() && entry.canonicalFilePath().startsWith(base);
+}
+
+bool FolderGuard::copyEntry(const QString &name, const QString &from, const QString &to)
+{
+    if (name.isEmpty())
+        return false;
+    if (!isPlainEntry(from, name)) {
+        qWarning().noquote() << "FolderGuard: file name refused: " + name;
+        return false;
+    }
+    QFile::remove(to + name);
+    return QFile::copy(from + name, to + name);
 }

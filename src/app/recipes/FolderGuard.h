@@ -19,4 +19,8 @@ public:
     // of folder: one plain component, not a link, and, when the entry
     // exists, resolving inside folder.
     static bool isPlainEntry(const QString &folder, const QString &name);
+    // Copies the entry name of folder from into folder to (replacing what is
+    // there) when isPlainEntry allows it; a refused name is logged. True
+    // when copied.
+    static bool copyEntry(const QString &name, const QString &from, const QString &to);
 };

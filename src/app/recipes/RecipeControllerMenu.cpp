@@ -25,20 +25,6 @@ namespace {
 const QString BOLD = QStringLiteral("[B]");
 const QString LEAVE_ROOM = QStringLiteral("[L]");
 
-// Copies name from folder from into folder to, when the name may name an
-// entry of from (a name from a store or an import never reaches elsewhere).
-void copyInto(const QString &name, const QString &from, const QString &to)
-{
-    if (name.isEmpty())
-        return;
-    if (!FolderGuard::isPlainEntry(from, name)) {
-        qWarning().noquote() << "createRecipeMenu: file name refused: " + name;
-        return;
-    }
-    QFile::remove(to + name);
-    QFile::copy(from + name, to + name);
-}
-
 void writeJson(const QString &path, const QJsonObject &object, QJsonDocument::JsonFormat format)
 {
     QSaveFile file(path);
@@ -113,12 +99,12 @@ void RecipeController_c::createRecipeMenu()
     top.insert(QStringLiteral("machineSerialNumber"), Model.serialNumberStringGet());
     top.insert(QStringLiteral("customerName"), ServiceInfo.company());
     top.insert(QStringLiteral("bgImage"), branding.backgroundName);
-    copyInto(branding.backgroundName, AppPaths.contentImagesBackgroundsWorkingGet(false), menu);
+    FolderGuard::copyEntry(branding.backgroundName, AppPaths.contentImagesBackgroundsWorkingGet(false), menu);
     top.insert(QStringLiteral("textColor"), menuTextColor(branding.themeColor));
     top.insert(QStringLiteral("layoutRows"), branding.gridRows);
     top.insert(QStringLiteral("layoutCols"), branding.gridCols);
     top.insert(QStringLiteral("logoName"), branding.logoName);
-    copyInto(branding.logoName, AppPaths.contentImagesIconsWorkingGet(false), menu);
+    FolderGuard::copyEntry(branding.logoName, AppPaths.contentImagesIconsWorkingGet(false), menu);
     top.insert(QStringLiteral("sloganText"), branding.sloganText);
 
     QJsonArray menuEntries;
@@ -150,7 +136,7 @@ void RecipeController_c::createRecipeMenu()
         option.insert(QStringLiteral("name"), name);
         recipeFile.insert(QStringLiteral("name"), name);
         entry.insert(QStringLiteral("menuItemImage"), recipe->imagePath());
-        copyInto(recipe->imagePath(), recipeImagesFrom, recipeImages);
+        FolderGuard::copyEntry(recipe->imagePath(), recipeImagesFrom, recipeImages);
         if (enabled)
             recipeFile.insert(QStringLiteral("Id"), QStringLiteral("[id:") + QString::number(recipe->sortIndex()) + QLatin1Char(']'));
 
@@ -189,7 +175,7 @@ void RecipeController_c::createRecipeMenu()
             if (branding.useSizeImages) {
                 const QString cup = branding.cupImagesUsed.value(i);
                 size.insert(QStringLiteral("cupImage"), cup);
-                copyInto(cup, cupImagesFrom, recipeImages);
+                FolderGuard::copyEntry(cup, cupImagesFrom, recipeImages);
             }
             if (bold) {
                 size.insert(QStringLiteral("orderImageBold"), qrImage(order + BOLD, order + QStringLiteral("Bold")));

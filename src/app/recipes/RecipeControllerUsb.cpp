@@ -47,18 +47,28 @@ void copyGroup(const QString &from, const QString &to, const QString &group)
     target.sync();
 }
 
-// Copies file name of folder from into folder to, when the name may name an
-// entry of from; the result of the copy is not looked at.
-void copyImage(const QString &name, const QString &from, const QString &to)
+// The groups of a package INI file (UTF-8), each as key -> value text;
+// a group whose name is not one plain component (an id names groups,
+// folders and QR images) is skipped with a log line.
+QList<QPair<QString, QMap<QString, QString>>> packageGroups(const QString &filePath, const char *what)
 {
-    if (name.isEmpty())
-        return;
-    if (!FolderGuard::isPlainEntry(from, name)) {
-        qWarning().noquote() << "recipeExport: image name refused: " + name;
-        return;
+    QList<QPair<QString, QMap<QString, QString>>> out;
+    QSettings file(filePath, QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    for (const QString &id : file.childGroups()) {
+        if (!AppPaths_c::isPlainFileName(id)) {
+            qWarning().noquote() << QStringLiteral("recipeImportRead: %1 id refused: ").arg(QLatin1String(what)) + id;
+            continue;
+        }
+        QMap<QString, QString> values;
+        file.beginGroup(id);
+        const QStringList keys = file.allKeys();
+        for (const QString &k : keys)
+            values.insert(k, file.value(k).toString());
+        file.endGroup();
+        out << qMakePair(id, values);
     }
-    QFile::remove(to + name);
-    QFile::copy(from + name, to + name);
+    return out;
 }
 
 QStringList sortedEntries(const QString &folder, QDir::Filters filters, const QStringList &nameFilters = {})
@@ -179,9 +189,10 @@ void RecipeController_c::recipeExport(int index)
     const QString recipeImagesFrom = AppPaths.contentImagesRecipesWorkingGet(false);
     const QString recipeImagesTo = AppPaths.indvRecipeImageWorkingTemp(folder);
     QDir().mkpath(recipeImagesTo);
-    copyImage(recipe->imagePath(), recipeImagesFrom, recipeImagesTo);
-    copyImage(recipe->imagePath2(), recipeImagesFrom, recipeImagesTo);
-    copyImage(recipe->imagePath3(), recipeImagesFrom, recipeImagesTo);
+    // Copy failures are not looked at.
+    FolderGuard::copyEntry(recipe->imagePath(), recipeImagesFrom, recipeImagesTo);
+    FolderGuard::copyEntry(recipe->imagePath2(), recipeImagesFrom, recipeImagesTo);
+    FolderGuard::copyEntry(recipe->imagePath3(), recipeImagesFrom, recipeImagesTo);
     const QString productImagesFrom = AppPaths.contentImagesProductsWorkingGet(false);
     const QString productImagesTo = AppPaths.indvProductImageWorkingTemp(folder);
     QDir().mkpath(productImagesTo);
@@ -350,20 +361,9 @@ void RecipeController_c::importRecipeFile(const QString &filePath, bool intoStor
         qDebug().noquote() << "recipeImportRead: no locale companion, skipped " + filePath;
         return;
     }
-    QSettings file(filePath, QSettings::IniFormat);
-    file.setIniCodec("UTF-8");
-    for (const QString &id : file.childGroups()) {
-        // A recipe id names groups, folders and QR images.
-        if (!AppPaths_c::isPlainFileName(id)) {
-            qWarning().noquote() << "recipeImportRead: recipe id refused: " + id;
-            continue;
-        }
-        QMap<QString, QString> values;
-        file.beginGroup(id);
-        const QStringList keys = file.allKeys();
-        for (const QString &k : keys)
-            values.insert(k, file.value(k).toString());
-        file.endGroup();
+    for (auto group : packageGroups(filePath, "recipe")) {
+        const QString &id = group.first;
+        QMap<QString, QString> &values = group.second;
         for (auto it = values.begin(); it != values.end(); ++it) {
             if (it.key().contains(QLatin1String("SortIndex"))) {
                 Recipe_c *existing = recipeIds().contains(id) ? recipeFromId(id) : nullptr;
@@ -404,19 +404,9 @@ void RecipeController_c::importProductFile(const QString &filePath)
         qDebug().noquote() << "recipeImportRead: no product locale companion, skipped " + filePath;
         return;
     }
-    QSettings file(filePath, QSettings::IniFormat);
-    file.setIniCodec("UTF-8");
-    for (const QString &id : file.childGroups()) {
-        if (!AppPaths_c::isPlainFileName(id)) {
-            qWarning().noquote() << "recipeImportRead: product id refused: " + id;
-            continue;
-        }
-        QMap<QString, QString> values;
-        file.beginGroup(id);
-        const QStringList keys = file.allKeys();
-        for (const QString &k : keys)
-            values.insert(k, file.value(k).toString());
-        file.endGroup();
+    for (auto group : packageGroups(filePath, "product")) {
+        const QString &id = group.first;
+        QMap<QString, QString> &values = group.second;
         for (auto it = values.begin(); it != values.end(); ++it) {
             if (!it.key().contains(QLatin1String("SortIndex")))
                 continue;

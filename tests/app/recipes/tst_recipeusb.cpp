@@ -15,6 +15,7 @@
 #include "Password.h"
 #include "ProductController.h"
 #include "PythonIni.h"
+#include "PythonPasscode.h"
 #include "Recipe.h"
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
@@ -34,20 +35,7 @@ namespace {
 const QByteArray CONTENT_KEY = "ABCDEFGHIJKLMNOP";
 
 // The passcode as a separate implementation computes it (Python's hashlib).
-QByteArray pythonPasscode(const QString &path)
-{
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import hashlib,sys\n"
-                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
-                        "for i in range(0,len(data),1024):\n"
-                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
-                        "d=h.digest(); k=sys.argv[2].encode()\n"
-                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
-                        path, QString::fromLatin1(CONTENT_KEY)});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
-}
+QByteArray pythonPasscode(const QString &path) { return PythonPasscode::of(path, CONTENT_KEY); }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

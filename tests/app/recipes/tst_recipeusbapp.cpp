@@ -6,6 +6,7 @@
 // images (barcode ids 0, not offered).
 #include "AppProcess.h"
 #include "PythonIni.h"
+#include "PythonPasscode.h"
 #include "QrTool.h"
 
 #include <QDirIterator>
@@ -28,20 +29,7 @@ bool stick(const QString &root, const QStringList &args)
 }
 
 // The passcode of a file with a key, computed apart from the program.
-QByteArray pythonPasscode(const QString &path, const QString &key)
-{
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import hashlib,sys\n"
-                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
-                        "for i in range(0,len(data),1024):\n"
-                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
-                        "d=h.digest(); k=sys.argv[2].encode()\n"
-                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
-                        path, key});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
-}
+QByteArray pythonPasscode(const QString &path, const QString &key) { return PythonPasscode::of(path, key.toLatin1()); }
 
 // One value of a JSON file as Python's json reads it ("menu.0.sizes.1.orderImage").
 QString pythonJson(const QString &path, const QString &keyPath)

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
+#include "PythonPasscode.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
@@ -56,20 +57,7 @@ QByteArray pattern(int size)
 }
 
 // The passcode as a separate implementation computes it (Python's hashlib).
-QByteArray pythonPasscode(const QString &path, const QByteArray &key = CONTENT_KEY)
-{
-    QProcess p;
-    p.start("python3", {"-c",
-                        "import hashlib,sys\n"
-                        "data=open(sys.argv[1],'rb').read(); buf=bytearray(1024); h=hashlib.md5()\n"
-                        "for i in range(0,len(data),1024):\n"
-                        "  c=data[i:i+1024]; buf[:len(c)]=c; h.update(bytes(buf))\n"
-                        "d=h.digest(); k=sys.argv[2].encode()\n"
-                        "print(bytes((d[i]+k[i])%256 for i in range(16)).hex(),end='')\n",
-                        path, QString::fromLatin1(key)});
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
-}
+QByteArray pythonPasscode(const QString &path, const QByteArray &key = CONTENT_KEY) { return PythonPasscode::of(path, key); }
 
 // An "import.ini" as an export writes it: group (with "\" for "/") -> passcode.
 void writeImportIni(const QString &folder, const QMap<QString, QByteArray> &entries)
