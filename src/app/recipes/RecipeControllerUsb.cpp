@@ -134,9 +134,9 @@ void RecipeController_c::recipeExport(int index)
         setExportMode(RECIPE_EXPORT_GATHERING_RECIPE_INFO_FAIL);
         return;
     }
-    // Another job of the engine (a content job of another screen, or an
-    // export still running) keeps its staging root and the engine.
-    if (m_usbJob != UsbJob::None || engineBusy("recipeExport")) {
+    // Another job of the engine (a content job of another screen, or this
+    // library's own still running) keeps its staging root and the engine.
+    if (engineBusy("recipeExport")) {
         setExportMode(RECIPE_EXPORT_WRITING_RECIPE_FAIL_USB);
         return;
     }
@@ -264,7 +264,7 @@ void RecipeController_c::recipeImportStart(const QString &recipeName)
         setImportMode(RECIPE_IMPORT_VALIDATING_RECIPE_INFO_FAIL_INVALID);
         return;
     }
-    if (m_usbJob != UsbJob::None || engineBusy("recipeImportStart")) {
+    if (engineBusy("recipeImportStart")) {
         setImportMode(RECIPE_IMPORT_UPDATING_RECIPE_FAIL);
         return;
     }
