@@ -313,6 +313,8 @@ Screen {
                 NavigationButton { objectName: "bNewRecipe"; width: 300; height: 70; textOnButton: qsTr("New Recipe"); onClicked: recipeSetup.askNewRecipe() }
                 NavigationButton { objectName: "bDeleteRecipe"; width: 300; height: 70; textOnButton: qsTr("Delete Recipe"); onClicked: recipeSetup.askDelete() }
                 NavigationButton { objectName: "bResetRecipes"; width: 300; height: 70; textOnButton: qsTr("Reset to Defaults"); onClicked: recipeSetup.askReset() }
+                NavigationButton { objectName: "bExportRecipe"; width: 300; height: 70; textOnButton: qsTr("Export Recipe"); onClicked: exportPanel.open() }
+                NavigationButton { objectName: "bImportRecipe"; width: 300; height: 70; textOnButton: qsTr("Import Recipe"); onClicked: importPanel.open() }
             }
         }
 
@@ -467,5 +469,19 @@ Screen {
             textOnButton: qsTr("Save")
             onClicked: { recipeSetup.rc.saveModified(); recipeSetup.refresh += 1 }
         }
+    }
+
+    // The recipe export screen and the import panel, over the whole screen.
+    RecipeExportPanel {
+        id: exportPanel
+        anchors.fill: parent
+        rc: recipeSetup.rc
+        onClosed: recipeSetup.refresh += 1
+    }
+    RecipeImportPanel {
+        id: importPanel
+        anchors.fill: parent
+        rc: recipeSetup.rc
+        onClosed: recipeSetup.refresh += 1
     }
 }

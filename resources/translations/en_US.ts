@@ -1803,6 +1803,14 @@ Exporting the Reports Failed</source>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Export Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Reset Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4375,6 +4383,124 @@ Exporting the Care and Cleaning Report Failed</source>
     <message>
         <source>Date</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RecipeExportPanel</name>
+    <message>
+        <source>Export Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gathering Recipe Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information to USB Stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Prepare Recipe Data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make sure Recipe Exists and Try Again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Write USB Stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting Recipe Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImportPanel</name>
+    <message>
+        <source>Validating Recipe Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to Read Recipe Data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to validate recipe files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make sure recipe was created from a valid export from a machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to add new recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted, and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing Recipe Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing Recipe Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recipes found on the USB stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

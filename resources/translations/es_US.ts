@@ -1807,6 +1807,14 @@ La exportación de los informes falló</translation>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Export Recipe</source>
+        <translation>Exportar receta</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Importar receta</translation>
+    </message>
+    <message>
         <source>Reset Failed</source>
         <translation>Restablecimiento fallido</translation>
     </message>
@@ -4542,6 +4550,124 @@ La exportación del informe de cuidado y limpieza falló</translation>
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExportPanel</name>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Exportar receta</translation>
+    </message>
+    <message>
+        <source>Gathering Recipe Information</source>
+        <translation>Recopilando la información de la receta</translation>
+    </message>
+    <message>
+        <source>  PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>  NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information to USB Stick.</source>
+        <translation>Escribiendo la información de la receta en la memoria USB.</translation>
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation> NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡ERROR!</translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Prepare Recipe Data.</source>
+        <translation> La exportación no pudo preparar los datos de la receta.</translation>
+    </message>
+    <message>
+        <source> Make sure Recipe Exists and Try Again.</source>
+        <translation> Verifique que la receta exista e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Write USB Stick.</source>
+        <translation> La exportación no pudo escribir en la memoria USB.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted.</source>
+        <translation> Verifique que la memoria USB esté insertada.</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <translation>ÉXITO</translation>
+    </message>
+    <message>
+        <source>Exporting Recipe Complete</source>
+        <translation>Exportación de la receta terminada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImportPanel</name>
+    <message>
+        <source>Validating Recipe Information</source>
+        <translation>Validando la información de la receta</translation>
+    </message>
+    <message>
+        <source> Please Wait...</source>
+        <translation> Espere por favor...</translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information.</source>
+        <translation>Escribiendo la información de la receta.</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡ERROR!</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to Read Recipe Data.</source>
+        <translation> La importación no pudo leer los datos de la receta.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted and try again.</source>
+        <translation> Verifique que la memoria USB esté insertada e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to validate recipe files.</source>
+        <translation> La importación no pudo validar los archivos de la receta.</translation>
+    </message>
+    <message>
+        <source> Make sure recipe was created from a valid export from a machine.</source>
+        <translation> Verifique que la receta provenga de una exportación válida de una máquina.</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to add new recipe.</source>
+        <translation> La importación no pudo agregar la receta nueva.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted, and try again.</source>
+        <translation> Verifique que la memoria USB esté insertada, e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>Importing Recipe Complete</source>
+        <translation>Importación de la receta terminada</translation>
+    </message>
+    <message>
+        <source>Importing Recipe Information</source>
+        <translation>Importando la información de la receta</translation>
+    </message>
+    <message>
+        <source>No recipes found on the USB stick.</source>
+        <translation>No se encontraron recetas en la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

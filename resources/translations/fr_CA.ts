@@ -1807,6 +1807,14 @@ L'exportation des rapports a échoué</translation>
 <context>
     <name>uiRecipeSetup_Main</name>
     <message>
+        <source>Export Recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation>Importer la recette</translation>
+    </message>
+    <message>
         <source>Reset Failed</source>
         <translation>Échec de la réinitialisation</translation>
     </message>
@@ -4542,6 +4550,124 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExportPanel</name>
+    <message>
+        <source>Export Recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <source>Gathering Recipe Information</source>
+        <translation>Collecte des informations de la recette</translation>
+    </message>
+    <message>
+        <source>  PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>  NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information to USB Stick.</source>
+        <translation>Écriture des informations de la recette sur la clé USB.</translation>
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation> NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC!</translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Prepare Recipe Data.</source>
+        <translation> L'exportation n'a pas pu préparer les données de la recette.</translation>
+    </message>
+    <message>
+        <source> Make sure Recipe Exists and Try Again.</source>
+        <translation> Vérifiez que la recette existe et réessayez.</translation>
+    </message>
+    <message>
+        <source> Export Recipe Failed to Write USB Stick.</source>
+        <translation> L'exportation n'a pas pu écrire sur la clé USB.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted.</source>
+        <translation> Vérifiez que la clé USB est insérée.</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <translation>RÉUSSITE</translation>
+    </message>
+    <message>
+        <source>Exporting Recipe Complete</source>
+        <translation>Exportation de la recette terminée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImportPanel</name>
+    <message>
+        <source>Validating Recipe Information</source>
+        <translation>Validation des informations de la recette</translation>
+    </message>
+    <message>
+        <source> Please Wait...</source>
+        <translation> Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Writing Recipe Information.</source>
+        <translation>Écriture des informations de la recette.</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC!</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to Read Recipe Data.</source>
+        <translation> L'importation n'a pas pu lire les données de la recette.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted and try again.</source>
+        <translation> Vérifiez que la clé USB est insérée et réessayez.</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to validate recipe files.</source>
+        <translation> L'importation n'a pas pu valider les fichiers de la recette.</translation>
+    </message>
+    <message>
+        <source> Make sure recipe was created from a valid export from a machine.</source>
+        <translation> Vérifiez que la recette provient d'une exportation valide d'une machine.</translation>
+    </message>
+    <message>
+        <source> Import Recipe Failed to add new recipe.</source>
+        <translation> L'importation n'a pas pu ajouter la nouvelle recette.</translation>
+    </message>
+    <message>
+        <source> Make sure USB stick has been inserted, and try again.</source>
+        <translation> Vérifiez que la clé USB est insérée, et réessayez.</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>RÉUSSITE!</translation>
+    </message>
+    <message>
+        <source>Importing Recipe Complete</source>
+        <translation>Importation de la recette terminée</translation>
+    </message>
+    <message>
+        <source>Importing Recipe Information</source>
+        <translation>Importation des informations de la recette</translation>
+    </message>
+    <message>
+        <source>No recipes found on the USB stick.</source>
+        <translation>Aucune recette trouvée sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

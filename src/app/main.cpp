@@ -1010,6 +1010,28 @@ void sendPowerUpMachineEvent()
 // code's triggers, then the ordering menu.
 void initQRCode()
 {
+    // The recipe library's ordering menu, built inside the QR code service's
+    // init: branding from the customisation, its QR images through the QR
+    // worker's cached tool run (here on the GUI thread), the order-app code,
+    // and the process watchdog kicked after every recipe.
+    RecipeController.services.menuBranding = [] {
+        RecipeController_c::struct_MenuBranding b;
+        b.backgroundName = CustomizeUI.getBackgroundName();
+        b.themeColor = CustomizeUI.getThemeColor();
+        b.gridRows = CustomizeUI.getGridRows();
+        b.gridCols = CustomizeUI.getGridCols();
+        b.logoName = CustomizeUI.getLogoName();
+        b.sloganText = CustomizeUI.getSloganText();
+        b.useSizeImages = CustomizeUI.getUseSizeImages();
+        b.cupImagesUsed = CustomizeUI.cupImagesUsed();
+        return b;
+    };
+    RecipeController.services.menuQrImage = [](const QString &text, const QString &imagePath) {
+        return QRCodeWorker.runTool(text, imagePath);
+    };
+    RecipeController.services.generateOrderAppCode = [] { QRCode.generateOrderAppCode(); };
+    RecipeController.services.serviceWatchDawg = [] { SysMonitor.serviceWatchDawg(); };
+    QRCode.services().createRecipeMenu = [] { RecipeController.createRecipeMenu(); };
     QRCode.init();
     // The training material, whose stored link is drawn by the QR worker.
     TrainingMaterial.init();
@@ -1128,6 +1150,23 @@ void registerConsoleCommands()
     // with passcodes into it, "content reset KIND" resets one kind
     // of content (1 backgrounds ... 10 screenshots) in its working folder,
     // "content delete NAME" deletes the local configuration NAME.
+    // The recipe library's USB jobs, as its screens start them: "recipe
+    // export INDEX" (position in the current model list), "recipe import
+    // NAME" (a package folder on the stick).
+    console->registerCommand(QStringLiteral("^recipe "), [](const QString &rest) {
+        const QString line = rest.trimmed();
+        const int space = line.indexOf(QLatin1Char(' '));
+        const QString what = line.left(space);
+        const QString arg = space < 0 ? QString() : line.mid(space + 1);
+        bool ok = false;
+        const int index = arg.toInt(&ok);
+        if (what == QLatin1String("export") && ok)
+            RecipeController.recipeExport(index);
+        else if (what == QLatin1String("import") && !arg.isEmpty())
+            RecipeController.recipeImportStart(arg);
+        else
+            qWarning() << "recipe: expected export INDEX or import NAME";
+    });
     console->registerCommand(QStringLiteral("^content "), [](const QString &rest) {
         const QStringList words = rest.simplified().split(QLatin1Char(' '));
         const QString what = words.value(0);

@@ -315,8 +315,9 @@ private slots:
     // (every rewrite is a flush to the card and time before the first
     // screen). Only the logs, the event store's counters, the event log's
     // filter list (an event logged for the first time), the event
-    // database (the power-up row) and the power accounting (every start
-    // closes an on and an off period) may change.
+    // database (the power-up row), the power accounting (every start
+    // closes an on and an off period) and the ordering menu (rebuilt from
+    // scratch at every start) may change.
     void laterStartRewritesNothing()
     {
         QByteArray syslog;
@@ -340,7 +341,7 @@ private slots:
         QVERIFY2(status == 0, syslog.right(3000).constData());
         const auto after = snapshot();
         const QRegularExpression mayChange(QStringLiteral(
-            "^/opt/Quelm/nvm/(MachineData/errorLogs/.*|MachineData/PowerMonitorData\\.ini|data/Event(Manager|Log)Data\\.ini|data/app_db\\.sqlite.*)$"));
+            "^/opt/Quelm/nvm/(MachineData/errorLogs/.*|MachineData/PowerMonitorData\\.ini|data/Event(Manager|Log)Data\\.ini|data/app_db\\.sqlite.*|Menu/.*)$"));
         QStringList rewritten;
         for (auto it = after.cbegin(); it != after.cend(); ++it)
             if (before.value(it.key()) != it.value() && !mayChange.match(it.key()).hasMatch())

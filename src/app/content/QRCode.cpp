@@ -67,8 +67,10 @@ void QRCode_c::generateOrderAppCode()
 // no ordering page to link to.
 void QRCode_c::requestOrderAppCode()
 {
-    if (!m_services.remoteLinkPath)
+    if (!m_services.remoteLinkPath) {
+        qDebug() << "QRCode_c: no order-app code without remote ordering";
         return;
+    }
     emit sig_OrderAppRequest(m_services.remoteLinkPath(),
                              m_services.remoteMachineGuid ? m_services.remoteMachineGuid() : QByteArray(),
                              Model.serialNumberStringGet(), m_services.remoteEnabled && m_services.remoteEnabled(),

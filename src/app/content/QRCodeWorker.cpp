@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QMutexLocker>
 #include <QPainter>
 
 #include <cstdio>
@@ -71,17 +72,24 @@ bool QRCodeWorker_c::recolour(const QString &imagePath, const QColor &color)
     return result.save(imagePath);
 }
 
+bool QRCodeWorker_c::runTool(const QString &text, const QString &imagePath)
+{
+    {
+        QMutexLocker lock(&m_lastRunsLock);
+        const auto last = m_lastRuns.constFind(imagePath);
+        if (last != m_lastRuns.constEnd() && last->text == text && (last->timedOut || QFile::exists(imagePath)))
+            return false;
+    }
+    qCDebug(quelm::log_mobile_code).noquote() << "QRCodeWorker_c::generateCode" << text;
+    const CommandResult result = CommandRunner::run(toolProgram(), toolArguments(text, imagePath), m_toolTimeoutMs.load());
+    QMutexLocker lock(&m_lastRunsLock);
+    m_lastRuns.insert(imagePath, LastRun{text, result.timedOut});
+    return result.timedOut;
+}
+
 bool QRCodeWorker_c::generateCode(const QString &text, const QString &imagePath, const QColor &color)
 {
-    bool timedOut = false;
-    const auto last = m_lastRuns.constFind(imagePath);
-    const bool same = last != m_lastRuns.constEnd() && last->text == text && (last->timedOut || QFile::exists(imagePath));
-    if (!same) {
-        qCDebug(quelm::log_mobile_code).noquote() << "QRCodeWorker_c::generateCode" << text;
-        const CommandResult result = CommandRunner::run(toolProgram(), toolArguments(text, imagePath), m_toolTimeoutMs);
-        timedOut = result.timedOut;
-        m_lastRuns.insert(imagePath, LastRun{text, timedOut});
-    }
+    const bool timedOut = runTool(text, imagePath);
     if (color != QColor(Qt::black) && QFile::exists(imagePath))
         recolour(imagePath, color);
     emit sig_QRImageChanged();

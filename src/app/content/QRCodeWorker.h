@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 // The worker of the thread "QR Code Worker Task": makes QR code images with
 // the QR image tool ("utilities/QrImager" in the application folder, run as
@@ -49,6 +52,10 @@ public:
     // colour other than black and signals the change. True when the tool
     // did not finish in time.
     bool generateCode(const QString &text, const QString &imagePath, const QColor &color);
+    // The tool run of generateCode alone, under the same rule (no colour, no
+    // signal); safe from any thread: the ordering menu's images are made
+    // with it on the GUI thread. True when the tool did not finish in time.
+    bool runTool(const QString &text, const QString &imagePath);
     // The order-app image; passes on the result of generateCode.
     bool generateOrderAppCode(const OrderAppRequest &request);
 
@@ -74,7 +81,8 @@ private:
     };
     // The last text the tool was run for, by image path.
     QHash<QString, LastRun> m_lastRuns;
-    int m_toolTimeoutMs = ToolTimeoutMs;
+    QMutex m_lastRunsLock; // m_lastRuns, shared by this thread and the GUI thread
+    std::atomic<int> m_toolTimeoutMs{ToolTimeoutMs};
 };
 
 extern QRCodeWorker_c QRCodeWorker;

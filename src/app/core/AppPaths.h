@@ -359,6 +359,8 @@ public:
     // defaultPath, keeping what the operator changed ("files.ini").
     static void checkAndUpdateFiles(const QString &defaultPath, const QString &toPath, bool stripDefaultOffFilename);
     // Copies a tree into a working tree and marks every copied file modified.
+    // Symbolic links are not followed: neither folders nor files behind a
+    // link are copied (the tree may come from a stick).
     static void moveFiles(const QString &fromPath, const QString &toPath, bool useFilesIni);
     static bool deleteListOfFilesRecursive(const QString &path, const QStringList &fileList);
     // Moves a tree file by file; a file whose copy failed stays at its source,

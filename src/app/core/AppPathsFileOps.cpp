@@ -274,6 +274,10 @@ void AppPaths_c::moveFiles(const QString &fromPath, const QString &toPath, bool 
             copyFolderKeys(*sourceIni, *workingIni);
         QDir().mkpath(toPath);
         for (const QString &g : fileGroups(*sourceIni)) {
+            if (QFileInfo(fromPath + g).isSymLink()) {
+                qWarning().noquote() << "AppPaths_c::moveFiles: a link is not moved:" << fromPath + g;
+                continue;
+            }
             if (!replaceWorkingFile(fromPath + g, toPath + g, false))
                 continue;
             if (!workingIni->contains(key(g, KEY_VERSION)))
@@ -287,6 +291,10 @@ void AppPaths_c::moveFiles(const QString &fromPath, const QString &toPath, bool 
     }
 
     for (const QString &name : fileNames(fromPath)) {
+        if (QFileInfo(fromPath + name).isSymLink()) {
+            qWarning().noquote() << "AppPaths_c::moveFiles: a link is not moved:" << fromPath + name;
+            continue;
+        }
         if (QFile::exists(toPath + name))
             deleteWithRetry(toPath + name);
         qDebug() << "Creating file " << name << " at " << toPath;

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -40,4 +41,29 @@ bool FolderGuard::removeRecursively(const QString &path, const QString &owner)
         return false;
     }
     return QDir(path).removeRecursively();
+}
+
+bool FolderGuard::isPlainEntry(const QString &folder, const QString &name)
+{
+    if (!AppPaths_c::isPlainFileName(name))
+        return false;
+    const QFileInfo entry(folder + name);
+    if (entry.isSymLink())
+        return false;
+    if (!entry.exists())
+        return true;
+    const QString base = canonicalFolder(folder);
+    return !base.isEmpty() && entry.canonicalFilePath().startsWith(base);
+}
+
+bool FolderGuard::copyEntry(const QString &name, const QString &from, const QString &to)
+{
+    if (name.isEmpty())
+        return false;
+    if (!isPlainEntry(from, name)) {
+        qWarning().noquote() << "FolderGuard: file name refused: " + name;
+        return false;
+    }
+    QFile::remove(to + name);
+    return QFile::copy(from + name, to + name);
 }

@@ -15,4 +15,12 @@ public:
     // Removes path with everything in it when isInside(path, owner); logs and
     // leaves it otherwise. A missing path counts as removed.
     static bool removeRecursively(const QString &path, const QString &owner);
+    // Whether name (from a store, an import or the cloud) may name an entry
+    // of folder: one plain component, not a link, and, when the entry
+    // exists, resolving inside folder.
+    static bool isPlainEntry(const QString &folder, const QString &name);
+    // Copies the entry name of folder from into folder to (replacing what is
+    // there) when isPlainEntry allows it; a refused name is logged. True
+    // when copied.
+    static bool copyEntry(const QString &name, const QString &from, const QString &to);
 };

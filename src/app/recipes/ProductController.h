@@ -76,6 +76,9 @@ public:
     quint8 getProductCount() const;
     QStringList productActiveImagesNames() const;
     QList<Product_c *> productList() const { return m_allProductsList; }
+    // The product store and its locale companion (null when none is loaded).
+    Settings_c *productSettings() const { return m_productSettings; }
+    Settings_c *productLocaleSettings() const { return m_productLocaleSettings; }
 
     void makeSortOrderContiguous();
 

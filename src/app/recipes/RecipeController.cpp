@@ -6,6 +6,7 @@
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
 #include "EventManager.h"
+#include "ImportExport.h"
 #include "LibraryReset.h"
 #include "Locale.h"
 #include "Model.h"
@@ -99,6 +100,9 @@ void RecipeController_c::init(QQuickReload_c *view)
     connect(&ControlBoard, &ControlBoard_c::signalMachSettingsHopperLevelMonitoringChanged, this,
             &RecipeController_c::onCoffeeHopperChanged, Qt::UniqueConnection);
     connect(&Model, &Model_c::signalCustomerModelChanged, this, &RecipeController_c::customerModelChanged, Qt::UniqueConnection);
+    // The engine's states drive the export and import modes of this library's USB jobs.
+    connect(&ImportExport, &ImportExport_c::sig_StateChange, this, &RecipeController_c::slot_HandleImportExportStateChange,
+            Qt::UniqueConnection);
     // The machine model asks whether a multi-brew plan runs when a brew ends.
     ControlBoard.services().multiBrewActive = [this] { return m_MultiBrewStartParams.multiBrew; };
 

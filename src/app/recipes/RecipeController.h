@@ -4,6 +4,7 @@
 #include "Seam.h"
 #include "Recipe.h"
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -66,6 +67,18 @@ public:
         int sizeIndex = 0;
     };
 
+    // What the ordering menu shows of the customer screens.
+    struct struct_MenuBranding {
+        QString backgroundName;
+        QColor themeColor;
+        int gridRows = 0;
+        int gridCols = 0;
+        QString logoName;
+        QString sloganText;
+        bool useSizeImages = false;
+        QStringList cupImagesUsed;
+    };
+
     Q_PROPERTY(int currentRecipeIndex READ currentRecipeIndex WRITE setCurrentRecipeIndex NOTIFY currentRecipeIndexChanged)
     Q_PROPERTY(Recipe_c *currentRecipe READ currentRecipe NOTIFY currentRecipeChanged)
     Q_PROPERTY(QList<QObject *> recipeModel READ recipeModel NOTIFY recipeModelChanged)
@@ -115,6 +128,14 @@ public:
         Seam_c<QVariantList()> hopperStateGet{"RecipeController.hopperStateGet <- hoppers"}; // enabled flags and product ids
         Seam_c<void(const QVariantList &)> hopperStateSet{"RecipeController.hopperStateSet <- hoppers"}; // restore and save them
         Seam_c<void()> reloadQml{"RecipeController.reloadQml <- view manager"};
+        // The ordering menu: the customer screens' branding, the QR image
+        // tool run for one text into one image file (with the QR worker's
+        // cache and time limit; true when the run did not finish in time),
+        // the order-app code, and the process watchdog's kick.
+        Seam_c<struct_MenuBranding()> menuBranding{"RecipeController.menuBranding <- customisation"};
+        Seam_c<bool(const QString &text, const QString &imagePath)> menuQrImage{"RecipeController.menuQrImage <- QR code"};
+        Seam_c<void()> generateOrderAppCode{"RecipeController.generateOrderAppCode <- QR code"};
+        Seam_c<void()> serviceWatchDawg{"RecipeController.serviceWatchDawg <- system supervision"};
     } services;
 
     QStringList recipeIds() const;
@@ -247,6 +268,26 @@ public:
     void compressSortOrderIndexes(int deletedListIndex, int deletedSortIndex);
     void cleanOldFiles(const QStringList &obsoleteFiles);
 
+    // Single-recipe USB export and import (RecipeControllerUsb.cpp): the
+    // recipe at index of the current model list staged below
+    // AppPaths.indvRecipeWorkingRoot() and exported with passcodes to the
+    // stick; a package of the stick imported into the staging root and
+    // merged into the stores. Progress in recipeExportMode / recipeImportMode.
+    Q_INVOKABLE void recipeExport(int index);
+    Q_INVOKABLE void recipeImportStart(const QString &recipeName);
+    void recipeImportRead();
+    int recipeExportMode() const { return m_RecipeExportMode; }
+    int recipeImportMode() const { return m_RecipeImportMode; }
+    // The ordering menu "Menu/" below the NVM root, rebuilt from scratch
+    // (RecipeControllerMenu.cpp); the QR code service runs it at start-up.
+    void createRecipeMenu();
+    // The QR image name of an order text: the text without ":", "[" and "]", + ".bmp".
+    static QString menuQrImageName(const QString &orderText);
+    // "#" + red, green, blue as upper-case hexadecimal without leading zeros.
+    static QString menuTextColor(const QColor &color);
+    // A price text rounded to cents (0 when it is not a number).
+    static double menuPrice(const QString &text);
+
     Settings_c *recipeSettings() const { return m_recipeSettings; }
     Settings_c *sortOrderSettings() const { return m_sortOrderSettings; }
     Settings_c *globalFeatureSettings() const { return m_recipeGlobalFeatureConfig; }
@@ -297,6 +338,7 @@ signals:
     void sig_remoteRecipeCmdRx();
 
 private slots:
+    void slot_HandleImportExportStateChange();
     void slot_CurrentReadyStatusUpdate();
     void slot_MachineStatusMultiBrewIdleCheck();
     void slot_Save();
@@ -316,6 +358,15 @@ private:
     void writeValue(const char *key, const char *minKey, const char *maxKey, float value, void (RecipeController_c::*signal)());
     void clearPlan();
     QVariant coffeeValue(const QString &id, int size, int list);
+    // USB jobs: which one of this controller the import/export engine runs.
+    enum class UsbJob { None, Export, Import };
+    void setExportMode(int mode);
+    void setImportMode(int mode);
+    void removeStagingRoot();
+    // Refuses (log line) a start while the engine runs any job.
+    bool engineBusy(const char *operation) const;
+    void importRecipeFile(const QString &filePath, bool intoStore);
+    void importProductFile(const QString &filePath);
     float activeGrindWeight(bool smallest);
 
     bool m_bLeftCoffeeHopperReady = true;
@@ -323,6 +374,7 @@ private:
     bool m_bCenterCoffeeHopperReady = true;
     int m_RecipeExportMode = RECIPE_EXPORT_SUCCESS;
     int m_RecipeImportMode = RECIPE_IMPORT_SUCCESS;
+    UsbJob m_usbJob = UsbJob::None;
     struct_MultiBrewStartParams m_MultiBrewStartParams;
     GroupSave_c m_GroupSave;
     QString m_ScanDispenseRecipeId;

@@ -204,6 +204,9 @@ void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QSt
         return;
     setFileNames(QString());
     m_UseSecurity = true;
+    // Always authenticated: an earlier local update (without passcodes)
+    // must not open this one to unsigned files.
+    m_bUsbContentUpdate = true;
     m_AddInProcess = false;
     runJob(STATE_CONTENT_UPDATE);
 }

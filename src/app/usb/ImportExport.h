@@ -164,6 +164,10 @@ public:
     QStringList fileAdded() const;
     quint16 getState() const;
     quint16 getSubState() const { return m_SubState; }
+    // A job runs in this state (a start is then refused).
+    static bool isRunning(quint16 state);
+    // Tests put the engine into a state as a job would (with its signal).
+    void setStateForTesting(quint16 state) { setState(state); }
 
     // Start operations. A start while a job runs is refused with a log line.
     Q_INVOKABLE void exportDir(const QString &pathFrom, const QString &pathTo);
@@ -296,7 +300,6 @@ private:
     void setFileNames(const QString &name);
     // Enters a job's state with a fresh sub-state, starts the tick, emits.
     void runJob(quint16 state);
-    static bool isRunning(quint16 state);
     void setState(quint16 state, bool emitChange = true);
     void startTick();
     void stopWatchDog();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 
@@ -187,6 +188,29 @@ private slots:
         QCOMPARE(runs(), 1);
         QVERIFY(worker.generateCode("hangs again", a, Qt::black));
         QCOMPARE(runs(), 2);
+    }
+
+    // The ordering menu's runs on the GUI thread beside the worker's own in
+    // its thread: one cache, each path's last text kept.
+    void runToolFromTwoThreads()
+    {
+        installCountingTool(false);
+        QRCodeWorker_c worker;
+        QThread thread;
+        worker.moveToThread(&thread);
+        thread.start();
+        const QString menuImage = PlatformRoot::path("/opt/Quelm/nvm/Menu/QrCodes/As0.bmp");
+        QDir().mkpath(QFileInfo(menuImage).path());
+        QMetaObject::invokeMethod(&worker, [&worker] { worker.generateCode("order app", QRCodeWorker_c::orderAppImagePath(), Qt::black); },
+                                  Qt::QueuedConnection);
+        QVERIFY(!worker.runTool("[A][s0]", menuImage));
+        QVERIFY(!worker.runTool("[A][s0]", menuImage));
+        QThread *here = QThread::currentThread();
+        QMetaObject::invokeMethod(&worker, [&worker, here] { worker.moveToThread(here); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(runs(), 2);
+        QCOMPARE(decoded(menuImage), QString("[A][s0]"));
     }
 
     void colour()

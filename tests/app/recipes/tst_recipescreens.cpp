@@ -7,6 +7,7 @@
 #include "ControlBoard.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "ImportExport.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -65,6 +66,7 @@ private slots:
         EventLog.init();
         EventManager.init();
         ControlBoard.init();
+        ImportExport.init(AppPaths.usbRoot());
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         ProductController.init(view);
@@ -97,6 +99,73 @@ private slots:
         render("offered_" + language);
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // The recipe export screen and the import panel, reached from the
+    // library and left by Close in every language: the shipped "Dark Roast"
+    // written to the stick, then imported back from the stick's package list.
+    void exportAndImportPanels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("exportHeading");
+        QTest::addColumn<QString>("exportDone");
+        QTest::addColumn<QString>("importHeading");
+        QTest::addColumn<QString>("importDone");
+        QTest::newRow("en_US") << "en_US" << "Export Recipe" << "Exporting Recipe Complete" << "Importing Recipe Information"
+                               << "Importing Recipe Complete";
+        QTest::newRow("es_US") << "es_US" << "Exportar receta" << QString::fromUtf8("Exportación de la receta terminada")
+                               << QString::fromUtf8("Importando la información de la receta")
+                               << QString::fromUtf8("Importación de la receta terminada");
+        QTest::newRow("fr_CA") << "fr_CA" << "Exporter la recette" << QString::fromUtf8("Exportation de la recette terminée")
+                               << "Importation des informations de la recette" << QString::fromUtf8("Importation de la recette terminée");
+    }
+    void exportAndImportPanels()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, exportHeading);
+        QFETCH(QString, exportDone);
+        QFETCH(QString, importHeading);
+        QFETCH(QString, importDone);
+        QDir(AppPaths.usbRoot()).removeRecursively();
+        setLanguage(language);
+        enterRecipeSetup();
+        click("bExportRecipe");
+        QQuickItem *panel = item("recipeExportPanel");
+        QVERIFY(RootWindowFixture::visibleTexts(panel).contains(exportHeading));
+        const int dark = RecipeController.recipeIndexFromId("DarkRoast");
+        QVERIFY(dark >= 0);
+        render("export_list_" + language);
+        click(QString("recipeExportRow_%1").arg(dark));
+        // The engine's job runs on its tick; the outcome replaces "Writing...".
+        QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(panel).contains(exportDone), 10000);
+        const QImage exported = render("export_done_" + language);
+        QVERIFY(!exported.isNull());
+        const QString packageName = RecipeController.recipeFromId("DarkRoast")->nameLine1().replace(' ', '_') + "_"
+                                    + language.left(2);
+        QVERIFY(QFileInfo::exists(AppPaths.indvRecipeUSBRoot() + packageName + "/recipes/import.ini"));
+        click("bRecipeExportClose");
+        QTRY_VERIFY(!panel->isVisible());
+        QVERIFY(find(screen(), "libraryList"));
+
+        click("bImportRecipe");
+        QQuickItem *importPanel = item("recipeImportPanel");
+        QVERIFY(RootWindowFixture::visibleTexts(importPanel).contains(importHeading));
+        // The stick's packages, listed by the folder browser.
+        QTRY_VERIFY_WITH_TIMEOUT(find(importPanel, "recipeImportRow_0"), 5000);
+        QVERIFY(RootWindowFixture::visibleTexts(importPanel).contains(packageName));
+        render("import_list_" + language);
+        click("recipeImportRow_0");
+        QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(importPanel).contains(importDone), 10000);
+        render("import_done_" + language);
+        QCOMPARE(RecipeController.recipeFromId("DarkRoast")->enabledUser(), false);
+        click("bRecipeImportClose");
+        QTRY_VERIFY(!importPanel->isVisible());
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        // Offered again for the next language.
+        RecipeController.recipeFromId("DarkRoast")->setEnabledUser(true);
+        RecipeController.saveModified();
         setLanguage("en_US");
     }
 

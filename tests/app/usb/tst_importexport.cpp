@@ -368,11 +368,12 @@ private slots:
         QCOMPARE(filesBelow(working), QStringList({"a.png", "files.ini"}));
         QCOMPARE(engine->successPaths(), QStringList({"Copying " + stick, " - a.png"}));
         QCOMPARE(PythonIni::read(working + "files.ini").value("a.png/Modified"), QString("true"));
-        // The import of a recipe keeps that choice.
+        // The import of a recipe package authenticates all the same: an
+        // unsigned file stays on the stick.
         write(stick + "b.png", "b");
         engine->contentImportUpdateStart(stick, working + "second/");
         runJob();
-        QVERIFY(QFile::exists(working + "second/b.png"));
+        QVERIFY(!QFile::exists(working + "second/b.png"));
     }
 
     // An imported settings file carries version -1 where it had versions.
