@@ -402,7 +402,11 @@ public:
         bool played = false;
     };
     bool addIncident(const QString &onLine, QString *error = nullptr);
-    void clearIncidents() { m_incidents.clear(); }
+    void clearIncidents()
+    {
+        m_incidents.clear();
+        m_incidentsPlayed.clear();
+    }
     // The incidents played so far (their lines, in order).
     const QStringList &incidentsPlayed() const { return m_incidentsPlayed; }
     static bool incidentScriptLine(const QStringList &words, Incident *incident);
