@@ -415,6 +415,9 @@ public:
     // group by itself, and the display learns the board's version then.
     void setAssetsHeld(bool held) { m_assetsHeld = held; }
     void sendAssets();
+    // The piston (either model) or the pump is moving on its real-time
+    // steps: a test on a manual clock waits for it before moving the clock.
+    bool modelsMoving() const;
 
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }

@@ -99,3 +99,8 @@ void BoardSimulator::sendAssets()
         }
     }
 }
+
+bool BoardSimulator::modelsMoving() const
+{
+    return !m_pistonSteps.isEmpty() || (m_pistonCountTimer && m_pistonCountTimer->isActive()) || m_pumpRunning;
+}
