@@ -25,7 +25,7 @@
 // its onboard tank holding ML of cleaner (300: below the low sensor, so the
 // unit starts with the tank low), its inputs following the tank, each
 // operation in progress for 3 s (a dose taking its volume, a refill filling
-// the tank).
+// the tank, the pickup tube pulled in finding no cleaner, as it should).
 // With --assets-after the boards are ready late: the board leaves the
 // display's request for its asset group unanswered and sends the group by
 // itself MS after start.
@@ -161,8 +161,9 @@ int main(int argc, char **argv)
     sim.setAnswerTotals(true);
     if (cli.isSet(QStringLiteral("clean-in-place"))) {
         sim.setCleanInPlace(true);
+        // The pickup tube pulled in out of the container (6) finds no cleaner, as it should.
         for (int operation = 0; operation <= 13; ++operation)
-            sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, 0, 0, 0});
+            sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, operation == 6 ? 54 : 0, 0, 0});
         sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
         note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
     }
