@@ -50,6 +50,14 @@ class TestBoardSim : public QObject
         return sim.waitForStarted(5000) && waitFor(sim, out, "board on ", 5000);
     }
 
+    // One frame from the display's end of the line (data as hex).
+    static bool writeFrame(int fd, int type, int id, const char *hex)
+    {
+        const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+        return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    }
+    static QString frameText(const BoardFrame &f) { return QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data)); }
+
     // The display's end of the line, raw.
     static int openDisplaySide(const QString &link)
     {
@@ -686,11 +694,8 @@ private slots:
         const int fd = openDisplaySide(sim.linkPath());
         QVERIFY(fd >= 0);
         QStringList sent;
-        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) { sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data)); });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) { sent << frameText(f); });
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         // The incident waits for the second close (7536 00 05), not a home (00 02).
         QVERIFY(sim.runScript("on 7536 00 05 nth 2 do machine-error 5 17\non 7537 do door 0 1"));
         QTest::qWait(50);

@@ -133,38 +133,12 @@ private slots:
         QFETCH(QString, procedure);
         const QString root = TestRoot::root() + "/" + procedure;
         QVERIFY(QDir().mkpath(root));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY_UNIT_ROOT", root);
-        env.insert("DU_TEST_ROOT_OWNED", "1");
-        env.insert("DU_KEEP_TEST_ROOT", "1");
-        const QString program = QCoreApplication::applicationDirPath() + "/careprocedure_child";
-        QVERIFY(QFile::exists(program));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {procedure, "129"});
-        QVERIFY(child.waitForStarted(10000));
         QStringList states;
-        bool in = false;
-        QElapsedTimer t;
-        t.start();
-        while (!in && t.elapsed() < 50000) {
-            if (!child.canReadLine() && !child.waitForReadyRead(20000))
-                break;
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                if (line.startsWith("state "))
-                    states << QString::fromLatin1(line.mid(6));
-                in = in || line == "in 129";
-            }
-        }
-        QVERIFY2(in, qPrintable("states seen: " + states.join(' ')));
+        runAndKill(root, procedure, 129, &states);
+        if (QTest::currentTestFailed())
+            return;
         if (procedure == "clean")
             QVERIFY2(states.contains("117"), qPrintable(states.join(" ")));
-        QThread::usleep(QRandomGenerator::global()->bounded(1000, 30000));
-        child.kill();
-        QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         const QString records = root + "/opt/Quelm/nvm/data/careData.ini";
         const QString careLog = root + "/opt/Quelm/nvm/data/CareLog_db.sqlite";

@@ -59,12 +59,7 @@ class TestAutoCleanRuns : public QObject
         QFile::remove(records());
         QFile::remove(AppPaths.settingsIniWorkingGet(false) + "MachineSettings_AutoClean.ini");
         EventManager.deActivateAll();
-        manager = new AutoClean_c();
-        AutoClean = manager;
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, manager, &AutoClean_c::slot_RAVOTankFullPinLevelChanged);
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, manager, &AutoClean_c::slot_RAVOTankLowPinLevelChanged);
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, manager, &AutoClean_c::slot_RAVODetectPinLevelChanged);
-        connect(manager, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+        manager = wiredManager(AutoClean);
         connect(manager, &SM::sig_StateChange, this, [this] {
             const QString n = name(manager->stateGet());
             if (states.isEmpty() || states.last() != n)
