@@ -57,20 +57,30 @@ private slots:
         const int stored = records.value("General/Volume").toInt();
         QVERIFY2(stored > before, qPrintable(QString::number(stored)));
         // The care log's volume rows since the start, replayed: an addition
-        // adds, a sensor's correction sets its level ("old,new").
-        int replayed = before;
-        const QString rows = AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE rowid > " + rowMark + " ORDER BY rowid;");
-        for (const QString &row : rows.split('\n', QString::SkipEmptyParts)) {
-            const QStringList f = row.split('|');
-            if (f.value(0) == "Liquid Cleaner Added")
-                replayed += f.value(1).toInt();
-            else if (f.value(0) == "Liquid Cleaner Usage")
-                replayed -= f.value(1).toInt();
-            else if (f.value(0).startsWith("Sensor Adj"))
-                replayed = f.value(2).section(',', 1, 1).toInt();
-        }
+        // adds, a sensor's correction ("old,new") starts from the estimate
+        // so far and sets its level.
+        const auto replay = [&careLog](int from, const QString &mark, QString *rows) {
+            int volume = from;
+            *rows = AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE rowid > " + mark + " ORDER BY rowid;");
+            for (const QString &row : rows->split('\n', QString::SkipEmptyParts)) {
+                const QStringList f = row.split('|');
+                if (f.value(0) == "Liquid Cleaner Added")
+                    volume += f.value(1).toInt();
+                else if (f.value(0) == "Liquid Cleaner Usage")
+                    volume -= f.value(1).toInt();
+                else if (f.value(0).startsWith("Sensor Adj")) {
+                    if (f.value(2).section(',', 0, 0).toInt() != volume)
+                        return -1;
+                    volume = f.value(2).section(',', 1, 1).toInt();
+                }
+            }
+            return volume;
+        };
+        QString rows;
+        const int replayed = replay(before, rowMark, &rows);
         QVERIFY2(stored == replayed, qPrintable(QString("%1 %2 %3\n").arg(stored).arg(before).arg(replayed) + rows));
 
+        const QString restartMark = AppProcess::sqlite(careLog, "SELECT IFNULL(MAX(rowid), 0) FROM tblCleanData;");
         // The board ends the operation it was running (as a stop would), so
         // no sensor correction follows at the next start.
         sim.resetCleanInPlace();
@@ -85,8 +95,11 @@ private slots:
         QVERIFY(du.consoleBytes("service refill"));
         QVERIFY(du.waitFor("(Service Refill)::serviceRefillToFullSensorCmd start", 10000, mark));
         QVERIFY(du.waitFor("(Service Refill)::slot_StateExitSuccess Success -  true", 40000, mark));
-        // The tank's full sensor covered: the estimate raised to it.
+        // The tank's full sensor covered: the estimate raised to it, the
+        // program's changes going on from the stored volume.
         QTRY_VERIFY_WITH_TIMEOUT(PythonIni::read(ravo).value("General/Volume").toInt() >= 1420, 10000);
+        const int final = PythonIni::read(ravo).value("General/Volume").toInt();
+        QVERIFY2(replay(stored, restartMark, &rows) == final, qPrintable(QString("%1 %2\n").arg(stored).arg(final) + rows));
         QCOMPARE(du.stop(), 0);
     }
 };
