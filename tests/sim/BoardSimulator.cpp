@@ -159,6 +159,7 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
 {
     m_received.append(frame);
     emit frameReceived(frame);
+    incidentFrame(frame);
     cleanInPlaceNote(frame);
     if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT)) {
         sendConnectionManagement(CM_INIT);
@@ -175,6 +176,8 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
     if (dispenseFrame(frame) || cleanInPlaceFrame(frame) || grinderCalFrame(frame) || pistonFrame(frame))
         return;
     echoSetting(frame);
+    if (frame.type == REQUEST && frame.id == ASSET_GROUP && m_assetsHeld)
+        return;
     if (frame.type == REQUEST) {
         bool answered = false;
         for (const auto &entry : m_requestAnswers) {
@@ -255,7 +258,8 @@ bool BoardSimulator::parseScript(const QString &script, QStringList *lines, QStr
         const bool ok = (w[0] == QLatin1String("send") && w.size() >= 3) || (w[0] == QLatin1String("raw") && w.size() >= 2)
                         || (w[0] == QLatin1String("delay") && w.size() == 2)
                         || (w[0] == QLatin1String("card-present") && w.size() == 1) || machineScriptLine(w, nullptr)
-                        || cleanInPlaceScriptLine(w, nullptr, nullptr);
+                        || cleanInPlaceScriptLine(w, nullptr, nullptr) || (w[0] == QLatin1String("assets") && w.size() == 1)
+                        || incidentScriptLine(w, nullptr);
         if (!ok) {
             if (error)
                 *error = QStringLiteral("bad script line: ") + line;
@@ -286,23 +290,40 @@ void BoardSimulator::runNextScriptLine()
             QTimer::singleShot(w[1].toInt(), this, &BoardSimulator::runNextScriptLine);
             return;
         }
-        QVector<BoardFrame> frames;
-        if (machineScriptLine(w, &frames)) {
-            for (const BoardFrame &f : frames)
-                send(f);
-        } else if (w[0] == QLatin1String("card-present"))
-            presentCard();
-        else if (w[0] == QLatin1String("clean-in-place")) {
-            int operation = 0;
-            CleanInPlaceScript script;
-            cleanInPlaceScriptLine(w, &operation, &script);
-            setCleanInPlace(true);
-            setCleanInPlaceScript(operation, script);
-        }
-        else if (w[0] == QLatin1String("raw"))
-            sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
-        else
-            send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));
+        playLine(line);
     }
     emit scriptFinished();
+}
+
+// One script line that is neither a delay nor a comment.
+void BoardSimulator::playLine(const QString &line)
+{
+    const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    if (w.isEmpty())
+        return;
+    QVector<BoardFrame> frames;
+    if (machineScriptLine(w, &frames)) {
+        for (const BoardFrame &f : frames)
+            send(f);
+    } else if (w[0] == QLatin1String("card-present"))
+        presentCard();
+    else if (w[0] == QLatin1String("assets"))
+        sendAssets();
+    else if (w[0] == QLatin1String("on"))
+        addIncident(line);
+    else if (w[0] == QLatin1String("clean-in-place")) {
+        int operation = 0;
+        int nth = 0;
+        CleanInPlaceScript script;
+        cleanInPlaceScriptLine(w, &operation, &script, &nth);
+        setCleanInPlace(true);
+        if (nth > 0)
+            setCleanInPlaceScriptAt(operation, nth, script);
+        else
+            setCleanInPlaceScript(operation, script);
+    }
+    else if (w[0] == QLatin1String("raw"))
+        sendRaw(BoardCodec::fromHex(w.mid(1).join(QLatin1Char(' '))));
+    else if (w[0] == QLatin1String("send") && w.size() >= 3)
+        send(w[1].toInt(), w[2].toInt(), BoardCodec::fromHex(w.mid(3).join(QLatin1Char(' '))));
 }

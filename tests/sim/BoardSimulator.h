@@ -76,7 +76,8 @@ public:
     void setRequestAnswer(int id, const QVector<BoardFrame> &answer);
 
     // Script lines: "send TYPE ID [HEX BYTES]", "raw HEX BYTES", "delay MS",
-    // "# comment", "card-present" (presentCard()), and the machine reports below. Runs without blocking;
+    // "# comment", "card-present" (presentCard()), "assets" (sendAssets()),
+    // "on ..." (an incident, below), and the machine reports below. Runs without blocking;
     // scriptFinished() at the end.
     bool runScript(const QString &script, QString *error = nullptr);
     static bool parseScript(const QString &script, QStringList *lines, QString *error);
@@ -303,7 +304,9 @@ public:
     // (the default) every change of status or error is also sent by itself
     // (620 before 368). The script line
     //   clean-in-place OP [start N|never] [run N] [end CODE] [wait 50|51] [volume ML]
-    // fits the unit and sets the script of operation OP.
+    //                     [door N [closed M]] [nth N]
+    // fits the unit and sets the script of operation OP (with nth, of its
+    // Nth start only).
     struct CleanInPlaceScript
     {
         int startSteps = 0;
@@ -311,6 +314,12 @@ public:
         int endError = 0;
         int waitStatus = 0;
         int volumeStep = 0;
+        // A door opened mid-step: after doorOpenStep steps of the run (0:
+        // never) the board reports door 0 open (216) and the unit waits for
+        // it (50) until the next start or a stop; doorClosedSteps steps later
+        // (0: never) it reports the door closed again.
+        int doorOpenStep = 0;
+        int doorClosedSteps = 0;
     };
     struct CleanInPlaceStart
     {
@@ -332,9 +341,18 @@ public:
     const QVector<CleanInPlaceStart> &cleanInPlaceStarts() const { return m_cipStarts; }
     int cleanInPlaceStops() const { return m_cipStops; }
     const QVector<int> &cleanInPlaceVolumeResets() const { return m_cipVolumeResets; }
+    // A script for one start only: the nth start of the operation (counted
+    // from 1 since the last clearCleanInPlaceStarts) follows it, the others
+    // their operation's script ("cleaner empty at the second prime").
+    void setCleanInPlaceScriptAt(int operation, int nth, const CleanInPlaceScript &script);
+    // The starts counted per operation and the one-start scripts forgotten.
+    void clearCleanInPlaceStarts();
+    int cleanInPlaceStartCount(int operation) const { return m_cipStartCounts.value(operation, 0); }
     // The clean-in-place script line (words[0] "clean-in-place"): true when
-    // the words form one (operation and script get it).
-    static bool cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script);
+    // the words form one (operation and script get it; with "nth N", nth
+    // gets N, else 0). Keys: start N|never, run N, end CODE, wait 50|51,
+    // volume ML, door N [closed M], nth N.
+    static bool cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script, int *nth = nullptr);
     // The volume report 705 (5, 0, volume high byte first).
     static BoardFrame cleanInPlaceVolumeReport(int volume);
     // Detection (501 [4]): answered installed while fitted and not installed
@@ -361,6 +379,45 @@ public:
     // kept until the next setCleanInPlaceTank.
     void setCleanInPlaceInput(int input, int level);
     int cleanInPlaceInput(int input) const { return m_cipInputs.value(input, 0); }
+
+    // ---- incidents (BoardSimulatorIncidents.cpp): a script line played
+    // when the display sends a chosen control frame (type 5), so a test puts
+    // a fault, a door or an input change at the step of a procedure that
+    // sends it. The script line
+    //   on ID [HEX...] [nth N] [after MS] do LINE
+    // plays LINE (any script line but delay and on: machine-error, door,
+    // digital-input, piston-status, send, assets ...) the Nth time (1 by
+    // default) the display sends the control ID whose data begins with the
+    // HEX bytes, MS ms later (0: at once, before any answer to it). Each
+    // incident plays once. E.g. "on 7536 00 05 do machine-error 5 17": a
+    // piston error as the piston is told to close.
+    struct Incident
+    {
+        int id = 0;
+        QByteArray prefix;
+        int nth = 1;
+        int afterMs = 0;
+        QString line;
+        int seen = 0;
+        bool played = false;
+    };
+    bool addIncident(const QString &onLine, QString *error = nullptr);
+    void clearIncidents()
+    {
+        m_incidents.clear();
+        m_incidentsPlayed.clear();
+    }
+    // The incidents played so far (their lines, in order).
+    const QStringList &incidentsPlayed() const { return m_incidentsPlayed; }
+    static bool incidentScriptLine(const QStringList &words, Incident *incident);
+    // Boards ready late: while held, a request for the asset group (99)
+    // goes unanswered; sendAssets() (the script line "assets") sends the
+    // group by itself, and the display learns the board's version then.
+    void setAssetsHeld(bool held) { m_assetsHeld = held; }
+    void sendAssets();
+    // The piston (either model) or the pump is moving on its real-time
+    // steps: a test on a manual clock waits for it before moving the clock.
+    bool modelsMoving() const;
 
     // What the display sent.
     const QVector<BoardFrame> &received() const { return m_received; }
@@ -495,7 +552,7 @@ private:
     QTimer *m_cipTimer = nullptr;
     QMap<int, CleanInPlaceScript> m_cipScripts;
     CleanInPlaceScript m_cipRunning;
-    enum { CIP_PHASE_NONE, CIP_PHASE_STARTING, CIP_PHASE_RUNNING } m_cipPhase = CIP_PHASE_NONE;
+    enum { CIP_PHASE_NONE, CIP_PHASE_STARTING, CIP_PHASE_RUNNING, CIP_PHASE_DOOR_OPEN } m_cipPhase = CIP_PHASE_NONE;
     int m_cipStepsLeft = 0;
     int m_cipStatus = CIP_IDLE;
     int m_cipError = 0;
@@ -514,4 +571,12 @@ private:
     int m_cipRunStep = 0;
     QMap<int, int> m_cipInputs;
     QSet<int> m_cipInputsSet;
+    QMap<int, int> m_cipStartCounts;
+    QMap<QPair<int, int>, CleanInPlaceScript> m_cipNthScripts;
+    int m_cipRunStepsDone = 0;
+    bool incidentFrame(const BoardFrame &frame);
+    void playLine(const QString &line);
+    QVector<Incident> m_incidents;
+    QStringList m_incidentsPlayed;
+    bool m_assetsHeld = false;
 };

@@ -34,6 +34,17 @@ void BoardSimulator::setCleanInPlaceScript(int operation, const CleanInPlaceScri
     m_cipScripts.insert(operation, script);
 }
 
+void BoardSimulator::setCleanInPlaceScriptAt(int operation, int nth, const CleanInPlaceScript &script)
+{
+    m_cipNthScripts.insert({operation, nth}, script);
+}
+
+void BoardSimulator::clearCleanInPlaceStarts()
+{
+    m_cipStartCounts.clear();
+    m_cipNthScripts.clear();
+}
+
 void BoardSimulator::setCleanInPlaceStepMs(int ms)
 {
     m_cipStepMs = qMax(0, ms);
@@ -77,9 +88,28 @@ void BoardSimulator::cleanInPlaceStep()
         break;
     case CIP_PHASE_RUNNING:
         moveCleanInPlaceVolume(m_cipRunStep);
+        ++m_cipRunStepsDone;
+        if (m_cipRunning.doorOpenStep > 0 && m_cipRunStepsDone == m_cipRunning.doorOpenStep) {
+            // The door opened mid-step: the unit waits for it.
+            send(doorStatus(0, 1));
+            setCleanInPlaceState(CIP_WAIT_DOOR, m_cipError);
+            m_cipPhase = CIP_PHASE_DOOR_OPEN;
+            m_cipStepsLeft = m_cipRunning.doorClosedSteps;
+            if (m_cipStepsLeft <= 0)
+                m_cipTimer->stop();
+            return;
+        }
         if (--m_cipStepsLeft > 0)
             return;
         break;
+    case CIP_PHASE_DOOR_OPEN:
+        if (m_cipStepsLeft <= 0 || --m_cipStepsLeft > 0)
+            return;
+        // Closed again; the unit still waits for the display's next start.
+        send(doorStatus(0, 2));
+        m_cipPhase = CIP_PHASE_NONE;
+        m_cipTimer->stop();
+        return;
     case CIP_PHASE_NONE:
         return;
     }
@@ -200,7 +230,9 @@ bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
     if (frame.type == CONTROL && frame.id == OPERATION_START && d.size() == 3) {
         const int operation = quint8(d.at(0));
         m_cipStarts << CleanInPlaceStart{operation, (quint8(d.at(1)) << 8) | quint8(d.at(2))};
-        m_cipRunning = m_cipScripts.value(operation, CleanInPlaceScript());
+        const int nth = ++m_cipStartCounts[operation];
+        m_cipRunning = m_cipNthScripts.value({operation, nth}, m_cipScripts.value(operation, CleanInPlaceScript()));
+        m_cipRunStepsDone = 0;
         // The volume a step moves: the script's, else a dose's share of its
         // volume (tenths in the field) or a refill's share of the way to full.
         m_cipRunStep = m_cipRunning.volumeStep;
@@ -224,6 +256,8 @@ bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
     }
     if (frame.type == CONTROL && frame.id == OPERATION_STOP && d.size() == 1) {
         ++m_cipStops;
+        if (m_cipPhase == CIP_PHASE_DOOR_OPEN && m_cipRunning.doorClosedSteps > 0)
+            send(doorStatus(0, 2));
         m_cipPhase = CIP_PHASE_NONE;
         m_cipTimer->stop();
         setCleanInPlaceState(CIP_IDLE, m_cipError);
@@ -232,8 +266,9 @@ bool BoardSimulator::cleanInPlaceFrame(const BoardFrame &frame)
     return false;
 }
 
-bool BoardSimulator::cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script)
+bool BoardSimulator::cleanInPlaceScriptLine(const QStringList &words, int *operation, CleanInPlaceScript *script, int *nth)
 {
+    int n_th = 0;
     if (words.size() < 2 || words[0] != QLatin1String("clean-in-place"))
         return false;
     bool ok = false;
@@ -263,9 +298,17 @@ bool BoardSimulator::cleanInPlaceScriptLine(const QStringList &words, int *opera
             s.waitStatus = n;
         else if (key == QLatin1String("volume"))
             s.volumeStep = n;
+        else if (key == QLatin1String("door") && n > 0)
+            s.doorOpenStep = n;
+        else if (key == QLatin1String("closed") && n > 0 && s.doorOpenStep > 0)
+            s.doorClosedSteps = n;
+        else if (key == QLatin1String("nth") && n > 0)
+            n_th = n;
         else
             return false;
     }
+    if (nth)
+        *nth = n_th;
     if (operation)
         *operation = op;
     if (script)

@@ -2,7 +2,7 @@
 // that a development machine shows a connected machine.
 //   boardsim --root ROOT [--script FILE] [--once] [--trace FILE] [--verbose]
 //            [--card-reader approved|declined|timeout [--card-after MS]]
-//            [--clean-in-place [--cleaner-ml ML]]
+//            [--clean-in-place [--cleaner-ml ML]] [--assets-after MS]
 // It links ROOT/dev/ttymxc4 to a pseudo-terminal, answers connection
 // management, requests for the asset group and dispense starts (each
 // accepted start brews one cycle of 368 statuses, about 30 s; hot water runs
@@ -22,9 +22,15 @@
 // sale is reported once, then the reader waits for the next card). The
 // terminal shows the reader's modes as they change.
 // With --clean-in-place the board has the clean-in-place unit: detected,
-// its onboard tank holding ML of cleaner (1000), its inputs following the
-// tank, each operation in progress for 3 s (a dose taking its volume, a
-// refill filling the tank).
+// its onboard tank holding ML of cleaner (300: below the low sensor, so the
+// unit starts with the tank low), its inputs following the tank, each
+// operation in progress for 3 s (a dose taking its volume, a refill filling
+// the tank, the pickup tube pulled in finding no cleaner, as it should).
+// With --assets-after the boards are ready late: the board leaves the
+// display's request for its asset group unanswered and sends the group by
+// itself MS after start.
+// A script's "on ..." lines (incidents: a line played when the display
+// sends a chosen command) are armed again by each repeat of the script.
 
 #include "BoardSimulator.h"
 #include "SimProgram.h"
@@ -61,8 +67,10 @@ int main(int argc, char **argv)
                    QStringLiteral("Fit a card reader whose sales end as OUTCOME: approved, declined or timeout."),
                    QStringLiteral("OUTCOME")});
     cli.addOption({QStringLiteral("clean-in-place"), QStringLiteral("Fit the clean-in-place unit.")});
-    cli.addOption({QStringLiteral("cleaner-ml"), QStringLiteral("Cleaner in the unit's tank (1000)."), QStringLiteral("ML"),
-                   QStringLiteral("1000")});
+    cli.addOption({QStringLiteral("cleaner-ml"), QStringLiteral("Cleaner in the unit's tank (300, the tank low)."), QStringLiteral("ML"),
+                   QStringLiteral("300")});
+    cli.addOption({QStringLiteral("assets-after"), QStringLiteral("Send the board's asset group by itself MS after start, not on request."),
+                   QStringLiteral("MS")});
     cli.addOption({QStringLiteral("card-after"),
                    QStringLiteral("A card is presented MS after the reader is ready (5000; 0: never by itself)."),
                    QStringLiteral("MS"), QStringLiteral("5000")});
@@ -153,10 +161,18 @@ int main(int argc, char **argv)
     sim.setAnswerTotals(true);
     if (cli.isSet(QStringLiteral("clean-in-place"))) {
         sim.setCleanInPlace(true);
+        // The pickup tube pulled in out of the container (6) finds no cleaner, as it should.
         for (int operation = 0; operation <= 13; ++operation)
-            sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, 0, 0, 0});
+            sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, operation == 6 ? 54 : 0, 0, 0});
         sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
         note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
+    }
+    if (cli.isSet(QStringLiteral("assets-after"))) {
+        sim.setAssetsHeld(true);
+        QTimer::singleShot(qMax(0, cli.value(QStringLiteral("assets-after")).toInt()), &sim, [&sim, &note]() {
+            note(QStringLiteral("asset group sent"));
+            sim.sendAssets();
+        });
     }
     if (cli.isSet(QStringLiteral("card-reader"))) {
         const QString outcome = cli.value(QStringLiteral("card-reader"));

@@ -50,6 +50,14 @@ class TestBoardSim : public QObject
         return sim.waitForStarted(5000) && waitFor(sim, out, "board on ", 5000);
     }
 
+    // One frame from the display's end of the line (data as hex).
+    static bool writeFrame(int fd, int type, int id, const char *hex)
+    {
+        const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+        return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    }
+    static QString frameText(const BoardFrame &f) { return QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data)); }
+
     // The display's end of the line, raw.
     static int openDisplaySide(const QString &link)
     {
@@ -143,6 +151,37 @@ private slots:
         const QByteArray volume = BoardCodec::encode(2, 705, QByteArray::fromHex("0500"));
         QCOMPARE(::write(fd, volume.constData(), size_t(volume.size())), ssize_t(volume.size()));
         QTRY_VERIFY(fileText(trace).contains("sent type 0 id 705 data 05 00 FF E2\n"));
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // The program's unit starts with the tank low (low sensor uncovered);
+    // with --assets-after the asset group comes by itself, not on request;
+    // an incident line of the script plays at its command.
+    void programTankLowAssetsLateIncident()
+    {
+        const QString root = TestRoot::root() + "/late";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "on 7536 00 02 do machine-error 5 17\n", {"--clean-in-place", "--assets-after", "1500", "--once"}),
+                 out.constData());
+        QVERIFY2(waitFor(sim, out, "clean-in-place unit fitted, 300 ml of cleaner", 3000), out.constData());
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        const QString trace = root + "/var/log/boardsim.log";
+        const QByteArray request = BoardCodec::encode(2, 99, QByteArray());
+        QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        QTRY_VERIFY(fileText(trace).contains("received type 2 id 99"));
+        QVERIFY(!fileText(trace).contains("sent type 3 id 8101"));
+        QVERIFY(fileText(trace).contains("sent type 0 id 340 data 0A 01\n"));
+        QVERIFY2(waitFor(sim, out, "asset group sent", 5000), out.constData());
+        QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8101 data 32 2E 31 30\n"));
+        // The script armed its incident (after its 2 s start delay).
+        QTest::qWait(2500);
+        const QByteArray home = BoardCodec::encode(5, 7536, QByteArray::fromHex("0002"));
+        QCOMPARE(::write(fd, home.constData(), size_t(home.size())), ssize_t(home.size()));
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 620 data 05 11\n"));
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
@@ -633,6 +672,86 @@ private slots:
         for (int i = 0; i < 5; ++i)
             sim.cleanInPlaceStep();
         QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IDLE));
+        ::close(fd);
+    }
+
+    // Incidents at a chosen command, one-start scripts, a door opened
+    // mid-step and the asset group held back, frame by frame.
+    void incidentsAndScriptedRuns()
+    {
+        QStringList lines;
+        QString error;
+        for (const char *bad : {"on 7536 do", "on 7536 0 do door 0 1", "on 7536 nth 0 do door 0 1", "on 7536 do delay 10",
+                                "on 7536 do on 7537 do door 0 1", "on 7536 do door 0", "clean-in-place 1 closed 2",
+                                "clean-in-place 1 nth 0"})
+            QVERIFY2(!BoardSimulator::parseScript(bad, &lines, &error), bad);
+        QVERIFY(BoardSimulator::parseScript("on 7536 00 05 nth 2 after 10 do machine-error 5 17\nassets\n"
+                                            "clean-in-place 1 nth 2 end 54\nclean-in-place 3 run 4 door 2 closed 1",
+                                            &lines, &error));
+
+        BoardSimulator sim;
+        QVERIFY2(sim.start(TestRoot::root() + "/incidents"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList sent;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) { sent << frameText(f); });
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
+        // The incident waits for the second close (7536 00 05), not a home (00 02).
+        QVERIFY(sim.runScript("on 7536 00 05 nth 2 do machine-error 5 17\non 7537 do door 0 1"));
+        QTest::qWait(50);
+        QVERIFY(frame(5, 7536, "0002"));
+        QVERIFY(frame(5, 7536, "0005"));
+        QTRY_COMPARE(sim.received().size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(sent, QStringList());
+        QVERIFY(frame(5, 7536, "0005"));
+        QTRY_COMPARE(sent, QStringList{"620 05 11"});
+        QVERIFY(frame(5, 7536, "0005"));
+        QVERIFY(frame(5, 7537, "00019000"));
+        QTRY_COMPARE(sent, (QStringList{"620 05 11", "216 00 01"}));
+        QCOMPARE(sim.incidentsPlayed(), (QStringList{"machine-error 5 17", "door 0 1"}));
+
+        // The second prime alone finds the tank empty.
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(0);
+        sim.setCleanInPlaceScript(1, {0, 1, 0, 0, 0});
+        sim.setCleanInPlaceScriptAt(1, 2, {0, 1, 54, 0, 0});
+        QVector<int> errors;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(frame(5, 7564, "010000"));
+            QTRY_COMPARE(sim.cleanInPlaceStarts().size(), i + 1);
+            sim.cleanInPlaceStep();
+            errors << sim.cleanInPlaceError();
+        }
+        QCOMPARE(errors, (QVector<int>{0, 54, 0}));
+        QCOMPARE(sim.cleanInPlaceStartCount(1), 3);
+
+        // The door opens at the dose's second step and closes a step later;
+        // the unit waits for the display's next start.
+        sim.setCleanInPlaceScript(3, {0, 4, 0, 0, 0, 2, 1});
+        sent.clear();
+        QVERIFY(frame(5, 7564, "030000"));
+        QTRY_COMPARE(sim.cleanInPlaceStarts().size(), 4);
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IN_PROGRESS));
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_WAIT_DOOR));
+        QCOMPARE(sim.doorState(0), 1);
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.doorState(0), 2);
+        sim.cleanInPlaceStep();
+        QCOMPARE(sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_WAIT_DOOR));
+        QVERIFY(sent.contains("216 00 01") && sent.contains("368 08 32") && sent.contains("216 00 02"));
+
+        // Boards ready late: the asset request goes unanswered until the group is sent.
+        sim.setAssetsHeld(true);
+        sent.clear();
+        QVERIFY(frame(2, 99, ""));
+        QTRY_VERIFY(sim.received().last().id == 99);
+        QTest::qWait(100);
+        QCOMPARE(sent, QStringList());
+        QVERIFY(sim.runScript("assets"));
+        QTRY_VERIFY(sent.contains("8101 32 2E 31 30"));
         ::close(fd);
     }
 };

@@ -622,6 +622,8 @@ void AutoClean_c::registerConsoleCommands()
             m.slot_RAVOTankFullPinLevelChanged(level);
         }
     });
+    // A bench's refill to the full sensor (the service refill: no prompts).
+    command("^service refill$", [](AutoClean_c &m, const QString &) { m.serviceRefillToFullSensorCmd(); });
 }
 
 bool AutoClean_c::sensorArgument(const QString &line, bool &level)

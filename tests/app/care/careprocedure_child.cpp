@@ -1,11 +1,19 @@
 // Helper of tst_careprocedurekill: the care engine over the real link and the
 // board simulator on the development root the test gives (DISPLAY_UNIT_ROOT),
-// on the machine timers' manual clock. Runs a rinse ("rinse") or a tablet
-// clean and its rinse ("clean") until the engine enters the state given as
-// the second argument, prints "in N" and then waits, the clock standing
-// still, to be killed. Every state entered is printed as "state N".
+// on the machine timers' manual clock. Runs a rinse ("rinse"), a tablet
+// clean and its rinse ("clean"), a tablet clean cancelled once its chamber
+// is filled ("cancel") or the start-up of an engine whose clean-in-place
+// unit asks for the chamber rinse while the piston stands away from home
+// ("startup") until the engine enters the state given as the second
+// argument, prints "in N" and then waits, the clock standing still, to be
+// killed. Every state entered is printed as "state N". "restart" starts
+// the engine on the stored records, prints "interrupted true" or
+// "interrupted false" (the clean's event) and ends.
 #include "CareEngineFixture.h"
 #include "CareLog.h"
+#include "DravelEventIds.h"
+#include "EventManager.h"
+#include "Version.h"
 
 #include <QLoggingCategory>
 #include <QThread>
@@ -18,7 +26,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    const bool clean = argc > 1 && QByteArray(argv[1]) == "clean";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("rinse");
+    const bool clean = mode == "clean" || mode == "cancel";
     const int target = argc > 2 ? QByteArray(argv[2]).toInt() : int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
 
     CareEngineFixture f;
@@ -30,8 +39,40 @@ int main(int argc, char **argv)
     f.board.sim.setPistonStepMs(50);
     f.board.sim.setPumpRunMs(80);
     f.board.send({BoardSimulator::tankTemperature(0, 0.5)});
-    f.newEngine();
-    if (clean) {
+    if (mode == "restart") {
+        f.newEngine();
+        std::printf("interrupted %s\n", EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED) ? "true" : "false");
+        std::fflush(stdout);
+        f.dropEngine();
+        f.board.stop();
+        return 0;
+    }
+    if (mode == "startup") {
+        // The boards ready, the piston away from home, then an engine whose
+        // unit asks for the chamber rinse: 158 waits for the piston.
+        AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
+        AppVersion.setHVIOBoardVersion(QStringLiteral("1.50"));
+        ControlBoard.slot_UpdateIOBoardsReadyToControl();
+        f.machine(2, 2, 2);
+        f.board.sim.setPistonStuck(false);
+        ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_PUSH_OUT_SLOW, 0, 0);
+        for (int i = 0; i < 2000 && (f.board.sim.pistonMoving() || !f.board.sim.pistonAway()); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        f.board.settle();
+        f.double_.reset(new AutoCleanDouble_c);
+        f.double_->rinseNeeded = true;
+        f.engine.reset(new Care);
+        f.engine->autoClean = [&f] { return static_cast<Unit *>(f.double_.data()); };
+        f.board.sim.setPistonStuck(true);
+        f.engine->init();
+    } else {
+        f.newEngine();
+    }
+    bool cancelled = false;
+    if (mode == "startup") {
+    } else if (clean) {
         f.double_->detected = false; // a tablet clean
         f.engine->careStateSet(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
         f.advance(500);
@@ -54,6 +95,11 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 QThread::msleep(1);
             }
+        }
+        // The cancel once the chamber holds the tablet's water.
+        if (mode == "cancel" && !cancelled && state == int(Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY_INITIAL)) {
+            cancelled = true;
+            f.engine->cleanAbort();
         }
         if (state == int(Care::CARE_STATE_IDLE) && step > 10)
             break;

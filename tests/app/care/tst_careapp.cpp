@@ -5,7 +5,9 @@
 // switches its debug mode. A fresh root gets careData.ini and the care log;
 // an accepted drink counts for the rinse and the clean; the keypad's care
 // reset and care-log delete (through the console's password command) change
-// the files; a root whose records hold a clean lockout offers no coffee. The
+// the files; a root whose records hold a clean lockout or an interrupted
+// clean raises its event again, offers no coffee, logs no care-log row and
+// sends no piston command. The
 // clean auto-start's console command without the clean-in-place unit leaves
 // the main screen.
 #include "AppBesideBoard.h"
@@ -13,6 +15,7 @@
 #include "PythonIni.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -156,7 +159,16 @@ private slots:
                        "[Clean]\nCurrentCount=3\nLifeTimeCount=3\n" + flags
                            + "NextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"));
         BoardSimulator sim;
+        // (The root may keep a care log of an earlier program: its rows are counted first.)
+        const QString careLog = du.root() + "/opt/Quelm/nvm/data/CareLog_db.sqlite";
+        const QString rows = QFile::exists(careLog) ? AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;") : QString("0");
+        const int mark = du.messages().size();
         QVERIFY(startBesideBoard(du, sim));
+        // The stored flag's event is raised again (the lockout's only when
+        // the clean is not interrupted).
+        const bool interrupted = QString(flags).contains("InterruptedActive=true");
+        QVERIFY(du.waitFor(interrupted ? "slotQLEventActivation eventID:  \"CleaningInterrupted\""
+                                       : "slotQLEventActivation eventID:  \"CleaningLockout\"", 20000, mark));
         QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
         QVERIFY(du.waitFor("slot_HVIOStatusDelay - Connected"));
@@ -167,6 +179,12 @@ private slots:
         const QMap<QString, QString> ini = PythonIni::read(du.root() + "/opt/Quelm/nvm/data/careData.ini");
         QCOMPARE(ini.value("Clean/LockoutActive") + "\n", QString(flags).section('\n', 0, 0).section('=', 1) + "\n");
         QCOMPARE(ini.value("Clean/InterruptedActive"), QString(flags).section('\n', 1, 1).section('=', 1));
+        if (interrupted)
+            QVERIFY(du.messages().indexOf("slotQLEventActivation eventID:  \"CleaningLockout\"", mark) < 0);
+        // Nothing new in the care log; the board was never told to move the piston.
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), rows);
+        for (const BoardFrame &f : sim.received())
+            QVERIFY2(f.id != 7536, qPrintable(BoardCodec::toHex(f.data)));
         QCOMPARE(du.stop(), 0);
     }
 };

@@ -1,14 +1,18 @@
 // The reset of an interrupted procedure (tst_carereset) and the error and
 // pause states, the power-up chamber rinse, the rinse-wait and the engine's
-// start-up (tst_careholdstates, built with CARE_HOLD_STATES) over the
-// real link and the board simulator (its piston and pump models), the
-// clean-in-place double and the manual clock.
+// start-up (tst_careholdstates, built with CARE_HOLD_STATES), and the
+// incidents the simulator plays at a step, the boards ready late, the
+// command timer after a pause and start-up from stored records
+// (tst_careincidents, built with CARE_INCIDENTS) over the real link and the
+// board simulator (its piston and pump models), the clean-in-place double
+// and the manual clock.
 #include "CareEngineFixture.h"
 
 #include "AppPaths.h"
 #include "Version.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
+#include "CareLog.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -20,7 +24,7 @@ namespace {
 
 constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, PUMP_STOP = 7538;
 
-QByteArray stop(quint32 bits) { return pumpCommandBytes(0, bits, 0, 5); }
+[[maybe_unused]] QByteArray stop(quint32 bits) { return pumpCommandBytes(0, bits, 0, 5); }
 
 } // namespace
 
@@ -132,7 +136,7 @@ private slots:
 
     void cleanupTestCase() { board.stop(); }
 
-#ifndef CARE_HOLD_STATES
+#if !defined(CARE_HOLD_STATES) && !defined(CARE_INCIDENTS)
     // The reset by procedure, piston and unit: states, piston commands, the drain's wait.
     void reset_data()
     {
@@ -268,6 +272,154 @@ private slots:
         QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_DECISION, 5000, 50) || states.contains(Care::CARE_STATE_RESET_HOME));
         // The last stay in 165 (after the resume) is the full 2 s of a rinse's drain.
         QVERIFY2(qAbs(timeIn(Care::CARE_STATE_RESET_DRAIN) - 2000) <= 60, qPrintable(QString::number(timeIn(Care::CARE_STATE_RESET_DRAIN))));
+    }
+
+#elif defined(CARE_INCIDENTS)
+    // Incidents the board simulator plays as the rinse's fill (129) sends
+    // its pump command: a piston or pump error, the door, the drip tray.
+    void incidentsAtTheFill_data()
+    {
+        QTest::addColumn<QString>("incident");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<int>("after");
+        QTest::newRow("piston error") << "machine-error 5 17" << int(Care::CARE_STATE_CLEANING_PISTON_ERROR) << "machine-error 5 0"
+                                      << int(Care::CARE_STATE_RESET_INIT);
+        QTest::newRow("pump error") << "machine-error 4 11" << int(Care::CARE_STATE_CLEANING_PUMP_ERROR) << "machine-error 4 0"
+                                    << int(Care::CARE_STATE_RESET_INIT);
+        QTest::newRow("door") << "door 0 1" << int(Care::CARE_STATE_PAUSE_DOOR) << "door 0 2"
+                              << int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+        QTest::newRow("drip tray, door closed") << "digital-input 6 1" << int(Care::CARE_STATE_PAUSE_DOOR_NEEDS_OPEN)
+                                                << "digital-input 6 2" << int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE);
+    }
+
+    void incidentsAtTheFill()
+    {
+        QFETCH(QString, incident);
+        QFETCH(int, held);
+        QFETCH(QString, clear);
+        QFETCH(int, after);
+        auto restore = qScopeGuard([this] { board.sim.clearIncidents(); });
+        // The fill's command: 0, rate 40 ml/s (0x0190 tenths).
+        QVERIFY(board.sim.addIncident("on 7537 00 01 90 do " + incident));
+        engine->startRinse();
+        QVERIFY2(runTo(held, 60000, 100), qPrintable(join(states)));
+        QCOMPARE(board.sim.incidentsPlayed().value(0), incident);
+        // Entered from the fill, at the incident.
+        QCOMPARE(states.value(states.indexOf(held) - 1), int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+        advance(3000);
+        QCOMPARE(int(engine->careStateGet()), held);
+        if (held >= Care::CARE_STATE_PAUSE)
+            QCOMPARE(int(engine->pauseStateGet()), int(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE));
+        QVERIFY(board.sim.runScript(clear));
+        QVERIFY2(runTo(after, 3000, 20), qPrintable(join(states)));
+    }
+
+    // Boards ready late over the link: the asset group held back, the
+    // engine idles; once the board sends it, the chamber rinse starts.
+    void boardsReadyLateOverTheLink()
+    {
+        // The version store follows the link as main connects it.
+        const QMetaObject::Connection versions =
+            connect(&DisplayLink, &DisplayLink_c::signalIOVersionNumberReceive, &AppVersion, &Version_c::setIOBoardVersion);
+        board.sim.setAssetsHeld(true);
+        AppVersion.setIOBoardVersion(QStringLiteral("Unknown"));
+        QVERIFY(!ControlBoard.ioBoardsReadyToControl());
+        auto restore = qScopeGuard([this, versions] {
+            disconnect(versions);
+            board.sim.setAssetsHeld(false);
+            AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
+        });
+        engineBeforeInit([&] { double_->rinseNeeded = true; });
+        advance(2000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_IDLE));
+        QVERIFY(double_->calls.isEmpty());
+        QVERIFY(board.sim.runScript("assets"));
+        QTRY_VERIFY(ControlBoard.ioBoardsReadyToControl());
+        QCOMPARE(AppVersion.getIOBoardVersion(), QString("2.10"));
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
+        advance(500);
+        QVERIFY(double_->calls.contains("serviceExitChamberRinseCmd start"));
+    }
+
+    // A clean-in-place start refused for 1.5 s, then a door pause of 5 s:
+    // after the resume its 2 s of refusals are measured afresh.
+    void commandTimerAfterAPause()
+    {
+        double_->rinseNeeded = true;
+        double_->accept = false;
+        engine->careStateSet(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_DECISION);
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD, 1000, 10));
+        advance(1500);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD));
+        machine(1, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR, 1000, 50));
+        advance(5000);
+        machine(2, 2, 2);
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD, 1000, 50));
+        const qint64 resumed = now();
+        QVERIFY(runTo(Care::CARE_STATE_RESET_LIQUID_FINAL_RINSE_CMD_CONFIRM, 4000, 100));
+        QVERIFY2(now() - resumed >= 1900, qPrintable(QString::number(now() - resumed)));
+    }
+
+    // Start-up with stored records: an interrupted clean raises its event
+    // again and not the lockout, a lockout alone is raised; nothing goes
+    // into the care log (read with sqlite3).
+    void startUpStoredRecords_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<QStringList>("active");
+        QTest::addColumn<QStringList>("inactive");
+        // A clean's records as a machine in service has them (a file without
+        // counts is taken for a new one and starts unlocked).
+        const QByteArray clean = "[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n";
+        QTest::newRow("clean interrupted, locked out")
+            << clean + "InterruptedActive=true\nLockoutActive=true\n"
+            << QStringList{"CleaningInterrupted"} << QStringList{"CleaningLockout", "RinseInterrupted"};
+        QTest::newRow("clean locked out") << clean + "InterruptedActive=false\nLockoutActive=true\n"
+                                          << QStringList{"CleaningLockout"} << QStringList{"CleaningInterrupted"};
+        QTest::newRow("rinse interrupted") << "[Rinse]\nInterruptedActive=true\n" + clean + "InterruptedActive=false\n"
+                                           << QStringList{"RinseInterrupted"} << QStringList{"CleaningInterrupted", "CleaningLockout"};
+        QTest::newRow("both interrupted") << "[Rinse]\nInterruptedActive=true\n" + clean + "InterruptedActive=true\n"
+                                          << QStringList{"CleaningInterrupted"} << QStringList{"RinseInterrupted", "CleaningLockout"};
+        QTest::newRow("nothing stored") << QByteArray() << QStringList{}
+                                        << QStringList{"CleaningInterrupted", "RinseInterrupted", "CleaningLockout"};
+    }
+
+    void startUpStoredRecords()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(QStringList, active);
+        QFETCH(QStringList, inactive);
+        static bool logOpen = false;
+        if (!logOpen)
+            CareLog.init();
+        logOpen = true;
+        const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
+        auto restore = qScopeGuard([&] {
+            dropEngine();
+            QFile::remove(file);
+            for (const QString &e : QStringList{"CleaningInterrupted", "RinseInterrupted", "CleaningLockout"})
+                EventManager.deActivate(e);
+        });
+        const QString careLog = CareLog.databaseFilePath();
+        const QString rows = machine_fixture::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;");
+        engineBeforeInit([&] {
+            for (const QString &e : QStringList{"CleaningInterrupted", "RinseInterrupted", "CleaningLockout"})
+                EventManager.deActivate(e);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(records);
+        });
+        for (const QString &e : active)
+            QVERIFY2(EventManager.isActive(e), qPrintable(e));
+        for (const QString &e : inactive)
+            QVERIFY2(!EventManager.isActive(e), qPrintable(e));
+        QCOMPARE(machine_fixture::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), rows);
+        // The idle tick follows, no piston command.
+        advance(1000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_IDLE));
+        QCOMPARE(sent(PISTON_COMMAND).size(), 0);
     }
 
 #else

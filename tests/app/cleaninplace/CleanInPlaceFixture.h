@@ -282,6 +282,19 @@ struct PistonPumpResponder
     }
 };
 
+// A new manager as main makes it: the global pointer (given) set, the
+// tank's pins and the detection request wired (init is the caller's).
+template <typename Manager> inline Manager *wiredManager(Manager *&global)
+{
+    auto *manager = new Manager();
+    global = manager;
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, manager, &Manager::slot_RAVOTankFullPinLevelChanged);
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, manager, &Manager::slot_RAVOTankLowPinLevelChanged);
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, manager, &Manager::slot_RAVODetectPinLevelChanged);
+    QObject::connect(manager, &Manager::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+    return manager;
+}
+
 inline QString hex(const QByteArray &data)
 {
     return QString::fromLatin1(data.toHex(' ')).toUpper();

@@ -93,12 +93,7 @@ class TestAutoClean : public QObject
             f.write("[General]\n" + ravoData);
         }
         EventManager.deActivateAll();
-        manager = new AutoClean_c();
-        AutoClean = manager;
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, manager, &AutoClean_c::slot_RAVOTankFullPinLevelChanged);
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, manager, &AutoClean_c::slot_RAVOTankLowPinLevelChanged);
-        connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, manager, &AutoClean_c::slot_RAVODetectPinLevelChanged);
-        connect(manager, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+        manager = wiredManager(AutoClean);
         manager->init();
         return board.roundTrip() ? manager : nullptr;
     }
