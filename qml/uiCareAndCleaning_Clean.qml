@@ -1,4 +1,6 @@
 import QtQuick 2.12
+import AutoClean_c 1.0
+import CareCleaning_c 1.0
 import "Components"
 
 // The clean tab: one view per care state (viewFor), shown by the content
@@ -107,6 +109,8 @@ Rectangle {
         return typeof AutoClean !== "undefined" && AutoClean !== null && AutoClean[name] !== undefined ? AutoClean[name] : fallback
     }
     readonly property bool unitDetected: unit("detected", false) === true
+    // Without the unit there is no cleaner to run short of.
+    function cleanerOk() { return !unitDetected || unit("isCleanerRemainingOK", true) === true }
     function unitRunning() { return unit("running", false) === true }
     function abortUnitIfRunning() { if (unitRunning()) AutoClean.abort() }
     function monitoring() { return typeof ControlBoard !== "undefined" && ControlBoard.machSettingsGroundsBinMonitoringGet() === true }
@@ -198,7 +202,7 @@ Rectangle {
 
     function startPageView() {
         setUpdatedStartInstructions()
-        var ok = unit("isCleanerRemainingOK", true) === true
+        var ok = cleanerOk()
         var drip = dripTrayRequired(), swiper = swiperRequired()
         var content = drip && swiper ? strDripSwiperReminder + strAttentionCommon
                     : drip ? strDripReminder + strAttentionCommon
@@ -268,7 +272,7 @@ Rectangle {
                                 ["qrc:///images/Clean_Drip_Tray.jpg",
                                  monitoring() ? "qrc:///images/Clean_RemovingDripTray.png" : "qrc:///images/Clean_Remove_DripTray_Chute.png"], cancel)
         if (n === 14) {
-            var ok = unit("isCleanerRemainingOK", true) === true
+            var ok = cleanerOk()
             var next = btn(t.txtNextBtn)
             next.visible = !ok
             return instructions(ok ? 2 : 1, 1, strDripTrayCleaning,
@@ -480,39 +484,42 @@ Rectangle {
         onTriggered: BrewerCleaning.careState = CareCleaning_c.CARE_STATE_IDLE
     }
 
-    Connections {
-        target: typeof BrewerCleaning !== "undefined" ? BrewerCleaning : null
-        ignoreUnknownSignals: true
-        onSignalActiveChanged: {
-            if (BrewerCleaning.idle) {
-                rectCleaningMain.navigationButtons(true)
-            } else {
-                rectCleaningMain.navigationButtons(false)
-                if (typeof qmlRoot !== "undefined")
-                    qmlRoot.disableIdleTimer()
-                rectCleaningMain.boolCleaningStarted = true
-            }
+    function engineActiveChanged() {
+        if (BrewerCleaning.idle) {
+            navigationButtons(true)
+        } else {
+            navigationButtons(false)
+            if (typeof qmlRoot !== "undefined")
+                qmlRoot.disableIdleTimer()
+            boolCleaningStarted = true
         }
-        // What a view reads besides the state.
-        onSignalCurrentCountGetChanged: rectCleaningMain.refreshView()
     }
-    Connections {
-        target: typeof AutoClean !== "undefined" ? AutoClean : null
-        ignoreUnknownSignals: true
-        onSig_CleanerRemainingStatusChanged: rectCleaningMain.cleanerStatusChanged("sig_CleanerRemainingStatusChanged")
-        onSig_NumHotWaterCleansChanged: rectCleaningMain.cleanerStatusChanged("sig_NumHotWaterCleansChanged")
-        onSig_IsdetectedChanged: rectCleaningMain.refreshView()
-        onSig_CleanerAttentionNeeded: rectCleaningMain.refreshView()
-        onSig_onboardTankInvalidChanged: rectCleaningMain.refreshView()
+    function machineInputChanged() {
+        var n = careStateNumber
+        if (n === 5 || n === 6 || n === 16)
+            refreshView()
     }
-    Connections {
-        target: typeof ControlBoard !== "undefined" ? ControlBoard : null
-        ignoreUnknownSignals: true
-        onSignalDripTrayStatusChanged: if (rectCleaningMain.careStateNumber === 16 || rectCleaningMain.careStateNumber === 5
-                                               || rectCleaningMain.careStateNumber === 6) rectCleaningMain.refreshView()
-        onSignalGroundsBinStatusChanged: if (rectCleaningMain.careStateNumber === 16 || rectCleaningMain.careStateNumber === 5
-                                                 || rectCleaningMain.careStateNumber === 6) rectCleaningMain.refreshView()
+    function cleanerRemainingChanged() { cleanerStatusChanged("sig_CleanerRemainingStatusChanged") }
+    function hotWaterCleansChanged() { cleanerStatusChanged("sig_NumHotWaterCleansChanged") }
+    function reloaded() { if (engine("jumpToAutoStartPending", false) === true) jumpAfterReload() }
+    // The signals this page follows besides the state: [object, signal, handler].
+    function followed() {
+        var out = []
+        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
+            out.push([BrewerCleaning.signalActiveChanged, engineActiveChanged], [BrewerCleaning.signalCurrentCountGetChanged, refreshView])
+        if (unitPresent())
+            out.push([AutoClean.sig_CleanerRemainingStatusChanged, cleanerRemainingChanged],
+                     [AutoClean.sig_NumHotWaterCleansChanged, hotWaterCleansChanged],
+                     [AutoClean.sig_IsdetectedChanged, refreshView], [AutoClean.sig_CleanerAttentionNeeded, refreshView],
+                     [AutoClean.sig_onboardTankInvalidChanged, refreshView])
+        if (typeof ControlBoard !== "undefined")
+            out.push([ControlBoard.signalDripTrayStatusChanged, machineInputChanged], [ControlBoard.signalGroundsBinStatusChanged, machineInputChanged])
+        if (typeof ViewManager !== "undefined")
+            out.push([ViewManager.qmlReloaded, reloaded])
+        return out
     }
+    function unitPresent() { return typeof AutoClean !== "undefined" && AutoClean !== null && AutoClean.sig_IsdetectedChanged !== undefined }
+    property var followedSignals: []
     function cleanerStatusChanged(what) {
         console.log("Clean page: " + what)
         if (typeof qmlRoot !== "undefined")
@@ -524,6 +531,9 @@ Rectangle {
     // waiting rinse); a running procedure (the power-up chamber rinse) is
     // followed as it is.
     Component.onCompleted: {
+        followedSignals = followed()
+        for (var i = 0; i < followedSignals.length; ++i)
+            followedSignals[i][0].connect(followedSignals[i][1])
         if (typeof qmlRoot !== "undefined")
             qmlRoot.disableIdleTimer()
         var n = careStateNumber
@@ -548,6 +558,8 @@ Rectangle {
             jumpAfterReload()
     }
     Component.onDestruction: {
+        for (var i = 0; i < followedSignals.length; ++i)
+            followedSignals[i][0].disconnect(followedSignals[i][1])
         abortUnitIfRunning()
         if (typeof BrewerCleaning !== "undefined")
             BrewerCleaning.clearAutoStartCleaning()
@@ -582,11 +594,6 @@ Rectangle {
         BrewerCleaning.jumpToAutoStartPending = false
         console.log("jumpToAutoStartNextStep called.")
         BrewerCleaning.jumpToAutoStartNextStep()
-    }
-    Connections {
-        target: typeof ViewManager !== "undefined" ? ViewManager : null
-        ignoreUnknownSignals: true
-        onQmlReloaded: if (rectCleaningMain.engine("jumpToAutoStartPending", false) === true) rectCleaningMain.jumpAfterReload()
     }
     CleaningAutoStartCountdown {
         id: countDownScreen

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ControlBoard_c 1.0
 import "Components"
 
 // The care and cleaning screen: a column of tabs (clean, rinse, then the
@@ -18,6 +19,8 @@ Screen {
     property double dripTrayRemoveTimeStamp: 0
     readonly property bool dripTrayRemoved: typeof ControlBoard !== "undefined"
                                             && ControlBoard.dripTrayStatus === ControlBoard_c.DRIP_TRAY_STATUS_REMOVED
+    // Set when this screen recorded a drip-tray clean.
+    property bool dripTrayCleanRecorded: false
     property int tabNavigationCount: 0
     property int activeTab: 0
     // Pages ask for the screen's own layout values through these.
@@ -181,7 +184,10 @@ Screen {
             hasDripTrayBeenRemoved = false
             if (monotonicNow() - dripTrayRemoveTimeStamp > 5000 && typeof BrewerCleaning !== "undefined"
                     && BrewerCleaning.isDripTrayCleaningRecommended())
+            {
                 BrewerCleaning.saveDripTrayCleanComplete()
+                dripTrayCleanRecorded = true
+            }
         }
         skipInitial = false
     }
@@ -200,7 +206,7 @@ Screen {
         var names = LocaleClass.translatedLanguageList
         var english = LocaleClass.languageList
         for (var i = 0; i < names.length; ++i)
-            lmLanguages.append({ name: names[i], image: "../images/" + LocaleClass.localeImage(english[i]) })
+            lmLanguages.append({ name: names[i], image: "qrc:/images/" + LocaleClass.localeImage(english[i]) })
         languageSelector.selectedIndex = LocaleClass.languageIndex
     }
     function languageChosen(index) {
@@ -307,6 +313,7 @@ Screen {
         currentScreenNameText: qsTr("Care And Cleaning")
         returnScreenNameText: qsTr("Back")
         returnScreen: "UI_MAIN_SCREEN"
+        returnScreenEnable: true
         boolShowUSB: false
         dividerLineVisible: false
 

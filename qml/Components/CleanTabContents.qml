@@ -50,7 +50,8 @@ Item {
     readonly property string strPleaseWait: qsTr("Please Wait...")
 
     // The view shown: what applyView() received, completed by the defaults.
-    property var view: viewDefaults()
+    // Until a page applies its first view, no button shows.
+    property var view: { var d = viewDefaults(); d.left = noButton(); return d }
     property alias txtReminderTitle: txtReminderTitle
     property alias txtReminderContent: txtReminderContent
     property alias txtFullScreenHeader: txtFullScreenHeader
@@ -398,7 +399,7 @@ Item {
                 width: 220; height: 220
                 sourceSize: Qt.size(220, 220)
                 RotationAnimation on rotation {
-                    running: swirl.visible && itmAutoCleanFillLevelAnimation.visible
+                    running: itmtabContents.view.fillLevel && !itmAutoCleanFillLevelAnimation.refilling
                     from: 0; to: 360; duration: 10000; loops: Animation.Infinite
                 }
             }
