@@ -217,11 +217,21 @@ Screen {
         LocaleClass.languageIndex = index
     }
 
+    // Back to idle under any page (one that does not follow the engine, a
+    // note): the navigation is free again.
+    function engineActiveChanged() {
+        if (BrewerCleaning.idle === true)
+            enableAllNavigationButtons()
+    }
     Component.onCompleted: {
         rebuildLanguages()
         buildTabs()
+        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
+            BrewerCleaning.signalActiveChanged.connect(engineActiveChanged)
     }
     Component.onDestruction: {
+        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
+            BrewerCleaning.signalActiveChanged.disconnect(engineActiveChanged)
         if (typeof ControlBoard !== "undefined")
             ControlBoard.waterPumpCommandStop()
         if (typeof qmlRoot !== "undefined" && qmlRoot.messageCenter)
