@@ -77,9 +77,9 @@ Rectangle {
                                                            : qsTr("Weekly cleaning is due which requires drip tray cleaning")
     readonly property string strAttentionCommon: "\n" + (unitDetected
         ? (unit("isCleanerRemainingOK", true) === true ? "" : strCleanerRemainingStatus + "\n")
-        : qsTr("Please check your stock of cleaning supplies.") + "\n"
-          + qsTr("To order call %1").arg(supplyPhone()) + "\n"
-          + qsTr("Cleaning tablets part number %1").arg(tabletPartNumber()))
+        : qsTr("Please check your stock of cleaning supplies.")
+          + (supplyPhone() !== "" ? "\n" + qsTr("To order call %1").arg(supplyPhone()) : "")
+          + (tabletPartNumber() !== "" ? "\n" + qsTr("Cleaning tablets part number %1").arg(tabletPartNumber()) : ""))
     readonly property string raiseUpperDoorImage: "qrc:///images/Clean_DoorLift.jpg"
     readonly property string closeDoorImage: "qrc:///images/Clean_DoorClose.png"
     readonly property string replacePickupTubeInDoor: "qrc:///images/cleaning/AutoClean/InstallWand_CloseDoor.gif"

@@ -197,8 +197,9 @@ private slots:
         for (const QString &t : texts)
             QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_" + locale + ".png"));
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(" | ")));
+        // Once the page is laid out.
+        QStringList unfit;
+        QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(unfit.join(" | ")));
         // The rinse page is not built: its tab shows the note.
         tap("tab_Rinse");
         QVERIFY(item("pageMissing"));
@@ -368,6 +369,9 @@ private slots:
         const QStringList seen = RootWindowFixture::visibleTexts(cleanPage());
         QVERIFY2(seen.contains("- Please have soft cloth, brush, and cleaning tablets ready."), qPrintable(seen.join(" | ")));
         QVERIFY(seen.contains("Instructions"));
+        // The supplies reminder without its ordering lines (no number set).
+        QVERIFY2(seen.filter("Please check your stock of cleaning supplies.").size() == 1, qPrintable(seen.join(" | ")));
+        QVERIFY(seen.filter("To order call").isEmpty());
         QQuickItem *left = item("bOperationLeft");
         QCOMPARE(left->property("textOnButton").toString(), QString("Next"));
         QCOMPARE(left->property("color").value<QColor>(), QColor("#2E8B3A"));
@@ -452,7 +456,7 @@ private slots:
         QStringList seen = RootWindowFixture::visibleTexts(page);
         QVERIFY2(seen.contains(texts[0]) && seen.contains(texts[1]), qPrintable(seen.join(" | ")));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_idle_" + locale + ".png"));
-        QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
+        QTRY_VERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
         // The other states' texts in this language.
         QVariant v;
         QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_REMOVE)));
