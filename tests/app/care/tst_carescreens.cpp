@@ -134,6 +134,15 @@ class TestCareScreens : public QObject
         }
         return int(Cleaning.careStateGet()) == state;
     }
+    // The simulator's unit installed and detected (its 501 answer).
+    void detectUnit()
+    {
+        board.sim.setCleanInPlace(true);
+        board.sim.setCleanInPlaceStepMs(10);
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+        emit AutoClean->sig_SendReqForAutoCleanDetection();
+        QTRY_VERIFY(AutoClean->isDetectedGet());
+    }
     void toIdle()
     {
         Cleaning.careStateSet(Care::CARE_STATE_IDLE);
@@ -621,11 +630,7 @@ private slots:
 
     void unitTabsAndDrain()
     {
-        board.sim.setCleanInPlace(true);
-        board.sim.setCleanInPlaceStepMs(10);
-        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
-        emit AutoClean->sig_SendReqForAutoCleanDetection();
-        QTRY_VERIFY(AutoClean->isDetectedGet());
+        detectUnit();
         openCareScreen();
         QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
         // The drain of the lockout view: the clean stopped, a "Drain" tab opened.
@@ -651,7 +656,7 @@ private slots:
     // clean; Cancel returns to the main screen.
     void autoStartCountDown()
     {
-        QVERIFY(AutoClean->isDetectedGet());
+        detectUnit();
         Reminders.cleanAutoStartEnabledSet(true);
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
@@ -692,6 +697,7 @@ private slots:
     // off; reopening clears the box.
     void autoStartConfirm()
     {
+        detectUnit();
         QQmlComponent component(view->engine(), QUrl("qrc:/qml/Components/CleanAutoStartConfirm.qml"));
         QQuickItem *confirm = qobject_cast<QQuickItem *>(component.create(view->rootContext()));
         QVERIFY2(confirm, qPrintable(component.errorString()));
