@@ -13,7 +13,7 @@ Rectangle {
     height: 600
     width: parent ? parent.width : 1080
     state: engine("careStateName", "CARE_STATE_IDLE")
-    color: itmtabContents.boolWarningBackground && itmtabContents.view.progress ? clrSafetyOrange : "white"
+    color: itmtabContents.boolWarningBackground && itmtabContents.vProgress ? clrSafetyOrange : "white"
 
     readonly property color clrSafetyOrange: "#e57200"
     readonly property bool runningInAutoStartMode: engine("autoStartTriggered", false) === true

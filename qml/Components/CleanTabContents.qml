@@ -54,6 +54,41 @@ Item {
     // The view shown: what applyView() received, completed by the defaults.
     // Until a page applies its first view, no button shows.
     property var view: { var d = viewDefaults(); d.left = noButton(); return d }
+    // What the widgets read: the applied view in typed properties (a
+    // page's var properties are cleared before its bindings when it is torn
+    // down; typed ones keep their values).
+    property string vTitle: ""
+    property string vTitleColor: "black"
+    property string vContent: ""
+    property bool vInstructions: false
+    property int vRows: 1
+    property int vCols: 1
+    property string vLine1: ""
+    property string vLine2: ""
+    property string vLine3: ""
+    property string vLine4: ""
+    property string vLine5: ""
+    property string vImage1: ""
+    property string vImage2: ""
+    property string vImage3: ""
+    property string vImage4: ""
+    property string vHeader: ""
+    property string vText: ""
+    property string vImage: ""
+    property real vImageScale: 1.0
+    property bool vProgress: false
+    property bool vClean: true
+    property bool vHeating: false
+    property bool vPaused: false
+    property bool vFillLevel: false
+    property string vLeftText: ""
+    property string vLeftOperation: ""
+    property bool vLeftVisible: false
+    property bool vLeftEnabled: true
+    property string vRightText: ""
+    property string vRightOperation: ""
+    property bool vRightVisible: false
+    property bool vRightEnabled: true
     property alias txtReminderTitle: txtReminderTitle
     property alias txtReminderContent: txtReminderContent
     property alias txtFullScreenHeader: txtFullScreenHeader
@@ -103,6 +138,15 @@ Item {
         while (d.images.length < 4)
             d.images.push("")
         view = d
+        vTitle = d.title; vTitleColor = d.titleColor; vContent = d.content; vInstructions = d.instructions
+        vRows = d.rows; vCols = d.cols
+        vLine1 = d.lines[0]; vLine2 = d.lines[1]; vLine3 = d.lines[2]; vLine4 = d.lines[3]; vLine5 = d.lines[4]
+        vImage1 = d.images[0]; vImage2 = d.images[1]; vImage3 = d.images[2]; vImage4 = d.images[3]
+        vHeader = d.header; vText = d.text; vImage = d.image; vImageScale = d.imageScale
+        vProgress = d.progress; vClean = d.clean; vHeating = d.heating; vPaused = d.paused; vFillLevel = d.fillLevel
+        vLeftText = d.left.text; vLeftOperation = d.left.operation; vLeftVisible = d.left.visible === true; vLeftEnabled = d.left.enabled !== false
+        vRightText = d.right.text; vRightOperation = d.right.operation; vRightVisible = d.right.visible === true
+        vRightEnabled = d.right.enabled !== false
         centeredText = d.centered
     }
 
@@ -174,8 +218,8 @@ Item {
                 id: txtReminderTitle
                 objectName: "txtReminderTitle"
                 width: parent.width
-                text: itmtabContents.view.title
-                color: itmtabContents.view.titleColor
+                text: itmtabContents.vTitle
+                color: itmtabContents.vTitleColor
                 font.pixelSize: itmtabContents.intTitlePointSize
                 font.bold: true
                 font.capitalization: itmtabContents.textCase
@@ -187,7 +231,7 @@ Item {
                 objectName: "txtReminderContent"
                 width: parent.width
                 visible: text !== ""
-                text: itmtabContents.view.content
+                text: itmtabContents.vContent
                 font.pixelSize: itmtabContents.intContentPointSize
                 wrapMode: Text.WordWrap
             }
@@ -197,7 +241,7 @@ Item {
         Item {
             id: instructionBlock
             objectName: "instructionBlock"
-            visible: itmtabContents.view.instructions
+            visible: itmtabContents.vInstructions
             anchors { left: parent.left; right: parent.right; top: titleBlock.visible ? titleBlock.bottom : parent.top
                       bottom: buttonRow.top; margins: 20 }
             Column {
@@ -209,8 +253,8 @@ Item {
                     Text {
                         objectName: "txtInstructions" + (index + 1)
                         width: instructionLines.width
-                        visible: itmtabContents.view.lines[index] !== ""
-                        text: "- " + itmtabContents.view.lines[index]
+                        visible: [itmtabContents.vLine1, itmtabContents.vLine2, itmtabContents.vLine3, itmtabContents.vLine4, itmtabContents.vLine5][index] !== ""
+                        text: "- " + [itmtabContents.vLine1, itmtabContents.vLine2, itmtabContents.vLine3, itmtabContents.vLine4, itmtabContents.vLine5][index]
                         color: index < 4 && itmtabContents.pressedInstruction === index + 1 ? itmtabContents.strHighlightColor : "black"
                         font.pixelSize: itmtabContents.intInstructionPointSize
                         wrapMode: Text.WordWrap
@@ -231,15 +275,15 @@ Item {
                     id: gridInstructionImages
                     objectName: "gridInstructionImages"
                     anchors.centerIn: parent
-                    rows: itmtabContents.view.rows
-                    columns: itmtabContents.view.cols
+                    rows: itmtabContents.vRows
+                    columns: itmtabContents.vCols
                     spacing: 10
                     Repeater {
                         model: 4
                         Image {
                             objectName: "imgInstructions" + (index + 1)
-                            visible: itmtabContents.view.images[index] !== ""
-                            source: itmtabContents.view.images[index]
+                            visible: [itmtabContents.vImage1, itmtabContents.vImage2, itmtabContents.vImage3, itmtabContents.vImage4][index] !== ""
+                            source: [itmtabContents.vImage1, itmtabContents.vImage2, itmtabContents.vImage3, itmtabContents.vImage4][index]
                             width: Math.min((rectImageInstructionsContainer.width - 10 * (gridInstructionImages.columns - 1)) / gridInstructionImages.columns,
                                             ((rectImageInstructionsContainer.height - 10 * (gridInstructionImages.rows - 1)) / gridInstructionImages.rows) * 1.5)
                             height: width / 1.5
@@ -265,13 +309,13 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
             width: parent.width - 40
             spacing: 16
-            visible: !itmtabContents.view.progress && (txtFullScreenHeader.text !== "" || txtFullScreenText.text !== "" || imgError.source != "")
+            visible: !itmtabContents.vProgress && (txtFullScreenHeader.text !== "" || txtFullScreenText.text !== "" || imgError.source != "")
             Text {
                 id: txtFullScreenHeader
                 objectName: "txtFullScreenHeader"
                 width: parent.width
                 visible: text !== ""
-                text: itmtabContents.view.header
+                text: itmtabContents.vHeader
                 font.pixelSize: itmtabContents.intHeaderPointSize
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -282,7 +326,7 @@ Item {
                 objectName: "txtFullScreenText"
                 width: parent.width
                 visible: text !== ""
-                text: itmtabContents.view.text
+                text: itmtabContents.vText
                 font.pixelSize: itmtabContents.intFullScreenTextPointSize
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -292,9 +336,9 @@ Item {
                 objectName: "imgError"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: source != ""
-                source: itmtabContents.view.image
-                width: 360 * itmtabContents.view.imageScale
-                height: 240 * itmtabContents.view.imageScale
+                source: itmtabContents.vImage
+                width: 360 * itmtabContents.vImageScale
+                height: 240 * itmtabContents.vImageScale
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(360, 240)
             }
@@ -305,9 +349,9 @@ Item {
             id: itmCleaningInProgress
             objectName: "itmCleaningInProgress"
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttonRow.top; margins: 10 }
-            visible: itmtabContents.view.progress
-            property bool boolClean: itmtabContents.view.clean
-            property bool boolHeating: itmtabContents.view.heating
+            visible: itmtabContents.vProgress
+            property bool boolClean: itmtabContents.vClean
+            property bool boolHeating: itmtabContents.vHeating
             Column {
                 anchors.fill: parent
                 spacing: 8
@@ -325,7 +369,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: itmtabContents.intTitlePointSize
                     font.bold: true
-                    text: itmtabContents.view.paused ? (itmtabContents.isClean ? qsTr("Cleaning Paused...") : qsTr("Rinsing Paused..."))
+                    text: itmtabContents.vPaused ? (itmtabContents.isClean ? qsTr("Cleaning Paused...") : qsTr("Rinsing Paused..."))
                           : (itmCleaningInProgress.boolHeating ? qsTr("Heating")
                              : (itmCleaningInProgress.boolClean ? qsTr("Cleaning") : qsTr("Rinsing"))) + " - " + itmtabContents.strPleaseWait
                 }
@@ -382,7 +426,7 @@ Item {
         Item {
             id: itmAutoCleanFillLevelAnimation
             objectName: "itmAutoCleanFillLevelAnimation"
-            visible: itmtabContents.view.fillLevel
+            visible: itmtabContents.vFillLevel
             anchors { horizontalCenter: parent.horizontalCenter; top: fullScreenBlock.visible ? fullScreenBlock.bottom : parent.top; topMargin: 20 }
             width: 300; height: 300
             readonly property bool refilling: itmtabContents.unit("refillingActive", false) === true
@@ -401,7 +445,7 @@ Item {
                 width: 220; height: 220
                 sourceSize: Qt.size(220, 220)
                 RotationAnimation on rotation {
-                    running: itmtabContents.view.fillLevel && !itmAutoCleanFillLevelAnimation.refilling
+                    running: itmtabContents.vFillLevel && !itmAutoCleanFillLevelAnimation.refilling
                     from: 0; to: 360; duration: 10000; loops: Animation.Infinite
                 }
             }
@@ -465,11 +509,10 @@ Item {
                 Rectangle {
                     id: opButton
                     objectName: index === 0 ? "bOperationLeft" : "bOperationRight"
-                    readonly property var spec: index === 0 ? itmtabContents.view.left : itmtabContents.view.right
-                    property string textOnButton: spec.text
-                    property string operation: spec.operation
-                    visible: spec.visible
-                    enabled: spec.enabled
+                    property string textOnButton: index === 0 ? itmtabContents.vLeftText : itmtabContents.vRightText
+                    property string operation: index === 0 ? itmtabContents.vLeftOperation : itmtabContents.vRightOperation
+                    visible: index === 0 ? itmtabContents.vLeftVisible : itmtabContents.vRightVisible
+                    enabled: index === 0 ? itmtabContents.vLeftEnabled : itmtabContents.vRightEnabled
                     opacity: enabled ? 1.0 : 0.5
                     width: Math.max(260, label.implicitWidth + 40)
                     height: itmtabContents.intButtonHeight

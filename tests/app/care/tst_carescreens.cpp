@@ -693,6 +693,35 @@ private slots:
         QCOMPARE(int(Cleaning.careStateGet()), 0);
     }
 
+    // Expiry in another language than the default: the default language
+    // first, the clean after the reload.
+    void autoStartInSpanish()
+    {
+        detectUnit();
+        QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
+        QVERIFY(RootWindowFixture::setLanguage(view, "es_US")); // a customer's choice: English stays the default
+        settle();
+        Reminders.cleanAutoStartEnabledSet(true);
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QQuickItem *countDown = item("countDownScreen");
+        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("LA LIMPIEZA EMPEZARÁ EN"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_es_US.png"));
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        for (int i = 0; i < 10; ++i)
+            QMetaObject::invokeMethod(countDown, "tick");
+        QVERIFY(reloaded.wait(5000));
+        QCOMPARE(Locale.localeName(), QString("en_US"));
+        QTRY_COMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_CLEANING_START));
+        QVERIFY(!Cleaning.jumpToAutoStartPendingGet());
+        settle();
+        Cleaning.cleanAbort();
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        Reminders.cleanAutoStartEnabledSet(false);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
     // The confirmation: "Yes" only once ticked; "No" switches auto-start
     // off; reopening clears the box.
     void autoStartConfirm()
