@@ -449,6 +449,12 @@ private slots:
         board.lose();
         QTRY_VERIFY(contents()->property("notReadyShown").toBool());
         QVERIFY(RootWindowFixture::visibleTexts(cleanPage()).join("|").contains("Unable to Perform Cleaning:"));
+        QVERIFY(RootWindowFixture::visibleTexts(cleanPage()).join("|").contains("No Communication with I/O Circuit Board"));
+        // Only in idle: a paused clean shows its own view.
+        Cleaning.careStateSet(Care::CARE_STATE_PAUSE);
+        QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
+        toIdle();
+        QTRY_VERIFY(contents()->property("notReadyShown").toBool());
         board.connect();
         QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
         tap("screenBackArrow");
