@@ -3,7 +3,8 @@
 // water filter in "Service.ini"; the technician code (through the console's
 // password command) logs today's visit; a root whose clean is overdue with
 // the lockout on is locked out from the start, before the first minute tick,
-// and offers no coffee.
+// and offers no coffee. The reminder screen from the console: each tab
+// tapped, Back to the setup menu, whose Reminders button leads there again.
 #include "AppBesideBoard.h"
 #include "NoCoffeeOffered.h"
 #include "PythonIni.h"
@@ -66,6 +67,27 @@ private slots:
         verifyNoCoffeeOffered(du);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(du.stop(), 0);
+    }
+
+    void screenFromTheConsole()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.start());
+        QVERIFY(du.console("view set UI_REMINDERS_MAIN_SCREEN"));
+        QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN", 20000), du.screenLines().constData());
+        for (const char *tab : {"tab_1", "tab_2", "tab_3", "tab_0"}) {
+            const QByteArray tapped = QByteArray("view tap: ") + tab;
+            QTRY_VERIFY2_WITH_TIMEOUT(du.console(QByteArray("view tap ") + tab) && du.waitFor(tapped, 1000),
+                                      du.screenLines().constData(), 10000);
+        }
+        QVERIFY(du.console("view tap screenBackArrow"));
+        QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN", 10000), du.screenLines().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap bReminders") && du.waitFor("view tap: bReminders", 1000),
+                                  du.screenLines().constData(), 10000);
+        QVERIFY2(du.waitFor(">UI_SETUP_MAIN_SCREEN>UI_REMINDERS_MAIN_SCREEN", 10000), du.screenLines().constData());
+        QVERIFY(!du.messages().contains("view tap: no visible item"));
         QCOMPARE(du.stop(), 0);
     }
 };
