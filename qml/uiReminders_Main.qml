@@ -125,6 +125,14 @@ Screen {
     }
 
     onShowPopupChanged: {
+        if (showPopup) {
+            autoStartConfirm.openPopup()
+            // Without the option there is nothing to confirm.
+            if (!autoStartConfirm.visible) {
+                showPopup = false
+                return
+            }
+        }
         if (showPopup)
             loaderReminders.disableAllNavigationButtons()
         else
@@ -260,28 +268,20 @@ Screen {
         }
     }
 
-    // The clean auto-start confirmation, over the whole screen; any press
-    // on its layer counts as the user being there.
-    Item {
-        id: popupLayer
+    // The clean auto-start confirmation, over the whole screen; it closes
+    // itself. Any press on its layer counts as the user being there.
+    CleanAutoStartConfirm {
+        id: autoStartConfirm
+        z: 10
+        onSigConfirmAccept: remindersMain.onConfirmAccept()
+        onSigConfirmDecline: remindersMain.onConfirmDecline()
+        onVisibleChanged: if (!visible) loaderReminders.closePopup()
+    }
+    MouseArea {
         objectName: "autoStartPopupLayer"
         anchors.fill: parent
+        z: 11
         visible: remindersMain.showPopup
-        z: 10
-        Loader {
-            id: popupLoader
-            anchors.fill: parent
-            active: remindersMain.showPopup
-            source: "Components/CleanAutoStartConfirm.qml"
-            onLoaded: {
-                item.sigConfirmAccept.connect(remindersMain.onConfirmAccept)
-                item.sigConfirmDecline.connect(remindersMain.onConfirmDecline)
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            z: 1
-            onPressed: { qmlRoot.resetIdleTimers(); mouse.accepted = false }
-        }
+        onPressed: { qmlRoot.resetIdleTimers(); mouse.accepted = false }
     }
 }

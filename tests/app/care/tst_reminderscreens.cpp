@@ -628,6 +628,97 @@ private slots:
         QVERIFY(Reminders.pmCyclesLeftGet() != Reminders.pmCyclesTargetGet());
         QVERIFY(!item("bReset")->isEnabled());
     }
+
+    // Auto-start on a machine with the option: ticking asks first; No leaves
+    // it off, Yes needs the statement ticked; Save stores it. Rendered with
+    // the option and the pop-up in the three languages.
+    void autoStartConfirmation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("cleanTexts"); // the clean tab with the option: off, then on
+        QTest::newRow("English") << "en_US" << QStringList{"Auto Start", "ATTENTION", "Cleaning Hour of the Day", "WARNING",
+                                                           "Cleaning Auto Start Time"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"Inicio automático", "ATENCIÓN", "Hora del día de la limpieza", "ADVERTENCIA",
+                                                           "Hora de inicio automático de la limpieza"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"Démarrage auto", "ATTENTION", "Heure du nettoyage", "AVERTISSEMENT",
+                                                          "Heure de démarrage auto du nettoyage"};
+    }
+    void autoStartConfirmation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, cleanTexts);
+        setLanguage(locale);
+        setOption(true);
+        ControlBoard.audioAlertInstalledSet(true);
+        openReminders();
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        verifyTexts(cleanTexts.mid(0, 3));
+        QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
+        render("option_clean_" + locale);
+        QObject *messageCenter = root()->findChild<QObject *>("messageCenter");
+
+        // Ticked: the pop-up, nothing written yet, the frame's ways out off.
+        click("autoStartBox");
+        QTRY_VERIFY(shown("cleanAutoStartConfirm"));
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        QVERIFY(!shown("uiReminders_Clean"));
+        QVERIFY(!shown("bSave"));
+        QVERIFY(!anyItem("tabList")->isEnabled());
+        QVERIFY(!anyItem("screenBackArrow")->parentItem()->isEnabled());
+        QVERIFY(messageCenter->property("forceHide").toBool());
+        if (locale == "en_US")
+            verifyTexts({"I accept the responsibility of enabling this feature.", "Yes", "No"});
+        render("option_popup_" + locale);
+        // Yes does nothing until the statement is ticked.
+        click("bConfirmYes");
+        QVERIFY(shown("cleanAutoStartConfirm"));
+        click("bConfirmNo");
+        QTRY_VERIFY(shown("uiReminders_Clean"));
+        QVERIFY(!shown("cleanAutoStartConfirm"));
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        QVERIFY(!item("autoStartBox")->property("selected").toBool());
+        QVERIFY(!item("bSave")->isEnabled());
+        QVERIFY(anyItem("tabList")->isEnabled());
+        QVERIFY(!messageCenter->property("forceHide").toBool());
+
+        // Again: the statement is clear; ticked, Yes.
+        click("autoStartBox");
+        QTRY_VERIFY(shown("cleanAutoStartConfirm"));
+        QVERIFY(!item("cbConfirmationStatement")->property("checked").toBool());
+        click("cbConfirmationStatement");
+        click("bConfirmYes");
+        QTRY_VERIFY(shown("uiReminders_Clean"));
+        QVERIFY(Reminders.cleanAutoStartEnabledGet());
+        QVERIFY(item("autoStartBox")->property("selected").toBool());
+        QVERIFY(item("bSave")->isEnabled());
+        verifyTexts(cleanTexts.mid(3));
+        QVERIFY(!shown("lockoutNote"));
+        QVERIFY(!item("audioAlertRow")->isEnabled());
+        render("option_autostart_" + locale);
+        click("bSave");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QCOMPARE(stored().value("Clean/AutoStartEnabled"), QString("true"));
+
+        // Un-ticking writes at once; saved off again.
+        openReminders();
+        click("autoStartBox");
+        QVERIFY(!shown("cleanAutoStartConfirm"));
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        click("bSave");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QCOMPARE(stored().value("Clean/AutoStartEnabled"), QString("false"));
+    }
+
+    // Leaving with an edit pending by another way (the screen saver, a
+    // notice) drops it.
+    void editDroppedOnLeaving()
+    {
+        openReminders();
+        click("hourPlus");
+        QVERIFY(Reminders.modified());
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QTRY_VERIFY(!Reminders.modified());
+    }
 };
 
 DU_TEST_GUI_MAIN(TestReminderScreens)
