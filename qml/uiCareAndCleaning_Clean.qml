@@ -536,9 +536,7 @@ Rectangle {
             followedSignals[i][0].connect(followedSignals[i][1])
         if (typeof qmlRoot !== "undefined")
             qmlRoot.disableIdleTimer()
-        var n = careStateNumber
-        if (n === 0 || n === 146 || (n >= 160 && n <= 162))
-            BrewerCleaning.resetState()
+        itmtabContents.resetIfNothingRuns()
         if (monitoring()) {
             openDoorImage = "qrc:///images/Clean_OpenDoor.png"
             cleanRemoveGroundsBinImage = "qrc:///images/Clean_Remove_CleanGroundsBin.png"

@@ -31,6 +31,8 @@ Item {
     property bool doublePressPrevention: false
     property int intButtonHeight: 80
     property string strHighlightColor: "blue"
+    // The page's own not-ready check replaces this one when false.
+    property bool notReadyCheckEnabled: true
     // The instruction line (1 to 4) pressed last, 0 for none.
     property int pressedInstruction: 0
 
@@ -492,6 +494,17 @@ Item {
         }
     }
 
+    // A page that opens resets the engine only where nothing runs: idle,
+    // completion and the waiting rinse. Under a running procedure (the
+    // power-up chamber rinse) the page follows the state as it is.
+    function resetIfNothingRuns() {
+        var n = Number(engine("careState", 0))
+        if (n === 0 || n === 146 || (n >= 160 && n <= 162))
+            BrewerCleaning.resetState()
+        else
+            console.log("Care page opened in state " + engine("careStateName", "") + ": followed, not reset")
+    }
+
     function togglePressed(line) {
         pressedInstruction = pressedInstruction === line ? 0 : line
         sigInstructionPressed(line)
@@ -504,7 +517,7 @@ Item {
         return typeof ControlBoard !== "undefined" && ControlBoard.connectedStatus === true
     }
     function notReadyCheck() {
-        if (Number(engine("careState", 0)) !== 0)
+        if (!notReadyCheckEnabled || Number(engine("careState", 0)) !== 0)
             return ""
         if (!ioCommunicating())
             return qsTr("No Communication with I/O Circuit Board")

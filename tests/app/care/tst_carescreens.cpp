@@ -92,9 +92,13 @@ class TestCareScreens : public QObject
         return n;
     }
     // The items of a reloaded root gone, the new screen's page loaded.
+    // A language change may queue a second reload (the default language's
+    // own): waited for until none comes for 300 ms.
     static void settle()
     {
-        QTest::qWait(50);
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        while (reloaded.wait(300))
+            reloaded.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The manual clock moved on in steps, the board kept connected, until
@@ -206,8 +210,11 @@ private slots:
     // otherwise returns to the default language and the first tab.
     void tabKeptOverLanguageReload()
     {
+        // The setting reloads the root.
         Locale.setShowLanguageSelectorCleaning(true);
+        settle();
         openCareScreen();
+        QVERIFY(item("languageSelectorCleaning"));
         tap("tab_Rinse");
         QVERIFY(item("pageMissing"));
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
@@ -221,6 +228,7 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QTRY_COMPARE(Locale.languageIndex(), Locale.defaultLanguageIndex());
         Locale.setShowLanguageSelectorCleaning(false);
+        settle();
     }
 
     // The first change after opening never counts; a removal over 5 s records
