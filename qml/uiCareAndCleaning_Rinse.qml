@@ -184,6 +184,7 @@ Rectangle {
         BrewerCleaning.signalActiveChanged.connect(engineActiveChanged)
         qmlRoot.disableIdleTimer()
         var n = careStateNumber
+        console.log("Rinse page opened in " + n)
         if (n === 0 || n === 146 || (n >= 160 && n <= 162))
             BrewerCleaning.resetState()
         stateChanged()

@@ -5191,4 +5191,79 @@ Exporting the Barcode ID data Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

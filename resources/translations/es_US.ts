@@ -5354,4 +5354,79 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         <translation>Acceso del técnico</translation>
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Enjuague</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Pulse Iniciar para comenzar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation>¡El enjuague de la máquina ha terminado!</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Enjuague en pausa...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation>Pulse Continuar para terminar el enjuague o Cancelar para detenerlo.</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interrupción: puerta abierta...</translation>
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation>Cierre la puerta para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interrupción: bandeja de goteo retirada...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation>Coloque la bandeja de goteo para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interrupción: depósito de posos retirado...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation>Coloque el depósito de posos para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Hay que abrir la puerta...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation>Abra la puerta inferior para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Cierre la puerta para seguir.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Coloque la bandeja de goteo para seguir.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Restableciendo...</translation>
+    </message>
+</context>
 </TS>

@@ -5354,4 +5354,79 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         <translation>Accès technicien</translation>
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Appuyez sur Démarrer pour lancer le rinçage.</translation>
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation>Le rinçage de la machine est terminé!</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Rinçage en pause...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation>Appuyez sur Continuer pour terminer le rinçage ou sur Annuler pour l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interruption : porte ouverte...</translation>
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation>Fermez la porte pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interruption : égouttoir retiré...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interruption : bac à marc retiré...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation>Installez le bac à marc pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Ouverture de la porte requise...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation>Ouvrez la porte inférieure pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Fermez la porte pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Réinitialisation...</translation>
+    </message>
+</context>
 </TS>
