@@ -583,9 +583,20 @@ private slots:
         QCOMPARE(box()->property("titleBarColor").value<QColor>(), QColor("red"));
         QCOMPARE(box()->property("buttonMode").toInt(), box()->property("modeYesNo").toInt());
         render("pmreset_question");
-        // No leaves all as it was.
+        // No leaves all as it was: the log, the tab and an edit pending
+        // (the frame's own question answers only its own ids).
         click("dialogCancelButton");
         QVERIFY(PythonIni::read(serviceLog()).value("log/PMEvent").isEmpty());
+        click("daysEnabledBox");
+        QVERIFY(Reminders.modified());
+        click("bReset");
+        QTRY_VERIFY(box()->property("visible").toBool());
+        click("dialogCancelButton");
+        QVERIFY(Reminders.modified());
+        QVERIFY(shown("uiReminders_Maintenance"));
+        QVERIFY(item("bSave")->isEnabled());
+        Reminders.discardModified();
+        anyItem("remindersLoader")->setProperty("saveButtonEnabled", false);
         click("bReset");
         QTRY_VERIFY(box()->property("visible").toBool());
         click("dialogOkButton");
