@@ -15,8 +15,10 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "MachineTimer.h"
 #include "Password.h"
 #include "QQuickReload.h"
+#include "Reminders.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "StickFixture.h"
@@ -81,6 +83,7 @@ const TourScreen kScreens[] = {
     {"UI_EVENTS_LOG", "UI_ACTIVE_NOTICES"},
     {"UI_NOTICE_HISTORY", "UI_ACTIVE_NOTICES"},
     {"UI_CUSTOMIZE_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
+    {"UI_REMINDERS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
     {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN"},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
@@ -273,7 +276,12 @@ private slots:
         // Notices with long texts, so the renderings show full rows.
         for (const char *e : {"LossOfCommError", "FillTimeTooLong", "RinseRecommended", "CoreTempAlert"})
             EventManager.activate(e);
-        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog")}, QStringLiteral(":/templates/default.json"));
+        // The reminder screens and the access page's maintenance notices
+        // over the real reminders (their minute tick on the still clock).
+        MachineTimer_c::useManualClockForTesting();
+        Reminders.init();
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("Reminders")},
+                                                   QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }
@@ -492,8 +500,7 @@ private slots:
     // The header: maintenance notices first, then the date and time.
     void accessPageHeaderOrder()
     {
-        QObject *reminders = standIns->findChild<QObject *>("Reminders");
-        QVERIFY(reminders);
+        QVERIFY(Reminders.filterDaysPastDueGet() && Reminders.filterDaysEnabledGet());
         openPage();
         const QQuickItem *notice = nullptr;
         const QQuickItem *clock = item("clockText");
