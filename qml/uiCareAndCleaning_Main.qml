@@ -217,12 +217,25 @@ Screen {
         LocaleClass.languageIndex = index
     }
 
+    // Back to idle under any page (one that does not follow the engine, a
+    // note): the navigation is free again.
+    function engineActiveChanged() {
+        if (BrewerCleaning.idle === true)
+            enableAllNavigationButtons()
+    }
+    function engineFollowed() {
+        return typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null && BrewerCleaning.signalActiveChanged !== undefined
+    }
     Component.onCompleted: {
         rebuildLanguages()
         buildTabs()
+        if (engineFollowed())
+            BrewerCleaning.signalActiveChanged.connect(engineActiveChanged)
     }
     Component.onDestruction: {
-        if (typeof ControlBoard !== "undefined")
+        if (engineFollowed())
+            BrewerCleaning.signalActiveChanged.disconnect(engineActiveChanged)
+        if (typeof ControlBoard !== "undefined" && typeof ControlBoard.waterPumpCommandStop === "function")
             ControlBoard.waterPumpCommandStop()
         if (typeof qmlRoot !== "undefined" && qmlRoot.messageCenter)
             qmlRoot.messageCenter.forceHide = false

@@ -9,6 +9,7 @@
 #include "AutoClean.h"
 #include "CareCleaning.h"
 #include "CareLog.h"
+#include "DisplayLink.h"
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
@@ -31,6 +32,9 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -101,6 +105,20 @@ class TestCareScreens : public QObject
             reloaded.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The visible texts below item once all of wanted show (the page loads
+    // asynchronously), or after 3 s.
+    static QStringList textsOnceShown(QQuickItem *item, const QStringList &wanted)
+    {
+        QStringList seen;
+        QTest::qWaitFor([&] {
+            seen = RootWindowFixture::visibleTexts(item);
+            for (const QString &t : wanted)
+                if (!seen.contains(t))
+                    return false;
+            return true;
+        }, 3000);
+        return seen;
+    }
     // The manual clock moved on in steps, the board kept connected, until
     // the engine is in state (false after maxMs).
     bool runTo(int state, qint64 maxMs = 30000)
@@ -136,6 +154,8 @@ private slots:
         Model.serialNumberSet(1234);
         SwiperStyle = new SwiperStyle_c(this);
         AutoClean = new AutoClean_c(nullptr, this);
+        // As the program connects it: detection asked of the board.
+        connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
         AutoClean->init();
         Reminders.init();
         Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
@@ -187,12 +207,13 @@ private slots:
         settle();
         openCareScreen();
         QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Swiper"}));
-        const QStringList seen = RootWindowFixture::visibleTexts(screen());
+        const QStringList seen = textsOnceShown(screen(), texts);
         for (const QString &t : texts)
             QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_" + locale + ".png"));
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(" | ")));
+        // Once the page is laid out.
+        QStringList unfit;
+        QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(unfit.join(" | ")));
         tap("tab_Rinse");
         QVERIFY(item("uiCareAndCleaning_Rinse"));
         QCOMPARE(ViewManager.getScreenData("uiCareAndCleaning_Main - Tab Index").toInt(), 1);
@@ -358,9 +379,12 @@ private slots:
     void startPageWithoutUnit()
     {
         openCareScreen();
-        const QStringList seen = RootWindowFixture::visibleTexts(cleanPage());
+        const QStringList seen = textsOnceShown(cleanPage(), {"- Please have soft cloth, brush, and cleaning tablets ready.", "Next"});
         QVERIFY2(seen.contains("- Please have soft cloth, brush, and cleaning tablets ready."), qPrintable(seen.join(" | ")));
         QVERIFY(seen.contains("Instructions"));
+        // The supplies reminder without its ordering lines (no number set).
+        QVERIFY2(seen.filter("Please check your stock of cleaning supplies.").size() == 1, qPrintable(seen.join(" | ")));
+        QVERIFY(seen.filter("To order call").isEmpty());
         QQuickItem *left = item("bOperationLeft");
         QCOMPARE(left->property("textOnButton").toString(), QString("Next"));
         QCOMPARE(left->property("color").value<QColor>(), QColor("#2E8B3A"));
@@ -414,6 +438,196 @@ private slots:
         QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // ---- The swiper tab (no unit, a removable swiper)
+
+    // Rendered per state in the three languages; Start, Next, Cancel and
+    // Done by touch reach the engine.
+    void swiperTab_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // idle line, start, state 5 line 3, 45 header
+        QTest::newRow("English") << "en_US" << QStringList{"- Press start to begin swiper cleaning", "Start",
+                                                           "- Slide release lever to the left and remove swiper for cleaning", "Swiper cleaning Complete!"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"- Pulse Iniciar para comenzar la limpieza del rascador", "Iniciar",
+                                                           "- Deslice la palanca a la izquierda y saque el rascador para limpiarlo",
+                                                           "¡Limpieza del rascador terminada!"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"- Appuyez sur Démarrer pour commencer le nettoyage du racleur", "Démarrer",
+                                                          "- Glissez le levier vers la gauche et retirez le racleur pour le nettoyer",
+                                                          "Nettoyage du racleur terminé!"};
+    }
+    void swiperTab()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        openCareScreen();
+        tap("tab_Swiper");
+        QQuickItem *page = item("uiCareAndCleaning_Swiper");
+        QStringList seen;
+        QTRY_VERIFY2((seen = RootWindowFixture::visibleTexts(page)).contains(texts[0]) && seen.contains(texts[1]), qPrintable(seen.join(" | ")));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_idle_" + locale + ".png"));
+        QTRY_VERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
+        // The other states' texts in this language.
+        QVariant v;
+        QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_REMOVE)));
+        QCOMPARE("- " + v.toMap().value("lines").toList().value(2).toString(), texts[2]);
+        QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE)));
+        QCOMPARE(v.toMap().value("header").toString(), texts[3]);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // A swiper clean by touch: Start, the door opened, Next, Next, the door
+    // closed and the swiper seen, Done.
+    void swiperWalk()
+    {
+        openCareScreen();
+        tap("tab_Swiper");
+        QQuickItem *page = item("uiCareAndCleaning_Swiper");
+        tap("bOperationLeft");
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QVERIFY(!RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        // The piston goes to the swiper position, then the door is opened.
+        QVERIFY2(runTo(Care::CARE_STATE_BRUSH_WAIT_DOOR_OPEN), qPrintable(Cleaning.careStateNameGet()));
+        board.send({BoardSimulator::doorStatus(0, 1)});
+        QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_REMOVE), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("- Slide release lever to the left and remove swiper for cleaning"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_remove_en_US.png"));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Next: 8 -> 9
+        QVERIFY(runTo(Care::CARE_STATE_SWIPER_INSTALL));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Next: 9 -> 10 -> 35
+        board.send({BoardSimulator::doorStatus(0, 2), BoardSimulator::digitalInput(2, 2)});
+        QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("Swiper cleaning Complete!"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_complete_en_US.png"));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Done
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+    }
+
+    // Cancel in a step aborts the swiper clean and frees the navigation.
+    void swiperCancel()
+    {
+        openCareScreen();
+        tap("tab_Swiper");
+        item("uiCareAndCleaning_Swiper");
+        tap("bOperationLeft");
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Cancel
+        QVERIFY(runTo(0));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // ---- With the clean-in-place unit (the simulator answers 501 installed)
+
+    void unitTabsAndDrain()
+    {
+        board.sim.setCleanInPlace(true);
+        board.sim.setCleanInPlaceStepMs(10);
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+        emit AutoClean->sig_SendReqForAutoCleanDetection();
+        QTRY_VERIFY(AutoClean->isDetectedGet());
+        openCareScreen();
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
+        // The drain of the lockout view: the clean stopped, a "Drain" tab opened.
+        QMetaObject::invokeMethod(screen(), "selectTab", Q_ARG(QVariant, "Nowhere"));
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
+        QCOMPARE(screen()->property("activeTab").toInt(), 0);
+        QMetaObject::invokeMethod(cleanPage(), "buttonAction", Q_ARG(QVariant, contents()->property("txtDrainBtn")));
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill", "Drain"}));
+        QCOMPARE(screen()->property("activeTab").toInt(), 3);
+        QVERIFY(item("pageMissing"));
+        // The stop sequence's reset runs to its end; the tabs free again.
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("tab_Refill");
+        QCOMPARE(screen()->property("activeTab").toInt(), 2);
+        tap("tab_Clean");
+        QVERIFY(cleanPage());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The count-down of an auto-started clean: 10 down to 1, then the
+    // clean; Cancel returns to the main screen.
+    void autoStartCountDown()
+    {
+        QVERIFY(AutoClean->isDetectedGet());
+        Reminders.cleanAutoStartEnabledSet(true);
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QQuickItem *countDown = item("countDownScreen");
+        QCOMPARE(countDown->property("intTimeRemaining").toInt(), 10);
+        QObject *timer = countDown->findChild<QObject *>("tmrCountDown");
+        QVERIFY(timer && timer->property("interval").toInt() == 1000);
+        QTRY_VERIFY(timer->property("running").toBool());
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
+        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("CLEANING WILL BEGIN IN"));
+        for (int expected = 9; expected >= 1; --expected) {
+            QMetaObject::invokeMethod(countDown, "tick");
+            QCOMPARE(countDown->property("intTimeRemaining").toInt(), expected);
+        }
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        QMetaObject::invokeMethod(countDown, "tick"); // the tick after 1
+        QTRY_COMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_CLEANING_START));
+        QVERIFY(!countDown->isVisible());
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Pause
+        QTRY_VERIFY(int(Cleaning.careStateGet()) == Care::CARE_STATE_PAUSE);
+        QTest::qWait(600);
+        tap("bOperationRight"); // Cancel
+        QVERIFY(runTo(0));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+
+        // Cancel: the main screen, the auto-start given up.
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        tap("bCountDownCancel");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+    }
+
+    // The confirmation: "Yes" only once ticked; "No" switches auto-start
+    // off; reopening clears the box.
+    void autoStartConfirm()
+    {
+        QQmlComponent component(view->engine(), QUrl("qrc:/qml/Components/CleanAutoStartConfirm.qml"));
+        QQuickItem *confirm = qobject_cast<QQuickItem *>(component.create(view->rootContext()));
+        QVERIFY2(confirm, qPrintable(component.errorString()));
+        confirm->setParentItem(view->contentItem());
+        confirm->setZ(1000);
+        QMetaObject::invokeMethod(confirm, "openPopup");
+        QVERIFY(confirm->isVisible());
+        QQuickItem *yes = item("bConfirmYes");
+        QVERIFY(!yes->isEnabled());
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_confirm_en_US.png"));
+        tap("bConfirmYes");
+        QVERIFY(confirm->isVisible());
+        tap("cbConfirmationStatement");
+        QVERIFY(yes->isEnabled());
+        QSignalSpy accepted(confirm, SIGNAL(sigConfirmAccept()));
+        tap("bConfirmYes");
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!confirm->isVisible());
+        // Reopened: cleared; "No" writes the setting.
+        QMetaObject::invokeMethod(confirm, "openPopup");
+        QVERIFY(!yes->isEnabled());
+        Reminders.cleanAutoStartEnabledSet(true);
+        tap("bConfirmNo");
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        QVERIFY(!confirm->isVisible());
+        delete confirm;
     }
 };
 
