@@ -279,8 +279,17 @@ private slots:
             EventManager.activate(e);
         // The reminder screens and the access page's maintenance notices
         // over the real reminders (their minute tick on the still clock).
+        // The maintenance reminder by days off: its event's long name is
+        // no matter of this tour's screens (the water filter's stays due).
         MachineTimer_c::useManualClockForTesting();
+        QDir().mkpath(AppPaths.customizeSettingsIniWorkingGet(false));
+        {
+            QFile store(AppPaths.customizeSettingsIniWorkingGet(false) + "Reminders.ini");
+            QVERIFY(store.open(QIODevice::WriteOnly));
+            store.write("[PM]\nDaysEnabledRev2=false\n");
+        }
         Reminders.init();
+        QVERIFY(!Reminders.pmDaysEnabledGet());
         view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("Reminders")},
                                                    QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
