@@ -183,10 +183,8 @@ Rectangle {
     Component.onCompleted: {
         BrewerCleaning.signalActiveChanged.connect(engineActiveChanged)
         qmlRoot.disableIdleTimer()
-        var n = careStateNumber
-        console.log("Rinse page opened in " + n)
-        if (n === 0 || n === 146 || (n >= 160 && n <= 162))
-            BrewerCleaning.resetState()
+        console.log("Rinse page opened in " + careStateNumber)
+        itmtabContents.resetIfNothingRuns()
         stateChanged()
         if (!BrewerCleaning.idle)
             engineActiveChanged()

@@ -417,11 +417,14 @@ private slots:
     {
         const int rowsBefore = careLogRows("Rinse Complete");
         const int countBefore = PythonIni::read(Cleaning.careDataFilePath()).value("Rinse/LifeTimeCount").toInt();
+        // Each piston move busy for longer than a step of the loop below
+        // takes, so every move is seen moving.
+        board.sim.setPistonStepMs(60);
         openRinseTab();
         tap("bOperationLeft"); // Start
         QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_RINSE_START));
         QTRY_VERIFY(shown("itmCleaningInProgress"));
-        QVERIFY2(runTo(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 60000, 250), qPrintable(Cleaning.careStateNameGet()));
+        QVERIFY2(runTo(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 60000), qPrintable(Cleaning.careStateNameGet()));
         board.send({BoardSimulator::doorStatus(0, 1)});
         QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR, 5000, 50));
         QTRY_COMPARE(pageText("txtFullScreenHeader"), QString("Door Open Interrupt..."));
@@ -444,7 +447,7 @@ private slots:
         QVERIFY2(runTo(interrupted, 2000, 1), qPrintable(Cleaning.careStateNameGet()));
         // The completion lasts until the engine's next pass: the clock in
         // small steps from the rinse's last state.
-        QVERIFY2(runTo(Care::CARE_STATE_RINSE_HOME, 120000, 250), qPrintable(Cleaning.careStateNameGet()));
+        QVERIFY2(runTo(Care::CARE_STATE_RINSE_HOME, 120000), qPrintable(Cleaning.careStateNameGet()));
         for (int ms = 0; ms < 20000 && int(Cleaning.careStateGet()) != Care::CARE_STATE_COMPLETE; ++ms) {
             if (ms % 250 == 0) {
                 board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
@@ -461,6 +464,7 @@ private slots:
         QCOMPARE(PythonIni::read(Cleaning.careDataFilePath()).value("Rinse/LifeTimeCount").toInt(), countBefore + 1);
         QCOMPARE(careLogRows("Rinse Complete"), rowsBefore + 1);
         RootWindowFixture::servicePage(view)->setProperty("forceAccessPageUp", false);
+        board.sim.setPistonStepMs(10);
     }
 
     // A pump that never stops in a flush: after the rinse's step time-out
