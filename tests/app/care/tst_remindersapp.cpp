@@ -8,6 +8,7 @@
 #include "AppBesideBoard.h"
 #include "NoCoffeeOffered.h"
 #include "PythonIni.h"
+#include "TestRoot.h"
 
 #include <QDate>
 #include <QtTest>
@@ -77,16 +78,18 @@ private slots:
         QVERIFY(du.start());
         QVERIFY(du.console("view set UI_REMINDERS_MAIN_SCREEN"));
         QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN", 20000), du.screenLines().constData());
-        for (const char *tab : {"tab_1", "tab_2", "tab_3", "tab_0"}) {
-            const QByteArray tapped = QByteArray("view tap: ") + tab;
-            QTRY_VERIFY2_WITH_TIMEOUT(du.console(QByteArray("view tap ") + tab) && du.waitFor(tapped, 1000),
-                                      du.screenLines().constData(), 10000);
-        }
+        for (const char *tab : {"tab_1", "tab_2", "tab_3", "tab_0"})
+            QVERIFY2(du.tapShown(tab, du.messages().size()), du.screenLines().constData());
         QVERIFY(du.console("view tap screenBackArrow"));
         QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN", 10000), du.screenLines().constData());
-        QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap bReminders") && du.waitFor("view tap: bReminders", 1000),
-                                  du.screenLines().constData(), 10000);
-        QVERIFY2(du.waitFor(">UI_SETUP_MAIN_SCREEN>UI_REMINDERS_MAIN_SCREEN", 10000), du.screenLines().constData());
+        const int onSetup = du.messages().size();
+        QVERIFY2(du.tapShown("bReminders", onSetup), du.screenLines().constData());
+        if (!du.waitFor("setNextScreen UI_REMINDERS_MAIN_SCREEN", 10000, onSetup)) {
+            QFile dump(TestRoot::artifactDir() + "/remindersapp-messages.log");
+            if (dump.open(QIODevice::WriteOnly))
+                dump.write(du.messages());
+            QFAIL("the setup menu's Reminders button did not lead to the reminder screen");
+        }
         QVERIFY(!du.messages().contains("view tap: no visible item"));
         QCOMPARE(du.stop(), 0);
     }
