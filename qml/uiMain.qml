@@ -687,11 +687,14 @@ Screen {
         qmlRoot.messageCenter.setupScreen = false
         qmlRoot.messageCenter.fullWidth = ambientWaterButtonShown || hotWaterButtonShown ? waterColumn.x : uiMain.width
         var page = qmlRoot.mainServiceAccess
-        if (page && !page.isInSlideUpState) {
-            if (page.forceAccessPageUp)
+        // Held up once (a completed clean returns here): then free again,
+        // or the page could never be pulled down.
+        if (page && page.forceAccessPageUp) {
+            if (!page.isInSlideUpState)
                 page.forceHideAccessPageUp()
-            else
-                page.showAccessPage()
+            page.forceAccessPageUp = false
+        } else if (page && !page.isInSlideUpState) {
+            page.showAccessPage()
         }
         if (ViewManager.containsScreenData("uiMainServiceAccess")) {
             ViewManager.removeScreenData("uiMainServiceAccess")

@@ -4,7 +4,10 @@
 // Spanish and French, its tabs as a table, the tab kept over a language
 // reload, the drip-tray rule, the clean page's view of every care state,
 // its start page, actions, double-press guard, not-ready overlay, rinse-wait
-// reset, and the auto-start components.
+// reset and dispense alert. Built a second time with
+// CARE_SCREENS_SWIPER_AND_UNIT (each program under a minute): the swiper
+// tab, the clean-in-place unit's tabs and drain, and the auto-start
+// components.
 #include "AppPaths.h"
 #include "AutoClean.h"
 #include "CareCleaning.h"
@@ -110,13 +113,14 @@ class TestCareScreens : public QObject
     static QStringList textsOnceShown(QQuickItem *item, const QStringList &wanted)
     {
         QStringList seen;
-        QTest::qWaitFor([&] {
+        const bool all = QTest::qWaitFor([&] {
             seen = RootWindowFixture::visibleTexts(item);
             for (const QString &t : wanted)
                 if (!seen.contains(t))
                     return false;
             return true;
         }, 3000);
+        Q_UNUSED(all);
         return seen;
     }
     // The manual clock moved on in steps, the board kept connected, until
@@ -129,6 +133,15 @@ class TestCareScreens : public QObject
             MachineTimer_c::advanceForTesting(100);
         }
         return int(Cleaning.careStateGet()) == state;
+    }
+    // The simulator's unit installed and detected (its 501 answer).
+    void detectUnit()
+    {
+        board.sim.setCleanInPlace(true);
+        board.sim.setCleanInPlaceStepMs(10);
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+        emit AutoClean->sig_SendReqForAutoCleanDetection();
+        QTRY_VERIFY(AutoClean->isDetectedGet());
     }
     void toIdle()
     {
@@ -189,6 +202,7 @@ private slots:
         settle();
     }
 
+#ifndef CARE_SCREENS_SWIPER_AND_UNIT
     // Reached by touch, each tab opened by touch, left by Back: the pump
     // stopped on the way out.
     void reachedTabsAndBack_data()
@@ -440,6 +454,90 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+
+    // Left by Back, by the completion's automatic exit (Done's way) and by
+    // ABORT AND EXIT of a power-up chamber rinse, which the page follows
+    // rather than resetting it, in the three languages.
+    void leftEachWay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("abortLabel");
+        const char *const locales[] = {"en_US", "es_US", "fr_CA"};
+        const char *const labels[] = {"Cancel", "Cancelar", "Annuler"};
+        for (int i = 0; i < 3; ++i) {
+            for (const char *way : {"Back", "Done", "ABORT AND EXIT"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(locales[i], way))) << locales[i] << way << labels[i];
+        }
+    }
+    void leftEachWay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, way);
+        QFETCH(QString, abortLabel);
+        if (Locale.localeName() != locale)
+            QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        if (way == "ABORT AND EXIT") {
+            // The power-up chamber rinse runs: opening the page keeps it.
+            Cleaning.careStateSet(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+            QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
+        }
+        openCareScreen();
+        board.sim.clearReceived();
+        if (way == "Back") {
+            tap("screenBackArrow");
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        } else if (way == "Done") {
+            Cleaning.careStateSet(Care::CARE_STATE_COMPLETE);
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        } else {
+            QVERIFY(Cleaning.careStateGet() == Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD
+                    || Cleaning.careStateGet() == Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM);
+            QQuickItem *left = item("bOperationLeft");
+            QCOMPARE(left->property("textOnButton").toString(), abortLabel);
+            tap("bOperationLeft");
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
+            QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        }
+        QTRY_VERIFY(sent(7538) >= 1);
+        toIdle();
+    }
+
+    // The hot-water alert: the page flashes orange and the board gets one
+    // beeper command with the reminders' values, then 0, 0, 0.
+    void dispenseAlert()
+    {
+        ControlBoard.audioAlertInstalledSet(true);
+        Reminders.cleanAudioAlertEnabledSet(true);
+        QVERIFY(Reminders.cleanAudioAlertEnabledGet());
+        openCareScreen();
+        board.sim.clearReceived();
+        Cleaning.careStateSet(Care::CARE_STATE_DISPERSE_ALERT_DELAY_CLEAN_0);
+        QTRY_VERIFY(contents()->property("boolWarningBackground").toBool());
+        QCOMPARE(cleanPage()->property("color").value<QColor>(), QColor("#e57200"));
+        QTRY_VERIFY_WITH_TIMEOUT(!contents()->property("boolWarningBackground").toBool(), 3000); // flashing
+        QTRY_VERIFY_WITH_TIMEOUT(contents()->property("boolWarningBackground").toBool(), 3000);
+        const quint16 on = Reminders.cleanAudioAlertSettingOnTimeGet(), off = Reminders.cleanAudioAlertSettingOffTimeGet();
+        const QByteArray beeper = QByteArray::fromHex("00") + char(on >> 8) + char(on & 0xFF) + char(off >> 8) + char(off & 0xFF)
+            + char(Reminders.cleanAudioAlertSettingPulsesGet());
+        QTRY_COMPARE(sent(7557), 1);
+        QVERIFY(!(beeper.mid(1) == QByteArray(5, 0)));
+        Cleaning.careStateSet(Care::CARE_STATE_IDLE);
+        QTRY_COMPARE(sent(7557), 2);
+        QVector<QByteArray> frames;
+        for (const BoardFrame &f : board.sim.received())
+            if (f.type == 5 && f.id == 7557)
+                frames << f.data;
+        QCOMPARE(frames.value(0).right(6), beeper);
+        QCOMPARE(frames.value(1).right(6), QByteArray(6, 0));
+        QTRY_VERIFY(!contents()->property("boolWarningBackground").toBool());
+        Reminders.cleanAudioAlertEnabledSet(false);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+#else
     // ---- The swiper tab (no unit, a removable swiper)
 
     // Rendered per state in the three languages; Start, Next, Cancel and
@@ -531,11 +629,7 @@ private slots:
 
     void unitTabsAndDrain()
     {
-        board.sim.setCleanInPlace(true);
-        board.sim.setCleanInPlaceStepMs(10);
-        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
-        emit AutoClean->sig_SendReqForAutoCleanDetection();
-        QTRY_VERIFY(AutoClean->isDetectedGet());
+        detectUnit();
         openCareScreen();
         QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
         // The drain of the lockout view: the clean stopped, a "Drain" tab opened.
@@ -561,7 +655,7 @@ private slots:
     // clean; Cancel returns to the main screen.
     void autoStartCountDown()
     {
-        QVERIFY(AutoClean->isDetectedGet());
+        detectUnit();
         Reminders.cleanAutoStartEnabledSet(true);
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
@@ -602,6 +696,7 @@ private slots:
     // off; reopening clears the box.
     void autoStartConfirm()
     {
+        detectUnit();
         QQmlComponent component(view->engine(), QUrl("qrc:/qml/Components/CleanAutoStartConfirm.qml"));
         QQuickItem *confirm = qobject_cast<QQuickItem *>(component.create(view->rootContext()));
         QVERIFY2(confirm, qPrintable(component.errorString()));
@@ -629,6 +724,7 @@ private slots:
         QVERIFY(!confirm->isVisible());
         delete confirm;
     }
+#endif
 };
 
 DU_TEST_GUI_MAIN(TestCareScreens)
