@@ -5260,4 +5260,309 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>uiReminders_Main</name>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preventative</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Water</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiReminders_Clean</name>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto start feature will automatically begin cleaning at</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot water will dispense during cleaning.   For safety, audio alert is required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To automatically clean the machine each day, enable auto start.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio Alert</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Auto Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Hour of the Day</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weekly Cleaning Day of the Week</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Time: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: The machine will be prevented from brewing if a cleaning is not completed within 2 hours after the &apos;Hour of the Day&apos; selected above.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiReminders_Rinse</name>
+    <message>
+        <source>Rinse Reminder Enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drink Counts</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiReminders_Maintenance</name>
+    <message>
+        <source>Enable Reminder for PM Alert based on Cycles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 15000)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Reminder for PM Alert based on Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maintenance Past Due</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maintenance Due Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cycles left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>days left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preventative maintenance reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to reset the preventative maintenance reminder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PM Alert Resets</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiReminders_WaterFilter</name>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Cups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 32000)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Water Filter Past Due</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Water Filter Due Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cups left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>days left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Water filter reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to reset the water filter reminder?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter Alert Resets</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReminderDuePage</name>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maintenance Event History</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Technician Access</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -5427,4 +5427,309 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>uiReminders_Main</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Enjuague</translation>
+    </message>
+    <message>
+        <source>Preventative</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>preventivo</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>de agua</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valores modificados</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Clean</name>
+    <message>
+        <source>WARNING</source>
+        <translation>ADVERTENCIA</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Auto start feature will automatically begin cleaning at</source>
+        <translation>La función de inicio automático comenzará la limpieza a las</translation>
+    </message>
+    <message>
+        <source>Hot water will dispense during cleaning.   For safety, audio alert is required.</source>
+        <translation>Se dispensará agua caliente durante la limpieza.   Por seguridad, se requiere la alerta sonora.</translation>
+    </message>
+    <message>
+        <source>To automatically clean the machine each day, enable auto start.</source>
+        <translation>Para limpiar la máquina automáticamente cada día, active el inicio automático.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Audio Alert</source>
+        <translation>Alerta sonora</translation>
+    </message>
+    <message>
+        <source>Cleaning Auto Start Time</source>
+        <translation>Hora de inicio automático de la limpieza</translation>
+    </message>
+    <message>
+        <source>Cleaning Hour of the Day</source>
+        <translation>Hora del día de la limpieza</translation>
+    </message>
+    <message>
+        <source>Weekly Cleaning Day of the Week</source>
+        <translation>Día de la limpieza semanal</translation>
+    </message>
+    <message>
+        <source>Current Time: </source>
+        <translation>Hora actual: </translation>
+    </message>
+    <message>
+        <source>Note: The machine will be prevented from brewing if a cleaning is not completed within 2 hours after the &apos;Hour of the Day&apos; selected above.</source>
+        <translation>Nota: La máquina no podrá preparar bebidas si no se completa una limpieza en las 2 horas siguientes a la &apos;Hora del día&apos; seleccionada arriba.</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Rinse</name>
+    <message>
+        <source>Rinse Reminder Enabled</source>
+        <translation>Recordatorio de enjuague activado</translation>
+    </message>
+    <message>
+        <source>Drink Counts</source>
+        <translation>Número de bebidas</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Maintenance</name>
+    <message>
+        <source>Enable Reminder for PM Alert based on Cycles</source>
+        <translation>Activar recordatorio de mantenimiento según ciclos</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 15000)</source>
+        <translation>(Recomendación del fabricante - 15000)</translation>
+    </message>
+    <message>
+        <source>Enable Reminder for PM Alert based on Days</source>
+        <translation>Activar recordatorio de mantenimiento según días</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation>(Recomendación del fabricante - 365)</translation>
+    </message>
+    <message>
+        <source>Maintenance Past Due</source>
+        <translation>Mantenimiento vencido</translation>
+    </message>
+    <message>
+        <source>Maintenance Due Status</source>
+        <translation>Estado del mantenimiento</translation>
+    </message>
+    <message>
+        <source>cycles left</source>
+        <translation>ciclos restantes</translation>
+    </message>
+    <message>
+        <source>days left</source>
+        <translation>días restantes</translation>
+    </message>
+    <message>
+        <source>Preventative maintenance reset</source>
+        <translation>Restablecer mantenimiento preventivo</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the preventative maintenance reminder?</source>
+        <translation>¿Realmente desea restablecer el recordatorio de mantenimiento preventivo?</translation>
+    </message>
+    <message>
+        <source>PM Alert Resets</source>
+        <translation>Restablecimientos de mantenimiento</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_WaterFilter</name>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Cups</source>
+        <translation>Activar recordatorio del filtro de agua según tazas</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Tazas</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 32000)</source>
+        <translation>(Recomendación del fabricante - 32000)</translation>
+    </message>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Days</source>
+        <translation>Activar recordatorio del filtro de agua según días</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation>(Recomendación del fabricante - 365)</translation>
+    </message>
+    <message>
+        <source>Water Filter Past Due</source>
+        <translation>Filtro de agua vencido</translation>
+    </message>
+    <message>
+        <source>Water Filter Due Status</source>
+        <translation>Estado del filtro de agua</translation>
+    </message>
+    <message>
+        <source>cups left</source>
+        <translation>tazas restantes</translation>
+    </message>
+    <message>
+        <source>days left</source>
+        <translation>días restantes</translation>
+    </message>
+    <message>
+        <source>Water filter reset</source>
+        <translation>Restablecer filtro de agua</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the water filter reminder?</source>
+        <translation>¿Realmente desea restablecer el recordatorio del filtro de agua?</translation>
+    </message>
+    <message>
+        <source>Filter Alert Resets</source>
+        <translation>Restablecimientos del filtro</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDuePage</name>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Maintenance Event History</source>
+        <translation>Historial de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Technician Access</source>
+        <translation>Acceso del técnico</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Enjuague</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Pulse Iniciar para comenzar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation>¡El enjuague de la máquina ha terminado!</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Enjuague en pausa...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation>Pulse Continuar para terminar el enjuague o Cancelar para detenerlo.</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interrupción: puerta abierta...</translation>
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation>Cierre la puerta para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interrupción: bandeja de goteo retirada...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation>Coloque la bandeja de goteo para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interrupción: depósito de posos retirado...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation>Coloque el depósito de posos para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Hay que abrir la puerta...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation>Abra la puerta inferior para continuar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Cierre la puerta para seguir.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Coloque la bandeja de goteo para seguir.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Restableciendo...</translation>
+    </message>
+</context>
 </TS>

@@ -5427,4 +5427,309 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>uiReminders_Main</name>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Preventative</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>préventif</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>à eau</translation>
+    </message>
+    <message>
+        <source>Values Modified</source>
+        <translation>Valeurs modifiées</translation>
+    </message>
+    <message>
+        <source>Would you like to Save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Clean</name>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Auto start feature will automatically begin cleaning at</source>
+        <translation>La fonction de démarrage automatique commencera le nettoyage à</translation>
+    </message>
+    <message>
+        <source>Hot water will dispense during cleaning.   For safety, audio alert is required.</source>
+        <translation>De l&apos;eau chaude sera distribuée pendant le nettoyage.   Par sécurité, l&apos;alerte sonore est requise.</translation>
+    </message>
+    <message>
+        <source>To automatically clean the machine each day, enable auto start.</source>
+        <translation>Pour nettoyer la machine automatiquement chaque jour, activez le démarrage automatique.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Démarrage auto</translation>
+    </message>
+    <message>
+        <source>Audio Alert</source>
+        <translation>Alerte sonore</translation>
+    </message>
+    <message>
+        <source>Cleaning Auto Start Time</source>
+        <translation>Heure de démarrage auto du nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning Hour of the Day</source>
+        <translation>Heure du nettoyage</translation>
+    </message>
+    <message>
+        <source>Weekly Cleaning Day of the Week</source>
+        <translation>Jour du nettoyage hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Current Time: </source>
+        <translation>Heure actuelle : </translation>
+    </message>
+    <message>
+        <source>Note: The machine will be prevented from brewing if a cleaning is not completed within 2 hours after the &apos;Hour of the Day&apos; selected above.</source>
+        <translation>Remarque : La machine ne pourra plus infuser si un nettoyage n&apos;est pas effectué dans les 2 heures suivant l&apos;« Heure du nettoyage » choisie ci-dessus.</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Rinse</name>
+    <message>
+        <source>Rinse Reminder Enabled</source>
+        <translation>Rappel de rinçage activé</translation>
+    </message>
+    <message>
+        <source>Drink Counts</source>
+        <translation>Nombre de boissons</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_Maintenance</name>
+    <message>
+        <source>Enable Reminder for PM Alert based on Cycles</source>
+        <translation>Activer le rappel d&apos;entretien selon les cycles</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 15000)</source>
+        <translation>(Recommandation du fabricant - 15000)</translation>
+    </message>
+    <message>
+        <source>Enable Reminder for PM Alert based on Days</source>
+        <translation>Activer le rappel d&apos;entretien selon les jours</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation>(Recommandation du fabricant - 365)</translation>
+    </message>
+    <message>
+        <source>Maintenance Past Due</source>
+        <translation>Entretien en retard</translation>
+    </message>
+    <message>
+        <source>Maintenance Due Status</source>
+        <translation>État de l&apos;entretien</translation>
+    </message>
+    <message>
+        <source>cycles left</source>
+        <translation>cycles restants</translation>
+    </message>
+    <message>
+        <source>days left</source>
+        <translation>jours restants</translation>
+    </message>
+    <message>
+        <source>Preventative maintenance reset</source>
+        <translation>Réinitialiser l&apos;entretien préventif</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the preventative maintenance reminder?</source>
+        <translation>Voulez-vous vraiment réinitialiser le rappel d&apos;entretien préventif ?</translation>
+    </message>
+    <message>
+        <source>PM Alert Resets</source>
+        <translation>Réinitialisations d&apos;entretien</translation>
+    </message>
+</context>
+<context>
+    <name>uiReminders_WaterFilter</name>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Cups</source>
+        <translation>Activer le rappel du filtre à eau selon les tasses</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Tasses</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 32000)</source>
+        <translation>(Recommandation du fabricant - 32000)</translation>
+    </message>
+    <message>
+        <source>Enable Reminder for Water Filter Alert based on Days</source>
+        <translation>Activer le rappel du filtre à eau selon les jours</translation>
+    </message>
+    <message>
+        <source>(Manufacturer recommendation - 365)</source>
+        <translation>(Recommandation du fabricant - 365)</translation>
+    </message>
+    <message>
+        <source>Water Filter Past Due</source>
+        <translation>Filtre à eau en retard</translation>
+    </message>
+    <message>
+        <source>Water Filter Due Status</source>
+        <translation>État du filtre à eau</translation>
+    </message>
+    <message>
+        <source>cups left</source>
+        <translation>tasses restantes</translation>
+    </message>
+    <message>
+        <source>days left</source>
+        <translation>jours restants</translation>
+    </message>
+    <message>
+        <source>Water filter reset</source>
+        <translation>Réinitialiser le filtre à eau</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the water filter reminder?</source>
+        <translation>Voulez-vous vraiment réinitialiser le rappel du filtre à eau ?</translation>
+    </message>
+    <message>
+        <source>Filter Alert Resets</source>
+        <translation>Réinitialisations du filtre</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDuePage</name>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Maintenance Event History</source>
+        <translation>Historique d&apos;entretien</translation>
+    </message>
+    <message>
+        <source>Technician Access</source>
+        <translation>Accès technicien</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Rinse</name>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Appuyez sur Démarrer pour lancer le rinçage.</translation>
+    </message>
+    <message>
+        <source>Machine Rinse is Complete!</source>
+        <translation>Le rinçage de la machine est terminé!</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Rinçage en pause...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish the rinse cycle or Cancel to stop.</source>
+        <translation>Appuyez sur Continuer pour terminer le rinçage ou sur Annuler pour l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interruption : porte ouverte...</translation>
+    </message>
+    <message>
+        <source>Close door to continue rinse cycle.</source>
+        <translation>Fermez la porte pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interruption : égouttoir retiré...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue rinse cycle.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interruption : bac à marc retiré...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue rinse cycle.</source>
+        <translation>Installez le bac à marc pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Ouverture de la porte requise...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue rinse cycle.</source>
+        <translation>Ouvrez la porte inférieure pour poursuivre le rinçage.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Fermez la porte pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Réinitialisation...</translation>
+    </message>
+</context>
 </TS>

@@ -217,18 +217,19 @@ void CareCleaning_c::installHoldStates()
             pauseEntry(true);
         m_AutoCleanCmdTimerElapsed.invalidate();
     });
-    // 154 to 157: resumed once the cause is gone; else the entry and the
-    // next pause the tick asks for.
+    // 154 to 157: resumed once the cause is gone; else the next pause the
+    // tick asks for. The entry notes the interrupted state even when the
+    // cause is already gone (a door opened and closed within one pass):
+    // the resume goes back to it instead of ending the procedure in idle.
     auto selfResuming = [this](enum_CareState state, std::function<bool()> resumeWhen, std::function<void()> everyTick) {
         stateCodeSet(state, [this, resumeWhen, everyTick](struct_Pass &pass) {
+            if (pass.boolNewState)
+                pauseEntry(false);
             if (resumeWhen()) {
                 resume();
                 pass.boolResume = true;
-            } else {
-                if (pass.boolNewState)
-                    pauseEntry(false);
-                if (everyTick)
-                    everyTick();
+            } else if (everyTick) {
+                everyTick();
             }
             m_AutoCleanCmdTimerElapsed.invalidate();
         });

@@ -228,9 +228,8 @@ private slots:
         // Once the page is laid out.
         QStringList unfit;
         QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(unfit.join(" | ")));
-        // The rinse page is not built: its tab shows the note.
         tap("tab_Rinse");
-        QVERIFY(item("pageMissing"));
+        QVERIFY(item("uiCareAndCleaning_Rinse"));
         QCOMPARE(ViewManager.getScreenData("uiCareAndCleaning_Main - Tab Index").toInt(), 1);
         tap("tab_Clean");
         QVERIFY(cleanPage());
@@ -251,14 +250,14 @@ private slots:
         openCareScreen();
         QVERIFY(item("languageSelectorCleaning"));
         tap("tab_Rinse");
-        QVERIFY(item("pageMissing"));
+        QVERIFY(item("uiCareAndCleaning_Rinse"));
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         QMetaObject::invokeMethod(screen(), "languageChosen", Q_ARG(QVariant, 1)); // Spanish
         QVERIFY(reloaded.wait(5000));
         settle();
         QTRY_VERIFY(screen() && screen()->objectName() == "uiCareAndCleaning_Main");
         QTRY_COMPARE(screen()->property("activeTab").toInt(), 1);
-        QVERIFY(item("pageMissing"));
+        QVERIFY(item("uiCareAndCleaning_Rinse"));
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QTRY_COMPARE(Locale.languageIndex(), Locale.defaultLanguageIndex());

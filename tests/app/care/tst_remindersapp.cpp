@@ -3,10 +3,12 @@
 // water filter in "Service.ini"; the technician code (through the console's
 // password command) logs today's visit; a root whose clean is overdue with
 // the lockout on is locked out from the start, before the first minute tick,
-// and offers no coffee.
+// and offers no coffee. The reminder screen from the console: each tab
+// tapped, Back to the setup menu, whose Reminders button leads there again.
 #include "AppBesideBoard.h"
 #include "NoCoffeeOffered.h"
 #include "PythonIni.h"
+#include "TestRoot.h"
 
 #include <QDate>
 #include <QtTest>
@@ -66,6 +68,29 @@ private slots:
         verifyNoCoffeeOffered(du);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(du.stop(), 0);
+    }
+
+    void screenFromTheConsole()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.start());
+        QVERIFY(du.console("view set UI_REMINDERS_MAIN_SCREEN"));
+        QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN", 20000), du.screenLines().constData());
+        for (const char *tab : {"tab_1", "tab_2", "tab_3", "tab_0"})
+            QVERIFY2(du.tapShown(tab, du.messages().size()), du.screenLines().constData());
+        QVERIFY(du.console("view tap screenBackArrow"));
+        QVERIFY2(du.waitFor(">UI_REMINDERS_MAIN_SCREEN>UI_SETUP_MAIN_SCREEN", 10000), du.screenLines().constData());
+        const int onSetup = du.messages().size();
+        QVERIFY2(du.tapShown("bReminders", onSetup), du.screenLines().constData());
+        if (!du.waitFor("setNextScreen UI_REMINDERS_MAIN_SCREEN", 10000, onSetup)) {
+            QFile dump(TestRoot::artifactDir() + "/remindersapp-messages.log");
+            if (dump.open(QIODevice::WriteOnly))
+                dump.write(du.messages());
+            QFAIL("the setup menu's Reminders button did not lead to the reminder screen");
+        }
+        QVERIFY(!du.messages().contains("view tap: no visible item"));
         QCOMPARE(du.stop(), 0);
     }
 };

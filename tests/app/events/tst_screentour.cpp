@@ -15,8 +15,10 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "MachineTimer.h"
 #include "Password.h"
 #include "QQuickReload.h"
+#include "Reminders.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "StickFixture.h"
@@ -81,6 +83,7 @@ const TourScreen kScreens[] = {
     {"UI_EVENTS_LOG", "UI_ACTIVE_NOTICES"},
     {"UI_NOTICE_HISTORY", "UI_ACTIVE_NOTICES"},
     {"UI_CUSTOMIZE_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
+    {"UI_REMINDERS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
     {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN"},
     {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN"},
 };
@@ -274,7 +277,21 @@ private slots:
         // Notices with long texts, so the renderings show full rows.
         for (const char *e : {"LossOfCommError", "FillTimeTooLong", "RinseRecommended", "CoreTempAlert"})
             EventManager.activate(e);
-        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog")}, QStringLiteral(":/templates/default.json"));
+        // The reminder screens and the access page's maintenance notices
+        // over the real reminders (their minute tick on the still clock).
+        // The maintenance reminder by days off: its event's long name is
+        // no matter of this tour's screens (the water filter's stays due).
+        MachineTimer_c::useManualClockForTesting();
+        QDir().mkpath(AppPaths.customizeSettingsIniWorkingGet(false));
+        {
+            QFile store(AppPaths.customizeSettingsIniWorkingGet(false) + "Reminders.ini");
+            QVERIFY(store.open(QIODevice::WriteOnly));
+            store.write("[PM]\nDaysEnabledRev2=false\n");
+        }
+        Reminders.init();
+        QVERIFY(!Reminders.pmDaysEnabledGet());
+        view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("Reminders")},
+                                                   QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
     }
@@ -493,8 +510,7 @@ private slots:
     // The header: maintenance notices first, then the date and time.
     void accessPageHeaderOrder()
     {
-        QObject *reminders = standIns->findChild<QObject *>("Reminders");
-        QVERIFY(reminders);
+        QVERIFY(Reminders.filterDaysPastDueGet() && Reminders.filterDaysEnabledGet());
         openPage();
         const QQuickItem *notice = nullptr;
         const QQuickItem *clock = item("clockText");
