@@ -408,6 +408,8 @@ private slots:
     // The data send's frames: the link application answers with the lists.
     void remoteDataSendFrames()
     {
+        // Answers to the rows before (the enable rows' 771s) come first.
+        fx.settle();
         fx.rx.clear();
         emit remote.sig_SendRemoteCntlDataReqRecipeCount();
         emit remote.sig_SendRemoteCntlDataReqRecipeNameAll();
