@@ -4204,4 +4204,761 @@ Exporting the Barcode ID data Failed</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Main</name>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This page is not available on this machine.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Care And Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Clean</name>
+    <message>
+        <source>Press Start to begin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Next to continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please have cleaning tube ready</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please have liquid cleaner available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last chance to have liquid cleaner available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace or refill under counter liquid cleaner.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Finishing Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the door to continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wipe off the pickup tube and place it inside the lower door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door to continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Checking Liquid Cleaner Level...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Error!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the pickup tube from the inside of the door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert the pickup tube into a new container of cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove the pickup tube from the container of cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the door to continue or press Skip to finish the refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Next to continue or press Skip to finish the refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Refill Cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Done when finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Done to exit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine cleaning is complete!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray and swiper cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires swiper cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip tray cleaning is due</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please check your stock of cleaning supplies.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To order call %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning tablets part number %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please have soft cloth, brush, and cleaning tablets ready.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door and press next when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove and clean grounds bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove, clean, and replace grounds bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber into the grounds bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber down the grounds chute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove drip tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lift chute up until it latches (clicks)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clean the drip tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re-install the drip tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold the chute and press the tab on the side of the chute to release</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower chute through the drip tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the door when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grounds Bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Drip Tray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Grounds Bin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Container invalid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Container empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to continue cleaning cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the drip tray to continue cleaning cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Liquid Cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel and drain the liquid cleaner container.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Place a single cleaning tablet in the drop tube</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ensure the tablet is completely pushed through the rubber seal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Begin Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Cleaning is Complete!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner System Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of days with a failure exceeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Lockout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Drain to run the drain process</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Refill if you have a bottle of cleaner available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>or press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Continue to finish cleaning cycle or Cancel to stop.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the grounds bin to continue cleaning cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door to continue cleaning cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Swiper</name>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press start to begin swiper cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper cleaning Complete!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Done to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to continue swiper cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install the drip tray to continue swiper cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to perform Cleaning:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Machine Is Not Ready</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CleanTabContents</name>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RAVO PROMPT NEXT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ABORT AND EXIT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UNDEFINED BUTTON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning in Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing in Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOT WATER WILL DISPENSE WHEN FLASHING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Elapsed Time: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remaining time: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last cleaning time: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do not open the door during the cleaning cycle!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill Time Too Long error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to Perform Cleaning:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to Perform Rinsing:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CleaningWarningLabel</name>
+    <message>
+        <source>CAUTION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HOT WATER</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>can cause severe burns</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CleaningAutoStartCountdown</name>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLEANING WILL BEGIN IN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOTE:  Cancelling Auto Start will disable auto start for the this cleaning.  Cleaning will need to be started manually or the machine will be in cleaning lockout.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CleanAutoStartConfirm</name>
+    <message>
+        <source>HOT WATER WILL DISPENSE DURING CLEANING</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>With auto start cleaning enabled, hot water will dispense during cleaning when no attendant is present.  Proper caution should be considered to enable this feature at a time where customer presence is at a minimum.  An audio alert will sound and the screen will flash when dispensing hot liquid during cleaning.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I accept the responsibility of enabling this feature.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

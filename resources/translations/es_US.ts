@@ -4367,4 +4367,761 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Main</name>
+    <message>
+        <source>Clean</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Enjuague</translation>
+    </message>
+    <message>
+        <source>Swiper</source>
+        <translation>Rascador</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>This page is not available on this machine.</source>
+        <translation>Esta página no está disponible en esta máquina.</translation>
+    </message>
+    <message>
+        <source>Care And Cleaning</source>
+        <translation>Cuidado y limpieza</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Clean</name>
+    <message>
+        <source>Press Start to begin</source>
+        <translation>Pulse Iniciar para comenzar</translation>
+    </message>
+    <message>
+        <source>Press Next to continue</source>
+        <translation>Pulse Siguiente para continuar</translation>
+    </message>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation>Limpieza del rascador</translation>
+    </message>
+    <message>
+        <source>Drip Tray Cleaning</source>
+        <translation>Limpieza de la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Please have cleaning tube ready</source>
+        <translation>Tenga listo el tubo de limpieza</translation>
+    </message>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation>Coloque el tubo de limpieza bajo la boquilla de salida</translation>
+    </message>
+    <message>
+        <source>Please have liquid cleaner available.</source>
+        <translation>Tenga a mano limpiador líquido.</translation>
+    </message>
+    <message>
+        <source>Last chance to have liquid cleaner available</source>
+        <translation>Última oportunidad de tener limpiador líquido a mano</translation>
+    </message>
+    <message>
+        <source>Replace or refill under counter liquid cleaner.</source>
+        <translation>Cambie o rellene el limpiador líquido bajo el mostrador.</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill</source>
+        <translation>Relleno de limpiador líquido</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Finishing Up</source>
+        <translation>Terminando el relleno de limpiador líquido</translation>
+    </message>
+    <message>
+        <source>Close the door to continue</source>
+        <translation>Cierre la puerta para continuar</translation>
+    </message>
+    <message>
+        <source>Wipe off the pickup tube and place it inside the lower door</source>
+        <translation>Limpie el tubo de aspiración y colóquelo dentro de la puerta inferior</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue</source>
+        <translation>Abra la puerta inferior para continuar</translation>
+    </message>
+    <message>
+        <source>Checking Liquid Cleaner Level...</source>
+        <translation>Comprobando el nivel de limpiador líquido...</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Error!</source>
+        <translation>¡Error en el relleno de limpiador líquido!</translation>
+    </message>
+    <message>
+        <source>Remove the pickup tube from the inside of the door</source>
+        <translation>Saque el tubo de aspiración del interior de la puerta</translation>
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner</source>
+        <translation>Introduzca el tubo de aspiración en el envase de limpiador</translation>
+    </message>
+    <message>
+        <source>Please insert the pickup tube into a new container of cleaner</source>
+        <translation>Introduzca el tubo de aspiración en un envase nuevo de limpiador</translation>
+    </message>
+    <message>
+        <source>Remove the pickup tube from the container of cleaner</source>
+        <translation>Saque el tubo de aspiración del envase de limpiador</translation>
+    </message>
+    <message>
+        <source>Close the door to continue or press Skip to finish the refill</source>
+        <translation>Cierre la puerta para continuar o pulse Omitir para terminar el relleno</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Skip to finish the refill</source>
+        <translation>Pulse Siguiente para continuar u Omitir para terminar el relleno</translation>
+    </message>
+    <message>
+        <source>Please Refill Cleaner</source>
+        <translation>Rellene el limpiador</translation>
+    </message>
+    <message>
+        <source>Press Done when finished.</source>
+        <translation>Pulse Listo al terminar.</translation>
+    </message>
+    <message>
+        <source>Press Done to exit.</source>
+        <translation>Pulse Listo para salir.</translation>
+    </message>
+    <message>
+        <source>Machine cleaning is complete!</source>
+        <translation>¡La limpieza de la máquina ha terminado!</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray and swiper cleaning</source>
+        <translation>Toca la limpieza semanal, que incluye la bandeja de goteo y el rascador</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires swiper cleaning</source>
+        <translation>Toca la limpieza semanal, que incluye el rascador</translation>
+    </message>
+    <message>
+        <source>Drip tray cleaning is due</source>
+        <translation>Toca limpiar la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray cleaning</source>
+        <translation>Toca la limpieza semanal, que incluye la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Please check your stock of cleaning supplies.</source>
+        <translation>Revise sus existencias de productos de limpieza.</translation>
+    </message>
+    <message>
+        <source>To order call %1</source>
+        <translation>Para pedidos llame al %1</translation>
+    </message>
+    <message>
+        <source>Cleaning tablets part number %1</source>
+        <translation>Número de pieza de las pastillas de limpieza %1</translation>
+    </message>
+    <message>
+        <source>Please have soft cloth, brush, and cleaning tablets ready.</source>
+        <translation>Tenga listos un paño suave, un cepillo y pastillas de limpieza.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation>Preparando la cámara de infusión</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation>Cierre la puerta para preparar la cámara de infusión</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation>Pulse Siguiente al terminar</translation>
+    </message>
+    <message>
+        <source>Close door and press next when complete</source>
+        <translation>Cierre la puerta y pulse Siguiente al terminar</translation>
+    </message>
+    <message>
+        <source>Remove and clean grounds bin</source>
+        <translation>Saque y limpie el depósito de posos</translation>
+    </message>
+    <message>
+        <source>Remove, clean, and replace grounds bin</source>
+        <translation>Saque, limpie y vuelva a colocar el depósito de posos</translation>
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation>Abra la puerta inferior</translation>
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation>Levante la puerta superior para acceder</translation>
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber into the grounds bin</source>
+        <translation>Con el cepillo, barra los posos sueltos de la cámara de infusión al depósito de posos</translation>
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber down the grounds chute</source>
+        <translation>Con el cepillo, barra los posos sueltos de la cámara de infusión por la rampa de posos</translation>
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation>Deslice la palanca a la izquierda y saque el rascador para limpiarlo</translation>
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation>Baje la puerta superior y pulse Siguiente al terminar</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation>Lave y enjuague la parte superior del rascador</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation>Lave y enjuague la parte inferior del rascador</translation>
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation>Coloque el rascador hasta que encaje (clic)</translation>
+    </message>
+    <message>
+        <source>Remove drip tray</source>
+        <translation>Saque la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Lift chute up until it latches (clicks)</source>
+        <translation>Levante la rampa hasta que encaje (clic)</translation>
+    </message>
+    <message>
+        <source>Clean the drip tray</source>
+        <translation>Limpie la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Re-install the drip tray</source>
+        <translation>Vuelva a colocar la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Hold the chute and press the tab on the side of the chute to release</source>
+        <translation>Sujete la rampa y pulse la lengüeta lateral para soltarla</translation>
+    </message>
+    <message>
+        <source>Lower chute through the drip tray</source>
+        <translation>Baje la rampa a través de la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Close the door when complete</source>
+        <translation>Cierre la puerta al terminar</translation>
+    </message>
+    <message>
+        <source>Lower Door</source>
+        <translation>Puerta inferior</translation>
+    </message>
+    <message>
+        <source>Drip Tray</source>
+        <translation>Bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Grounds Bin</source>
+        <translation>Depósito de posos</translation>
+    </message>
+    <message>
+        <source>Install Drip Tray</source>
+        <translation>Coloque la bandeja de goteo</translation>
+    </message>
+    <message>
+        <source>Install Grounds Bin</source>
+        <translation>Coloque el depósito de posos</translation>
+    </message>
+    <message>
+        <source>Container invalid</source>
+        <translation>Envase no válido</translation>
+    </message>
+    <message>
+        <source>Container empty</source>
+        <translation>Envase vacío</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interrupción: puerta abierta...</translation>
+    </message>
+    <message>
+        <source>Close door to continue cleaning cycle.</source>
+        <translation>Cierre la puerta para continuar el ciclo de limpieza.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interrupción: bandeja de goteo retirada...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue cleaning cycle.</source>
+        <translation>Coloque la bandeja de goteo para continuar el ciclo de limpieza.</translation>
+    </message>
+    <message>
+        <source>Invalid Liquid Cleaner</source>
+        <translation>Limpiador líquido no válido</translation>
+    </message>
+    <message>
+        <source>Press Cancel and drain the liquid cleaner container.</source>
+        <translation>Pulse Cancelar y vacíe el depósito de limpiador líquido.</translation>
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation>Detección del rascador</translation>
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation>No se encontró el rascador</translation>
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation>  ¿Lo ha colocado?</translation>
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation>  ¿Está bien encajado (hizo clic)?</translation>
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation>  Empuje el rascador hasta el fondo</translation>
+    </message>
+    <message>
+        <source>Place a single cleaning tablet in the drop tube</source>
+        <translation>Ponga una sola pastilla de limpieza en el tubo de caída</translation>
+    </message>
+    <message>
+        <source>Ensure the tablet is completely pushed through the rubber seal</source>
+        <translation>Asegúrese de que la pastilla atraviese por completo el sello de goma</translation>
+    </message>
+    <message>
+        <source>Begin Cleaning</source>
+        <translation>Comenzar la limpieza</translation>
+    </message>
+    <message>
+        <source>Machine Cleaning is Complete!</source>
+        <translation>¡La limpieza de la máquina ha terminado!</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner System Error</source>
+        <translation>Error del sistema de limpiador líquido</translation>
+    </message>
+    <message>
+        <source>Number of days with a failure exceeded</source>
+        <translation>Se superó el número de días con fallo</translation>
+    </message>
+    <message>
+        <source>Cleaning Lockout</source>
+        <translation>Bloqueo por limpieza</translation>
+    </message>
+    <message>
+        <source>Press Drain to run the drain process</source>
+        <translation>Pulse Vaciar para vaciar el depósito</translation>
+    </message>
+    <message>
+        <source>Press Refill if you have a bottle of cleaner available</source>
+        <translation>Pulse Rellenar si tiene una botella de limpiador</translation>
+    </message>
+    <message>
+        <source>or press Cancel to exit</source>
+        <translation>o pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation>Limpieza en pausa...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish cleaning cycle or Cancel to stop.</source>
+        <translation>Pulse Continuar para terminar el ciclo o Cancelar para detenerlo.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interrupción: depósito de posos retirado...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue cleaning cycle.</source>
+        <translation>Coloque el depósito de posos para continuar el ciclo de limpieza.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Hay que abrir la puerta...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue cleaning cycle.</source>
+        <translation>Abra la puerta inferior para continuar el ciclo de limpieza.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Cierre la puerta para seguir.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Coloque la bandeja de goteo para seguir.</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Enjuague</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Pulse Iniciar para comenzar el enjuague.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Restableciendo...</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Swiper</name>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation>Limpieza del rascador</translation>
+    </message>
+    <message>
+        <source>Press start to begin swiper cleaning</source>
+        <translation>Pulse Iniciar para comenzar la limpieza del rascador</translation>
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation>Preparando la cámara de infusión</translation>
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation>Cierre la puerta para preparar la cámara de infusión</translation>
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation>Abra la puerta inferior</translation>
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation>Levante la puerta superior para acceder</translation>
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation>Deslice la palanca a la izquierda y saque el rascador para limpiarlo</translation>
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation>Baje la puerta superior y pulse Siguiente al terminar</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation>Lave y enjuague la parte superior del rascador</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation>Lave y enjuague la parte inferior del rascador</translation>
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation>Coloque el rascador hasta que encaje (clic)</translation>
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation>Pulse Siguiente al terminar</translation>
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation>Detección del rascador</translation>
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation>No se encontró el rascador</translation>
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation>  ¿Lo ha colocado?</translation>
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation>  ¿Está bien encajado (hizo clic)?</translation>
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation>  Empuje el rascador hasta el fondo</translation>
+    </message>
+    <message>
+        <source>Swiper cleaning Complete!</source>
+        <translation>¡Limpieza del rascador terminada!</translation>
+    </message>
+    <message>
+        <source>Press Done to exit</source>
+        <translation>Pulse Listo para salir</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interrupción: puerta abierta...</translation>
+    </message>
+    <message>
+        <source>Close door to continue swiper cleaning</source>
+        <translation>Cierre la puerta para continuar la limpieza del rascador</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interrupción: bandeja de goteo retirada...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue swiper cleaning</source>
+        <translation>Coloque la bandeja de goteo para continuar la limpieza del rascador</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>¡ERROR!</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Restableciendo...</translation>
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de E/S de alta tensión</translation>
+    </message>
+    <message>
+        <source>Unable to perform Cleaning:</source>
+        <translation>No se puede limpiar:</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>The Machine Is Not Ready</source>
+        <translation>La máquina no está lista</translation>
+    </message>
+</context>
+<context>
+    <name>CleanTabContents</name>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>RAVO PROMPT NEXT</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>ABORT AND EXIT</source>
+        <translation>CANCELAR Y SALIR</translation>
+    </message>
+    <message>
+        <source>UNDEFINED BUTTON</source>
+        <translation>BOTÓN SIN DEFINIR</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Cleaning in Progress</source>
+        <translation>Limpieza en curso</translation>
+    </message>
+    <message>
+        <source>Rinsing in Progress</source>
+        <translation>Enjuague en curso</translation>
+    </message>
+    <message>
+        <source>HOT WATER WILL DISPENSE WHEN FLASHING</source>
+        <translation>SALDRÁ AGUA CALIENTE MIENTRAS PARPADEE</translation>
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation>Limpieza en pausa...</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Enjuague en pausa...</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Calentando</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpiando</translation>
+    </message>
+    <message>
+        <source>Rinsing</source>
+        <translation>Enjuagando</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: </source>
+        <translation>Tiempo transcurrido: </translation>
+    </message>
+    <message>
+        <source>Remaining time: </source>
+        <translation>Tiempo restante: </translation>
+    </message>
+    <message>
+        <source>Last cleaning time: </source>
+        <translation>Duración de la última limpieza: </translation>
+    </message>
+    <message>
+        <source>Do not open the door during the cleaning cycle!</source>
+        <translation>¡No abra la puerta durante el ciclo de limpieza!</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Nivel de limpiador</translation>
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de E/S de alta tensión</translation>
+    </message>
+    <message>
+        <source>Fill Time Too Long error</source>
+        <translation>Error: llenado demasiado largo</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Cleaning:</source>
+        <translation>No se puede limpiar:</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Rinsing:</source>
+        <translation>No se puede enjuagar:</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWarningLabel</name>
+    <message>
+        <source>CAUTION</source>
+        <translation>PRECAUCIÓN</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ADVERTENCIA</translation>
+    </message>
+    <message>
+        <source>HOT WATER</source>
+        <translation>AGUA CALIENTE</translation>
+    </message>
+    <message>
+        <source>can cause severe burns</source>
+        <translation>puede causar quemaduras graves</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningAutoStartCountdown</name>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation>Coloque el tubo de limpieza bajo la boquilla de salida</translation>
+    </message>
+    <message>
+        <source>CLEANING WILL BEGIN IN</source>
+        <translation>LA LIMPIEZA EMPEZARÁ EN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>NOTE:  Cancelling Auto Start will disable auto start for the this cleaning.  Cleaning will need to be started manually or the machine will be in cleaning lockout.</source>
+        <translation>NOTA:  Cancelar el inicio automático lo desactiva para esta limpieza.  Habrá que iniciar la limpieza a mano o la máquina quedará bloqueada por limpieza.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanAutoStartConfirm</name>
+    <message>
+        <source>HOT WATER WILL DISPENSE DURING CLEANING</source>
+        <translation>SALDRÁ AGUA CALIENTE DURANTE LA LIMPIEZA</translation>
+    </message>
+    <message>
+        <source>With auto start cleaning enabled, hot water will dispense during cleaning when no attendant is present.  Proper caution should be considered to enable this feature at a time where customer presence is at a minimum.  An audio alert will sound and the screen will flash when dispensing hot liquid during cleaning.</source>
+        <translation>Con el inicio automático de la limpieza activado, saldrá agua caliente durante la limpieza sin nadie presente.  Active esta función con precaución, a una hora en que haya el menor número de clientes.  Sonará una alerta y la pantalla parpadeará mientras sale líquido caliente durante la limpieza.</translation>
+    </message>
+    <message>
+        <source>I accept the responsibility of enabling this feature.</source>
+        <translation>Acepto la responsabilidad de activar esta función.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -4367,4 +4367,761 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         </translation>
     </message>
 </context>
+<context>
+    <name>uiCareAndCleaning_Main</name>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Swiper</source>
+        <translation>Racleur</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vidanger</translation>
+    </message>
+    <message>
+        <source>This page is not available on this machine.</source>
+        <translation>Cette page n&apos;est pas disponible sur cette machine.</translation>
+    </message>
+    <message>
+        <source>Care And Cleaning</source>
+        <translation>Entretien et nettoyage</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Clean</name>
+    <message>
+        <source>Press Start to begin</source>
+        <translation>Appuyez sur Démarrer pour commencer</translation>
+    </message>
+    <message>
+        <source>Press Next to continue</source>
+        <translation>Appuyez sur Suivant pour continuer</translation>
+    </message>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation>Nettoyage du racleur</translation>
+    </message>
+    <message>
+        <source>Drip Tray Cleaning</source>
+        <translation>Nettoyage de l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Please have cleaning tube ready</source>
+        <translation>Préparez le tube de nettoyage</translation>
+    </message>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation>Placez le tube de nettoyage sous la buse de distribution</translation>
+    </message>
+    <message>
+        <source>Please have liquid cleaner available.</source>
+        <translation>Ayez du nettoyant liquide à portée de main.</translation>
+    </message>
+    <message>
+        <source>Last chance to have liquid cleaner available</source>
+        <translation>Dernière occasion d&apos;avoir du nettoyant liquide à portée de main</translation>
+    </message>
+    <message>
+        <source>Replace or refill under counter liquid cleaner.</source>
+        <translation>Remplacez ou remplissez le nettoyant liquide sous le comptoir.</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill</source>
+        <translation>Remplissage du nettoyant liquide</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Finishing Up</source>
+        <translation>Fin du remplissage du nettoyant liquide</translation>
+    </message>
+    <message>
+        <source>Close the door to continue</source>
+        <translation>Fermez la porte pour continuer</translation>
+    </message>
+    <message>
+        <source>Wipe off the pickup tube and place it inside the lower door</source>
+        <translation>Essuyez le tube d&apos;aspiration et placez-le dans la porte inférieure</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue</source>
+        <translation>Ouvrez la porte inférieure pour continuer</translation>
+    </message>
+    <message>
+        <source>Checking Liquid Cleaner Level...</source>
+        <translation>Vérification du niveau de nettoyant liquide...</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Refill Error!</source>
+        <translation>Erreur de remplissage du nettoyant liquide!</translation>
+    </message>
+    <message>
+        <source>Remove the pickup tube from the inside of the door</source>
+        <translation>Retirez le tube d&apos;aspiration de l&apos;intérieur de la porte</translation>
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner</source>
+        <translation>Insérez le tube d&apos;aspiration dans le contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Please insert the pickup tube into a new container of cleaner</source>
+        <translation>Insérez le tube d&apos;aspiration dans un nouveau contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Remove the pickup tube from the container of cleaner</source>
+        <translation>Retirez le tube d&apos;aspiration du contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Close the door to continue or press Skip to finish the refill</source>
+        <translation>Fermez la porte pour continuer ou appuyez sur Passer pour terminer le remplissage</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Skip to finish the refill</source>
+        <translation>Appuyez sur Suivant pour continuer ou sur Passer pour terminer le remplissage</translation>
+    </message>
+    <message>
+        <source>Please Refill Cleaner</source>
+        <translation>Veuillez remplir le nettoyant</translation>
+    </message>
+    <message>
+        <source>Press Done when finished.</source>
+        <translation>Appuyez sur Terminé une fois fini.</translation>
+    </message>
+    <message>
+        <source>Press Done to exit.</source>
+        <translation>Appuyez sur Terminé pour quitter.</translation>
+    </message>
+    <message>
+        <source>Machine cleaning is complete!</source>
+        <translation>Le nettoyage de la machine est terminé!</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray and swiper cleaning</source>
+        <translation>Le nettoyage hebdomadaire est dû : égouttoir et racleur à nettoyer</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires swiper cleaning</source>
+        <translation>Le nettoyage hebdomadaire est dû : racleur à nettoyer</translation>
+    </message>
+    <message>
+        <source>Drip tray cleaning is due</source>
+        <translation>Le nettoyage de l&apos;égouttoir est dû</translation>
+    </message>
+    <message>
+        <source>Weekly cleaning is due which requires drip tray cleaning</source>
+        <translation>Le nettoyage hebdomadaire est dû : égouttoir à nettoyer</translation>
+    </message>
+    <message>
+        <source>Please check your stock of cleaning supplies.</source>
+        <translation>Vérifiez votre stock de produits de nettoyage.</translation>
+    </message>
+    <message>
+        <source>To order call %1</source>
+        <translation>Pour commander, appelez le %1</translation>
+    </message>
+    <message>
+        <source>Cleaning tablets part number %1</source>
+        <translation>Numéro de pièce des pastilles de nettoyage %1</translation>
+    </message>
+    <message>
+        <source>Please have soft cloth, brush, and cleaning tablets ready.</source>
+        <translation>Préparez un chiffon doux, une brosse et des pastilles de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation>Préparation de la chambre d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Préparation...</translation>
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation>Fermez la porte pour préparer la chambre d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation>Appuyez sur Suivant une fois fini</translation>
+    </message>
+    <message>
+        <source>Close door and press next when complete</source>
+        <translation>Fermez la porte et appuyez sur Suivant une fois fini</translation>
+    </message>
+    <message>
+        <source>Remove and clean grounds bin</source>
+        <translation>Retirez et nettoyez le bac à marc</translation>
+    </message>
+    <message>
+        <source>Remove, clean, and replace grounds bin</source>
+        <translation>Retirez, nettoyez et remettez le bac à marc</translation>
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation>Ouvrez la porte inférieure</translation>
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation>Soulevez la porte supérieure pour accéder</translation>
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber into the grounds bin</source>
+        <translation>Avec la brosse, balayez le marc de la chambre d&apos;infusion vers le bac à marc</translation>
+    </message>
+    <message>
+        <source>Use the brush to sweep loose grounds from the brewing chamber down the grounds chute</source>
+        <translation>Avec la brosse, balayez le marc de la chambre d&apos;infusion dans la goulotte à marc</translation>
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation>Glissez le levier vers la gauche et retirez le racleur pour le nettoyer</translation>
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation>Abaissez la porte supérieure et appuyez sur Suivant une fois fini</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation>Lavez et rincez le dessus du racleur</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation>Lavez et rincez le dessous du racleur</translation>
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation>Installez le racleur jusqu&apos;à ce qu&apos;il s&apos;enclenche (clic)</translation>
+    </message>
+    <message>
+        <source>Remove drip tray</source>
+        <translation>Retirez l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Lift chute up until it latches (clicks)</source>
+        <translation>Soulevez la goulotte jusqu&apos;à ce qu&apos;elle s&apos;enclenche (clic)</translation>
+    </message>
+    <message>
+        <source>Clean the drip tray</source>
+        <translation>Nettoyez l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Re-install the drip tray</source>
+        <translation>Remettez l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Hold the chute and press the tab on the side of the chute to release</source>
+        <translation>Tenez la goulotte et appuyez sur la languette latérale pour la libérer</translation>
+    </message>
+    <message>
+        <source>Lower chute through the drip tray</source>
+        <translation>Abaissez la goulotte à travers l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Close the door when complete</source>
+        <translation>Fermez la porte une fois fini</translation>
+    </message>
+    <message>
+        <source>Lower Door</source>
+        <translation>Porte inférieure</translation>
+    </message>
+    <message>
+        <source>Drip Tray</source>
+        <translation>Égouttoir</translation>
+    </message>
+    <message>
+        <source>Grounds Bin</source>
+        <translation>Bac à marc</translation>
+    </message>
+    <message>
+        <source>Install Drip Tray</source>
+        <translation>Installez l&apos;égouttoir</translation>
+    </message>
+    <message>
+        <source>Install Grounds Bin</source>
+        <translation>Installez le bac à marc</translation>
+    </message>
+    <message>
+        <source>Container invalid</source>
+        <translation>Contenant non valide</translation>
+    </message>
+    <message>
+        <source>Container empty</source>
+        <translation>Contenant vide</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interruption : porte ouverte...</translation>
+    </message>
+    <message>
+        <source>Close door to continue cleaning cycle.</source>
+        <translation>Fermez la porte pour poursuivre le cycle de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interruption : égouttoir retiré...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue cleaning cycle.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre le cycle de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Invalid Liquid Cleaner</source>
+        <translation>Nettoyant liquide non valide</translation>
+    </message>
+    <message>
+        <source>Press Cancel and drain the liquid cleaner container.</source>
+        <translation>Appuyez sur Annuler et vidangez le réservoir de nettoyant liquide.</translation>
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation>Détection du racleur</translation>
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation>Le racleur n&apos;a pas été détecté</translation>
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation>  L&apos;avez-vous installé?</translation>
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation>  Est-il bien enclenché (clic)?</translation>
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation>  Poussez le racleur jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>Place a single cleaning tablet in the drop tube</source>
+        <translation>Placez une seule pastille de nettoyage dans le tube de chute</translation>
+    </message>
+    <message>
+        <source>Ensure the tablet is completely pushed through the rubber seal</source>
+        <translation>Assurez-vous que la pastille a entièrement traversé le joint en caoutchouc</translation>
+    </message>
+    <message>
+        <source>Begin Cleaning</source>
+        <translation>Commencer le nettoyage</translation>
+    </message>
+    <message>
+        <source>Machine Cleaning is Complete!</source>
+        <translation>Le nettoyage de la machine est terminé!</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner System Error</source>
+        <translation>Erreur du système de nettoyant liquide</translation>
+    </message>
+    <message>
+        <source>Number of days with a failure exceeded</source>
+        <translation>Nombre de jours en défaut dépassé</translation>
+    </message>
+    <message>
+        <source>Cleaning Lockout</source>
+        <translation>Blocage pour nettoyage</translation>
+    </message>
+    <message>
+        <source>Press Drain to run the drain process</source>
+        <translation>Appuyez sur Vidanger pour lancer la vidange</translation>
+    </message>
+    <message>
+        <source>Press Refill if you have a bottle of cleaner available</source>
+        <translation>Appuyez sur Remplir si vous avez une bouteille de nettoyant</translation>
+    </message>
+    <message>
+        <source>or press Cancel to exit</source>
+        <translation>ou appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation>Nettoyage en pause...</translation>
+    </message>
+    <message>
+        <source>Press Continue to finish cleaning cycle or Cancel to stop.</source>
+        <translation>Appuyez sur Continuer pour finir le cycle ou sur Annuler pour arrêter.</translation>
+    </message>
+    <message>
+        <source>Grounds Bin Removed Interrupt...</source>
+        <translation>Interruption : bac à marc retiré...</translation>
+    </message>
+    <message>
+        <source>Install the grounds bin to continue cleaning cycle.</source>
+        <translation>Installez le bac à marc pour poursuivre le cycle de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Door Open Required...</source>
+        <translation>Ouverture de la porte requise...</translation>
+    </message>
+    <message>
+        <source>Open lower door to continue cleaning cycle.</source>
+        <translation>Ouvrez la porte inférieure pour poursuivre le cycle de nettoyage.</translation>
+    </message>
+    <message>
+        <source>Close door to proceed.</source>
+        <translation>Fermez la porte pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Install drip tray to proceed.</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>Rinse</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Press Start to begin rinse cycle.</source>
+        <translation>Appuyez sur Démarrer pour lancer le rinçage.</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Réinitialisation...</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Swiper</name>
+    <message>
+        <source>Swiper Cleaning</source>
+        <translation>Nettoyage du racleur</translation>
+    </message>
+    <message>
+        <source>Press start to begin swiper cleaning</source>
+        <translation>Appuyez sur Démarrer pour commencer le nettoyage du racleur</translation>
+    </message>
+    <message>
+        <source>Preparing the Brew Chamber</source>
+        <translation>Préparation de la chambre d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Close door to prepare brew chamber</source>
+        <translation>Fermez la porte pour préparer la chambre d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Open lower door</source>
+        <translation>Ouvrez la porte inférieure</translation>
+    </message>
+    <message>
+        <source>Raise the upper door for access</source>
+        <translation>Soulevez la porte supérieure pour accéder</translation>
+    </message>
+    <message>
+        <source>Slide release lever to the left and remove swiper for cleaning</source>
+        <translation>Glissez le levier vers la gauche et retirez le racleur pour le nettoyer</translation>
+    </message>
+    <message>
+        <source>Lower the upper door and press next when complete</source>
+        <translation>Abaissez la porte supérieure et appuyez sur Suivant une fois fini</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the top of the swiper assembly</source>
+        <translation>Lavez et rincez le dessus du racleur</translation>
+    </message>
+    <message>
+        <source>Wash and rinse the bottom of the swiper assembly</source>
+        <translation>Lavez et rincez le dessous du racleur</translation>
+    </message>
+    <message>
+        <source>Install swiper making sure it fully latches (clicks)</source>
+        <translation>Installez le racleur jusqu&apos;à ce qu&apos;il s&apos;enclenche (clic)</translation>
+    </message>
+    <message>
+        <source>Press next when complete</source>
+        <translation>Appuyez sur Suivant une fois fini</translation>
+    </message>
+    <message>
+        <source>Swiper Detection</source>
+        <translation>Détection du racleur</translation>
+    </message>
+    <message>
+        <source>Swiper was not found</source>
+        <translation>Le racleur n&apos;a pas été détecté</translation>
+    </message>
+    <message>
+        <source>  Did you install it?</source>
+        <translation>  L&apos;avez-vous installé?</translation>
+    </message>
+    <message>
+        <source>  Is it fully latched (clicked in place)?</source>
+        <translation>  Est-il bien enclenché (clic)?</translation>
+    </message>
+    <message>
+        <source>  Push swiper in as far as it will go</source>
+        <translation>  Poussez le racleur jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>Swiper cleaning Complete!</source>
+        <translation>Nettoyage du racleur terminé!</translation>
+    </message>
+    <message>
+        <source>Press Done to exit</source>
+        <translation>Appuyez sur Terminé pour quitter</translation>
+    </message>
+    <message>
+        <source>Door Open Interrupt...</source>
+        <translation>Interruption : porte ouverte...</translation>
+    </message>
+    <message>
+        <source>Close door to continue swiper cleaning</source>
+        <translation>Fermez la porte pour poursuivre le nettoyage du racleur</translation>
+    </message>
+    <message>
+        <source>Drip Tray Removed Interrupt...</source>
+        <translation>Interruption : égouttoir retiré...</translation>
+    </message>
+    <message>
+        <source>Install the drip tray to continue swiper cleaning</source>
+        <translation>Installez l&apos;égouttoir pour poursuivre le nettoyage du racleur</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>ERREUR!</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Resetting...</source>
+        <translation>Réinitialisation...</translation>
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte d&apos;E/S haute tension</translation>
+    </message>
+    <message>
+        <source>Unable to perform Cleaning:</source>
+        <translation>Nettoyage impossible :</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The Machine Is Not Ready</source>
+        <translation>La machine n&apos;est pas prête</translation>
+    </message>
+</context>
+<context>
+    <name>CleanTabContents</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vidanger</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>RAVO PROMPT NEXT</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>ABORT AND EXIT</source>
+        <translation>ABANDONNER ET QUITTER</translation>
+    </message>
+    <message>
+        <source>UNDEFINED BUTTON</source>
+        <translation>BOUTON NON DÉFINI</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Cleaning in Progress</source>
+        <translation>Nettoyage en cours</translation>
+    </message>
+    <message>
+        <source>Rinsing in Progress</source>
+        <translation>Rinçage en cours</translation>
+    </message>
+    <message>
+        <source>HOT WATER WILL DISPENSE WHEN FLASHING</source>
+        <translation>DE L&apos;EAU CHAUDE SORT PENDANT LE CLIGNOTEMENT</translation>
+    </message>
+    <message>
+        <source>Cleaning Paused...</source>
+        <translation>Nettoyage en pause...</translation>
+    </message>
+    <message>
+        <source>Rinsing Paused...</source>
+        <translation>Rinçage en pause...</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Rinsing</source>
+        <translation>Rinçage</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source>Remaining time: </source>
+        <translation>Temps restant : </translation>
+    </message>
+    <message>
+        <source>Last cleaning time: </source>
+        <translation>Durée du dernier nettoyage : </translation>
+    </message>
+    <message>
+        <source>Do not open the door during the cleaning cycle!</source>
+        <translation>N&apos;ouvrez pas la porte pendant le cycle de nettoyage!</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Niveau de nettoyant</translation>
+    </message>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte d&apos;E/S haute tension</translation>
+    </message>
+    <message>
+        <source>Fill Time Too Long error</source>
+        <translation>Erreur : remplissage trop long</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Cleaning:</source>
+        <translation>Nettoyage impossible :</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Rinsing:</source>
+        <translation>Rinçage impossible :</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWarningLabel</name>
+    <message>
+        <source>CAUTION</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+    <message>
+        <source>HOT WATER</source>
+        <translation>EAU CHAUDE</translation>
+    </message>
+    <message>
+        <source>can cause severe burns</source>
+        <translation>peut causer de graves brûlures</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningAutoStartCountdown</name>
+    <message>
+        <source>Place cleaning tube under the dispense nozzle</source>
+        <translation>Placez le tube de nettoyage sous la buse de distribution</translation>
+    </message>
+    <message>
+        <source>CLEANING WILL BEGIN IN</source>
+        <translation>LE NETTOYAGE COMMENCERA DANS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>NOTE:  Cancelling Auto Start will disable auto start for the this cleaning.  Cleaning will need to be started manually or the machine will be in cleaning lockout.</source>
+        <translation>REMARQUE :  Annuler le démarrage automatique le désactive pour ce nettoyage.  Il faudra lancer le nettoyage à la main, sinon la machine sera bloquée pour nettoyage.</translation>
+    </message>
+</context>
+<context>
+    <name>CleanAutoStartConfirm</name>
+    <message>
+        <source>HOT WATER WILL DISPENSE DURING CLEANING</source>
+        <translation>DE L&apos;EAU CHAUDE SORT PENDANT LE NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>With auto start cleaning enabled, hot water will dispense during cleaning when no attendant is present.  Proper caution should be considered to enable this feature at a time where customer presence is at a minimum.  An audio alert will sound and the screen will flash when dispensing hot liquid during cleaning.</source>
+        <translation>Avec le démarrage automatique du nettoyage, de l&apos;eau chaude sort pendant le nettoyage sans personne présente.  Activez cette fonction avec prudence, à une heure où il y a le moins de clients.  Une alerte sonore retentit et l&apos;écran clignote pendant la sortie de liquide chaud.</translation>
+    </message>
+    <message>
+        <source>I accept the responsibility of enabling this feature.</source>
+        <translation>J&apos;accepte la responsabilité d&apos;activer cette fonction.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
 </TS>

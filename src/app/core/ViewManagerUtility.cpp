@@ -1,5 +1,7 @@
 #include "ViewManagerUtility.h"
 
+#include "MachineTimer.h"
+
 #include "Digital_IO.h"
 
 #include <QGuiApplication>
@@ -53,4 +55,9 @@ void ViewManagerUtility_c::slot_OnGPIO_low(quint16 gpioId)
 {
     if (gpioId == DIG_ID_SCREEN_SHOT)
         emit requestScreenCapture();
+}
+
+double ViewManagerUtility_c::monotonicMs() const
+{
+    return double(MachineTimer_c::nowMs());
 }

@@ -44,6 +44,9 @@ public:
     int dialogBoxTimeout() const { return m_dialogBoxTimeout; }
     void setDialogBoxTimeout(int seconds);
     Q_INVOKABLE bool portraitMode() const { return false; }
+    // The machine timers' clock in ms (the manual clock under test), for
+    // screens that time what the operator does.
+    Q_INVOKABLE double monotonicMs() const;
 
 public slots:
     // A digital input went low (the digital-input service's sig_InputLow).

@@ -1,0 +1,617 @@
+// The care and cleaning screen in the real root window over the real care
+// engine, the machine model on the link and the board simulator, and the
+// manual clock: reached from the access page by touch and left in English,
+// Spanish and French, its tabs as a table, the tab kept over a language
+// reload, the drip-tray rule, the clean page's view of every care state,
+// its start page, actions, double-press guard, not-ready overlay, rinse-wait
+// reset, and the auto-start components.
+#include "AppPaths.h"
+#include "AutoClean.h"
+#include "CareCleaning.h"
+#include "CareLog.h"
+#include "DisplayLink.h"
+#include "DateTime.h"
+#include "DravelEventIds.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "Installation.h"
+#include "Locale.h"
+#include "MachineFixture.h"
+#include "MachineTimer.h"
+#include "Model.h"
+#include "MyApplication.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "Reminders.h"
+#include "RootWindowFixture.h"
+#include "Service.h"
+#include "SwiperStyle.h"
+#include "TestRoot.h"
+#include "ViewManager.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace machine_fixture;
+using Care = CareCleaning_c;
+
+namespace {
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+class TestCareScreens : public QObject
+{
+    Q_OBJECT
+    Board board;
+    QQuickReload_c *view = nullptr;
+    QObject *standIns = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 3000); }
+    bool shown(const QString &name) const { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
+    void tap(const QString &name) { RootWindowFixture::tap(view, name); }
+    QQuickItem *cleanPage() { return item("uiCareAndCleaning_Clean"); }
+    QQuickItem *contents() { return RootWindowFixture::findItem(cleanPage(), "itmtabContents"); }
+    QStringList tabNames()
+    {
+        QVariant names;
+        QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names));
+        return names.toStringList();
+    }
+    QVariantMap viewOf(int state)
+    {
+        QVariant v;
+        QMetaObject::invokeMethod(cleanPage(), "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, state));
+        return v.toMap();
+    }
+    void openCareScreen()
+    {
+        QObject *page = RootWindowFixture::servicePage(view);
+        QMetaObject::invokeMethod(page, "showAccessPage");
+        QTRY_COMPARE(page->property("y").toInt(), 0);
+        tap("bCareAndCleaning");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(cleanPage());
+    }
+    int sent(int id) const
+    {
+        int n = 0;
+        for (const BoardFrame &f : board.sim.received())
+            n += f.type == 5 && f.id == id ? 1 : 0;
+        return n;
+    }
+    // The items of a reloaded root gone, the new screen's page loaded.
+    // A language change may queue a second reload (the default language's
+    // own): waited for until none comes for 300 ms.
+    static void settle()
+    {
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        while (reloaded.wait(300))
+            reloaded.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The manual clock moved on in steps, the board kept connected, until
+    // the engine is in state (false after maxMs).
+    bool runTo(int state, qint64 maxMs = 30000)
+    {
+        for (qint64 t = 0; t < maxMs && int(Cleaning.careStateGet()) != state; t += 100) {
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            board.settle();
+            MachineTimer_c::advanceForTesting(100);
+        }
+        return int(Cleaning.careStateGet()) == state;
+    }
+    void toIdle()
+    {
+        Cleaning.careStateSet(Care::CARE_STATE_IDLE);
+        QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        MyApplication::placeNativeSettingsBelowRoot();
+        QVERIFY(board.start());
+        DateTime.init();
+        ServiceInfo.init();
+        Password.init();
+        CareLog.init();
+        // A removable swiper (serial below 9000), no clean-in-place unit.
+        Model.serialNumberSet(1234);
+        SwiperStyle = new SwiperStyle_c(this);
+        AutoClean = new AutoClean_c(nullptr, this);
+        // As the program connects it: detection asked of the board.
+        connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+        AutoClean->init();
+        Reminders.init();
+        Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
+        Cleaning.init();
+        board.connect();
+        board.sim.setPistonModel(true);
+        board.sim.setPistonStepMs(10);
+        board.send(Board::readyMachine());
+        board.send({BoardSimulator::doorStatus(0, 2), BoardSimulator::digitalInput(6, 2), BoardSimulator::pistonStatus(1)});
+
+        view = RootWindowFixture::openWithStandIns(&standIns,
+                                                   {"ControlBoard", "AutoClean", "SwiperStyle", "Reminders", "EventManager", "EventLog"},
+                                                   QStringLiteral(":/templates/default.json"));
+        QVERIFY(view);
+        root()->setProperty("timerIdleRunning", false);
+        g_previous = qInstallMessageHandler(capture);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previous);
+        delete view;
+        delete standIns;
+        board.stop();
+    }
+
+    void init()
+    {
+        if (Locale.localeName() != "en_US")
+            QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
+        settle();
+    }
+
+    // Reached by touch, each tab opened by touch, left by Back: the pump
+    // stopped on the way out.
+    void reachedTabsAndBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // header, back, the three tabs
+        QTest::newRow("English") << "en_US" << QStringList{"Care And Cleaning", "Back", "Clean", "Rinse", "Swiper"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"Cuidado y limpieza", "Atrás", "Limpieza", "Enjuague", "Rascador"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"Entretien et nettoyage", "Retour", "Nettoyage", "Rinçage", "Racleur"};
+    }
+    void reachedTabsAndBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        openCareScreen();
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Swiper"}));
+        const QStringList seen = RootWindowFixture::visibleTexts(screen());
+        for (const QString &t : texts)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_" + locale + ".png"));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(" | ")));
+        // The rinse page is not built: its tab shows the note.
+        tap("tab_Rinse");
+        QVERIFY(item("pageMissing"));
+        QCOMPARE(ViewManager.getScreenData("uiCareAndCleaning_Main - Tab Index").toInt(), 1);
+        tap("tab_Clean");
+        QVERIFY(cleanPage());
+        board.sim.clearReceived();
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QTRY_COMPARE(sent(7538), 1);
+        QCOMPARE(ViewManager.getScreenData("uiCareAndCleaning_Main - Tab Index").toInt(), 0);
+    }
+
+    // A language chosen on the screen reloads it on the same tab; leaving
+    // otherwise returns to the default language and the first tab.
+    void tabKeptOverLanguageReload()
+    {
+        // The setting reloads the root.
+        Locale.setShowLanguageSelectorCleaning(true);
+        settle();
+        openCareScreen();
+        QVERIFY(item("languageSelectorCleaning"));
+        tap("tab_Rinse");
+        QVERIFY(item("pageMissing"));
+        QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
+        QMetaObject::invokeMethod(screen(), "languageChosen", Q_ARG(QVariant, 1)); // Spanish
+        QVERIFY(reloaded.wait(5000));
+        settle();
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiCareAndCleaning_Main");
+        QTRY_COMPARE(screen()->property("activeTab").toInt(), 1);
+        QVERIFY(item("pageMissing"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QTRY_COMPARE(Locale.languageIndex(), Locale.defaultLanguageIndex());
+        Locale.setShowLanguageSelectorCleaning(false);
+        settle();
+    }
+
+    // The first change after opening never counts; a removal over 5 s records
+    // the drip-tray clean, one under it does not.
+    void dripTrayRule_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("outMs");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("first change") << true << 6000 << false;
+        QTest::newRow("4.9 s") << false << 4900 << false;
+        QTest::newRow("5.1 s") << false << 5100 << true;
+    }
+    void dripTrayRule()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, outMs);
+        QFETCH(bool, recorded);
+        openCareScreen();
+        EventManager.activate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
+        QVERIFY(Cleaning.isDripTrayCleaningRecommended());
+        if (!first) {
+            // A first change (tray in, seen as a change) opens the rule.
+            screen()->setProperty("skipInitial", false);
+        }
+        board.send({BoardSimulator::digitalInput(6, 1)});
+        QTRY_VERIFY(screen()->property("dripTrayRemoved").toBool());
+        MachineTimer_c::advanceForTesting(outMs);
+        board.send({BoardSimulator::digitalInput(6, 2)});
+        QTRY_VERIFY(!screen()->property("dripTrayRemoved").toBool());
+        QCOMPARE(screen()->property("hasDripTrayBeenRemoved").toBool(), false);
+        QCOMPARE(screen()->property("dripTrayCleanRecorded").toBool(), recorded);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The view of every care state: a visible button never reads
+    // "UNDEFINED BUTTON"; the rows below, worked out from the screen's
+    // tables, are checked whole.
+    void everyStateView()
+    {
+        openCareScreen();
+        for (int n = 0; n <= 171; ++n) {
+            const QVariantMap v = viewOf(n);
+            for (const char *side : {"left", "right"}) {
+                const QVariantMap b = v.value(side).toMap();
+                QVERIFY2(!b.value("visible").toBool() || b.value("text").toString() != "UNDEFINED BUTTON",
+                         qPrintable(QString("state %1 %2").arg(n).arg(side)));
+            }
+        }
+        struct Row {
+            int state;
+            const char *title;  // instruction title or full-screen header
+            const char *line1;  // first line or full-screen text ("" none)
+            const char *image1; // first picture ("" none)
+            const char *left;   // left button ("" hidden)
+            const char *leftOp; // its action
+            const char *right;  // right button ("" hidden)
+        };
+        const Row rows[] = {
+            {1, "Preparing the Brew Chamber", "", "", "Cancel", "Cancel", ""},
+            {2, "Swiper Cleaning", "Close door to prepare brew chamber", "qrc:///images/Clean_DoorClose.png", "Cancel", "Cancel", ""},
+            {4, "Swiper Cleaning", "Open lower door", "qrc:///images/Clean_OpenDoor.png", "Cancel", "Cancel", ""},
+            {7, "Swiper Cleaning", "Raise the upper door for access", "qrc:///images/Clean_DoorLift.jpg", "Next", "Next", ""},
+            {9, "Swiper Cleaning", "Wash and rinse the top of the swiper assembly", "qrc:///images/Clean_WashSwiperTop.jpg", "Next", "Next", ""},
+            {11, "Drip Tray Cleaning", "Open lower door", "qrc:///images/Clean_OpenDoor.png", "Cancel", "Cancel", ""},
+            {15, "Lower Door", "Open lower door", "qrc:///images/Clean_OpenDoor.png", "Cancel", "Cancel", ""},
+            {17, "Preparing...", "Close door to prepare brew chamber", "qrc:///images/Clean_DoorClose.png", "Cancel", "Cancel", ""},
+            {22, "Liquid Cleaner Refill Error!", "Press Cancel to exit", "qrc:///images/warning.png", "Cancel", "ABORT AND EXIT", ""},
+            {25, "Liquid Cleaner Refill", "Remove the pickup tube from the inside of the door",
+             "qrc:///images/cleaning/AutoClean/OpenDoor_RemoveWand.gif", "Skip", "Skip", ""},
+            {26, "Liquid Cleaner Refill", "Container empty,  Please insert the pickup tube into a new container of cleaner",
+             "qrc:///images/cleaning/AutoClean/PlaceWandInBottle.gif", "Next", "RAVO PROMPT NEXT", "Skip"},
+            {31, "Door Open Interrupt...", "Close door to continue cleaning cycle.", "qrc:///images/Clean_DoorClose.png", "", "", ""},
+            {33, "Invalid Liquid Cleaner", "Press Cancel and drain the liquid cleaner container.", "qrc:///images/warning.png", "Cancel", "Cancel", ""},
+            {40, "Swiper Detection", "Swiper was not found\n  Did you install it?\n  Is it fully latched (clicked in place)?\n  Push swiper in as far as it will go",
+             "qrc:///images/Clean_InstallingSwiper.png", "Next", "Next", ""},
+            {44, "", "", "", "", "", ""},
+            {45, "", "", "", "Cancel", "ABORT AND EXIT", ""},
+            {46, "Begin Cleaning", "Place a single cleaning tablet in the drop tube\nEnsure the tablet is completely pushed through the rubber seal",
+             "qrc:///images/Clean_InsertSanitizer.png", "Start", "Start", "Cancel"},
+            {47, "", "", "", "Pause", "Pause", ""},
+            {146, "Machine Cleaning is Complete!", "", "", "Done", "Done", ""},
+            {151, "Liquid Cleaner System Error\nNumber of days with a failure exceeded", "Press Cancel to exit", "qrc:///images/warning.png",
+             "Cancel", "ABORT AND EXIT", ""},
+            {152, "Cleaning Lockout - Please Refill Cleaner", "Press Refill if you have a bottle of cleaner available,\nor press Cancel to exit",
+             "qrc:///images/cleaning/AutoClean/FullBottle.png", "Refill", "Refill", "Cancel"},
+            {153, "Cleaning Paused...", "Press Continue to finish cleaning cycle or Cancel to stop.", "qrc:///images/PauseBlack.png",
+             "Continue", "Continue", "Cancel"},
+            {154, "Door Open Interrupt...", "Close door to continue cleaning cycle.", "qrc:///images/Clean_DoorClose.png", "", "", ""},
+            {156, "Grounds Bin Removed Interrupt...", "Install the grounds bin to continue cleaning cycle.",
+             "qrc:///images/Clean_Remove_CleanGroundsBin.png", "", "", ""},
+            {158, "", "", "", "Cancel", "ABORT AND EXIT", ""},
+            {160, "Rinse", "Press Start to begin rinse cycle.", "qrc:///images/hotWaterDispenseWarning.png", "Start", "Start", ""},
+            {161, "Rinse", "Press Start to begin rinse cycle.\nClose door to proceed.", "qrc:///images/hotWaterDispenseWarning.png", "Start", "Start", ""},
+            {165, "Resetting...", "", "qrc:///images/Refresh.png", "", "", ""},
+            {171, "Resetting...", "", "qrc:///images/Refresh.png", "", "", ""},
+        };
+        for (const Row &r : rows) {
+            const QVariantMap v = viewOf(r.state);
+            const QString where = QString("state %1").arg(r.state);
+            const bool instructions = v.value("instructions").toBool();
+            QCOMPARE(instructions ? v.value("title").toString() : v.value("header").toString(), QString(r.title));
+            QCOMPARE(instructions ? v.value("lines").toList().value(0).toString() : v.value("text").toString(), QString(r.line1));
+            QCOMPARE(instructions ? v.value("images").toList().value(0).toString() : v.value("image").toString(), QString(r.image1));
+            const QVariantMap left = v.value("left").toMap(), right = v.value("right").toMap();
+            QVERIFY2(left.value("visible").toBool() == (*r.left != 0), qPrintable(where));
+            if (*r.left) {
+                QCOMPARE(left.value("text").toString(), QString(r.left));
+                QCOMPARE(left.value("operation").toString().isEmpty() ? left.value("text").toString() : left.value("operation").toString(),
+                         QString(r.leftOp));
+            }
+            QVERIFY2(right.value("visible").toBool() == (*r.right != 0), qPrintable(where));
+            if (*r.right)
+                QCOMPARE(right.value("text").toString(), QString(r.right));
+        }
+        // Progress kinds: heating in 48 and 120, cleaning, rinsing.
+        QVERIFY(viewOf(48).value("heating").toBool() && viewOf(48).value("clean").toBool());
+        QVERIFY(viewOf(120).value("heating").toBool() && !viewOf(120).value("clean").toBool());
+        QVERIFY(viewOf(100).value("progress").toBool() && viewOf(100).value("clean").toBool());
+        QVERIFY(viewOf(130).value("progress").toBool() && !viewOf(130).value("clean").toBool());
+        QVERIFY(!viewOf(161).value("left").toMap().value("enabled").toBool());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The start page without the unit, and its button colours.
+    void startPageWithoutUnit()
+    {
+        openCareScreen();
+        const QStringList seen = RootWindowFixture::visibleTexts(cleanPage());
+        QVERIFY2(seen.contains("- Please have soft cloth, brush, and cleaning tablets ready."), qPrintable(seen.join(" | ")));
+        QVERIFY(seen.contains("Instructions"));
+        QQuickItem *left = item("bOperationLeft");
+        QCOMPARE(left->property("textOnButton").toString(), QString("Next"));
+        QCOMPARE(left->property("color").value<QColor>(), QColor("#2E8B3A"));
+        QVERIFY(!shown("bOperationRight"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // Start on the page by touch starts the clean; a second press within
+    // 500 ms sends nothing; Cancel stops it (the stop sequence).
+    void startDoublePressAndCancel()
+    {
+        openCareScreen();
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        // Next starts the weekly care: the swiper steps.
+        const int before = g_messages.filter("Cleaning Button Clicked - ").size();
+        tap("bOperationLeft");
+        tap("bOperationLeft");
+        QCOMPARE(g_messages.filter("Cleaning Button Clicked - ").size(), before + 1);
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QTRY_COMPARE(item("bOperationLeft")->property("textOnButton").toString(), QString("Cancel"));
+        // The navigation is locked while the engine runs.
+        QTRY_VERIFY(!RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        QTest::qWait(600);
+        tap("bOperationLeft");
+        QVERIFY(runTo(0));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // A waiting rinse reached on this page is cancelled 75 ms later.
+    void rinseWaitCancelled()
+    {
+        openCareScreen();
+        Cleaning.careStateSet(Care::CARE_STATE_RINSE_WAIT_START);
+        QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The not-ready overlay shows only in idle: the link lost.
+    void notReadyOverlay()
+    {
+        openCareScreen();
+        QVERIFY(!contents()->property("notReadyShown").toBool());
+        board.lose();
+        QTRY_VERIFY(contents()->property("notReadyShown").toBool());
+        QVERIFY(RootWindowFixture::visibleTexts(cleanPage()).join("|").contains("Unable to Perform Cleaning:"));
+        board.connect();
+        QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // ---- The swiper tab (no unit, a removable swiper)
+
+    // Rendered per state in the three languages; Start, Next, Cancel and
+    // Done by touch reach the engine.
+    void swiperTab_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // idle line, start, state 5 line 3, 45 header
+        QTest::newRow("English") << "en_US" << QStringList{"- Press start to begin swiper cleaning", "Start",
+                                                           "- Slide release lever to the left and remove swiper for cleaning", "Swiper cleaning Complete!"};
+        QTest::newRow("Spanish") << "es_US" << QStringList{"- Pulse Iniciar para comenzar la limpieza del rascador", "Iniciar",
+                                                           "- Deslice la palanca a la izquierda y saque el rascador para limpiarlo",
+                                                           "¡Limpieza del rascador terminada!"};
+        QTest::newRow("French") << "fr_CA" << QStringList{"- Appuyez sur Démarrer pour commencer le nettoyage du racleur", "Démarrer",
+                                                          "- Glissez le levier vers la gauche et retirez le racleur pour le nettoyer",
+                                                          "Nettoyage du racleur terminé!"};
+    }
+    void swiperTab()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        openCareScreen();
+        tap("tab_Swiper");
+        QQuickItem *page = item("uiCareAndCleaning_Swiper");
+        QStringList seen = RootWindowFixture::visibleTexts(page);
+        QVERIFY2(seen.contains(texts[0]) && seen.contains(texts[1]), qPrintable(seen.join(" | ")));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_idle_" + locale + ".png"));
+        QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
+        // The other states' texts in this language.
+        QVariant v;
+        QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_REMOVE)));
+        QCOMPARE("- " + v.toMap().value("lines").toList().value(2).toString(), texts[2]);
+        QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE)));
+        QCOMPARE(v.toMap().value("header").toString(), texts[3]);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // A swiper clean by touch: Start, the door opened, Next, Next, the door
+    // closed and the swiper seen, Done.
+    void swiperWalk()
+    {
+        openCareScreen();
+        tap("tab_Swiper");
+        QQuickItem *page = item("uiCareAndCleaning_Swiper");
+        tap("bOperationLeft");
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QVERIFY(!RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        // The piston goes to the swiper position, then the door is opened.
+        QVERIFY2(runTo(Care::CARE_STATE_BRUSH_WAIT_DOOR_OPEN), qPrintable(Cleaning.careStateNameGet()));
+        board.send({BoardSimulator::doorStatus(0, 1)});
+        QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_REMOVE), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("- Slide release lever to the left and remove swiper for cleaning"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_remove_en_US.png"));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Next: 8 -> 9
+        QVERIFY(runTo(Care::CARE_STATE_SWIPER_INSTALL));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Next: 9 -> 10 -> 35
+        board.send({BoardSimulator::doorStatus(0, 2), BoardSimulator::digitalInput(2, 2)});
+        QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("Swiper cleaning Complete!"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_complete_en_US.png"));
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Done
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+    }
+
+    // Cancel in a step aborts the swiper clean and frees the navigation.
+    void swiperCancel()
+    {
+        openCareScreen();
+        tap("tab_Swiper");
+        item("uiCareAndCleaning_Swiper");
+        tap("bOperationLeft");
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Cancel
+        QVERIFY(runTo(0));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // ---- With the clean-in-place unit (the simulator answers 501 installed)
+
+    void unitTabsAndDrain()
+    {
+        board.sim.setCleanInPlace(true);
+        board.sim.setCleanInPlaceStepMs(10);
+        board.sim.setCleanInPlaceDetectAnswer(BoardSimulator::CIP_DETECT_FOLLOW);
+        emit AutoClean->sig_SendReqForAutoCleanDetection();
+        QTRY_VERIFY(AutoClean->isDetectedGet());
+        openCareScreen();
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
+        // The drain of the lockout view: the clean stopped, a "Drain" tab opened.
+        QMetaObject::invokeMethod(screen(), "selectTab", Q_ARG(QVariant, "Nowhere"));
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill"}));
+        QCOMPARE(screen()->property("activeTab").toInt(), 0);
+        QMetaObject::invokeMethod(cleanPage(), "buttonAction", Q_ARG(QVariant, contents()->property("txtDrainBtn")));
+        QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill", "Drain"}));
+        QCOMPARE(screen()->property("activeTab").toInt(), 3);
+        QVERIFY(item("pageMissing"));
+        // The stop sequence's reset runs to its end; the tabs free again.
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("tab_Refill");
+        QCOMPARE(screen()->property("activeTab").toInt(), 2);
+        tap("tab_Clean");
+        QVERIFY(cleanPage());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The count-down of an auto-started clean: 10 down to 1, then the
+    // clean; Cancel returns to the main screen.
+    void autoStartCountDown()
+    {
+        QVERIFY(AutoClean->isDetectedGet());
+        Reminders.cleanAutoStartEnabledSet(true);
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QQuickItem *countDown = item("countDownScreen");
+        QCOMPARE(countDown->property("intTimeRemaining").toInt(), 10);
+        QObject *timer = countDown->findChild<QObject *>("tmrCountDown");
+        QVERIFY(timer && timer->property("running").toBool() && timer->property("interval").toInt() == 1000);
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
+        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("CLEANING WILL BEGIN IN"));
+        for (int expected = 9; expected >= 1; --expected) {
+            QMetaObject::invokeMethod(countDown, "tick");
+            QCOMPARE(countDown->property("intTimeRemaining").toInt(), expected);
+        }
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        QMetaObject::invokeMethod(countDown, "tick"); // the tick after 1
+        QTRY_COMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_CLEANING_START));
+        QVERIFY(!countDown->isVisible());
+        QTest::qWait(600);
+        tap("bOperationLeft"); // Pause
+        QTRY_VERIFY(int(Cleaning.careStateGet()) == Care::CARE_STATE_PAUSE);
+        QTest::qWait(600);
+        tap("bOperationRight"); // Cancel
+        QVERIFY(runTo(0));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+
+        // Cancel: the main screen, the auto-start given up.
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        tap("bCountDownCancel");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QVERIFY(!Cleaning.autoStartTriggeredGet());
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+    }
+
+    // The confirmation: "Yes" only once ticked; "No" switches auto-start
+    // off; reopening clears the box.
+    void autoStartConfirm()
+    {
+        QQmlComponent component(view->engine(), QUrl("qrc:/qml/Components/CleanAutoStartConfirm.qml"));
+        QQuickItem *confirm = qobject_cast<QQuickItem *>(component.create(view->rootContext()));
+        QVERIFY2(confirm, qPrintable(component.errorString()));
+        confirm->setParentItem(view->contentItem());
+        confirm->setZ(1000);
+        QMetaObject::invokeMethod(confirm, "openPopup");
+        QVERIFY(confirm->isVisible());
+        QQuickItem *yes = item("bConfirmYes");
+        QVERIFY(!yes->isEnabled());
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_confirm_en_US.png"));
+        tap("bConfirmYes");
+        QVERIFY(confirm->isVisible());
+        tap("cbConfirmationStatement");
+        QVERIFY(yes->isEnabled());
+        QSignalSpy accepted(confirm, SIGNAL(sigConfirmAccept()));
+        tap("bConfirmYes");
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!confirm->isVisible());
+        // Reopened: cleared; "No" writes the setting.
+        QMetaObject::invokeMethod(confirm, "openPopup");
+        QVERIFY(!yes->isEnabled());
+        Reminders.cleanAutoStartEnabledSet(true);
+        tap("bConfirmNo");
+        QVERIFY(!Reminders.cleanAutoStartEnabledGet());
+        QVERIFY(!confirm->isVisible());
+        delete confirm;
+    }
+};
+
+DU_TEST_GUI_MAIN(TestCareScreens)
+#include "tst_carescreens.moc"
