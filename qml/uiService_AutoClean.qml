@@ -84,6 +84,25 @@ Rectangle {
             return qsTr("Low")
         return qsTr("OK")
     }
+    // The value shown by a read-out (a binding follows what it reads).
+    function readout(name) {
+        switch (name) {
+        case "roOperation": return operationText()
+        case "roStatus": return hasManager ? AutoClean.serviceStatusStr : ""
+        case "roError": return hasManager ? AutoClean.serviceErrorStr : ""
+        case "roPistonPosition": return hasBoard ? String(Math.round(ControlBoard.pistonPositionCounts)) : ""
+        case "roPistonStatus": return hasBoard ? pistonStatusText(ControlBoard.pistonStatus) : ""
+        case "roPistonError": return hasBoard ? qsTr("PISTON ERROR: ") + String(ControlBoard.pistonErrorName).replace("PISTON_ERROR_", "") : ""
+        case "roBrewPressure": return hasBoard ? Number(ControlBoard.brewPressure).toFixed(1) : ""
+        case "roTankVolume": return hasManager ? volumeText(AutoClean.tankVolCurrent) : ""
+        case "roVolumeMessage": return hasManager ? String(AutoClean.volumeRx) : ""
+        case "roCycles": return hasManager ? String(AutoClean.cycles) : ""
+        case "sensorFull": return hasManager && AutoClean.onboardTankFullSensor ? qsTr("Covered") : qsTr("Uncovered")
+        case "sensorLow": return hasManager && AutoClean.onboardTankLowSensor ? qsTr("Covered") : qsTr("Uncovered")
+        case "tankStatus": return tankStatusText()
+        }
+        return ""
+    }
     function cleanerSituation() {
         if (typeof qmlRoot === "undefined" || qmlRoot === null || typeof qmlRoot.updateAutoCleanCleanerRemainingStatusString !== "function")
             return ""
@@ -214,21 +233,16 @@ Rectangle {
         spacing: 4
         Repeater {
             model: [
-                { name: "roOperation", label: qsTr("Operation:"), value: serviceAutoClean.operationText() },
-                { name: "roStatus", label: qsTr("Status:"), value: serviceAutoClean.hasManager ? AutoClean.serviceStatusStr : "" },
-                { name: "roError", label: qsTr("Error:"), value: serviceAutoClean.hasManager ? AutoClean.serviceErrorStr : "" },
-                { name: "roPistonPosition", label: qsTr("Piston Position:"),
-                  value: serviceAutoClean.hasBoard ? String(Math.round(ControlBoard.pistonPositionCounts)) : "" },
-                { name: "roPistonStatus", label: qsTr("Piston Status:"),
-                  value: serviceAutoClean.hasBoard ? serviceAutoClean.pistonStatusText(ControlBoard.pistonStatus) : "" },
-                { name: "roPistonError", label: qsTr("Piston Error:"),
-                  value: serviceAutoClean.hasBoard ? qsTr("PISTON ERROR: ") + String(ControlBoard.pistonErrorName).replace("PISTON_ERROR_", "") : "" },
-                { name: "roBrewPressure", label: qsTr("Brew Pressure:"),
-                  value: serviceAutoClean.hasBoard ? Number(ControlBoard.brewPressure).toFixed(1) : "" },
-                { name: "roTankVolume", label: qsTr("Est. Tank Vol:"),
-                  value: serviceAutoClean.hasManager ? serviceAutoClean.volumeText(AutoClean.tankVolCurrent) : "" },
-                { name: "roVolumeMessage", label: qsTr("Volume message:"), value: serviceAutoClean.hasManager ? String(AutoClean.volumeRx) : "" },
-                { name: "roCycles", label: qsTr("Cycles:"), value: serviceAutoClean.hasManager ? String(AutoClean.cycles) : "" }
+                { name: "roOperation", label: qsTr("Operation:") },
+                { name: "roStatus", label: qsTr("Status:") },
+                { name: "roError", label: qsTr("Error:") },
+                { name: "roPistonPosition", label: qsTr("Piston Position:") },
+                { name: "roPistonStatus", label: qsTr("Piston Status:") },
+                { name: "roPistonError", label: qsTr("Piston Error:") },
+                { name: "roBrewPressure", label: qsTr("Brew Pressure:") },
+                { name: "roTankVolume", label: qsTr("Est. Tank Vol:") },
+                { name: "roVolumeMessage", label: qsTr("Volume message:") },
+                { name: "roCycles", label: qsTr("Cycles:") }
             ]
             delegate: Row {
                 spacing: 10
@@ -244,7 +258,7 @@ Rectangle {
                 Text {
                     objectName: modelData.name
                     width: 200
-                    text: modelData.value
+                    text: serviceAutoClean.readout(modelData.name)
                     color: "black"
                     font.bold: true
                     font.pixelSize: 20
@@ -335,11 +349,9 @@ Rectangle {
         }
         Repeater {
             model: [
-                { name: "sensorFull", label: qsTr("Tank Level") + " " + qsTr("Full"),
-                  value: serviceAutoClean.hasManager && AutoClean.onboardTankFullSensor ? qsTr("Covered") : qsTr("Uncovered") },
-                { name: "sensorLow", label: qsTr("Tank Level") + " " + qsTr("Low"),
-                  value: serviceAutoClean.hasManager && AutoClean.onboardTankLowSensor ? qsTr("Covered") : qsTr("Uncovered") },
-                { name: "tankStatus", label: qsTr("Tank Status"), value: serviceAutoClean.tankStatusText() }
+                { name: "sensorFull", label: qsTr("Tank Level") + " " + qsTr("Full") },
+                { name: "sensorLow", label: qsTr("Tank Level") + " " + qsTr("Low") },
+                { name: "tankStatus", label: qsTr("Tank Status") }
             ]
             delegate: Row {
                 spacing: 10
@@ -354,7 +366,7 @@ Rectangle {
                 Text {
                     objectName: modelData.name
                     width: 170
-                    text: modelData.value
+                    text: serviceAutoClean.readout(modelData.name)
                     color: "black"
                     font.bold: true
                     font.pixelSize: 20

@@ -351,6 +351,11 @@ Item {
             goTo(name)
     }
 
+    function refreshStartView() {
+        if (!followRun && (state === "REFILL_SELECTED" || state === "RECLAIM_SELECTED" || state === "DRAIN_SELECTED"))
+            applyView(state)
+    }
+
     // A state set while a state change is being applied waits for it to end.
     function goTo(name) { Qt.callLater(function () { screen.state = name }) }
 
@@ -439,6 +444,9 @@ Item {
         function onSig_StatusChanged() { Qt.callLater(screen.syncStatus) }
         function onSig_runningChanged() { Qt.callLater(screen.syncStatus) }
         function onSig_StateChange() { Qt.callLater(screen.syncStatus) }
+        // The start views follow the tank (full, empty).
+        function onSig_onboardTankFullChanged() { screen.refreshStartView() }
+        function onSig_onboardTankEmptyChanged() { screen.refreshStartView() }
     }
     Timer {
         id: tmrStatus

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -149,6 +150,35 @@ class TestCleanInPlaceScreens : public QObject
     {
         QTest::qWait(60);
         view->grabWindow().save(TestRoot::artifactDir() + "/cleaninplace_" + name + ".png");
+    }
+    // A page of the care screen: the refill tab by touch, the drain tab as
+    // the clean page's drain button opens it (by name).
+    QQuickItem *careTab(const QString &tab)
+    {
+        if (ViewManager.currentScreenId() != "UI_CARE_AND_CLEANING_MAIN")
+            ViewManager.setCurrentScreen("UI_CARE_AND_CLEANING_MAIN");
+        if (!QTest::qWaitFor([this] { return screen() && screen()->objectName() == "uiCareAndCleaning_Main"; }, 3000))
+            return nullptr;
+        if (tab == "Drain")
+            QMetaObject::invokeMethod(screen(), "selectTab", Q_ARG(QVariant, tab));
+        else
+            tap("tab_" + tab);
+        QQuickItem *page = item("uiCareAndCleaning_" + tab);
+        // Loaded and laid out (the care screen loads its pages asynchronously).
+        QTest::qWait(100);
+        return page;
+    }
+    // The setup menu, shown and settled (its grid is rebuilt as it opens).
+    void openSetupMenu()
+    {
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
+        QTest::qWait(150);
+    }
+    void leaveCare()
+    {
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
     void language(const QString &locale) { QVERIFY(RootWindowFixture::setLanguage(view, locale)); }
     void typeOnPad(const QString &digits)
@@ -438,10 +468,10 @@ private slots:
     void refillByTouch()
     {
         setVolume(0);
-        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Refill.qml"));
+        QPointer<QQuickItem> page(careTab("Refill"));
         QVERIFY(page);
         QQuickItem *container = child(page.data(), "refillContainer");
-        QCOMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
         QStringList seen = visibleTexts(page.data());
         QVERIFY(seen.contains("Refill Cleaner Container"));
         QVERIFY(seen.contains("Have cleaner available and press Start to begin."));
@@ -487,7 +517,8 @@ private slots:
         QVERIFY(visibleTexts(page.data()).contains("Liquid Cleaner Container Not Full!"));
         QVERIFY(buttonsFree(page.data()));
         tapIn(page.data(), "leftButton"); // Done
-        QCOMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        leaveCare();
     }
 
     // Refill chosen while the tank is full: the warning, no Start.
@@ -495,12 +526,13 @@ private slots:
     {
         board.sim.setCleanInPlaceTank(1500);
         QVERIFY(CipBoard::waitUntil([this] { board.roundTrip(); return manager->onboardTankFullGet(); }));
-        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Refill.qml"));
+        QQuickItem *page = careTab("Refill");
         QVERIFY(page);
-        const QStringList seen = visibleTexts(page.data());
+        QTRY_VERIFY(visibleTexts(page).contains("Liquid Cleaner Container Full"));
+        const QStringList seen = visibleTexts(page);
         QVERIFY2(seen.contains("Liquid Cleaner Container Full"), qPrintable(seen.join(" | ")));
         QVERIFY(!seen.contains("Start"));
-        page.reset();
+        leaveCare();
         board.sim.setCleanInPlaceTank(0);
         QVERIFY(CipBoard::waitUntil([this] { board.roundTrip(); return !manager->onboardTankFullGet(); }));
     }
@@ -509,43 +541,45 @@ private slots:
     // communication failure, then the open door.
     void containerCovers()
     {
-        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Drain.qml"));
+        QQuickItem *page = careTab("Drain");
         QVERIFY(page);
-        QQuickItem *cover = child(page.data(), "liquidCleanerCover");
-        const auto coverText = [&] { return child(page.data(), "liquidCleanerCoverText")->property("text").toString(); };
+        QQuickItem *cover = child(page, "liquidCleanerCover");
+        const auto coverText = [&] { return child(page, "liquidCleanerCoverText")->property("text").toString(); };
         QVERIFY(!cover->isVisible());
         board.send({BoardSimulator::doorStatus(0, 1)});
         QTRY_VERIFY(cover->isVisible());
         QCOMPARE(coverText(), QString("Door Open - Close to continue"));
-        board.send({BoardSimulator::machineError(2, int(ControlBoard_c::PISTON_ERROR_COMM_FAIL))});
+        board.send({BoardSimulator::machineError(int(ControlBoard_c::DSPLNK_SUBSYS_PISTON), int(ControlBoard_c::DSPLNK_MACHINE_ERROR_PISTON_COMM_FAIL))});
         QTRY_COMPARE(coverText(), QString("Piston Motor Communication Failure"));
         board.lose();
         QTRY_COMPARE(coverText(), QString("IO CONTROL BOARD COMMUNICATION ERROR"));
         render("covers_board_lost");
         board.connect();
         QTRY_COMPARE(coverText(), QString("Piston Motor Communication Failure"));
-        board.send({BoardSimulator::machineError(2, 0)});
+        board.send({BoardSimulator::machineError(int(ControlBoard_c::DSPLNK_SUBSYS_PISTON), 0)});
         QTRY_COMPARE(coverText(), QString("Door Open - Close to continue"));
         board.send({BoardSimulator::doorStatus(0, 2)});
         QTRY_VERIFY(!cover->isVisible());
         board.send(Board::readyMachine());
+        leaveCare();
     }
 
     // The refill page over missing communication: "Unable to Perform Refill:".
     void refillCommunicationCover()
     {
-        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Refill.qml"));
+        QQuickItem *page = careTab("Refill");
         QVERIFY(page);
-        QQuickItem *cover = child(page.data(), "refillCommCover");
+        QQuickItem *cover = child(page, "refillCommCover");
         QVERIFY(!cover->isVisible());
         board.lose();
         QTRY_VERIFY_WITH_TIMEOUT(cover->isVisible(), 3000);
-        const QStringList seen = visibleTexts(page.data());
+        const QStringList seen = visibleTexts(page);
         QVERIFY(seen.contains("Unable to Perform Refill:"));
         QVERIFY(seen.contains("No Communication with I/O Circuit Board"));
         board.connect();
         QTRY_VERIFY_WITH_TIMEOUT(!cover->isVisible(), 3000);
         board.send(Board::readyMachine());
+        leaveCare();
     }
 
     // ---- the service screen ----
@@ -553,9 +587,11 @@ private slots:
     void openServiceTab(const QString &tab)
     {
         if (ViewManager.currentScreenId() != "UI_SETUP_SERVICE_SCREEN") {
-            ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+            openSetupMenu();
             tap("bDiagnostics");
             QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
+            QTRY_VERIFY(screen() && screen()->objectName() == "uiService_Main");
+            QTest::qWait(100);
         }
         QVariant names;
         QVERIFY(QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names)));
@@ -611,6 +647,7 @@ private slots:
     {
         Password.setAccessLevel(Password_c::TECHNICIAN);
         openServiceTab("Auto Clean");
+        render("service_autoclean_readouts");
         board.send({BoardSimulator::pistonStatus(9)});
         QTRY_COMPARE(item("roPistonStatus")->property("text").toString(), QString("Unsupported: 9"));
         board.send({BoardSimulator::pistonStatus(1)});
@@ -731,6 +768,7 @@ private slots:
         Password.setAccessLevel(Password_c::ENGINEERING);
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
         QTRY_VERIFY(screen() && screen()->objectName() == "uiMachineSettingsMain");
+        QTest::qWait(100);
         QVariant names;
         QVERIFY(QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names)));
         const int index = names.toStringList().indexOf("Auto Clean");
@@ -836,7 +874,7 @@ private slots:
         };
 
         // The service screen from the setup menu, its two new tabs by touch, left by Back.
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        openSetupMenu();
         tap("bDiagnostics");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
         QVariant names;
@@ -863,14 +901,17 @@ private slots:
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
 
-        // The drain page (hosted until the care screen is there).
-        {
-            QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Drain.qml"));
-            QVERIFY(page);
-            QVERIFY(visibleTexts(page.data()).contains(texts[5]));
-            fits("drain");
-            render("drain_" + locale);
-        }
+        // The care screen's refill and drain pages, left by Back.
+        QVERIFY(careTab("Refill"));
+        fits("refill");
+        render("refill_" + locale);
+        QQuickItem *drain = careTab("Drain");
+        QVERIFY(drain);
+        QVERIFY(visibleTexts(drain).contains(texts[5]));
+        fits("drain");
+        render("drain_" + locale);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         language("en_US");
     }
 };
