@@ -324,17 +324,17 @@ Rectangle {
             spacing: 12
             AutoCleanValveButton {
                 objectName: "valveInject"
-                label: qsTr("Cleaner") + " " + qsTr("Inject")
+                label: qsTr("Cleaner Inject")
                 output: ControlBoard_c.OUTPUT_VALVE_CLEAN_INJECT
             }
             AutoCleanValveButton {
                 objectName: "valveReservoir"
-                label: qsTr("Cleaning") + " " + qsTr("Res Tank")
+                label: qsTr("Cleaning Res Tank")
                 output: ControlBoard_c.OUTPUT_VALVE_CLEAN_RESERVOIR
             }
             AutoCleanValveButton {
                 objectName: "valvePickup"
-                label: qsTr("Cleaner") + " " + qsTr("Pickup")
+                label: qsTr("Cleaner Pickup")
                 output: ControlBoard_c.OUTPUT_VALVE_CLEAN_PICKUP
             }
             AutoCleanValveButton {
@@ -349,8 +349,8 @@ Rectangle {
         }
         Repeater {
             model: [
-                { name: "sensorFull", label: qsTr("Tank Level") + " " + qsTr("Full") },
-                { name: "sensorLow", label: qsTr("Tank Level") + " " + qsTr("Low") },
+                { name: "sensorFull", label: qsTr("Tank Level Full") },
+                { name: "sensorLow", label: qsTr("Tank Level Low") },
                 { name: "tankStatus", label: qsTr("Tank Status") }
             ]
             delegate: Row {

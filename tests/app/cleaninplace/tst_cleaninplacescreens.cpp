@@ -654,10 +654,16 @@ private slots:
         QTRY_COMPARE(item("roPistonStatus")->property("text").toString(), QString("Home"));
         setVolume(500);
         QTRY_COMPARE(item("roTankVolume")->property("text").toString(), QString("500 ml"));
+        // A change of units rebuilds the screens: the tab is opened again.
         Locale.setMeasurementUnits(Locale_c::US);
+        QTest::qWait(200);
+        openServiceTab("Auto Clean");
         // 500 ml x 0.033814 = 16.9 oz.
         QTRY_COMPARE(item("roTankVolume")->property("text").toString(), QString("16.9 oz"));
         Locale.setMeasurementUnits(Locale_c::Metric);
+        QTest::qWait(200);
+        openServiceTab("Auto Clean");
+        QTRY_COMPARE(item("roTankVolume")->property("text").toString(), QString("500 ml"));
         board.sim.setCleanInPlaceTank(1500);
         QTRY_COMPARE(item("sensorFull")->property("text").toString(), QString("Covered"));
         board.sim.setCleanInPlaceTank(600);
@@ -763,7 +769,7 @@ private slots:
         manager->slot_AutoCleanDetectResponse(true);
     }
 
-    void openSettingsPage()
+    void openSettingsPage(const QString &tabName = QStringLiteral("Auto Clean"))
     {
         Password.setAccessLevel(Password_c::ENGINEERING);
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
@@ -771,8 +777,8 @@ private slots:
         QTest::qWait(100);
         QVariant names;
         QVERIFY(QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names)));
-        const int index = names.toStringList().indexOf("Auto Clean");
-        QVERIFY(index >= 0);
+        const int index = names.toStringList().indexOf(tabName);
+        QVERIFY2(index >= 0, qPrintable(names.toStringList().join(" | ")));
         QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
         tap("tab_" + QString::number(index));
         QVERIFY(item("uiMachineSettings_AutoClean"));
@@ -856,10 +862,10 @@ private slots:
         QTest::newRow("English") << "en_US"
                                  << QStringList{"Liquid Cleaner", "Auto Clean", "Refill", "PRIME", "Brewer Dosage", "Drain Cleaner Container"};
         QTest::newRow("Spanish") << "es_US"
-                                 << QStringList{"Limpiador líquido", "Limpieza automática", "Recargar", "CEBAR", "Dosis del preparador",
+                                 << QStringList{"Limpiador líquido", "Limpieza automática", "Rellenar", "CEBAR", "Dosis del preparador",
                                                 "Vaciar el contenedor de limpiador"};
         QTest::newRow("French") << "fr_CA"
-                                << QStringList{"Nettoyant liquide", "Nettoyage automatique", "Remplir", "AMORCER", "Dose de l'infuseur",
+                                << QStringList{"Nettoyant liquide", "Nettoyage auto", "Remplir", "AMORCER", "Dose de l'infuseur",
                                                "Vidanger le contenant de nettoyant"};
     }
     void pagesInLanguages()
@@ -893,8 +899,8 @@ private slots:
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
 
-        // The settings page.
-        openSettingsPage();
+        // The settings page (its tab named as the service tab).
+        openSettingsPage(texts[1]);
         QVERIFY(visibleTexts(screen()).contains(texts[4]));
         fits("settings");
         render("machinesettings_autoclean_" + locale);
