@@ -77,9 +77,9 @@ Rectangle {
                                                            : qsTr("Weekly cleaning is due which requires drip tray cleaning")
     readonly property string strAttentionCommon: "\n" + (unitDetected
         ? (unit("isCleanerRemainingOK", true) === true ? "" : strCleanerRemainingStatus + "\n")
-        : qsTr("Please check your stock of cleaning supplies.") + "\n"
-          + qsTr("To order call %1").arg(supplyPhone()) + "\n"
-          + qsTr("Cleaning tablets part number %1").arg(tabletPartNumber()))
+        : qsTr("Please check your stock of cleaning supplies.")
+          + (supplyPhone() !== "" ? "\n" + qsTr("To order call %1").arg(supplyPhone()) : "")
+          + (tabletPartNumber() !== "" ? "\n" + qsTr("Cleaning tablets part number %1").arg(tabletPartNumber()) : ""))
     readonly property string raiseUpperDoorImage: "qrc:///images/Clean_DoorLift.jpg"
     readonly property string closeDoorImage: "qrc:///images/Clean_DoorClose.png"
     readonly property string replacePickupTubeInDoor: "qrc:///images/cleaning/AutoClean/InstallWand_CloseDoor.gif"
@@ -113,7 +113,8 @@ Rectangle {
     function cleanerOk() { return !unitDetected || unit("isCleanerRemainingOK", true) === true }
     function unitRunning() { return unit("running", false) === true }
     function abortUnitIfRunning() { if (unitRunning()) AutoClean.abort() }
-    function monitoring() { return typeof ControlBoard !== "undefined" && ControlBoard.machSettingsGroundsBinMonitoringGet() === true }
+    function monitoring() { return typeof ControlBoard !== "undefined" && typeof ControlBoard.machSettingsGroundsBinMonitoringGet === "function"
+                                     && ControlBoard.machSettingsGroundsBinMonitoringGet() === true }
     function dripTrayRequired() { return engineCall("removeDripTrayRequired") === true }
     function swiperRequired() { return engineCall("removeSwiperRequiredGet") === true }
     function invalidPrompt() {
@@ -476,6 +477,15 @@ Rectangle {
         }
     }
     onCareStateNumberChanged: stateChanged()
+    // An auto-start while the page is open: the count-down starts over.
+    onRunningInAutoStartModeChanged: {
+        if (!runningInAutoStartMode)
+            return
+        navigationButtons(false)
+        countDownScreen.intTimeRemaining = 10
+        countDownScreen.countDownRunning = true
+        refreshView()
+    }
 
     Timer {
         id: tmrReset
@@ -502,23 +512,29 @@ Rectangle {
     function cleanerRemainingChanged() { cleanerStatusChanged("sig_CleanerRemainingStatusChanged") }
     function hotWaterCleansChanged() { cleanerStatusChanged("sig_NumHotWaterCleansChanged") }
     function reloaded() { if (engine("jumpToAutoStartPending", false) === true) jumpAfterReload() }
-    // The signals this page follows besides the state: [object, signal, handler].
+    // The signals this page follows besides the state: [signal, handler]
+    // (those a service has; a stand-in may lack some).
+    function follow(out, object, name, handler) {
+        if (typeof object !== "undefined" && object !== null && object[name] !== undefined && typeof object[name].connect === "function")
+            out.push([object[name], handler])
+    }
     function followed() {
         var out = []
-        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
-            out.push([BrewerCleaning.signalActiveChanged, engineActiveChanged], [BrewerCleaning.signalCurrentCountGetChanged, refreshView])
-        if (unitPresent())
-            out.push([AutoClean.sig_CleanerRemainingStatusChanged, cleanerRemainingChanged],
-                     [AutoClean.sig_NumHotWaterCleansChanged, hotWaterCleansChanged],
-                     [AutoClean.sig_IsdetectedChanged, refreshView], [AutoClean.sig_CleanerAttentionNeeded, refreshView],
-                     [AutoClean.sig_onboardTankInvalidChanged, refreshView])
-        if (typeof ControlBoard !== "undefined")
-            out.push([ControlBoard.signalDripTrayStatusChanged, machineInputChanged], [ControlBoard.signalGroundsBinStatusChanged, machineInputChanged])
-        if (typeof ViewManager !== "undefined")
-            out.push([ViewManager.qmlReloaded, reloaded])
+        var engineObject = typeof BrewerCleaning !== "undefined" ? BrewerCleaning : null
+        var unitObject = typeof AutoClean !== "undefined" ? AutoClean : null
+        var board = typeof ControlBoard !== "undefined" ? ControlBoard : null
+        follow(out, engineObject, "signalActiveChanged", engineActiveChanged)
+        follow(out, engineObject, "signalCurrentCountGetChanged", refreshView)
+        follow(out, unitObject, "sig_CleanerRemainingStatusChanged", cleanerRemainingChanged)
+        follow(out, unitObject, "sig_NumHotWaterCleansChanged", hotWaterCleansChanged)
+        follow(out, unitObject, "sig_IsdetectedChanged", refreshView)
+        follow(out, unitObject, "sig_CleanerAttentionNeeded", refreshView)
+        follow(out, unitObject, "sig_onboardTankInvalidChanged", refreshView)
+        follow(out, board, "signalDripTrayStatusChanged", machineInputChanged)
+        follow(out, board, "signalGroundsBinStatusChanged", machineInputChanged)
+        follow(out, typeof ViewManager !== "undefined" ? ViewManager : null, "qmlReloaded", reloaded)
         return out
     }
-    function unitPresent() { return typeof AutoClean !== "undefined" && AutoClean !== null && AutoClean.sig_IsdetectedChanged !== undefined }
     property var followedSignals: []
     function cleanerStatusChanged(what) {
         console.log("Clean page: " + what)

@@ -223,16 +223,19 @@ Screen {
         if (BrewerCleaning.idle === true)
             enableAllNavigationButtons()
     }
+    function engineFollowed() {
+        return typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null && BrewerCleaning.signalActiveChanged !== undefined
+    }
     Component.onCompleted: {
         rebuildLanguages()
         buildTabs()
-        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
+        if (engineFollowed())
             BrewerCleaning.signalActiveChanged.connect(engineActiveChanged)
     }
     Component.onDestruction: {
-        if (typeof BrewerCleaning !== "undefined" && BrewerCleaning !== null)
+        if (engineFollowed())
             BrewerCleaning.signalActiveChanged.disconnect(engineActiveChanged)
-        if (typeof ControlBoard !== "undefined")
+        if (typeof ControlBoard !== "undefined" && typeof ControlBoard.waterPumpCommandStop === "function")
             ControlBoard.waterPumpCommandStop()
         if (typeof qmlRoot !== "undefined" && qmlRoot.messageCenter)
             qmlRoot.messageCenter.forceHide = false

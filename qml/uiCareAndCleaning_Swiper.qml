@@ -111,7 +111,8 @@ Rectangle {
         if (typeof qmlRoot !== "undefined")
             qmlRoot.disableIdleTimer()
         itmtabContents.resetIfNothingRuns()
-        if (typeof ControlBoard !== "undefined" && ControlBoard.machSettingsGroundsBinMonitoringGet() === true)
+        if (typeof ControlBoard !== "undefined" && typeof ControlBoard.machSettingsGroundsBinMonitoringGet === "function"
+                && ControlBoard.machSettingsGroundsBinMonitoringGet() === true)
             openDoorImage = "qrc:///images/Clean_OpenDoor.png"
         else
             openDoorImage = typeof SwiperStyle !== "undefined" && SwiperStyle !== null && SwiperStyle.nonremovableSwiper === true

@@ -523,7 +523,7 @@ Item {
             return qsTr("No Communication with I/O Circuit Board")
         if (typeof ControlBoard !== "undefined" && ControlBoard.hvioConnectedStatus !== true)
             return qsTr("No Communication with HV I/O Circuit Board")
-        if (typeof ControlBoard !== "undefined" && ControlBoard.tanksFillTimeTooLong())
+        if (typeof ControlBoard !== "undefined" && typeof ControlBoard.tanksFillTimeTooLong === "function" && ControlBoard.tanksFillTimeTooLong())
             return qsTr("Fill Time Too Long error")
         return ""
     }

@@ -428,6 +428,32 @@ void CustomizeUI_c::setBrewVideoName(const QString &name)
         DU_CHANGED(sig_BrewVideoChange);
 }
 
+QString CustomizeUI_c::cleaningSuppliesPhone() const
+{
+    return value(QStringLiteral("CareAndCleaning/SuppliesPhone"), QString()).toString();
+}
+
+QString CustomizeUI_c::cleaningTabletPartNumber() const
+{
+    return value(QStringLiteral("CareAndCleaning/TabletPartNumber"), QString()).toString();
+}
+
+void CustomizeUI_c::setCleaningSuppliesPhone(const QString &phone)
+{
+    if (phone.trimmed() == cleaningSuppliesPhone())
+        return;
+    store(QStringLiteral("CareAndCleaning/SuppliesPhone"), phone.trimmed());
+    emit sig_CleaningSuppliesChange();
+}
+
+void CustomizeUI_c::setCleaningTabletPartNumber(const QString &partNumber)
+{
+    if (partNumber.trimmed() == cleaningTabletPartNumber())
+        return;
+    store(QStringLiteral("CareAndCleaning/TabletPartNumber"), partNumber.trimmed());
+    emit sig_CleaningSuppliesChange();
+}
+
 void CustomizeUI_c::setBevCompleteShow(bool show)
 {
     if (changeFileBool("BeverageComplete/ShowBeverageComplete", true, show))

@@ -30,6 +30,10 @@ class CustomizeUI_c : public QObject
     Q_PROPERTY(QString backgroundName READ getBackgroundName WRITE setBackgroundName NOTIFY sig_BackgroundChange)
     Q_PROPERTY(QString screenSaverName READ getScreenSaverName WRITE setScreenSaverName NOTIFY sig_ScreenSaverChange)
     Q_PROPERTY(QString brewVideoName READ getBrewVideoName WRITE setBrewVideoName NOTIFY sig_BrewVideoChange)
+    // The care screen's supplies reminder (no unit): where to order and the
+    // cleaning tablets' part number; empty (the default) leaves the line out.
+    Q_PROPERTY(QString cleaningSuppliesPhone READ cleaningSuppliesPhone WRITE setCleaningSuppliesPhone NOTIFY sig_CleaningSuppliesChange)
+    Q_PROPERTY(QString cleaningTabletPartNumber READ cleaningTabletPartNumber WRITE setCleaningTabletPartNumber NOTIFY sig_CleaningSuppliesChange)
     Q_PROPERTY(bool bevCompleteShow READ getBevCompleteShow WRITE setBevCompleteShow NOTIFY sig_BevCompleteShowChange)
     Q_PROPERTY(QString bevCompleteSlogan READ getBevCompleteSlogan WRITE setBevCompleteSlogan NOTIFY sig_BevCompleteSloganChange)
     Q_PROPERTY(QString bevCompleteOverlay READ getBevCompleteOverlay WRITE setBevCompleteOverlay NOTIFY sig_BevCompleteOverlayChange)
@@ -109,6 +113,10 @@ public:
     int getGridCols() const { return m_GridCols; }
     int getGridRows() const { return m_GridRows; }
     QString getSloganText() const;
+    QString cleaningSuppliesPhone() const;
+    QString cleaningTabletPartNumber() const;
+    void setCleaningSuppliesPhone(const QString &phone);
+    void setCleaningTabletPartNumber(const QString &partNumber);
     QString getLogoName();
     QString getBackgroundName() const { return m_nameBackground; }
     QString getScreenSaverName() const { return m_nameScreenSaver; }
@@ -276,6 +284,7 @@ public slots:
 
 signals:
     void sig_SloganChange();
+    void sig_CleaningSuppliesChange();
     void sig_LogoChange();
     void sig_BackgroundChange();
     void sig_ScreenSaverChange();

@@ -91,6 +91,40 @@ private slots:
         QVERIFY(du.waitFor("CareCleaning_c) debug mode off"));
     }
 
+    // The care screen in the program by the console: opened on the clean
+    // page, its tabs by touch, left by Back with the pump stop at the board.
+    // (The offscreen window is 800 x 600: the page's button row, lower down,
+    // is tapped in the screen test instead.)
+    void careScreenByConsole()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        int pumpStops = 0;
+        connect(&sim, &BoardSimulator::frameReceived, this, [&](const BoardFrame &f) {
+            if (f.type == 5 && f.id == 7538)
+                ++pumpStops;
+        });
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("First frame shown"));
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
+        QVERIFY(du.tapShown("tab_Rinse", from));
+        QVERIFY(du.waitFor("name: Rinse clicked", 5000, from));
+        QVERIFY(du.tapShown("tab_Swiper", from));
+        QVERIFY(du.waitFor("name: Swiper clicked", 5000, from));
+        QVERIFY(du.tapShown("tab_Clean", from));
+        QVERIFY(du.waitFor("name: Clean clicked", 5000, from));
+        from = du.messages().size();
+        const int stopsBefore = pumpStops;
+        QVERIFY(du.tapShown("screenBackArrow", from));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 10000, from));
+        QTRY_VERIFY(pumpStops > stopsBefore);
+        QCOMPARE(du.stop(), 0);
+    }
+
     void freshRootDrinkAndKeypad()
     {
         AppProcess du;

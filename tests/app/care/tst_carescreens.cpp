@@ -105,6 +105,20 @@ class TestCareScreens : public QObject
             reloaded.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The visible texts below item once all of wanted show (the page loads
+    // asynchronously), or after 3 s.
+    static QStringList textsOnceShown(QQuickItem *item, const QStringList &wanted)
+    {
+        QStringList seen;
+        QTest::qWaitFor([&] {
+            seen = RootWindowFixture::visibleTexts(item);
+            for (const QString &t : wanted)
+                if (!seen.contains(t))
+                    return false;
+            return true;
+        }, 3000);
+        return seen;
+    }
     // The manual clock moved on in steps, the board kept connected, until
     // the engine is in state (false after maxMs).
     bool runTo(int state, qint64 maxMs = 30000)
@@ -193,12 +207,13 @@ private slots:
         settle();
         openCareScreen();
         QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Swiper"}));
-        const QStringList seen = RootWindowFixture::visibleTexts(screen());
+        const QStringList seen = textsOnceShown(screen(), texts);
         for (const QString &t : texts)
             QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_" + locale + ".png"));
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(" | ")));
+        // Once the page is laid out.
+        QStringList unfit;
+        QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(unfit.join(" | ")));
         // The rinse page is not built: its tab shows the note.
         tap("tab_Rinse");
         QVERIFY(item("pageMissing"));
@@ -365,9 +380,12 @@ private slots:
     void startPageWithoutUnit()
     {
         openCareScreen();
-        const QStringList seen = RootWindowFixture::visibleTexts(cleanPage());
+        const QStringList seen = textsOnceShown(cleanPage(), {"- Please have soft cloth, brush, and cleaning tablets ready.", "Next"});
         QVERIFY2(seen.contains("- Please have soft cloth, brush, and cleaning tablets ready."), qPrintable(seen.join(" | ")));
         QVERIFY(seen.contains("Instructions"));
+        // The supplies reminder without its ordering lines (no number set).
+        QVERIFY2(seen.filter("Please check your stock of cleaning supplies.").size() == 1, qPrintable(seen.join(" | ")));
+        QVERIFY(seen.filter("To order call").isEmpty());
         QQuickItem *left = item("bOperationLeft");
         QCOMPARE(left->property("textOnButton").toString(), QString("Next"));
         QCOMPARE(left->property("color").value<QColor>(), QColor("#2E8B3A"));
@@ -449,10 +467,10 @@ private slots:
         openCareScreen();
         tap("tab_Swiper");
         QQuickItem *page = item("uiCareAndCleaning_Swiper");
-        QStringList seen = RootWindowFixture::visibleTexts(page);
-        QVERIFY2(seen.contains(texts[0]) && seen.contains(texts[1]), qPrintable(seen.join(" | ")));
+        QStringList seen;
+        QTRY_VERIFY2((seen = RootWindowFixture::visibleTexts(page)).contains(texts[0]) && seen.contains(texts[1]), qPrintable(seen.join(" | ")));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_idle_" + locale + ".png"));
-        QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
+        QTRY_VERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
         // The other states' texts in this language.
         QVariant v;
         QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, int(Care::CARE_STATE_SWIPER_CLEAN_REMOVE)));
@@ -551,7 +569,8 @@ private slots:
         QQuickItem *countDown = item("countDownScreen");
         QCOMPARE(countDown->property("intTimeRemaining").toInt(), 10);
         QObject *timer = countDown->findChild<QObject *>("tmrCountDown");
-        QVERIFY(timer && timer->property("running").toBool() && timer->property("interval").toInt() == 1000);
+        QVERIFY(timer && timer->property("interval").toInt() == 1000);
+        QTRY_VERIFY(timer->property("running").toBool());
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
         QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("CLEANING WILL BEGIN IN"));
         for (int expected = 9; expected >= 1; --expected) {
@@ -576,7 +595,7 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
         tap("bCountDownCancel");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        QVERIFY(!Cleaning.autoStartTriggeredGet());
+        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
         QCOMPARE(int(Cleaning.careStateGet()), 0);
     }
 
