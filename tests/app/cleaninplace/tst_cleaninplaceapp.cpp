@@ -135,7 +135,8 @@ private slots:
     // off at the release. The care screen's refill by touch: its start with
     // the tank's room less 5 % (a fresh unit's estimate is its full level,
     // 1420 ml: (1680 - 1420) x 0.95 = 247 ml, in tenths 09 A6), a pause and
-    // a cancel, to the refill's result.
+    // a cancel, to the refill's result. Then the service screen's refill,
+    // started and cancelled at its first step.
     // (On the test's X display, 1280 x 800 as the machine's: the offscreen
     // window is smaller than the service screen's tab row.)
     void serviceAndRefillByTouch()
@@ -193,6 +194,27 @@ private slots:
         QVERIFY(textShown(du, "Process has been stopped."));
         QTest::qWait(1200);
         from = du.messages().size();
+        QVERIFY(du.tapShown("rightButton", from)); // Cancel
+        QVERIFY(du.waitFor("abort issued", 10000, from));
+        QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
+
+        // On the service screen's "Liquid Cleaner" tab, Refill then Start
+        // and Cancel at the pickup tube.
+        from = du.messages().size();
+        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
+        QVERIFY(textShown(du, "Liquid Cleaner"));
+        QVERIFY(du.tapShown("serviceTab_3", from));
+        QVERIFY(textShown(du, "Fill internal cleaner container."));
+        QVERIFY(du.tapShown("topButton", from)); // Refill
+        QVERIFY(textShown(du, "Refill Cleaner Container"));
+        QTest::qWait(1200);
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.tapShown("leftButton", from)); // Start
+        QVERIFY(du.waitFor("(Above Counter Refill(w/ Rinse))", 10000, from));
+        QVERIFY(textShown(du, "Open lower door and remove the pickup tube from the inside of the door."));
+        QTest::qWait(1200);
         QVERIFY(du.tapShown("rightButton", from)); // Cancel
         QVERIFY(du.waitFor("abort issued", 10000, from));
         QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
