@@ -68,7 +68,8 @@ Screen {
         ["ControlBoard", "hopperCalThreshold_Modified", "hopperCalThreshold_Save", "hopperCalThreshold_DiscardModified"],
         ["ServiceInfo", "modified", "saveModified", "discardModified"],
         ["TrainingMaterial", "modified", "save", "discardModified"],
-        ["SwiperStyle", "modified", "save", "discardModified"]
+        ["SwiperStyle", "modified", "save", "discardModified"],
+        ["AutoClean", "modified", "save", "discard"]
     ]
 
     function ownerModified(owner) {

@@ -5565,4 +5565,621 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>AutoCleanStateMachineUI</name>
+    <message>
+        <source>STATUS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>AutoCleanValveButton</name>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LiquidCleanerContainer</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty internal container into the under counter container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty internal container into a container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>that can hold 2 liters of liquid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>that can hold a half gallon of liquid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reclaim Cleaner Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drain Cleaner Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refill Cleaner Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill internal cleaner container.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reclaim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty internal container down the drain.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Full</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Empty!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Have cleaner available and press Start to begin.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Full!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Empty!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pre-Rinsing in Progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pre-Rinsing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door and remove the pickup tube from the inside of the door.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the door and press Next when finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reclaiming Cleaner in Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reclaiming Cleaner...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing in Progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rinsing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open lower door, wipe off the pickup tube and replace it in the inside of the door.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close the door when finished and press Next.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clean Up in Progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Up...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finishing...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Process has been stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Continue to continue or press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close door to continue or press Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install drip tray to continue or press Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The refill bottle is empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The container is empty.  Insert the pickup tube into a new cleaner container.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Next to continue or press Done to exit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incorrect cleaner detected.  Insert pickup tube into the correct cleaner container.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Next to continue or press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid cleaner detected in internal cleaner container.  It must be drained.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to exit.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Refill</name>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to Perform Refill:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_AutoClean</name>
+    <message>
+        <source>Auto Clean</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hot Water Cleans</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brewer Dosage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ml</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Rinse Rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ml/sec</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color Match</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiService_AutoClean</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service Exit </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Out of Chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In Chamber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latched</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unsupported: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ml</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>oz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PISTON ERROR: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uncovered</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LIQUID CLEANER DRAIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Draining the liquid cleaner container will discard all cleaner down the drain.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make sure you have additional cleaner on hand to refill the tank when finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to drain the liquid cleaner container?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHAMBER RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SENSOR RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PRIME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>REFILL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DOSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RECLAIM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLEAR PICKUP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TUBE (IN)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PURGE PICKUP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TUBE (OUT)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DRAIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FINISH RINSE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Piston Position:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Piston Status:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Piston Error:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Pressure:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Est. Tank Vol:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume message:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cycles:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Tank Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Inject</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaning Res Tank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner Pickup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tank Level Full</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tank Level Low</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tank Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color Sensor</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiService_Main</name>
+    <message>
+        <source>Active Notices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notice History</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquid Cleaner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto Clean</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

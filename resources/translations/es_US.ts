@@ -5732,4 +5732,621 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>Restableciendo...</translation>
     </message>
 </context>
+<context>
+    <name>AutoCleanStateMachineUI</name>
+    <message>
+        <source>STATUS</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Nivel de limpiador</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCleanValveButton</name>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+</context>
+<context>
+    <name>LiquidCleanerContainer</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation>ERROR DE COMUNICACIÓN CON LA PLACA DE CONTROL DE E/S</translation>
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation>Falla de comunicación del motor del pistón</translation>
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation>Puerta abierta: ciérrela para continuar</translation>
+    </message>
+    <message>
+        <source>Empty internal container into the under counter container</source>
+        <translation>Vacíe el contenedor interno en el contenedor bajo el mostrador</translation>
+    </message>
+    <message>
+        <source>Empty internal container into a container</source>
+        <translation>Vacíe el contenedor interno en un recipiente</translation>
+    </message>
+    <message>
+        <source>that can hold 2 liters of liquid.</source>
+        <translation>con capacidad para 2 litros de líquido.</translation>
+    </message>
+    <message>
+        <source>that can hold a half gallon of liquid.</source>
+        <translation>con capacidad para medio galón de líquido.</translation>
+    </message>
+    <message>
+        <source>Reclaim Cleaner Container</source>
+        <translation>Recuperar el contenedor de limpiador</translation>
+    </message>
+    <message>
+        <source>Drain Cleaner Container</source>
+        <translation>Vaciar el contenedor de limpiador</translation>
+    </message>
+    <message>
+        <source>Refill Cleaner Container</source>
+        <translation>Rellenar el contenedor de limpiador</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Fill internal cleaner container.</source>
+        <translation>Llene el contenedor interno de limpiador.</translation>
+    </message>
+    <message>
+        <source>Reclaim</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Empty internal container down the drain.</source>
+        <translation>Vacíe el contenedor interno por el desagüe.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Full</source>
+        <translation>Contenedor de limpiador líquido lleno</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Empty!</source>
+        <translation>¡Contenedor de limpiador líquido vacío!</translation>
+    </message>
+    <message>
+        <source>Have cleaner available and press Start to begin.</source>
+        <translation>Tenga limpiador a mano y pulse Iniciar para comenzar.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Full!</source>
+        <translation>¡El contenedor de limpiador líquido no está lleno!</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Empty!</source>
+        <translation>¡El contenedor de limpiador líquido no está vacío!</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>Pre-Rinsing in Progress...</source>
+        <translation>Preenjuague en curso...</translation>
+    </message>
+    <message>
+        <source>Pre-Rinsing...</source>
+        <translation>Preenjuagando...</translation>
+    </message>
+    <message>
+        <source>Open lower door and remove the pickup tube from the inside of the door.</source>
+        <translation>Abra la puerta inferior y retire el tubo de succión del interior de la puerta.</translation>
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner.</source>
+        <translation>Introduzca el tubo de succión en el recipiente de limpiador.</translation>
+    </message>
+    <message>
+        <source>Close the door and press Next when finished.</source>
+        <translation>Cierre la puerta y pulse Siguiente al terminar.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>In Progress...</source>
+        <translation>En curso...</translation>
+    </message>
+    <message>
+        <source>Reclaiming Cleaner in Progress</source>
+        <translation>Recuperación de limpiador en curso</translation>
+    </message>
+    <message>
+        <source>Reclaiming Cleaner...</source>
+        <translation>Recuperando limpiador...</translation>
+    </message>
+    <message>
+        <source>Rinsing in Progress...</source>
+        <translation>Enjuague en curso...</translation>
+    </message>
+    <message>
+        <source>Rinsing...</source>
+        <translation>Enjuagando...</translation>
+    </message>
+    <message>
+        <source>Open lower door, wipe off the pickup tube and replace it in the inside of the door.</source>
+        <translation>Abra la puerta inferior, limpie el tubo de succión y vuelva a colocarlo en el interior de la puerta.</translation>
+    </message>
+    <message>
+        <source>Close the door when finished and press Next.</source>
+        <translation>Cierre la puerta al terminar y pulse Siguiente.</translation>
+    </message>
+    <message>
+        <source>Clean Up in Progress...</source>
+        <translation>Limpieza en curso...</translation>
+    </message>
+    <message>
+        <source>Cleaning Up...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>Finishing...</source>
+        <translation>Finalizando...</translation>
+    </message>
+    <message>
+        <source>Process has been stopped.</source>
+        <translation>El proceso se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Press Continue to continue or press Cancel to exit</source>
+        <translation>Pulse Continuar para continuar o pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Close door to continue or press Cancel</source>
+        <translation>Cierre la puerta para continuar o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Install drip tray to continue or press Cancel</source>
+        <translation>Instale la bandeja de goteo para continuar o pulse Cancelar</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>The refill bottle is empty.</source>
+        <translation>La botella de recarga está vacía.</translation>
+    </message>
+    <message>
+        <source>The container is empty.  Insert the pickup tube into a new cleaner container.</source>
+        <translation>El recipiente está vacío.  Introduzca el tubo de succión en un recipiente de limpiador nuevo.</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Done to exit.</source>
+        <translation>Pulse Siguiente para continuar o pulse Listo para salir.</translation>
+    </message>
+    <message>
+        <source>Incorrect cleaner detected.  Insert pickup tube into the correct cleaner container.</source>
+        <translation>Se detectó un limpiador incorrecto.  Introduzca el tubo de succión en el recipiente de limpiador correcto.</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Cancel to exit</source>
+        <translation>Pulse Siguiente para continuar o pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>Invalid cleaner detected in internal cleaner container.  It must be drained.</source>
+        <translation>Se detectó un limpiador no válido en el contenedor interno.  Debe vaciarse.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Pulse Cancelar para salir</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>¡Error del sistema!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit.</source>
+        <translation>Pulse Cancelar para salir.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Refill</name>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de circuitos de E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Sin comunicación con la placa de circuitos de E/S de alto voltaje</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Refill:</source>
+        <translation>No se puede realizar el rellenado:</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_AutoClean</name>
+    <message>
+        <source>Auto Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Hot Water Cleans</source>
+        <translation>Limpiezas con agua caliente</translation>
+    </message>
+    <message>
+        <source>Brewer Dosage</source>
+        <translation>Dosis del preparador</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Enjuague del rascador</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse Rate</source>
+        <translation>Caudal de enjuague del rascador</translation>
+    </message>
+    <message>
+        <source>ml/sec</source>
+        <translation>ml/s</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Nivel bajo</translation>
+    </message>
+    <message>
+        <source>Full Level</source>
+        <translation>Nivel lleno</translation>
+    </message>
+    <message>
+        <source>Max Level</source>
+        <translation>Nivel máximo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Color Match</source>
+        <translation>Coincidencia de color</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_AutoClean</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation>ERROR DE COMUNICACIÓN CON LA PLACA DE CONTROL DE E/S</translation>
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation>Falla de comunicación del motor del pistón</translation>
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation>Puerta abierta: ciérrela para continuar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Service Exit </source>
+        <translation>Salida de servicio </translation>
+    </message>
+    <message>
+        <source>Service </source>
+        <translation>Servicio </translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Out of Chamber</source>
+        <translation>Fuera de la cámara</translation>
+    </message>
+    <message>
+        <source>In Chamber</source>
+        <translation>En la cámara</translation>
+    </message>
+    <message>
+        <source>Latched</source>
+        <translation>Enganchado</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Swiper Remove</source>
+        <translation>Retirar rascador</translation>
+    </message>
+    <message>
+        <source>Unsupported: </source>
+        <translation>No admitido: </translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PISTON ERROR: </source>
+        <translation>ERROR DEL PISTÓN: </translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Cubierto</translation>
+    </message>
+    <message>
+        <source>Uncovered</source>
+        <translation>Descubierto</translation>
+    </message>
+    <message>
+        <source>LIQUID CLEANER DRAIN</source>
+        <translation>VACIADO DEL LIMPIADOR LÍQUIDO</translation>
+    </message>
+    <message>
+        <source>Draining the liquid cleaner container will discard all cleaner down the drain.</source>
+        <translation>Al vaciar el contenedor de limpiador líquido, todo el limpiador se desechará por el desagüe.</translation>
+    </message>
+    <message>
+        <source>Make sure you have additional cleaner on hand to refill the tank when finished.</source>
+        <translation>Asegúrese de tener limpiador adicional a mano para rellenar el tanque al terminar.</translation>
+    </message>
+    <message>
+        <source>Do you want to drain the liquid cleaner container?</source>
+        <translation>¿Desea vaciar el contenedor de limpiador líquido?</translation>
+    </message>
+    <message>
+        <source>CHAMBER RINSE</source>
+        <translation>ENJUAGUE DE CÁMARA</translation>
+    </message>
+    <message>
+        <source>SENSOR RINSE</source>
+        <translation>ENJUAGUE DE SENSOR</translation>
+    </message>
+    <message>
+        <source>PRIME</source>
+        <translation>CEBAR</translation>
+    </message>
+    <message>
+        <source>REFILL</source>
+        <translation>RELLENAR</translation>
+    </message>
+    <message>
+        <source>DOSE</source>
+        <translation>DOSIFICAR</translation>
+    </message>
+    <message>
+        <source>RECLAIM</source>
+        <translation>RECUPERAR</translation>
+    </message>
+    <message>
+        <source>CLEAR PICKUP</source>
+        <translation>DESPEJAR TUBO</translation>
+    </message>
+    <message>
+        <source>TUBE (IN)</source>
+        <translation>DE SUCCIÓN (DENTRO)</translation>
+    </message>
+    <message>
+        <source>PURGE PICKUP</source>
+        <translation>PURGAR TUBO</translation>
+    </message>
+    <message>
+        <source>TUBE (OUT)</source>
+        <translation>DE SUCCIÓN (FUERA)</translation>
+    </message>
+    <message>
+        <source>DRAIN</source>
+        <translation>VACIAR</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESTABLECER</translation>
+    </message>
+    <message>
+        <source>FINISH RINSE</source>
+        <translation>ENJUAGUE FINAL</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Operación:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Piston Position:</source>
+        <translation>Posición del pistón:</translation>
+    </message>
+    <message>
+        <source>Piston Status:</source>
+        <translation>Estado del pistón:</translation>
+    </message>
+    <message>
+        <source>Piston Error:</source>
+        <translation>Error del pistón:</translation>
+    </message>
+    <message>
+        <source>Brew Pressure:</source>
+        <translation>Presión de preparación:</translation>
+    </message>
+    <message>
+        <source>Est. Tank Vol:</source>
+        <translation>Vol. est. del tanque:</translation>
+    </message>
+    <message>
+        <source>Volume message:</source>
+        <translation>Mensaje de volumen:</translation>
+    </message>
+    <message>
+        <source>Cycles:</source>
+        <translation>Ciclos:</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Nivel de limpiador</translation>
+    </message>
+    <message>
+        <source>Reset Tank Level</source>
+        <translation>Restablecer nivel del tanque</translation>
+    </message>
+    <message>
+        <source>Cleaner Inject</source>
+        <translation>Inyección de limpiador</translation>
+    </message>
+    <message>
+        <source>Cleaning Res Tank</source>
+        <translation>Tanque de reserva de limpieza</translation>
+    </message>
+    <message>
+        <source>Cleaner Pickup</source>
+        <translation>Succión de limpiador</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Enjuague del rascador</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>DETENER</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>Tank Level Full</source>
+        <translation>Nivel del tanque lleno</translation>
+    </message>
+    <message>
+        <source>Tank Level Low</source>
+        <translation>Nivel del tanque bajo</translation>
+    </message>
+    <message>
+        <source>Tank Status</source>
+        <translation>Estado del tanque</translation>
+    </message>
+    <message>
+        <source>Color Sensor</source>
+        <translation>Sensor de color</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Main</name>
+    <message>
+        <source>Active Notices</source>
+        <translation>Avisos activos</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Notice History</source>
+        <translation>Historial de avisos</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner</source>
+        <translation>Limpiador líquido</translation>
+    </message>
+    <message>
+        <source>Auto Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
 </TS>

@@ -5732,4 +5732,621 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Réinitialisation...</translation>
     </message>
 </context>
+<context>
+    <name>AutoCleanStateMachineUI</name>
+    <message>
+        <source>STATUS</source>
+        <translation>ÉTAT</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Niveau de nettoyant</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCleanValveButton</name>
+    <message>
+        <source>ON</source>
+        <translation>ALLUMÉ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ÉTEINT</translation>
+    </message>
+</context>
+<context>
+    <name>LiquidCleanerContainer</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation>ERREUR DE COMMUNICATION AVEC LA CARTE DE COMMANDE E/S</translation>
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation>Panne de communication du moteur du piston</translation>
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation>Porte ouverte - fermez-la pour continuer</translation>
+    </message>
+    <message>
+        <source>Empty internal container into the under counter container</source>
+        <translation>Videz le contenant interne dans le contenant sous le comptoir</translation>
+    </message>
+    <message>
+        <source>Empty internal container into a container</source>
+        <translation>Videz le contenant interne dans un contenant</translation>
+    </message>
+    <message>
+        <source>that can hold 2 liters of liquid.</source>
+        <translation>pouvant contenir 2 litres de liquide.</translation>
+    </message>
+    <message>
+        <source>that can hold a half gallon of liquid.</source>
+        <translation>pouvant contenir un demi-gallon de liquide.</translation>
+    </message>
+    <message>
+        <source>Reclaim Cleaner Container</source>
+        <translation>Récupérer le contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Drain Cleaner Container</source>
+        <translation>Vidanger le contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Refill Cleaner Container</source>
+        <translation>Remplir le contenant de nettoyant</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Refill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fill internal cleaner container.</source>
+        <translation>Remplissez le contenant interne de nettoyant.</translation>
+    </message>
+    <message>
+        <source>Reclaim</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Drain</source>
+        <translation>Vidanger</translation>
+    </message>
+    <message>
+        <source>Empty internal container down the drain.</source>
+        <translation>Videz le contenant interne dans le drain.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Full</source>
+        <translation>Contenant de nettoyant liquide plein</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Empty!</source>
+        <translation>Contenant de nettoyant liquide vide!</translation>
+    </message>
+    <message>
+        <source>Have cleaner available and press Start to begin.</source>
+        <translation>Ayez du nettoyant à portée de main et appuyez sur Démarrer pour commencer.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Full!</source>
+        <translation>Le contenant de nettoyant liquide n'est pas plein!</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner Container Not Empty!</source>
+        <translation>Le contenant de nettoyant liquide n'est pas vide!</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Pre-Rinsing in Progress...</source>
+        <translation>Prérinçage en cours...</translation>
+    </message>
+    <message>
+        <source>Pre-Rinsing...</source>
+        <translation>Prérinçage...</translation>
+    </message>
+    <message>
+        <source>Open lower door and remove the pickup tube from the inside of the door.</source>
+        <translation>Ouvrez la porte inférieure et retirez le tube d'aspiration de l'intérieur de la porte.</translation>
+    </message>
+    <message>
+        <source>Insert the pickup tube into the container of cleaner.</source>
+        <translation>Insérez le tube d'aspiration dans le contenant de nettoyant.</translation>
+    </message>
+    <message>
+        <source>Close the door and press Next when finished.</source>
+        <translation>Fermez la porte et appuyez sur Suivant une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>In Progress...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Reclaiming Cleaner in Progress</source>
+        <translation>Récupération du nettoyant en cours</translation>
+    </message>
+    <message>
+        <source>Reclaiming Cleaner...</source>
+        <translation>Récupération du nettoyant...</translation>
+    </message>
+    <message>
+        <source>Rinsing in Progress...</source>
+        <translation>Rinçage en cours...</translation>
+    </message>
+    <message>
+        <source>Rinsing...</source>
+        <translation>Rinçage...</translation>
+    </message>
+    <message>
+        <source>Open lower door, wipe off the pickup tube and replace it in the inside of the door.</source>
+        <translation>Ouvrez la porte inférieure, essuyez le tube d'aspiration et replacez-le à l'intérieur de la porte.</translation>
+    </message>
+    <message>
+        <source>Close the door when finished and press Next.</source>
+        <translation>Fermez la porte une fois terminé et appuyez sur Suivant.</translation>
+    </message>
+    <message>
+        <source>Clean Up in Progress...</source>
+        <translation>Nettoyage en cours...</translation>
+    </message>
+    <message>
+        <source>Cleaning Up...</source>
+        <translation>Nettoyage...</translation>
+    </message>
+    <message>
+        <source>Finishing...</source>
+        <translation>Finalisation...</translation>
+    </message>
+    <message>
+        <source>Process has been stopped.</source>
+        <translation>Le processus a été arrêté.</translation>
+    </message>
+    <message>
+        <source>Press Continue to continue or press Cancel to exit</source>
+        <translation>Appuyez sur Continuer pour continuer ou sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Close door to continue or press Cancel</source>
+        <translation>Fermez la porte pour continuer ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Install drip tray to continue or press Cancel</source>
+        <translation>Installez le bac d'égouttage pour continuer ou appuyez sur Annuler</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Nettoyage...</translation>
+    </message>
+    <message>
+        <source>The refill bottle is empty.</source>
+        <translation>La bouteille de recharge est vide.</translation>
+    </message>
+    <message>
+        <source>The container is empty.  Insert the pickup tube into a new cleaner container.</source>
+        <translation>Le contenant est vide.  Insérez le tube d'aspiration dans un nouveau contenant de nettoyant.</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Done to exit.</source>
+        <translation>Appuyez sur Suivant pour continuer ou sur Terminé pour quitter.</translation>
+    </message>
+    <message>
+        <source>Incorrect cleaner detected.  Insert pickup tube into the correct cleaner container.</source>
+        <translation>Nettoyant incorrect détecté.  Insérez le tube d'aspiration dans le bon contenant de nettoyant.</translation>
+    </message>
+    <message>
+        <source>Press Next to continue or press Cancel to exit</source>
+        <translation>Appuyez sur Suivant pour continuer ou sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>Invalid cleaner detected in internal cleaner container.  It must be drained.</source>
+        <translation>Nettoyant non valide détecté dans le contenant interne.  Il doit être vidangé.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit</source>
+        <translation>Appuyez sur Annuler pour quitter</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Erreur du système!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur!</translation>
+    </message>
+    <message>
+        <source>Press Cancel to exit.</source>
+        <translation>Appuyez sur Annuler pour quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCareAndCleaning_Refill</name>
+    <message>
+        <source>No Communication with I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte de circuits E/S</translation>
+    </message>
+    <message>
+        <source>No Communication with HV I/O Circuit Board</source>
+        <translation>Aucune communication avec la carte de circuits E/S haute tension</translation>
+    </message>
+    <message>
+        <source>Unable to Perform Refill:</source>
+        <translation>Impossible d'effectuer le remplissage :</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_AutoClean</name>
+    <message>
+        <source>Auto Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Hot Water Cleans</source>
+        <translation>Nettoyages à l'eau chaude</translation>
+    </message>
+    <message>
+        <source>Brewer Dosage</source>
+        <translation>Dose de l'infuseur</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Rinçage du racleur</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse Rate</source>
+        <translation>Débit de rinçage du racleur</translation>
+    </message>
+    <message>
+        <source>ml/sec</source>
+        <translation>ml/s</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>Niveau bas</translation>
+    </message>
+    <message>
+        <source>Full Level</source>
+        <translation>Niveau plein</translation>
+    </message>
+    <message>
+        <source>Max Level</source>
+        <translation>Niveau maximal</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Color Match</source>
+        <translation>Correspondance de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_AutoClean</name>
+    <message>
+        <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
+        <translation>ERREUR DE COMMUNICATION AVEC LA CARTE DE COMMANDE E/S</translation>
+    </message>
+    <message>
+        <source>Piston Motor Communication Failure</source>
+        <translation>Panne de communication du moteur du piston</translation>
+    </message>
+    <message>
+        <source>Door Open - Close to continue</source>
+        <translation>Porte ouverte - fermez-la pour continuer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Service Exit </source>
+        <translation>Sortie de service </translation>
+    </message>
+    <message>
+        <source>Service </source>
+        <translation>Service </translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Out of Chamber</source>
+        <translation>Hors de la chambre</translation>
+    </message>
+    <message>
+        <source>In Chamber</source>
+        <translation>Dans la chambre</translation>
+    </message>
+    <message>
+        <source>Latched</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Swiper Remove</source>
+        <translation>Retrait du racleur</translation>
+    </message>
+    <message>
+        <source>Unsupported: </source>
+        <translation>Non pris en charge : </translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PISTON ERROR: </source>
+        <translation>ERREUR DU PISTON : </translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <source>Uncovered</source>
+        <translation>Découvert</translation>
+    </message>
+    <message>
+        <source>LIQUID CLEANER DRAIN</source>
+        <translation>VIDANGE DU NETTOYANT LIQUIDE</translation>
+    </message>
+    <message>
+        <source>Draining the liquid cleaner container will discard all cleaner down the drain.</source>
+        <translation>La vidange du contenant de nettoyant liquide jettera tout le nettoyant dans le drain.</translation>
+    </message>
+    <message>
+        <source>Make sure you have additional cleaner on hand to refill the tank when finished.</source>
+        <translation>Assurez-vous d'avoir du nettoyant supplémentaire pour remplir le réservoir une fois terminé.</translation>
+    </message>
+    <message>
+        <source>Do you want to drain the liquid cleaner container?</source>
+        <translation>Voulez-vous vidanger le contenant de nettoyant liquide?</translation>
+    </message>
+    <message>
+        <source>CHAMBER RINSE</source>
+        <translation>RINÇAGE DE LA CHAMBRE</translation>
+    </message>
+    <message>
+        <source>SENSOR RINSE</source>
+        <translation>RINÇAGE DU CAPTEUR</translation>
+    </message>
+    <message>
+        <source>PRIME</source>
+        <translation>AMORCER</translation>
+    </message>
+    <message>
+        <source>REFILL</source>
+        <translation>REMPLIR</translation>
+    </message>
+    <message>
+        <source>DOSE</source>
+        <translation>DOSER</translation>
+    </message>
+    <message>
+        <source>RECLAIM</source>
+        <translation>RÉCUPÉRER</translation>
+    </message>
+    <message>
+        <source>CLEAR PICKUP</source>
+        <translation>DÉGAGER LE TUBE</translation>
+    </message>
+    <message>
+        <source>TUBE (IN)</source>
+        <translation>D'ASPIRATION (DEDANS)</translation>
+    </message>
+    <message>
+        <source>PURGE PICKUP</source>
+        <translation>PURGER LE TUBE</translation>
+    </message>
+    <message>
+        <source>TUBE (OUT)</source>
+        <translation>D'ASPIRATION (DEHORS)</translation>
+    </message>
+    <message>
+        <source>DRAIN</source>
+        <translation>VIDANGER</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RÉINITIALISER</translation>
+    </message>
+    <message>
+        <source>FINISH RINSE</source>
+        <translation>RINÇAGE FINAL</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Opération :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>Piston Position:</source>
+        <translation>Position du piston :</translation>
+    </message>
+    <message>
+        <source>Piston Status:</source>
+        <translation>État du piston :</translation>
+    </message>
+    <message>
+        <source>Piston Error:</source>
+        <translation>Erreur du piston :</translation>
+    </message>
+    <message>
+        <source>Brew Pressure:</source>
+        <translation>Pression d'infusion :</translation>
+    </message>
+    <message>
+        <source>Est. Tank Vol:</source>
+        <translation>Vol. est. du réservoir :</translation>
+    </message>
+    <message>
+        <source>Volume message:</source>
+        <translation>Message de volume :</translation>
+    </message>
+    <message>
+        <source>Cycles:</source>
+        <translation>Cycles :</translation>
+    </message>
+    <message>
+        <source>Cleaner Level</source>
+        <translation>Niveau de nettoyant</translation>
+    </message>
+    <message>
+        <source>Reset Tank Level</source>
+        <translation>Réinitialiser le niveau</translation>
+    </message>
+    <message>
+        <source>Cleaner Inject</source>
+        <translation>Injection de nettoyant</translation>
+    </message>
+    <message>
+        <source>Cleaning Res Tank</source>
+        <translation>Réservoir de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaner Pickup</source>
+        <translation>Aspiration de nettoyant</translation>
+    </message>
+    <message>
+        <source>Swiper Rinse</source>
+        <translation>Rinçage du racleur</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>ARRÊTER</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Tank Level Full</source>
+        <translation>Niveau du réservoir plein</translation>
+    </message>
+    <message>
+        <source>Tank Level Low</source>
+        <translation>Niveau du réservoir bas</translation>
+    </message>
+    <message>
+        <source>Tank Status</source>
+        <translation>État du réservoir</translation>
+    </message>
+    <message>
+        <source>Color Sensor</source>
+        <translation>Capteur de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Main</name>
+    <message>
+        <source>Active Notices</source>
+        <translation>Avis actifs</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Notice History</source>
+        <translation>Historique des avis</translation>
+    </message>
+    <message>
+        <source>Liquid Cleaner</source>
+        <translation>Nettoyant liquide</translation>
+    </message>
+    <message>
+        <source>Auto Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
 </TS>

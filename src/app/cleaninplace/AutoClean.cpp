@@ -379,9 +379,10 @@ void AutoClean_c::sendColorMatch()
 
 void AutoClean_c::brewerDoseVolSet(quint16 volume)
 {
-    // The remaining cleans divide by the dose.
-    if (volume == 0) {
-        qCWarning(log_AutoClean) << "brewerDoseVolSet: a dose of 0 ml refused";
+    // The remaining cleans divide by the dose; one dose is at most the
+    // largest the unit takes in one attempt.
+    if (volume == 0 || volume > MAX_DOSE_AMOUNT_PER_ATTEMPT) {
+        qCWarning(log_AutoClean) << "brewerDoseVolSet: a dose of" << volume << "ml refused: 1 to" << MAX_DOSE_AMOUNT_PER_ATTEMPT << "ml";
         return;
     }
     if (volume == m_BrewerDoseVol)
@@ -435,6 +436,10 @@ void AutoClean_c::colorMatchSet(bool on)
 
 void AutoClean_c::tankVolLowSet(quint16 volume)
 {
+    if (volume == 0) {
+        qCWarning(log_AutoClean) << "tankVolLowSet: a low level of 0 ml refused";
+        return;
+    }
     if (volume == m_TankVolLow)
         return;
     m_TankVolLow = volume;

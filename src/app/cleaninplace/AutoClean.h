@@ -174,6 +174,9 @@ public:
     Q_INVOKABLE bool modified() const;
     Q_INVOKABLE void resetTankLevel();
     Q_INVOKABLE void pause() { AutoCleanStateMachine_c::stop(); }
+    // The procedure waits for the operator (a pickup-tube step, a prompt, a
+    // stop): the screens resume only then.
+    Q_INVOKABLE bool isPausedWaitingState() const override { return AutoCleanStateMachine_c::isPausedWaitingState(); }
     Q_INVOKABLE bool activeNoticePresent() const;
     Q_INVOKABLE QString stateStatusEnumName(int status) const;
     // The status of the current sequencer state.

@@ -645,7 +645,7 @@ private slots:
         QMetaObject::invokeMethod(cleanPage(), "buttonAction", Q_ARG(QVariant, contents()->property("txtDrainBtn")));
         QCOMPARE(tabNames(), (QStringList{"Clean", "Rinse", "Refill", "Drain"}));
         QCOMPARE(screen()->property("activeTab").toInt(), 3);
-        QVERIFY(item("pageMissing"));
+        QVERIFY(item("drainContainer"));
         // The stop sequence's reset runs to its end; the tabs free again.
         QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
         QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());

@@ -568,7 +568,8 @@ private slots:
     }
 
     // The settings: kept in the scratch copy, saved, discarded back to the
-    // saved values; a dose, rate, full level or maximum of 0 refused.
+    // saved values; a dose of 0 or above the largest one, a rate, low or full
+    // level or maximum of 0 refused.
     void settingsSaveAndDiscard()
     {
         QVERIFY(freshManager());
@@ -598,6 +599,8 @@ private slots:
         QCOMPARE(board.sim.cleanInPlaceColorMatchSets().last(), 2);
 
         manager->brewerDoseVolSet(0);
+        manager->brewerDoseVolSet(101);
+        manager->tankVolLowSet(0);
         manager->swiperRinseRateSet(0);
         manager->swiperRinseRateSet(-1);
         manager->tankVolFullSet(0);
@@ -605,8 +608,13 @@ private slots:
         QVERIFY(!manager->modified());
         QCOMPARE(manager->brewerDoseVol(), quint16(40));
         QCOMPARE(manager->swiperRinseRate(), 20.0f);
+        QCOMPARE(manager->tankVolLowGet(), ushort(400));
         QCOMPARE(manager->tankVolFullGet(), ushort(1420));
         QCOMPARE(manager->tankVolMaxGet(), ushort(1680));
+        // The largest dose of one attempt is taken.
+        manager->brewerDoseVolSet(100);
+        QCOMPARE(manager->brewerDoseVol(), quint16(100));
+        manager->discard();
         // A restart reads the saved values.
         QVERIFY(freshManager(QByteArray(), true));
         QCOMPARE(manager->brewerDoseVol(), quint16(40));

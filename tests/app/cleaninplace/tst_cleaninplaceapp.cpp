@@ -5,12 +5,15 @@
 // unit's finish-rinse request starts the periodic finish rinse, which runs
 // to its end; a service exit given on the console runs whole), the
 // system monitor's seam is filled, a tank input reaches the manager (care-log
-// rows), and a board error given on the console raises its event.
+// rows), and a board error given on the console raises its event. The
+// service screen's valve and the care screen's refill by touch reach the
+// unit.
 #include "AppBesideBoard.h"
 #include "PythonIni.h"
 #include "StickFixture.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -18,6 +21,36 @@
 class TestCleanInPlaceApp : public QObject
 {
     Q_OBJECT
+
+    // The shown texts ("view texts") until one holds the text.
+    static bool textShown(const AppProcess &du, const QByteArray &text, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        QByteArray last;
+        while (t.elapsed() < ms) {
+            const int mark = du.messages().size();
+            if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, mark))
+                return false;
+            QByteArray line = du.messages().mid(du.messages().indexOf("view texts:", mark));
+            line = line.left(line.indexOf('\n'));
+            if (line.contains(" | " + text + " |") || line.endsWith(" | " + text))
+                return true;
+            last = line;
+            QTest::qWait(200);
+        }
+        qWarning().noquote() << "not shown:" << text << "in" << last.right(1500);
+        return false;
+    }
+    // The frames of that id the unit received, their data in hex.
+    static QStringList framesOf(const BoardSimulator &sim, int id)
+    {
+        QStringList out;
+        for (const BoardFrame &f : sim.received())
+            if (f.type == 5 && f.id == id)
+                out << QString::fromLatin1(f.data.toHex(' ').toUpper());
+        return out;
+    }
 
 private slots:
     void installedUnitInTheProgram()
@@ -109,6 +142,96 @@ private slots:
         QVERIFY(care.open(QIODevice::ReadOnly));
         const QByteArray careText = care.readAll();
         QVERIFY2(careText.contains("\n,Liquid Cleaner Usage,") && careText.endsWith("End of Report\n\n"), careText.constData());
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // The service screen's cleaner-inject valve by touch: on at the press,
+    // off at the release. The care screen's refill by touch: its start with
+    // the tank's room less 5 % (a fresh unit's estimate is its full level,
+    // 1420 ml: (1680 - 1420) x 0.95 = 247 ml, in tenths 09 A6), a pause and
+    // a cancel, to the refill's result. Then the service screen's refill,
+    // started and cancelled at its first step.
+    // (On the test's X display, 1280 x 800 as the machine's: the offscreen
+    // window is smaller than the service screen's tab row.)
+    void serviceAndRefillByTouch()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        // The rinses follow the pump by its speed reports; the refill runs
+        // 30 s, time for its pause.
+        sim.setPumpSpeedReports(true);
+        BoardSimulator::CleanInPlaceScript refill;
+        refill.runSteps = 300;
+        sim.setCleanInPlaceScript(2, refill);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        sim.setPistonCountRate(10);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
+        QVERIFY(textShown(du, "Auto Clean"));
+        QVERIFY(du.tapShown("serviceTab_4", from));
+        QVERIFY(textShown(du, "PRIME"));
+        sim.clearReceived();
+        QVERIFY(du.tapShown("valveInject", from));
+        QTRY_COMPARE_WITH_TIMEOUT(framesOf(sim, 7506), (QStringList{"1A 02", "1A 01"}), 10000);
+
+        from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("setNextScreen UI_CARE_AND_CLEANING_MAIN", 10000, from));
+        QVERIFY(du.tapShown("tab_Refill", from));
+        QVERIFY(textShown(du, "Refill Cleaner Container"));
+        sim.clearReceived();
+        QVERIFY(du.tapShown("leftButton", from)); // Start
+        QVERIFY(textShown(du, "Open lower door and remove the pickup tube from the inside of the door."));
+        // The panel's buttons take no touch for a second after one.
+        QTest::qWait(1200);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("leftButton", from)); // Next
+        QTest::qWaitFor([&] { return framesOf(sim, 7564).contains("02 09 A6"); }, 30000);
+        QVERIFY2(framesOf(sim, 7564).contains("02 09 A6"), qPrintable(framesOf(sim, 7564).join(" | ") + "\n" + du.messages().mid(from).right(4000)));
+        QVERIFY(textShown(du, "Cleaner Level"));
+        QTest::qWait(1200);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("leftButton", from)); // Pause
+        QVERIFY(du.waitFor("Pause/stop pressed", 10000, from));
+        QTRY_VERIFY_WITH_TIMEOUT(framesOf(sim, 7565).contains("FF"), 10000);
+        QVERIFY(textShown(du, "Process has been stopped."));
+        QTest::qWait(1200);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("rightButton", from)); // Cancel
+        QVERIFY(du.waitFor("abort issued", 10000, from));
+        QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
+
+        // On the service screen's "Liquid Cleaner" tab, Refill then Start
+        // and Cancel at the pickup tube.
+        from = du.messages().size();
+        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
+        QVERIFY(textShown(du, "Liquid Cleaner"));
+        QVERIFY(du.tapShown("serviceTab_3", from));
+        QVERIFY(textShown(du, "Fill internal cleaner container."));
+        QVERIFY(du.tapShown("topButton", from)); // Refill
+        QVERIFY(textShown(du, "Refill Cleaner Container"));
+        QTest::qWait(1200);
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.tapShown("leftButton", from)); // Start
+        QVERIFY(du.waitFor("(Above Counter Refill(w/ Rinse))", 10000, from));
+        QVERIFY(textShown(du, "Open lower door and remove the pickup tube from the inside of the door."));
+        QTest::qWait(1200);
+        QVERIFY(du.tapShown("rightButton", from)); // Cancel
+        QVERIFY(du.waitFor("abort issued", 10000, from));
+        QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
         QCOMPARE(du.stop(), 0);
     }
 

@@ -86,6 +86,7 @@ const TourScreen kScreens[] = {
     {"UI_REMINDERS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
     {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN"},
     {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN"},
+    {"UI_SETUP_SERVICE_SCREEN", "UI_SETUP_MAIN_SCREEN"},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
