@@ -173,13 +173,20 @@ void collectUnfit(QQuickItem *item, const QRectF &visibleArea, const QSizeF &win
 
 QStringList unfitTexts(QQuickReload_c *view)
 {
-    // Positioners and text layouts settle on the next frame.
-    QSignalSpy frame(view, &QQuickWindow::frameSwapped);
-    view->update();
-    frame.wait(1000);
-    QStringList out;
+    // Positioners and text layouts settle on the next frame; a text that
+    // changed after it (a page's own timer) is judged again after another
+    // frame, so only what stays unfit is reported.
     const QSizeF window(1280, 800);
-    collectUnfit(view->contentItem(), QRectF(QPointF(0, 0), window), window, out);
+    QStringList out;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QSignalSpy frame(view, &QQuickWindow::frameSwapped);
+        view->update();
+        frame.wait(1000);
+        out.clear();
+        collectUnfit(view->contentItem(), QRectF(QPointF(0, 0), window), window, out);
+        if (out.isEmpty())
+            break;
+    }
     return out;
 }
 

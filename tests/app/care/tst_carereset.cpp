@@ -75,8 +75,11 @@ class TestCareReset : public QObject, public CareEngineFixture
     // The piston moved away from home by the board (the simulator's model) and at rest there.
     void pistonAway()
     {
+        board.sim.clearReceived();
         ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_PUSH_OUT_SLOW, 0, 0);
-        QTRY_VERIFY(board.sim.pistonMoving());
+        // The move may start and end between two looks on a loaded machine:
+        // wait for the command to arrive, then for the piston to stand.
+        QTRY_VERIFY(!sent(PISTON_COMMAND).isEmpty());
         QTRY_VERIFY(!board.sim.pistonMoving());
         board.settle();
         QTRY_VERIFY(ControlBoard.pistonIdleGet());

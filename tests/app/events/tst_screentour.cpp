@@ -616,8 +616,11 @@ private slots:
         shown.removeAll("screenBackArrow");
         for (const QString &b : shown)
             QVERIFY2(tabled.contains(b), qPrintable(b + " is not in the tour"));
+        // The table is read (it is empty once every screen is built).
+        QFile doc(qEnvironmentVariable("DU_SOURCE_DIR") + "/docs/architecture.md");
+        QVERIFY(doc.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(doc.readAll()).contains("\n## Buttons waiting for their screen\n"));
         const QList<WaitingButton> waiting = waitingButtons();
-        QVERIFY(!waiting.isEmpty());
         for (const WaitingButton &w : waiting) {
             bool listed = false;
             for (const MenuButton &b : kMenuButtons)
