@@ -228,3 +228,11 @@ bool ImportExport_c::hasLocalConfigurationsFolder() const
 {
     return QDir(AppPaths.localConfigurationsFolder()).exists();
 }
+
+QStringList ImportExport_c::configurationNames(bool usb) const
+{
+    if (usb && !hasUsbConfigurationsFolder())
+        return {};
+    const QString folder = usb ? AppPaths.usbConfigurationsFolder(false) : AppPaths.localConfigurationsFolder();
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}

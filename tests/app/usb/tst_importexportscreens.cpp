@@ -1,0 +1,371 @@
+// The export page of "Your Brand" and its status popup on the real root
+// window with the real import/export engine, stick service, customisation
+// store, navigator and access levels, and sticks of the root's stand-in
+// (StickFixture). The system monitor is a stand-in (its space answer is
+// set by the test, its restarts counted). Everything by touch, in the three
+// languages; renderings "importexportscreens_*.png" in the artefact folder.
+#include "AppPaths.h"
+#include "CustomizeUI.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "ImportExport.h"
+#include "Locale.h"
+#include "Password.h"
+#include "QQuickReload.h"
+#include "RootWindowFixture.h"
+#include "ScreenCapture.h"
+#include "StickFixture.h"
+#include "TestRoot.h"
+#include "USB_IO.h"
+#include "ViewManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+using P = Password_c;
+
+const char *kStandIns = R"(import QtQuick 2.12
+Item {
+    QtObject {
+        objectName: "SysMonitor"
+        property int restarts: 0
+        property bool space: true
+        property int memoryUpdates: 0
+        property var nvmPercent100VMap: ({})
+        function restart(now) { restarts += 1 }
+        function justFreeCache() {}
+        function isConfigSpaceAvailable(bytes) { return space }
+        function getWorkingSizeBytes() { return 1000 }
+        function getUSBConfigSizeBytes(name) { return 1000 }
+        function updateMemoryUsage(freeCache) { memoryUpdates += 1 }
+        function configNotesGet(path) { return "" }
+        function messageCenterTextSizeGet() { return 0 }
+        function messageCenterTextGet(i) { return "" }
+        function dialogBoxTextSizeGet() { return 0 }
+        function dialogBoxEventGet(i) { return "" }
+        function dialogBoxTextGet(i) { return "" }
+    }
+}
+)";
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(folder.size());
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestImportExportScreens : public QObject
+{
+    Q_OBJECT
+    StickFixture sticks;
+    QQuickReload_c *view = nullptr;
+    QObject *standIns = nullptr;
+
+    QObject *root() const { return view->rootObject(); }
+    QObject *monitor() const { return standIns->findChild<QObject *>("SysMonitor"); }
+    QObject *popup() const { return root()->findChild<QObject *>("fullScreenPopup"); }
+    QObject *dialog() const { return root()->findChild<QObject *>("genericDialogBox"); }
+    QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
+    QQuickItem *page() const
+    {
+        QObject *loader = root()->findChild<QObject *>("customizePageLoader");
+        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+    QObject *status() const { return popup()->property("contentItem").value<QObject *>(); }
+    bool shown(const QString &name) const { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
+    void tap(const QString &name) { RootWindowFixture::tap(view, name); }
+    QStringList texts() const { return RootWindowFixture::visibleTexts(view->contentItem()); }
+    void render(const QString &name)
+    {
+        QTest::qWait(120);
+        view->grabWindow().save(TestRoot::artifactDir() + "/importexportscreens_" + name + ".png");
+    }
+    void insertStick()
+    {
+        QVERIFY(!sticks.insert().isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
+    }
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+        emit USBStick.isUSBStickPresentChanged();
+    }
+    void setLanguage(const QString &name)
+    {
+        int index = -1;
+        for (int i = 0; i < Locale.languageList().size(); ++i)
+            if (Locale.getLocaleName(i) == name)
+                index = i;
+        QVERIFY2(index >= 0, qPrintable(name));
+        Locale.setDefaultLanguageIndex(index);
+        QVERIFY(RootWindowFixture::setLanguage(view, name));
+    }
+    // "Your Brand" from the setup menu, then its tab of that page, by touch.
+    void openPage(const QString &objectName, P::enum_accessLevel level = P::TECHNICIAN)
+    {
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        Password.setAccessLevel(P::CUSTOMER);
+        Password.setAccessLevel(level);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        tap("bCustomize");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CUSTOMIZE_MAIN_SCREEN"));
+        QQuickItem *tabs = RootWindowFixture::waitVisible(view, "tabList");
+        for (int i = 0; i < tabs->property("count").toInt(); ++i) {
+            QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
+            tap("tab_" + QString::number(i));
+            if (page() && page()->objectName() == objectName)
+                return;
+        }
+        QFAIL(qPrintable("no tab with " + objectName));
+    }
+    // Back to the setup menu by touch; after a popup's OK or Cancel the
+    // reboot is due: the question first, confirmed (a restart), then back.
+    void leave()
+    {
+        const bool rebootDue = screen()->property("rebootEnabled").toBool();
+        tap("screenBackArrow");
+        if (rebootDue) {
+            QTRY_VERIFY(shown("dialogOkButton"));
+            QCOMPARE(dialog()->property("eventId").toString(), QString("customizeRebootRequired"));
+            const int restarts = monitor()->property("restarts").toInt();
+            tap("dialogOkButton");
+            QTRY_COMPARE(monitor()->property("restarts").toInt(), restarts + 1);
+            QVERIFY(!screen()->property("rebootEnabled").toBool());
+            tap("screenBackArrow");
+        }
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
+    void type(const QString &entry, const QString &text)
+    {
+        tap(entry);
+        QQuickItem *field = RootWindowFixture::waitVisible(view, "keyboardEntryText");
+        field->setProperty("text", text);
+        tap("keyboardAccept");
+    }
+    void fillWorkingData()
+    {
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png", "background");
+        write(AppPaths.settingsIniWorkingGet(false) + "Machine.ini", "[Machine]\nA=1\n");
+        write(AppPaths.screenShotsWorkingGet(false) + "shot1.png", "shot");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
+        Locale.init();
+        Password.init();
+        EventLog.init();
+        EventManager.init();
+        EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
+        const QString defaults = AppPaths.customizeSettingsIniDefault();
+        QDir().mkpath(defaults);
+        QVERIFY(QFile::copy(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/quelm/q47/CustomizeUI_default.ini",
+                            defaults + "CustomizeUI_default.ini"));
+        CustomizeUI.init();
+        ImportExport.init(AppPaths.usbRoot());
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
+            QQmlComponent component(v->engine());
+            component.setData(kStandIns, QUrl("qrc:/test/ImportExportStandIns.qml"));
+            standIns = component.create();
+            QVERIFY2(standIns, qPrintable(component.errorString()));
+            for (QObject *s : standIns->findChildren<QObject *>())
+                v->rootContext()->setContextProperty(s->objectName(), s);
+        });
+        QVERIFY(view);
+        root()->setProperty("timerIdleRunning", false);
+        root()->setProperty("manualScreenClock", true);
+        QVERIFY(RootWindowFixture::servicePage(view));
+    }
+    void cleanupTestCase()
+    {
+        delete view;
+        delete standIns;
+    }
+    void cleanup()
+    {
+        if (popup()->property("visible").toBool())
+            QMetaObject::invokeMethod(popup(), "closePopup", Q_ARG(QVariant, false));
+        removeSticks();
+        Password.setAccessLevel(P::CUSTOMER);
+    }
+
+    // A named export to the stick by touch: every category in its folder of
+    // the configuration, the description beside it, the screenshots gone
+    // from the machine, the store told; the status popup shows the outcome
+    // and its details; OK marks the reboot as due.
+    void exportToStick()
+    {
+        fillWorkingData();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "exportDestinationUsb")->property("checked").toBool());
+        type("exportNameEntry", "Lobby");
+        type("exportDescriptionEntry", "Front desk <b>set</b>");
+        render("export_panel");
+        tap("exportStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(popup()->property("title").toString(), QString("Exporting Current Settings to Configuration: Lobby"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("green"));
+        QCOMPARE(status()->property("instructionText").toString(),
+                 QString("1.  Select 'DETAILS' for file status\n2.  It is now safe to remove USB Stick"));
+        render("export_success");
+        const QString config = AppPaths.usbRoot() + "Configurations/Lobby/";
+        const QStringList files = filesBelow(config);
+        for (const char *f : {"images/backgrounds/lobby.png", "settings/Machine.ini", "screenshots/shot1.png", "description.txt"})
+            QVERIFY2(files.contains(f), qPrintable(files.join(" ")));
+        QFile description(config + "description.txt");
+        QVERIFY(description.open(QIODevice::ReadOnly));
+        QCOMPARE(description.readAll(), QByteArray("Front desk <b>set</b>"));
+        QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
+        // The event history and logs are for the engineering level only.
+        QVERIFY(!QDir(config + "logs").exists());
+        tap("exportDetailsButton");
+        QTRY_VERIFY(shown("exportedFiles"));
+        QVERIFY(texts().contains("Exported Files"));
+        render("export_details");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+        // The roots are back to the plain layout.
+        QCOMPARE(AppPaths.usbConfigurationsFolder(true), AppPaths.usbRoot() + "Configurations/default/");
+        leave();
+    }
+
+    // Names that would be folders elsewhere, or too long, never start.
+    void namesRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<bool>("dialog");
+        // The keyboard takes 20 characters at most.
+        QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU" << "ABCDEFGHIJKLMNOPQRST" << false;
+        QTest::newRow("slash") << "a/b" << "a/b" << true;
+        QTest::newRow("backslash") << "a\\b" << "a\\b" << true;
+        QTest::newRow("two dots") << "a..b" << "a..b" << true;
+    }
+    void namesRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QFETCH(bool, dialog);
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        type("exportNameEntry", name);
+        QCOMPARE(page()->property("configName").toString(), shownName);
+        if (!dialog) {
+            // A longer name that reached the page anyway is refused at START.
+            page()->setProperty("configName", name);
+            tap("exportStart");
+            QTRY_VERIFY(this->dialog()->property("visible").toBool());
+            QCOMPARE(this->dialog()->property("message").toString(), QString("Configuration names have at most 20 characters"));
+            tap("dialogOkButton");
+        } else {
+            tap("exportStart");
+            QTRY_VERIFY(this->dialog()->property("visible").toBool());
+            QCOMPARE(this->dialog()->property("title").toString(), QString("Unsupported Configuration name characters"));
+            QVERIFY(this->dialog()->property("message").toString().startsWith(
+                "Please remove the following characters from the Configuration name as they are not supported: "));
+            tap("dialogOkButton");
+        }
+        QVERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!QDir(AppPaths.usbRoot() + "Configurations").exists());
+        QVERIFY(!page()->property("exportAll").toBool());
+        leave();
+    }
+
+    // The destination follows the stick; a local export with its own
+    // wording; no space, no start.
+    void destinationAndSpace()
+    {
+        write(AppPaths.settingsIniWorkingGet(false) + "Machine.ini", "[Machine]\nA=1\n");
+        openPage("uiCustomizeUI_Export");
+        QQuickItem *local = RootWindowFixture::waitVisible(view, "exportDestinationLocal");
+        QVERIFY(local->property("checked").toBool());
+        insertStick();
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "exportDestinationUsb")->property("checked").toBool());
+        removeSticks();
+        QTRY_VERIFY(local->property("checked").toBool());
+        monitor()->setProperty("space", false);
+        QTRY_VERIFY(shown("exportSpaceNote"));
+        QVERIFY(!RootWindowFixture::waitVisible(view, "exportStart")->isEnabled());
+        monitor()->setProperty("space", true);
+        type("exportNameEntry", "Here");
+        tap("exportStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(status()->property("instructionText").toString(), QString("1.  Select 'DETAILS' for file status"));
+        QVERIFY(QFile::exists(AppPaths.localConfigurationsFolder() + "Here/settings/Machine.ini"));
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // The page and its popup in the three languages, reached and left by
+    // touch, rendered, their texts fitting.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("en_US") << "en_US" << "START";
+        QTest::newRow("es_US") << "es_US" << "INICIO";
+        QTest::newRow("fr_CA") << "fr_CA" << "DÉMARRER";
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        setLanguage(language);
+        write(AppPaths.screenShotsWorkingGet(false) + "shot2.png", "shot");
+        emit ScreenCapture.sig_FilesExistChanged();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        QVERIFY2(texts().contains(start), qPrintable(texts().join(" | ")));
+        render("export_" + language);
+        QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("exportTabScreenShots");
+        QTRY_VERIFY(shown("exportScreenShots"));
+        tap("exportScreenShots");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        render("exportstatus_" + language);
+        unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
+        leave();
+        setLanguage("en_US");
+    }
+};
+
+DU_TEST_KEYBOARD_MAIN(TestImportExportScreens)
+#include "tst_importexportscreens.moc"
