@@ -164,6 +164,72 @@ class TestImportExportScreens : public QObject
         field->setProperty("text", text);
         tap("keyboardAccept");
     }
+    // A configuration on the stick, exported by the engine from the working
+    // folders (secured, as an export to the stick writes it).
+    void stickConfiguration(const QString &name)
+    {
+        QVERIFY(AppPaths.setUsbConfigRoot(name));
+        const QList<QPair<QString, QString>> folders{
+            {AppPaths.contentImagesBackgroundsWorkingGet(false), AppPaths.contentImagesBackgroundsUSB()},
+            {AppPaths.settingsIniWorkingGet(false), AppPaths.settingsIniUSB()},
+            {AppPaths.calibrationsIniWorkingGet(false), AppPaths.calibrationsIniUSB()},
+            {AppPaths.databaseWorkingGet(false), AppPaths.databaseUSB()}};
+        for (const auto &f : folders) {
+            ImportExport.reset();
+            ImportExport.contentExportStart(f.first, f.second, true);
+            QTRY_COMPARE_WITH_TIMEOUT(int(ImportExport.getState()), int(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS), 10000);
+        }
+        ImportExport.reset();
+        QVERIFY(AppPaths.setUsbConfigRoot(""));
+    }
+    void fillImportData()
+    {
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png", "background");
+        write(AppPaths.settingsIniWorkingGet(false) + "Machine.ini", "[Machine]\nA=1\n");
+        write(AppPaths.calibrationsIniWorkingGet(false) + "Grinder.ini", "[Grinder]\nB=2\n");
+        write(AppPaths.databaseWorkingGet(false) + "History.sqlite", "history");
+    }
+    // Every file of the NVM tree with its bytes, except those the restore
+    // point leaves alone and the live event database the program writes.
+    static QMap<QString, QByteArray> nvmTree()
+    {
+        QMap<QString, QByteArray> tree;
+        const QString root = AppPaths_c::APP_PATHS_NVM_DATA_PATH;
+        const QStringList excluded = ImportExport_c::restoreExcludedFolders();
+        for (const QString &f : filesBelow(root)) {
+            if (excluded.contains(f.section('/', 0, 0)) || f.startsWith("data/" + QCoreApplication::applicationName() + "_db."))
+                continue;
+            QFile file(root + f);
+            if (file.open(QIODevice::ReadOnly))
+                tree.insert(f, file.readAll());
+        }
+        return tree;
+    }
+    static QString treeDifference(const QMap<QString, QByteArray> &now, const QMap<QString, QByteArray> &was)
+    {
+        QStringList d;
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            if (!was.contains(it.key()))
+                d << "+" + it.key();
+            else if (was.value(it.key()) != it.value())
+                d << "~" + it.key();
+        for (auto it = was.cbegin(); it != was.cend(); ++it)
+            if (!now.contains(it.key()))
+                d << "-" + it.key();
+        return d.join(' ');
+    }
+    // START of the configuration panel for that entry, up to the end of
+    // the chain (OK enabled).
+    void runImport(const QString &entry)
+    {
+        tap("importConfig_" + entry);
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "importStart")->isEnabled());
+        tap("importStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(popup()->property("title").toString(), "Import Status of Configuration: " + entry);
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 30000);
+    }
+
     void fillWorkingData()
     {
         write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png", "background");
@@ -325,6 +391,187 @@ private slots:
         QVERIFY(QFile::exists(AppPaths.localConfigurationsFolder() + "Here/settings/Machine.ini"));
         tap("popupCancelButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // A named configuration from the stick by touch: both stages in their
+    // folder pairs, the success popup; Cancel puts the NVM back exactly as it
+    // was; OK keeps the import and removes the restore point.
+    void importFromStick()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        QVERIFY(RootWindowFixture::waitVisible(view, "importSourceUsb")->property("checked").toBool());
+        render("import_panel");
+        runImport("Lobby");
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(status()->property("descriptionText").toString(), QString("Import complete"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("green"));
+        QVERIFY(texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        render("import_success");
+        // Stage 1 into the local configuration, stage 2 from there.
+        const QString local = AppPaths.localConfigurationsFolder() + "Lobby/";
+        QVERIFY2(filesBelow(local + "images/backgrounds/").contains("lobby.png"), qPrintable(filesBelow(local + "images/backgrounds/").join(" ")));
+        QVERIFY(!filesBelow(local + "images/backgrounds/").contains("old.png"));
+        // The old background is gone (the NVM was cleared); the engine's file list beside.
+        QCOMPARE(filesBelow(AppPaths.contentImagesBackgroundsWorkingGet(false)), (QStringList{"files.ini", "lobby.png"}));
+        QVERIFY(QFile::exists(AppPaths.settingsIniWorkingGet(false) + "Machine.ini"));
+        QCOMPARE(CustomizeUI.getLastImportedConfig(), QString("Lobby"));
+        tap("importDetailsButton");
+        QTRY_VERIFY(shown("importedFiles"));
+        render("import_details");
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+
+        // Again, kept this time.
+        runImport("Lobby");
+        QVERIFY(QFile::exists(ImportExport_c::restorePointPath()));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        QCOMPARE(filesBelow(AppPaths.contentImagesBackgroundsWorkingGet(false)), (QStringList{"files.ini", "lobby.png"}));
+        leave();
+    }
+
+    // Which categories a configuration import takes, by access level; the
+    // history only at the engineering level, straight to the working folder.
+    void importGates_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("calibrations");
+        QTest::addColumn<bool>("history");
+        QTest::newRow("technician") << int(P::TECHNICIAN) << false << false;
+        QTest::newRow("clone calibration") << int(P::CLONE_CALIBRATION) << true << false;
+        QTest::newRow("engineering") << int(P::ENGINEERING) << true << true;
+    }
+    void importGates()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, calibrations);
+        QFETCH(bool, history);
+        fillImportData();
+        insertStick();
+        stickConfiguration("Gates");
+        QFile::remove(AppPaths.calibrationsIniWorkingGet(false) + "Grinder.ini");
+        QFile::remove(AppPaths.databaseWorkingGet(false) + "History.sqlite");
+        openPage("uiCustomizeUI_Import", P::enum_accessLevel(level));
+        QTRY_VERIFY(shown("importConfig_Gates"));
+        runImport("Gates");
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(QFile::exists(AppPaths.calibrationsIniWorkingGet(false) + "Grinder.ini"), calibrations);
+        QCOMPARE(QFile::exists(AppPaths.databaseWorkingGet(false) + "History.sqlite"), history);
+        QVERIFY(!QFile::exists(AppPaths.localConfigurationsFolder() + "Gates/database/History.sqlite"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // A restore point that cannot be written: the failure shown, nothing
+    // cleared or copied.
+    void restorePointFails()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        QFile::remove(ImportExport_c::restorePointPath());
+        QVERIFY(QDir().mkpath(ImportExport_c::restorePointPath() + ".part/x"));
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(), QString("The restore point could not be written, nothing was changed"));
+        QCOMPARE(nvmTree(), before);
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QCOMPARE(nvmTree(), before);
+        QVERIFY(QDir(ImportExport_c::restorePointPath() + ".part").removeRecursively());
+        leave();
+    }
+
+    // Delete: a protected entry at the service level is refused with its
+    // note; above it the question, and yes removes the configuration.
+    void deleteConfiguration_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("customer default at service") << int(P::SERVICE) << "Default" << false;
+        QTest::newRow("other at service") << int(P::SERVICE) << "Spare" << true;
+        QTest::newRow("customer default at technician") << int(P::TECHNICIAN) << "Default" << true;
+    }
+    void deleteConfiguration()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, entry);
+        QFETCH(bool, deleted);
+        for (const char *name : {"Default", "Spare"})
+            write(AppPaths.localConfigurationsFolder() + name + "/settings/Machine.ini", "[Machine]\n");
+        CustomizeUI.setCustomerDefaultConfig("Default");
+        openPage("uiCustomizeUI_Import", P::enum_accessLevel(level));
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "importSourceLocal")->property("checked").toBool());
+        tap("importConfig_" + entry);
+        tap("importDelete");
+        QTRY_VERIFY(dialog()->property("visible").toBool());
+        if (!deleted) {
+            QCOMPARE(dialog()->property("title").toString(), QString("Read Only Configuration"));
+            QCOMPARE(dialog()->property("message").toString(), QString("The selected Configuration is protected and can not be deleted."));
+            tap("dialogOkButton");
+        } else {
+            QCOMPARE(dialog()->property("title").toString(), QString("Delete Default Customer Configuration "));
+            QCOMPARE(dialog()->property("message").toString(),
+                     "Are you sure you want to permanently delete Configuration '" + entry + "'?\n"
+                     "Note that a Factory Reset will result in the machine using QUELM factory defaults since no "
+                     "'Default Customer Configuration' will be available.\n"
+                     "A USB stick with the original 'Default Customer Configuration' will be required.");
+            render("import_delete");
+            tap("dialogOkButton");
+        }
+        QTRY_VERIFY(!dialog()->property("visible").toBool());
+        QCOMPARE(QDir(AppPaths.localConfigurationsFolder() + entry).exists(), !deleted);
+        QCOMPARE(shown("importConfig_" + entry), !deleted);
+        QDir(AppPaths.localConfigurationsFolder()).removeRecursively();
+        leave();
+    }
+
+    // The stick's list comes within the poll after the stick; no space for
+    // the configuration: no START, and the note.
+    void stickArrivalAndSpace()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        // The stick's content kept for a later stick.
+        const QString content = TestRoot::artifactDir() + "/stickcontent/";
+        QDir(content).removeRecursively();
+        const QString mount = sticks.onStick() + "/";
+        for (const QString &f : filesBelow(mount)) {
+            QDir().mkpath(QFileInfo(content + f).path());
+            QVERIFY(QFile::copy(mount + f, content + f));
+        }
+        removeSticks();
+        openPage("uiCustomizeUI_Import");
+        QVERIFY(!shown("importConfig_Lobby"));
+        QVERIFY(!sticks.insert(content).isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        monitor()->setProperty("space", false);
+        tap("importConfig_Lobby");
+        QTRY_VERIFY(shown("importSpaceNote"));
+        QVERIFY(!RootWindowFixture::waitVisible(view, "importStart")->isEnabled());
+        monitor()->setProperty("space", true);
+        removeSticks();
+        QTRY_VERIFY(!shown("importConfig_Lobby"));
         leave();
     }
 
