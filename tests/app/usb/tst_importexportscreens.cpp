@@ -590,6 +590,34 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, start);
         setLanguage(language);
+        // Import: its three panels, a category's status popup.
+        insertStick();
+        openPage("uiCustomizeUI_Import");
+        QVERIFY2(texts().contains(start), qPrintable(texts().join(" | ")));
+        render("import_" + language);
+        QStringList unfitImport = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfitImport.isEmpty(), qPrintable(unfitImport.join('\n')));
+        tap("importTabAdvanced");
+        QTRY_VERIFY(shown("import_machineSettings"));
+        QCOMPARE(shown("import_recipeFiles"), false);   // engineering only
+        render("import_advanced_" + language);
+        tap("importTabSelect");
+        QTRY_VERIFY(shown("import_backgrounds"));
+        render("import_select_" + language);
+        unfitImport = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfitImport.isEmpty(), qPrintable(unfitImport.join('\n')));
+        tap("import_backgrounds");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(status()->property("finished").toBool(), 20000);
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("orange"));
+        render("importstatus_" + language);
+        unfitImport = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfitImport.isEmpty(), qPrintable(unfitImport.join('\n')));
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+        removeSticks();
+
         write(AppPaths.screenShotsWorkingGet(false) + "shot2.png", "shot");
         emit ScreenCapture.sig_FilesExistChanged();
         insertStick();
