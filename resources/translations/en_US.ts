@@ -4804,4 +4804,11 @@ Exporting the Barcode ID data Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

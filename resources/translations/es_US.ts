@@ -4967,4 +4967,11 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         <translation>DETALLES</translation>
     </message>
 </context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation>Elementos para importar</translation>
+    </message>
+</context>
 </TS>

@@ -4967,4 +4967,11 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         <translation>DÉTAILS</translation>
     </message>
 </context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation>Éléments à importer</translation>
+    </message>
+</context>
 </TS>

@@ -233,6 +233,7 @@ QStringList ImportExport_c::configurationNames(bool usb) const
 {
     if (usb && !hasUsbConfigurationsFolder())
         return {};
-    const QString folder = usb ? AppPaths.usbConfigurationsFolder(false) : AppPaths.localConfigurationsFolder();
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names = AppPaths_c::subFolderNames(usb ? AppPaths.usbConfigurationsFolder(false) : AppPaths.localConfigurationsFolder());
+    names.sort();
+    return names;
 }

@@ -28,6 +28,16 @@ Item {
         signal sig_StateChange()
     }
     QtObject {
+        objectName: "USBStick"
+        property var made: []
+        function makePathExist(from, to) { made = [from, to]; return true }
+        function fileExists(path) { return path === "/r/dest/b.png" }
+    }
+    QtObject {
+        objectName: "AppPaths"
+        function getFileNamesIn(path) { return path === "/r/src/" ? ["a.png", "b.png", "c.png"] : [] }
+    }
+    QtObject {
         objectName: "fullScreenPopup"
         readonly property int importItems: 3
         readonly property int exportItems: 4
@@ -251,6 +261,23 @@ private slots:
         QCOMPARE(ok.count(), signal == 1 ? 1 : 0);
         QCOMPARE(fail.count(), signal == -1 ? 1 : 0);
         QCOMPARE(status->property("finished").toBool() && status->property("detailsOffered").toBool(), details);
+    }
+
+    // The selection list: both folders made, every file ticked; the save
+    // step names each ticked file and whether the destination has it.
+    void importItems()
+    {
+        QScopedPointer<QObject> items(create("ImportItems.qml", 3));
+        QVERIFY(items);
+        QMetaObject::invokeMethod(items.data(), "open", Q_ARG(QVariant, "/r/"), Q_ARG(QVariant, "src/"), Q_ARG(QVariant, "dest/"));
+        QCOMPARE(stub("USBStick")->property("made").toStringList(), (QStringList{"/r/src/", "/r/dest/"}));
+        QVariant ticked;
+        QMetaObject::invokeMethod(items.data(), "tickedNames", Q_RETURN_ARG(QVariant, ticked));
+        QCOMPARE(ticked.toStringList(), (QStringList{"a.png", "b.png", "c.png"}));
+        QMetaObject::invokeMethod(items.data(), "setTicked", Q_ARG(QVariant, 2), Q_ARG(QVariant, false));
+        QTest::ignoreMessage(QtDebugMsg, "ImportItems: a.png is new to /r/dest/");
+        QTest::ignoreMessage(QtDebugMsg, "ImportItems: b.png exists in /r/dest/");
+        QMetaObject::invokeMethod(items.data(), "saveChanges");
     }
 
     // Names from a stick are never markup.
