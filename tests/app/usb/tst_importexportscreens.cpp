@@ -272,6 +272,9 @@ private slots:
         delete view;
         delete standIns;
     }
+    // Each case from no local configuration (the restore point leaves that
+    // folder alone).
+    void init() { QDir(AppPaths.localConfigurationsFolder()).removeRecursively(); }
     void cleanup()
     {
         if (popup()->property("visible").toBool())
@@ -471,6 +474,37 @@ private slots:
         QVERIFY(!QFile::exists(AppPaths.localConfigurationsFolder() + "Gates/database/History.sqlite"));
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // A file changed on the stick after the export fails its passcode: it is
+    // not taken, the import ends "COMPLETE!" in orange with the file under
+    // "Invalid Files", and Cancel puts the NVM back.
+    void tamperedConfiguration()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        write(AppPaths.usbRoot() + "Configurations/Lobby/settings/Machine.ini", "[Machine]\nA=9\n");
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        QCOMPARE(status()->property("titleText").toString(), QString("COMPLETE!"));
+        QCOMPARE(status()->property("descriptionText").toString(), QString("Import complete, but some files failed to import"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("orange"));
+        QVERIFY(!page()->property("importAll").toBool());
+        QVERIFY(QFile::exists(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png"));
+        QVERIFY(!QFile::exists(AppPaths.settingsIniWorkingGet(false) + "Machine.ini"));
+        QVERIFY(!QFile::exists(AppPaths.localConfigurationsFolder() + "Lobby/settings/Machine.ini"));
+        tap("importDetailsButton");
+        QTRY_VERIFY(shown("invalidFiles"));
+        const QStringList invalid = status()->property("invalid").toStringList();
+        QVERIFY2(invalid.join(" ").contains("Machine.ini"), qPrintable(invalid.join(" ")));
+        render("import_invalid");
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
         leave();
     }
 
