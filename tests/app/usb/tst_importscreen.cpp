@@ -125,6 +125,36 @@ private slots:
         leave();
     }
 
+    // A configuration with a video the discoverer finds sound in never
+    // starts: the failure in red, no restore point, nothing cleared.
+    void invalidVideo()
+    {
+        const QString fake = TestRoot::root() + "/tools/discoverer";
+        write(fake, "#!/bin/sh\ncase \"$1\" in\n  *withaudio*) printf 'Topology:\\n  audio: AAC\\n  video: H.264\\n' ;;\n"
+                    "  *) printf 'Topology:\\n  video: H.264\\n' ;;\nesac\n");
+        QFile::setPermissions(fake, QFile::permissions(fake) | QFileDevice::ExeOwner);
+        ImportExport_c::setDiscovererForTesting(fake, 5000);
+        fillImportData();
+        insertStick();
+        stickConfiguration("Loud");
+        write(AppPaths.usbRoot() + "Configurations/Loud/videos/screensavers/clip_withaudio.mp4", "video");
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Loud"));
+        runImport("Loud");
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(), QString("Content failed authentication check!"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        QCOMPARE(nvmTree(), before);
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QCOMPARE(nvmTree(), before);
+        ImportExport_c::setDiscovererForTesting(QString(), 0);
+        leave();
+    }
+
     // A restore point that cannot be written: the failure shown, nothing
     // cleared or copied.
     void restorePointFails()
