@@ -52,11 +52,11 @@ Screen {
         addTab(qsTr("Screensaver"), "Screensaver", "uiCustomizeUI_ScreenSaver.qml", true, false, false)
         if (brewVideosExist())
             addTab(qsTr("Brew Video"), "Brew Video", "uiCustomizeUI_BrewVideo.qml", true, false, false)
-        // The content pages (USB storage) show a note until that service exists.
+        // The content pages not built yet show a note.
         if (creator)
             addTab(qsTr("Add"), "Add", "uiCustomizeUI_ContentNote.qml", false, true, true)
-        addTab(qsTr("Import"), "Import", "uiCustomizeUI_ContentNote.qml", false, true, true)
-        addTab(qsTr("Export"), "Export", "uiCustomizeUI_ContentNote.qml", false, true, true)
+        addTab(qsTr("Import"), "Import", "uiCustomizeUI_Import.qml", false, true, true)
+        addTab(qsTr("Export"), "Export", "uiCustomizeUI_Export.qml", false, true, true)
         if (creator)
             addTab(qsTr("Reset"), "Reset", "uiCustomizeUI_ContentNote.qml", false, true, false)
     }
@@ -162,6 +162,7 @@ Screen {
             followUp(pendingTarget)
         } else if (eventId === "customizeRebootRequired") {
             reboot()
+            rebootEnabled = false
         }
     }
     function onDialogCancelled() {

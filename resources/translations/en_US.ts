@@ -6182,4 +6182,603 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>uiCustomizeUI_Export</name>
+    <message>
+        <source>Configuration names have at most 20 characters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please remove the following characters from the Configuration name as they are not supported: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unsupported Configuration name characters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exporting Current Settings to Configuration: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please Insert USB stick or select Local Storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter Configuration Name and </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press START to begin exporting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insufficient space available to export, delete old local storage configurations to make room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export ScreenShots</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ExportStatus</name>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file addition status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Make sure USB Stick is not full</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File export complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no files to export!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make another selection and try again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file export status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  It is now safe to remove USB Stick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Import</name>
+    <message>
+        <source>Import Status of Configuration: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read Only Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The selected Configuration is protected and can not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete Default Customer Configuration </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete Configuration '</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note that a Factory Reset will result in the machine using QUELM factory defaults since no 'Default Customer Configuration' will be available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A USB stick with the original 'Default Customer Configuration' will be required.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last Imported Configuration: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insufficient space available to import, delete old local storage configurations to make room</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The 'Import Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC settings and data from a preloaded, authorized USB memory stick. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The 'Import Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC content from a preloaded, authorized USB memory stick. </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImportStatus</name>
+    <message>
+        <source>Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make sure there is a proper file on the USB Stick and it comes from a reliable source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are no files to import!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make sure proper files are on USB Stick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file import status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select 'DETAILS' for import status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The restore point could not be written, nothing was changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make sure there is free space in local storage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Retry the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add in progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IMPORT IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File is being validated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are being validated and copied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Content validation failed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Make sure proper files are on the USB Stick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4.  Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Content failed authentication check!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COMPLETE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File not added, it seems to be missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File import complete, but some files are missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file import status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  It is now safe to remove the USB Stick.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import complete, but some files are missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import complete, but some files failed to import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for import status.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press OK to Accept Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>or</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press Cancel to Revert Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Added and Imported</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imported Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

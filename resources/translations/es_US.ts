@@ -6349,4 +6349,603 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>Atrás</translation>
     </message>
 </context>
+<context>
+    <name>uiCustomizeUI_Export</name>
+    <message>
+        <source>Configuration names have at most 20 characters</source>
+        <translation>Los nombres de configuración tienen como máximo 20 caracteres</translation>
+    </message>
+    <message>
+        <source>Please remove the following characters from the Configuration name as they are not supported: </source>
+        <translation>Quite los siguientes caracteres del nombre de la configuración, no son compatibles: </translation>
+    </message>
+    <message>
+        <source>Unsupported Configuration name characters</source>
+        <translation>Caracteres no admitidos en el nombre</translation>
+    </message>
+    <message>
+        <source>Exporting Current Settings to Configuration: </source>
+        <translation>Exportando la configuración actual a: </translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>Estado de la exportación</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source> Name:</source>
+        <translation> Nombre:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation>Almacenamiento local</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Please Insert USB stick or select Local Storage</source>
+        <translation>Inserte una memoria USB o elija Almacenamiento local</translation>
+    </message>
+    <message>
+        <source>Enter Configuration Name and </source>
+        <translation>Escriba el nombre de la configuración y </translation>
+    </message>
+    <message>
+        <source>Press START to begin exporting</source>
+        <translation>pulse INICIO para exportar</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to export, delete old local storage configurations to make room</source>
+        <translation>No hay espacio suficiente para exportar; borre configuraciones locales antiguas</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIO</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation>Inserte una memoria USB en la puerta para continuar...</translation>
+    </message>
+    <message>
+        <source>Export ScreenShots</source>
+        <translation>Exportar capturas</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatus</name>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation>No retire la memoria USB hasta salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file export status</source>
+        <translation>1.  Elija 'DETALLES' para ver la exportación</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation>1.  Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation>2.  Ya puede retirar la memoria USB</translation>
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation>EXPORTACIÓN EN CURSO</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>ADICIÓN EN CURSO</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Adición del archivo en curso</translation>
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation>Se están copiando los archivos</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡FALLO!</translation>
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation>¡La adición falló!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>¡La exportación falló!</translation>
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation>1.  Compruebe que la memoria USB esté insertada</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Inserte la memoria USB y reintente</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file addition status</source>
+        <translation>3.  Elija 'DETALLES' para ver la adición</translation>
+    </message>
+    <message>
+        <source>2.  Make sure USB Stick is not full</source>
+        <translation>2.  Compruebe que la memoria USB no esté llena</translation>
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation>3.  Inserte la memoria USB y reintente</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation>Adición del archivo terminada</translation>
+    </message>
+    <message>
+        <source>File export complete</source>
+        <translation>Exportación terminada</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>There are no files to export!</source>
+        <translation>¡No hay archivos para exportar!</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again</source>
+        <translation>1.  Haga otra selección y reintente</translation>
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file export status</source>
+        <translation>2.  Elija 'DETALLES' para ver la exportación</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>¡No hay ningún archivo para agregar!</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation>1.  Haga otra selección y reintente.</translation>
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file status</source>
+        <translation>2.  Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>3.  It is now safe to remove USB Stick</source>
+        <translation>3.  Ya puede retirar la memoria USB</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>¡No se encontró ninguna memoria USB!</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Compruebe que la memoria USB esté insertada</translation>
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation>Archivo agregado</translation>
+    </message>
+    <message>
+        <source>Exported Files</source>
+        <translation>Archivos exportados</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SIN DETALLES</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DETALLES</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Import</name>
+    <message>
+        <source>Import Status of Configuration: </source>
+        <translation>Estado de importación de: </translation>
+    </message>
+    <message>
+        <source>Import Status</source>
+        <translation>Estado de la importación</translation>
+    </message>
+    <message>
+        <source>Read Only Configuration</source>
+        <translation>Configuración de solo lectura</translation>
+    </message>
+    <message>
+        <source>The selected Configuration is protected and can not be deleted.</source>
+        <translation>La configuración elegida está protegida y no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Delete Default Customer Configuration </source>
+        <translation>Borrar la configuración del cliente </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete Configuration '</source>
+        <translation>¿Seguro que desea borrar para siempre la configuración '</translation>
+    </message>
+    <message>
+        <source>Note that a Factory Reset will result in the machine using QUELM factory defaults since no 'Default Customer Configuration' will be available.</source>
+        <translation>Tras un restablecimiento de fábrica la máquina usará los valores de fábrica de QUELM, pues no habrá 'Configuración del cliente por defecto'.</translation>
+    </message>
+    <message>
+        <source>A USB stick with the original 'Default Customer Configuration' will be required.</source>
+        <translation>Se necesitará una memoria USB con la 'Configuración del cliente por defecto' original.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation>Almacenamiento local</translation>
+    </message>
+    <message>
+        <source>Last Imported Configuration: </source>
+        <translation>Última configuración importada: </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation>Inserte una memoria USB en la puerta para continuar...</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to import, delete old local storage configurations to make room</source>
+        <translation>No hay espacio suficiente para importar; borre configuraciones locales antiguas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Borrar...</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIO</translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Archivos de recetas</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Archivos de productos</translation>
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation>Ajustes de la máquina</translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation>Calibraciones</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Datos de la máquina</translation>
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation>Imágenes de fondo</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logotipos</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Cartel de secuencia final</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Imágenes de recetas</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Imágenes de productos</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Material de formación</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Videos del protector</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Videos de preparación</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>The 'Import Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC settings and data from a preloaded, authorized USB memory stick. </source>
+        <translation>La pantalla 'Importar avanzado' SOLO debe usarla personal AVANZADO AUTORIZADO.  Sirve para importar ajustes y datos ESPECÍFICOS de una memoria USB autorizada y preparada. </translation>
+    </message>
+    <message>
+        <source>The 'Import Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC content from a preloaded, authorized USB memory stick. </source>
+        <translation>La pantalla 'Importar selección' SOLO debe usarla personal AVANZADO AUTORIZADO.  Sirve para importar contenido ESPECÍFICO de una memoria USB autorizada y preparada. </translation>
+    </message>
+</context>
+<context>
+    <name>ImportStatus</name>
+    <message>
+        <source>Select 'DETAILS' for file status</source>
+        <translation>Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>¡No hay ningún archivo para agregar!</translation>
+    </message>
+    <message>
+        <source>1.  Make sure there is a proper file on the USB Stick and it comes from a reliable source</source>
+        <translation>1.  Compruebe que la memoria USB tenga un archivo correcto de origen fiable</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Inserte la memoria USB y reintente</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file status</source>
+        <translation>3.  Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>There are no files to import!</source>
+        <translation>¡No hay archivos para importar!</translation>
+    </message>
+    <message>
+        <source>1.  Make sure proper files are on USB Stick</source>
+        <translation>1.  Compruebe que la memoria USB tenga los archivos correctos</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file import status</source>
+        <translation>3.  Elija 'DETALLES' para ver la importación</translation>
+    </message>
+    <message>
+        <source>Select 'DETAILS' for import status</source>
+        <translation>Elija 'DETALLES' para ver la importación</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡FALLO!</translation>
+    </message>
+    <message>
+        <source>The restore point could not be written, nothing was changed</source>
+        <translation>No se pudo guardar el punto de restauración; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>1.  Make sure there is free space in local storage</source>
+        <translation>1.  Compruebe que haya espacio libre en el almacenamiento local</translation>
+    </message>
+    <message>
+        <source>2.  Retry the import</source>
+        <translation>2.  Reintente la importación</translation>
+    </message>
+    <message>
+        <source>Add in progress...</source>
+        <translation>Adición en curso...</translation>
+    </message>
+    <message>
+        <source>IMPORT IN PROGRESS</source>
+        <translation>IMPORTACIÓN EN CURSO</translation>
+    </message>
+    <message>
+        <source>File is being validated</source>
+        <translation>Se está validando el archivo</translation>
+    </message>
+    <message>
+        <source>Files are being validated and copied</source>
+        <translation>Se están validando y copiando los archivos</translation>
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation> NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>¡No se encontró ninguna memoria USB!</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Compruebe que la memoria USB esté insertada</translation>
+    </message>
+    <message>
+        <source>Content validation failed!</source>
+        <translation>¡La validación del contenido falló!</translation>
+    </message>
+    <message>
+        <source>2.  Make sure proper files are on the USB Stick</source>
+        <translation>2.  Compruebe que la memoria USB tenga los archivos correctos</translation>
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation>3.  Inserte la memoria USB y reintente</translation>
+    </message>
+    <message>
+        <source>4.  Select 'DETAILS' for file status</source>
+        <translation>4.  Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>Content failed authentication check!</source>
+        <translation>¡El contenido no pasó la verificación de autenticidad!</translation>
+    </message>
+    <message>
+        <source>COMPLETE!</source>
+        <translation>¡TERMINADO!</translation>
+    </message>
+    <message>
+        <source>File not added, it seems to be missing</source>
+        <translation>Archivo no agregado, parece que falta</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation>1.  Elija 'DETALLES' para ver los archivos</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation>2.  Ya puede retirar la memoria USB</translation>
+    </message>
+    <message>
+        <source>File import complete, but some files are missing</source>
+        <translation>Importación terminada, pero faltan algunos archivos</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file import status</source>
+        <translation>1.  Elija 'DETALLES' para ver la importación</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation>Adición del archivo terminada</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status.</source>
+        <translation>1.  Elija 'DETALLES' para ver los archivos.</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove the USB Stick.</source>
+        <translation>2.  Ya puede retirar la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Import complete, but some files are missing</source>
+        <translation>Importación terminada, pero faltan algunos archivos</translation>
+    </message>
+    <message>
+        <source>Import complete, but some files failed to import</source>
+        <translation>Importación terminada, pero algunos archivos no se importaron</translation>
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation>Importación terminada</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for import status.</source>
+        <translation>1.  Elija 'DETALLES' para ver la importación.</translation>
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation>EXPORTACIÓN EN CURSO</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>ADICIÓN EN CURSO</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Adición del archivo en curso</translation>
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation>Se están copiando los archivos</translation>
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>Press OK to Accept Changes</source>
+        <translation>Pulse OK para aceptar los cambios</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Press Cancel to Revert Changes</source>
+        <translation>Pulse Cancelar para deshacer los cambios</translation>
+    </message>
+    <message>
+        <source>File Added and Imported</source>
+        <translation>Archivo agregado e importado</translation>
+    </message>
+    <message>
+        <source>Imported Files</source>
+        <translation>Archivos importados</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Archivos que faltan</translation>
+    </message>
+    <message>
+        <source>Invalid Files</source>
+        <translation>Archivos no válidos</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SIN DETALLES</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DETALLES</translation>
+    </message>
+</context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation>Elementos para importar</translation>
+    </message>
+</context>
 </TS>

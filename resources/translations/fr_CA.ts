@@ -6349,4 +6349,603 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Retour</translation>
     </message>
 </context>
+<context>
+    <name>uiCustomizeUI_Export</name>
+    <message>
+        <source>Configuration names have at most 20 characters</source>
+        <translation>Les noms de configuration ont au plus 20 caractères</translation>
+    </message>
+    <message>
+        <source>Please remove the following characters from the Configuration name as they are not supported: </source>
+        <translation>Retirez les caractères suivants du nom de la configuration, ils ne sont pas pris en charge : </translation>
+    </message>
+    <message>
+        <source>Unsupported Configuration name characters</source>
+        <translation>Caractères de nom non pris en charge</translation>
+    </message>
+    <message>
+        <source>Exporting Current Settings to Configuration: </source>
+        <translation>Exportation des réglages vers : </translation>
+    </message>
+    <message>
+        <source>Export Status</source>
+        <translation>État de l'exportation</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source> Name:</source>
+        <translation> Nom :</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation>Stockage local</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Please Insert USB stick or select Local Storage</source>
+        <translation>Insérez une clé USB ou choisissez Stockage local</translation>
+    </message>
+    <message>
+        <source>Enter Configuration Name and </source>
+        <translation>Entrez le nom de la configuration et </translation>
+    </message>
+    <message>
+        <source>Press START to begin exporting</source>
+        <translation>appuyez sur DÉMARRER pour exporter</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to export, delete old local storage configurations to make room</source>
+        <translation>Espace insuffisant pour exporter ; supprimez d'anciennes configurations locales</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation>Insérez une clé USB dans la porte pour continuer...</translation>
+    </message>
+    <message>
+        <source>Export ScreenShots</source>
+        <translation>Exporter les captures</translation>
+    </message>
+</context>
+<context>
+    <name>ExportStatus</name>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation>Ne retirez pas la clé USB avant d'avoir quitté l'écran</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file export status</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour l'exportation</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation>2.  Vous pouvez retirer la clé USB</translation>
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation>EXPORTATION EN COURS</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>AJOUT EN COURS</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Ajout du fichier en cours</translation>
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation>Copie des fichiers en cours</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC !</translation>
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation>L'ajout a échoué !</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>L'exportation a échoué !</translation>
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation>1.  Vérifiez que la clé USB est insérée</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Insérez la clé USB et réessayez</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file addition status</source>
+        <translation>3.  Choisissez 'DÉTAILS' pour l'ajout</translation>
+    </message>
+    <message>
+        <source>2.  Make sure USB Stick is not full</source>
+        <translation>2.  Vérifiez que la clé USB n'est pas pleine</translation>
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation>3.  Insérez la clé USB et réessayez</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>RÉUSSITE !</translation>
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation>Ajout du fichier terminé</translation>
+    </message>
+    <message>
+        <source>File export complete</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>AVERTISSEMENT !</translation>
+    </message>
+    <message>
+        <source>There are no files to export!</source>
+        <translation>Aucun fichier à exporter !</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again</source>
+        <translation>1.  Faites un autre choix et réessayez</translation>
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file export status</source>
+        <translation>2.  Choisissez 'DÉTAILS' pour l'exportation</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>Aucun fichier à ajouter !</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation>1.  Faites un autre choix et réessayez.</translation>
+    </message>
+    <message>
+        <source>2.  Select 'DETAILS' for file status</source>
+        <translation>2.  Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>3.  It is now safe to remove USB Stick</source>
+        <translation>3.  Vous pouvez retirer la clé USB</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>Aucune clé USB trouvée !</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Vérifiez que la clé USB est insérée</translation>
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation>Fichier ajouté</translation>
+    </message>
+    <message>
+        <source>Exported Files</source>
+        <translation>Fichiers exportés</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SANS DÉTAILS</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DÉTAILS</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Import</name>
+    <message>
+        <source>Import Status of Configuration: </source>
+        <translation>État de l'importation de : </translation>
+    </message>
+    <message>
+        <source>Import Status</source>
+        <translation>État de l'importation</translation>
+    </message>
+    <message>
+        <source>Read Only Configuration</source>
+        <translation>Configuration en lecture seule</translation>
+    </message>
+    <message>
+        <source>The selected Configuration is protected and can not be deleted.</source>
+        <translation>La configuration choisie est protégée et ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Delete Default Customer Configuration </source>
+        <translation>Supprimer la configuration client </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete Configuration '</source>
+        <translation>Voulez-vous vraiment supprimer définitivement la configuration '</translation>
+    </message>
+    <message>
+        <source>Note that a Factory Reset will result in the machine using QUELM factory defaults since no 'Default Customer Configuration' will be available.</source>
+        <translation>Après une réinitialisation d'usine, la machine utilisera les valeurs d'usine QUELM, faute de 'Configuration client par défaut'.</translation>
+    </message>
+    <message>
+        <source>A USB stick with the original 'Default Customer Configuration' will be required.</source>
+        <translation>Une clé USB avec la 'Configuration client par défaut' d'origine sera nécessaire.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation>Stockage local</translation>
+    </message>
+    <message>
+        <source>Last Imported Configuration: </source>
+        <translation>Dernière configuration importée : </translation>
+    </message>
+    <message>
+        <source>Read only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue...</source>
+        <translation>Insérez une clé USB dans la porte pour continuer...</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to import, delete old local storage configurations to make room</source>
+        <translation>Espace insuffisant pour importer ; supprimez d'anciennes configurations locales</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Fichiers de recettes</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Fichiers de produits</translation>
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation>Réglages de la machine</translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation>Étalonnages</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Données de la machine</translation>
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation>Images de fond</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logos</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Bannière de fin</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Images de recettes</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Images de produits</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Matériel de formation</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Vidéos d'écran de veille</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Vidéos d'infusion</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>The 'Import Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC settings and data from a preloaded, authorized USB memory stick. </source>
+        <translation>L'écran 'Importation avancée' est réservé aux utilisateurs AVANCÉS AUTORISÉS.  Il sert à importer des réglages et données PRÉCIS depuis une clé USB autorisée et préparée. </translation>
+    </message>
+    <message>
+        <source>The 'Import Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC content from a preloaded, authorized USB memory stick. </source>
+        <translation>L'écran 'Importation choisie' est réservé aux utilisateurs AVANCÉS AUTORISÉS.  Il sert à importer un contenu PRÉCIS depuis une clé USB autorisée et préparée. </translation>
+    </message>
+</context>
+<context>
+    <name>ImportStatus</name>
+    <message>
+        <source>Select 'DETAILS' for file status</source>
+        <translation>Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>AVERTISSEMENT !</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>Aucun fichier à ajouter !</translation>
+    </message>
+    <message>
+        <source>1.  Make sure there is a proper file on the USB Stick and it comes from a reliable source</source>
+        <translation>1.  Vérifiez que la clé USB contient un fichier correct de source fiable</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Insérez la clé USB et réessayez</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file status</source>
+        <translation>3.  Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>There are no files to import!</source>
+        <translation>Aucun fichier à importer !</translation>
+    </message>
+    <message>
+        <source>1.  Make sure proper files are on USB Stick</source>
+        <translation>1.  Vérifiez que la clé USB contient les bons fichiers</translation>
+    </message>
+    <message>
+        <source>3.  Select 'DETAILS' for file import status</source>
+        <translation>3.  Choisissez 'DÉTAILS' pour l'importation</translation>
+    </message>
+    <message>
+        <source>Select 'DETAILS' for import status</source>
+        <translation>Choisissez 'DÉTAILS' pour l'importation</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC !</translation>
+    </message>
+    <message>
+        <source>The restore point could not be written, nothing was changed</source>
+        <translation>Le point de restauration n'a pas pu être écrit ; rien n'a changé</translation>
+    </message>
+    <message>
+        <source>1.  Make sure there is free space in local storage</source>
+        <translation>1.  Vérifiez qu'il reste de l'espace dans le stockage local</translation>
+    </message>
+    <message>
+        <source>2.  Retry the import</source>
+        <translation>2.  Réessayez l'importation</translation>
+    </message>
+    <message>
+        <source>Add in progress...</source>
+        <translation>Ajout en cours...</translation>
+    </message>
+    <message>
+        <source>IMPORT IN PROGRESS</source>
+        <translation>IMPORTATION EN COURS</translation>
+    </message>
+    <message>
+        <source>File is being validated</source>
+        <translation>Validation du fichier en cours</translation>
+    </message>
+    <message>
+        <source>Files are being validated and copied</source>
+        <translation>Validation et copie des fichiers en cours</translation>
+    </message>
+    <message>
+        <source> PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation> NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>Aucune clé USB trouvée !</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Vérifiez que la clé USB est insérée</translation>
+    </message>
+    <message>
+        <source>Content validation failed!</source>
+        <translation>La validation du contenu a échoué !</translation>
+    </message>
+    <message>
+        <source>2.  Make sure proper files are on the USB Stick</source>
+        <translation>2.  Vérifiez que la clé USB contient les bons fichiers</translation>
+    </message>
+    <message>
+        <source>3.  Insert USB stick and retry</source>
+        <translation>3.  Insérez la clé USB et réessayez</translation>
+    </message>
+    <message>
+        <source>4.  Select 'DETAILS' for file status</source>
+        <translation>4.  Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>Content failed authentication check!</source>
+        <translation>Le contenu a échoué au contrôle d'authenticité !</translation>
+    </message>
+    <message>
+        <source>COMPLETE!</source>
+        <translation>TERMINÉ !</translation>
+    </message>
+    <message>
+        <source>File not added, it seems to be missing</source>
+        <translation>Fichier non ajouté, il semble manquer</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour les fichiers</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove USB Stick</source>
+        <translation>2.  Vous pouvez retirer la clé USB</translation>
+    </message>
+    <message>
+        <source>File import complete, but some files are missing</source>
+        <translation>Importation terminée, mais des fichiers manquent</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file import status</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour l'importation</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>RÉUSSITE !</translation>
+    </message>
+    <message>
+        <source>File addition complete</source>
+        <translation>Ajout du fichier terminé</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for file status.</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour les fichiers.</translation>
+    </message>
+    <message>
+        <source>2.  It is now safe to remove the USB Stick.</source>
+        <translation>2.  Vous pouvez retirer la clé USB.</translation>
+    </message>
+    <message>
+        <source>Import complete, but some files are missing</source>
+        <translation>Importation terminée, mais des fichiers manquent</translation>
+    </message>
+    <message>
+        <source>Import complete, but some files failed to import</source>
+        <translation>Importation terminée, mais des fichiers n'ont pas été importés</translation>
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message>
+        <source>1.  Select 'DETAILS' for import status.</source>
+        <translation>1.  Choisissez 'DÉTAILS' pour l'importation.</translation>
+    </message>
+    <message>
+        <source>EXPORT IN PROGRESS</source>
+        <translation>EXPORTATION EN COURS</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>AJOUT EN COURS</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Ajout du fichier en cours</translation>
+    </message>
+    <message>
+        <source>Files are being copied</source>
+        <translation>Copie des fichiers en cours</translation>
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>Press OK to Accept Changes</source>
+        <translation>Appuyez sur OK pour accepter les changements</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Press Cancel to Revert Changes</source>
+        <translation>Appuyez sur Annuler pour annuler les changements</translation>
+    </message>
+    <message>
+        <source>File Added and Imported</source>
+        <translation>Fichier ajouté et importé</translation>
+    </message>
+    <message>
+        <source>Imported Files</source>
+        <translation>Fichiers importés</translation>
+    </message>
+    <message>
+        <source>Missing Files</source>
+        <translation>Fichiers manquants</translation>
+    </message>
+    <message>
+        <source>Invalid Files</source>
+        <translation>Fichiers non valides</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SANS DÉTAILS</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DÉTAILS</translation>
+    </message>
+</context>
+<context>
+    <name>ImportItems</name>
+    <message>
+        <source>Items to Import</source>
+        <translation>Éléments à importer</translation>
+    </message>
+</context>
 </TS>

@@ -669,7 +669,9 @@ QString CustomizeUI_c::checkUnprintableFilenameCharacters(const QString &name) c
             result += QStringLiteral(", ");
         result += c;
     };
-    if (name.startsWith(QLatin1Char('.')))
+    // A configuration name becomes a folder name: no leading dot and no
+    // ".." anywhere ("/" and "\\" are not valid characters).
+    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
         add(QLatin1Char('.'));
     for (const QChar c : name) {
         if (!valid.contains(c))

@@ -325,6 +325,12 @@ QStringList AppPaths_c::getBevCompleteOverlayFileNames() const { return fileName
 QStringList AppPaths_c::getBevCompleteBackgroundFileNames() const { return fileNamesIn(contentImagesBackgroundsWorkingGet(false), imagePatterns, true); }
 QStringList AppPaths_c::getScreenSaverFileNames() const { return fileNamesIn(contentVideosScreenSaversWorkingGet(false), videoPatterns); }
 QStringList AppPaths_c::getBrewVideoFileNames() const { return fileNamesIn(contentVideosBrewVideosWorkingGet(false), videoPatterns); }
+QStringList AppPaths_c::getFileNamesIn(const QString &path) const
+{
+    QStringList names = fileNames(path);
+    names.sort();
+    return names;
+}
 
 // The USB recipe watch
 bool AppPaths_c::recipesToImport() const { return m_recipesToImport; }

@@ -428,6 +428,8 @@ public:
     Q_INVOKABLE QStringList getBevCompleteBackgroundFileNames() const;
     Q_INVOKABLE QStringList getScreenSaverFileNames() const;
     Q_INVOKABLE QStringList getBrewVideoFileNames() const;
+    // The regular files of a folder, sorted (for QML).
+    Q_INVOKABLE QStringList getFileNamesIn(const QString &path) const;
 
     // Whether the inserted USB stick carries recipes to import.
     bool recipesToImport() const;

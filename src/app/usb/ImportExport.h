@@ -186,6 +186,10 @@ public:
     Q_INVOKABLE void deleteConfiguration(const QString &configPath, const QString &configName);
     Q_INVOKABLE bool hasUsbConfigurationsFolder() const;
     Q_INVOKABLE bool hasLocalConfigurationsFolder() const;
+    // The configurations below "Configurations/" on the stick (usb) or in
+    // local storage: their folder names, sorted; none without the folder
+    // (or, for the stick, without a stick).
+    Q_INVOKABLE QStringList configurationNames(bool usb) const;
 
     // Builds every registered report for the range, in registration order.
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);

@@ -228,3 +228,12 @@ bool ImportExport_c::hasLocalConfigurationsFolder() const
 {
     return QDir(AppPaths.localConfigurationsFolder()).exists();
 }
+
+QStringList ImportExport_c::configurationNames(bool usb) const
+{
+    if (usb && !hasUsbConfigurationsFolder())
+        return {};
+    QStringList names = AppPaths_c::subFolderNames(usb ? AppPaths.usbConfigurationsFolder(false) : AppPaths.localConfigurationsFolder());
+    names.sort();
+    return names;
+}

@@ -278,7 +278,7 @@ private slots:
                 {"Home Screen", "uiCustomizeUI_MainUI"}, {"Size Selection\nScreen", "uiCustomizeUI_MainOptions"},
                 {"Ending\nSequence", "uiCustomizeUI_SecondaryUI"}, {"Screensaver", "uiCustomizeUI_ScreenSaver"},
                 {"Brew Video", "uiCustomizeUI_BrewVideo"}, {"Add", "uiCustomizeUI_ContentNote"},
-                {"Import", "uiCustomizeUI_ContentNote"}, {"Export", "uiCustomizeUI_ContentNote"},
+                {"Import", "uiCustomizeUI_Import"}, {"Export", "uiCustomizeUI_Export"},
                 {"Reset", "uiCustomizeUI_ContentNote"}};
             QTRY_VERIFY(page());
             QCOMPARE(page()->objectName(), pages.value(expected.at(i)));

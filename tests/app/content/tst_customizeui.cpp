@@ -319,6 +319,8 @@ private slots:
         QTest::newRow("dot") << "." << ".";
         QTest::newRow("dot dot") << ".." << ".";
         QTest::newRow("hidden") << ".menu" << ".";
+        QTest::newRow("two dots inside") << "a..b" << ".";
+        QTest::newRow("slash") << "a/b" << "/";
     }
     void fileNameCheck()
     {

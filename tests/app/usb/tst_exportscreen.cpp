@@ -1,0 +1,171 @@
+// The export page of "Your Brand" and its status popup by touch, in the
+// three languages; renderings "importexportscreens_*.png" in the artefact
+// folder.
+#include "ImportExportScreensFixture.h"
+
+class TestExportScreen : public ImportExportScreensFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpRoot(); }
+    void cleanupTestCase() { tearDownRoot(); }
+    void init() { clearLocalConfigurations(); }
+    void cleanup() { cleanUpCase(); }
+
+
+    // A named export to the stick by touch: every category in its folder of
+    // the configuration, the description beside it, the screenshots gone
+    // from the machine, the store told; the status popup shows the outcome
+    // and its details; OK marks the reboot as due.
+    void exportToStick()
+    {
+        fillWorkingData();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "exportDestinationUsb")->property("checked").toBool());
+        type("exportNameEntry", "Lobby");
+        type("exportDescriptionEntry", "Front desk <b>set</b>");
+        render("export_panel");
+        tap("exportStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(popup()->property("title").toString(), QString("Exporting Current Settings to Configuration: Lobby"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("green"));
+        QCOMPARE(status()->property("instructionText").toString(),
+                 QString("1.  Select 'DETAILS' for file status\n2.  It is now safe to remove USB Stick"));
+        render("export_success");
+        const QString config = AppPaths.usbRoot() + "Configurations/Lobby/";
+        const QStringList files = filesBelow(config);
+        for (const char *f : {"images/backgrounds/lobby.png", "settings/Machine.ini", "screenshots/shot1.png", "description.txt"})
+            QVERIFY2(files.contains(f), qPrintable(files.join(" ")));
+        QFile description(config + "description.txt");
+        QVERIFY(description.open(QIODevice::ReadOnly));
+        QCOMPARE(description.readAll(), QByteArray("Front desk <b>set</b>"));
+        QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
+        // The event history and logs are for the engineering level only.
+        QVERIFY(!QDir(config + "logs").exists());
+        tap("exportDetailsButton");
+        QTRY_VERIFY(shown("exportedFiles"));
+        QVERIFY(texts().contains("Exported Files"));
+        render("export_details");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+        // The roots are back to the plain layout.
+        QCOMPARE(AppPaths.usbConfigurationsFolder(true), AppPaths.usbRoot() + "Configurations/default/");
+        leave();
+    }
+
+    // Names that would be folders elsewhere, or too long, never start.
+    void namesRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<bool>("dialog");
+        // The keyboard takes 20 characters at most.
+        QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU" << "ABCDEFGHIJKLMNOPQRST" << false;
+        QTest::newRow("slash") << "a/b" << "a/b" << true;
+        QTest::newRow("backslash") << "a\\b" << "a\\b" << true;
+        QTest::newRow("two dots") << "a..b" << "a..b" << true;
+    }
+    void namesRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QFETCH(bool, dialog);
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        type("exportNameEntry", name);
+        QCOMPARE(page()->property("configName").toString(), shownName);
+        if (!dialog) {
+            // A longer name that reached the page anyway is refused at START.
+            page()->setProperty("configName", name);
+            tap("exportStart");
+            QTRY_VERIFY(this->dialog()->property("visible").toBool());
+            QCOMPARE(this->dialog()->property("message").toString(), QString("Configuration names have at most 20 characters"));
+            tap("dialogOkButton");
+        } else {
+            tap("exportStart");
+            QTRY_VERIFY(this->dialog()->property("visible").toBool());
+            QCOMPARE(this->dialog()->property("title").toString(), QString("Unsupported Configuration name characters"));
+            QVERIFY(this->dialog()->property("message").toString().startsWith(
+                "Please remove the following characters from the Configuration name as they are not supported: "));
+            tap("dialogOkButton");
+        }
+        QVERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!QDir(AppPaths.usbRoot() + "Configurations").exists());
+        QVERIFY(!page()->property("exportAll").toBool());
+        leave();
+    }
+
+    // The destination follows the stick; a local export with its own
+    // wording; no space, no start.
+    void destinationAndSpace()
+    {
+        write(AppPaths.settingsIniWorkingGet(false) + "Machine.ini", "[Machine]\nA=1\n");
+        openPage("uiCustomizeUI_Export");
+        QQuickItem *local = RootWindowFixture::waitVisible(view, "exportDestinationLocal");
+        QVERIFY(local->property("checked").toBool());
+        insertStick();
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "exportDestinationUsb")->property("checked").toBool());
+        removeSticks();
+        QTRY_VERIFY(local->property("checked").toBool());
+        monitor()->setProperty("space", false);
+        QTRY_VERIFY(shown("exportSpaceNote"));
+        QVERIFY(!RootWindowFixture::waitVisible(view, "exportStart")->isEnabled());
+        monitor()->setProperty("space", true);
+        type("exportNameEntry", "Here");
+        tap("exportStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(status()->property("instructionText").toString(), QString("1.  Select 'DETAILS' for file status"));
+        QVERIFY(QFile::exists(AppPaths.localConfigurationsFolder() + "Here/settings/Machine.ini"));
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // The page and its popup in the three languages, reached and left by
+    // touch, rendered, their texts fitting.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("en_US") << "en_US" << "START";
+        QTest::newRow("es_US") << "es_US" << "INICIO";
+        QTest::newRow("fr_CA") << "fr_CA" << "DÉMARRER";
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        setLanguage(language);
+        write(AppPaths.screenShotsWorkingGet(false) + "shot2.png", "shot");
+        emit ScreenCapture.sig_FilesExistChanged();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        QVERIFY2(texts().contains(start), qPrintable(texts().join(" | ")));
+        render("export_" + language);
+        QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("exportTabScreenShots");
+        QTRY_VERIFY(shown("exportScreenShots"));
+        tap("exportScreenShots");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        render("exportstatus_" + language);
+        unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
+        leave();
+        setLanguage("en_US");
+    }
+};
+
+DU_TEST_KEYBOARD_MAIN(TestExportScreen)
+#include "tst_exportscreen.moc"
