@@ -58,7 +58,7 @@ Screen {
         addTab(qsTr("Import"), "Import", "uiCustomizeUI_ContentNote.qml", false, true, true)
         addTab(qsTr("Export"), "Export", "uiCustomizeUI_ContentNote.qml", false, true, true)
         if (creator)
-            addTab(qsTr("Reset"), "Reset", "uiCustomizeUI_ContentNote.qml", false, true, false)
+            addTab(qsTr("Reset"), "Reset", "uiCustomizeUI_Reset.qml", false, true, false)
     }
     function tabNames() {
         var names = []

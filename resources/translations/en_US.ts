@@ -4212,4 +4212,162 @@ Exporting the Barcode ID data Failed</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

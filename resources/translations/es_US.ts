@@ -4375,4 +4375,162 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation>RESTABLECIMIENTO EN CURSO</translation>
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation>Los archivos se están revisando y eliminando</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere por favor...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡FALLA!</translation>
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation>Los archivos no se eliminaron</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation>Restablecimiento de archivos completo</translation>
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation>1.  Seleccione &apos;DETALLES&apos; para ver el estado del restablecimiento</translation>
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation>2.  Presione reiniciar al terminar de restablecer elementos</translation>
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation>Archivos sin cambios</translation>
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation>Archivos con falla</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SIN DETALLES</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DETALLES</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation>Imágenes de fondo</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Videos del protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logotipos de marca</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Banner de secuencia final</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Imágenes de recetas</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Imágenes de productos</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Material de capacitación</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Videos de preparación</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Imágenes de tamaños de taza</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation>Restablecer archivos de recetas</translation>
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation>Restablecer archivos de productos</translation>
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation>Restablecer ajustes de la máquina</translation>
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation>Restablecer calibraciones</translation>
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation>Restablecer datos de la máquina</translation>
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation>Restablecer datos del historial</translation>
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation>Restablecer/Eliminar Contenido</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation>¿Realmente desea eliminar los archivos modificados de esta categoría(</translation>
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation>Los archivos predeterminados y los archivos activos no se eliminarán.</translation>
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation> Estado del restablecimiento</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation>La pantalla &apos;Restablecer selección&apos; SOLO debe ser usada por usuarios AVANZADOS AUTORIZADOS.  Sirve para restablecer/eliminar contenido personalizado ESPECÍFICO agregado a la máquina.  Al presionar CUALQUIER botón activo se restablecerá/eliminará el contenido de inmediato.</translation>
+    </message>
+</context>
 </TS>

@@ -4375,4 +4375,162 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         </translation>
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation>RÉINITIALISATION EN COURS</translation>
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation>Les fichiers sont vérifiés et supprimés</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC!</translation>
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation>Les fichiers n&apos;ont pas été supprimés</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>SUCCÈS!</translation>
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation>Réinitialisation des fichiers terminée</translation>
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation>1.  Sélectionnez &apos;DÉTAILS&apos; pour l&apos;état de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation>2.  Appuyez sur redémarrer une fois les réinitialisations terminées</translation>
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation>Fichiers inchangés</translation>
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation>Fichiers en échec</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SANS DÉTAILS</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DÉTAILS</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation>Images d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Vidéos de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logos de marque</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Bannière de séquence de fin</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Images de recettes</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Images de produits</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Matériel de formation</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Vidéos d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Images de formats de tasse</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation>Réinitialiser les fichiers de recettes</translation>
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation>Réinitialiser les fichiers de produits</translation>
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation>Réinitialiser les réglages de la machine</translation>
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation>Réinitialiser les étalonnages</translation>
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation>Réinitialiser les données de la machine</translation>
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation>Réinitialiser les données d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation>Réinitialiser/Supprimer le Contenu</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation>Voulez-vous vraiment supprimer les fichiers modifiés de cette catégorie(</translation>
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation>Les fichiers par défaut et les fichiers actifs ne seront pas supprimés.</translation>
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation> État de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation>L&apos;écran &apos;Réinitialiser la sélection&apos; doit être utilisé UNIQUEMENT par des utilisateurs AVANCÉS AUTORISÉS.  Il sert à réinitialiser/supprimer un contenu personnalisé PRÉCIS ajouté à la machine.  Appuyer sur N&apos;IMPORTE QUEL bouton actif réinitialise/supprime immédiatement le contenu.</translation>
+    </message>
+</context>
 </TS>

@@ -320,6 +320,9 @@ void ImportExport_c::slotTimeEventUpdate()
     }
     case STATE_CONTENT_RESET:
         if (!contentResetRecursive(m_FromPath)) {
+            // The account of a failed reset (what went, what could not) is
+            // shown as well as that of a success.
+            emitListSignals();
             setState(STATE_RESET_FAIL);
             return;
         }

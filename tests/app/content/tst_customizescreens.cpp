@@ -279,7 +279,7 @@ private slots:
                 {"Ending\nSequence", "uiCustomizeUI_SecondaryUI"}, {"Screensaver", "uiCustomizeUI_ScreenSaver"},
                 {"Brew Video", "uiCustomizeUI_BrewVideo"}, {"Add", "uiCustomizeUI_ContentNote"},
                 {"Import", "uiCustomizeUI_ContentNote"}, {"Export", "uiCustomizeUI_ContentNote"},
-                {"Reset", "uiCustomizeUI_ContentNote"}};
+                {"Reset", "uiCustomizeUI_Reset"}};
             QTRY_VERIFY(page());
             QCOMPARE(page()->objectName(), pages.value(expected.at(i)));
             QVERIFY(!screen()->property("saveEnabled").toBool());
