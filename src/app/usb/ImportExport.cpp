@@ -220,6 +220,21 @@ void ImportExport_c::contentExportStart(const QString &pathFrom, const QString &
 
 void ImportExport_c::contentAddFileCreateStart(const QString &fileName, const QString &pathFrom, const QString &pathTo)
 {
+    if (refuseWhileRunning("contentAddFileCreateStart"))
+        return;
+    // The name chosen on the stick: one plain file name (or, for a whole
+    // folder, the folder's own last name) that is no symbolic link; anything
+    // else could copy from or to elsewhere and is refused before any copy.
+    QString source = pathFrom;
+    while (source.size() > 1 && source.endsWith(QLatin1Char('/')))
+        source.chop(1);
+    const QString chosen = fileName.isEmpty() ? QFileInfo(source).fileName() : fileName;
+    const QString chosenPath = fileName.isEmpty() ? source : source + QLatin1Char('/') + fileName;
+    if (!AppPaths_c::isPlainFileName(chosen) || QFileInfo(chosenPath).isSymLink()) {
+        qWarning() << "ImportExport_c::contentAddFileCreateStart: the chosen name is not one plain file or folder; refused";
+        setState(STATE_CONTENT_EXPORT_FAIL);
+        return;
+    }
     if (!beginJob("contentAddFileCreateStart", pathFrom, pathTo, fileName))
         return;
     setFileNames(fileName);
