@@ -54,7 +54,7 @@ Screen {
             addTab(qsTr("Brew Video"), "Brew Video", "uiCustomizeUI_BrewVideo.qml", true, false, false)
         // The content pages (USB storage) show a note until that service exists.
         if (creator)
-            addTab(qsTr("Add"), "Add", "uiCustomizeUI_ContentNote.qml", false, true, true)
+            addTab(qsTr("Add"), "Add", "uiCustomizeUI_AddContent.qml", false, true, true)
         addTab(qsTr("Import"), "Import", "uiCustomizeUI_ContentNote.qml", false, true, true)
         addTab(qsTr("Export"), "Export", "uiCustomizeUI_ContentNote.qml", false, true, true)
         if (creator)

@@ -235,7 +235,9 @@ void ImportExport_c::contentAddFileCreateStart(const QString &fileName, const QS
         setState(STATE_CONTENT_EXPORT_FAIL);
         return;
     }
-    if (!beginJob("contentAddFileCreateStart", pathFrom, pathTo, fileName))
+    // The browser names folders without the closing "/" the copy expects.
+    const QString to = pathTo.endsWith(QLatin1Char('/')) ? pathTo : pathTo + QLatin1Char('/');
+    if (!beginJob("contentAddFileCreateStart", source + QLatin1Char('/'), to, fileName))
         return;
     setFileNames(fileName);
     m_UseSecurity = false;
@@ -365,6 +367,10 @@ void ImportExport_c::slotTimeEventUpdate()
         if (r == STATE_CONTENT_EXPORT_SUCCESS) {
             ::sync();
             setState(r);
+        } else if (r == STATE_CONTENT_NO_FILES && m_AddInProcess && m_FromPath.startsWith(AppPaths.usbMount())
+                   && !USBStick.isUSBStickPresent()) {
+            // The file is missing because the stick went: a failure, not "nothing to add".
+            setState(STATE_CONTENT_FAIL_USB);
         } else if (r == STATE_CONTENT_NO_FILES) {
             setState(r);
         } else {

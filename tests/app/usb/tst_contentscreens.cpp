@@ -16,10 +16,13 @@
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
+#include "StickFixture.h"
 #include "ViewManager.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -50,7 +53,20 @@ Item {
         function dialogBoxEventGet(i) { return "" }
         function dialogBoxTextGet(i) { return "" }
     }
+    QtObject {
+        objectName: "TrainingMaterial"
+        function getTrainingMaterialFeatureSupported() { return true }
+        function getTrainingMaterialExist(i) { return false }
+    }
 }
+)";
+
+// The stand-in discoverer: a video named "withaudio" has an audio track.
+const char *const kFakeDiscoverer = R"(#!/bin/sh
+case "$1" in
+  *withaudio*) printf 'Analyzing %s\nDone discovering %s\n\nTopology:\n  container: Quicktime\n    audio: MPEG-4 AAC\n    video: H.264 (High Profile)\n' "$1" "$1" ;;
+  *) printf 'Analyzing %s\nDone discovering %s\n\nTopology:\n  container: Quicktime\n    video: H.264 (High Profile)\n' "$1" "$1" ;;
+esac
 )";
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -84,13 +100,24 @@ QStringList found(const QString &folder)
     return names;
 }
 
-const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
+// The "Modified" keys of a "files.ini", one "name/Modified=value" a line.
+QString IniLike(const QString &path)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    QStringList lines;
+    for (const QString &key : ini.allKeys())
+        lines << key + "=" + ini.value(key).toString();
+    lines.sort();
+    return lines.join('\n');
+}
 
 } // namespace
 
 class TestContentScreens : public QObject
 {
     Q_OBJECT
+    StickFixture sticks;
+    QString staging;
     QQuickReload_c *view = nullptr;
     QObject *standIns = nullptr;
 
@@ -108,6 +135,20 @@ class TestContentScreens : public QObject
     bool shown(const QString &name) const { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
     void tap(const QString &name) { RootWindowFixture::tap(view, name); }
     QStringList texts() const { return RootWindowFixture::visibleTexts(view->contentItem()); }
+    // A shown image whose source ends with that name.
+    QQuickItem *imageShowing(const QString &name) const
+    {
+        QList<QQuickItem *> todo{view->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *i = todo.takeFirst();
+            if (!i->isVisible())
+                continue;
+            if (i->property("source").toUrl().toString().endsWith("/" + name) && i->property("status").toInt() == 1)
+                return i;
+            todo << i->childItems();
+        }
+        return nullptr;
+    }
     QString text(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -159,6 +200,35 @@ class TestContentScreens : public QObject
         return b && b->isEnabled();
     }
     QString backgrounds() const { return AppPaths.contentImagesBackgroundsWorkingGet(false); }
+    QObject *browser() const { return popup()->property("contentItem").value<QObject *>(); }
+    void insertStick()
+    {
+        if (sticks.inserted().isEmpty())
+            QVERIFY(!sticks.insert(staging).isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
+        QTRY_VERIFY(USBStick.isUSBStickPresent());
+    }
+    void removeSticks()
+    {
+        for (const QString &device : sticks.inserted())
+            sticks.remove(device);
+        emit USBStick.isUSBStickPresentChanged();
+        QTRY_VERIFY(!USBStick.isUSBStickPresent());
+    }
+    // A category of the add page by touch: the browser, waited for.
+    void openBrowser(const QString &button, const QString &title)
+    {
+        tap(button);
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(popup()->property("title").toString(), title);
+        QTRY_VERIFY(shown("browserTitle"));
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+    }
+    void tapEntry(const QString &name)
+    {
+        QTRY_VERIFY2(shown("browserEntry_" + name), qPrintable(texts().join(" | ")));
+        tap("browserEntry_" + name);
+    }
 
 private slots:
     void initTestCase()
@@ -182,6 +252,23 @@ private slots:
             return type == ImportExport_c::RESET_TYPE_BACKGROUNDS ? QStringList{"current.png"} : QStringList();
         };
         ImportExport.init(AppPaths.usbRoot());
+        const QString fake = TestRoot::root() + "/tools/gst-discoverer-1.0";
+        QVERIFY(writeFile(fake, kFakeDiscoverer));
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ImportExport_c::setDiscovererForTesting(fake, 5000);
+        // The stick's content: a picture, two videos, a training folder, a
+        // recipe file, and the stick's own transfer folder (not listed).
+        staging = TestRoot::root() + "/staging/";
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(QColor("#FF00FF"));
+        QDir().mkpath(staging + "pictures");
+        QVERIFY(picture.save(staging + "pictures/new.png"));
+        QVERIFY(writeFile(staging + "pictures/withaudio.mp4", "video"));
+        QVERIFY(writeFile(staging + "pictures/clip.mp4", "video"));
+        QVERIFY(writeFile(staging + "training/Barista/training.ini", "[Training]\n"));
+        QVERIFY(writeFile(staging + "training/Barista/page1.png", "page"));
+        QVERIFY(writeFile(staging + "recipes/mine.ini", "[Recipe]\n"));
+        QVERIFY(writeFile(staging + "ImportExport/hidden.png", "x"));
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
             QQmlComponent component(v->engine());
             component.setData(kStandIns, QUrl("qrc:/test/ContentStandIns.qml"));
@@ -197,6 +284,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        ImportExport_c::setDiscovererForTesting(QString(), 0);
         delete view;
         delete standIns;
     }
@@ -382,6 +470,208 @@ private slots:
         QVERIFY(!active("bResetRecipeFiles"));
         leave();
         QDir(backgrounds()).removeRecursively();
+    }
+    // ---- Adding content ----
+
+    // Reached and left by touch in the three languages: without a stick the
+    // page asks for one, with a stick a category opens the browser.
+    void addLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("noStick");
+        QTest::addColumn<QString>("selection");
+        QTest::newRow("en_US") << "en_US" << "Please insert a USB memory stick into the door" << "Main Background Images Selection";
+        QTest::newRow("es_US") << "es_US" << "Inserte una memoria USB en la puerta" << "Imágenes de fondo principales Selección";
+        QTest::newRow("fr_CA") << "fr_CA" << "Veuillez insérer une clé USB dans la porte" << "Images d'arrière-plan principales Sélection";
+    }
+    void addLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, noStick);
+        QFETCH(QString, selection);
+        removeSticks();
+        setLanguage(language);
+        openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
+        QTRY_COMPARE(text("addInstruction"), noStick);
+        QVERIFY(!item("addGrid")->isEnabled());
+        render("add_nostick_" + language);
+        insertStick();
+        QTRY_VERIFY(item("addGrid")->isEnabled());
+        QVERIFY(!shown("bAddRecipeFiles"));     // engineering only
+        render("add_" + language);
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        openBrowser("bAddBackgrounds", selection);
+        tapEntry("pictures");
+        tapEntry("new.png");
+        QTRY_VERIFY(shown("browserAdd"));
+        render("browser_" + language);
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // An image added and made current: in the working folder, marked as
+    // added, current, and shown on the customer screen.
+    void addImageMakeCurrent()
+    {
+        insertStick();
+        fillFolder(backgrounds(), {{"default.png", false}});
+        const int updates = standIn("SysMonitor")->property("memoryUpdates").toInt();
+        openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
+        openBrowser("bAddBackgrounds", "Main Background Images Selection");
+        // The stick's own transfer folder is not listed; folders come first.
+        QTRY_VERIFY(shown("browserEntry_pictures"));
+        QVERIFY(!shown("browserEntry_ImportExport"));
+        QVERIFY(!item("browserBack")->isEnabled());
+        QCOMPARE(text("browserPreviewText"), QString("Make Selection to Preview"));
+        tapEntry("pictures");
+        QTRY_VERIFY(item("browserBack")->isEnabled());
+        QVERIFY(!shown("browserEntry_clip.mp4"));   // images only
+        tapEntry("new.png");
+        QTRY_VERIFY(shown("browserImagePreview"));
+        QTRY_COMPARE(item("browserImagePreview")->property("status").toInt(), 1);   // Image.Ready
+        tap("browserMakeCurrent");
+        tap("browserAdd");
+        QTRY_COMPARE(popup()->property("title").toString(), QString("Add In Progress..."));
+        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        render("add_success");
+        QVERIFY(QFile::exists(backgrounds() + "new.png"));
+        QCOMPARE(IniLike(backgrounds() + "files.ini").split('\n').filter("png/Modified"),
+                 (QStringList{"default.png/Modified=false", "new.png/Modified=true"}));
+        QCOMPARE(CustomizeUI.getBackgroundName(), QString("new.png"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QCOMPARE(standIn("SysMonitor")->property("memoryUpdates").toInt(), updates + 1);
+        QVERIFY(!screen()->property("rebootEnabled").toBool());   // no reboot for images
+        leave();
+        // The customer screen shows it.
+        Password.setAccessLevel(P::CUSTOMER);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QQuickItem *background = nullptr;
+        QTRY_VERIFY((background = imageShowing("new.png")) != nullptr);
+        const QImage shot = render("customer_new_background");
+        const QPointF corner = background->mapToScene(QPointF(4, 4));
+        // Magenta, dimmed here by the cover of the missing control board.
+        const QColor pixel = shot.pixelColor(corner.toPoint());
+        QVERIFY2(pixel.red() > 0 && pixel.red() == pixel.blue() && pixel.green() == 0, qPrintable(pixel.name()));
+    }
+
+    // A video with an audio track cannot be added; too little working space
+    // disables Add for any image or video.
+    void addRefused()
+    {
+        insertStick();
+        openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
+        openBrowser("bAddScreenSavers", "Screensaver Videos Selection");
+        tapEntry("pictures");
+        QVERIFY(!shown("browserEntry_new.png"));    // videos only
+        tapEntry("withaudio.mp4");
+        QTRY_COMPARE(text("browserPreviewText"), QString("Error: Invalid video, remove audio track from video"));
+        QVERIFY(shown("browserPreviewText"));
+        QVERIFY(!item("browserAdd")->isEnabled());
+        render("add_invalidvideo");
+        standIn("SysMonitor")->setProperty("freeBytes", 10.0);
+        tapEntry("clip.mp4");
+        QTRY_VERIFY(shown("browserSpaceText"));
+        QCOMPARE(text("browserSpaceText"), QString("Insufficient space available to add selection"));
+        QVERIFY(!item("browserAdd")->isEnabled());
+        tap("browserAdd");
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(AppPaths.contentVideosScreenSaversWorkingGet(false) + "clip.mp4"));
+        standIn("SysMonitor")->setProperty("freeBytes", 1e12);
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // Training material: the whole folder into the chosen language's folder;
+    // recipe files (engineering) ask for a reboot afterwards.
+    void addTrainingAndRecipeFile()
+    {
+        insertStick();
+        const QString training = AppPaths.contentTrainingBaseWorkingGet(false);
+        QDir(training).removeRecursively();
+        openTab(P::ENGINEERING, "uiCustomizeUI_AddContent");
+        openBrowser("bAddTraining", "Training Material Selection");
+        tapEntry("training");
+        tapEntry("Barista");
+        tapEntry("training.ini");
+        tap("browserLanguage_fr_CA");
+        tap("browserAdd");
+        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!screen()->property("rebootEnabled").toBool());
+        const QStringList landed = found(training);
+        QVERIFY2(landed.contains("fr_CA/Barista/training.ini") && landed.contains("fr_CA/Barista/page1.png"),
+                 qPrintable(landed.join(' ')));
+
+        const QString recipes = AppPaths.recipesIniWorkingGet(false);
+        QFile::remove(recipes + "mine.ini");
+        openBrowser("bAddRecipeFiles", "Recipe Files Selection");
+        tapEntry("recipes");
+        tapEntry("mine.ini");
+        QVERIFY(!shown("browserMakeCurrent"));
+        tap("browserAdd");
+        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(QFile::exists(recipes + "mine.ini"));
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+        leave();
+    }
+
+    // A stick pulled as the copy begins: the failure, and the working folder
+    // without a partial file.
+    void stickPulledDuringAdd()
+    {
+        insertStick();
+        QDir(backgrounds()).removeRecursively();
+        openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
+        openBrowser("bAddBackgrounds", "Main Background Images Selection");
+        tapEntry("pictures");
+        tapEntry("new.png");
+        ImportExport.services.stopWatchDawg = [this] { sticks.pull(); };
+        tap("browserAdd");
+        QTRY_COMPARE(text("addStatusTitle"), QString("FAILURE!"));
+        ImportExport.services.stopWatchDawg = nullptr;
+        QCOMPARE(text("addStatusDescription"), QString("No USB memory stick found!"));
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        render("add_pulled");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY2(found(backgrounds()).filter("new.png").isEmpty(), qPrintable(found(backgrounds()).join(' ')));
+        removeSticks();
+        leave();
+    }
+
+    // No stick: after 10 s the buttons work and the browser says so, after
+    // 60 s it advises a power cycle and stops searching (rounds shortened).
+    void stickWait()
+    {
+        removeSticks();
+        openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
+        page()->setProperty("stickWaitInterval", 1000);
+        QMetaObject::invokeMethod(page(), "openCategory", Q_ARG(QVariant, 0));
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QVERIFY(!popup()->property("btnCancelEnabled").toBool());
+        QCOMPARE(text("browserNoStickText"), QString("Please insert a USB stick to continue.\n"
+                                                     "The display will automatically show the contents of the USB stick when found."));
+        page()->setProperty("stickWaitRounds", 40);
+        QTRY_COMPARE(text("browserNoStickText"), QString("No USB memory stick found!\nPlease insert a USB memory stick to continue."));
+        QVERIFY(popup()->property("btnCancelEnabled").toBool());
+        QVERIFY(browser()->property("searching").toBool());
+        render("stickwait_10s");
+        page()->setProperty("stickWaitRounds", 239);
+        QTRY_COMPARE(text("browserNoStickText"),
+                     QString("Having trouble detecting the USB memory stick.\nPlease power cycle the machine and try again."));
+        QVERIFY(!browser()->property("searching").toBool());
+        render("stickwait_60s");
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
     }
 };
 
