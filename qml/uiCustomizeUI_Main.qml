@@ -54,11 +54,11 @@ Screen {
             addTab(qsTr("Brew Video"), "Brew Video", "uiCustomizeUI_BrewVideo.qml", true, false, false)
         // The content pages not built yet show a note.
         if (creator)
-            addTab(qsTr("Add"), "Add", "uiCustomizeUI_ContentNote.qml", false, true, true)
+            addTab(qsTr("Add"), "Add", "uiCustomizeUI_AddContent.qml", false, true, true)
         addTab(qsTr("Import"), "Import", "uiCustomizeUI_Import.qml", false, true, true)
         addTab(qsTr("Export"), "Export", "uiCustomizeUI_Export.qml", false, true, true)
         if (creator)
-            addTab(qsTr("Reset"), "Reset", "uiCustomizeUI_ContentNote.qml", false, true, false)
+            addTab(qsTr("Reset"), "Reset", "uiCustomizeUI_Reset.qml", false, true, false)
     }
     function tabNames() {
         var names = []

@@ -6781,4 +6781,432 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_AddContent</name>
+    <message>
+        <source>Main Background Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Main Background Content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Background Content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding Logo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recipe File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Product File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Having trouble detecting the USB memory stick.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please power cycle the machine and try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert a USB memory stick to continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add In Progress...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select specific content to &apos;Add&apos;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please insert a USB memory stick into the door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&apos;Add&apos; should ONLY be used to install new content (i.e. images, etc) onto the machine from a USB memory stick.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>BrowserPopUp</name>
+    <message>
+        <source>Please insert a USB stick to continue.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The display will automatically show the contents of the USB stick when found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select image to create:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select video to create:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select training to create:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select file to create:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3.  Select &apos;DETAILS&apos; for file addition status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DO NOT REMOVE USB STICK ON THIS SCREEN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error:  Root directory does not exist!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error: Invalid video, remove audio track from video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make Selection to Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insufficient space available to add selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

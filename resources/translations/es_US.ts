@@ -6948,4 +6948,432 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>Elementos para importar</translation>
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation>RESTABLECIMIENTO EN CURSO</translation>
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation>Los archivos se están revisando y eliminando</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere por favor...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡FALLA!</translation>
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation>Los archivos no se eliminaron</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation>Restablecimiento de archivos completo</translation>
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation>1.  Seleccione &apos;DETALLES&apos; para ver el estado del restablecimiento</translation>
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation>2.  Presione reiniciar al terminar de restablecer elementos</translation>
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation>Archivos sin cambios</translation>
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation>Archivos con falla</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SIN DETALLES</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DETALLES</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation>Imágenes de fondo</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Videos del protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logotipos de marca</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Banner de secuencia final</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Imágenes de recetas</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Imágenes de productos</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Material de capacitación</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Videos de preparación</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Imágenes de tamaños de taza</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation>Restablecer archivos de recetas</translation>
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation>Restablecer archivos de productos</translation>
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation>Restablecer ajustes de la máquina</translation>
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation>Restablecer calibraciones</translation>
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation>Restablecer datos de la máquina</translation>
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation>Restablecer datos del historial</translation>
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation>Restablecer/Eliminar Contenido</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation>¿Realmente desea eliminar los archivos modificados de esta categoría(</translation>
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation>Los archivos predeterminados y los archivos activos no se eliminarán.</translation>
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation> Estado del restablecimiento</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation>La pantalla &apos;Restablecer selección&apos; SOLO debe ser usada por usuarios AVANZADOS AUTORIZADOS.  Sirve para restablecer/eliminar contenido personalizado ESPECÍFICO agregado a la máquina.  Al presionar CUALQUIER botón activo se restablecerá/eliminará el contenido de inmediato.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_AddContent</name>
+    <message>
+        <source>Main Background Images</source>
+        <translation>Imágenes de fondo principales</translation>
+    </message>
+    <message>
+        <source>Main Background Content</source>
+        <translation>Contenido de fondo principal</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Background</source>
+        <translation>Fondo de secuencia final</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Background Content</source>
+        <translation>Contenido de fondo de secuencia final</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logotipos de marca</translation>
+    </message>
+    <message>
+        <source>Branding Logo</source>
+        <translation>Logotipo de marca</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Banner de secuencia final</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Imágenes de recetas</translation>
+    </message>
+    <message>
+        <source>Recipe Image</source>
+        <translation>Imagen de receta</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Imágenes de productos</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Imagen de producto</translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Archivos de recetas</translation>
+    </message>
+    <message>
+        <source>Recipe File</source>
+        <translation>Archivo de receta</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Archivos de productos</translation>
+    </message>
+    <message>
+        <source>Product File</source>
+        <translation>Archivo de producto</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Material de capacitación</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Videos del protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation>Protector de pantalla</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Videos de preparación</translation>
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation>Video de preparación</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Imágenes de tamaños de taza</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Having trouble detecting the USB memory stick.</source>
+        <translation>Hay problemas para detectar la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Please power cycle the machine and try again.</source>
+        <translation>Apague y encienda la máquina e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>¡No se encontró una memoria USB!</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick to continue.</source>
+        <translation>Inserte una memoria USB para continuar.</translation>
+    </message>
+    <message>
+        <source>Add In Progress...</source>
+        <translation>Agregando...</translation>
+    </message>
+    <message>
+        <source>Select specific content to &apos;Add&apos;</source>
+        <translation>Seleccione el contenido que desea &apos;Agregar&apos;</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick into the door</source>
+        <translation>Inserte una memoria USB en la puerta</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>&apos;Add&apos; should ONLY be used to install new content (i.e. images, etc) onto the machine from a USB memory stick.</source>
+        <translation>&apos;Agregar&apos; SOLO debe usarse para instalar contenido nuevo (imágenes, etc.) en la máquina desde una memoria USB.</translation>
+    </message>
+    <message>
+        <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
+        <translation>&apos;Agregar&apos; también autoriza el contenido para importarlo directamente a otra máquina con la función &apos;Importar&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPopUp</name>
+    <message>
+        <source>Please insert a USB stick to continue.</source>
+        <translation>Inserte una memoria USB para continuar.</translation>
+    </message>
+    <message>
+        <source>The display will automatically show the contents of the USB stick when found.</source>
+        <translation>La pantalla mostrará automáticamente el contenido de la memoria USB cuando la encuentre.</translation>
+    </message>
+    <message>
+        <source>Select image to create:</source>
+        <translation>Seleccione la imagen que desea crear:</translation>
+    </message>
+    <message>
+        <source>Select video to create:</source>
+        <translation>Seleccione el video que desea crear:</translation>
+    </message>
+    <message>
+        <source>Select training to create:</source>
+        <translation>Seleccione la capacitación que desea crear:</translation>
+    </message>
+    <message>
+        <source>Select file to create:</source>
+        <translation>Seleccione el archivo que desea crear:</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>AGREGANDO</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Agregando archivo</translation>
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NO RETIRE LA MEMORIA USB...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>¡FALLA!</translation>
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation>¡No se pudo agregar!</translation>
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation>1.  Asegúrese de que la memoria USB esté insertada</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Inserte la memoria USB e intente de nuevo</translation>
+    </message>
+    <message>
+        <source>3.  Select &apos;DETAILS&apos; for file addition status</source>
+        <translation>3.  Seleccione &apos;DETALLES&apos; para ver el estado</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation>No retire la memoria USB hasta salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>¡ADVERTENCIA!</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>¡No hay ningún archivo para agregar!</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation>1.  Haga otra selección e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>¡ÉXITO!</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>¡No se encontró una memoria USB!</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Verifique que la memoria USB esté insertada</translation>
+    </message>
+    <message>
+        <source>DO NOT REMOVE USB STICK ON THIS SCREEN</source>
+        <translation>NO RETIRE LA MEMORIA USB EN ESTA PANTALLA</translation>
+    </message>
+    <message>
+        <source>Error:  Root directory does not exist!</source>
+        <translation>Error:  ¡La carpeta raíz no existe!</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>atrás</translation>
+    </message>
+    <message>
+        <source>Error: Invalid video, remove audio track from video</source>
+        <translation>Error: Video no válido, quite la pista de audio del video</translation>
+    </message>
+    <message>
+        <source>Make Selection to Preview</source>
+        <translation>Haga una selección para la vista previa</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to add selection</source>
+        <translation>No hay espacio suficiente para agregar la selección</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Usar ahora</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Agregar...</translation>
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation>Agregando</translation>
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation>Archivo agregado</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SIN DETALLES</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DETALLES</translation>
+    </message>
+</context>
 </TS>

@@ -6948,4 +6948,432 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Éléments à importer</translation>
     </message>
 </context>
+<context>
+    <name>ResetStatus</name>
+    <message>
+        <source>RESET IN PROGRESS</source>
+        <translation>RÉINITIALISATION EN COURS</translation>
+    </message>
+    <message>
+        <source>Files are being checked and removed</source>
+        <translation>Les fichiers sont vérifiés et supprimés</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC!</translation>
+    </message>
+    <message>
+        <source>Files did not remove</source>
+        <translation>Les fichiers n&apos;ont pas été supprimés</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>SUCCÈS!</translation>
+    </message>
+    <message>
+        <source>File Reset complete</source>
+        <translation>Réinitialisation des fichiers terminée</translation>
+    </message>
+    <message>
+        <source>1.  Select &apos;DETAILS&apos; for file Reset status</source>
+        <translation>1.  Sélectionnez &apos;DÉTAILS&apos; pour l&apos;état de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>2.  Press reboot when finished resetting items</source>
+        <translation>2.  Appuyez sur redémarrer une fois les réinitialisations terminées</translation>
+    </message>
+    <message>
+        <source>Deleted Files</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Unchanged Files</source>
+        <translation>Fichiers inchangés</translation>
+    </message>
+    <message>
+        <source>Failed Files</source>
+        <translation>Fichiers en échec</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SANS DÉTAILS</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DÉTAILS</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_Reset</name>
+    <message>
+        <source>Background Images</source>
+        <translation>Images d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Vidéos de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logos de marque</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Bannière de séquence de fin</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Images de recettes</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Images de produits</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Matériel de formation</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Vidéos d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Images de formats de tasse</translation>
+    </message>
+    <message>
+        <source>ScreenShots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Recipe Files</source>
+        <translation>Réinitialiser les fichiers de recettes</translation>
+    </message>
+    <message>
+        <source>Reset Product Files</source>
+        <translation>Réinitialiser les fichiers de produits</translation>
+    </message>
+    <message>
+        <source>Reset Machine Settings</source>
+        <translation>Réinitialiser les réglages de la machine</translation>
+    </message>
+    <message>
+        <source>Reset Calibrations</source>
+        <translation>Réinitialiser les étalonnages</translation>
+    </message>
+    <message>
+        <source>Reset Machine Data</source>
+        <translation>Réinitialiser les données de la machine</translation>
+    </message>
+    <message>
+        <source>Reset History Data</source>
+        <translation>Réinitialiser les données d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Content Reset/Delete</source>
+        <translation>Réinitialiser/Supprimer le Contenu</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete any modified files in this category(</source>
+        <translation>Voulez-vous vraiment supprimer les fichiers modifiés de cette catégorie(</translation>
+    </message>
+    <message>
+        <source>Default files and currently active files will not be removed.</source>
+        <translation>Les fichiers par défaut et les fichiers actifs ne seront pas supprimés.</translation>
+    </message>
+    <message>
+        <source> Reset Status</source>
+        <translation> État de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>The &apos;Reset Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to Reset/Delete SPECIFIC custom content that has been added to the machine.  Pressing ANY active button will immediately Reset/Delete the content.</source>
+        <translation>L&apos;écran &apos;Réinitialiser la sélection&apos; doit être utilisé UNIQUEMENT par des utilisateurs AVANCÉS AUTORISÉS.  Il sert à réinitialiser/supprimer un contenu personnalisé PRÉCIS ajouté à la machine.  Appuyer sur N&apos;IMPORTE QUEL bouton actif réinitialise/supprime immédiatement le contenu.</translation>
+    </message>
+</context>
+<context>
+    <name>uiCustomizeUI_AddContent</name>
+    <message>
+        <source>Main Background Images</source>
+        <translation>Images d&apos;arrière-plan principales</translation>
+    </message>
+    <message>
+        <source>Main Background Content</source>
+        <translation>Contenu d&apos;arrière-plan principal</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Background</source>
+        <translation>Arrière-plan de séquence de fin</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Background Content</source>
+        <translation>Contenu d&apos;arrière-plan de séquence de fin</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logos de marque</translation>
+    </message>
+    <message>
+        <source>Branding Logo</source>
+        <translation>Logo de marque</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Bannière de séquence de fin</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Images de recettes</translation>
+    </message>
+    <message>
+        <source>Recipe Image</source>
+        <translation>Image de recette</translation>
+    </message>
+    <message>
+        <source>Product Images</source>
+        <translation>Images de produits</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Image de produit</translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Fichiers de recettes</translation>
+    </message>
+    <message>
+        <source>Recipe File</source>
+        <translation>Fichier de recette</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Fichiers de produits</translation>
+    </message>
+    <message>
+        <source>Product File</source>
+        <translation>Fichier de produit</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Matériel de formation</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Vidéos de l&apos;économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Screensaver</source>
+        <translation>Économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Vidéos d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Brew Video</source>
+        <translation>Vidéo d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Cup Size Images</source>
+        <translation>Images de formats de tasse</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Having trouble detecting the USB memory stick.</source>
+        <translation>Difficulté à détecter la clé USB.</translation>
+    </message>
+    <message>
+        <source>Please power cycle the machine and try again.</source>
+        <translation>Veuillez éteindre puis rallumer la machine et réessayer.</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>Aucune clé USB trouvée!</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick to continue.</source>
+        <translation>Veuillez insérer une clé USB pour continuer.</translation>
+    </message>
+    <message>
+        <source>Add In Progress...</source>
+        <translation>Ajout en cours...</translation>
+    </message>
+    <message>
+        <source>Select specific content to &apos;Add&apos;</source>
+        <translation>Sélectionnez le contenu à &apos;Ajouter&apos;</translation>
+    </message>
+    <message>
+        <source>Please insert a USB memory stick into the door</source>
+        <translation>Veuillez insérer une clé USB dans la porte</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>&apos;Add&apos; should ONLY be used to install new content (i.e. images, etc) onto the machine from a USB memory stick.</source>
+        <translation>&apos;Ajouter&apos; doit SEULEMENT servir à installer du nouveau contenu (images, etc.) sur la machine depuis une clé USB.</translation>
+    </message>
+    <message>
+        <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
+        <translation>&apos;Ajouter&apos; autorise aussi le contenu pour une importation directe sur une autre machine avec la fonction &apos;Importer&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPopUp</name>
+    <message>
+        <source>Please insert a USB stick to continue.</source>
+        <translation>Veuillez insérer une clé USB pour continuer.</translation>
+    </message>
+    <message>
+        <source>The display will automatically show the contents of the USB stick when found.</source>
+        <translation>L&apos;écran affichera automatiquement le contenu de la clé USB dès qu&apos;elle sera détectée.</translation>
+    </message>
+    <message>
+        <source>Select image to create:</source>
+        <translation>Sélectionnez l&apos;image à créer :</translation>
+    </message>
+    <message>
+        <source>Select video to create:</source>
+        <translation>Sélectionnez la vidéo à créer :</translation>
+    </message>
+    <message>
+        <source>Select training to create:</source>
+        <translation>Sélectionnez la formation à créer :</translation>
+    </message>
+    <message>
+        <source>Select file to create:</source>
+        <translation>Sélectionnez le fichier à créer :</translation>
+    </message>
+    <message>
+        <source>ADD IN PROGRESS</source>
+        <translation>AJOUT EN COURS</translation>
+    </message>
+    <message>
+        <source>File addition in progress</source>
+        <translation>Ajout du fichier en cours</translation>
+    </message>
+    <message>
+        <source>PLEASE DO NOT REMOVE THE USB STICK...</source>
+        <translation>NE RETIREZ PAS LA CLÉ USB...</translation>
+    </message>
+    <message>
+        <source>FAILURE!</source>
+        <translation>ÉCHEC!</translation>
+    </message>
+    <message>
+        <source>Addition failed!</source>
+        <translation>L&apos;ajout a échoué!</translation>
+    </message>
+    <message>
+        <source>1.  Make sure USB Stick has been inserted</source>
+        <translation>1.  Assurez-vous que la clé USB est insérée</translation>
+    </message>
+    <message>
+        <source>2.  Insert USB stick and retry</source>
+        <translation>2.  Insérez la clé USB et réessayez</translation>
+    </message>
+    <message>
+        <source>3.  Select &apos;DETAILS&apos; for file addition status</source>
+        <translation>3.  Sélectionnez &apos;DÉTAILS&apos; pour l&apos;état de l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB stick until you have left the screen</source>
+        <translation>Ne retirez pas la clé USB avant d&apos;avoir quitté l&apos;écran</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>AVERTISSEMENT!</translation>
+    </message>
+    <message>
+        <source>There is no file to add!</source>
+        <translation>Il n&apos;y a aucun fichier à ajouter!</translation>
+    </message>
+    <message>
+        <source>1.  Make another selection and try again.</source>
+        <translation>1.  Faites une autre sélection et réessayez.</translation>
+    </message>
+    <message>
+        <source>SUCCESS!</source>
+        <translation>SUCCÈS!</translation>
+    </message>
+    <message>
+        <source>No USB memory stick found!</source>
+        <translation>Aucune clé USB trouvée!</translation>
+    </message>
+    <message>
+        <source>1.  Check to make sure USB stick has been inserted</source>
+        <translation>1.  Vérifiez que la clé USB est insérée</translation>
+    </message>
+    <message>
+        <source>DO NOT REMOVE USB STICK ON THIS SCREEN</source>
+        <translation>NE RETIREZ PAS LA CLÉ USB SUR CET ÉCRAN</translation>
+    </message>
+    <message>
+        <source>Error:  Root directory does not exist!</source>
+        <translation>Erreur :  Le dossier racine n&apos;existe pas!</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>Error: Invalid video, remove audio track from video</source>
+        <translation>Erreur : Vidéo non valide, retirez la piste audio de la vidéo</translation>
+    </message>
+    <message>
+        <source>Make Selection to Preview</source>
+        <translation>Faites une sélection pour l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Insufficient space available to add selection</source>
+        <translation>Espace insuffisant pour ajouter la sélection</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Rendre actuel</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation>Ajout de</translation>
+    </message>
+    <message>
+        <source>Added File</source>
+        <translation>Fichier ajouté</translation>
+    </message>
+    <message>
+        <source>NO DETAILS</source>
+        <translation>SANS DÉTAILS</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>DÉTAILS</translation>
+    </message>
+</context>
 </TS>

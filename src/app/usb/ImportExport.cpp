@@ -223,7 +223,24 @@ void ImportExport_c::contentExportStart(const QString &pathFrom, const QString &
 
 void ImportExport_c::contentAddFileCreateStart(const QString &fileName, const QString &pathFrom, const QString &pathTo)
 {
-    if (!beginJob("contentAddFileCreateStart", pathFrom, pathTo, fileName))
+    if (refuseWhileRunning("contentAddFileCreateStart"))
+        return;
+    // The name chosen on the stick: one plain file name (or, for a whole
+    // folder, the folder's own last name) that is no symbolic link; anything
+    // else could copy from or to elsewhere and is refused before any copy.
+    QString source = pathFrom;
+    while (source.size() > 1 && source.endsWith(QLatin1Char('/')))
+        source.chop(1);
+    const QString chosen = fileName.isEmpty() ? QFileInfo(source).fileName() : fileName;
+    const QString chosenPath = fileName.isEmpty() ? source : source + QLatin1Char('/') + fileName;
+    if (!AppPaths_c::isPlainFileName(chosen) || QFileInfo(chosenPath).isSymLink()) {
+        qWarning() << "ImportExport_c::contentAddFileCreateStart: the chosen name is not one plain file or folder; refused";
+        setState(STATE_CONTENT_EXPORT_FAIL);
+        return;
+    }
+    // The browser names folders without the closing "/" the copy expects.
+    const QString to = pathTo.endsWith(QLatin1Char('/')) ? pathTo : pathTo + QLatin1Char('/');
+    if (!beginJob("contentAddFileCreateStart", source + QLatin1Char('/'), to, fileName))
         return;
     setFileNames(fileName);
     m_UseSecurity = false;
@@ -323,6 +340,9 @@ void ImportExport_c::slotTimeEventUpdate()
     }
     case STATE_CONTENT_RESET:
         if (!contentResetRecursive(m_FromPath)) {
+            // The account of a failed reset (what went, what could not) is
+            // shown as well as that of a success.
+            emitListSignals();
             setState(STATE_RESET_FAIL);
             return;
         }
@@ -350,6 +370,10 @@ void ImportExport_c::slotTimeEventUpdate()
         if (r == STATE_CONTENT_EXPORT_SUCCESS) {
             ::sync();
             setState(r);
+        } else if (r == STATE_CONTENT_NO_FILES && m_AddInProcess && m_FromPath.startsWith(AppPaths.usbMount())
+                   && !USBStick.isUSBStickPresent()) {
+            // The file is missing because the stick went: a failure, not "nothing to add".
+            setState(STATE_CONTENT_FAIL_USB);
         } else if (r == STATE_CONTENT_NO_FILES) {
             setState(r);
         } else {

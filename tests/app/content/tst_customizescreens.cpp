@@ -277,9 +277,9 @@ private slots:
             static const QMap<QString, QString> pages{
                 {"Home Screen", "uiCustomizeUI_MainUI"}, {"Size Selection\nScreen", "uiCustomizeUI_MainOptions"},
                 {"Ending\nSequence", "uiCustomizeUI_SecondaryUI"}, {"Screensaver", "uiCustomizeUI_ScreenSaver"},
-                {"Brew Video", "uiCustomizeUI_BrewVideo"}, {"Add", "uiCustomizeUI_ContentNote"},
+                {"Brew Video", "uiCustomizeUI_BrewVideo"}, {"Add", "uiCustomizeUI_AddContent"},
                 {"Import", "uiCustomizeUI_Import"}, {"Export", "uiCustomizeUI_Export"},
-                {"Reset", "uiCustomizeUI_ContentNote"}};
+                {"Reset", "uiCustomizeUI_Reset"}};
             QTRY_VERIFY(page());
             QCOMPARE(page()->objectName(), pages.value(expected.at(i)));
             QVERIFY(!screen()->property("saveEnabled").toBool());

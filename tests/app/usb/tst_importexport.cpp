@@ -462,6 +462,39 @@ private slots:
         QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_NO_FILES));
     }
 
+    // A chosen name that is not one plain component, or a symbolic link on
+    // the stick, is refused before any copy: the job fails at once and the
+    // machine folder gets nothing.
+    void additionNameRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("parent step") << "../secret.png" << "pictures/";
+        QTest::newRow("sub-folder") << "sub/new.png" << "pictures/";
+        QTest::newRow("file link") << "link.png" << "pictures/";
+        QTest::newRow("folder link") << "" << "linkedfolder/";
+        QTest::newRow("folder dot-dot") << "" << "pictures/..";
+    }
+    void additionNameRefused()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, from);
+        const QString stick = AppPaths.usbMount();
+        write(stick + "secret.png", "secret");
+        write(stick + "pictures/sub/new.png", "new");
+        QFile::remove(stick + "pictures/link.png");
+        QVERIFY(QFile::link(stick + "secret.png", stick + "pictures/link.png"));
+        QFile::remove(stick + "linkedfolder");
+        QVERIFY(QFile::link(stick + "pictures", stick + "linkedfolder"));
+        QDir(working).removeRecursively();
+        QDir().mkpath(working);
+        engine->contentAddFileCreateStart(fileName, stick + from, working + "added/");
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        runJob();
+        QCOMPARE(filesBelow(working), QStringList());
+        engine->reset();
+    }
+
     // A stick pulled during an update (the stick stand-in, pulled as the
     // second folder begins): the job fails, its lists say how far it came,
     // and the machine keeps every file it had.
