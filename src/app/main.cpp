@@ -826,6 +826,8 @@ void connectGatewayData()
     // cloud as the gateway's last status says, the link recipe count.
     if (PlatformRoot::isDevelopment()) {
         quelm::test_message()->registerCommand(QStringLiteral("^link stand-in$"), [](const QString &) {
+            // The stand-in answers for remote ordering too.
+            RemoteCntl.detachFromLink();
             QuelmLinkData_c::linkApplication().state = [] {
                 QuelmLinkData_c::struct_LinkState state;
                 state.enabled = true;

@@ -158,6 +158,14 @@ bool RemoteCntl_c::runInServiceThread(const std::function<void()> &call)
     return true;
 }
 
+void RemoteCntl_c::detachFromLink()
+{
+    disconnect(&QuelmLinkData, nullptr, this, nullptr);
+    disconnect(&ControlBoard, &ControlBoard_c::signalReadyStatusUpdate, this, &RemoteCntl_c::slot_MachineStatusTimer);
+    m_TmrMachineStatus.stop();
+    mptr_TmrExitRemoteModeDelay->stop();
+}
+
 // ---- properties
 
 void RemoteCntl_c::customerNameSet(const QString &name)

@@ -123,6 +123,9 @@ public:
 
     // Settings, the first dispense id, the console commands.
     void init();
+    // Development stand-ins of the link's peers take the link's control
+    // signals instead: the service stops listening to them and evaluating.
+    void detachFromLink();
     // The random source of the dispense id (one 32-bit value a draw);
     // the system-wide generator unless a test sets one.
     void setRandomSource(std::function<quint32()> source) { m_random = std::move(source); }
