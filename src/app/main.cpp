@@ -902,6 +902,7 @@ void connectGatewayData()
 // the drink check runs in the GUI thread while the data thread waits.
 void wireRemoteOrdering()
 {
+    RemoteCntl.watchLinkOpen();
     ControlBoard.services().remoteCmdMode = [] { return RemoteCntl.getRemoteCmdModeEnabled(); };
     BeverageManager.services().remoteCmdMode = [] { return RemoteCntl.getRemoteCmdModeEnabled(); };
     BeverageManager.services().remoteSelectedSeq = [] { return RemoteCntl.selectedSeqGet(); };

@@ -65,11 +65,7 @@ void RemoteCntl_c::init()
     m_TestPin = fourDigits.match(pin).hasMatch() ? pin.toInt() : -1;
     createNewDispenseId();
     registerConsoleCommands();
-    // The wiring waits for the gateway port (it stays open for the life of
-    // the program, so this runs once). Made here, not at construction: the
-    // transport is another global.
-    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &RemoteCntl_c::slot_init,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    watchLinkOpen();
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_Closing = true; });
 }
@@ -156,6 +152,14 @@ bool RemoteCntl_c::runInServiceThread(const std::function<void()> &call)
             return false;
     }
     return true;
+}
+
+// The port stays open for the life of the program, so the wiring runs once.
+// Not made at construction: the transport is another global.
+void RemoteCntl_c::watchLinkOpen()
+{
+    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &RemoteCntl_c::slot_init,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void RemoteCntl_c::detachFromLink()

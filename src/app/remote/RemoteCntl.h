@@ -126,6 +126,10 @@ public:
     // Development stand-ins of the link's peers take the link's control
     // signals instead: the service stops listening to them and evaluating.
     void detachFromLink();
+    // The wiring waits for the gateway port's opening (queued: it runs once
+    // the event loop runs, after init()). Start-up calls it before the link's
+    // threads start; init() makes sure of it.
+    void watchLinkOpen();
     // The random source of the dispense id (one 32-bit value a draw);
     // the system-wide generator unless a test sets one.
     void setRandomSource(std::function<quint32()> source) { m_random = std::move(source); }
