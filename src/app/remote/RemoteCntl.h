@@ -175,6 +175,7 @@ public:
     bool dispenseDrinkSizeInvalidEntryGet() const { return m_DispenseDrinkSizeInValidEntry; }
     quint8 dispenseIdAttemptsGet() const { return m_DispenseIdAttempts; }
     bool wiredGet() const { return m_Wired; }
+    Settings_c *settingsStore() const { return m_RemoteCntlSettings; }
 
     // Runs `call` in this service's thread: at once there, else queued while
     // the calling thread waits. The wait ends without the call when the
@@ -309,7 +310,9 @@ private:
     void selectCategory(ushort category);
     void selectSize(ushort size);
     void applyDrinkCommand(Recipe_c *recipe);
-    void leaveCommandMode();
+    // A stop or reset: the cup no longer awaited, the selections reset, the
+    // short exit delay.
+    void endOrderSoon();
     bool payingReader() const;
     void registerConsoleCommands();
     void consoleOrder(quint8 drink, quint8 size, bool bold, bool leaveRoom, bool halfCode);

@@ -180,16 +180,18 @@ void RemoteCntl_c::slot_ProcessControlStopCmd()
 {
     qCDebug(quelm::log_mobile_control).noquote() << "RemoteCntl_c::slot_ProcessControlStopCmd";
     emit sig_SelectedDrinkStopMsg();
-    m_WaitForCupRemoved = false;
-    emit sig_WaitForCupRemoved();
-    resetDrinkSelections();
-    slot_RemoteModeDelayedExit();
+    endOrderSoon();
 }
 
 void RemoteCntl_c::slot_ProcessControlReset()
 {
     qCDebug(quelm::log_mobile_control).noquote() << "RemoteCntl_c::slot_ProcessControlReset";
     emit sig_SelectedDrinkResetMsg();
+    endOrderSoon();
+}
+
+void RemoteCntl_c::endOrderSoon()
+{
     m_WaitForCupRemoved = false;
     emit sig_WaitForCupRemoved();
     resetDrinkSelections();
