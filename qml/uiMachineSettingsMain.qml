@@ -166,6 +166,10 @@ Screen {
         addTab(qsTr("QUELMlink"), "../qml/uiMachineSettings_QuelmLink.qml", false)
         addTab(qsTr("Energy Saver"), "../qml/uiMachineSettings_EnergySaver.qml", true)
         addTab(qsTr("Scheduler"), "../qml/uiMachineSettings_Scheduler.qml", true)
+        // Mobile ordering, from the technician level up (its web address
+        // needs that level too).
+        if (level >= Password_c.TECHNICIAN && service("RemoteCntl") !== null)
+            addTab(qsTr("Mobile Order"), "../qml/uiMachineSettings_Remote.qml", true)
         if (level >= Password_c.ENGINEERING)
             addTab(qsTr("Barcode"), "../qml/uiMachineSettings_Barcode.qml", true)
         if (board !== null && board.lightControlEnabled === true)
@@ -267,6 +271,11 @@ Screen {
             var model = service("Model")
             if (model && !isNaN(n))
                 model.serialNumberSet(n)
+            break
+        case "objNameQRCodePath":
+            var remote = service("RemoteCntl")
+            if (remote)
+                remote.linkPath = text
             break
         case "trainingLink":
             var training = service("TrainingMaterial")

@@ -1373,6 +1373,10 @@ Exporting the Reports Failed</source>
         <source>Save</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Mobile Order</source>
+        <translation>Mobile Order</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_FactoryReset</name>
@@ -7207,6 +7211,29 @@ Exporting the Care and Cleaning Report Failed</source>
     <message>
         <source>DETAILS</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Remote</name>
+    <message>
+        <source>Mobile Order Enabled</source>
+        <translation>Mobile Order Enabled</translation>
+    </message>
+    <message>
+        <source>Web Address</source>
+        <translation>Web Address</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Screen Ordering Lockout Enabled</source>
+        <translation>Screen Ordering Lockout Enabled</translation>
+    </message>
+    <message>
+        <source>Note:  Enable this feature if you want to only use a mobile app to order.  This will prevent any dispense selection from the machine screen unless single dispense is activated</source>
+        <translation>Note:  Enable this feature if you want to only use a mobile app to order.  This will prevent any dispense selection from the machine screen unless single dispense is activated</translation>
     </message>
 </context>
 </TS>

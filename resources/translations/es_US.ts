@@ -1377,6 +1377,10 @@ La exportación de los informes falló</translation>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Mobile Order</source>
+        <translation>Pedido móvil</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_FactoryReset</name>
@@ -7374,6 +7378,29 @@ La exportación del informe de cuidado y limpieza falló</translation>
     <message>
         <source>DETAILS</source>
         <translation>DETALLES</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Remote</name>
+    <message>
+        <source>Mobile Order Enabled</source>
+        <translation>Pedido móvil activado</translation>
+    </message>
+    <message>
+        <source>Web Address</source>
+        <translation>Dirección web</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Screen Ordering Lockout Enabled</source>
+        <translation>Bloqueo de pedidos en pantalla activado</translation>
+    </message>
+    <message>
+        <source>Note:  Enable this feature if you want to only use a mobile app to order.  This will prevent any dispense selection from the machine screen unless single dispense is activated</source>
+        <translation>Nota: active esta función si solo desea usar una aplicación móvil para pedir. Impedirá cualquier selección de bebida en la pantalla de la máquina salvo que se active la dispensación única</translation>
     </message>
 </context>
 </TS>

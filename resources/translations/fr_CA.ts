@@ -1377,6 +1377,10 @@ L'exportation des rapports a échoué</translation>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Mobile Order</source>
+        <translation>Commande mobile</translation>
+    </message>
 </context>
 <context>
     <name>uiMachineSettings_FactoryReset</name>
@@ -7374,6 +7378,29 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
     <message>
         <source>DETAILS</source>
         <translation>DÉTAILS</translation>
+    </message>
+</context>
+<context>
+    <name>uiMachineSettings_Remote</name>
+    <message>
+        <source>Mobile Order Enabled</source>
+        <translation>Commande mobile activée</translation>
+    </message>
+    <message>
+        <source>Web Address</source>
+        <translation>Adresse Web</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Screen Ordering Lockout Enabled</source>
+        <translation>Verrouillage des commandes à l'écran activé</translation>
+    </message>
+    <message>
+        <source>Note:  Enable this feature if you want to only use a mobile app to order.  This will prevent any dispense selection from the machine screen unless single dispense is activated</source>
+        <translation>Remarque : activez cette fonction si vous voulez commander uniquement avec une application mobile. Elle empêche toute sélection de boisson sur l'écran de la machine, sauf si la distribution unique est activée</translation>
     </message>
 </context>
 </TS>

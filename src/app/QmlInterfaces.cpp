@@ -30,6 +30,7 @@
 #include "USB_Manager.h"
 #include "Vending.h"
 #include "BarcodePrinter.h"
+#include "RemoteCntl.h"
 #include "Locale.h"
 #include "Model.h"
 #include "Password.h"
@@ -107,6 +108,7 @@ const ContextProperty contextProperties[] = {
     {"EnergySaver", &EnergySaver},
     {"PowerMonitor", &PowerMonitor},
     {"Scheduler", &Scheduler},
+    {"RemoteCntl", &RemoteCntl},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason
@@ -158,6 +160,7 @@ const TypeRegistration types[] = {
     {"CareCleaning_c", "Care engine enums", &uncreatable<CareCleaning_c>},
     {"Scheduler_DayOfWeekConfigModel_c", "Error", &uncreatable<Scheduler_DayOfWeekConfigModel_c>},
     {"AutoCleanStateMachine_c", "RAVO State Machine Enums", &uncreatable<AutoCleanStateMachine_c>},
+    {"RemoteCntl_c", "Remote ordering enums", &uncreatable<RemoteCntl_c>},
 };
 
 } // namespace

@@ -48,6 +48,7 @@
 #include "QmlPreload.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
+#include "RemoteCntl.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -863,6 +864,8 @@ void connectGatewayData()
     // cloud as the gateway's last status says, the link recipe count.
     if (PlatformRoot::isDevelopment()) {
         quelm::test_message()->registerCommand(QStringLiteral("^link stand-in$"), [](const QString &) {
+            // The stand-in answers for remote ordering too.
+            RemoteCntl.detachFromLink();
             QuelmLinkData_c::linkApplication().state = [] {
                 QuelmLinkData_c::struct_LinkState state;
                 state.enabled = true;
@@ -931,6 +934,53 @@ void connectGatewayData()
     }
 }
 
+// Step 22 (before the worker threads start): what the other services and
+// the link's data layer ask of remote ordering. The data layer's questions
+// come from its own thread: enabled and the code check read atomic copies,
+// the drink check runs in the GUI thread while the data thread waits.
+void wireRemoteOrdering()
+{
+    RemoteCntl.watchLinkOpen();
+    ControlBoard.services().remoteCmdMode = [] { return RemoteCntl.getRemoteCmdModeEnabled(); };
+    BeverageManager.services().remoteCmdMode = [] { return RemoteCntl.getRemoteCmdModeEnabled(); };
+    BeverageManager.services().remoteSelectedSeq = [] { return RemoteCntl.selectedSeqGet(); };
+    DrinkMetrics.services().remoteCommandMode = [] { return RemoteCntl.getRemoteCmdModeEnabled(); };
+    DemoMode.services().remoteUpdateAllReadyForUse = [] { RemoteCntl.slot_UpdateAllReadyForUse(); };
+    CustomizeUI.setRemoteEnabledSource([] { return RemoteCntl.remoteEnabledGet(); });
+    QObject::connect(&RemoteCntl, &RemoteCntl_c::sig_ShowBarcodeChanged, &CustomizeUI, &CustomizeUI_c::sig_ScreenSaverPromptTextChange);
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetOrderPaid, &Vending, &Vending_c::slot_SetOrderPaid, Qt::QueuedConnection);
+    QRCode.services().remoteLinkPath = [] { return RemoteCntl.getLinkPath(); };
+    QRCode.services().remoteMachineGuid = [] { return RemoteCntl.machineGuidGet(); };
+    QRCode.services().remoteEnabled = [] { return RemoteCntl.remoteEnabledGet(); };
+    QRCode.services().remoteDispenseId = [] { return quint32(RemoteCntl.getDispenseId()); };
+    QRCode.services().watchRemote = [](QObject *context, std::function<void()> orderAppChanged) {
+        for (auto signal : {&RemoteCntl_c::sig_LinkPathChanged, &RemoteCntl_c::sig_MachineGUIDChanged, &RemoteCntl_c::sig_RemoteEnabledChanged,
+                            &RemoteCntl_c::sig_NewDispenseId})
+            QObject::connect(&RemoteCntl, signal, context, orderAppChanged);
+    };
+    QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8) -> quint8 {
+        switch (q) {
+        case QuelmLinkData_c::REMOTE_ENABLED:
+            return RemoteCntl.remoteEnabledAnyThread();
+        case QuelmLinkData_c::REMOTE_DISPENSE_ID_VALID:
+            return RemoteCntl.dispenseIdValidAnyThread(a);
+        case QuelmLinkData_c::REMOTE_DRINK_SIZE_AVAILABLE: {
+            bool available = false;
+            RemoteCntl.runInServiceThread([&available, a, b] { available = RemoteCntl.validateControlDrinkAndSizeAvailable(a, b); });
+            return available;
+        }
+        case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
+            return 2; // no file transfer yet: busy
+        default:
+            return 0;
+        }
+    };
+    QuelmLinkData_c::remoteServices().setMachineGUID = [](const QByteArray &guid, quint8 sequence) {
+        RemoteCntl.setMachineGUID(guid, sequence);
+    };
+    QuelmLinkData_c::remoteServices().remoteCntl = [] { return static_cast<QObject *>(&RemoteCntl); };
+}
+
 void connectGatewayLink()
 {
     QObject::connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, &AppVersion, &Version_c::slot_ConnectionChanged,
@@ -974,6 +1024,7 @@ void initServices()
     initEnergySaverAndScheduler();
     initReports();
     initImportExportContent();
+    wireRemoteOrdering();
     connectGatewayLink();
     ThreadHandler.init();
     // The link application (not built yet) opens the gateway port some time
@@ -1032,6 +1083,8 @@ void initQRCode()
     RecipeController.services.generateOrderAppCode = [] { QRCode.generateOrderAppCode(); };
     RecipeController.services.serviceWatchDawg = [] { SysMonitor.serviceWatchDawg(); };
     QRCode.services().createRecipeMenu = [] { RecipeController.createRecipeMenu(); };
+    // Remote ordering first: the order-app code draws from its values.
+    RemoteCntl.init();
     QRCode.init();
     // The training material, whose stored link is drawn by the QR worker.
     TrainingMaterial.init();

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "USBManager", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
-                                     "Reminders", "SwiperStyle", "AutoClean", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler"}));
+                                     "Reminders", "SwiperStyle", "AutoClean", "SysMonitor", "BarcodePrinter", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler", "RemoteCntl"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }
@@ -151,6 +151,7 @@ QtObject {
         QTest::newRow("CareCleaning_c") << "CareCleaning_c" << "Care engine enums";
         QTest::newRow("Scheduler_DayOfWeekConfigModel_c") << "Scheduler_DayOfWeekConfigModel_c" << "Error";
         QTest::newRow("AutoCleanStateMachine_c") << "AutoCleanStateMachine_c" << "RAVO State Machine Enums";
+        QTest::newRow("RemoteCntl_c") << "RemoteCntl_c" << "Remote ordering enums";
     }
 
     void uncreatableTypesSayWhy()
@@ -170,7 +171,7 @@ QtObject {
         QStringList registered;
         for (const auto &type : QmlInterfaces::uncreatableTypes())
             registered << type.first;
-        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c", "Scheduler_DayOfWeekConfigModel_c", "AutoCleanStateMachine_c"}));
+        QCOMPARE(registered, QStringList({"Product_c", "Recipe_c", "Locale_c", "CareCleaning_c", "Scheduler_DayOfWeekConfigModel_c", "AutoCleanStateMachine_c", "RemoteCntl_c"}));
     }
 
     // The care engine as the screens see it: every property of

@@ -455,14 +455,16 @@ private slots:
         QTest::addColumn<QStringList>("tabs");
         const QStringList head = {"Temperature", "Bean Hopper", "Grounds Bin", "Hot And\nAmbient Water", "QUELMlink", "Energy Saver", "Scheduler"};
         const QStringList tail = {"Service\nInformation", "Factory Reset"};
+        // Mobile ordering from the technician level up.
+        const QStringList mobile = {"Mobile Order"};
         QTest::newRow("service") << int(P::SERVICE) << false << false << head + tail;
-        QTest::newRow("technician") << int(P::TECHNICIAN) << false << false << head + QStringList{"Swiper"} + tail;
-        QTest::newRow("technician, clean-in-place") << int(P::TECHNICIAN) << true << false << head + tail;
-        QTest::newRow("factory, clean-in-place, lights") << int(P::FACTORY) << true << true << head + QStringList{"Dispense"} + tail;
+        QTest::newRow("technician") << int(P::TECHNICIAN) << false << false << head + mobile + QStringList{"Swiper"} + tail;
+        QTest::newRow("technician, clean-in-place") << int(P::TECHNICIAN) << true << false << head + mobile + tail;
+        QTest::newRow("factory, clean-in-place, lights") << int(P::FACTORY) << true << true << head + mobile + QStringList{"Dispense"} + tail;
         QTest::newRow("engineering, clean-in-place, lights")
-            << int(P::ENGINEERING) << true << true << head + QStringList{"Barcode", "Dispense", "Auto Clean"} + tail + QStringList{"DEBUG"};
+            << int(P::ENGINEERING) << true << true << head + mobile + QStringList{"Barcode", "Dispense", "Auto Clean"} + tail + QStringList{"DEBUG"};
         QTest::newRow("engineering") << int(P::ENGINEERING) << false << false
-                                     << head + QStringList{"Barcode", "Swiper"} + tail + QStringList{"DEBUG"};
+                                     << head + mobile + QStringList{"Barcode", "Swiper"} + tail + QStringList{"DEBUG"};
     }
     void machineSettingsTabs()
     {
@@ -478,7 +480,7 @@ private slots:
         static const QMap<QString, QString> pages{
             {"Temperature", "Temperature"}, {"Bean Hopper", "Hopper"}, {"Grounds Bin", "GroundsBin"},
             {"Hot And\nAmbient Water", "HotAndAmbientWater"}, {"QUELMlink", "QuelmLink"}, {"Energy Saver", "EnergySaver"},
-            {"Scheduler", "Scheduler"}, {"Barcode", "Barcode"}, {"Dispense", "Dispense"}, {"Auto Clean", "AutoClean"},
+            {"Scheduler", "Scheduler"}, {"Mobile Order", "Remote"}, {"Barcode", "Barcode"}, {"Dispense", "Dispense"}, {"Auto Clean", "AutoClean"},
             {"Swiper", "Swiper"}, {"Service\nInformation", "ServiceInfo"}, {"Factory Reset", "FactoryReset"}, {"DEBUG", "DEBUG"}};
         QStringList offered;
         for (const QString &t : tabs) {

@@ -47,8 +47,11 @@ class TestGatewayControlApp : public QObject
             return {};
         QTest::qWait(150);
         QVector<GatewayFrame> out;
+        // Remote ordering's machine event 48 (a control level change) and
+        // its status (368, subsystem 253) go beside the answers.
         for (const GatewayFrame &f : gateway->received())
-            if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT)
+            if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT && !(f.id == 8002 && f.data == QByteArray::fromHex("0030"))
+                && !(f.id == 368 && f.data.startsWith(char(253))))
                 out << f;
         return out;
     }

@@ -14,6 +14,7 @@
 #include "MachineTimer.h"
 #include "Model.h"
 #include "Password.h"
+#include "RemoteCntl.h"
 #include "QQuickReload.h"
 #include "RootWindowFixture.h"
 #include "Service.h"
@@ -135,6 +136,7 @@ private slots:
         EventManager.init();
         ServiceInfo.init();
         Password.init();
+        RemoteCntl.init();
         MachineTimer_c::useManualClockForTesting();
         ControlBoard.init();
         // Stored values the tabs show.
@@ -209,6 +211,84 @@ private slots:
         click("tab_3");
         QVERIFY(!shown(pages[2]));
         // Leave the menu by its back arrow.
+        click("screenBackArrow");
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // The mobile-order tab, reached and left by touch in each language:
+    // ordering switched on shows the lockout row and the web address; the
+    // address entry takes at most 124 characters; save and discard read
+    // back from the file.
+    void mobileOrderTab_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("enabledText");
+        QTest::newRow("English") << "en_US" << "Mobile Order" << "Mobile Order Enabled";
+        QTest::newRow("Spanish") << "es_US" << QString::fromUtf8("Pedido móvil") << QString::fromUtf8("Pedido móvil activado");
+        QTest::newRow("French") << "fr_CA" << "Commande mobile" << QString::fromUtf8("Commande mobile activée");
+    }
+    void mobileOrderTab()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, tab);
+        QFETCH(QString, enabledText);
+        setLanguage(locale);
+        openMenu();
+        const int index = tabIndex(tab);
+        QVERIFY2(index >= 0, qPrintable(tab));
+        click("tab_" + QString::number(index));
+        QVERIFY(shown("uiMachineSettings_Remote"));
+        QCOMPARE(text("txtRemoteEnabled"), enabledText);
+        QVERIFY(!RemoteCntl.remoteEnabledGet());
+        QVERIFY(!shown("rectScreenLockoutEnable"));
+        QVERIFY(!shown("rectQRCodePath"));
+        click("cbRemoteEnabled");
+        QVERIFY(RemoteCntl.remoteEnabledGet());
+        QTRY_VERIFY(shown("rectScreenLockoutEnable"));
+        QVERIFY(shown("txtScreenLockoutEnableNote"));
+        QVERIFY(shown("rectQRCodePath"));
+        const QImage image = render("machinesettings_remote_" + locale);
+        QVERIFY(drawn(image, item("txtRemoteEnabled")));
+        QVERIFY(drawn(image, item("objNameQRCodePath")));
+        // The address entry: the root's keyboard, 124 characters at most.
+        click("rectQRCodeTextbox");
+        QObject *keyboard = root()->findChild<QObject *>("myKeyboardEntry");
+        QVERIFY(keyboard);
+        QTRY_VERIFY(keyboard->property("visible").toBool());
+        QCOMPARE(keyboard->property("maximumCharLength").toInt(), 124);
+        QCOMPARE(keyboard->property("txtObjName").toString(), QString("objNameQRCodePath"));
+        // 125 characters: the entry keeps 124.
+        item("keyboardEntryText")->setProperty("text", QString(125, 'a'));
+        QCOMPARE(item("keyboardEntryText")->property("text").toString().size(), 124);
+        click("keyboardAccept");
+        QTRY_COMPARE(RemoteCntl.getLinkPath(), QString(124, 'a'));
+        // An address as the keyboard hands it to the menu.
+        QMetaObject::invokeMethod(screen(), "keyboardAccepted", Q_ARG(QVariant, QString("objNameQRCodePath")),
+                                  Q_ARG(QVariant, QString("https://order.example/" + locale)));
+        QTRY_COMPARE(RemoteCntl.getLinkPath(), QString("https://order.example/" + locale));
+        click("cbScreenLockoutEnabled");
+        QVERIFY(RemoteCntl.screenLockoutEnabledGet());
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        click("bSave");
+        QVERIFY(!RemoteCntl.modifiedGet());
+        QMap<QString, QString> ini = iniRead(RemoteCntl.settingsStore()->workingFilePath());
+        QCOMPARE(ini.value("General/OrdevoEnabled"), QString("true"));
+        QCOMPARE(ini.value("General/ScreenLockoutEnabled"), QString("true"));
+        QCOMPARE(ini.value("General/QRCodePath"), QString("https://order.example/" + locale));
+        // Switched off again, then the change dropped by the menu's cancel.
+        click("cbRemoteEnabled");
+        QVERIFY(!RemoteCntl.remoteEnabledGet());
+        click("tab_0");
+        click("dialogCancelButton");
+        QVERIFY(RemoteCntl.remoteEnabledGet());
+        ini = iniRead(RemoteCntl.settingsStore()->workingFilePath());
+        QCOMPARE(ini.value("General/OrdevoEnabled"), QString("true"));
+        // Back to off for the next language, saved.
+        RemoteCntl.remoteEnabledSet(false);
+        RemoteCntl.screenLockoutEnabledSet(false);
+        RemoteCntl.saveModified();
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         setLanguage("en_US");
