@@ -86,7 +86,8 @@ private slots:
             const QString nvm = root + "/opt/Quelm/nvm/";
             QVERIFY(startApp(du));
             QVERIFY(du.waitFor("createRecipeMenu: 4 recipes, 4 offered", 20000));
-            QVERIFY(du.waitFor("QRCode_c: no order-app code without remote ordering", 10000));
+            // The order-app code follows the menu into the same folder.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(nvm + "Menu/OrderApp.bmp"), 10000);
             // The menu of the shipped library with the customisation's branding.
             const QString menuJson = nvm + "Menu/menu.json";
             QCOMPARE(pythonJson(menuJson, "menu.1.name"), QString("\"Dark Roast\""));
