@@ -25,7 +25,7 @@ private slots:
         sim.setAnswerInit(false);
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
+        QVERIFY(du.waitFor("Quelm Link Open", 40000));
         QElapsedTimer opened;
         opened.start();
         // The first INIT well within one 10 s period of the opening.

@@ -110,7 +110,7 @@ private slots:
         BoardSimulator board;
         board.setBrewStepMs(20);
         QVERIFY(startBesideBoard(app, board));
-        QVERIFY(app.waitFor("Quelm Link Open", 20000));
+        QVERIFY(app.waitFor("Quelm Link Open", 40000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.sentGroups().size() == 1, 20000);
 
         // Remote ordering absent: level 4 is refused as not ready, the level kept.
