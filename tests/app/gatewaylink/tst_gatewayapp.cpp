@@ -1,5 +1,5 @@
 // The real program beside the gateway simulator, no stand-in transport: the
-// port opens once the worker threads run, connection management comes and
+// port opens 20 s after the link application's init, connection management comes and
 // goes, the version check hears of both, and the keypad's delete command
 // has the transport let go of its message log before the file goes.
 
