@@ -21,6 +21,7 @@
 #include "QuelmLinkGroupMsgReq.h"
 #include "TestRoot.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QtTest>
 
@@ -506,6 +507,49 @@ private slots:
         sim.send(GatewaySimulator::TYPE_REQUEST, 330);
         QTRY_COMPARE(withId(330).size(), 1);
         QCOMPARE(withId(330).at(0).data, QByteArray("\x01", 1));
+    }
+
+    // The simulator floods status, identity and requests while the GUI
+    // thread edits and reads the same members: every frame is served, in
+    // order, and the last status stands.
+    void floodWhileEditing()
+    {
+        sim.setGatewaySide(false);
+        rx.clear();
+        QSignalSpy statusChanged(&QuelmLink, &QuelmLink_c::sig_LoggerStatusChanged);
+        QByteArray burst;
+        for (int i = 0; i < 200; ++i) {
+            burst += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray() + char(i % 32) + char(0x2A) + char(1) + char(0) + char(0));
+            burst += GatewayCodec::encode(GatewaySimulator::TYPE_ASSET, 8100, "v" + QByteArray::number(i));
+            burst += GatewayCodec::encode(GatewaySimulator::TYPE_REQUEST, 470, QByteArray());
+        }
+        burst += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray("\x07\x2A\x02\x00\x09", 5));
+        sim.sendRaw(burst.left(burst.size() / 2));
+        int edits = 0;
+        QElapsedTimer t;
+        t.start();
+        bool secondHalf = false;
+        while (withId(470).size() < 200 && t.elapsed() < 20000) {
+            // A settings screen's edits of the same object meanwhile.
+            QuelmLink.customerCareTimeoutSet(quint32(15 + edits % 100));
+            QuelmLink.loggerMACAddressEthernetSet(QString::number(edits));
+            (void)QuelmLink.loggerTypeGet();
+            (void)QuelmLink.loggerVersionGet();
+            ++edits;
+            if (!secondHalf && withId(470).size() >= 50) {
+                sim.sendRaw(burst.mid(burst.size() / 2));
+                secondHalf = true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCOMPARE(withId(470).size(), 200);
+        QTRY_COMPARE(QuelmLink.loggerVersionGet(), QString("v199"));
+        QTRY_COMPARE(int(QuelmLink.loggerErrorCodeGet()), 9);
+        QCOMPARE(int(QuelmLink.loggerSigQualityGet()), 7);
+        QCOMPARE(QuelmLink.loggerTypeGet(), QString("CELLULAR"));
+        QVERIFY(statusChanged.count() >= 200);
+        QVERIFY(edits > 0);
+        QuelmLink.customerCareTimeoutSet(30);
     }
 
     // A quitting program: a data-thread caller waits no longer.
