@@ -4204,4 +4204,11 @@ Exporting the Barcode ID data Failed</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>Not Activated</translation>
+    </message>
+</context>
 </TS>

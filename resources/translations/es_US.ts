@@ -4367,4 +4367,11 @@ No se pudieron exportar los datos de ID de códigos de barras</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>No activado</translation>
+    </message>
+</context>
 </TS>

@@ -4367,4 +4367,11 @@ L&apos;exportation des données d&apos;ID de codes-barres a échoué</translatio
         </translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>Non activé</translation>
+    </message>
+</context>
 </TS>
