@@ -482,62 +482,41 @@ void QuelmLink_c::setCloudConnect(bool on)
                                                        << (on ? "true" : "false");
 }
 
+namespace {
+
+// Takes every field of from that differs; true when one did.
+bool takeStatus(QuelmLinkData_c::struct_LoggerStatus &into, const QuelmLinkData_c::struct_LoggerStatus &from)
+{
+    const bool changed = into.CloudConnect != from.CloudConnect || into.CloudRx != from.CloudRx || into.CloudTx != from.CloudTx
+                         || into.ErrorCode != from.ErrorCode || into.SignalQuality != from.SignalQuality || into.Type != from.Type;
+    into = from;
+    return changed;
+}
+
+} // namespace
+
 void QuelmLink_c::applyLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &s)
 {
-    bool changed = false;
-    if (s.CloudConnect != m_LoggerStatus.CloudConnect) {
+    // A change of the cloud connection is stored and told first.
+    const bool cloudChanged = s.CloudConnect != m_LoggerStatus.CloudConnect;
+    if (cloudChanged)
         setCloudConnect(s.CloudConnect);
-        changed = true;
-    }
-    auto take = [&changed](auto &member, const auto &value) {
-        if (member != value) {
-            member = value;
-            changed = true;
-        }
-    };
-    take(m_LoggerStatus.CloudRx, s.CloudRx);
-    take(m_LoggerStatus.CloudTx, s.CloudTx);
-    take(m_LoggerStatus.ErrorCode, s.ErrorCode);
-    take(m_LoggerStatus.SignalQuality, s.SignalQuality);
-    take(m_LoggerStatus.Type, s.Type);
-    if (changed)
+    if (takeStatus(m_LoggerStatus, s) || cloudChanged)
         emit sig_LoggerStatusChanged();
 }
 
 void QuelmLink_c::applyFTLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &s)
 {
-    bool changed = false;
-    auto take = [&changed](auto &member, const auto &value) {
-        if (member != value) {
-            member = value;
-            changed = true;
-        }
-    };
-    take(m_FTLoggerStatus.CloudConnect, s.CloudConnect);
-    take(m_FTLoggerStatus.CloudRx, s.CloudRx);
-    take(m_FTLoggerStatus.CloudTx, s.CloudTx);
-    take(m_FTLoggerStatus.ErrorCode, s.ErrorCode);
-    take(m_FTLoggerStatus.SignalQuality, s.SignalQuality);
-    take(m_FTLoggerStatus.Type, s.Type);
-    if (changed)
+    if (takeStatus(m_FTLoggerStatus, s))
         emit sig_FTLoggerStatusChanged();
 }
 
 void QuelmLink_c::slot_SetElement(quint16 elementId, const QByteArray &data)
 {
     if (elementId == kFTLoggerStatus) {
-        // The gateway status layout (273): quality, cloud codes, type, error.
         if (data.size() != 5)
             return;
-        const auto *b = reinterpret_cast<const quint8 *>(data.constData());
-        QuelmLinkData_c::struct_LoggerStatus s;
-        s.SignalQuality = b[0] <= 32 ? b[0] : 0;
-        s.CloudConnect = ((b[1] >> 4) & 3) == 2;
-        s.CloudTx = ((b[1] >> 2) & 3) == 2;
-        s.CloudRx = (b[1] & 3) == 2;
-        s.Type = QuelmLinkData_c::enum_QuelmLinkGatewayType(b[2]);
-        s.ErrorCode = quint16(b[3] << 8 | b[4]);
-        slot_RxFTLoggerStatus(s);
+        slot_RxFTLoggerStatus(QuelmLinkData_c::decodeLoggerStatus(reinterpret_cast<const quint8 *>(data.constData())));
     } else if (elementId == kSetupStatus) {
         if (data.size() != 1)
             return;

@@ -395,10 +395,8 @@ void QuelmLinkData_c::slot_ErrInvalidChecksum()
 
 // ---- handlers of this layer
 
-void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
+QuelmLinkData_c::struct_LoggerStatus QuelmLinkData_c::decodeLoggerStatus(const quint8 *data)
 {
-    if (length != 5)
-        return;
     struct_LoggerStatus s;
     s.SignalQuality = data[0] <= 32 ? data[0] : 0;
     s.CloudConnect = ((data[1] >> 4) & 3) == 2;
@@ -406,6 +404,14 @@ void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
     s.CloudRx = (data[1] & 3) == 2;
     s.Type = enum_QuelmLinkGatewayType(data[2]);
     s.ErrorCode = quint16(data[3] << 8 | data[4]);
+    return s;
+}
+
+void QuelmLinkData_c::ProcessLoggerStatus(quint8 length, const quint8 *data)
+{
+    if (length != 5)
+        return;
+    const struct_LoggerStatus s = decodeLoggerStatus(data);
     bool cameUp;
     {
         QMutexLocker lock(m_statusMutex);

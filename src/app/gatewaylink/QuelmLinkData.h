@@ -258,6 +258,8 @@ public:
     bool remoteControlMachineReady() const { return m_RemoteControlMachineReady; }
     void remoteControlMachineReadyForStartSet(bool ready) { m_RemoteControlMachineReadyForStart = ready; }
     bool remoteControlMachineReadyForStart() const { return m_RemoteControlMachineReadyForStart; }
+    // A status element's five bytes (273, 729): quality, cloud codes, type, error.
+    static struct_LoggerStatus decodeLoggerStatus(const quint8 *data);
     // The last gateway status (273) this layer decoded.
     struct_LoggerStatus lastLoggerStatus() const;
     bool settingsNoticeOpen() const { return m_GenSettingsActive; }
