@@ -1,9 +1,41 @@
 #include "QuelmLinkDispatcher.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSemaphore>
 #include <QThread>
 
 #include <memory>
+
+namespace {
+
+const QEvent::Type kDispatchEvent = QEvent::Type(QEvent::registerEventType());
+
+// One piece of work on its way to the GUI thread. The event owns its share
+// of the call; the caller keeps its own, so neither side frees what the
+// other still reads.
+struct Call
+{
+    std::function<void()> work;
+    QSemaphore done;
+    std::atomic<bool> abandoned{false};
+};
+
+class DispatchEvent : public QEvent
+{
+public:
+    explicit DispatchEvent(std::shared_ptr<Call> call)
+        : QEvent(kDispatchEvent)
+        , m_call(std::move(call))
+    {
+    }
+    const std::shared_ptr<Call> &call() const { return m_call; }
+
+private:
+    std::shared_ptr<Call> m_call;
+};
+
+} // namespace
 
 QuelmLinkDispatcher_c::QuelmLinkDispatcher_c(QObject *parent)
     : QObject(parent)
@@ -19,21 +51,9 @@ void QuelmLinkDispatcher_c::run(const std::function<void()> &work)
     }
     if (m_stopping)
         return;
-    struct Call
-    {
-        std::function<void()> work;
-        QSemaphore done;
-        std::atomic<bool> abandoned{false};
-    };
     auto call = std::make_shared<Call>();
     call->work = work;
-    QMetaObject::invokeMethod(this, [this, call] {
-        if (!call->abandoned && !m_stopping) {
-            ++m_dispatched;
-            call->work();
-        }
-        call->done.release();
-    }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new DispatchEvent(call));
     // Waits in slices so that a quit in between lets the caller go.
     while (!call->done.tryAcquire(1, 50)) {
         if (m_stopping) {
@@ -41,4 +61,17 @@ void QuelmLinkDispatcher_c::run(const std::function<void()> &work)
             return;
         }
     }
+}
+
+bool QuelmLinkDispatcher_c::event(QEvent *event)
+{
+    if (event->type() != kDispatchEvent)
+        return QObject::event(event);
+    const std::shared_ptr<Call> &call = static_cast<DispatchEvent *>(event)->call();
+    if (!call->abandoned && !m_stopping) {
+        ++m_dispatched;
+        call->work();
+    }
+    call->done.release();
+    return true;
 }

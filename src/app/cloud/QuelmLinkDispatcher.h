@@ -28,6 +28,9 @@ public:
     void resume() { m_stopping = false; }
     quint64 dispatchedCount() const { return m_dispatched; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     std::atomic<bool> m_stopping{false};
     std::atomic<quint64> m_dispatched{0};

@@ -58,14 +58,16 @@ private slots:
         QVERIFY2(sinceInit.elapsed() > 18000, qPrintable(QString::number(sinceInit.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(sim.statusAnswers(273) > 0, 10000);
 
-        // The poll: 273 then 729, every 2 s.
+        // The poll: 273 then 729, every 2 s (after the requests of the
+        // connection and of the first cloud connection have gone).
+        QTest::qWait(3000);
         sim.clearReceived();
-        QTest::qWait(6100);
+        QTest::qWait(8100);
         QVector<int> polls;
         for (const GatewayFrame &f : sim.received())
             if (f.type == GatewaySimulator::TYPE_REQUEST && (f.id == 273 || f.id == 729))
                 polls << f.id;
-        QVERIFY2(polls.size() >= 4 && polls.size() <= 8, qPrintable(QString::number(polls.size())));
+        QVERIFY2(polls.size() >= 6 && polls.size() <= 10, qPrintable(QString::number(polls.size())));
         for (int i = 0; i + 1 < polls.size(); i += 2)
             QCOMPARE(polls.mid(i, 2), QVector<int>({273, 729}));
 

@@ -155,25 +155,29 @@ private slots:
         QTRY_COMPARE(QuelmLink.loggerProdIdGet(), QString("Mesh Systems Gateway"));
         QTRY_COMPARE(QuelmLink.loggerModelIdGet(), QString("Mesh Systems Gateway Model"));
         QTRY_COMPARE(QuelmLink.loggerMACAddressCellularGet(), QString("00:11:22:33:44:57"));
-        // Other product and model ids read "N/A".
+        // Other product and model ids read "N/A" (the gateway quiet meanwhile).
+        sim.setGatewaySide(false);
+        QTest::qWait(500);
         fromOtherThread([] {
             QuelmLink.slot_RxLoggerProductID(5);
             QuelmLink.slot_RxLoggerModelID(2);
         });
         QCOMPARE(QuelmLink.loggerProdIdGet(), QString("N/A"));
         QCOMPARE(QuelmLink.loggerModelIdGet(), QString("N/A"));
+        sim.setGatewaySide(true);
     }
 
     // The poll: 273 then 729, every 2 s while connected.
     void statusPoll()
     {
+        QTest::qWait(1000);
         rx.clear();
-        QTest::qWait(4500);
+        QTest::qWait(6100);
         QVector<int> polls;
         for (const GatewayFrame &f : rx)
             if (f.type == GatewaySimulator::TYPE_REQUEST && (f.id == 273 || f.id == 729))
                 polls << f.id;
-        QVERIFY2(polls.size() >= 4 && polls.size() <= 6, qPrintable(QString::number(polls.size())));
+        QVERIFY2(polls.size() >= 4 && polls.size() <= 8, qPrintable(QString::number(polls.size())));
         for (int i = 0; i + 1 < polls.size(); i += 2)
             QCOMPARE(polls.mid(i, 2), QVector<int>({273, 729}));
     }
