@@ -521,30 +521,32 @@ private slots:
         sim.setGatewaySide(false);
         rx.clear();
         QSignalSpy statusChanged(&QuelmLink, &QuelmLink_c::sig_LoggerStatusChanged);
-        QByteArray burst;
+        // In bursts of 20 of each, the next once the last is served (the
+        // pseudo-terminal's buffer holds a few kilobytes).
+        QVector<QByteArray> bursts;
         for (int i = 0; i < 200; ++i) {
-            burst += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray() + char(i % 32) + char(0x2A) + char(1) + char(0) + char(0));
-            burst += GatewayCodec::encode(GatewaySimulator::TYPE_ASSET, 8100, "v" + QByteArray::number(i));
-            burst += GatewayCodec::encode(GatewaySimulator::TYPE_REQUEST, 470, QByteArray());
+            if (i % 20 == 0)
+                bursts << QByteArray();
+            bursts.last() += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273,
+                                                  QByteArray() + char(i % 32) + char(0x2A) + char(1) + char(0) + char(0));
+            bursts.last() += GatewayCodec::encode(GatewaySimulator::TYPE_ASSET, 8100, "v" + QByteArray::number(i));
+            bursts.last() += GatewayCodec::encode(GatewaySimulator::TYPE_REQUEST, 470, QByteArray());
         }
-        burst += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray("\x07\x2A\x02\x00\x09", 5));
-        sim.sendRaw(burst.left(burst.size() / 2));
+        bursts.last() += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray("\x07\x2A\x02\x00\x09", 5));
         int edits = 0;
         QElapsedTimer t;
         t.start();
-        bool secondHalf = false;
-        while (withId(470).size() < 200 && t.elapsed() < 20000) {
-            // A settings screen's edits of the same object meanwhile.
-            QuelmLink.customerCareTimeoutSet(quint32(15 + edits % 100));
-            QuelmLink.loggerMACAddressEthernetSet(QString::number(edits));
-            (void)QuelmLink.loggerTypeGet();
-            (void)QuelmLink.loggerVersionGet();
-            ++edits;
-            if (!secondHalf && withId(470).size() >= 50) {
-                sim.sendRaw(burst.mid(burst.size() / 2));
-                secondHalf = true;
+        for (int b = 0; b < bursts.size(); ++b) {
+            sim.sendRaw(bursts.at(b));
+            while (withId(470).size() < (b + 1) * 20 && t.elapsed() < 30000) {
+                // A settings screen's edits of the same object meanwhile.
+                QuelmLink.customerCareTimeoutSet(quint32(15 + edits % 100));
+                QuelmLink.loggerMACAddressEthernetSet(QString::number(edits));
+                (void)QuelmLink.loggerTypeGet();
+                (void)QuelmLink.loggerVersionGet();
+                ++edits;
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         QCOMPARE(withId(470).size(), 200);
         QTRY_COMPARE(QuelmLink.loggerVersionGet(), QString("v199"));

@@ -38,7 +38,8 @@ class TestGatewayControlApp : public QObject
     GatewaySimulator *gateway = nullptr;
 
     // Sends one control frame; the frames received after it (but the
-    // connection management) once the acknowledgement or reply came.
+    // connection management and the link application's 2 s status poll)
+    // once the acknowledgement or reply came.
     QVector<GatewayFrame> control(int id, const QByteArray &data, int replyId = 7501)
     {
         gateway->clearReceived();
@@ -48,7 +49,8 @@ class TestGatewayControlApp : public QObject
         QTest::qWait(150);
         QVector<GatewayFrame> out;
         for (const GatewayFrame &f : gateway->received())
-            if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT)
+            if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT
+                && !(f.type == GatewaySimulator::TYPE_REQUEST && (f.id == 273 || f.id == 729)))
                 out << f;
         return out;
     }
