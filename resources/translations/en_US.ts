@@ -7236,4 +7236,11 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation>Note:  Enable this feature if you want to only use a mobile app to order.  This will prevent any dispense selection from the machine screen unless single dispense is activated</translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>Not Activated</translation>
+    </message>
+</context>
 </TS>

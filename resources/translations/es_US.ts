@@ -7403,4 +7403,11 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>Nota: active esta función si solo desea usar una aplicación móvil para pedir. Impedirá cualquier selección de bebida en la pantalla de la máquina salvo que se active la dispensación única</translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>No activado</translation>
+    </message>
+</context>
 </TS>

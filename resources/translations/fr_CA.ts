@@ -7403,4 +7403,11 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Remarque : activez cette fonction si vous voulez commander uniquement avec une application mobile. Elle empêche toute sélection de boisson sur l'écran de la machine, sauf si la distribution unique est activée</translation>
     </message>
 </context>
+<context>
+    <name>QuelmLink_c</name>
+    <message>
+        <source>Not Activated</source>
+        <translation>Non activé</translation>
+    </message>
+</context>
 </TS>

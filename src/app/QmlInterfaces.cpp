@@ -35,6 +35,7 @@
 #include "Model.h"
 #include "Password.h"
 #include "Product.h"
+#include "QuelmLink.h"
 #include "QuelmLinkData.h"
 #include "ProductController.h"
 #include "QRCode.h"
@@ -104,6 +105,7 @@ const ContextProperty contextProperties[] = {
     {"AutoClean", nullptr, [] { return static_cast<QObject *>(AutoClean); }},
     {"SysMonitor", &SysMonitor},
     {"BarcodePrinter", &BarcodePrinter},
+    {"QuelmLink", &QuelmLink},
     {"QuelmLinkData", &QuelmLinkData},
     {"EnergySaver", &EnergySaver},
     {"PowerMonitor", &PowerMonitor},

@@ -46,6 +46,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "QmlPreload.h"
+#include "QuelmLink.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 #include "RemoteCntl.h"
@@ -274,6 +275,84 @@ void createSwiperStyle()
 {
     SwiperStyle = new SwiperStyle_c();
     AutoClean = new AutoClean_c();
+}
+
+// Step 15: the link application's connections, once the identity and the
+// paths are up: its own (the data layer's signals, the settings file), the
+// transport's and data layer's questions, the sources of settings changes
+// (queued: each owner's change reaches it in the GUI thread), the owners'
+// save slots the cloud's writes ask for, and the QR code service's view of
+// the link.
+void connectLinkApplication()
+{
+    QuelmLink.signalConnects();
+    QuelmLinkComm_c::linkApplication().linkEnabled = [] { return QuelmLink.enabledNow(); };
+    QuelmLinkData_c::linkApplication().state = [] { return QuelmLink.linkState(); };
+
+    const auto q = Qt::QueuedConnection;
+    QuelmLink_c *link = &QuelmLink;
+    const auto changed = &QuelmLink_c::slot_GenSettingsChanged;
+    QObject::connect(&ControlBoard, &ControlBoard_c::sig_GenSettingsChanged, link, changed, q);
+    QObject::connect(&Model, &Model_c::sig_GenSettingsChanged, link, changed, q);
+    QObject::connect(&ProductController, &ProductController_c::sig_ProductSettingsChanged, link, changed, q);
+    QObject::connect(&Locale, &Locale_c::measurementUnitsChanged, link, changed, q);
+    QObject::connect(&Locale, &Locale_c::timeFormatChanged, link, changed, q);
+    QObject::connect(&Locale, &Locale_c::localeNameChanged, link, changed, q);
+    QObject::connect(&Reminders, &Reminders_c::signalRemindersChanged, link, changed, q);
+    QObject::connect(&CustomizeUI, &CustomizeUI_c::sig_MessageBoxSloganChange, link, changed, q);
+    QObject::connect(&CustomizeUI, &CustomizeUI_c::sig_MessageBoxOptionsChange, link, changed, q);
+    QObject::connect(&CustomizeUI, &CustomizeUI_c::sig_AdvertisementBoxSloganChange, link, changed, q);
+    QObject::connect(&CustomizeUI, &CustomizeUI_c::sig_AdvertisementBoxOptionsChange, link, changed, q);
+    QObject::connect(&CustomizeUI, &CustomizeUI_c::sig_GenSettingChange, link, changed, q);
+    QObject::connect(&Scheduler, &Scheduler_c::sig_GenSettingChange, link, changed, q);
+    QObject::connect(&ServiceInfo, &Service_c::sig_GenSettingChange, link, changed, q);
+    QObject::connect(&TrainingMaterial, &TrainingMaterial_c::sig_TrainingLinkChanged, link, changed, q);
+    QObject::connect(&HopperManager, &HopperManager_c::signalHopperManagerChanged, link, changed, q);
+    QObject::connect(&DateTime, &DateTime_c::sig_DateTimeSave, link, changed, q);
+    SwiperStyle->linkGenSettingsChanged = [] { QMetaObject::invokeMethod(&QuelmLink, "slot_GenSettingsChanged", Qt::QueuedConnection); };
+
+    // The save signals of the cloud's writes reach their owners in the GUI thread.
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_HopperCalThreshold_Save, &ControlBoard,
+                     &ControlBoard_c::slot_HopperCalThreshold_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_MachSettingsGroundsBinMonitoringSave, &ControlBoard,
+                     &ControlBoard_c::slot_MachSettingsGroundsBinMonitoringSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_MachSettingsHopperLevelMonitoringSave, &ControlBoard,
+                     &ControlBoard_c::slot_MachSettingsHopperLevelMonitoringSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_MachSettingsDispenseSave, &ControlBoard,
+                     &ControlBoard_c::slot_MachSettingsDispenseSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_MachSettingsTankTempSave, &ControlBoard,
+                     &ControlBoard_c::slot_MachSettingsTankTempSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_TankTempCalOffsetSave, &ControlBoard,
+                     &ControlBoard_c::slot_TankTempCalOffsetSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_ControlBoard_GrinderCal_Save, &ControlBoard, &ControlBoard_c::slot_GrinderCal_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_MachSettingsHotAndAmbientSave, &ControlBoard,
+                     &ControlBoard_c::slot_MachSettingsHotAndAmbientSave, q);
+    QObject::connect(link, &QuelmLink_c::sig_EnergySaver_Save, &EnergySaver, &EnergySaver_c::slot_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_Vending_Save, &Vending, &Vending_c::slot_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_HopperManager_Save, &HopperManager, &HopperManager_c::slot_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_Reminders_Save, &Reminders, &Reminders_c::slot_Save, q);
+    QObject::connect(link, SIGNAL(sig_RecipeController_Save()), &RecipeController, SLOT(slot_Save()), q);
+    QObject::connect(link, &QuelmLink_c::sig_SchedulerSaveModified, &Scheduler, &Scheduler_c::slot_SaveModified, q);
+    QObject::connect(link, &QuelmLink_c::sig_ServiceSaveModified, &ServiceInfo, &Service_c::slot_SaveModified, q);
+    QObject::connect(link, &QuelmLink_c::sig_DataTime_Save, &DateTime, &DateTime_c::slot_Save, q);
+    // Queued too (the locale switch rebuilds the screens: GUI thread only).
+    QObject::connect(link, &QuelmLink_c::sig_SetRegionalSettingsLanguage, &Locale, &Locale_c::slot_SetRegionalSettingsLanguage, q);
+    TrainingMaterial.services().watchLinkSave = [](QObject *context, std::function<void()> save) {
+        QObject::connect(&QuelmLink, &QuelmLink_c::sig_TrainingMaterial_Save, context, [save] { save(); }, Qt::QueuedConnection);
+    };
+    // The schedule checks for staged updates on every change of the connection.
+    QObject::connect(link, &QuelmLink_c::sig_ConnectedChanged, &Scheduler, &Scheduler_c::slot_QLConnectedChanged, q);
+
+    // The QR code service: the order-app code is offered while the gateway
+    // is connected and reports the cloud.
+    QRCode.services().linkConnected = [] { return QuelmLink.connectedGet(); };
+    QRCode.services().linkCloudConnected = [] { return QuelmLink.loggerCloudConnectGet(); };
+    QRCode.services().watchLink = [](QObject *context, std::function<void()> availabilityChanged, std::function<void()> orderAppChanged) {
+        QObject::connect(&QuelmLink, &QuelmLink_c::sig_ConnectedChanged, context, [availabilityChanged] { availabilityChanged(); });
+        QObject::connect(&QuelmLink, &QuelmLink_c::sig_LoggerCloudStatusChanged, context, [availabilityChanged] { availabilityChanged(); });
+        QObject::connect(&QuelmLink, &QuelmLink_c::sig_ConnectedChanged, context, [orderAppChanged] { orderAppChanged(); });
+        QObject::connect(&QuelmLink, &QuelmLink_c::sig_EnabledChanged, context, [orderAppChanged] { orderAppChanged(); });
+    };
 }
 
 // Step 16: the start line and the library paths in the error log.
@@ -1027,9 +1106,9 @@ void initServices()
     wireRemoteOrdering();
     connectGatewayLink();
     ThreadHandler.init();
-    // The link application (not built yet) opens the gateway port some time
-    // after start-up; until it exists the port opens once the threads run.
-    QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
+    // The link application: its settings, timers and pushes; it asks for the
+    // gateway port 20 s from now.
+    QuelmLink.init();
     // A free-vend row names the drink on the options screen: the recipe
     // library's current recipe and size.
     Vending.setCurrentDrinkSource([] {
@@ -1110,6 +1189,10 @@ void initAccessLevels()
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_EVENT_BUTTONS_DISABLE, [] { EventManager.uiEventButtonsEnabledSet(false); });
     Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(true); });
     Password.setCommandAction(P::PASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE, [] { Cleaning.debugModeCommand(false); });
+    // The link: deactivated, its message log off or on.
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_QUELMLINK_DEACTIVATE, [] { QuelmLink.enabledSet(false); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_QUELMLINK_DISABLE_DBLOG, [] { QuelmLink.loggingEnabledSet(false); });
+    Password.setCommandAction(P::PASSWORD_COMMAND_ENABLE_QUELMLINK_ENABLE_DBLOG, [] { QuelmLink.loggingEnabledSet(true); });
     Password.setCodeAction(P::PASSWORD_HACK, [](quint16 code) { DebugPrint_c::setEnable(code); });
     // Every technician login is a visit in the service log.
     Password.setTechnicianAccessAction([] { Reminders.logTechAccess(); });
@@ -1312,6 +1395,7 @@ int main(int argc, char **argv)
     createView();
     initIdentityAndPaths();
     createSwiperStyle();
+    connectLinkApplication();
     logLibraryPaths();
     initLocale();
     initDrinkStatistics();

@@ -89,6 +89,70 @@ void GatewaySimulator::onFrame(const GatewayFrame &f)
     emit frameReceived(f);
     if (m_answerInit && f.type == TYPE_PROTOCOL && f.id == ID_CONNECT_MANAGEMENT && f.data == QByteArray(1, char(CM_INIT)))
         sendAlive(CM_INIT);
+    if (m_gatewaySide && f.type == TYPE_REQUEST)
+        answerRequest(f);
+}
+
+GatewayFrame GatewaySimulator::statusFrame(int id) const
+{
+    GatewayFrame f = loggerStatus(m_signal, m_cloudUp);
+    f.id = id;
+    f.data[2] = char(m_gatewayType);
+    return f;
+}
+
+void GatewaySimulator::setDate(const QDateTime &when)
+{
+    m_date = when;
+    const QDate d = when.date();
+    const QTime t = when.time();
+    send(TYPE_DATA, 233, QByteArray() + char(d.year() % 100) + char(d.month()) + char(d.day()) + char(t.hour()) + char(t.minute())
+                             + char(t.second()));
+}
+
+void GatewaySimulator::answerRequest(const GatewayFrame &f)
+{
+    const Identity &i = m_identity;
+    switch (f.id) {
+    case ID_LOGGER_STATUS:
+        ++m_statusAnswers273;
+        send(statusFrame(ID_LOGGER_STATUS));
+        break;
+    case 729:
+        ++m_statusAnswers729;
+        send(statusFrame(729));
+        break;
+    case 233:
+        if (m_date.isValid())
+            setDate(m_date);
+        break;
+    case 8100:
+        send(TYPE_ASSET, 8100, i.version);
+        break;
+    case 8102:
+        send(TYPE_ASSET, 8102, i.serial);
+        break;
+    case 8106:
+        send(TYPE_ASSET, 8106, QByteArray() + char(i.protocolWhole) + char(i.protocolHundredths));
+        break;
+    case 8107:
+        send(TYPE_ASSET, 8107, QByteArray(1, char(i.product)));
+        break;
+    case 8108:
+        send(TYPE_ASSET, 8108, QByteArray(1, char(i.model)));
+        break;
+    case 8126:
+        send(TYPE_ASSET, 8126, i.macEthernet);
+        break;
+    case 8127:
+        send(TYPE_ASSET, 8127, i.macWifi);
+        break;
+    case 8128:
+        send(TYPE_ASSET, 8128, i.macCellular);
+        break;
+    default:
+        break;
+    }
 }
 
 void GatewaySimulator::sendGroupMarker(int status, int group)
@@ -200,6 +264,19 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
     if (op == QLatin1String("alive") && w.size() == 2 && number(w[1], &a)) {
         if (sim)
             sim->setAliveInterval(a);
+    } else if (op == QLatin1String("gateway") && w.size() == 2 && (w[1] == QLatin1String("on") || w[1] == QLatin1String("off"))) {
+        if (sim)
+            sim->m_gatewaySide = w[1] == QLatin1String("on");
+    } else if (op == QLatin1String("cloud") && w.size() == 2 && (w[1] == QLatin1String("up") || w[1] == QLatin1String("down"))) {
+        if (sim)
+            sim->m_cloudUp = w[1] == QLatin1String("up");
+    } else if (op == QLatin1String("type") && w.size() == 2 && number(w[1], &a) && a <= 255) {
+        if (sim)
+            sim->m_gatewayType = a;
+    } else if (op == QLatin1String("date") && w.size() == 3
+               && QDateTime::fromString(w[1] + QLatin1Char(' ') + w[2], QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid()) {
+        if (sim)
+            sim->setDate(QDateTime::fromString(w[1] + QLatin1Char(' ') + w[2], QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     } else if (op == QLatin1String("silent") && w.size() == 1) {
         if (sim)
             sim->m_silent = true;
@@ -431,6 +508,37 @@ QString GatewaySimulator::describe(const GatewayFrame &f)
     const QByteArray &d = f.data;
     const int n = d.size();
     auto at = [&](int i) { return int(quint8(d.at(i))); };
+    if (f.type == TYPE_REQUEST) {
+        switch (f.id) {
+        case 1:
+        case 99:
+        case 103:
+            return QStringLiteral("group request %1").arg(f.id);
+        case 104:
+            return n == 5 ? QStringLiteral("group request 104 recipe %1 size %2 day 20%3-%4-%5")
+                                .arg(at(0))
+                                .arg(at(1))
+                                .arg(at(2), 2, 10, QLatin1Char('0'))
+                                .arg(at(3), 2, 10, QLatin1Char('0'))
+                                .arg(at(4), 2, 10, QLatin1Char('0'))
+                          : QString();
+        case 273:
+            return QStringLiteral("status request");
+        case 729:
+            return QStringLiteral("transfer status request");
+        case 8100:
+        case 8102:
+        case 8106:
+        case 8107:
+        case 8108:
+        case 8126:
+        case 8127:
+        case 8128:
+            return QStringLiteral("asset request %1").arg(f.id);
+        default:
+            return QString();
+        }
+    }
     if (f.type == TYPE_CONTROL) {
         if (f.id == 7501 && n == 4)
             return at(0) ? QStringLiteral("ack %1 accepted").arg(u16At(d, 1))
@@ -474,6 +582,10 @@ QString GatewaySimulator::describe(const GatewayFrame &f)
     if (f.type != TYPE_DATA)
         return QString();
     switch (f.id) {
+    case 330:
+        return n == 1 ? QStringLiteral("activation %1").arg(at(0) == 2 ? "true" : at(0) == 1 ? "false" : "unknown") : QString();
+    case 331:
+        return n == 1 ? QStringLiteral("setup status %1").arg(at(0) == 2 ? "true" : "false") : QString();
     case 200:
         return n == 3 ? QStringLiteral("tank %1 %2 C").arg(at(0)).arg(s16At(d, 1) / 10.0, 0, 'f', 1) : QString();
     case 207:

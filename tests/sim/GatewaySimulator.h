@@ -13,6 +13,7 @@
 #include "GatewayCodec.h"
 #include "PtyLine.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -62,6 +63,39 @@ public:
     // cloud code in bits 4 and 5 of byte 1: 2 connected, 1 not).
     static GatewayFrame loggerStatus(int signal, bool cloudConnected);
 
+    // The gateway's own side (off unless switched on): it answers the
+    // display's identity requests (8100 version, 8102 serial number, 8106
+    // protocol revision, 8107 product 254, 8108 model 1, 8126 to 8128 the
+    // MAC addresses) with asset frames and its status requests (273, and
+    // 729 for the file-transfer side) with the signal, the cloud state and
+    // the gateway type of the moment, and a date request (233) with its date.
+    struct Identity
+    {
+        QByteArray version = "4.2.1";
+        QByteArray serial = "gw0042ab";
+        int protocolWhole = 11;
+        int protocolHundredths = 0;
+        int product = 254;
+        int model = 1;
+        QByteArray macEthernet = "00:11:22:33:44:55";
+        QByteArray macWifi = "00:11:22:33:44:56";
+        QByteArray macCellular = "00:11:22:33:44:57";
+    };
+    void setGatewaySide(bool on) { m_gatewaySide = on; }
+    bool gatewaySide() const { return m_gatewaySide; }
+    Identity &identity() { return m_identity; }
+    void setCloud(bool up) { m_cloudUp = up; }
+    bool cloud() const { return m_cloudUp; }
+    void setSignal(int signal) { m_signal = signal; }
+    // 1 Wi-Fi, 2 cellular, 3 wired (others as given).
+    void setGatewayType(int type) { m_gatewayType = type; }
+    // The date the gateway reports (233 [yy, mm, dd, hh, mi, ss]); sent at once.
+    void setDate(const QDateTime &when);
+    // The status frame of the moment (273 or 729).
+    GatewayFrame statusFrame(int id) const;
+    // Status answers sent so far, by element (273, 729).
+    int statusAnswers(int id) const { return id == ID_LOGGER_STATUS ? m_statusAnswers273 : m_statusAnswers729; }
+
     // The cloud's group markers to the display (DATA 8189 [status, id]).
     void sendGroupMarker(int status, int group);
 
@@ -101,6 +135,10 @@ public:
     //   order DRINK OPTIONS [ID [SEQ [NAME...]]]   7551 (OPTIONS in hex, NAME Latin-1)
     //   transfer SESSION TYPE [MOD]        7552
     //   assets                requests 8101, 8103, 8104, 8105, 8106, 8109, 8125
+    //   gateway on|off        the gateway's own side (identity and status answers)
+    //   cloud up|down         the cloud state its status answers carry
+    //   type N                the gateway type (1 Wi-Fi, 2 cellular, 3 wired)
+    //   date YYYY-MM-DD HH:MM:SS   the gateway's date, sent as 233
     //   statuses              requests 200 FF, 207 FF, 216 FF, 217, 224 00, 329, 332, 368 FD
     //   write ID [HEX]        the cloud writes an element (type 0)
     //   expect ID [HEX]       the display's answer since the last frame the
@@ -173,4 +211,14 @@ private:
     int m_groupErrors = 0;
     int m_outsideGroups = 0;
     QVector<int> m_awaitedGroups;
+    // the gateway's own side
+    void answerRequest(const GatewayFrame &f);
+    bool m_gatewaySide = false;
+    Identity m_identity;
+    bool m_cloudUp = false;
+    int m_signal = 20;
+    int m_gatewayType = 1;
+    QDateTime m_date;
+    int m_statusAnswers273 = 0;
+    int m_statusAnswers729 = 0;
 };

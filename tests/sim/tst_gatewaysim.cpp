@@ -64,6 +64,24 @@ private slots:
         QVERIFY(!GatewaySimulator::parseScript("write 9000 01\n", nullptr, &error));
         QVERIFY(!GatewaySimulator::parseScript("expect 245 0\n", nullptr, &error));
         QVERIFY(!GatewaySimulator::parseScript("expect-none 383\n", nullptr, &error));
+        // The gateway's own side.
+        QVERIFY(GatewaySimulator::parseScript("gateway on\ncloud up\ntype 2\ndate 2026-03-10 09:30:00\ncloud down\ngateway off\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(!GatewaySimulator::parseScript("cloud maybe\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("date 2026-13-10 09:30:00\n", nullptr, &error));
+        QVERIFY(!GatewaySimulator::parseScript("type 300\n", nullptr, &error));
+    }
+
+    // The gateway side's status frames: signal, cloud code and type.
+    void gatewayStatusFrames()
+    {
+        GatewaySimulator sim;
+        sim.setSignal(12);
+        sim.setGatewayType(2);
+        QCOMPARE(sim.statusFrame(273), (GatewayFrame{0, 273, QByteArray("\x0C\x10\x02\x00\x00", 5)}));
+        sim.setCloud(true);
+        QCOMPARE(sim.statusFrame(729), (GatewayFrame{0, 729, QByteArray("\x0C\x2A\x02\x00\x00", 5)}));
     }
 
     // The display's answers in words.
@@ -83,6 +101,10 @@ private slots:
         QTest::newRow("revision") << f(3, 8106, "0B05") << "protocol revision 11.05";
         QTest::newRow("version text") << f(3, 8103, "4B4D3030313233343536") << "asset 8103 \"KM00123456\"";
         QTest::newRow("short tank: not decoded") << f(0, 200, "01") << "";
+        QTest::newRow("report group request") << f(2, 104, "FFFF1A0303") << "group request 104 recipe 255 size 255 day 2026-03-03";
+        QTest::newRow("statistics group request") << f(2, 103, "") << "group request 103";
+        QTest::newRow("asset request") << f(2, 8108, "") << "asset request 8108";
+        QTest::newRow("activation") << f(0, 330, "02") << "activation true";
     }
     void describe()
     {

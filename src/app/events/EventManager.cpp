@@ -607,6 +607,12 @@ void EventManager_c::customerCareTimeoutSet(quint32 minutes)
     m_CustomerCareTimeoutMinutes = minutes;
 }
 
+quint32 EventManager_c::customerCareTimeoutGet() const
+{
+    Lock lock(*m_EventManagerMutex);
+    return m_CustomerCareTimeoutMinutes;
+}
+
 // ---- Raising, clearing, acknowledging ---------------------------------------------
 
 void EventManager_c::chooseCurrentEvent(Effects &fx)

@@ -153,6 +153,7 @@ public:
     void uiEventButtonsEnabledSet(bool enabled);
     Q_INVOKABLE bool uiEventButtonsEnabledGet() const;
     void customerCareTimeoutSet(quint32 minutes);
+    quint32 customerCareTimeoutGet() const;
 
     // Counters file
     void deleteEventStatisticsFile();

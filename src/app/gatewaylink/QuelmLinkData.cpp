@@ -305,6 +305,21 @@ void QuelmLinkData_c::SendReqForFTLoggerStatus()
                                  false);
 }
 
+void QuelmLinkData_c::SendGroupEventActivation(bool enabled)
+{
+    send(QuelmLinkComm_c::QL_MSG_DATA, QuelmLinkComm_c::ID_GROUP_EVENT_ACTIVATION, bytesOf({enabled ? QL_BOOL_TRUE : QL_BOOL_FALSE}));
+}
+
+void QuelmLinkData_c::SendSetupStatus(bool setup)
+{
+    send(QuelmLinkComm_c::QL_MSG_DATA, 331, bytesOf({setup ? QL_BOOL_TRUE : QL_BOOL_FALSE}));
+}
+
+void QuelmLinkData_c::reqSetupStatus()
+{
+    QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_REQUEST, 331, 0, nullptr, false);
+}
+
 void QuelmLinkData_c::slot_SendProtocolVersion()
 {
     send(QuelmLinkComm_c::QL_MSG_ASSET_DATA, ID_PROTOCOL_REVISION,

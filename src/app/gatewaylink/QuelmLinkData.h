@@ -268,6 +268,8 @@ public:
     bool remoteControlMachineReady() const { return m_RemoteControlMachineReady; }
     void remoteControlMachineReadyForStartSet(bool ready) { m_RemoteControlMachineReadyForStart = ready; }
     bool remoteControlMachineReadyForStart() const { return m_RemoteControlMachineReadyForStart; }
+    // A status element's five bytes (273, 729): quality, cloud codes, type, error.
+    static struct_LoggerStatus decodeLoggerStatus(const quint8 *data);
     // The last gateway status (273) this layer decoded.
     struct_LoggerStatus lastLoggerStatus() const;
     bool settingsNoticeOpen() const { return m_GenSettingsActive; }
@@ -279,6 +281,11 @@ public:
     void SendReqForLoggerStatus();
     void SendReqForFTLoggerStatus();
     void SendAbortGroupMessage(quint16 groupId);
+    // The link's activation state (data 330) and the gateway's set-up mode
+    // (data 331, and the request for it), with the link boolean code.
+    void SendGroupEventActivation(bool enabled);
+    void SendSetupStatus(bool setup);
+    void reqSetupStatus();
     // control, events and assets
     void sendControlResetCommand(quint8 code);
     void sendFileTransCmdResult(quint8 session, quint8 result);
@@ -908,6 +915,8 @@ signals:
     // The cloud's groups: 1 hold saves, 2 save once, 255 resume without saving.
     void sig_GroupSettingSaveSet(quint8 command);
     void sig_GroupRecipesSaveSet(quint8 command);
+    // Declared for the link application; nothing raises it yet.
+    void sig_AllAssetsSent();
 
 private:
     void buildTables();

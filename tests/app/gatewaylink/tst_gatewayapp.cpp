@@ -1,5 +1,5 @@
 // The real program beside the gateway simulator, no stand-in transport: the
-// port opens once the worker threads run, connection management comes and
+// port opens 20 s after the link application's init, connection management comes and
 // goes, the version check hears of both, and the keypad's delete command
 // has the transport let go of its message log before the file goes.
 
@@ -25,7 +25,7 @@ private slots:
         sim.setAnswerInit(false);
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
+        QVERIFY(du.waitFor("Quelm Link Open", 40000));
         QElapsedTimer opened;
         opened.start();
         // The first INIT well within one 10 s period of the opening.

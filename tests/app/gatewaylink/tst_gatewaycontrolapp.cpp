@@ -38,7 +38,8 @@ class TestGatewayControlApp : public QObject
     GatewaySimulator *gateway = nullptr;
 
     // Sends one control frame; the frames received after it (but the
-    // connection management) once the acknowledgement or reply came.
+    // connection management and the link application's 2 s status poll)
+    // once the acknowledgement or reply came.
     QVector<GatewayFrame> control(int id, const QByteArray &data, int replyId = 7501)
     {
         gateway->clearReceived();
@@ -51,7 +52,8 @@ class TestGatewayControlApp : public QObject
         // its status (368, subsystem 253) go beside the answers.
         for (const GatewayFrame &f : gateway->received())
             if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT && !(f.id == 8002 && f.data == QByteArray::fromHex("0030"))
-                && !(f.id == 368 && f.data.startsWith(char(253))))
+                && !(f.id == 368 && f.data.startsWith(char(253)))
+                && !(f.type == GatewaySimulator::TYPE_REQUEST && (f.id == 273 || f.id == 729)))
                 out << f;
         return out;
     }
@@ -113,7 +115,7 @@ private slots:
         BoardSimulator board;
         board.setBrewStepMs(20);
         QVERIFY(startBesideBoard(app, board));
-        QVERIFY(app.waitFor("Quelm Link Open", 20000));
+        QVERIFY(app.waitFor("Quelm Link Open", 40000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.sentGroups().size() == 1, 20000);
 
         // Remote ordering absent: level 4 is refused as not ready, the level kept.

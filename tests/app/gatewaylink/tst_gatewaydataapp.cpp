@@ -52,7 +52,7 @@ private slots:
         BoardSimulator board;
         board.setBrewStepMs(20);
         QVERIFY(startBesideBoard(du, board));
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
+        QVERIFY(du.waitFor("Quelm Link Open", 40000));
         // Connected: the data layer asks for the gateway's assets and sends its own group.
         QTRY_VERIFY_WITH_TIMEOUT(gateway.sentGroups().size() == 1, 20000);
         QCOMPARE(gateway.sentGroups().at(0).id, 99);
