@@ -39,7 +39,11 @@ private slots:
     void everyEmptySeamWaitsForASubsystem()
     {
         QStringList waiting = waitingList();
-        QVERIFY2(waiting.size() > 10, "no waiting list in docs/architecture.md");
+        // The list is read (it empties as the last subsystems are built).
+        QFile doc(qEnvironmentVariable("DU_SOURCE_DIR") + "/docs/architecture.md");
+        QVERIFY(doc.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(doc.readAll()).contains("### Seams waiting for a subsystem\n"),
+                 "no waiting list in docs/architecture.md");
         QCOMPARE(waiting.removeDuplicates(), 0);
 
         AppProcess du;

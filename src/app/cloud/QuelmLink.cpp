@@ -28,8 +28,6 @@ const QString kKeyCustomerCare = QStringLiteral("CustomerCareNotificationTime");
 const QString kKeyActivation = QStringLiteral("ActivationDateTime");
 const QString kKeyLog = QStringLiteral("LogEnabled");
 const QString kWifiImage = QStringLiteral("QUELMlinkWifiQRCode.bmp");
-const quint16 kFTLoggerStatus = 729;
-const quint16 kSetupStatus = 331;
 
 QString notActivated()
 {
@@ -79,10 +77,10 @@ void QuelmLink_c::signalConnects()
     connect(d, &QuelmLinkData_c::sig_RxLoggerMACAddressEthernet, this, &QuelmLink_c::slot_RxLoggerMACAddressEthernet, direct);
     connect(d, &QuelmLinkData_c::sig_RxLoggerMACAddressWifi, this, &QuelmLink_c::slot_RxLoggerMACAddressWifi, direct);
     connect(d, &QuelmLinkData_c::sig_RxLoggerMACAddressCellular, this, &QuelmLink_c::slot_RxLoggerMACAddressCellular, direct);
-    // The file-transfer side's status (729) and the setup status (331)
-    // reach this object by element id.
-    connect(d, &QuelmLinkData_c::sig_SetElement, this, &QuelmLink_c::slot_SetElement, direct);
-    connect(d, &QuelmLinkData_c::sig_ReqElement, this, &QuelmLink_c::slot_ReqElement, direct);
+    // The file-transfer side's status (729) and the setup status (331).
+    connect(d, &QuelmLinkData_c::sig_RxFTLoggerStatus, this, &QuelmLink_c::slot_RxFTLoggerStatus, direct);
+    connect(d, &QuelmLinkData_c::sig_RxSetupStatus, this, &QuelmLink_c::slot_RxSetupStatus, direct);
+    connect(d, &QuelmLinkData_c::sig_ReqForGroupEventActivation, this, &QuelmLink_c::slot_ReqForGroupEventActivation, direct);
     // Served requests and writes.
     connect(d, &QuelmLinkData_c::sig_ReqRecipeCount, this, &QuelmLink_c::slot_ReqRecipeCount, direct);
     connect(d, &QuelmLinkData_c::sig_ReqRecipeNameLine1, this, &QuelmLink_c::slot_ReqRecipeNameLine1, direct);
@@ -511,23 +509,9 @@ void QuelmLink_c::applyFTLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus
         emit sig_FTLoggerStatusChanged();
 }
 
-void QuelmLink_c::slot_SetElement(quint16 elementId, const QByteArray &data)
+void QuelmLink_c::slot_ReqForGroupEventActivation()
 {
-    if (elementId == kFTLoggerStatus) {
-        if (data.size() != 5)
-            return;
-        slot_RxFTLoggerStatus(QuelmLinkData_c::decodeLoggerStatus(reinterpret_cast<const quint8 *>(data.constData())));
-    } else if (elementId == kSetupStatus) {
-        if (data.size() != 1)
-            return;
-        slot_RxSetupStatus(quint8(data.at(0)) == QuelmLinkData_c::QL_BOOL_TRUE);
-    }
-}
-
-void QuelmLink_c::slot_ReqElement(quint16 elementId, const QByteArray &)
-{
-    if (elementId == QuelmLinkComm_c::ID_GROUP_EVENT_ACTIVATION)
-        serve([this] { QuelmLinkData.SendGroupEventActivation(m_Enabled); });
+    serve([this] { QuelmLinkData.SendGroupEventActivation(m_Enabled); });
 }
 
 QString QuelmLink_c::typeText(QuelmLinkData_c::enum_QuelmLinkGatewayType type)

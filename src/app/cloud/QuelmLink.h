@@ -202,9 +202,8 @@ public slots:
     void slot_LoggerCloudStatusChanged();
     void slot_AllAssetsSent();
     // the elements the data layer hands over by id (status 729, setup 331)
-    void slot_SetElement(quint16 elementId, const QByteArray &data);
     // requests by id: the activation state (330)
-    void slot_ReqElement(quint16 elementId, const QByteArray &data);
+    void slot_ReqForGroupEventActivation();
     // served requests
     void slot_ReqRecipeCount();
     void slot_ReqRecipeNameLine1(quint8 index, const QString &language);

@@ -432,9 +432,6 @@ public:
     void SendRecipeBrewWaterVolume(quint8 recipe, quint8 size, float millilitres);
     void SendRecipeGrindWeight(quint8 recipe, quint8 size, float grams);
     void SendRecipeBypassWaterVolume(quint8 recipe, quint8 size, float millilitres);
-    void SendGroupEventActivation(bool activated);
-    void SendSetupStatus(bool setUp);
-    void reqSetupStatus();
     void sendTemperatureCalibration(quint8 subsystem, float offset);
     void SendCustomerCareNotificationTimeout(quint16 minutes);
     void sendHopperCalibrationAdc(quint8 hopper, quint16 reading);
@@ -486,7 +483,6 @@ public:
     static constexpr quint32 WD_TIMEOUT_MAX_S = 86400;
     static constexpr quint8 FILE_TRANSFER_RESULT_ACK = 0;
     static constexpr quint8 FILE_TRANSFER_RESULT_INVALID_SESSION = 6;
-    static struct_LoggerStatus decodeLoggerStatus(const quint8 *data);
     void SendRinseReminderEnable(bool enabled);
     void SendCleaningReminderEnable(bool enabled);
     void SendCleaningReminderHour(quint8 hour24);

@@ -236,21 +236,6 @@ void QuelmLinkData_c::SendRecipeBypassWaterVolume(quint8 recipe, quint8 size, fl
          QByteArray() + char(recipe) + char(convertRecipeSizeToOption(size)) + be16(quint16(scaleU(millilitres, 10.0f))));
 }
 
-void QuelmLinkData_c::SendGroupEventActivation(bool activated)
-{
-    send(QuelmLinkComm_c::QL_MSG_DATA, 330, QByteArray(1, boolCode(activated)));
-}
-
-void QuelmLinkData_c::SendSetupStatus(bool setUp)
-{
-    send(QuelmLinkComm_c::QL_MSG_DATA, 331, QByteArray(1, boolCode(setUp)));
-}
-
-void QuelmLinkData_c::reqSetupStatus()
-{
-    send(QuelmLinkComm_c::QL_MSG_REQUEST, 331, QByteArray());
-}
-
 // Hundredths of a degree Fahrenheit, truncated; a negative offset as 0.
 void QuelmLinkData_c::sendTemperatureCalibration(quint8 subsystem, float offset)
 {

@@ -106,10 +106,11 @@ private slots:
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         g_now = QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0));
         DateTime.setClock([] { return g_now; });
-        connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqElement, this, [this](quint16 id, const QByteArray &data) {
-            if (id == 790)
-                reports << QString::fromLatin1(data.toHex());
-        }, Qt::DirectConnection);
+        // The report group's entries ask for cup counts of the pushed day.
+        connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqCupCountReport, this,
+                [this](quint8, quint8, quint8 year, quint8 month, quint8 day) {
+                    reports << QString::fromLatin1(QByteArray("\xff\xff", 2).append(char(year)).append(char(month)).append(char(day)).toHex());
+                }, Qt::DirectConnection);
         connect(&sim, &GatewaySimulator::frameReceived, this, [this](const GatewayFrame &f) {
             if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT)
                 rx << f;
