@@ -39,6 +39,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -169,6 +170,9 @@ private slots:
         AutoClean = new AutoClean_c(nullptr, this);
         // As the program connects it: detection asked of the board.
         connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+        // and the tank's full and low sensors followed.
+        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, AutoClean, &AutoClean_c::slot_RAVOTankFullPinLevelChanged);
+        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, AutoClean, &AutoClean_c::slot_RAVOTankLowPinLevelChanged);
         AutoClean->init();
         Reminders.init();
         Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
@@ -888,6 +892,8 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, texts);
         detectUnit();
+        board.sim.setCleanInPlaceTank(1500);
+        QTRY_VERIFY(!AutoClean->onboardTankLowGet());
         if (locale != "en_US") {
             QVERIFY(RootWindowFixture::setLanguage(view, locale));
             settle();
@@ -902,10 +908,16 @@ private slots:
             QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
         QVERIFY(seen.contains("10"));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_rendered_" + locale + ".png"));
+        QTest::qWait(600); // past the buttons' double-press guard
         tap("bCountDownCancel");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
-        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        // The engine's reset (on the manual clock) gives the auto-start up.
+        for (int ms = 0; ms < 10000 && Cleaning.autoStartTriggeredGet(); ms += 100) {
+            board.settle();
+            MachineTimer_c::advanceForTesting(100);
+        }
+        QVERIFY(!Cleaning.autoStartTriggeredGet());
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
         Reminders.cleanAutoStartEnabledSet(false);
         settle();
     }
@@ -978,6 +990,58 @@ private slots:
         QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+    // The start page with the simulator's unit: the tank's sensors and a due
+    // drip-tray clean pick the lines, the title and the button.
+    void startPageWithUnit_data()
+    {
+        QTest::addColumn<int>("tankMl");
+        QTest::addColumn<bool>("dripTray");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("tank full") << 1500 << false << "Instructions"
+                                   << QStringList{"- Place cleaning tube under the dispense nozzle", "- Press Start to begin"} << "Start";
+        QTest::newRow("tank low") << 300 << false << "Attention!"
+                                  << QStringList{"- Please have cleaning tube ready", "- Please have liquid cleaner available.",
+                                                 "- Press Next to continue"}
+                                  << "Next";
+        // The refill's lines come before the drip tray's; its reminder shows.
+        QTest::newRow("tank low, drip tray due") << 300 << true << "Attention!"
+                                                 << QStringList{"- Please have cleaning tube ready", "- Please have liquid cleaner available.",
+                                                                "- Press Next to continue"}
+                                                 << "Next";
+        QTest::newRow("drip tray due") << 1500 << true << "Instructions"
+                                       << QStringList{"- Please have cleaning tube ready", "- Press Next to continue"} << "Next";
+    }
+    void startPageWithUnit()
+    {
+        QFETCH(int, tankMl);
+        QFETCH(bool, dripTray);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, button);
+        detectUnit();
+        board.sim.setCleanInPlaceTank(tankMl);
+        QTRY_COMPARE(AutoClean->onboardTankLowGet(), tankMl < 420);
+        if (dripTray)
+            EventManager.activate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
+        QCOMPARE(Cleaning.removeDripTrayRequired(), dripTray);
+        openCareScreen();
+        const QStringList wanted = QStringList(lines) << title << button;
+        const QStringList seen = textsOnceShown(cleanPage(), wanted);
+        for (const QString &t : wanted)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY2(seen.filter("Drip tray cleaning is due").isEmpty() != dripTray, qPrintable(seen.join(" | ")));
+        QCOMPARE(item("bOperationLeft")->property("textOnButton").toString(), button);
+        QVERIFY(!shown("bOperationRight"));
+        const QString file = QString(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "_");
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_unit_" + file + "_en_US.png"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        EventManager.deActivate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
+        board.sim.setCleanInPlaceTank(1500);
+        QTRY_VERIFY(!AutoClean->onboardTankLowGet());
     }
 #endif
 };
