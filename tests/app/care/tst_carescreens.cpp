@@ -676,7 +676,7 @@ private slots:
         QVERIFY(timer && timer->property("interval").toInt() == 1000);
         QTRY_VERIFY(timer->property("running").toBool());
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
-        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("CLEANING WILL BEGIN IN"));
+        QVERIFY(textsOnceShown(countDown, {"CLEANING WILL BEGIN IN"}).contains("CLEANING WILL BEGIN IN"));
         for (int expected = 9; expected >= 1; --expected) {
             QMetaObject::invokeMethod(countDown, "tick");
             QCOMPARE(countDown->property("intTimeRemaining").toInt(), expected);
