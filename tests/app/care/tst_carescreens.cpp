@@ -39,6 +39,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -169,6 +170,9 @@ private slots:
         AutoClean = new AutoClean_c(nullptr, this);
         // As the program connects it: detection asked of the board.
         connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection);
+        // and the tank's full and low sensors followed.
+        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, AutoClean, &AutoClean_c::slot_RAVOTankFullPinLevelChanged);
+        connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, AutoClean, &AutoClean_c::slot_RAVOTankLowPinLevelChanged);
         AutoClean->init();
         Reminders.init();
         Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
@@ -202,7 +206,7 @@ private slots:
         settle();
     }
 
-#ifndef CARE_SCREENS_SWIPER_AND_UNIT
+#if !defined(CARE_SCREENS_SWIPER_AND_UNIT) && !defined(CARE_SCREENS_RENDERINGS)
     // Reached by touch, each tab opened by touch, left by Back: the pump
     // stopped on the way out.
     void reachedTabsAndBack_data()
@@ -543,7 +547,7 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
-#else
+#elif defined(CARE_SCREENS_SWIPER_AND_UNIT)
     // ---- The swiper tab (no unit, a removable swiper)
 
     // Rendered per state in the three languages; Start, Next, Cancel and
@@ -671,7 +675,7 @@ private slots:
         QVERIFY(timer && timer->property("interval").toInt() == 1000);
         QTRY_VERIFY(timer->property("running").toBool());
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
-        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("CLEANING WILL BEGIN IN"));
+        QVERIFY(textsOnceShown(countDown, {"CLEANING WILL BEGIN IN"}).contains("CLEANING WILL BEGIN IN"));
         for (int expected = 9; expected >= 1; --expected) {
             QMetaObject::invokeMethod(countDown, "tick");
             QCOMPARE(countDown->property("intTimeRemaining").toInt(), expected);
@@ -758,6 +762,285 @@ private slots:
         QVERIFY(!Reminders.cleanAutoStartEnabledGet());
         QVERIFY(!confirm->isVisible());
         delete confirm;
+    }
+#else
+    // ---- Renderings in the three languages, the start page's unit cases and
+    // the not-ready overlay's other reasons.
+
+    // The swiper page per state, rendered into the artifact folder with its
+    // texts ("^" starts a text that only begins a shown one).
+    void swiperRenderings_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("language"); // column of the table below
+        QTest::newRow("English") << "en_US" << 0;
+        QTest::newRow("Spanish") << "es_US" << 1;
+        QTest::newRow("French") << "fr_CA" << 2;
+    }
+    void swiperRenderings()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, language);
+        struct Row {
+            int state;
+            const char *name;
+            QStringList texts[3];
+        };
+        const Row rows[] = {
+            {0, "idle",
+             {{"Swiper Cleaning", "- Press start to begin swiper cleaning", "Start"},
+              {"Limpieza del rascador", "- Pulse Iniciar para comenzar la limpieza del rascador", "Iniciar"},
+              {"Nettoyage du racleur", "- Appuyez sur Démarrer pour commencer le nettoyage du racleur", "Démarrer"}}},
+            {1, "prepare",
+             {{"Swiper Cleaning", "Preparing the Brew Chamber", "Cancel"},
+              {"Limpieza del rascador", "Preparando la cámara de infusión", "Cancelar"},
+              {"Nettoyage du racleur", "Préparation de la chambre d'infusion", "Annuler"}}},
+            {2, "closedoor",
+             {{"- Close door to prepare brew chamber", "Cancel"},
+              {"- Cierre la puerta para preparar la cámara de infusión", "Cancelar"},
+              {"- Fermez la porte pour préparer la chambre d'infusion", "Annuler"}}},
+            {4, "opendoor",
+             {{"- Open lower door", "- Raise the upper door for access", "Cancel"},
+              {"- Abra la puerta inferior", "- Levante la puerta superior para acceder", "Cancelar"},
+              {"- Ouvrez la porte inférieure", "- Soulevez la porte supérieure pour accéder", "Annuler"}}},
+            {5, "remove",
+             {{"- Slide release lever to the left and remove swiper for cleaning", "- Lower the upper door and press next when complete", "Next",
+               "Cancel"},
+              {"- Deslice la palanca a la izquierda y saque el rascador para limpiarlo", "- Baje la puerta superior y pulse Siguiente al terminar",
+               "Siguiente", "Cancelar"},
+              {"- Glissez le levier vers la gauche et retirez le racleur pour le nettoyer",
+               "- Abaissez la porte supérieure et appuyez sur Suivant une fois fini", "Suivant", "Annuler"}}},
+            {9, "washinstall",
+             {{"- Wash and rinse the top of the swiper assembly", "- Install swiper making sure it fully latches (clicks)",
+               "- Press next when complete", "Next"},
+              {"- Lave y enjuague la parte superior del rascador", "- Coloque el rascador hasta que encaje (clic)", "- Pulse Siguiente al terminar",
+               "Siguiente"},
+              {"- Lavez et rincez le dessus du racleur", "- Installez le racleur jusqu'à ce qu'il s'enclenche (clic)",
+               "- Appuyez sur Suivant une fois fini", "Suivant"}}},
+            {40, "notfound",
+             {{"Swiper Detection", "^- Swiper was not found\n  Did you install it?", "- Press next when complete", "Next"},
+              {"Detección del rascador", "^- No se encontró el rascador\n  ¿Lo ha colocado?", "- Pulse Siguiente al terminar", "Siguiente"},
+              {"Détection du racleur", "^- Le racleur n'a pas été détecté\n  L'avez-vous installé?", "- Appuyez sur Suivant une fois fini",
+               "Suivant"}}},
+            {44, "complete",
+             {{"Swiper cleaning Complete!", "Press Done to exit", "Done"},
+              {"¡Limpieza del rascador terminada!", "Pulse Listo para salir", "Listo"},
+              {"Nettoyage du racleur terminé!", "Appuyez sur Terminé pour quitter", "Terminé"}}},
+            {154, "pause_door",
+             {{"Door Open Interrupt...", "Close door to continue swiper cleaning"},
+              {"Interrupción: puerta abierta...", "Cierre la puerta para continuar la limpieza del rascador"},
+              {"Interruption : porte ouverte...", "Fermez la porte pour poursuivre le nettoyage du racleur"}}},
+            {155, "pause_driptray",
+             {{"Drip Tray Removed Interrupt...", "Install the drip tray to continue swiper cleaning"},
+              {"Interrupción: bandeja de goteo retirada...", "Coloque la bandeja de goteo para continuar la limpieza del rascador"},
+              {"Interruption : égouttoir retiré...", "Installez l'égouttoir pour poursuivre le nettoyage du racleur"}}},
+            {148, "error_piston",
+             {{"^ERROR!\n", "Press Cancel to exit", "Cancel"},
+              {"^¡ERROR!\n", "Pulse Cancelar para salir", "Cancelar"},
+              {"^ERREUR!\n", "Appuyez sur Annuler pour quitter", "Annuler"}}},
+            {149, "error_swiper",
+             {{"^ERROR!\n", "Press Cancel to exit", "Cancel"},
+              {"^¡ERROR!\n", "Pulse Cancelar para salir", "Cancelar"},
+              {"^ERREUR!\n", "Appuyez sur Annuler pour quitter", "Annuler"}}},
+            {171, "resetting", {{"Resetting..."}, {"Restableciendo..."}, {"Réinitialisation..."}}},
+        };
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        openCareScreen();
+        tap("tab_Swiper");
+        QQuickItem *page = item("uiCareAndCleaning_Swiper");
+        QQuickItem *tabContents = RootWindowFixture::findItem(page, "itmtabContents");
+        QVERIFY(tabContents);
+        for (const Row &r : rows) {
+            QVariant v;
+            QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, r.state));
+            QMetaObject::invokeMethod(tabContents, "applyView", Q_ARG(QVariant, v));
+            const QStringList &wanted = r.texts[language];
+            const auto present = [&](const QStringList &seen, const QString &t) {
+                if (t.startsWith('^'))
+                    return std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); });
+                return seen.contains(t);
+            };
+            QStringList seen;
+            QTRY_VERIFY2(std::all_of(wanted.begin(), wanted.end(),
+                                     [&](const QString &t) { return present(seen = RootWindowFixture::visibleTexts(page), t); }),
+                         qPrintable(QString("%1 %2: %3 not all in %4").arg(locale, r.name, wanted.join(" + "), seen.join(" | "))));
+            QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_state_" + r.name + "_" + locale + ".png"));
+            QStringList unfit;
+            QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(QString(r.name) + ": " + unfit.join(" | ")));
+        }
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // The auto-start count-down in each language (a customer's choice of
+    // language, English the default), rendered with its texts; Cancel leaves.
+    void countDownRendered_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // title, tube line, Cancel
+        QTest::newRow("English") << "en_US"
+                                 << QStringList{"CLEANING WILL BEGIN IN", "Place cleaning tube under the dispense nozzle", "Cancel"};
+        QTest::newRow("Spanish") << "es_US"
+                                 << QStringList{"LA LIMPIEZA EMPEZARÁ EN", "Coloque el tubo de limpieza bajo la boquilla de salida", "Cancelar"};
+        QTest::newRow("French") << "fr_CA"
+                                << QStringList{"LE NETTOYAGE COMMENCERA DANS", "Placez le tube de nettoyage sous la buse de distribution", "Annuler"};
+    }
+    void countDownRendered()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        detectUnit();
+        board.sim.setCleanInPlaceTank(1500);
+        QTRY_VERIFY(!AutoClean->onboardTankLowGet());
+        if (locale != "en_US") {
+            QVERIFY(RootWindowFixture::setLanguage(view, locale));
+            settle();
+        }
+        Reminders.cleanAutoStartEnabledSet(true);
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QQuickItem *countDown = item("countDownScreen");
+        QVERIFY(countDown);
+        const QStringList seen = textsOnceShown(countDown, texts);
+        for (const QString &t : texts)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY(seen.contains("10"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_rendered_" + locale + ".png"));
+        QTest::qWait(600); // past the buttons' double-press guard
+        tap("bCountDownCancel");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        // The engine's reset (on the manual clock) gives the auto-start up.
+        for (int ms = 0; ms < 10000 && Cleaning.autoStartTriggeredGet(); ms += 100) {
+            board.settle();
+            MachineTimer_c::advanceForTesting(100);
+        }
+        QVERIFY(!Cleaning.autoStartTriggeredGet());
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        Reminders.cleanAutoStartEnabledSet(false);
+        settle();
+    }
+
+    // The auto-start confirmation in each language, rendered with its texts.
+    void confirmRendered_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // header, statement, Yes, No
+        QTest::newRow("English") << "en_US"
+                                 << QStringList{"HOT WATER WILL DISPENSE DURING CLEANING", "I accept the responsibility of enabling this feature.",
+                                                "Yes", "No"};
+        QTest::newRow("Spanish") << "es_US"
+                                 << QStringList{"SALDRÁ AGUA CALIENTE DURANTE LA LIMPIEZA", "Acepto la responsabilidad de activar esta función.",
+                                                "Sí", "No"};
+        QTest::newRow("French") << "fr_CA"
+                                << QStringList{"DE L'EAU CHAUDE SORT PENDANT LE NETTOYAGE", "J'accepte la responsabilité d'activer cette fonction.",
+                                               "Oui", "Non"};
+    }
+    void confirmRendered()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        QQmlComponent component(view->engine(), QUrl("qrc:/qml/Components/CleanAutoStartConfirm.qml"));
+        QQuickItem *confirm = qobject_cast<QQuickItem *>(component.create(view->rootContext()));
+        QVERIFY2(confirm, qPrintable(component.errorString()));
+        confirm->setParentItem(view->contentItem());
+        confirm->setZ(1000);
+        QMetaObject::invokeMethod(confirm, "openPopup");
+        QVERIFY(confirm->isVisible());
+        const QStringList seen = textsOnceShown(confirm, texts);
+        for (const QString &t : texts)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_confirm_rendered_" + locale + ".png"));
+        tap("bConfirmNo");
+        QVERIFY(!confirm->isVisible());
+        delete confirm;
+    }
+
+    // The not-ready overlay's board reasons, only in idle: the HV I/O board
+    // lost, the tanks' fill time too long.
+    void notReadyReasons_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("HV I/O down") << QString(DRAVEL_EVENT_ID_NO_COMM_ERROR_HVIO) << "No Communication with HV I/O Circuit Board" << "hvio";
+        QTest::newRow("fill time") << QString(DRAVEL_EVENT_ID_FILL_TIME_TOO_LONG) << "Fill Time Too Long error" << "filltime";
+    }
+    void notReadyReasons()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, reason);
+        QFETCH(QString, file);
+        openCareScreen();
+        QVERIFY(!contents()->property("notReadyShown").toBool());
+        EventManager.activate(event);
+        QTRY_VERIFY(contents()->property("notReadyShown").toBool());
+        const QString shownText = RootWindowFixture::visibleTexts(cleanPage()).join("|");
+        QVERIFY2(shownText.contains("Unable to Perform Cleaning:") && shownText.contains(reason), qPrintable(shownText));
+        QVERIFY(!shownText.contains("No Communication with I/O Circuit Board"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_notready_" + file + "_en_US.png"));
+        Cleaning.careStateSet(Care::CARE_STATE_PAUSE);
+        QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
+        toIdle();
+        QTRY_VERIFY(contents()->property("notReadyShown").toBool());
+        EventManager.deActivate(event);
+        QTRY_VERIFY(!contents()->property("notReadyShown").toBool());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+    // The start page with the simulator's unit: the tank's sensors and a due
+    // drip-tray clean pick the lines, the title and the button.
+    void startPageWithUnit_data()
+    {
+        QTest::addColumn<int>("tankMl");
+        QTest::addColumn<bool>("dripTray");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("tank full") << 1500 << false << "Instructions"
+                                   << QStringList{"- Place cleaning tube under the dispense nozzle", "- Press Start to begin"} << "Start";
+        QTest::newRow("tank low") << 300 << false << "Attention!"
+                                  << QStringList{"- Please have cleaning tube ready", "- Please have liquid cleaner available.",
+                                                 "- Press Next to continue"}
+                                  << "Next";
+        // The refill's lines come before the drip tray's; its reminder shows.
+        QTest::newRow("tank low, drip tray due") << 300 << true << "Attention!"
+                                                 << QStringList{"- Please have cleaning tube ready", "- Please have liquid cleaner available.",
+                                                                "- Press Next to continue"}
+                                                 << "Next";
+        QTest::newRow("drip tray due") << 1500 << true << "Instructions"
+                                       << QStringList{"- Please have cleaning tube ready", "- Press Next to continue"} << "Next";
+    }
+    void startPageWithUnit()
+    {
+        QFETCH(int, tankMl);
+        QFETCH(bool, dripTray);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, button);
+        detectUnit();
+        board.sim.setCleanInPlaceTank(tankMl);
+        QTRY_COMPARE(AutoClean->onboardTankLowGet(), tankMl < 420);
+        if (dripTray)
+            EventManager.activate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
+        QCOMPARE(Cleaning.removeDripTrayRequired(), dripTray);
+        openCareScreen();
+        const QStringList wanted = QStringList(lines) << title << button;
+        const QStringList seen = textsOnceShown(cleanPage(), wanted);
+        for (const QString &t : wanted)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY2(seen.filter("Drip tray cleaning is due").isEmpty() != dripTray, qPrintable(seen.join(" | ")));
+        QCOMPARE(item("bOperationLeft")->property("textOnButton").toString(), button);
+        QVERIFY(!shown("bOperationRight"));
+        const QString file = QString(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "_");
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_unit_" + file + "_en_US.png"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        EventManager.deActivate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
+        board.sim.setCleanInPlaceTank(1500);
+        QTRY_VERIFY(!AutoClean->onboardTankLowGet());
     }
 #endif
 };
