@@ -408,6 +408,8 @@ private slots:
     // The data send's frames: the link application answers with the lists.
     void remoteDataSendFrames()
     {
+        // The answers to the rows before are out first.
+        fx.settle();
         fx.rx.clear();
         emit remote.sig_SendRemoteCntlDataReqRecipeCount();
         emit remote.sig_SendRemoteCntlDataReqRecipeNameAll();
