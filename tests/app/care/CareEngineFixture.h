@@ -81,6 +81,24 @@ struct CareEngineFixture {
         }
     }
 
+    // Everything the display queued before it has reached the simulator
+    // once the marker has (the link writes its queue in order): a piston
+    // cycle-count request, which the simulator leaves unanswered here.
+    void delivered()
+    {
+        constexpr int REQUEST = 2, PISTON_CYCLES = 219;
+        const int before = sentCount(PISTON_CYCLES, REQUEST);
+        DisplayLink.requestPistonCycleCount();
+        // Polled finely (a poll of QTRY's 50 ms would be most of a step).
+        QElapsedTimer waited;
+        waited.start();
+        while (sentCount(PISTON_CYCLES, REQUEST) <= before && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            QThread::usleep(200);
+        }
+        QVERIFY(sentCount(PISTON_CYCLES, REQUEST) > before);
+    }
+
     // As advance, with the model's check for the board's reports spinning
     // (about 1 ms a step in place of a 50 ms poll): for long procedures.
     void advanceQuickly(qint64 ms, qint64 maxStep = 2000)

@@ -75,11 +75,11 @@ class TestCareReset : public QObject, public CareEngineFixture
     // The piston moved away from home by the board (the simulator's model) and at rest there.
     void pistonAway()
     {
-        board.sim.clearReceived();
+        // The move lasts two steps of the model: too short to be caught
+        // under way by a poll, so the command's arrival is waited for.
+        const int before = sent(PISTON_COMMAND).size();
         ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_PUSH_OUT_SLOW, 0, 0);
-        // The move may start and end between two looks on a loaded machine:
-        // wait for the command to arrive, then for the piston to stand.
-        QTRY_VERIFY(!sent(PISTON_COMMAND).isEmpty());
+        QTRY_VERIFY(sent(PISTON_COMMAND).size() > before);
         QTRY_VERIFY(!board.sim.pistonMoving());
         board.settle();
         QTRY_VERIFY(ControlBoard.pistonIdleGet());

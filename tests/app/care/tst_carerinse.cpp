@@ -39,12 +39,17 @@ class TestCareRinse : public QObject, public CareEngineFixture
 
     // Runs the engine until it is back in idle (or the time is up) in
     // steps of 250 ms, 10 ms of real time each: the simulator's piston and
-    // pump run on real time (a move 200 ms, a pump run 150 ms).
+    // pump run on real time (a move 200 ms, a pump run 150 ms). The clock
+    // waits for the commands of each step to reach the simulator, and the
+    // next step for its answers to reach the model (advance), so the 5 s
+    // a pump or piston has to start is never run through while its
+    // command is still on its way.
     bool runToIdle(qint64 maxMs)
     {
         for (qint64 t = 0; t < maxMs; t += 250) {
-            QTest::qWait(10);
             advance(250);
+            QTest::qWait(10);
+            delivered();
             if (engine->careStateGet() == Care::CARE_STATE_IDLE)
                 return true;
         }

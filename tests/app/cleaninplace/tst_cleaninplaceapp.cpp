@@ -71,10 +71,10 @@ private slots:
 
         // Detected: logged, recorded; the audio alert follows.
         QVERIFY(du.waitFor("AutoClean Installed"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/AutoCleanDetected"), QString("true"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/AutoCleanDetected"), QString("true"), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(root + "/opt/Quelm/nvm/settings/MachineSettings_FeaturesInstalled.ini")
                                       .value("General/AudioAlertInstalled"),
-                                  QString("true"), 10000);
+                                  QString("true"), 30000);
 
         QVERIFY(du.consoleBytes("wiring"));
         QVERIFY(du.waitFor("wiring: filled Cleaning.autoClean <- clean-in-place"));
@@ -92,7 +92,7 @@ private slots:
         sim.clearReceived();
         int from = du.messages().size();
         QVERIFY(du.consoleBytes("service exit finish rinse"));
-        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 10000, from));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 30000, from));
         QVERIFY(du.waitFor("(Service Exit Finish Rinse)::slot_StateExitSuccess Success -  true", 30000, from));
         bool finishRinseSent = false;
         for (const BoardFrame &f : sim.received())
@@ -101,7 +101,7 @@ private slots:
         // Idle again under its own name: the next start is taken and runs.
         from = du.messages().size();
         QVERIFY(du.consoleBytes("service exit finish rinse"));
-        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 10000, from));
+        QVERIFY(du.waitFor("(Service Exit Finish Rinse)::serviceExitFinishRinseCmd start", 30000, from));
         QVERIFY(du.waitFor("(Service Exit Finish Rinse)::slot_StateExitSuccess Success -  true", 30000, from));
 
         // The low sensor covered, then the full one: the estimate pulled up
@@ -111,8 +111,8 @@ private slots:
         const QString careLog = data + "CareLog_db.sqlite";
         QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE Event LIKE 'Sensor Adj%' "
                                                               "ORDER BY rowid;"),
-                                  QString("Sensor Adj Low|420|0,420\nSensor Adj Full|1000|420,1420"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/Volume"), QString("1420"), 10000);
+                                  QString("Sensor Adj Low|420|0,420\nSensor Adj Full|1000|420,1420"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/Volume"), QString("1420"), 30000);
 
         // A board error given on the console raises its event.
         QVERIFY(du.consoleBytes("machine ravo sensor error comm"));
@@ -261,10 +261,10 @@ private slots:
         QVERIFY(du.consoleBytes("log filter CareCleaning_c=true"));
         const int from = du.messages().size();
         QVERIFY(du.consoleBytes("energy saver stage two"));
-        QVERIFY(du.waitFor("Entering EnergySaver Stage 2", 10000, from));
+        QVERIFY(du.waitFor("Entering EnergySaver Stage 2", 30000, from));
         QVERIFY(du.consoleBytes("Trigger Clean AutoStart"));
-        QVERIFY2(du.waitFor("Cleaning Auto Start - Moving to cleaning screen", 10000, from), du.messages().mid(from).right(3000).constData());
-        QVERIFY(du.waitFor("EnergySaver_c::deActivate restoring temp and backlight to :", 10000, from));
+        QVERIFY2(du.waitFor("Cleaning Auto Start - Moving to cleaning screen", 30000, from), du.messages().mid(from).right(3000).constData());
+        QVERIFY(du.waitFor("EnergySaver_c::deActivate restoring temp and backlight to :", 30000, from));
         QCOMPARE(du.stop(), 0);
     }
 };

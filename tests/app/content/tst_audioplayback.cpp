@@ -39,13 +39,19 @@ private slots:
         QSignalSpy status(&player, &QMediaPlayer::mediaStatusChanged);
         QSignalSpy errors(&player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
         player.setMedia(QUrl::fromLocalFile(path));
+        // Paused first, so the pipeline takes the prompt in before it plays:
+        // unpaced, it plays through in a few milliseconds, and on a loaded
+        // machine the end can come before the duration was ever asked for
+        // (it then stays unknown). 14 frames of 24 ms.
+        player.pause();
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() == 336 || !errors.isEmpty(), 10000);
+        QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::EndOfMedia || !errors.isEmpty(), 10000);
         QVERIFY2(errors.isEmpty(), qPrintable(player.errorString()));
         QCOMPARE(player.state(), QMediaPlayer::StoppedState);
-        // Played to the last frame: 14 frames of 24 ms.
-        // Under load the pipeline may announce the duration after the end.
-        QTRY_COMPARE_WITH_TIMEOUT(player.duration(), qint64(336), 5000);
+        // Played to the last frame, the duration as announced.
+        QCOMPARE(player.duration(), qint64(336));
         QTRY_COMPARE_WITH_TIMEOUT(player.position(), qint64(336), 5000);
         bool buffered = false;
         for (const QList<QVariant> &s : status)

@@ -481,7 +481,9 @@ private slots:
     void groupsInOrderAndPaced()
     {
         clearRx();
-        stamps.clear();
+        // The pacing runs from the request: the group's first window goes
+        // out one window's time after it.
+        const qint64 asked = clock.elapsed();
         QuelmLinkData.SendAllSettings();
         QTest::qWait(150);
         sim.send(GatewaySimulator::TYPE_REQUEST, 1);
@@ -500,11 +502,14 @@ private slots:
         // every label (255) get no frame from the encoder.
         const int frames = settingsEnd - settingsStart - 1;
         QCOMPARE(frames, 89);
-        const qint64 ms = stamps.at(settingsEnd) - stamps.at(settingsStart);
-        // About nine gaps of 100 ms; a coarse timer may fire up to 5 % early
-        // and several entries fill a window at once, a loaded machine only
-        // makes it longer. Unpaced, the group would take a few milliseconds.
-        QVERIFY2(ms >= 600, qPrintable(QString::number(ms)));
+        // Nine windows of 100 ms from the request to the end marker. The
+        // time is taken from the request, not from the start marker's
+        // arrival here, which a loaded machine delays by more than it delays
+        // the end marker's; an arrival is never early, and a coarse timer
+        // fires at most 5 % early. Unpaced, the group would take about one
+        // window.
+        const qint64 ms = stamps.at(settingsEnd) - asked;
+        QVERIFY2(ms >= 800, qPrintable(QString::number(ms)));
         // No 100 ms stretch carries all of it: late timers may bunch a few
         // windows, never the whole group.
         int most = 0;

@@ -408,7 +408,7 @@ private slots:
     // The data send's frames: the link application answers with the lists.
     void remoteDataSendFrames()
     {
-        // Answers to the rows before (the enable rows' 771s) come first.
+        // The answers to the rows before are out first.
         fx.settle();
         fx.rx.clear();
         emit remote.sig_SendRemoteCntlDataReqRecipeCount();

@@ -153,7 +153,8 @@ private slots:
         QVERIFY(RootWindowFixture::visibleTexts(importPanel).contains(importHeading));
         // The stick's packages, listed by the folder browser.
         QTRY_VERIFY_WITH_TIMEOUT(find(importPanel, "recipeImportRow_0"), 5000);
-        QVERIFY(RootWindowFixture::visibleTexts(importPanel).contains(packageName));
+        // The row comes before the folder model has filled in its name.
+        QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(importPanel).contains(packageName), 5000);
         render("import_list_" + language);
         click("recipeImportRow_0");
         QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(importPanel).contains(importDone), 10000);
