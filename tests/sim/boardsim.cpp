@@ -24,7 +24,8 @@
 // With --clean-in-place the board has the clean-in-place unit: detected,
 // its onboard tank holding ML of cleaner (1000), its inputs following the
 // tank, each operation in progress for 3 s (a dose taking its volume, a
-// refill filling the tank).
+// refill filling the tank; pulling the pickup tube in ends finding no
+// cleaner, as with the tube out of the cleaner).
 
 #include "BoardSimulator.h"
 #include "SimProgram.h"
@@ -155,6 +156,8 @@ int main(int argc, char **argv)
         sim.setCleanInPlace(true);
         for (int operation = 0; operation <= 13; ++operation)
             sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, 0, 0, 0});
+        // Pulling the pickup tube in (6) from outside the cleaner finds none (54).
+        sim.setCleanInPlaceScript(6, BoardSimulator::CleanInPlaceScript{0, 3, 54, 0, 0});
         sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
         note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
     }
