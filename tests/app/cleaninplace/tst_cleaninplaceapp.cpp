@@ -9,48 +9,20 @@
 // service screen's valve and the care screen's refill by touch reach the
 // unit.
 #include "AppBesideBoard.h"
+#include "CleanInPlaceAppChecks.h"
 #include "PythonIni.h"
 #include "StickFixture.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+using namespace CleanInPlaceAppChecks;
+
 class TestCleanInPlaceApp : public QObject
 {
     Q_OBJECT
-
-    // The shown texts ("view texts") until one holds the text.
-    static bool textShown(const AppProcess &du, const QByteArray &text, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        QByteArray last;
-        while (t.elapsed() < ms) {
-            const int mark = du.messages().size();
-            if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, mark))
-                return false;
-            QByteArray line = du.messages().mid(du.messages().indexOf("view texts:", mark));
-            line = line.left(line.indexOf('\n'));
-            if (line.contains(" | " + text + " |") || line.endsWith(" | " + text))
-                return true;
-            last = line;
-            QTest::qWait(200);
-        }
-        qWarning().noquote() << "not shown:" << text << "in" << last.right(1500);
-        return false;
-    }
-    // The frames of that id the unit received, their data in hex.
-    static QStringList framesOf(const BoardSimulator &sim, int id)
-    {
-        QStringList out;
-        for (const BoardFrame &f : sim.received())
-            if (f.type == 5 && f.id == id)
-                out << QString::fromLatin1(f.data.toHex(' ').toUpper());
-        return out;
-    }
 
 private slots:
     void installedUnitInTheProgram()

@@ -1,0 +1,45 @@
+// Checks of the real program beside the board simulator's clean-in-place
+// unit: what the screen shows, and what the unit received.
+#pragma once
+
+#include "AppProcess.h"
+#include "BoardSimulator.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QtTest>
+
+namespace CleanInPlaceAppChecks {
+
+// The shown texts ("view texts") until one holds the text.
+inline bool textShown(const AppProcess &du, const QByteArray &text, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray last;
+    while (t.elapsed() < ms) {
+        const int mark = du.messages().size();
+        if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, mark))
+            return false;
+        QByteArray line = du.messages().mid(du.messages().indexOf("view texts:", mark));
+        line = line.left(line.indexOf('\n'));
+        if (line.contains(" | " + text + " |") || line.endsWith(" | " + text))
+            return true;
+        last = line;
+        QTest::qWait(200);
+    }
+    qWarning().noquote() << "not shown:" << text << "in" << last.right(1500);
+    return false;
+}
+
+// The control frames of that id the unit received, their data in hex.
+inline QStringList framesOf(const BoardSimulator &sim, int id)
+{
+    QStringList out;
+    for (const BoardFrame &f : sim.received())
+        if (f.type == 5 && f.id == id)
+            out << QString::fromLatin1(f.data.toHex(' ').toUpper());
+    return out;
+}
+
+} // namespace CleanInPlaceAppChecks
