@@ -543,6 +543,7 @@ private slots:
     {
         QQuickItem *page = careTab("Drain");
         QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("uiCareAndCleaning_Drain"));
         QQuickItem *cover = child(page, "liquidCleanerCover");
         const auto coverText = [&] { return child(page, "liquidCleanerCoverText")->property("text").toString(); };
         QVERIFY(!cover->isVisible());
