@@ -6,7 +6,9 @@
 // Save), and the serving rules on the shipped recipes: an id equal to the
 // count answers nothing, a name asked for in French comes in English, a
 // write is answered with the owner's value, a short request is dropped and
-// serving goes on.
+// serving goes on; a clock saved at the console opens the settings notice
+// (8003 [0, 1]) while enabled and none once disabled. Built a second time
+// (CLOUD_APP_FORCED) for the console's forced connection and disconnection.
 
 #include "AppProcess.h"
 #include "GatewaySimulator.h"
@@ -28,7 +30,25 @@ class TestCloudApp : public QObject
         return out;
     }
 
+    static QVector<QByteArray> events(const GatewaySimulator &sim, int id)
+    {
+        QVector<QByteArray> out;
+        for (const GatewayFrame &f : sim.received())
+            if (f.id == id && f.type == GatewaySimulator::TYPE_EVENT)
+                out << f.data;
+        return out;
+    }
+
+    static int requests(const GatewaySimulator &sim, int id)
+    {
+        int n = 0;
+        for (const GatewayFrame &f : sim.received())
+            n += f.id == id && f.type == GatewaySimulator::TYPE_REQUEST;
+        return n;
+    }
+
 private slots:
+#ifndef CLOUD_APP_FORCED
     void linkApplicationOnTheRealProgram()
     {
         AppProcess du;
@@ -102,6 +122,17 @@ private slots:
         QTRY_COMPARE(replies(sim, 473).size(), 1);
         QCOMPARE(replies(sim, 473).at(0).data.mid(2), QByteArray("\x01\x2C", 2));
 
+        // A settings change by an owner (the clock, saved at the console)
+        // opens the settings notice: event 8003 [0, 1], again for each
+        // further change; the completion [0, 3] follows three minutes later.
+        sim.clearReceived();
+        int from = du.messages().size();
+        QVERIFY(du.console("datetime set 2026-03-04 05:06:07"));
+        QTRY_COMPARE_WITH_TIMEOUT(events(sim, 8003), QVector<QByteArray>({QByteArray("\x00\x01", 2)}), 10000);
+        QVERIFY(du.console("datetime set 2026-03-04 05:07:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(events(sim, 8003), QVector<QByteArray>({QByteArray("\x00\x01", 2), QByteArray("\x00\x01", 2)}),
+                                  10000);
+
         // The keypad's deactivation: 330 false, saved within 5 s.
         sim.clearReceived();
         QVERIFY(du.consoleBytes("password 4100 4101 4102"));
@@ -115,9 +146,71 @@ private slots:
         sim.send(GatewaySimulator::TYPE_REQUEST, 103);
         QTRY_COMPARE(replies(sim, 330).size(), 1);
         QCOMPARE(replies(sim, 330).at(0).data, QByteArray("\x01", 1));
+        // Disabled: a settings change raises no notice.
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.console("datetime set 2026-03-04 05:08:00"));
+        QVERIFY(du.waitFor("030405082026.00", 10000, from)); // the clock saved
+        sim.send(GatewaySimulator::TYPE_REQUEST, 103);
+        QTRY_COMPARE(replies(sim, 330).size(), 1);
+        QTest::qWait(1000);
+        QCOMPARE(events(sim, 8003), QVector<QByteArray>());
         QCOMPARE(du.stop(), 0);
         QCOMPARE(sim.badFrames(), 0);
     }
+#else
+    // The console's forced connection on a gateway whose cloud stays down:
+    // forcing connects the cloud too (the first-connect asset send asks the
+    // gateway's identity, once),
+    // forcing the disconnection stops the status poll, forcing the
+    // connection again resumes it.
+    void forcedConnectionOnTheRealProgram()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        GatewaySimulator sim;
+        sim.setGatewaySide(true);
+        sim.setCloud(false);
+        sim.setAliveInterval(1000);
+        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
+        QVERIFY(du.start());
+        QVERIFY(du.waitFor("Quelm Link Open", 40000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.statusAnswers(273) > 1, 10000);
+        const QByteArray firstCloud = "First cloud connect - Request and send assets";
+        QVERIFY(du.messages().indexOf(firstCloud) < 0);
+
+        // Forced on: the cloud counts as connected, so the first-connect
+        // assets go to the gateway.
+        sim.clearReceived();
+        int from = du.messages().size();
+        QVERIFY(du.consoleBytes("quelmlink force connect"));
+        QVERIFY(du.waitFor(firstCloud, 10000, from));
+        // The gateway's identity asked for (version ... cellular MAC).
+        const QVector<int> identity{8100, 8102, 8106, 8107, 8108, 8126, 8127, 8128};
+        for (int id : identity)
+            QTRY_VERIFY_WITH_TIMEOUT(requests(sim, id) > 0, 5000);
+        QTRY_VERIFY(requests(sim, 273) > 0 && requests(sim, 729) > 0);
+
+        // Forced off: no status poll any more (2 s period; 6 s of silence).
+        QVERIFY(du.consoleBytes("quelmlink force disconnect"));
+        QVERIFY(du.waitFor("m_LoggerStatus.CloudConnect false", 10000, from));
+        QTest::qWait(1000);
+        sim.clearReceived();
+        QTest::qWait(6000);
+        QCOMPARE(requests(sim, 273), 0);
+        QCOMPARE(requests(sim, 729), 0);
+
+        // Forced on again: the poll resumes, the assets do not go again.
+        from = du.messages().size();
+        QVERIFY(du.consoleBytes("quelmlink force connect"));
+        QTRY_VERIFY_WITH_TIMEOUT(requests(sim, 273) >= 2 && requests(sim, 729) >= 2, 10000);
+        for (int id : identity)
+            QCOMPARE(requests(sim, id), 0);
+        QCOMPARE(du.messages().count(firstCloud), 1);
+        QCOMPARE(du.stop(), 0);
+        QCOMPARE(sim.badFrames(), 0);
+    }
+#endif
 };
 
 DU_TEST_MAIN(TestCloudApp)
