@@ -61,12 +61,17 @@ Item {
     }
 
     function openCategory(index) {
+        current = index
+        openBrowser(lmCategories.get(index))
+    }
+    // The browser for a category: { label, type, folder, property, word,
+    // restart } (type: the browser's popup type).
+    function openBrowser(c) {
         var p = popup()
         var e = engine()
         if (!p || !e)
             return
-        var c = lmCategories.get(index)
-        current = index
+        category = { label: c.label, type: c.type, folder: c.folder, property: c.property, word: c.word, restart: c.restart }
         makeCurrentName = ""
         e.reset()
         p.resetPopupDefaults()
@@ -80,16 +85,14 @@ Item {
             b.browserType = c.type
             b.destination = c.folder
             b.makeCurrentOffered = c.property !== ""
-            b.titleWord = c.word
             b.sigaddBegin.connect(addBegun)
             b.sigMakeCurrent.connect(function(name) { addPage.makeCurrentName = name })
-            b.sigAddSuccess.connect(addSucceeded)
-            b.sigAddFail.connect(addFailed)
         }
         p.disableButtons()
         stickWaitRounds = 0
         stickWait.restart()
     }
+    property var category: null
 
     // Every round: a stick ends the wait; after 10 s the buttons are enabled
     // anyway and the browser says so, after 60 s it advises a power cycle.
@@ -117,15 +120,40 @@ Item {
         }
     }
 
+    // The addition has begun: the popup shows its status (the export
+    // status as an addition; a recipe package, which the recipe library
+    // imports, the import status as an addition) once the browser's press
+    // is over.
     function addBegun() {
-        var p = popup()
         stickWait.stop()
-        p.title = qsTr("Add In Progress...")
+        popup().disableButtons()
+        Qt.callLater(showAddStatus)
+    }
+    function showAddStatus() {
+        var p = popup()
+        if (!p || !popupOpen || !category)
+            return
+        var recipePackage = category.type === p.recipeImport
+        p.showPopup(qsTr("Adding") + " " + category.word, recipePackage ? "ImportStatus.qml" : "ExportStatus.qml", p.addNewItem)
         p.disableButtons()
-        p.btnCancelVisible = false
+        var s = p.contentItem
+        if (!s)
+            return
+        if (s.titleText === "")
+            s.titleText = qsTr("Add In Progress...")
+        if (recipePackage) {
+            s.sigimportSuccess.connect(addSucceeded)
+            s.sigimportFail.connect(addFailed)
+        } else {
+            s.sigexportSuccess.connect(addSucceeded)
+            s.sigexportFail.connect(addFailed)
+        }
+        // An addition already over (a refused name) is announced again,
+        // now that the page listens.
+        s.update()
     }
     function addSucceeded() {
-        var c = lmCategories.get(current)
+        var c = category
         if (c.restart)
             restartNeeded = true
         if (c.property !== "" && makeCurrentName !== "" && typeof CustomizeUI !== "undefined")

@@ -145,6 +145,8 @@ Item {
         fullScreenPopup.enableButtons()
     }
     function endChain() {
+        if (exportAll)
+            console.log("uiCustomizeUI_Export - export-all ended, engine state " + engine.state)
         exportAll = false
         AppPaths.setNvmConfigRoot("")
         AppPaths.setUsbConfigRoot("")
@@ -170,11 +172,19 @@ Item {
 
     // ---- Single categories ----
 
-    function exportOne(title, from, toStick, toLocal, secured, shots) {
+    // To the stick only (the panels need one): without a configuration
+    // name the local configuration folders are the working folders
+    // themselves, which a copy would overwrite (and the screenshots would
+    // then be deleted).
+    function exportOne(title, from, toStick, secured, shots) {
+        if (!stick)
+            return
         engine.reset()
         shotsPending = shots
-        openStatus(title + " " + qsTr("Status"), destinationLocal)
-        engine.contentExportStart(from, destinationLocal ? toLocal : toStick, secured)
+        openStatus(title + " " + qsTr("Status"), false)
+        // The buttons wait for the outcome.
+        fullScreenPopup.disableButtons()
+        engine.contentExportStart(from, toStick, secured)
     }
 
     // ---- The status popup ----
@@ -348,7 +358,41 @@ Item {
             anchors { top: shotsPrompt.bottom; topMargin: 24; left: parent.left }
             width: 320; height: 80
             textOnButton: qsTr("Export ScreenShots")
-            onClicked: exportPage.exportOne(textOnButton, AppPaths.screenShotsWorking, AppPaths.screenShotsUSB, AppPaths.screenShotsConfig, false, true)
+            onClicked: exportPage.exportOne(textOnButton, AppPaths.screenShotsWorking, AppPaths.screenShotsUSB, false, true)
         }
+    }
+
+    // "Select" and "Advanced": single categories to the stick (no visible
+    // tab leads here; `panel` chooses them).
+    CategoryButtonsPanel {
+        id: selectPanel
+        objectName: "exportSelectPanel"
+        visible: exportPage.panel === "select" || exportPage.panel === "advanced"
+        anchors { left: parent.left; right: parent.right; top: tabRow.bottom; bottom: parent.bottom; margins: 16 }
+        stickPresent: exportPage.stick
+        namePrefix: "export_"
+        readonly property bool advanced: exportPage.panel === "advanced"
+        prompt: advanced ? qsTr("Please insert a USB memory stick in the door to continue...")
+                         : qsTr("Please insert a USB memory stick in the door to continue or select Local Storage...")
+        note: advanced ? qsTr("The 'Export Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC settings and data to a USB memory stick. ")
+                       : qsTr("The 'Export Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC content to a USB memory stick. ")
+        buttons: advanced ? [
+            { id: "recipeFiles", text: qsTr("Recipe Files"), from: AppPaths.recipesIniWorking, to: AppPaths.recipesIniUSB, shown: exportPage.level >= Password_c.ENGINEERING },
+            { id: "productFiles", text: qsTr("Product Files"), from: AppPaths.productsIniWorking, to: AppPaths.productsIniUSB, shown: exportPage.level >= Password_c.ENGINEERING },
+            { id: "machineSettings", text: qsTr("Machine Settings"), from: AppPaths.settingsIniWorking, to: AppPaths.settingsIniUSB, shown: true },
+            { id: "calibrations", text: qsTr("Machine Calibrations"), from: AppPaths.calibrationsIniWorking, to: AppPaths.calibrationsIniUSB, shown: true },
+            { id: "machineData", text: qsTr("Machine Data"), from: AppPaths.machineDataWorking, to: AppPaths.machineDataUSB, shown: true },
+            { id: "historyData", text: qsTr("History Data"), from: AppPaths.databaseWorking, to: AppPaths.databaseUSB, shown: true }
+        ] : [
+            { id: "backgrounds", text: qsTr("Background Images"), from: AppPaths.contentImagesBackgroundsWorking, to: AppPaths.contentImagesBackgroundsUSB, shown: true },
+            { id: "logos", text: qsTr("Branding Logos"), from: AppPaths.contentImagesIconsWorking, to: AppPaths.contentImagesIconsUSB, shown: true },
+            { id: "banners", text: qsTr("Ending Sequence Banner"), from: AppPaths.contentImagesOverlaysWorking, to: AppPaths.contentImagesOverlaysUSB, shown: true },
+            { id: "recipeImages", text: qsTr("Recipe Images"), from: AppPaths.contentImagesRecipesBaseWorking, to: AppPaths.contentImagesRecipesUSB, shown: true },
+            { id: "productImages", text: qsTr("Product Image"), from: AppPaths.contentImagesProductsBaseWorking, to: AppPaths.contentImagesProductsUSB, shown: true },
+            { id: "training", text: qsTr("Training Material"), from: AppPaths.contentTrainingBaseWorking, to: AppPaths.contentTrainingUSB, shown: exportPage.trainingSupported },
+            { id: "screensavers", text: qsTr("Screensaver Videos"), from: AppPaths.contentVideosScreenSaversWorking, to: AppPaths.contentVideosScreenSaversUSB, shown: true },
+            { id: "brewVideos", text: qsTr("Brew Videos"), from: AppPaths.contentVideosBrewVideosWorking, to: AppPaths.contentVideosBrewVideosUSB, shown: true }
+        ]
+        onChosen: exportPage.exportOne(button.text, button.from, button.to, true, false)
     }
 }

@@ -65,6 +65,11 @@ Item {
         select(selectedName)
     }
     function protectedEntry(name) { return sourceUsb || name === customerDefault }
+    function readOnlyIcon(name) {
+        if (sourceUsb)
+            return typeof CustomizeUI !== "undefined" && CustomizeUI.usbConfigurationIsMarkedAsCustomerDefault(name) ? "ReadOnlyStick" : ""
+        return name === customerDefault ? "ReadOnlyFolder" : ""
+    }
     function percentOf(name) {
         if (sourceUsb || typeof SysMonitor === "undefined" || !SysMonitor.nvmPercent100VMap)
             return ""
@@ -243,6 +248,8 @@ Item {
         refreshList()
     }
     function endChain() {
+        if (importAll)
+            console.log("uiCustomizeUI_Import - import-all ended, engine state " + engine.state)
         importAll = false
         AppPaths.setUsbConfigRoot("")
         AppPaths.setNvmConfigRoot("")
@@ -266,6 +273,8 @@ Item {
         engine.reset()
         restorePoint = false
         openStatus(title + " " + qsTr("Import Status"), false)
+        // The buttons wait for the outcome.
+        fullScreenPopup.disableButtons()
         engine.contentUpdateStart(from, to)
     }
 
@@ -431,8 +440,21 @@ Item {
                 radius: 6
                 color: modelData === importPage.selectedName ? "#C2B59B" : "white"
                 border.color: "#8A847C"
+                // A stick configuration marked as customer default: the
+                // read-only stick icon; the local customer default: the
+                // read-only folder icon.
+                readonly property string readOnlyIcon: importPage.readOnlyIcon(modelData)
+                Image {
+                    id: entryIcon
+                    objectName: "importReadOnly_" + modelData
+                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                    width: 40; height: 40
+                    sourceSize: Qt.size(48, 48)
+                    visible: parent.readOnlyIcon !== ""
+                    source: parent.readOnlyIcon !== "" ? "../../images/" + parent.readOnlyIcon + ".png" : ""
+                }
                 Text {
-                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter; right: info.left }
+                    anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter; right: info.left }
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: modelData
@@ -442,7 +464,7 @@ Item {
                 Text {
                     id: info
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                    text: (importPage.protectedEntry(modelData) ? qsTr("Read only") + "  " : "") + importPage.percentOf(modelData)
+                    text: importPage.percentOf(modelData)
                     color: "#5A554F"
                     font.pixelSize: 16
                 }
@@ -499,15 +521,18 @@ Item {
     }
 
     // One panel of category buttons, dimmed without a stick.
-    Item {
+    CategoryButtonsPanel {
         id: selectPanel
         objectName: "importSelectPanel"
         visible: importPage.panel === "select" || importPage.panel === "advanced"
         anchors { left: parent.left; right: parent.right; top: tabRow.bottom; bottom: parent.bottom; margins: 16 }
-        opacity: importPage.stick ? 1 : 0.5
-        enabled: importPage.stick
+        stickPresent: importPage.stick
+        namePrefix: "import_"
         readonly property bool advanced: importPage.panel === "advanced"
-        readonly property var buttons: advanced ? [
+        prompt: qsTr("Please insert a USB memory stick in the door to continue...")
+        note: advanced ? qsTr("The 'Import Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC settings and data from a preloaded, authorized USB memory stick. ")
+                       : qsTr("The 'Import Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC content from a preloaded, authorized USB memory stick. ")
+        buttons: advanced ? [
             { id: "recipeFiles", text: qsTr("Recipe Files"), from: AppPaths.recipesIniUSB, to: AppPaths.recipesIniWorking, shown: importPage.level >= Password_c.ENGINEERING },
             { id: "productFiles", text: qsTr("Product Files"), from: AppPaths.productsIniUSB, to: AppPaths.productsIniWorking, shown: importPage.level >= Password_c.ENGINEERING },
             { id: "machineSettings", text: qsTr("Machine Settings"), from: AppPaths.settingsIniUSB, to: AppPaths.settingsIniWorking, shown: true },
@@ -524,38 +549,6 @@ Item {
             { id: "screensavers", text: qsTr("Screensaver Videos"), from: AppPaths.contentVideosScreenSaversUSB, to: AppPaths.contentVideosScreenSaversWorking, shown: true },
             { id: "brewVideos", text: qsTr("Brew Videos"), from: AppPaths.contentVideosBrewVideosUSB, to: AppPaths.contentVideosBrewVideosWorking, shown: true }
         ]
-        Text {
-            id: selectPrompt
-            objectName: "importSelectPrompt"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: importPage.stick ? "" : qsTr("Please insert a USB memory stick in the door to continue...")
-            color: "#2B2B2B"
-            font.pixelSize: 20
-        }
-        Flow {
-            id: selectButtons
-            anchors { top: selectPrompt.bottom; topMargin: 12; left: parent.left; right: parent.right }
-            spacing: 12
-            Repeater {
-                model: selectPanel.buttons
-                NavigationButton {
-                    objectName: "import_" + modelData.id
-                    visible: modelData.shown
-                    width: 320; height: 72
-                    textOnButton: modelData.text
-                    onClicked: importPage.importOne(modelData.text, modelData.from, modelData.to)
-                }
-            }
-        }
-        Text {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            wrapMode: Text.WordWrap
-            text: qsTr("Note:") + "\n" + (selectPanel.advanced
-                  ? qsTr("The 'Import Advanced' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC settings and data from a preloaded, authorized USB memory stick. ")
-                  : qsTr("The 'Import Select' screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to import SPECIFIC content from a preloaded, authorized USB memory stick. "))
-            color: "#5A554F"
-            font.pixelSize: 16
-        }
+        onChosen: importPage.importOne(button.text, button.from, button.to)
     }
 }

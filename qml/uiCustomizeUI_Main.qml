@@ -24,6 +24,9 @@ Screen {
 
     signal savePressed()
 
+    // A due reboot keeps the idle time-out from leaving the screen.
+    onRebootEnabledChanged: if (rebootEnabled && typeof qmlRoot !== "undefined") qmlRoot.disableIdleTimer()
+
     function store() { return typeof CustomizeUI !== "undefined" ? CustomizeUI : null }
     function level() { return typeof Password !== "undefined" ? Password.accessLevel : 0 }
 
@@ -161,6 +164,8 @@ Screen {
             saveEnabled = false
             followUp(pendingTarget)
         } else if (eventId === "customizeRebootRequired") {
+            // Confirmed: the restart, and the mark cleared; declined, the
+            // selected tab stays.
             reboot()
             rebootEnabled = false
         }
@@ -263,7 +268,7 @@ Screen {
                 enabled: customizeMain.rebootEnabled
                 opacity: enabled ? 1 : 0.4
                 textOnButton: qsTr("Reboot")
-                onClicked: customizeMain.reboot()
+                onClicked: customizeMain.askToReboot(-2)
             }
             NavigationButton {
                 id: bSave

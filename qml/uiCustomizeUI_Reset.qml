@@ -69,7 +69,7 @@ Item {
         adv("bResetMachineSettings", qsTr("Reset Machine Settings"), p.settingsIniWorking)
         adv("bResetCalibrations", qsTr("Reset Calibrations"), p.calibrationsIniWorking)
         adv("bResetMachineData", qsTr("Reset Machine Data"), p.machineDataWorking)
-        adv("bResetHistoryData", qsTr("Reset History Data"), p.logsWorking)
+        adv("bResetHistoryData", qsTr("Reset History Data"), p.eventDataWorking)
     }
 
     // Only categories with modified content can be pressed.

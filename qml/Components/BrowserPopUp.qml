@@ -5,8 +5,9 @@ import Qt.labs.folderlistmodel 2.12
 // files of the browser's kind, a preview (images shown, videos checked for
 // an audio track and then played in a loop), the working space check, a
 // language choice for language-aware content, "Make Current", and Add,
-// which starts the engine's addition and then follows it. Names from the
-// stick are shown as plain text.
+// which starts the engine's addition (a recipe package: the recipe
+// library's import); the opening screen then shows its status. Names from
+// the stick are shown as plain text.
 Item {
     id: browser
     objectName: "browserPopUp"
@@ -46,19 +47,11 @@ Item {
     property bool spaceOk: true
     property bool makeCurrentChecked: false
     property string selectedLocale: typeof LocaleClass !== "undefined" ? LocaleClass.localeName : "en_US"
-    // The addition once started: the engine's states drive the status view.
+    // Add was pressed: no second press.
     property bool adding: false
-    property string statusTitle: ""
-    property string statusDescription: ""
-    property string statusInstructions: ""
-    property color statusColor: "black"
-    property bool detailsOffered: false
-    property bool detailsShown: false
 
     signal sigaddBegin()
     signal sigMakeCurrent(string name)
-    signal sigAddSuccess()
-    signal sigAddFail()
 
     function engine() { return typeof ImportExport !== "undefined" ? ImportExport : null }
     function monitor() { return typeof SysMonitor !== "undefined" ? SysMonitor : null }
@@ -129,8 +122,8 @@ Item {
         var folder = folderPath()
         var name = selectedName
         if (browserType === recipeImport) {
-            // The recipe import of the recipe controller, where it exists.
-            if (typeof RecipeController === "undefined" || typeof RecipeController.recipeImportStart !== "function")
+            // The recipe library imports the package (it resets the engine itself).
+            if (typeof RecipeController === "undefined")
                 return
             RecipeController.recipeImportStart(name)
         } else if (isTraining) {
@@ -142,64 +135,11 @@ Item {
         }
         stopPreview()
         adding = true
-        statusTitle = qsTr("ADD IN PROGRESS")
-        statusDescription = qsTr("File addition in progress") + "\n\n" + qsTr("PLEASE DO NOT REMOVE THE USB STICK...")
-        statusInstructions = ""
-        statusColor = "black"
         sigaddBegin()
         if (makeCurrentOffered && makeCurrentChecked)
             sigMakeCurrent(name)
-        follow()
     }
 
-    // The addition's states (as the export status shows an addition).
-    function follow() {
-        var e = engine()
-        if (!adding || !e)
-            return
-        var s = e.state
-        if (s === 13) {
-            statusTitle = qsTr("ADD IN PROGRESS")
-        } else if (s === 9 || s === 15 || s === 10 || s === 3) {
-            statusTitle = qsTr("FAILURE!")
-            statusDescription = qsTr("Addition failed!")
-            statusInstructions = qsTr("1.  Make sure USB Stick has been inserted") + "\n" + qsTr("2.  Insert USB stick and retry") + "\n"
-                    + qsTr("3.  Select 'DETAILS' for file addition status") + "\n"
-                    + qsTr("Do not remove the USB stick until you have left the screen")
-            statusColor = "red"
-            detailsOffered = true
-            sigAddFail()
-        } else if (s === 11) {
-            statusTitle = qsTr("WARNING!")
-            statusDescription = qsTr("There is no file to add!")
-            statusInstructions = qsTr("1.  Make another selection and try again.")
-            statusColor = "orange"
-            detailsOffered = false
-            sigAddFail()
-        } else if (s === 16) {
-            statusTitle = qsTr("SUCCESS!")
-            statusDescription = ""
-            statusInstructions = ""
-            statusColor = "green"
-            detailsOffered = true
-            sigAddSuccess()
-        } else if (s === 14) {
-            statusTitle = qsTr("FAILURE!")
-            statusDescription = qsTr("No USB memory stick found!")
-            statusInstructions = qsTr("1.  Check to make sure USB stick has been inserted") + "\n" + qsTr("2.  Insert USB stick and retry")
-            statusColor = "red"
-            detailsOffered = true
-            sigAddFail()
-        } else if (s !== 0) {
-            sigAddFail()
-        }
-    }
-
-    Connections {
-        target: browser.engine()
-        ignoreUnknownSignals: true
-        function onSig_StateChange() { browser.follow() }
-    }
     Connections {
         target: typeof USBStick !== "undefined" ? USBStick : null
         ignoreUnknownSignals: true
@@ -319,7 +259,9 @@ Item {
                     visible: !hiddenEntry
                     width: entries.width
                     height: hiddenEntry ? 0 : 50
-                    color: !fileIsDir && fileName === browser.selectedName ? "#C2B59B" : (index % 2 ? "#F0EDE8" : "white")
+                    // A recipe import lists packages (folders): one is chosen, not opened.
+                    readonly property bool choosable: !fileIsDir || browser.browserType === browser.recipeImport
+                    color: choosable && fileName === browser.selectedName ? "#C2B59B" : (index % 2 ? "#F0EDE8" : "white")
                     Text {
                         anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14; right: parent.right; rightMargin: 8 }
                         text: (fileIsDir ? "\u25B8 " : "") + fileName
@@ -330,7 +272,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: fileIsDir ? browser.openFolder(String(fileURL)) : browser.select(fileName)
+                        onClicked: parent.choosable ? browser.select(fileName) : browser.openFolder(String(fileURL))
                     }
                 }
             }
@@ -430,74 +372,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    // ---- The addition's status ----
-    Item {
-        anchors { fill: parent; topMargin: 40 }
-        visible: browser.adding
-        Column {
-            anchors { top: parent.top; topMargin: 20; horizontalCenter: parent.horizontalCenter }
-            width: parent.width - 120
-            spacing: 14
-            visible: !browser.detailsShown
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Adding") + " " + browser.titleWord
-                color: "#2B2B2B"
-                font.pixelSize: 28
-            }
-            Text {
-                objectName: "addStatusTitle"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: browser.statusTitle
-                color: browser.statusColor
-                font.pixelSize: 40
-                font.bold: true
-            }
-            Text {
-                objectName: "addStatusDescription"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: browser.statusDescription
-                color: browser.statusColor
-                font.pixelSize: 26
-            }
-            Text {
-                width: parent.width
-                wrapMode: Text.WordWrap
-                visible: text !== ""
-                text: browser.statusInstructions
-                color: "#2B2B2B"
-                font.pixelSize: 22
-            }
-        }
-        Column {
-            anchors { fill: parent; margins: 30; bottomMargin: 90 }
-            visible: browser.detailsShown
-            spacing: 6
-            Text { text: qsTr("Added File"); color: "green"; font.pixelSize: 26; font.bold: true }
-            Text {
-                objectName: "addedFiles"
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                textFormat: Text.PlainText
-                text: browser.engine() ? browser.engine().exportSuccessPaths.join("\n") : ""
-                color: "green"
-                font.pixelSize: 20
-            }
-        }
-        NavigationButton {
-            objectName: "bAddDetails"
-            anchors { bottom: parent.bottom; bottomMargin: 10; horizontalCenter: parent.horizontalCenter }
-            width: 280; height: 70
-            visible: browser.detailsOffered
-            textOnButton: browser.detailsShown ? qsTr("NO DETAILS") : qsTr("DETAILS")
-            onClicked: browser.detailsShown = !browser.detailsShown
         }
     }
 }

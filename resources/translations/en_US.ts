@@ -6268,6 +6268,74 @@ Exporting the Care and Cleaning Report Failed</source>
         <source>Export ScreenShots</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue or select Local Storage...</source>
+        <translation>Please insert a USB memory stick in the door to continue or select Local Storage...</translation>
+    </message>
+    <message>
+        <source>The &apos;Export Advanced&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC settings and data to a USB memory stick. </source>
+        <translation>The &apos;Export Advanced&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC settings and data to a USB memory stick. </translation>
+    </message>
+    <message>
+        <source>The &apos;Export Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC content to a USB memory stick. </source>
+        <translation>The &apos;Export Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC content to a USB memory stick. </translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Recipe Files</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Product Files</translation>
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation>Machine Settings</translation>
+    </message>
+    <message>
+        <source>Machine Calibrations</source>
+        <translation>Machine Calibrations</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Machine Data</translation>
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation>History Data</translation>
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation>Background Images</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Branding Logos</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Ending Sequence Banner</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Recipe Images</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Product Image</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Training Material</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Screensaver Videos</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Brew Videos</translation>
+    </message>
 </context>
 <context>
     <name>ExportStatus</name>
@@ -7073,6 +7141,10 @@ Exporting the Care and Cleaning Report Failed</source>
         <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Adding</source>
+        <translation>Adding</translation>
+    </message>
 </context>
 <context>
     <name>BrowserPopUp</name>
@@ -7241,6 +7313,13 @@ Exporting the Care and Cleaning Report Failed</source>
     <message>
         <source>Not Activated</source>
         <translation>Not Activated</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryButtonsPanel</name>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
     </message>
 </context>
 </TS>

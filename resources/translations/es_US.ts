@@ -6435,6 +6435,74 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <source>Export ScreenShots</source>
         <translation>Exportar capturas</translation>
     </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue or select Local Storage...</source>
+        <translation>Inserte una memoria USB en la puerta para continuar o seleccione Almacenamiento Local...</translation>
+    </message>
+    <message>
+        <source>The &apos;Export Advanced&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC settings and data to a USB memory stick. </source>
+        <translation>La pantalla &apos;Exportar Avanzado&apos; SOLO debe ser utilizada por usuarios AVANZADOS AUTORIZADOS.  Se utiliza para exportar configuraciones y datos ESPECÍFICOS a una memoria USB. </translation>
+    </message>
+    <message>
+        <source>The &apos;Export Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC content to a USB memory stick. </source>
+        <translation>La pantalla &apos;Exportar Selección&apos; SOLO debe ser utilizada por usuarios AVANZADOS AUTORIZADOS.  Se utiliza para exportar contenido ESPECÍFICO a una memoria USB. </translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Archivos de recetas</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Archivos de productos</translation>
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation>Ajustes de la máquina</translation>
+    </message>
+    <message>
+        <source>Machine Calibrations</source>
+        <translation>Calibraciones de la Máquina</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Datos de la máquina</translation>
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation>Imágenes de fondo</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logotipos</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Cartel de secuencia final</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Imágenes de recetas</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Imagen de Producto</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Material de formación</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Videos del protector</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Videos de preparación</translation>
+    </message>
 </context>
 <context>
     <name>ExportStatus</name>
@@ -7240,6 +7308,10 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
         <translation>&apos;Agregar&apos; también autoriza el contenido para importarlo directamente a otra máquina con la función &apos;Importar&apos;.</translation>
     </message>
+    <message>
+        <source>Adding</source>
+        <translation>Agregando</translation>
+    </message>
 </context>
 <context>
     <name>BrowserPopUp</name>
@@ -7408,6 +7480,13 @@ La exportación del informe de cuidado y limpieza falló</translation>
     <message>
         <source>Not Activated</source>
         <translation>No activado</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryButtonsPanel</name>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
     </message>
 </context>
 </TS>

@@ -6435,6 +6435,74 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <source>Export ScreenShots</source>
         <translation>Exporter les captures</translation>
     </message>
+    <message>
+        <source>Please insert a USB memory stick in the door to continue or select Local Storage...</source>
+        <translation>Veuillez insérer une clé USB dans la porte pour continuer ou sélectionner le Stockage Local...</translation>
+    </message>
+    <message>
+        <source>The &apos;Export Advanced&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC settings and data to a USB memory stick. </source>
+        <translation>L&apos;écran « Exporter Avancé » doit être utilisé UNIQUEMENT par des utilisateurs AVANCÉS AUTORISÉS.  Il sert à exporter des réglages et des données PRÉCIS vers une clé USB. </translation>
+    </message>
+    <message>
+        <source>The &apos;Export Select&apos; screen should ONLY be used by AUTHORIZED ADVANCED users.  It is to be used to export SPECIFIC content to a USB memory stick. </source>
+        <translation>L&apos;écran « Exporter Sélection » doit être utilisé UNIQUEMENT par des utilisateurs AVANCÉS AUTORISÉS.  Il sert à exporter un contenu PRÉCIS vers une clé USB. </translation>
+    </message>
+    <message>
+        <source>Recipe Files</source>
+        <translation>Fichiers de recettes</translation>
+    </message>
+    <message>
+        <source>Product Files</source>
+        <translation>Fichiers de produits</translation>
+    </message>
+    <message>
+        <source>Machine Settings</source>
+        <translation>Paramètres de la machine</translation>
+    </message>
+    <message>
+        <source>Machine Calibrations</source>
+        <translation>Étalonnages de la Machine</translation>
+    </message>
+    <message>
+        <source>Machine Data</source>
+        <translation>Données de la machine</translation>
+    </message>
+    <message>
+        <source>History Data</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Background Images</source>
+        <translation>Images de fond</translation>
+    </message>
+    <message>
+        <source>Branding Logos</source>
+        <translation>Logos</translation>
+    </message>
+    <message>
+        <source>Ending Sequence Banner</source>
+        <translation>Bannière de fin</translation>
+    </message>
+    <message>
+        <source>Recipe Images</source>
+        <translation>Images de recettes</translation>
+    </message>
+    <message>
+        <source>Product Image</source>
+        <translation>Image de Produit</translation>
+    </message>
+    <message>
+        <source>Training Material</source>
+        <translation>Matériel de formation</translation>
+    </message>
+    <message>
+        <source>Screensaver Videos</source>
+        <translation>Vidéos d&apos;écran de veille</translation>
+    </message>
+    <message>
+        <source>Brew Videos</source>
+        <translation>Vidéos d&apos;infusion</translation>
+    </message>
 </context>
 <context>
     <name>ExportStatus</name>
@@ -7240,6 +7308,10 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <source>&apos;Add&apos; also authorizes the content for a direct import to another machine using the &apos;Import&apos; feature.</source>
         <translation>&apos;Ajouter&apos; autorise aussi le contenu pour une importation directe sur une autre machine avec la fonction &apos;Importer&apos;.</translation>
     </message>
+    <message>
+        <source>Adding</source>
+        <translation>Ajout de</translation>
+    </message>
 </context>
 <context>
     <name>BrowserPopUp</name>
@@ -7408,6 +7480,13 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
     <message>
         <source>Not Activated</source>
         <translation>Non activé</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryButtonsPanel</name>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,7 @@ class AppPaths_c : public QObject
     Q_PROPERTY(QString calibrationsIniConfig READ calibrationsIniConfig CONSTANT)
     Q_PROPERTY(QString databaseWorking READ databaseWorking CONSTANT)
     Q_PROPERTY(QString databaseConfig READ databaseConfig CONSTANT)
+    Q_PROPERTY(QString eventDataWorking READ eventDataWorking CONSTANT)
     Q_PROPERTY(QString logsWorking READ logsWorking CONSTANT)
     Q_PROPERTY(QString logsConfig READ logsConfig CONSTANT)
     Q_PROPERTY(QString machineDataWorking READ machineDataWorking CONSTANT)
@@ -379,6 +380,9 @@ public:
     QString calibrationsIniWorking() const { return calibrationsIniWorkingGet(false); }
     QString calibrationsIniConfig() const { return calibrationsIniWorkingGet(true); }
     QString databaseWorking() const { return databaseWorkingGet(false); }
+    // The working event data: the folder of the event log's database and
+    // the event history a configuration brings.
+    QString eventDataWorking() const { return databaseWorkingGet(false); }
     QString databaseConfig() const { return databaseWorkingGet(true); }
     QString logsWorking() const { return logsWorkingGet(false); }
     QString logsConfig() const { return logsWorkingGet(true); }

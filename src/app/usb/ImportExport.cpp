@@ -213,6 +213,14 @@ void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QSt
 
 void ImportExport_c::contentExportStart(const QString &pathFrom, const QString &pathTo, bool useSecurity)
 {
+    // A folder exported onto itself would be overwritten by its own copy.
+    if (!pathFrom.isEmpty() && QDir::cleanPath(pathFrom) == QDir::cleanPath(pathTo)) {
+        if (refuseWhileRunning("contentExportStart"))
+            return;
+        qWarning().noquote() << "ImportExport_c::contentExportStart: source and destination are the same folder; refused";
+        setState(STATE_CONTENT_EXPORT_FAIL);
+        return;
+    }
     if (!beginJob("contentExportStart", pathFrom, pathTo))
         return;
     setFileNames(QString());

@@ -140,8 +140,15 @@ bool ImportExport_c::contentResetRecursive(const QString &path)
     }
     if (groupsLeft.isEmpty()) {
         QFile::remove(filesIni);
-        if (subfolders(path).isEmpty())
-            QDir(path).removeRecursively();
+        // Only an emptied folder goes: files the list never named (the
+        // event log's live database in the event data folder, shipped files
+        // beside added ones) are not the reset's to delete.
+        if (subfolders(path).isEmpty()) {
+            if (QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty())
+                QDir().rmdir(path);
+            else
+                qDebug().noquote() << "ImportExport_c::contentResetRecursive() - kept " + path + ", it holds files not listed";
+        }
     }
     return result;
 }

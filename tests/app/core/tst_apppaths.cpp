@@ -179,8 +179,11 @@ private slots:
                 QVERIFY2(p.read(&AppPaths).toString().endsWith('/'), p.name());
             }
         }
-        // 66 plain folders; 23 working getters in a live and a configuration form, one with two live names.
-        QCOMPARE(folderProperties, 66 + 23 * 2 + 1);
+        // 66 plain folders; 23 working getters in a live and a configuration form, one with two live names;
+        // the working event data.
+        QCOMPARE(folderProperties, 66 + 23 * 2 + 1 + 1);
+        // The event log keeps its database in the working event data.
+        QCOMPARE(AppPaths.property("eventDataWorking").toString(), N + "data/");
         QCOMPARE(AppPaths.property("windowsOS"), QVariant(false));
         QCOMPARE(AppPaths.property("contentImagesRecipesBaseWorking"), AppPaths.property("contentImagesRecipesWorkingBase"));
 

@@ -435,8 +435,24 @@ private slots:
         QCOMPARE(screen()->property("rebootEnabled").toBool(), !withBroken);
         if (!withBroken) {
             QVERIFY(!root()->property("timerIdleRunning").toBool());
+            // Reboot asks first: declined, the tab stays and the mark too;
+            // confirmed, the restart and the mark cleared.
             tap("bReboot");
-            QCOMPARE(standIn("SysMonitor")->property("restarts").toInt(), 1);
+            QTRY_VERIFY(dialog()->property("visible").toBool());
+            QCOMPARE(dialog()->property("title").toString(), QString("Reboot Required"));
+            QCOMPARE(dialog()->property("message").toString(), QString("Press OK to reboot the system."));
+            render("reboot_question");
+            tap("dialogCancelButton");
+            QTRY_VERIFY(!dialog()->property("visible").toBool());
+            QCOMPARE(standIn("SysMonitor")->property("restarts").toInt(), 0);
+            QCOMPARE(page()->objectName(), QString("uiCustomizeUI_Reset"));
+            QVERIFY(screen()->property("rebootEnabled").toBool());
+            tap("bReboot");
+            QTRY_VERIFY(dialog()->property("visible").toBool());
+            tap("dialogOkButton");
+            QTRY_COMPARE(standIn("SysMonitor")->property("restarts").toInt(), 1);
+            QVERIFY(!screen()->property("rebootEnabled").toBool());
+            QCOMPARE(page()->objectName(), QString("uiCustomizeUI_Reset"));
         }
         leave();
         QDir(backgrounds()).removeRecursively();
@@ -471,6 +487,32 @@ private slots:
         leave();
         QDir(backgrounds()).removeRecursively();
     }
+    // "Reset History Data" resets the working event data, where the event
+    // log keeps its database and an imported history lands; the logs stay.
+    void historyReset()
+    {
+        const QString data = AppPaths.databaseWorkingGet(false);
+        const QStringList before = found(data);
+        QVERIFY(writeFile(data + "History.sqlite", "imported"));
+        QVERIFY(writeFile(data + "files.ini", "[History.sqlite]\nModified=true\n"));
+        const QString logs = AppPaths.logsWorkingGet(false);
+        fillFolder(logs, {{"old.log", true}});
+        openTab(P::ENGINEERING, "uiCustomizeUI_Reset");
+        tap("tabResetAdvanced");
+        QTRY_VERIFY(active("bResetHistoryData"));
+        tap("bResetHistoryData");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QCOMPARE(popup()->property("title").toString(), QString("Reset History Data Reset Status"));
+        QTRY_COMPARE(text("resetStatusTitle"), QString("SUCCESS!"));
+        QCOMPARE(found(data), before);
+        QCOMPARE(found(logs), (QStringList{"files.ini", "old.log"}));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!active("bResetHistoryData"));
+        leave();
+        QDir(logs).removeRecursively();
+    }
+
     // ---- Adding content ----
 
     // Reached and left by touch in the three languages: without a stick the
@@ -480,15 +522,17 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("noStick");
         QTest::addColumn<QString>("selection");
-        QTest::newRow("en_US") << "en_US" << "Please insert a USB memory stick into the door" << "Main Background Images Selection";
-        QTest::newRow("es_US") << "es_US" << "Inserte una memoria USB en la puerta" << "Imágenes de fondo principales Selección";
-        QTest::newRow("fr_CA") << "fr_CA" << "Veuillez insérer une clé USB dans la porte" << "Images d'arrière-plan principales Sélection";
+        QTest::addColumn<QString>("success");
+        QTest::newRow("en_US") << "en_US" << "Please insert a USB memory stick into the door" << "Main Background Images Selection" << "SUCCESS!";
+        QTest::newRow("es_US") << "es_US" << "Inserte una memoria USB en la puerta" << "Imágenes de fondo principales Selección" << "¡ÉXITO!";
+        QTest::newRow("fr_CA") << "fr_CA" << "Veuillez insérer une clé USB dans la porte" << "Images d'arrière-plan principales Sélection" << "RÉUSSITE !";
     }
     void addLanguages()
     {
         QFETCH(QString, language);
         QFETCH(QString, noStick);
         QFETCH(QString, selection);
+        QFETCH(QString, success);
         removeSticks();
         setLanguage(language);
         openTab(P::CONTENT_CREATE, "uiCustomizeUI_AddContent");
@@ -505,9 +549,18 @@ private slots:
         tapEntry("new.png");
         QTRY_VERIFY(shown("browserAdd"));
         render("browser_" + language);
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        // The addition's status, in the language too.
+        tap("browserAdd");
+        QTRY_VERIFY(shown("exportStatusTitle"));
+        QTRY_COMPARE(text("exportStatusTitle"), success);
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        render("addstatus_" + language);
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
         tap("popupCancelButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         leave();
+        QFile::remove(backgrounds() + "new.png");
     }
 
     // An image added and made current: in the working folder, marked as
@@ -532,10 +585,19 @@ private slots:
         QTRY_COMPARE(item("browserImagePreview")->property("status").toInt(), 1);   // Image.Ready
         tap("browserMakeCurrent");
         tap("browserAdd");
-        QTRY_COMPARE(popup()->property("title").toString(), QString("Add In Progress..."));
-        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        // The export status, as an addition, follows the engine.
+        QTRY_COMPARE(popup()->property("title").toString(), QString("Adding Main Background Content"));
+        QCOMPARE(popup()->property("popupType").toInt(), popup()->property("addNewItem").toInt());
+        QTRY_COMPARE(text("exportStatusTitle"), QString("SUCCESS!"));
         QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        QVERIFY(popup()->property("btnCancelEnabled").toBool());
+        QCOMPARE(item("exportStatusTitle")->property("color").value<QColor>(), QColor("green"));
         render("add_success");
+        tap("exportDetailsButton");
+        QTRY_VERIFY(shown("exportedFiles"));
+        QVERIFY2(texts().contains("Added File"), qPrintable(texts().join(" | ")));
+        QVERIFY2(texts().join(" ").contains("new.png"), qPrintable(texts().join(" | ")));
+        render("add_details");
         QVERIFY(QFile::exists(backgrounds() + "new.png"));
         QCOMPARE(IniLike(backgrounds() + "files.ini").split('\n').filter("png/Modified"),
                  (QStringList{"default.png/Modified=false", "new.png/Modified=true"}));
@@ -600,7 +662,7 @@ private slots:
         tapEntry("training.ini");
         tap("browserLanguage_fr_CA");
         tap("browserAdd");
-        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        QTRY_COMPARE(text("exportStatusTitle"), QString("SUCCESS!"));
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QVERIFY(!screen()->property("rebootEnabled").toBool());
@@ -615,7 +677,7 @@ private slots:
         tapEntry("mine.ini");
         QVERIFY(!shown("browserMakeCurrent"));
         tap("browserAdd");
-        QTRY_COMPARE(text("addStatusTitle"), QString("SUCCESS!"));
+        QTRY_COMPARE(text("exportStatusTitle"), QString("SUCCESS!"));
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QVERIFY(QFile::exists(recipes + "mine.ini"));
@@ -635,9 +697,9 @@ private slots:
         tapEntry("new.png");
         ImportExport.services.stopWatchDawg = [this] { sticks.pull(); };
         tap("browserAdd");
-        QTRY_COMPARE(text("addStatusTitle"), QString("FAILURE!"));
+        QTRY_COMPARE(text("exportStatusTitle"), QString("FAILURE!"));
         ImportExport.services.stopWatchDawg = nullptr;
-        QCOMPARE(text("addStatusDescription"), QString("No USB memory stick found!"));
+        QCOMPARE(text("exportStatusDescription"), QString("No USB memory stick found!"));
         QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
         render("add_pulled");
         tap("popupOkButton");
@@ -671,6 +733,48 @@ private slots:
         render("stickwait_60s");
         tap("popupCancelButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // The browser in recipe-import mode (the recipe library's packages on
+    // the stick): a package folder is chosen, not opened; Add hands it to
+    // the recipe library, and the import status follows as an addition.
+    // (Last: the stand-in library stays in the context.)
+    void recipePackageImport()
+    {
+        const QString packages = AppPaths.recipeImportUSB().mid(AppPaths.usbMount().size());
+        QVERIFY(writeFile(staging + packages + "Latte_en/recipes.ini", "[Latte]\n"));
+        removeSticks();
+        insertStick();
+        QQmlComponent component(view->engine());
+        component.setData("import QtQuick 2.12\nQtObject { property string started: \"\"\n"
+                          "function recipeImportStart(name) { started = name } }\n", QUrl("qrc:/test/RecipeStandIn.qml"));
+        QObject *library = component.create();
+        QVERIFY2(library, qPrintable(component.errorString()));
+        view->rootContext()->setContextProperty("RecipeController", library);
+        openTab(P::ENGINEERING, "uiCustomizeUI_AddContent");
+        QVariantMap package{{"label", "Recipe Import"}, {"type", popup()->property("recipeImport")}, {"folder", ""},
+                            {"property", ""}, {"word", "Recipe"}, {"restart", false}};
+        QMetaObject::invokeMethod(page(), "openBrowser", Q_ARG(QVariant, package));
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        tapEntry("Latte_en");
+        QTRY_VERIFY(shown("browserAdd"));
+        QVERIFY(shown("browserEntry_Latte_en"));      // chosen, still in the list
+        tap("browserAdd");
+        QTRY_COMPARE(library->property("started").toString(), QString("Latte_en"));
+        QTRY_COMPARE(popup()->property("title").toString(), QString("Adding Recipe"));
+        QTRY_VERIFY(shown("importStatus"));
+        QVERIFY(!popup()->property("btnOKEnabled").toBool());
+        // The library's import ends.
+        ImportExport.setStateForTesting(ImportExport_c::STATE_IMPORTING_SUCCESS);
+        QTRY_VERIFY(popup()->property("btnOKEnabled").toBool());
+        QCOMPARE(browser()->property("titleText").toString(), QString("SUCCESS!"));
+        QCOMPARE(browser()->property("descriptionText").toString(), QString("File addition complete"));
+        render("recipe_package");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        ImportExport.reset();
         leave();
     }
 };

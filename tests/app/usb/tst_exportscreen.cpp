@@ -128,6 +128,102 @@ private slots:
         leave();
     }
 
+    // "Select" and "Advanced" (no visible tab leads to them; the page's
+    // panel does): dimmed without a stick, then single categories to the
+    // stick's default configuration with passcodes, each status popup
+    // titled after its button; the engineering files only at that level;
+    // in the three languages.
+    void selectPanels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("level");
+        QTest::newRow("en_US engineering") << "en_US" << int(P::ENGINEERING);
+        QTest::newRow("es_US technician") << "es_US" << int(P::TECHNICIAN);
+        QTest::newRow("fr_CA engineering") << "fr_CA" << int(P::ENGINEERING);
+    }
+    void selectPanels()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, level);
+        const bool english = language == "en_US";
+        setLanguage(language);
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png", "background");
+        write(AppPaths.calibrationsIniWorkingGet(false) + "Grinder.ini", "[Grinder]\nB=2\n");
+        QDir(AppPaths.usbRoot() + "Configurations").removeRecursively();
+        openPage("uiCustomizeUI_Export", P::enum_accessLevel(level));
+        page()->setProperty("panel", "select");
+        QQuickItem *panel = RootWindowFixture::waitVisible(view, "exportSelectPanel");
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(panel->opacity(), 0.5);
+        if (english)
+            QVERIFY(texts().contains("Please insert a USB memory stick in the door to continue or select Local Storage..."));
+        render("export_select_nostick_" + language);
+        insertStick();
+        QTRY_VERIFY(panel->isEnabled());
+        QVERIFY(shown("export_productImages"));
+        if (english)
+            QVERIFY(texts().contains("Product Image"));
+        render("export_select_" + language);
+        QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("export_backgrounds");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        if (english)
+            QCOMPARE(popup()->property("title").toString(), QString("Background Images Status"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("green"));
+        const QString config = AppPaths.usbRoot() + "Configurations/default/";
+        QCOMPARE(filesBelow(config), (QStringList{"images/backgrounds/import.ini", "images/backgrounds/lobby.png"}));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+
+        page()->setProperty("panel", "advanced");
+        QTRY_VERIFY(shown("export_calibrations"));
+        QCOMPARE(shown("export_recipeFiles"), level >= P::ENGINEERING);
+        QCOMPARE(shown("export_productFiles"), level >= P::ENGINEERING);
+        render("export_advanced_" + language);
+        unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("export_calibrations");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        if (english)
+            QCOMPARE(popup()->property("title").toString(), QString("Machine Calibrations Status"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        render("export_advanced_status_" + language);
+        QVERIFY(QFile::exists(config + "calibrations/Grinder.ini"));
+        QVERIFY(QFile::exists(config + "calibrations/import.ini"));
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+        setLanguage("en_US");
+    }
+
+    // With "Local Storage" chosen and a stick in, the screenshots still go
+    // to the stick (without a name the local folder is the screenshots'
+    // own), and only after they are there are they deleted.
+    void screenShotsWithLocalChosen()
+    {
+        write(AppPaths.screenShotsWorkingGet(false) + "shot3.png", "shot");
+        emit ScreenCapture.sig_FilesExistChanged();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        tap("exportDestinationLocal");
+        QTRY_VERIFY(page()->property("destinationLocal").toBool());
+        tap("exportTabScreenShots");
+        QTRY_VERIFY(shown("exportScreenShots"));
+        tap("exportScreenShots");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        QTRY_VERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
+        QFile onStick(AppPaths.usbRoot() + "Configurations/default/screenshots/shot3.png");
+        QVERIFY(onStick.open(QIODevice::ReadOnly));
+        QCOMPARE(onStick.readAll(), QByteArray("shot"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
     // The page and its popup in the three languages, reached and left by
     // touch, rendered, their texts fitting.
     void languages_data()

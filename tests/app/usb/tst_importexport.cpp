@@ -438,6 +438,29 @@ private slots:
         QVERIFY(!filesBelow(plain).join(' ').contains("import.ini"));
     }
 
+    // A folder exported onto itself (the local configuration folder without
+    // a configuration name is the working folder) is refused: the failure
+    // at once, the files as they were.
+    void exportOntoItselfRefused_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::newRow("same") << "";
+        QTest::newRow("no closing slash") << "nc";
+        QTest::newRow("dot step") << "./";
+    }
+    void exportOntoItselfRefused()
+    {
+        QFETCH(QString, to);
+        write(working + "a.png", pattern(1500));
+        const QString target = to == "nc" ? working.chopped(1) : working + to;
+        engine->contentExportStart(working, target, true);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        runJob();
+        QCOMPARE(filesBelow(working), QStringList({"a.png"}));
+        QCOMPARE(read(working + "a.png"), pattern(1500));
+        engine->reset();
+    }
+
     // One file from the stick into a machine folder: no passcode, marked as
     // added in the folder's "files.ini" when it has one.
     void singleFileAddition()

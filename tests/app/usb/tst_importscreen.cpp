@@ -61,6 +61,80 @@ private slots:
         leave();
     }
 
+    // The stick pulled while stage 1 copies: the failure popup in red with
+    // its DETAILS, the chain over; Cancel puts the NVM back as it was.
+    void stickPulledInStageOne()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        // Pulled as the first copy of stage 1 begins (the restore point is
+        // written and the NVM cleared by then).
+        bool pulled = false;
+        ImportExport.services.stopWatchDawg = [&] {
+            if (!pulled && ImportExport.getState() == ImportExport_c::STATE_CONTENT_UPDATE
+                && QFile::exists(ImportExport_c::restorePointPath()) && page()->property("stage").toInt() == 1)
+                pulled = sticks.pull();
+        };
+        runImport("Lobby");
+        ImportExport.services.stopWatchDawg = nullptr;
+        QVERIFY(pulled);
+        emit USBStick.isUSBStickPresentChanged();
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(), QString("No USB memory stick found!"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
+        QVERIFY(!page()->property("importAll").toBool());
+        QCOMPARE(page()->property("stage").toInt(), 1);
+        // Nothing of stage 2 reached the working folders.
+        QVERIFY(!QFile::exists(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png"));
+        render("import_pulled");
+        tap("importDetailsButton");
+        QTRY_VERIFY(shown("importedFiles"));
+        QVERIFY(shown("invalidFiles"));
+        render("import_pulled_details");
+        tap("popupCancelButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
+    // The list's read-only icons: on the stick a configuration marked as
+    // customer default, locally the customer-default configuration.
+    void readOnlyIcons()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Marked");
+        stickConfiguration("Plain");
+        write(AppPaths.usbRoot() + "Configurations/Marked/configurationSettings.ini", "[General]\nCustomerDefaultConfig=true\n");
+        for (const char *name : {"Default", "Spare"})
+            write(AppPaths.localConfigurationsFolder() + name + "/settings/Machine.ini", "[Machine]\n");
+        CustomizeUI.setCustomerDefaultConfig("Default");
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Marked"));
+        QVERIFY(shown("importReadOnly_Marked"));
+        QVERIFY(!shown("importReadOnly_Plain"));
+        QCOMPARE(RootWindowFixture::findVisible(view->contentItem(), "importReadOnly_Marked")->property("source").toString(),
+                 QString("qrc:/images/ReadOnlyStick.png"));
+        render("import_readonly_stick");
+        tap("importSourceLocal");
+        QTRY_VERIFY(shown("importConfig_Spare"));
+        QVERIFY(shown("importReadOnly_Default"));
+        QVERIFY(!shown("importReadOnly_Spare"));
+        QCOMPARE(RootWindowFixture::findVisible(view->contentItem(), "importReadOnly_Default")->property("status").toInt(), 1);
+        render("import_readonly_local");
+        CustomizeUI.setCustomerDefaultConfig("");
+        QDir(AppPaths.usbRoot() + "Configurations").removeRecursively();
+        leave();
+    }
+
     // Which categories a configuration import takes, by access level; the
     // history only at the engineering level, straight to the working folder.
     void importGates_data()

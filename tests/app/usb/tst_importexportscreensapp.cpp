@@ -1,0 +1,135 @@
+// The import and export pages of "Your Brand" in the real display program,
+// driven by touch through the debug console ("view tap") with the stick
+// stand-in: a configuration exported to the stick by the export page of one
+// machine, then imported by the import page of a machine on a fresh root,
+// gives the same content there (the trees compared with `diff -r`).
+#include "AppProcess.h"
+
+#include <QtTest>
+
+class TestImportExportScreensApp : public QObject
+{
+    Q_OBJECT
+
+    static bool started(AppProcess &du)
+    {
+        // A first start on a completed root installs the system files and
+        // asks for a reboot; the program is started again, as tools/run does.
+        bool up = du.start();
+        if (!up && du.app.state() == QProcess::NotRunning && (du.app.exitCode() == 75 || du.app.exitCode() == 76))
+            up = du.start();
+        return up;
+    }
+    static bool stick(const QString &root, const QStringList &args)
+    {
+        QProcess p;
+        p.start(TestRoot::builtProgram("tests/sim/stick"), QStringList{root} + args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    // A tap that the console found shown (the log after from).
+    static bool tap(AppProcess &du, const QByteArray &name)
+    {
+        return du.tapShown(name, du.messages().size());
+    }
+    // "Your Brand" by touch from the setup menu, then the tab whose page
+    // shows that panel tab. On failure the program's log goes to the
+    // artefact folder.
+    static bool openPage(AppProcess &du, const QByteArray &panelTab)
+    {
+        if (reachPage(du, panelTab))
+            return true;
+        du.consoleBytes("view texts");
+        du.waitFor("view texts:", 3000);
+        QFile log(TestRoot::artifactDir() + "/importexportscreensapp_" + panelTab + ".txt");
+        if (log.open(QIODevice::WriteOnly))
+            log.write(du.messages());
+        return false;
+    }
+    static bool reachPage(AppProcess &du, const QByteArray &panelTab)
+    {
+        if (!du.console("view set UI_SETUP_MAIN_SCREEN") || !du.waitFor(">UI_SETUP_MAIN_SCREEN", 10000))
+            return false;
+        if (!tap(du, "bCustomize") || !du.waitFor(">UI_SETUP_MAIN_SCREEN>UI_CUSTOMIZE_MAIN_SCREEN", 10000))
+            return false;
+        // The import and export tabs are at the end of the list: from the
+        // last shown tab upwards.
+        for (int i = 9; i >= 0; --i) {
+            const QByteArray tab = "tab_" + QByteArray::number(i);
+            int from = du.messages().size();
+            if (!du.console("view tap " + tab) || !du.waitFor("view tap: " + tab + " at", 1000, from))
+                continue;
+            from = du.messages().size();
+            if (du.console("view tap " + panelTab) && du.waitFor("view tap: " + panelTab + " at", 1500, from))
+                return true;
+        }
+        return false;
+    }
+    static QString diff(const QString &a, const QString &b)
+    {
+        QProcess p;
+        p.start("diff", {"-r", "-x", "files.ini", "-x", "import.ini", a, b});
+        if (!p.waitForFinished(30000))
+            return "diff did not finish";
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()) + (p.exitCode() ? "(exit code)" : "");
+    }
+
+private slots:
+    void exportThenImportOnAFreshRoot()
+    {
+        const QString machineA = TestRoot::root() + "/machine-a";
+        const QString carried = TestRoot::root() + "/carried";
+        QDir(machineA).removeRecursively();
+        QDir(carried).removeRecursively();
+        {
+            AppProcess du;
+            QVERIFY(du.prepare());
+            QVERIFY(du.makeroot());
+            // The machine's own content beside the shipped one.
+            QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
+            QVERIFY(du.put("opt/Quelm/nvm/images/recipes/en_US/TripLatte.png", "our recipe image"));
+            QVERIFY(du.put("opt/Quelm/nvm/videos/screensavers/TripLoop.avi", "our screen saver"));
+            QVERIFY(QDir().mkpath(du.root() + "/staging"));
+            QVERIFY(started(du));
+            QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
+            QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
+            const int from = du.messages().size();
+            QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+            QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
+                     du.screenLines().constData());
+            QVERIFY(tap(du, "popupOkButton"));
+            const QString exported = du.root() + "/media/usb/app/Configurations/default/";
+            QVERIFY(QFile::exists(exported + "images/backgrounds/Trip.png"));
+            QVERIFY(QFile::exists(exported + "images/backgrounds/import.ini"));
+            // What the stick holds goes to the other machine.
+            QProcess copy;
+            copy.start("cp", {"-a", du.root() + "/media/usb/.", carried});
+            QVERIFY(QDir().mkpath(carried) && copy.waitForFinished(30000) && copy.exitCode() == 0);
+            QCOMPARE(du.stop(), 0);
+            QVERIFY(QDir().rename(du.root(), machineA));
+        }
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        QVERIFY(!QFile::exists(du.root() + "/opt/Quelm/nvm/images/backgrounds/Trip.png"));
+        QVERIFY(started(du));
+        QVERIFY(stick(du.root(), {"insert", carried}));
+        QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
+        QVERIFY2(tap(du, "importConfig_default"), du.screenLines().constData());
+        const int from = du.messages().size();
+        QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
+        QVERIFY2(du.waitFor("uiCustomizeUI_Import - import-all ended, engine state", 60000, from), du.screenLines().constData());
+        QVERIFY2(!du.messages().mid(from).contains("import-all ended, engine state 5"), du.screenLines().constData());
+        QVERIFY(tap(du, "popupOkButton"));
+        // Both stages: the stick's configuration in local storage, then in
+        // the working folders; the content as on the first machine.
+        QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/Configurations/default/images/backgrounds/Trip.png"));
+        for (const char *folder : {"images/", "videos/"}) {
+            const QString d = diff(machineA + "/opt/Quelm/nvm/" + folder, du.root() + "/opt/Quelm/nvm/" + folder);
+            QVERIFY2(d.isEmpty(), qPrintable(QString(folder) + "\n" + d.left(2000)));
+        }
+        QCOMPARE(du.stop(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestImportExportScreensApp)
+#include "tst_importexportscreensapp.moc"
