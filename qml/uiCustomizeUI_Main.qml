@@ -55,7 +55,6 @@ Screen {
         addTab(qsTr("Screensaver"), "Screensaver", "uiCustomizeUI_ScreenSaver.qml", true, false, false)
         if (brewVideosExist())
             addTab(qsTr("Brew Video"), "Brew Video", "uiCustomizeUI_BrewVideo.qml", true, false, false)
-        // The content pages not built yet show a note.
         if (creator)
             addTab(qsTr("Add"), "Add", "uiCustomizeUI_AddContent.qml", false, true, true)
         addTab(qsTr("Import"), "Import", "uiCustomizeUI_Import.qml", false, true, true)
