@@ -183,6 +183,17 @@ protected:
         ImportExport.reset();
         QVERIFY(AppPaths.setUsbConfigRoot(""));
     }
+    // The machine's data on a stick as the configuration "Lobby"; then the
+    // machine's background swapped for "old.png" (the import must bring
+    // "lobby.png" back and remove "old.png").
+    void lobbyOnStick()
+    {
+        fillImportData();
+        insertStick();
+        stickConfiguration("Lobby");
+        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
+        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+    }
     void fillImportData()
     {
         write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png", "background");

@@ -19,11 +19,7 @@ private slots:
     // was; OK keeps the import and removes the restore point.
     void importFromStick()
     {
-        fillImportData();
-        insertStick();
-        stickConfiguration("Lobby");
-        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
-        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        lobbyOnStick();
         const QMap<QString, QByteArray> before = nvmTree();
         openPage("uiCustomizeUI_Import");
         QTRY_VERIFY(shown("importConfig_Lobby"));
@@ -65,11 +61,7 @@ private slots:
     // its DETAILS, the chain over; Cancel puts the NVM back as it was.
     void stickPulledInStageOne()
     {
-        fillImportData();
-        insertStick();
-        stickConfiguration("Lobby");
-        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
-        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        lobbyOnStick();
         QFile::remove(ImportExport_c::restorePointPath());
         const QMap<QString, QByteArray> before = nvmTree();
         openPage("uiCustomizeUI_Import");
@@ -233,11 +225,7 @@ private slots:
     // cleared or copied.
     void restorePointFails()
     {
-        fillImportData();
-        insertStick();
-        stickConfiguration("Lobby");
-        QFile::remove(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png");
-        write(AppPaths.contentImagesBackgroundsWorkingGet(false) + "old.png", "old");
+        lobbyOnStick();
         QFile::remove(ImportExport_c::restorePointPath());
         QVERIFY(QDir().mkpath(ImportExport_c::restorePointPath() + ".part/x"));
         const QMap<QString, QByteArray> before = nvmTree();
