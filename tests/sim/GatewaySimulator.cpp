@@ -86,6 +86,7 @@ void GatewaySimulator::onFrame(const GatewayFrame &f)
 {
     m_received.append(f);
     trackGroups(f);
+    m_inGroup.append(m_groupOpen);
     emit frameReceived(f);
     if (m_answerInit && f.type == TYPE_PROTOCOL && f.id == ID_CONNECT_MANAGEMENT && f.data == QByteArray(1, char(CM_INIT)))
         sendAlive(CM_INIT);
@@ -372,6 +373,8 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
         // carried out by the script player
     } else if (op == QLatin1String("expect-none") && w.size() == 3 && number(w[1], &a) && a <= 0x1FFF && number(w[2], &b)) {
         // carried out by the script player
+    } else if (op == QLatin1String("expect-cloud") && w.size() >= 3 && number(w[1], &a) && a <= 0x1FFF) {
+        // carried out by the script player
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);
@@ -454,6 +457,8 @@ void GatewaySimulator::nextScriptLine()
 int GatewaySimulator::checkExpectation(const QString &line)
 {
     const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    if (w.at(0) == QLatin1String("expect-cloud"))
+        return checkCloudExpectation(line);
     const int id = w.value(1).toInt();
     const GatewayFrame *first = nullptr;
     for (int i = m_expectFrom; i < m_received.size() && !first; ++i)

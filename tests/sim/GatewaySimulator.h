@@ -145,6 +145,10 @@ public:
     //                         script sent: the first DATA frame of that id
     //                         carries exactly these bytes (waits up to 5000 ms)
     //   expect-none ID MS     no frame of that id comes within MS
+    //   expect-cloud ID WORDS the display's data or asset frames of that id
+    //                         since the last frame the script sent, in the
+    //                         words of describeCloudData, joined with " | "
+    //                         (waits up to 5000 ms)
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
     // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
@@ -158,12 +162,29 @@ public:
     // The gateway of tools/run: a connected cloud, a short pause and resume.
     static QString demoScript();
 
+    // ---- the cloud's side of the recipe, product, grid and machine-state
+    // data (GatewaySimulatorCloudData.cpp), decoded from the wire layouts
+    // on its own.
+    // A data or asset frame in words, e.g. "recipe 0 size 2 calories 250",
+    // "door 1 open", "hopper 1 status 0 adc 0", "id 0 lang en text Latte";
+    // "" for frames it does not decode.
+    static QString describeCloudData(const GatewayFrame &frame);
+    // Those words for every data and asset frame of an element received
+    // since the last clear outside the groups the display sent (a push
+    // that comes meanwhile is not an answer), in order.
+    QStringList cloudDataWithId(int id) const;
+    // Asks for the protocol revision (8106), which the display's data layer
+    // answers itself in turn: true once the answer came, so everything sent
+    // before it has been handled and answered.
+    bool settle(int ms = EXPECT_WAIT_MS);
+
     // What the display sent, decoded.
     const QVector<GatewayFrame> &received() const { return m_received; }
     QVector<GatewayFrame> receivedWithId(int id) const;
     void clearReceived()
     {
         m_received.clear();
+        m_inGroup.clear();
         m_sentGroups.clear();
         m_outsideGroups = 0;
     }
@@ -190,6 +211,8 @@ private:
     QTimer *m_scriptTimer;
     GatewayCodec::Decoder m_decoder;
     QVector<GatewayFrame> m_received;
+    // For each received frame: it came inside a group the display sent.
+    QVector<bool> m_inGroup;
     QStringList m_script;
     int m_scriptIndex = 0;
     // expectations: frames received from this index on are the answers
@@ -199,6 +222,7 @@ private:
     int m_expectMet = 0;
     // Checks an expect line: 1 met, 0 failed (noted), -1 not yet.
     int checkExpectation(const QString &line);
+    int checkCloudExpectation(const QString &line);
     int m_corruptNext = 0;
     int m_splitBytes = 0;
     int m_splitGapMs = 0;
