@@ -86,7 +86,6 @@ void GatewaySimulator::onFrame(const GatewayFrame &f)
 {
     m_received.append(f);
     trackGroups(f);
-    m_inGroup.append(m_groupOpen);
     emit frameReceived(f);
     if (m_answerInit && f.type == TYPE_PROTOCOL && f.id == ID_CONNECT_MANAGEMENT && f.data == QByteArray(1, char(CM_INIT)))
         sendAlive(CM_INIT);

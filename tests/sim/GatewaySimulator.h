@@ -170,13 +170,18 @@ public:
     // "" for frames it does not decode.
     static QString describeCloudData(const GatewayFrame &frame);
     // Those words for every data and asset frame of an element received
-    // since the last clear outside the groups the display sent (a push
-    // that comes meanwhile is not an answer), in order.
+    // since the last clear, in order.
     QStringList cloudDataWithId(int id) const;
-    // Asks for the protocol revision (8106), which the display's data layer
-    // answers itself in turn: true once the answer came, so everything sent
-    // before it has been handled and answered.
-    bool settle(int ms = EXPECT_WAIT_MS);
+    // A group the display sends is between its markers now.
+    bool groupOpen() const { return m_groupOpen; }
+    // Sends a marker request the display answers in turn (by default the
+    // protocol revision, 8106, which the data layer answers itself): true
+    // once the marker's own answer came, so everything sent before it has
+    // been handled and answered. A marker that a group the display sends
+    // also answers (8106 is in the asset group) needs an answer of its own:
+    // answer, when given, is the frame to wait for.
+    bool settle(int ms = EXPECT_WAIT_MS, const GatewayFrame &marker = GatewayFrame{TYPE_REQUEST, 8106, QByteArray()},
+                const GatewayFrame &answer = GatewayFrame{TYPE_ASSET, 8106, QByteArray()});
 
     // What the display sent, decoded.
     const QVector<GatewayFrame> &received() const { return m_received; }
@@ -184,7 +189,6 @@ public:
     void clearReceived()
     {
         m_received.clear();
-        m_inGroup.clear();
         m_sentGroups.clear();
         m_outsideGroups = 0;
     }
@@ -211,8 +215,6 @@ private:
     QTimer *m_scriptTimer;
     GatewayCodec::Decoder m_decoder;
     QVector<GatewayFrame> m_received;
-    // For each received frame: it came inside a group the display sent.
-    QVector<bool> m_inGroup;
     QStringList m_script;
     int m_scriptIndex = 0;
     // expectations: frames received from this index on are the answers

@@ -28,6 +28,12 @@ QString flag(int code)
 {
     return code == 2 ? QStringLiteral("true") : code == 1 ? QStringLiteral("false") : QStringLiteral("code %1").arg(code);
 }
+// A text as sent: UTF-8 when it reads as UTF-8, otherwise Latin-1.
+QString text(const QByteArray &bytes)
+{
+    const QString utf8 = QString::fromUtf8(bytes);
+    return utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(bytes) : utf8;
+}
 // The size option's size (0 small .. 4 carafe), -1 for none.
 int optionSize(int option)
 {
@@ -51,7 +57,7 @@ QString GatewaySimulator::describeCloudData(const GatewayFrame &f)
         if ((id == 8104 || id == 8105) && n == 1)
             return QStringLiteral("%1 %2").arg(id == 8104 ? QStringLiteral("product") : QStringLiteral("model")).arg(u8(d, 0));
         if (id == 8101 || id == 8103 || id == 8109)
-            return QStringLiteral("text ") + QString::fromLatin1(d);
+            return QStringLiteral("text ") + text(d);
         if (id == 8117 && n >= 1)
             return QStringLiteral("item %1 text %2").arg(u8(d, 0)).arg(QString::fromLatin1(d.mid(1)));
         if (id == 8125 && n == 2)
@@ -79,7 +85,7 @@ QString GatewaySimulator::describeCloudData(const GatewayFrame &f)
     if (id == 472 && n == 3)
         return QStringLiteral("recipe %1 size %2 percent %3").arg(u8(d, 0)).arg(optionSize(u8(d, 1))).arg(u8(d, 2));
     if (kTexts.contains(id) && n >= 3)
-        return QStringLiteral("id %1 lang %2 text %3").arg(u8(d, 0)).arg(QString::fromLatin1(d.mid(1, 2))).arg(QString::fromLatin1(d.mid(3)));
+        return QStringLiteral("id %1 lang %2 text %3").arg(u8(d, 0)).arg(QString::fromLatin1(d.mid(1, 2))).arg(text(d.mid(3)));
     if (id == 768 && n == 11) {
         QStringList prices;
         for (int i = 0; i < 5; ++i)
@@ -116,6 +122,14 @@ QString GatewaySimulator::describeCloudData(const GatewayFrame &f)
         return QStringLiteral("status %1").arg(u8(d, 1));
     if (id == 448 && n == 5)
         return QStringLiteral("item %1 seconds %2").arg(u8(d, 0)).arg(be32(d, 1));
+    if (id == 450 && n == 6)
+        return QStringLiteral("item %1 status %2 ms %3").arg(u8(d, 0)).arg(u8(d, 1)).arg(be32(d, 2));
+    if (id == 807 && n >= 5)
+        return QStringLiteral("product %1 grams %2 name %3").arg(u8(d, 0)).arg(be32(d, 1)).arg(text(d.mid(5)));
+    if (id == 809 && n == 4)
+        return QStringLiteral("grams %1").arg(be32(d, 0));
+    if (id == 217 && n == 2)
+        return QStringLiteral("hopper %1 code %2").arg(u8(d, 0)).arg(u8(d, 1));
     if (id == 790 && n == 29) {
         int total = 0;
         for (int i = 5; i < 29; ++i)
@@ -136,24 +150,23 @@ QStringList GatewaySimulator::cloudDataWithId(int id) const
     QStringList out;
     for (int i = 0; i < m_received.size(); ++i) {
         const GatewayFrame &f = m_received.at(i);
-        if (f.id == id && (f.type == TYPE_DATA || f.type == TYPE_ASSET) && !m_inGroup.value(i))
+        if (f.id == id && (f.type == TYPE_DATA || f.type == TYPE_ASSET))
             out << describeCloudData(f);
     }
     return out;
 }
 
-bool GatewaySimulator::settle(int ms)
+bool GatewaySimulator::settle(int ms, const GatewayFrame &marker, const GatewayFrame &answer)
 {
-    // The protocol revision (8106) is answered by the display's data layer
-    // itself, after every frame sent before it has been handled and answered.
-    const auto answers = [this] {
+    // An answer without data bytes stands for any answer of its type and id.
+    const auto answers = [this, &answer] {
         int count = 0;
         for (const GatewayFrame &f : m_received)
-            count += f.type == TYPE_ASSET && f.id == 8106;
+            count += f.type == answer.type && f.id == answer.id && (answer.data.isEmpty() || f.data == answer.data);
         return count;
     };
     const int before = answers();
-    send(TYPE_REQUEST, 8106);
+    send(marker);
     QElapsedTimer t;
     t.start();
     while (answers() <= before) {
@@ -174,7 +187,7 @@ int GatewaySimulator::checkCloudExpectation(const QString &line)
     QStringList got;
     for (int i = m_expectFrom; i < m_received.size(); ++i) {
         const GatewayFrame &f = m_received.at(i);
-        if (f.id == id && (f.type == TYPE_DATA || f.type == TYPE_ASSET) && !m_inGroup.value(i))
+        if (f.id == id && (f.type == TYPE_DATA || f.type == TYPE_ASSET))
             got << describeCloudData(f);
     }
     const QString text = got.join(QStringLiteral(" | "));

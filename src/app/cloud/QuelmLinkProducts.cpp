@@ -53,9 +53,22 @@ bool ratioSelectionValid(quint8 selection)
     return selection >= 1 && selection <= CustomizeUI.ratioValues().size();
 }
 
-void sendProductUsage(const QString &name)
+// The library position of a product id; -1 when the library does not know
+// it, NOT_LISTED for a position the list built at start-up does not hold
+// (a product added since), which is answered nowhere: the cloud's ids are
+// that list's.
+constexpr int NOT_LISTED = -2;
+int startUpPosition(const QString &productId, int listed)
 {
-    const int position = ProductController.productIndexFromId(ProductController.productIdFromName(name));
+    const int position = ProductController.productIndexFromId(productId);
+    return position < listed ? position : NOT_LISTED;
+}
+
+void sendProductUsage(const QString &name, int listed)
+{
+    const int position = startUpPosition(ProductController.productIdFromName(name), listed);
+    if (position == NOT_LISTED)
+        return;
     QuelmLinkData.sendProductWeightUsageLifetime(quint8(position), DrinkMetrics.getProductWeightLifetime(name), name);
 }
 
@@ -120,14 +133,14 @@ void QuelmLink_c::slot_ReqProductList()
 
 void QuelmLink_c::slot_ReqProductWeightUsageLifetime(const QString &name)
 {
-    serve([name] { sendProductUsage(name); });
+    serve([this, name] { sendProductUsage(name, m_ProductNameList.size()); });
 }
 
 void QuelmLink_c::slot_ReqAllProductWeightUsageLifetime()
 {
-    serve([] {
+    serve([this] {
         for (const QString &name : ProductController.productNameList())
-            sendProductUsage(name);
+            sendProductUsage(name, m_ProductNameList.size());
     });
 }
 
@@ -143,10 +156,12 @@ void QuelmLink_c::slot_ReqTotalProductWeightUsageLifetime()
 
 void QuelmLink_c::slot_ReqHopperProductSelection(quint8 hopper)
 {
-    serve([hopper] {
+    serve([this, hopper] {
         if (hopper >= HOPPERS || (hopper == CENTRE_HOPPER && !Model.hasCenterBeanHopper()))
             return;
-        const int position = ProductController.productIndexFromId(HopperManager.productIdGet(true, hopper));
+        const int position = startUpPosition(HopperManager.productIdGet(true, hopper), m_ProductNameList.size());
+        if (position == NOT_LISTED)
+            return;
         QuelmLinkData.SendHopperProductSelection(hopper, position < 0 ? ALL : quint8(position));
     });
 }
@@ -154,7 +169,7 @@ void QuelmLink_c::slot_ReqHopperProductSelection(quint8 hopper)
 void QuelmLink_c::slot_SetHopperProductSelection(quint8 hopper, quint8 position)
 {
     serve([this, hopper, position] {
-        if (hopper < HOPPERS && position < ProductController.getProductCount()) {
+        if (hopper < HOPPERS && position < ProductController.getProductCount() && position < m_ProductNameList.size()) {
             const QString id = ProductController.productIdFromName(ProductController.productNameFromIndex(position));
             HopperManager.productIdSet(true, hopper, id);
             emit sig_HopperManager_Save();

@@ -254,12 +254,14 @@ void QuelmLink_c::slot_ReqSecondaryProductName(quint8 id)
 void QuelmLink_c::slot_SetRecipeSizePricing(quint8 id, const QList<float> &prices)
 {
     // Not answered: the cloud asks for the prices again when it wants them.
+    // The prices decoded from hundredths are stored as the library writes
+    // them ("6.10"), not as the float's digits ("6.0999999").
     serve([id, prices] {
         Recipe_c *r = linkRecipe(id);
         if (!r)
             return;
         for (int i = 0; i < prices.size() && i < QuelmLinkServed::SIZES; ++i)
-            r->setPriceLabel(quint8(i), QVariant(prices.at(i)));
+            r->setPriceLabel(quint8(i), QVariant(QString::number(double(prices.at(i)), 'f', 2)));
         r->saveModified();
     });
 }
