@@ -148,7 +148,9 @@ public:
     //   expect-cloud ID WORDS the display's data or asset frames of that id
     //                         since the last frame the script sent, in the
     //                         words of describeCloudData, joined with " | "
-    //                         (waits up to 5000 ms)
+    //                         (waits up to 5000 ms); WORDS "-": none (put it
+    //                         after an expectation on a later request, whose
+    //                         answer comes after the one this forbids)
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
     // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
@@ -172,6 +174,10 @@ public:
     // Those words for every data and asset frame of an element received
     // since the last clear, in order.
     QStringList cloudDataWithId(int id) const;
+    // The cloud's script of the recipe, product, grid and machine-state
+    // elements for the shipped library (four recipes, four products): single
+    // ids, 255, ids and sizes out of range, the writes and their read-backs.
+    static QString cloudDataScript();
     // A group the display sends is between its markers now.
     bool groupOpen() const { return m_groupOpen; }
     // Sends a marker request the display answers in turn (by default the

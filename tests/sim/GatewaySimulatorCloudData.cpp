@@ -190,7 +190,7 @@ int GatewaySimulator::checkCloudExpectation(const QString &line)
         if (f.id == id && (f.type == TYPE_DATA || f.type == TYPE_ASSET))
             got << describeCloudData(f);
     }
-    const QString text = got.join(QStringLiteral(" | "));
+    const QString text = got.isEmpty() ? QStringLiteral("-") : got.join(QStringLiteral(" | "));
     if (text == expected) {
         ++m_expectMet;
         return 1;
@@ -199,4 +199,54 @@ int GatewaySimulator::checkCloudExpectation(const QString &line)
         return -1;
     m_expectFailures << line + QStringLiteral(" (got %1)").arg(got.isEmpty() ? QStringLiteral("nothing") : text);
     return 0;
+}
+
+QString GatewaySimulator::cloudDataScript()
+{
+    return QStringLiteral(
+        "# recipes: the count, one id, every id, an id at the count, a size no size matches\n"
+        "request 470\n"
+        "expect-cloud 470 count 4\n"
+        "request 468 03\n"
+        "expect-cloud 468 recipe 3 product 4\n"
+        "request 469 FF\n"
+        "expect-cloud 469 recipe 0 false | recipe 1 false | recipe 2 false | recipe 3 false\n"
+        "request 468 04\n"
+        "request 287 00E0\n"
+        "request 474 0020\n"
+        "expect-cloud 474 recipe 0 size 0 hundredths 0\n"
+        "expect-cloud 468 -\n"
+        "expect-cloud 287 -\n"
+        "request 503 FF40\n"
+        "expect-cloud 503 recipe 255 size 1 tenths 0\n"
+        "request 502 4D\n"
+        "expect-cloud 502 recipe 77 product 0\n"
+        "request 776 0020\n"
+        "expect-cloud 776 recipe 0 size 0 ml 355\n"
+        "# the writes: calories read back, prices not answered, names dropped\n"
+        "write 473 000200FA\n"
+        "expect-cloud 473 recipe 0 size 2 calories 250\n"
+        "write 768 00007D00FA017701900262\n"
+        "request 768 00\n"
+        "expect-cloud 768 recipe 0 hundredths 125 250 375 400 610\n"
+        "# products and the grid\n"
+        "request 471\n"
+        "expect-cloud 471 count 4\n"
+        "request 463 04656E\n"
+        "request 463 00656E\n"
+        "expect-cloud 463 id 0 lang en text Medium Roast\n"
+        "request 796 03\n"
+        "request 797 01\n"
+        "request 796 00\n"
+        "expect-cloud 796 item 0 percent 2\n"
+        "expect-cloud 797 -\n"
+        "# the machine: identity, a tank the model does not have, every power-on item\n"
+        "request 8104\n"
+        "expect-cloud 8104 product 29\n"
+        "request 207 03\n"
+        "request 448 03\n"
+        "request 450 05\n"
+        "expect-cloud 450 item 5 status 0 ms 0\n"
+        "expect-cloud 207 -\n"
+        "expect-cloud 448 -\n");
 }

@@ -428,6 +428,19 @@ private slots:
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 243, QByteArray()).size(), 1);
     }
 
+    // The simulator's own cloud script for the shipped library, every
+    // expectation met.
+    void theSimulatorsCloudScript()
+    {
+        QVERIFY(QTest::qWaitFor([this] { return !gw.groupOpen(); }, 15000));
+        QSignalSpy finished(&gw, &GatewaySimulator::scriptFinished);
+        QString error;
+        QVERIFY2(gw.runScript(GatewaySimulator::cloudDataScript(), &error), qPrintable(error));
+        QVERIFY(finished.wait(30000));
+        QVERIFY2(gw.expectationFailures().isEmpty(), qPrintable(gw.expectationFailures().join("\n")));
+        QCOMPARE(gw.expectationsMet(), GatewaySimulator::cloudDataScript().count("expect-cloud"));
+    }
+
     // 388 follows the cleaning and rinse events raised at the console.
     void cleanCycleStatusFollowsTheCareEvents()
     {

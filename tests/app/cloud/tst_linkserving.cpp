@@ -9,6 +9,7 @@
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "CustomizeUI.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -76,6 +77,13 @@ private slots:
         ProductController.init(nullptr);
         RecipeController.init(nullptr);
         HopperManager.init();
+        {
+            QSettings customise(AppPaths.customizeSettingsIniWorkingGet(false) + "CustomizeUI.ini", QSettings::IniFormat);
+            customise.setValue("MainLayout/AspectPercent", 100);
+            customise.setValue("MainLayout/AspectPercentListValues", QVariantList{75, 100, 125});
+            customise.setValue("MainLayout/AspectPercentListNames", QStringList{"Narrow", "Square", "Wide"});
+        }
+        CustomizeUI.init();
         QVERIFY(QuelmLink.getRecipeCount() > 0);
         QVERIFY(ProductController.getProductCount() > 1);
         sim.setAliveInterval(2000);
@@ -152,6 +160,44 @@ private slots:
                      QString::number((100 * bursts + s) / 100.0, 'f', 2));
         }
         QVERIFY(!recipe->getModified());
+    }
+
+    // The cloud's writes reach their owners in the GUI thread only, never
+    // from the link data thread: calories, prices, a hopper's product, a
+    // size label, an aspect ratio, the grid's spacing.
+    void writesReachTheOwnersInTheGuiThread()
+    {
+        Recipe_c *recipe = RecipeController.recipeListQUELMlink().value(0);
+        QVERIFY(recipe);
+        QStringList seen;
+        QMutex lock;
+        auto record = [&](const char *what) {
+            return [&seen, &lock, what] {
+                QMutexLocker l(&lock);
+                seen << QString(what) + (QThread::currentThread() == qApp->thread() ? " gui" : " other");
+            };
+        };
+        QList<QMetaObject::Connection> c;
+        c << connect(recipe, &Recipe_c::calorieLabelChanged, this, record("calories"), Qt::DirectConnection);
+        c << connect(recipe, &Recipe_c::priceLabelChanged, this, record("prices"), Qt::DirectConnection);
+        c << connect(&HopperManager, &HopperManager_c::signalHopperManagerChanged, this, record("hopper"), Qt::DirectConnection);
+        c << connect(&CustomizeUI, &CustomizeUI_c::sig_SizeLabelsLineChanged, this, record("label"), Qt::DirectConnection);
+        c << connect(&CustomizeUI, &CustomizeUI_c::sig_RatioChanges, this, record("ratio"), Qt::DirectConnection);
+        c << connect(&CustomizeUI, &CustomizeUI_c::sig_SpacingPercent, this, record("spacing"), Qt::DirectConnection);
+        const int spacing = CustomizeUI.getSpacingPercent() + 1;
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 473, hex("0003 0141")), QStringList{"recipe 0 size 3 calories 321"});
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 768, hex("00 0101 0202 0303 0404 0505")), QStringList());
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 478, hex("0001")), QStringList{"hopper 0 product 1"});
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 765, QByteArray(hex("03 656E") + "Tall")), QStringList{"id 3 lang en text Tall"});
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 798, hex("0150")), QStringList{"selection 1 percent 80"});
+        QCOMPARE(ask(GatewaySimulator::TYPE_DATA, 796, QByteArray(1, 0) + char(spacing)),
+                 QStringList{QString("item 0 percent %1").arg(spacing)});
+        for (const auto &connection : c)
+            disconnect(connection);
+        QVERIFY2(!seen.isEmpty(), "no owner signalled");
+        for (const char *what : {"calories", "prices", "hopper", "label", "ratio", "spacing"})
+            QVERIFY2(seen.contains(QString(what) + " gui"), qPrintable(seen.join(", ")));
+        QVERIFY2(seen.filter(" other").isEmpty(), qPrintable(seen.join(", ")));
     }
 
     // A product added on the screens after start-up: the count grows, the
