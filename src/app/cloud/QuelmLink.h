@@ -308,6 +308,8 @@ private:
     void reloadView();
     // The size labels of one size or all five (255) in the language of code.
     void sendSizeLabels(quint8 size, const QString &language, bool iced);
+    // A cloud write of one size label (sizes 0-4), answered with the labels.
+    void setSizeLabel(quint8 size, const QString &language, const QString &label, bool iced);
     // The ratio in use: its position, -1 when no ratio has the screen's percentage.
     static int ratioInUse();
 

@@ -201,24 +201,24 @@ void QuelmLink_c::slot_ReqSizeLabelsIced(quint8 size, const QString &language)
     serve([this, size, language] { sendSizeLabels(size, language, true); });
 }
 
-void QuelmLink_c::slot_SetSizeLabelHot(quint8 size, const QString &language, const QString &label)
+void QuelmLink_c::setSizeLabel(quint8 size, const QString &language, const QString &label, bool iced)
 {
-    serve([this, size, language, label] {
+    serve([this, size, language, label, iced] {
         if (size >= QuelmLinkServed::SIZES)
             return;
-        (CustomizeUI.*kLabelSetters[size])(label, false, language);
-        sendSizeLabels(size, language, false);
+        (CustomizeUI.*kLabelSetters[size])(label, iced, language);
+        sendSizeLabels(size, language, iced);
     });
+}
+
+void QuelmLink_c::slot_SetSizeLabelHot(quint8 size, const QString &language, const QString &label)
+{
+    setSizeLabel(size, language, label, false);
 }
 
 void QuelmLink_c::slot_SetSizeLabelIced(quint8 size, const QString &language, const QString &label)
 {
-    serve([this, size, language, label] {
-        if (size >= QuelmLinkServed::SIZES)
-            return;
-        (CustomizeUI.*kLabelSetters[size])(label, true, language);
-        sendSizeLabels(size, language, true);
-    });
+    setSizeLabel(size, language, label, true);
 }
 
 void QuelmLink_c::slot_ReqRecipeImageAspectRatioName(quint8 selection)

@@ -27,7 +27,7 @@ QByteArray shipped(const QString &path)
 // A library of n recipes R01.. as copies of the shipped House Blend, named
 // "Recipe NN", offered in that order; the shipped recipes kept, not offered
 // (a store takes the keys it lacks from the shipped one).
-QMap<QString, QByteArray> recipeLibrary(int n)
+[[maybe_unused]] QMap<QString, QByteArray> recipeLibrary(int n)
 {
     QByteArray all = shipped("shipped/recipes/recipes_default.ini");
     const int from = all.indexOf("[HouseBlend]\n") + int(qstrlen("[HouseBlend]\n"));

@@ -13,11 +13,11 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
-#include "../gatewaylink/LinkThreads.h"
 #include "HopperManager.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "Model.h"
+#include "OpenLink.h"
 #include "ProductController.h"
 #include "QuelmLink.h"
 #include "QuelmLinkDispatcher.h"
@@ -88,10 +88,7 @@ private slots:
         QVERIFY(ProductController.getProductCount() > 1);
         sim.setAliveInterval(2000);
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
-        link.threads.init();
-        QuelmLink.signalConnects();
-        QuelmLink.init();
-        QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
+        openLink(link);
         QTRY_VERIFY_WITH_TIMEOUT(QuelmLink.connectedGet(), 10000);
         // The assets of the first connection go before the cases.
         QTRY_VERIFY_WITH_TIMEOUT(!sim.sentGroups().isEmpty() && !sim.groupOpen(), 15000);
