@@ -372,6 +372,8 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
         // carried out by the script player
     } else if (op == QLatin1String("expect-none") && w.size() == 3 && number(w[1], &a) && a <= 0x1FFF && number(w[2], &b)) {
         // carried out by the script player
+    } else if (op == QLatin1String("expect-cloud") && w.size() >= 3 && number(w[1], &a) && a <= 0x1FFF) {
+        // carried out by the script player
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);
@@ -454,6 +456,8 @@ void GatewaySimulator::nextScriptLine()
 int GatewaySimulator::checkExpectation(const QString &line)
 {
     const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
+    if (w.at(0) == QLatin1String("expect-cloud"))
+        return checkCloudExpectation(line);
     const int id = w.value(1).toInt();
     const GatewayFrame *first = nullptr;
     for (int i = m_expectFrom; i < m_received.size() && !first; ++i)

@@ -145,6 +145,12 @@ public:
     //                         script sent: the first DATA frame of that id
     //                         carries exactly these bytes (waits up to 5000 ms)
     //   expect-none ID MS     no frame of that id comes within MS
+    //   expect-cloud ID WORDS the display's data or asset frames of that id
+    //                         since the last frame the script sent, in the
+    //                         words of describeCloudData, joined with " | "
+    //                         (waits up to 5000 ms); WORDS "-": none (put it
+    //                         after an expectation on a later request, whose
+    //                         answer comes after the one this forbids)
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
     // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
@@ -157,6 +163,31 @@ public:
     static QString describe(const GatewayFrame &frame);
     // The gateway of tools/run: a connected cloud, a short pause and resume.
     static QString demoScript();
+
+    // ---- the cloud's side of the recipe, product, grid and machine-state
+    // data (GatewaySimulatorCloudData.cpp), decoded from the wire layouts
+    // on its own.
+    // A data or asset frame in words, e.g. "recipe 0 size 2 calories 250",
+    // "door 1 open", "hopper 1 status 0 adc 0", "id 0 lang en text Latte";
+    // "" for frames it does not decode.
+    static QString describeCloudData(const GatewayFrame &frame);
+    // Those words for every data and asset frame of an element received
+    // since the last clear, in order.
+    QStringList cloudDataWithId(int id) const;
+    // The cloud's script of the recipe, product, grid and machine-state
+    // elements for the shipped library (four recipes, four products): single
+    // ids, 255, ids and sizes out of range, the writes and their read-backs.
+    static QString cloudDataScript();
+    // A group the display sends is between its markers now.
+    bool groupOpen() const { return m_groupOpen; }
+    // Sends a marker request the display answers in turn (by default the
+    // protocol revision, 8106, which the data layer answers itself): true
+    // once the marker's own answer came, so everything sent before it has
+    // been handled and answered. A marker that a group the display sends
+    // also answers (8106 is in the asset group) needs an answer of its own:
+    // answer, when given, is the frame to wait for.
+    bool settle(int ms = EXPECT_WAIT_MS, const GatewayFrame &marker = GatewayFrame{TYPE_REQUEST, 8106, QByteArray()},
+                const GatewayFrame &answer = GatewayFrame{TYPE_ASSET, 8106, QByteArray()});
 
     // What the display sent, decoded.
     const QVector<GatewayFrame> &received() const { return m_received; }
@@ -199,6 +230,7 @@ private:
     int m_expectMet = 0;
     // Checks an expect line: 1 met, 0 failed (noted), -1 not yet.
     int checkExpectation(const QString &line);
+    int checkCloudExpectation(const QString &line);
     int m_corruptNext = 0;
     int m_splitBytes = 0;
     int m_splitGapMs = 0;

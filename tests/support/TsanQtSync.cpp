@@ -285,18 +285,30 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
     real(receiver, event, priority);
 }
 
+// An object handed to its own thread to be destroyed there: Qt posts the
+// deferred delete inside its own library, past postEvent above.
+void QObject::deleteLater()
+{
+    QT_REAL(void (*)(QObject *), "_ZN7QObject11deleteLaterEv");
+    __tsan_release(&gEvents);
+    real(this);
+}
+
 namespace {
 char gBlockingCalls;
 
-// A call queued to another thread while the caller waits for it: the callee
-// publishes what it did when the call ends (Qt's own semaphore then wakes the
-// caller).
+// A call queued to another thread: the callee publishes what the call did
+// when it ends, and whichever thread lets go of the call last (inside Qt,
+// by a count ThreadSanitizer does not see) takes that over before the call
+// is freed. A caller that waits for the call (Qt's own semaphore then wakes
+// it) takes it over too.
 class PublishedCall : public QtPrivate::QSlotObjectBase
 {
 public:
-    explicit PublishedCall(QtPrivate::QSlotObjectBase *inner)
+    PublishedCall(QtPrivate::QSlotObjectBase *inner, bool blocking)
         : QSlotObjectBase(&impl)
         , m_inner(inner)
+        , m_blocking(blocking)
     {
     }
 
@@ -306,13 +318,18 @@ private:
         auto *call = static_cast<PublishedCall *>(self);
         switch (which) {
         case Destroy:
+            __tsan_acquire(call);
             call->m_inner->destroyIfLastRef();
             delete call;
             break;
-        case Call:
+        case Call: {
+            const bool blocking = call->m_blocking;
             call->m_inner->call(receiver, args);
-            __tsan_release(&gBlockingCalls);
+            __tsan_release(call);
+            if (blocking)
+                __tsan_release(&gBlockingCalls);
             break;
+        }
         default:
             if (result)
                 *result = false;
@@ -321,6 +338,7 @@ private:
     }
 
     QtPrivate::QSlotObjectBase *m_inner;
+    bool m_blocking;
 };
 } // namespace
 
@@ -328,11 +346,12 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
 {
     QT_REAL(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *),
             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    if (type != Qt::BlockingQueuedConnection) {
+    const bool blocking = type == Qt::BlockingQueuedConnection;
+    auto *published = new PublishedCall(slot, blocking);
+    if (!blocking) {
         __tsan_release(&gEvents);
-        return real(object, slot, type, ret);
+        return real(object, published, type, ret);
     }
-    auto *published = new PublishedCall(slot);
     published->ref(); // let go here, once the call's end is taken over
     __tsan_release(&gEvents);
     const bool invoked = real(object, published, type, ret);

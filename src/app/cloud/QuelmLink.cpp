@@ -88,6 +88,10 @@ void QuelmLink_c::signalConnects()
     connect(d, &QuelmLinkData_c::sig_ReqRecipeCalories, this, &QuelmLink_c::slot_ReqRecipeCalories, direct);
     connect(d, &QuelmLinkData_c::sig_SetRecipeCalories, this, &QuelmLink_c::slot_SetRecipeCalories, direct);
     connect(d, &QuelmLinkData_c::sig_AllAssetsSent, this, &QuelmLink_c::slot_AllAssetsSent, direct);
+    // Recipe, product, recipe-grid and machine-state data.
+    connectRecipeElements();
+    connectProductElements();
+    connectMachineStateElements();
     // The connection (the transport's thread: queued here).
     connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, this, &QuelmLink_c::slot_ConnectionChanged);
     // The settings notice to the cloud (runs in the data thread).

@@ -211,6 +211,46 @@ public slots:
     void slot_ReqRecipeCalories(quint8 recipe, quint8 size);
     void slot_SetRecipeCalories(quint8 recipe, quint8 size, quint16 calories);
 
+    // ---- recipe, product, recipe-grid and machine-state data served to the
+    // cloud (QuelmLinkRecipes.cpp, QuelmLinkProducts.cpp,
+    // QuelmLinkMachineState.cpp; the repetitive elements come from each
+    // file's table of element, owner's value and encoder). Each runs its
+    // work through serve(): the owners are read and written in the GUI
+    // thread only.
+    // recipes
+    void slot_ReqRecipeUserSelectionAvailable(quint8 id);
+    void slot_ReqRecipeSizeVolumeLabel(quint8 id, quint8 size);
+    void slot_ReqSecondaryProductName(quint8 id);
+    void slot_SetRecipeSizePricing(quint8 id, const QList<float> &prices);
+    void slot_ReqRecipeList();
+    void slot_RequestAllRecipeData();
+    // products and the recipe grid
+    void slot_ReqProductCount();
+    void slot_ReqProductList();
+    void slot_ReqProductWeightUsageLifetime(const QString &name);
+    void slot_ReqAllProductWeightUsageLifetime();
+    void slot_ReqTotalProductWeightUsageLifetime();
+    void slot_ReqHopperProductSelection(quint8 hopper);
+    void slot_SetHopperProductSelection(quint8 hopper, quint8 position);
+    void slot_ReqSizeLabelsHot(quint8 size, const QString &language);
+    void slot_ReqSizeLabelsIced(quint8 size, const QString &language);
+    void slot_SetSizeLabelHot(quint8 size, const QString &language, const QString &label);
+    void slot_SetSizeLabelIced(quint8 size, const QString &language, const QString &label);
+    void slot_ReqRecipeImageAspectRatioName(quint8 selection);
+    void slot_SetRecipeImageAspectRatioName(quint8 selection, const QString &language, const QString &name);
+    void slot_ReqRecipeImageAspectRatioPercentage(quint8 selection);
+    void slot_SetRecipeImageAspectRatioPercentage(quint8 selection, quint8 percent);
+    void slot_ReqRecipeImageAspectRatioSelection();
+    void slot_SetRecipeImageAspectRatioSelection(quint8 selection);
+    void slot_ReqRecipeLayoutSpacing(quint8 item);
+    void slot_SetRecipeLayoutSpacing(quint8 item, quint8 percent);
+    void slot_ReqRecipeImageDimmension(quint8 item);
+    // machine state (the readings without a rule of their own come from the table)
+    void slot_ReqBrewTankHeaterControl(quint8 tank);
+    void slot_ReqCupCountReport(quint8 recipe, quint8 size, quint8 yy, quint8 mm, quint8 dd);
+    void slot_ReqLastDrinkStartedWithTime();
+    void slot_ReqCleanCycleStatus();
+
 signals:
     void sig_LoggerVerChanged();
     void sig_LoggerSerNumChanged();
@@ -260,6 +300,19 @@ signals:
 
 private:
     void registerConsoleCommands();
+    // ---- served data of the recipes, products, grid and machine state
+    void connectRecipeElements();
+    void connectProductElements();
+    void connectMachineStateElements();
+    // The recipe view of the reload after a grid change (queued to the view).
+    void reloadView();
+    // The size labels of one size or all five (255) in the language of code.
+    void sendSizeLabels(quint8 size, const QString &language, bool iced);
+    // A cloud write of one size label (sizes 0-4), answered with the labels.
+    void setSizeLabel(quint8 size, const QString &language, const QString &label, bool iced);
+    // The ratio in use: its position, -1 when no ratio has the screen's percentage.
+    static int ratioInUse();
+
     void applyLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
     void applyFTLoggerStatus(const QuelmLinkData_c::struct_LoggerStatus &status);
     void applySerialNumber(const QString &text);

@@ -6,6 +6,7 @@
 // write is answered with the owner's value read back.
 
 #include "QuelmLink.h"
+#include "QuelmLinkServed.h"
 
 #include "Locale.h"
 #include "ProductController.h"
@@ -15,31 +16,9 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace {
-
-constexpr quint8 ALL = 255;
-
-// The positions a request names in a list of count items: every one for
-// 255, the one asked for when it exists, none otherwise.
-QVector<quint8> positions(quint8 id, quint32 count)
-{
-    QVector<quint8> list;
-    if (id == ALL) {
-        for (quint32 i = 0; i < count && i < ALL; ++i)
-            list.append(quint8(i));
-    } else if (id < count) {
-        list.append(id);
-    }
-    return list;
-}
-
-Recipe_c *linkRecipe(quint8 index)
-{
-    const QList<Recipe_c *> list = RecipeController.recipeListQUELMlink();
-    return index < list.size() ? list.at(index) : nullptr;
-}
-
-} // namespace
+using QuelmLinkServed::ALL;
+using QuelmLinkServed::linkRecipe;
+using QuelmLinkServed::positions;
 
 quint32 QuelmLink_c::getRecipeCount() const
 {

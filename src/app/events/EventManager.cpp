@@ -1,4 +1,5 @@
 #include "EventManager.h"
+#include "TestMessage.h"
 
 #include "AppPaths.h"
 #include "DravelEventIds.h"
@@ -526,6 +527,27 @@ void EventManager_c::init()
                             &EventManager_c::sigEventDeActivation, &EventManager_c::sigEventCurrentEventChange,
                             &EventManager_c::sigEventAcknowledge})
             connect(this, signal, this, &EventManager_c::signalEventListChanged);
+        // Debug console: raise or clear an event the registry defines (the
+        // global registry's; registered once per process).
+        static bool consoleRegistered = false;
+        for (const bool on : {true, false}) {
+            if (consoleRegistered)
+                break;
+            const QString verb = on ? QStringLiteral("activate") : QStringLiteral("deactivate");
+            quelm::test_message()->registerCommand(QStringLiteral("^event ") + verb + QLatin1Char(' '), [on, verb](const QString &rest) {
+                const QString name = rest.trimmed();
+                if (name.isEmpty() || !EventManager.allEventsSortedByNum().contains(name)) {
+                    qWarning().noquote() << "event: expected activate NAME or deactivate NAME of a defined event";
+                    return;
+                }
+                if (on)
+                    EventManager.activate(name);
+                else
+                    EventManager.deActivate(name);
+                qDebug().noquote() << "event: " + verb + ' ' + name;
+            });
+        }
+        consoleRegistered = true;
     }
     mptr_CustomerCareTimer->start(CUSTOMER_CARE_PERIOD_MS);
     clearSetup();

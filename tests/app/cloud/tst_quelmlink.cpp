@@ -12,8 +12,8 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
-#include "../gatewaylink/LinkThreads.h"
 #include "Model.h"
+#include "OpenLink.h"
 #include "PythonIni.h"
 #include "QRCode.h"
 #include "QuelmLink.h"
@@ -118,10 +118,7 @@ private slots:
         sim.setGatewaySide(true);
         sim.setAliveInterval(2000);
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
-        link.threads.init();
-        QuelmLink.signalConnects();
-        QuelmLink.init();
-        QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
+        openLink(link);
         QTRY_VERIFY_WITH_TIMEOUT(QuelmLink.connectedGet(), 10000);
     }
 
