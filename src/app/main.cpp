@@ -50,6 +50,8 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 #include "RemoteCntl.h"
+#include "FileTransfer.h"
+#include "FileTransferStandInJob.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -1010,6 +1012,8 @@ void connectGatewayData()
             }, Qt::DirectConnection);
             qDebug() << "link stand-in: the link application's state stands in";
         });
+        // The worker's job by transfer type as a stand-in ("ft stand-in job [hold]").
+        FileTransferStandInJob_c::registerCommand();
     }
 }
 
@@ -1049,7 +1053,12 @@ void wireRemoteOrdering()
             return available;
         }
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            return 2; // no file transfer yet: busy
+            return 2; // the link's start checks are not built yet: busy
+        case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
+        case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
+        case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
+            // The running session: abort and acknowledgement go to the GUI thread.
+            return FileTransfer.answerLink(q, a);
         default:
             return 0;
         }

@@ -44,10 +44,6 @@ void FileTransfer_c::init() {}
 
 bool FileTransfer_c::busy() const { return m_State.load() != FILE_TRANSFER_STATE_WAIT; }
 
-void FileTransfer_c::abort() {}
-
-void FileTransfer_c::acknowledgeTransfer(quint8) {}
-
 quint8 FileTransfer_c::getLastResult() const { return quint8(m_LastResult.load()); }
 
 void FileTransfer_c::setCmdMSDOn(bool on)

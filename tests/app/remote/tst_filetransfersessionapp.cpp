@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QtTest>
 
-class TestFileTransferApp : public QObject
+class TestFileTransferSessionApp : public QObject
 {
     Q_OBJECT
 
@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-DU_TEST_MAIN(TestFileTransferApp)
-#include "tst_filetransferapp.moc"
+DU_TEST_MAIN(TestFileTransferSessionApp)
+#include "tst_filetransfersessionapp.moc"
