@@ -113,6 +113,7 @@ class TestFileTransferSession : public QObject
 
     quint8 state() const { return FileTransfer.stateGet(); }
     int reportsFrom = 0; // the first report of the scenario's session
+    int msdFrom = 0;     // its first mass-storage command
     QVector<int> results() const
     {
         QVector<int> out;
@@ -200,6 +201,7 @@ class TestFileTransferSession : public QObject
         reportsSeen = sim.transferReports().size();
         reportsFrom = reportsSeen;
         job->started = 0;
+        msdFrom = sim.massStorageCommands().size();
         if (exporting)
             FileTransfer.slot_StartExport(FT::FILE_TRANSFER_SESSION_EXPORT, type, 0);
         else
@@ -261,6 +263,7 @@ private slots:
         ackOn = true;
         job->hold = false;
         job->result = FT::FILE_TRANSFER_RESULT_SUCCESS;
+        QVERIFY(TestRoot::writeFile("/gateway-storage/job.txt", "from the cloud"));
         // Any countdown of the scenario before has run out.
         for (int i = 0; i < 12 && FileTransfer.rebootCountdownGet() != 0; ++i)
             tick();
@@ -291,10 +294,9 @@ private slots:
         QVERIFY(!inProgressRecorded());
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
         QVERIFY(logInOrder({"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success"}));
-        QCOMPARE(sim.massStorageCommands().first(), true);
+        QCOMPARE(sim.massStorageCommands().at(msdFrom), true);
         QCOMPARE(sim.massStorageCommands().last(), false);
         QVERIFY(sim.drive().isEmpty());
-        QVERIFY(TestRoot::writeFile("/gateway-storage/job.txt", "from the cloud"));
     }
 
     void importHappyPath()
