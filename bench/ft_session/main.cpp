@@ -14,6 +14,7 @@
 #include "Model.h"
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
+#include "USB_Manager.h"
 
 #include "BenchRoot.h"
 
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -58,6 +60,7 @@ int main(int argc, char **argv)
     EventManager.init();
     MachineTimer_c::useManualClockForTesting();
     DateTime.runTimeSource = [] { return quint64(MachineTimer_c::nowMs()); };
+    USBManager.init();
     FileTransfer.init();
     if (FileTransfer.timer())
         FileTransfer.timer()->stop();
