@@ -49,9 +49,12 @@ class TestGatewayControlApp : public QObject
         QTest::qWait(150);
         QVector<GatewayFrame> out;
         // Remote ordering's machine event 48 (a control level change) and
-        // its status (368, subsystem 253) go beside the answers.
+        // its status (368, subsystem 253) go beside the answers, as do the
+        // started file-transfer session's result reports (730) and
+        // mass-storage commands (7553).
         for (const GatewayFrame &f : gateway->received())
             if (f.id != GatewaySimulator::ID_CONNECT_MANAGEMENT && !(f.id == 8002 && f.data == QByteArray::fromHex("0030"))
+                && f.id != 730 && f.id != 7553
                 && !(f.id == 368 && f.data.startsWith(char(253)))
                 && !(f.type == GatewaySimulator::TYPE_REQUEST && (f.id == 273 || f.id == 729)))
                 out << f;
