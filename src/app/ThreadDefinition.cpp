@@ -12,6 +12,7 @@
 #include "BarcodePrinter.h"
 #include "DisplayLink.h"
 #include "DrinkMetrics.h"
+#include "FileTransferWorker.h"
 #include "QRCodeWorker.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
@@ -23,6 +24,7 @@ Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, nullptr, QStringLiteral("Barcode Printer Task"), QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {new QThread, &QRCodeWorker, QStringLiteral("QR Code Worker Task"), QThread::NormalPriority},
+    {new QThread, &FileTransferWorker, QStringLiteral("File Transfer Worker Task"), QThread::NormalPriority},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
 };
 

@@ -233,10 +233,10 @@ signals:
     void sig_WifiSetupImageChanged();
     void sig_OpenPort();
     void sig_SendGenSettingsUpdate();
-    // later link-application work
-    void sig_StartImport();
-    void sig_StartExport();
-    void sig_StartSoftwareUpdate();
+    // A checked file-transfer command: the session, the type, the modifier.
+    void sig_StartImport(quint8 session, quint8 type, quint8 modifier);
+    void sig_StartExport(quint8 session, quint8 type, quint8 modifier);
+    void sig_StartSoftwareUpdate(quint8 session);
     // save signals of the owners the cloud writes
     void sig_ControlBoard_HopperCalThreshold_Save();
     void sig_ControlBoard_MachSettingsGroundsBinMonitoringSave();
