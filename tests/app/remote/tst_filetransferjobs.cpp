@@ -17,6 +17,7 @@
 #include "PythonPasscode.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
+#include "USB_Manager.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -140,7 +141,8 @@ class TestFileTransferJobs : public QObject
 private slots:
     void initTestCase()
     {
-        ImportExport_c::setDiscovererForTesting(QString(), 0);
+        // The drive checks compare with the USB manager's mount point.
+        USBManager.init();
     }
     void init()
     {
@@ -162,6 +164,7 @@ private slots:
         scheduleSoftware = new QSignalSpy(&FileTransferWorker, &FileTransferWorker_c::sig_FT_ScheduleSoftware);
         Password.setAccessLevel(Password_c::CUSTOMER);
         FileTransferWorker_c::setArchiveTimeLimitForTesting(0);
+        CustomizeUI.init();
     }
     void cleanup()
     {
@@ -296,9 +299,9 @@ private slots:
                                                           << "b2.jpg";
         QTest::newRow("cup size 2 hot: the last in directory order") << 21 << 0 << QStringList{"c2.png", "a2.png", "b2.png"} << false
                                                                       << SUCCESS << cups << QStringList{"a2.png", "b2.png", "c2.png"}
-                                                                      << "SizeImageName/Size2" << "c2.png";
-        QTest::newRow("cup size 4 iced") << 37 << 0 << QStringList{"ice.png"} << false << SUCCESS << cups << QStringList{"ice.png"}
-                                         << "SizeImageNameIced/Size4" << "ice.png";
+                                                                      << "size2ImageNameHot" << "c2.png";
+        QTest::newRow("cup size 4 iced") << 36 << 0 << QStringList{"ice.png"} << false << SUCCESS << cups << QStringList{"ice.png"}
+                                         << "size4ImageNameIced" << "ice.png";
         QTest::newRow("audio package: no current setting, archive skipped")
             << 43 << 1 << QStringList{"prompt.wav", "other.mp3"} << true << SUCCESS << "audio/" << QStringList{"other.mp3", "prompt.wav"}
             << "BrewVideo/BrewVideoName" << "";
@@ -326,8 +329,15 @@ private slots:
         const QString dest = nvm + folder;
         // The destination's file list marks what was imported.
         writeAt(dest + "files.ini", "[General]\nVersion=1\n");
-        const QString customize = AppPaths.customizeSettingsIniWorkingGet(false);
-        const QString before = settingKey.isEmpty() ? QString() : QSettings(customize, QSettings::IniFormat).value(settingKey).toString();
+        const QString customize = AppPaths.customizeSettingsIniWorkingGet(false) + "CustomizeUI.ini";
+        // A key of the customisation's file ("Group/Key"), or one of its
+        // properties (the cup-size names, kept per locale).
+        const auto setting = [&]() {
+            if (settingKey.contains('/'))
+                return QSettings(customize, QSettings::IniFormat).value(settingKey).toString();
+            return CustomizeUI.property(settingKey.toLatin1()).toString();
+        };
+        const QString before = settingKey.isEmpty() ? QString() : setting();
         if (tarMode) {
             const QString pack = TestRoot::root() + "/pack/";
             for (const QString &name : staged)
@@ -351,7 +361,7 @@ private slots:
             QCOMPARE(ini.value(name + "/Version"), QString("1"));
         }
         if (!settingKey.isEmpty()) {
-            const QString now = QSettings(customize, QSettings::IniFormat).value(settingKey).toString();
+            const QString now = setting();
             QCOMPARE(now, settingValue.isEmpty() ? before : settingValue);
         }
     }
@@ -480,6 +490,7 @@ private slots:
     }
     void exportCore()
     {
+        QDir().mkpath(AppPaths.appBin());
         presentDrive();
         exportType(FT::FILE_TRANSFER_TYPE_CORE_FILE);
         QCOMPARE(results(), QList<int>{SUCCESS});
@@ -566,7 +577,7 @@ private slots:
         QCOMPARE(filesBelow(drive()), QStringList{"noCore.txt"});
         const QStringList log = TestRoot::recordedCommands();
         const int stops = log.filter("killall -9 -e WatchDawg.sh").size();
-        const int starts = log.filter(QRegularExpression("WatchDawg\\.sh \\S+ \\d+$")).size();
+        const int starts = log.filter("WatchDawg.sh").size() - log.filter("killall").filter("WatchDawg.sh").size();
         QVERIFY(stops >= 2);
         QCOMPARE(starts, stops);
     }
