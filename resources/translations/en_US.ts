@@ -7243,4 +7243,127 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation>Not Activated</translation>
     </message>
 </context>
+<context>
+    <name>uiMachineSettings_QuelmLink</name>
+    <message>
+        <source>Export Complete</source>
+        <translation>Export Complete</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the QUELMLink Database was Successful</source>
+        <translation>SUCCESS 
+ 
+Exporting the QUELMLink Database was Successful</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the QUELMLink Database Failed</source>
+        <translation>FAILURE! 
+ 
+Exporting the QUELMLink Database Failed</translation>
+    </message>
+    <message>
+        <source>Gateway Connected:  </source>
+        <translation>Gateway Connected:  </translation>
+    </message>
+    <message>
+        <source>Type:  </source>
+        <translation>Type:  </translation>
+    </message>
+    <message>
+        <source>Version:  </source>
+        <translation>Version:  </translation>
+    </message>
+    <message>
+        <source>Serial Number(WiFi):</source>
+        <translation>Serial Number(WiFi):</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>Ethernet MAC:</source>
+        <translation>Ethernet MAC:</translation>
+    </message>
+    <message>
+        <source>Activation Date/Time:  </source>
+        <translation>Activation Date/Time:  </translation>
+    </message>
+    <message>
+        <source>Not Activated</source>
+        <translation>Not Activated</translation>
+    </message>
+    <message>
+        <source>Signal Strength:</source>
+        <translation>Signal Strength:</translation>
+    </message>
+    <message>
+        <source>Cloud Link:  </source>
+        <translation>Cloud Link:  </translation>
+    </message>
+    <message>
+        <source>File Upload:  </source>
+        <translation>File Upload:  </translation>
+    </message>
+    <message>
+        <source>File Download:  </source>
+        <translation>File Download:  </translation>
+    </message>
+    <message>
+        <source>Access Point:  </source>
+        <translation>Access Point:  </translation>
+    </message>
+    <message>
+        <source>ACTIVATION REQUIRED</source>
+        <translation>ACTIVATION REQUIRED</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the QUELMlink kit is installed before trying to activate this feature.
+Once the kit is installed and the activation button below is pressed, the machine will be actively sending data to the QUELMlink webpage.</source>
+        <translation>Note:  Ensure the QUELMlink kit is installed before trying to activate this feature.
+Once the kit is installed and the activation button below is pressed, the machine will be actively sending data to the QUELMlink webpage.</translation>
+    </message>
+    <message>
+        <source>Open and scan the QR code with the QUELMlink Mobile App.
+It can be downloaded from the Apple® App or Google Play® store.</source>
+        <translation>Open and scan the QR code with the QUELMlink Mobile App.
+It can be downloaded from the Apple® App or Google Play® store.</translation>
+    </message>
+    <message>
+        <source>Reboot Gateway</source>
+        <translation>Reboot Gateway</translation>
+    </message>
+    <message>
+        <source>Deactivate Wifi Setup</source>
+        <translation>Deactivate Wifi Setup</translation>
+    </message>
+    <message>
+        <source>Activate Wifi Setup</source>
+        <translation>Activate Wifi Setup</translation>
+    </message>
+    <message>
+        <source>Activate QUELMlink Communication</source>
+        <translation>Activate QUELMlink Communication</translation>
+    </message>
+    <message>
+        <source>Disable QUELMLink Logging</source>
+        <translation>Disable QUELMLink Logging</translation>
+    </message>
+    <message>
+        <source>Enable QUELMLink Logging</source>
+        <translation>Enable QUELMLink Logging</translation>
+    </message>
+    <message>
+        <source>Export QUELMLink Database</source>
+        <translation>Export QUELMLink Database</translation>
+    </message>
+    <message>
+        <source>Scan with mobile app to setup Wifi</source>
+        <translation>Scan with mobile app to setup Wifi</translation>
+    </message>
+</context>
 </TS>

@@ -7410,4 +7410,127 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>No activado</translation>
     </message>
 </context>
+<context>
+    <name>uiMachineSettings_QuelmLink</name>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the QUELMLink Database was Successful</source>
+        <translation>ÉXITO 
+ 
+La exportación de la base de datos QUELMLink se realizó correctamente</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the QUELMLink Database Failed</source>
+        <translation>¡FALLO! 
+ 
+La exportación de la base de datos QUELMLink falló</translation>
+    </message>
+    <message>
+        <source>Gateway Connected:  </source>
+        <translation>Puerta de enlace conectada:  </translation>
+    </message>
+    <message>
+        <source>Type:  </source>
+        <translation>Tipo:  </translation>
+    </message>
+    <message>
+        <source>Version:  </source>
+        <translation>Versión:  </translation>
+    </message>
+    <message>
+        <source>Serial Number(WiFi):</source>
+        <translation>Número de serie (WiFi):</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Ethernet MAC:</source>
+        <translation>MAC Ethernet:</translation>
+    </message>
+    <message>
+        <source>Activation Date/Time:  </source>
+        <translation>Fecha/hora de activación:  </translation>
+    </message>
+    <message>
+        <source>Not Activated</source>
+        <translation>No activado</translation>
+    </message>
+    <message>
+        <source>Signal Strength:</source>
+        <translation>Intensidad de señal:</translation>
+    </message>
+    <message>
+        <source>Cloud Link:  </source>
+        <translation>Enlace a la nube:  </translation>
+    </message>
+    <message>
+        <source>File Upload:  </source>
+        <translation>Carga de archivos:  </translation>
+    </message>
+    <message>
+        <source>File Download:  </source>
+        <translation>Descarga de archivos:  </translation>
+    </message>
+    <message>
+        <source>Access Point:  </source>
+        <translation>Punto de acceso:  </translation>
+    </message>
+    <message>
+        <source>ACTIVATION REQUIRED</source>
+        <translation>ACTIVACIÓN NECESARIA</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the QUELMlink kit is installed before trying to activate this feature.
+Once the kit is installed and the activation button below is pressed, the machine will be actively sending data to the QUELMlink webpage.</source>
+        <translation>Nota:  Asegúrese de que el kit QUELMlink esté instalado antes de intentar activar esta función.
+Una vez instalado el kit y pulsado el botón de activación de abajo, la máquina enviará datos activamente a la página web de QUELMlink.</translation>
+    </message>
+    <message>
+        <source>Open and scan the QR code with the QUELMlink Mobile App.
+It can be downloaded from the Apple® App or Google Play® store.</source>
+        <translation>Abra y escanee el código QR con la aplicación móvil QUELMlink.
+Se puede descargar de la tienda Apple® App o Google Play®.</translation>
+    </message>
+    <message>
+        <source>Reboot Gateway</source>
+        <translation>Reiniciar puerta de enlace</translation>
+    </message>
+    <message>
+        <source>Deactivate Wifi Setup</source>
+        <translation>Desactivar configuración Wifi</translation>
+    </message>
+    <message>
+        <source>Activate Wifi Setup</source>
+        <translation>Activar configuración Wifi</translation>
+    </message>
+    <message>
+        <source>Activate QUELMlink Communication</source>
+        <translation>Activar la comunicación QUELMlink</translation>
+    </message>
+    <message>
+        <source>Disable QUELMLink Logging</source>
+        <translation>Desactivar el registro QUELMLink</translation>
+    </message>
+    <message>
+        <source>Enable QUELMLink Logging</source>
+        <translation>Activar el registro QUELMLink</translation>
+    </message>
+    <message>
+        <source>Export QUELMLink Database</source>
+        <translation>Exportar base de datos QUELMLink</translation>
+    </message>
+    <message>
+        <source>Scan with mobile app to setup Wifi</source>
+        <translation>Escanee con la aplicación móvil para configurar Wifi</translation>
+    </message>
+</context>
 </TS>

@@ -7410,4 +7410,127 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Non activé</translation>
     </message>
 </context>
+<context>
+    <name>uiMachineSettings_QuelmLink</name>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>SUCCESS 
+ 
+Exporting the QUELMLink Database was Successful</source>
+        <translation>SUCCÈS 
+ 
+L&apos;exportation de la base de données QUELMLink a réussi</translation>
+    </message>
+    <message>
+        <source>FAILURE! 
+ 
+Exporting the QUELMLink Database Failed</source>
+        <translation>ÉCHEC! 
+ 
+L&apos;exportation de la base de données QUELMLink a échoué</translation>
+    </message>
+    <message>
+        <source>Gateway Connected:  </source>
+        <translation>Passerelle connectée :  </translation>
+    </message>
+    <message>
+        <source>Type:  </source>
+        <translation>Type :  </translation>
+    </message>
+    <message>
+        <source>Version:  </source>
+        <translation>Version :  </translation>
+    </message>
+    <message>
+        <source>Serial Number(WiFi):</source>
+        <translation>Numéro de série (WiFi) :</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Ethernet MAC:</source>
+        <translation>MAC Ethernet :</translation>
+    </message>
+    <message>
+        <source>Activation Date/Time:  </source>
+        <translation>Date/heure d&apos;activation :  </translation>
+    </message>
+    <message>
+        <source>Not Activated</source>
+        <translation>Non activé</translation>
+    </message>
+    <message>
+        <source>Signal Strength:</source>
+        <translation>Force du signal :</translation>
+    </message>
+    <message>
+        <source>Cloud Link:  </source>
+        <translation>Lien infonuagique :  </translation>
+    </message>
+    <message>
+        <source>File Upload:  </source>
+        <translation>Envoi de fichiers :  </translation>
+    </message>
+    <message>
+        <source>File Download:  </source>
+        <translation>Réception de fichiers :  </translation>
+    </message>
+    <message>
+        <source>Access Point:  </source>
+        <translation>Point d&apos;accès :  </translation>
+    </message>
+    <message>
+        <source>ACTIVATION REQUIRED</source>
+        <translation>ACTIVATION REQUISE</translation>
+    </message>
+    <message>
+        <source>Note:  Ensure the QUELMlink kit is installed before trying to activate this feature.
+Once the kit is installed and the activation button below is pressed, the machine will be actively sending data to the QUELMlink webpage.</source>
+        <translation>Remarque :  Assurez-vous que la trousse QUELMlink est installée avant d&apos;activer cette fonction.
+Une fois la trousse installée et le bouton d&apos;activation ci-dessous appuyé, la machine enverra activement des données à la page Web QUELMlink.</translation>
+    </message>
+    <message>
+        <source>Open and scan the QR code with the QUELMlink Mobile App.
+It can be downloaded from the Apple® App or Google Play® store.</source>
+        <translation>Ouvrez l&apos;application mobile QUELMlink et balayez le code QR.
+Elle peut être téléchargée sur l&apos;App Store d&apos;Apple® ou Google Play®.</translation>
+    </message>
+    <message>
+        <source>Reboot Gateway</source>
+        <translation>Redémarrer la passerelle</translation>
+    </message>
+    <message>
+        <source>Deactivate Wifi Setup</source>
+        <translation>Désactiver la configuration Wifi</translation>
+    </message>
+    <message>
+        <source>Activate Wifi Setup</source>
+        <translation>Activer la configuration Wifi</translation>
+    </message>
+    <message>
+        <source>Activate QUELMlink Communication</source>
+        <translation>Activer la communication QUELMlink</translation>
+    </message>
+    <message>
+        <source>Disable QUELMLink Logging</source>
+        <translation>Désactiver la journalisation QUELMLink</translation>
+    </message>
+    <message>
+        <source>Enable QUELMLink Logging</source>
+        <translation>Activer la journalisation QUELMLink</translation>
+    </message>
+    <message>
+        <source>Export QUELMLink Database</source>
+        <translation>Exporter la base de données QUELMLink</translation>
+    </message>
+    <message>
+        <source>Scan with mobile app to setup Wifi</source>
+        <translation>Balayez avec l&apos;application mobile pour configurer le Wifi</translation>
+    </message>
+</context>
 </TS>

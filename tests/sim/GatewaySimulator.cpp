@@ -91,6 +91,7 @@ void GatewaySimulator::onFrame(const GatewayFrame &f)
         sendAlive(CM_INIT);
     if (m_gatewaySide && f.type == TYPE_REQUEST)
         answerRequest(f);
+    transferFrame(f);
 }
 
 GatewayFrame GatewaySimulator::statusFrame(int id) const
@@ -372,6 +373,9 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
         // carried out by the script player
     } else if (op == QLatin1String("expect-none") && w.size() == 3 && number(w[1], &a) && a <= 0x1FFF && number(w[2], &b)) {
         // carried out by the script player
+    } else if (isTransferLine(w)) {
+        if (sim)
+            sim->runTransferLine(w);
     } else if (op == QLatin1String("garbage") && w.size() >= 2 && hexOk(w, 1, &data)) {
         if (sim)
             sim->sendRaw(data);
@@ -505,6 +509,9 @@ quint32 u32At(const QByteArray &d, int i)
 
 QString GatewaySimulator::describe(const GatewayFrame &f)
 {
+    const QString transfer = describeTransfer(f);
+    if (!transfer.isEmpty())
+        return transfer;
     const QByteArray &d = f.data;
     const int n = d.size();
     auto at = [&](int i) { return int(quint8(d.at(i))); };

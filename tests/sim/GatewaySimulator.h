@@ -119,6 +119,48 @@ public:
     // Groups asked for with a request and not yet answered by markers.
     QVector<int> groupsAwaited() const { return m_awaitedGroups; }
 
+
+    // ---- The gateway's side of a file transfer (GatewaySimulatorTransfer.cpp).
+    // Its storage is a folder (setDriveFolder, script "drive FOLDER"): on
+    // mass storage on (7553 [0, 2]) it is presented through the stick
+    // stand-in as the gateway's drive (listed by lsblk as "QUELM"), on off
+    // ([0, 1]) or a gateway reboot (7507 [8]) withdrawn, and what the drive
+    // then holds is the folder's again. The stand-in works on the platform
+    // root (PlatformRoot), which must be the simulator's root. It reads the
+    // display's result reports (730 [session, result]) and acknowledges the
+    // first final one (not 255) of a run, as the cloud writes it (730
+    // [session, 0]), as a file-transfer command (7552 [session, 0]) or not
+    // at all; it sends the abort (7552 [session, 255]).
+    enum DriveMode { DRIVE_NORMAL, DRIVE_REFUSE, DRIVE_KEEP };
+    enum AckMode { ACK_DATA, ACK_CONTROL, ACK_NONE };
+    void setDriveFolder(const QString &folder) { m_driveFolder = folder; }
+    QString driveFolder() const { return m_driveFolder; }
+    // Refuse: mass storage on presents nothing; keep: off withdraws nothing.
+    void setDriveMode(DriveMode mode) { m_driveMode = mode; }
+    void setAckMode(AckMode mode) { m_ackMode = mode; }
+    // The partition of the presented drive ("sda1"), empty when none.
+    QString drive() const { return m_driveDevice; }
+    // The drive pulled while in use: files gone at once (a copy in progress
+    // fails), the folder keeps what the drive held before.
+    bool pullDrive();
+    // The abort of the cloud: 7552 [session of the last report, 255].
+    void sendTransferAbort();
+    struct TransferReport
+    {
+        int session;
+        int result;
+    };
+    const QVector<TransferReport> &transferReports() const { return m_transferReports; }
+    // Mass-storage commands received, in order (true: on).
+    const QVector<bool> &massStorageCommands() const { return m_msdCommands; }
+    int gatewayReboots() const { return m_gatewayReboots; }
+    static QString describeTransfer(const GatewayFrame &frame);
+signals:
+    void driveChanged(bool presented);
+    void transferReported(int session, int result);
+public:
+    // ---- end of the file-transfer side
+
     // Script lines:
     //   alive MS | silent | speak | delay MS | # comment
     //   pause [HEX]           8185, with the given data bytes (none: no data)
@@ -145,6 +187,9 @@ public:
     //                         script sent: the first DATA frame of that id
     //                         carries exactly these bytes (waits up to 5000 ms)
     //   expect-none ID MS     no frame of that id comes within MS
+    //   drive FOLDER | drive normal|refuse|keep|pull   the gateway's storage (file transfer)
+    //   ack data|control|none   how a final result report is acknowledged
+    //   abort                 7552 [session of the last 730 report, 255]
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
     // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
@@ -221,4 +266,18 @@ private:
     QDateTime m_date;
     int m_statusAnswers273 = 0;
     int m_statusAnswers729 = 0;
+    // the file-transfer side
+    void transferFrame(const GatewayFrame &f);
+    void presentDrive();
+    void withdrawDrive();
+    static bool isTransferLine(const QStringList &words);
+    void runTransferLine(const QStringList &words);
+    QString m_driveFolder;
+    QString m_driveDevice;
+    DriveMode m_driveMode = DRIVE_NORMAL;
+    AckMode m_ackMode = ACK_DATA;
+    QVector<TransferReport> m_transferReports;
+    QVector<bool> m_msdCommands;
+    bool m_acknowledged = false;
+    int m_gatewayReboots = 0;
 };

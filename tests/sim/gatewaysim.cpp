@@ -12,6 +12,7 @@
 // steps on its first run); --verbose prints the whole trace there too.
 
 #include "GatewaySimulator.h"
+#include "PlatformRoot.h"
 #include "SimProgram.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // The gateway's drive goes in and out through the stick stand-in of the root.
+    PlatformRoot::setRootForTesting(QFileInfo(root).absoluteFilePath());
     GatewaySimulator sim;
     if (!sim.start(root)) {
         std::fprintf(stderr, "gatewaysim: %s\n", qPrintable(sim.errorString()));

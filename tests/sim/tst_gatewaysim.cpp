@@ -4,6 +4,7 @@
 #include "GatewaySimulator.h"
 #include "TestRoot.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -105,6 +106,8 @@ private slots:
         QTest::newRow("statistics group request") << f(2, 103, "") << "group request 103";
         QTest::newRow("asset request") << f(2, 8108, "") << "asset request 8108";
         QTest::newRow("activation") << f(0, 330, "02") << "activation true";
+        QTest::newRow("transfer result") << f(0, 730, "04FF") << "transfer result session 4 result 255";
+        QTest::newRow("mass storage on") << f(5, 7553, "0002") << "mass storage on";
     }
     void describe()
     {
@@ -186,6 +189,86 @@ private slots:
                                                       {0, 273, GatewayCodec::fromHex("14 2A 01 00 00")},
                                                       {4, 8185, {}}}));
         QCOMPARE(d.badFrames(), 1);
+        ::close(fd);
+    }
+
+    // The gateway's side of a file transfer: mass storage on presents its
+    // storage as the "QUELM" drive on /media/usb, off withdraws it and keeps
+    // what was written; the first final report of a run is acknowledged
+    // once (as data 730, or as a 7552 command); refused and kept drives;
+    // the cloud's abort carries the session of the last report.
+    void transferSide()
+    {
+        const QString storage = TestRoot::root() + "/gateway-storage";
+        QVERIFY(QDir().mkpath(storage + "/Configurations"));
+        QVERIFY(TestRoot::writeFile("/gateway-storage/Configurations/a.txt", "abc"));
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        const auto say = [fd](int type, int id, const char *hex) {
+            const QByteArray b = GatewayCodec::encode(type, id, GatewayCodec::fromHex(hex));
+            return ::write(fd, b.constData(), size_t(b.size())) == ssize_t(b.size());
+        };
+        QByteArray heard;
+        const auto heardFrames = [&] {
+            char buf[256];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                heard.append(buf, int(n));
+            return GatewayCodec::Decoder().feed(heard);
+        };
+        QSignalSpy finished(&sim, &GatewaySimulator::scriptFinished);
+        QVERIFY(sim.runScript("drive " + storage + "\n"));
+        QTRY_COMPARE(finished.count(), 1);
+        const QString lsblk = TestRoot::root() + "/.standins/lsblk";
+        const QString mounted = TestRoot::root() + "/media/usb/Configurations/a.txt";
+
+        QVERIFY(say(5, 7553, "0002"));
+        QTRY_VERIFY(QFile::exists(mounted));
+        QVERIFY(TestRoot::readFile("/.standins/lsblk").contains(" QUELM /media/usb"));
+        QVERIFY(TestRoot::writeFile("/media/usb/export.txt", "out"));
+        QVERIFY(say(0, 730, "01FF") && say(0, 730, "0101") && say(0, 730, "0101"));
+        QTRY_COMPARE(sim.transferReports().size(), 3);
+        QTRY_COMPARE(heardFrames(), (QVector<GatewayFrame>{{0, 730, GatewayCodec::fromHex("01 00")}}));
+        QVERIFY(say(5, 7553, "0001"));
+        QTRY_VERIFY(!QFile::exists(mounted));
+        QVERIFY(!TestRoot::readFile("/.standins/lsblk").contains("QUELM"));
+        QCOMPARE(TestRoot::readFile("/gateway-storage/export.txt"), QByteArray("out"));
+        QCOMPARE(sim.massStorageCommands(), (QVector<bool>{true, false}));
+
+        // A new run is acknowledged again, here as a command; then the abort.
+        heard.clear();
+        QVERIFY(sim.runScript("ack control\nabort\n"));
+        QTRY_COMPARE(finished.count(), 2);
+        QVERIFY(say(0, 730, "04FF") && say(0, 730, "0405"));
+        QTRY_COMPARE(heardFrames(), (QVector<GatewayFrame>{{5, 7552, GatewayCodec::fromHex("01 FF")}, {5, 7552, GatewayCodec::fromHex("04 00")}}));
+
+        // Refused: nothing presented; kept: off leaves it, a gateway reboot not.
+        QVERIFY(sim.runScript("drive refuse\n"));
+        QTRY_COMPARE(finished.count(), 3);
+        QVERIFY(say(5, 7553, "0002"));
+        QTRY_COMPARE(sim.massStorageCommands().size(), 3);
+        QVERIFY(!QFile::exists(mounted));
+        QVERIFY(sim.runScript("drive keep\n"));
+        QTRY_COMPARE(finished.count(), 4);
+        QVERIFY(say(5, 7553, "0002"));
+        QTRY_VERIFY(QFile::exists(mounted));
+        QVERIFY(say(5, 7553, "0001"));
+        QTRY_COMPARE(sim.massStorageCommands().size(), 5);
+        QVERIFY(QFile::exists(mounted));
+        sim.setDriveMode(GatewaySimulator::DRIVE_NORMAL);
+        QVERIFY(say(5, 7507, "08"));
+        QTRY_COMPARE(sim.gatewayReboots(), 1);
+        QVERIFY(!QFile::exists(mounted));
+        // Pulled mid-copy: the drive's files go at once, the storage keeps its own.
+        QVERIFY(say(5, 7553, "0002"));
+        QTRY_VERIFY(QFile::exists(mounted));
+        QVERIFY(sim.runScript("drive pull\n"));
+        QTRY_COMPARE(finished.count(), 5);
+        QVERIFY(!QFile::exists(mounted));
+        QVERIFY(sim.drive().isEmpty());
+        QCOMPARE(TestRoot::readFile("/gateway-storage/Configurations/a.txt"), QByteArray("abc"));
         ::close(fd);
     }
 };

@@ -277,7 +277,7 @@ public:
     // ---- encoders (any thread)
     void sendDataMessage(quint16 elementId, quint8 length, const quint8 *data);
     void SendControlAcknowledge(quint16 elementId, bool ack, quint8 reason);
-    void sendReqForAssetData();
+    Q_INVOKABLE void sendReqForAssetData();
     void SendReqForLoggerStatus();
     void SendReqForFTLoggerStatus();
     void SendAbortGroupMessage(quint16 groupId);
@@ -285,7 +285,7 @@ public:
     // (data 331, and the request for it), with the link boolean code.
     void SendGroupEventActivation(bool enabled);
     void SendSetupStatus(bool setup);
-    void reqSetupStatus();
+    Q_INVOKABLE void reqSetupStatus();
     // control, events and assets
     void sendControlResetCommand(quint8 code);
     void sendFileTransCmdResult(quint8 session, quint8 result);

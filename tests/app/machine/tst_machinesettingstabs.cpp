@@ -78,6 +78,11 @@ class TestMachineSettingsTabs : public QObject
     QString text(const QString &name) { return item(name)->property("text").toString(); }
     void click(const QString &name)
     {
+        // A tab first brought into the tab list's view (the list scrolls).
+        if (name.startsWith("tab_")) {
+            QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, name.mid(4).toInt()), Q_ARG(int, 2));
+            QTest::qWait(50);
+        }
         QQuickItem *i = item(name);
         const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
