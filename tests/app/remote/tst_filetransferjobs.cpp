@@ -29,6 +29,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QMutex>
+#include <QThread>
 
 namespace {
 
@@ -364,6 +366,46 @@ private slots:
             const QString now = setting();
             QCOMPARE(now, settingValue.isEmpty() ? before : settingValue);
         }
+    }
+
+    // On the worker's own thread: the current setting is made in the GUI
+    // thread, before the completion arrives there.
+    void makeCurrentFromTheWorkerThread()
+    {
+        writeAt(fixture + "night.png", "png");
+        presentDrive();
+        QThread worker;
+        worker.start();
+        FileTransferWorker.moveToThread(&worker);
+        // Both noted where they are emitted.
+        QMutex lock;
+        QStringList order;
+        bool setInGuiThread = false;
+        const auto note = [&](const QString &what) {
+            QMutexLocker l(&lock);
+            order << what;
+        };
+        const auto count = [&] {
+            QMutexLocker l(&lock);
+            return order.size();
+        };
+        QThread *gui = thread();
+        connect(&CustomizeUI, &CustomizeUI_c::sig_BackgroundChange, this, [&, gui] {
+            setInGuiThread = QThread::currentThread() == gui;
+            note("background " + CustomizeUI.getBackgroundName());
+        }, Qt::DirectConnection);
+        connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_Complete, this,
+                [&](quint8 r) { note(QString("complete %1").arg(r)); }, Qt::DirectConnection);
+        QMetaObject::invokeMethod(&FileTransferWorker, "slot_StartFileTransferImport", Qt::QueuedConnection,
+                                  Q_ARG(quint8, FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE), Q_ARG(quint8, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(count(), 2, 20000);
+        QCOMPARE(order, (QStringList{"background night.png", "complete 1"}));
+        QVERIFY(setInGuiThread);
+        QMetaObject::invokeMethod(&FileTransferWorker, [gui] { FileTransferWorker.moveToThread(gui); }, Qt::BlockingQueuedConnection);
+        worker.quit();
+        worker.wait();
+        disconnect(&CustomizeUI, nullptr, this, nullptr);
+        disconnect(&FileTransferWorker, nullptr, this, nullptr);
     }
 
     // An abort while files are copied: one completion, the abort's.
