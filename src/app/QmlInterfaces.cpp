@@ -30,6 +30,7 @@
 #include "USB_Manager.h"
 #include "Vending.h"
 #include "BarcodePrinter.h"
+#include "FileTransfer.h"
 #include "RemoteCntl.h"
 #include "Locale.h"
 #include "Model.h"
@@ -111,6 +112,7 @@ const ContextProperty contextProperties[] = {
     {"PowerMonitor", &PowerMonitor},
     {"Scheduler", &Scheduler},
     {"RemoteCntl", &RemoteCntl},
+    {"FileTransfer", &FileTransfer},
 };
 
 // The registered types, in their fixed order: creatable ones (no reason

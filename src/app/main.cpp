@@ -29,6 +29,8 @@
 #include "ErrorLog.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "FileTransfer.h"
+#include "FileTransferWorker.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "MachineTimer.h"
@@ -447,6 +449,15 @@ void initUsb()
 {
     USB_IO_c::setPresenceSource([] { return USBManager.isUSBStickPresent(); });
     USBManager.services().kernelRelease = [] { return AppVersion.getKernelVersion(); };
+    // The stick supervision stands still while a remote transfer holds the
+    // gateway's drive.
+    USBManager.services().fileTransfer = [] {
+        USB_Manager_c::FileTransferState state;
+        state.busy = FileTransfer.busy();
+        state.cmdMSDOn = FileTransfer.getCmdMSDOn();
+        state.ready = FileTransfer.getReadyToStart();
+        return state;
+    };
     // A stick's display software is not offered while the schedule offers
     // or holds a software update of its own.
     USBStick.services().softwareUpdateOffered = [] { return Scheduler.getSoftwareAvailable() || Scheduler.remoteSoftwareUpdatePending(); };
@@ -790,6 +801,13 @@ void initEnergySaverAndScheduler()
     ControlBoard.services().energySaverTemperatureC = [] { return EnergySaver.temperatureC(); };
     ControlBoard.services().schedulerTemperatureC = [] { return Scheduler.temperatureC(); };
     EnergySaver.init();
+    // The remote software update's result file and package belong to the
+    // file-transfer worker; its staged updates reach the schedule, queued.
+    Scheduler.services().remoteSoftwareUpdateResult = [] { return int(FileTransferWorker.getRemoteSoftwareUpdateResult()); };
+    Scheduler.services().setSoftwareUpdatePending = [] { FileTransferWorker.setSoftwareUpdatePending(); };
+    Scheduler.services().setSoftwareUpdateNA = [] { FileTransferWorker.setSoftwareUpdateNA(); };
+    QObject::connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_ScheduleConfig, &Scheduler, &Scheduler_c::slot_ConfigSchedule);
+    QObject::connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_ScheduleSoftware, &Scheduler, &Scheduler_c::slot_SoftwareSchedule);
     Scheduler.init();
     ViewManager.services().schedulerEnabled = [] { return Scheduler.enableGet(); };
     ViewManager.services().schedulerInitCheck = [] { Scheduler.initCheck(); };
@@ -826,6 +844,8 @@ void initSystemMonitor()
     ScreenCapture.setServices(capture);
     Model.setRestartHandler([] { SysMonitor.restart(SysMonitor_c::APPLYING_CHANGES); });
     ViewManager.services().refreshMessageCenterText = [] { SysMonitor.refreshMessageCenterText(); };
+    // The longer process-watchdog period while a remote transfer runs.
+    SysMonitor.services().fileTransferBusy = [] { return FileTransfer.busy(); };
     SysMonitor.init();
 }
 
@@ -1013,6 +1033,29 @@ void connectGatewayData()
     }
 }
 
+// A checked file-transfer command from the link's data thread: 0 invalid
+// (a session byte or type the support table refuses), 2 busy, 1 started
+// (the session starts in the GUI thread, queued through the link
+// application's start signals).
+quint8 startRemoteFileTransfer(quint8 session, quint8 type, quint8 modifier)
+{
+    const bool import = session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT_TAR;
+    const bool exportSession
+        = session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT_TAR;
+    if (!(import && FileTransfer_c::getFileTransferImportSessionSupport(type))
+        && !(exportSession && FileTransfer_c::getFileTransferExportSessionSupport(type)))
+        return 0;
+    if (FileTransfer.busy())
+        return 2;
+    if (import && type == FileTransfer_c::FILE_TRANSFER_TYPE_SOFTWARE)
+        emit QuelmLink.sig_StartSoftwareUpdate(session);
+    else if (import)
+        emit QuelmLink.sig_StartImport(session, type, modifier);
+    else
+        emit QuelmLink.sig_StartExport(session, type, modifier);
+    return 1;
+}
+
 // Step 22 (before the worker threads start): what the other services and
 // the link's data layer ask of remote ordering. The data layer's questions
 // come from its own thread: enabled and the code check read atomic copies,
@@ -1037,7 +1080,7 @@ void wireRemoteOrdering()
                             &RemoteCntl_c::sig_NewDispenseId})
             QObject::connect(&RemoteCntl, signal, context, orderAppChanged);
     };
-    QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8) -> quint8 {
+    QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8 c) -> quint8 {
         switch (q) {
         case QuelmLinkData_c::REMOTE_ENABLED:
             return RemoteCntl.remoteEnabledAnyThread();
@@ -1049,11 +1092,24 @@ void wireRemoteOrdering()
             return available;
         }
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            return 2; // no file transfer yet: busy
+            return startRemoteFileTransfer(quint8(a), b, c);
+        case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
+            FileTransfer.acknowledgeTransfer(quint8(a));
+            return 0;
+        case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
+            FileTransfer.abort();
+            return 0;
+        case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
+            return FileTransfer.getSessionId();
         default:
             return 0;
         }
     };
+    // The cloud's result request (730, data thread): the current session
+    // and the last result, from the session's atomic copies.
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqForFileTransResult, &QuelmLinkData,
+                     [](quint8) { QuelmLinkData.sendFileTransResult(FileTransfer.getSessionId(), FileTransfer.getLastResult()); },
+                     Qt::DirectConnection);
     QuelmLinkData_c::remoteServices().setMachineGUID = [](const QByteArray &guid, quint8 sequence) {
         RemoteCntl.setMachineGUID(guid, sequence);
     };
@@ -1411,6 +1467,9 @@ int main(int argc, char **argv)
     raiseWatchdogResetEvent(watchdogReset);
     initServices();
     sendPowerUpMachineEvent();
+    // The file transfer first: it settles a remote software update that ran
+    // while the program was stopped, before remote ordering and the QR codes.
+    FileTransfer.init();
     initQRCode();
     initAccessLevels();
 

@@ -86,8 +86,10 @@ private slots:
         QVERIFY2(unknown.isEmpty(), qPrintable("on the waiting list, not a seam of the program: " + unknown.join(", ")));
 
         // The start-up line counts the same seams and names the waiting ones.
+        // With every seam filled the line ends "; none empty".
         const QByteArray summary = "Wiring: " + QByteArray::number(seams.size() - waiting.size()) + " of "
-                                   + QByteArray::number(seams.size()) + " seams filled; empty: ";
+                                   + QByteArray::number(seams.size()) + " seams filled; "
+                                   + (waiting.isEmpty() ? "none empty" : "empty: ");
         const int at = du.messages().indexOf(summary);
         QVERIFY2(at >= 0 && at < from, summary.constData());
         const QByteArray listed = du.messages().mid(at + summary.size()).split('\n').first();

@@ -1,5 +1,16 @@
 #include "FileTransfer.h"
 
+#include "AppPaths.h"
+#include "FileTransferWorker.h"
+#include "QuelmLink.h"
+#include "QuelmLinkComm.h"
+#include "QuelmLinkData.h"
+#include "Scheduler.h"
+#include "TestMessage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
 #include <QSettings>
 #include <QTimer>
 
@@ -40,15 +51,88 @@ FileTransfer_c::FileTransfer_c(QObject *parent) : QObject(parent) {}
 
 FileTransfer_c::~FileTransfer_c() = default;
 
-void FileTransfer_c::init() {}
+void FileTransfer_c::init()
+{
+    connect(&QuelmLink, &QuelmLink_c::sig_StartImport, this, &FileTransfer_c::slot_StartImport);
+    connect(&QuelmLink, &QuelmLink_c::sig_StartExport, this, &FileTransfer_c::slot_StartExport);
+    connect(&QuelmLink, &QuelmLink_c::sig_StartSoftwareUpdate, this, &FileTransfer_c::slot_StartSoftwareUpdate);
+    connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_Complete, this, &FileTransfer_c::slot_FT_Complete);
+    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &FileTransfer_c::slot_ReadyToStart);
+    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_PortError, this, &FileTransfer_c::slot_ReadyError);
+    connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, &FileTransfer_c::slot_BlockCopyProgress);
 
-bool FileTransfer_c::busy() const { return m_State.load() != FILE_TRANSFER_STATE_WAIT; }
+    if (!mptr_Timer) {
+        mptr_Timer = new QTimer(this);
+        connect(mptr_Timer, &QTimer::timeout, this, &FileTransfer_c::slot_TimeEventUpdate);
+    }
 
-void FileTransfer_c::abort() {}
+    qCDebug(quelm::log_file_transfer) << "Software Update: FileTransfer_c::init(): ";
+    settleRemoteSoftwareUpdate();
 
-void FileTransfer_c::acknowledgeTransfer(quint8) {}
+    delete m_TransferSettings;
+    m_TransferSettings = new QSettings(sessionRecordPath(), QSettings::IniFormat, this);
+    m_SessionIdCache.store(quint8(recordValue(KEY_EXPORT, 0)));
 
-quint8 FileTransfer_c::getLastResult() const { return quint8(m_LastResult.load()); }
+    setupTestMessages();
+}
+
+QString FileTransfer_c::sessionRecordPath() const
+{
+    return AppPaths.nvmRootFolder() + SESSION_RECORD_FILE;
+}
+
+void FileTransfer_c::settleRemoteSoftwareUpdate()
+{
+    switch (FileTransferWorker.getRemoteSoftwareUpdateResult()) {
+    case FileTransferWorker_c::REMOTE_SOFTWARE_RESULT_PENDING:
+        qCDebug(quelm::log_file_transfer) << "Software Update:  FileTransfer_c::init - Software Update Pending";
+        break;
+    case FileTransferWorker_c::REMOTE_SOFTWARE_RESULT_SUCCESS:
+        qCDebug(quelm::log_file_transfer) << "Software Update:  FileTransfer_c::init - Software Update Success";
+        Scheduler.slot_SoftwareUpdateComplete();
+        break;
+    case FileTransferWorker_c::REMOTE_SOFTWARE_RESULT_FAIL:
+        qCDebug(quelm::log_file_transfer) << "Software Update:  FileTransfer_c::init - Software Update Fail";
+        Scheduler.slot_SoftwareUpdateCancel();
+        break;
+    default:
+        qCDebug(quelm::log_file_transfer) << "Software Update: FileTransfer_c::init(): Unknown result";
+        // Nothing waiting and nothing left over: already clear, and the
+        // schedule's store is not written again at every start.
+        if (Scheduler.getSoftwareAvailable() || QFileInfo::exists(AppPaths.AppProgramFolderNVM())
+            || QFileInfo::exists(AppPaths.nvmRootFolder() + FileTransferWorker_c::RESULT_FILE))
+            Scheduler.removeRemoteSoftware();
+        break;
+    }
+}
+
+bool FileTransfer_c::busy() const
+{
+    return m_State.load() != FILE_TRANSFER_STATE_WAIT;
+}
+
+void FileTransfer_c::abort()
+{
+    if (!busy())
+        return;
+    m_Abort.store(true);
+    FileTransferWorker.abort();
+}
+
+void FileTransfer_c::acknowledgeTransfer(quint8)
+{
+    quint8 state = m_State.load();
+    // Only from the two reporting states; the tick may move on meanwhile.
+    while (state == FILE_TRANSFER_STATE_SEND_RESULT || state == FILE_TRANSFER_STATE_INT_ABORT) {
+        if (m_State.compare_exchange_weak(state, quint8(FILE_TRANSFER_STATE_COMPLETE)))
+            break;
+    }
+}
+
+quint8 FileTransfer_c::getLastResult() const
+{
+    return quint8(m_LastResult.load());
+}
 
 void FileTransfer_c::setCmdMSDOn(bool on)
 {
@@ -73,37 +157,253 @@ bool FileTransfer_c::getFileTransferSecuritySupport(quint8 type)
     return type < FILE_TRANSFER_TYPE_MAX && FileTransferSupport[type].security;
 }
 
-QString FileTransfer_c::typeName(quint8) { return QString(); }
-QString FileTransfer_c::resultName(quint8) { return QString(); }
+QString FileTransfer_c::typeName(quint8 type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<enum_FileTransferType>().valueToKey(type));
+}
 
-quint8 FileTransfer_c::getSessionId() const { return m_SessionIdCache.load(); }
-void FileTransfer_c::setSessionId(quint8) {}
-quint8 FileTransfer_c::getTransferType() const { return 255; }
-void FileTransfer_c::setTransferType(quint8) {}
-quint8 FileTransfer_c::getModifier() const { return 255; }
-void FileTransfer_c::setModifier(quint8) {}
-bool FileTransfer_c::getTarMode() const { return false; }
-void FileTransfer_c::setTarMode(bool) {}
-bool FileTransfer_c::getSessionInProgress() const { return false; }
-void FileTransfer_c::setSessionInProgress(bool) {}
+QString FileTransfer_c::resultName(quint8 result)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<enum_FileTransferResult>().valueToKey(result));
+}
 
-void FileTransfer_c::setupTestMessages() {}
-void FileTransfer_c::testMessage(const QString &) {}
-void FileTransfer_c::checksum() {}
+// ---- the session record
 
-QString FileTransfer_c::remoteConfigNotesGet() const { return QString(); }
-QString FileTransfer_c::remoteSoftwareNotesGet() const { return QString(); }
-void FileTransfer_c::rebootGateway() {}
-QString FileTransfer_c::sessionRecordPath() const { return QString(); }
+int FileTransfer_c::recordValue(const QString &key, int defaultValue) const
+{
+    if (!m_TransferSettings)
+        return defaultValue;
+    bool ok = false;
+    const int v = m_TransferSettings->value(key, defaultValue).toInt(&ok);
+    return ok ? v : defaultValue;
+}
 
-void FileTransfer_c::slot_StartImport(quint8, quint8, quint8) {}
-void FileTransfer_c::slot_StartExport(quint8, quint8, quint8) {}
-void FileTransfer_c::slot_StartSoftwareUpdate(quint8) {}
-void FileTransfer_c::slot_ReadyToStart() {}
-void FileTransfer_c::slot_ReadyError() { m_ReadyToStart = true; }
+void FileTransfer_c::recordWrite(const QString &key, const QVariant &value)
+{
+    if (!m_TransferSettings)
+        return;
+    if (m_TransferSettings->value(key) == value && m_TransferSettings->contains(key))
+        return;
+    m_TransferSettings->setValue(key, value);
+    // Every change reaches the disk at once (QSettings replaces the file
+    // through a temporary one).
+    m_TransferSettings->sync();
+}
 
-void FileTransfer_c::settleRemoteSoftwareUpdate() {}
-void FileTransfer_c::startSession(quint8, quint8, quint8, bool) {}
-int FileTransfer_c::recordValue(const QString &, int defaultValue) const { return defaultValue; }
-void FileTransfer_c::recordWrite(const QString &, const QVariant &) {}
-QString FileTransfer_c::readNotes(const QString &) { return QString(); }
+quint8 FileTransfer_c::getSessionId() const
+{
+    return m_SessionIdCache.load();
+}
+
+void FileTransfer_c::setSessionId(quint8 session)
+{
+    recordWrite(KEY_EXPORT, int(session));
+    m_SessionIdCache.store(quint8(recordValue(KEY_EXPORT, 0)));
+}
+
+quint8 FileTransfer_c::getTransferType() const
+{
+    return quint8(recordValue(KEY_TYPE, 255));
+}
+
+void FileTransfer_c::setTransferType(quint8 type)
+{
+    recordWrite(KEY_TYPE, int(type));
+}
+
+quint8 FileTransfer_c::getModifier() const
+{
+    return quint8(recordValue(KEY_MODIFIED, 255));
+}
+
+void FileTransfer_c::setModifier(quint8 modifier)
+{
+    recordWrite(KEY_MODIFIED, int(modifier));
+}
+
+bool FileTransfer_c::getTarMode() const
+{
+    return m_TransferSettings && m_TransferSettings->value(KEY_TAR_MODE, false).toBool();
+}
+
+void FileTransfer_c::setTarMode(bool tar)
+{
+    recordWrite(KEY_TAR_MODE, tar);
+}
+
+bool FileTransfer_c::getSessionInProgress() const
+{
+    return m_TransferSettings && m_TransferSettings->value(KEY_IN_PROGRESS, false).toBool();
+}
+
+void FileTransfer_c::setSessionInProgress(bool inProgress)
+{
+    recordWrite(KEY_IN_PROGRESS, inProgress);
+}
+
+// ---- starting and resuming
+
+void FileTransfer_c::startSession(quint8 session, quint8 type, quint8 modifier, bool tar)
+{
+    m_Abort.store(false);
+    m_CopyRetries = 0;
+    m_MountRetries = 0;
+    setTarMode(tar);
+    setSessionId(session);
+    setTransferType(type);
+    setModifier(modifier);
+    setSessionInProgress(true);
+    m_State.store(FILE_TRANSFER_STATE_START);
+}
+
+void FileTransfer_c::slot_StartImport(quint8 session, quint8 type, quint8 modifier)
+{
+    qCDebug(quelm::log_file_transfer).noquote()
+        << QStringLiteral("session: %1 type: %2 Modifier: %3").arg(session).arg(type).arg(modifier);
+    startSession(session, type, modifier, session == FILE_TRANSFER_SESSION_IMPORT_TAR);
+}
+
+void FileTransfer_c::slot_StartExport(quint8 session, quint8 type, quint8 modifier)
+{
+    qCDebug(quelm::log_file_transfer).noquote()
+        << QStringLiteral("session: %1 type: %2 Modifier: %3").arg(session).arg(type).arg(modifier);
+    startSession(session, type, modifier, session == FILE_TRANSFER_SESSION_EXPORT_TAR);
+}
+
+void FileTransfer_c::slot_StartSoftwareUpdate(quint8 session)
+{
+    startSession(session, FILE_TRANSFER_TYPE_SOFTWARE, 0, session == FILE_TRANSFER_SESSION_IMPORT_TAR);
+}
+
+void FileTransfer_c::slot_ReadyToStart()
+{
+    slot_GatewayMSDMode(false);
+    qCDebug(quelm::log_file_transfer) << "FileTransfer_c::slot_ReadyToStart()";
+    m_ReadyToStart.store(true);
+    if (mptr_Timer)
+        mptr_Timer->start(TICK_MS);
+    if (!getSessionInProgress())
+        return;
+    const quint8 session = getSessionId();
+    const quint8 type = getTransferType();
+    const quint8 modifier = getModifier();
+    if (session == FILE_TRANSFER_SESSION_EXPORT || session == FILE_TRANSFER_SESSION_EXPORT_TAR) {
+        if (type != 255 && modifier != 255)
+            slot_StartExport(session, type, modifier);
+    } else if (type != 255) {
+        if (type == FILE_TRANSFER_TYPE_SOFTWARE)
+            slot_StartSoftwareUpdate(session);
+        else if (modifier != 255)
+            slot_StartImport(session, type, modifier);
+    }
+}
+
+void FileTransfer_c::slot_ReadyError()
+{
+    m_ReadyToStart.store(true);
+}
+
+void FileTransfer_c::rebootGateway()
+{
+    slot_GatewayMSDMode(false);
+    QuelmLinkData.sendControlResetCommand(8);
+}
+
+// ---- notes for the setup screen
+
+QString FileTransfer_c::readNotes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray text = f.readAll();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    return QString::fromLatin1(text);
+}
+
+QString FileTransfer_c::remoteConfigNotesGet() const
+{
+    const QString name = Scheduler.getConfigName();
+    // The waiting configuration's name becomes a path: one plain component.
+    if (!FileTransferWorker_c::isPlainConfigName(name))
+        return QString();
+    return readNotes(AppPaths.nvmConfigurationsFolder(false) + name + QStringLiteral("/description.txt"));
+}
+
+QString FileTransfer_c::remoteSoftwareNotesGet() const
+{
+    return readNotes(AppPaths.AppProgramNVM() + QStringLiteral("ReleaseNotes.txt"));
+}
+
+// ---- debug console
+
+void FileTransfer_c::setupTestMessages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    quelm::test_message()->registerCommand(QStringLiteral("^FT"), [this](const QString &rest) { testMessage(rest); });
+}
+
+void FileTransfer_c::testMessage(const QString &text)
+{
+    struct Command
+    {
+        const char *word;
+        int kind; // 0 export, 1 import, 2 ack, 3 check
+        quint8 session;
+    };
+    static const Command commands[] = {
+        {" export ", 0, FILE_TRANSFER_SESSION_EXPORT}, {" import ", 1, FILE_TRANSFER_SESSION_IMPORT},
+        {" ack", 2, 0},                                {" check", 3, 0},
+        {" texport ", 0, FILE_TRANSFER_SESSION_EXPORT_TAR}, {" timport ", 1, FILE_TRANSFER_SESSION_IMPORT_TAR},
+    };
+    for (const Command &c : commands) {
+        const QString word = QLatin1String(c.word);
+        if (!text.startsWith(word))
+            continue;
+        if (c.kind == 2) {
+            acknowledgeTransfer(0);
+            return;
+        }
+        if (c.kind == 3) {
+            checksum();
+            return;
+        }
+        bool ok = false;
+        const int number = text.mid(word.size()).trimmed().toInt(&ok, 10);
+        if (!ok)
+            break;
+        if (c.kind == 0)
+            slot_StartExport(c.session, quint8(number & 0xFF), 0);
+        else
+            slot_StartImport(c.session, quint8(number & 0xFF), 0);
+        return;
+    }
+    if (text != QLatin1String(" --help"))
+        qCDebug(quelm::log_file_transfer).noquote() << "Undefined Command here are the available commands - CMD: " + text;
+    static const char *const help[] = {"",
+                                       "-----------------------------------",
+                                       "       File Transfer Help Menu",
+                                       "-----------------------------------",
+                                       "Prefix: FT",
+                                       "import #  - where # is the category type",
+                                       "export #  - where # is the category type",
+                                       "timport #  - where # is the category type",
+                                       "texport #  - where # is the category type",
+                                       "ack       - fake the Gateway Acknowledge msg",
+                                       "check     - calculate the checksum",
+                                       "-----------------------------------",
+                                       ""};
+    for (const char *line : help)
+        qCDebug(quelm::log_file_transfer).noquote() << QLatin1String(line);
+}
+
+void FileTransfer_c::checksum()
+{
+    const bool ok = FileTransferWorker.checksumvalidate(AppPaths.AppProgramFolderNVM());
+    qCDebug(quelm::log_file_transfer) << "FileTransfer_c::checksum:" << (ok ? "valid" : "invalid");
+}

@@ -1,5 +1,11 @@
 #include "FileTransferWorker.h"
 
+#include "FileTransfer.h"
+#include "QuelmLogging.h"
+#include "Scheduler.h"
+
+#include <QDebug>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMetaObject>
@@ -19,13 +25,30 @@ const QStringList FileTransferWorker_c::VIDEO_FILTERS = {
 // After the constants above: the constructor reads the result file.
 FileTransferWorker_c FileTransferWorker;
 
-FileTransferWorker_c::FileTransferWorker_c(QObject *parent) : QObject(parent) {}
+FileTransferWorker_c::FileTransferWorker_c(QObject *parent) : QObject(parent)
+{
+    m_Abort.store(false);
+    readRemoteSoftwareUpdateResult();
+}
 
 FileTransferWorker_c::~FileTransferWorker_c() = default;
 
-void FileTransferWorker_c::abort() { m_Abort.store(true); }
+void FileTransferWorker_c::abort()
+{
+    qDebug() << "FileTransferWorker_c::abort()";
+    m_Abort.store(true);
+}
 
-void FileTransferWorker_c::taskInit() {}
+void FileTransferWorker_c::taskInit()
+{
+    // Automatic connections: the senders live in the GUI thread, so the
+    // jobs arrive queued here.
+    connect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferImport, this, &FileTransferWorker_c::slot_StartFileTransferImport);
+    connect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferExport, this, &FileTransferWorker_c::slot_StartFileTransferExport);
+    connect(&Scheduler, &Scheduler_c::sig_ScheduleSoftwareUpdateNow, this, &FileTransferWorker_c::slot_ScheduleSoftwareUpdateNow);
+    connect(&Scheduler, &Scheduler_c::sig_ScheduleConfigurationUpdateNow, this,
+            &FileTransferWorker_c::slot_ScheduleConfigurationUpdateNow);
+}
 
 void FileTransferWorker_c::taskClose()
 {
