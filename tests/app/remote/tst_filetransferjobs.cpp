@@ -143,8 +143,10 @@ class TestFileTransferJobs : public QObject
 private slots:
     void initTestCase()
     {
-        // The drive checks compare with the USB manager's mount point.
+        // The drive checks compare with the USB manager's mount point; the
+        // archive mode is the session record's.
         USBManager.init();
+        FileTransfer.init();
     }
     void init()
     {
