@@ -410,6 +410,49 @@ private slots:
         disconnect(&FileTransferWorker, nullptr, this, nullptr);
     }
 
+    // The drive pulled while it is being staged: a failure, and the
+    // machine's folders hold what they held (compared with diff -r).
+    void importDrivePulled_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("backgrounds") << 9;
+        QTest::newRow("configurations") << 3;
+        QTest::newRow("software") << 1;
+    }
+    void importDrivePulled()
+    {
+        QFETCH(int, type);
+        writeAt(AppPaths.contentImagesBackgroundsWorking() + "a.png", "old a");
+        writeAt(AppPaths.contentImagesBackgroundsWorking() + "c.png", "old c");
+        writeAt(nvm + "Configurations/cfg/recipes/r.ini", "[old]\n");
+        writeAt(AppPaths.AppProgramNVM() + "old.tar.gz", "old package");
+        writeAt(fixture + "a.png", "new a");
+        writeAt(fixture + "b.png", "new b");
+        writeAt(stagedConfig("cfg") + "recipes/r.ini", "[new]\n");
+        writePackage(fixture, true);
+        const QString before = TestRoot::root() + "/before";
+        QVERIFY(QProcess::execute("cp", {"-a", QString(nvm).chopped(1), before}) == 0);
+        // cp copies the first entry, then the drive is pulled under it.
+        const QString bin = TestRoot::root() + "/pullbin/";
+        writeAt(bin + "cp", "#!/bin/bash\ncase \"$*\" in\n  *media/usb*) /bin/cp -r \"$2\" \"${@: -1}\" 2>/dev/null; \""
+                                 + TestRoot::builtProgram("tests/sim/stick").toUtf8() + "\" \"" + TestRoot::root().toUtf8()
+                                 + "\" pull; exec /bin/cp \"$@\" ;;\n  *) exec /bin/cp \"$@\" ;;\nesac\n");
+        QFile::setPermissions(bin + "cp", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit() + ":" + path);
+        presentDrive();
+        import(quint8(type));
+        qputenv("PATH", path);
+        QCOMPARE(results().size(), 1);
+        QVERIFY2(results().first() != SUCCESS, "a pulled drive reported as a success");
+        QVERIFY(sticks->inserted().isEmpty());
+        QProcess diff;
+        diff.start("diff", {"-r", "-x", "FileTransferLocal", "-x", "FileTransferSessionInfo.dat", before, QString(nvm).chopped(1)});
+        QVERIFY(diff.waitForFinished(30000));
+        QVERIFY2(diff.exitCode() == 0, diff.readAllStandardOutput().constData());
+        QCOMPARE(scheduleConfig->count() + scheduleSoftware->count(), 0);
+    }
+
     // An abort while files are copied: one completion, the abort's.
     void importAborted()
     {
