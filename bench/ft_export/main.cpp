@@ -9,6 +9,7 @@
 #include "FileTransferWorker.h"
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
+#include "USB_Manager.h"
 
 #include "BenchRoot.h"
 
@@ -68,7 +69,8 @@ int main(int argc, char **argv)
     }
     QProcess::execute(QStringLiteral("sync"), {});
 
-    FileTransfer.setTarMode(false);
+    // The drive check reads the USB manager's mount point.
+    USBManager.init();
     quint8 result = 0;
     QObject::connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_Complete, [&result](quint8 r) { result = r; });
     QElapsedTimer t;
@@ -83,7 +85,9 @@ int main(int argc, char **argv)
 
     const QString reference = PlatformRoot::path(QStringLiteral("/reference.tar.gz"));
     t.restart();
-    const int status = QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-czf"), reference, QStringLiteral("-C"), nvm,
+    // The same tree: the staging folder the export left is not part of it.
+    const int status = QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-czf"), reference, QStringLiteral("--exclude=./FileTransferLocal"),
+                                                                 QStringLiteral("--exclude=./tarExcludeFiles"), QStringLiteral("-C"), nvm,
                                                                  QStringLiteral("./")});
     const double tar = double(t.nsecsElapsed()) / 1e6;
     if (status != 0) {
