@@ -131,6 +131,22 @@ class TestFileTransferJobs : public QObject
         const QByteArray tag = goodTag ? pythonPasscode(release + "app_5_12_3.tar.gz", SOFTWARE_KEY) + "V1" : QByteArray(32, '0') + "V1";
         writeAt(base + "application5_12_3/.boringfile", tag);
     }
+    // Runs a job that the cloud aborts once its first file copy is under
+    // way; true when the abort came.
+    template <typename Job>
+    bool abortDuring(Job job)
+    {
+        bool asked = false;
+        const auto c = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, [&](qint64 written, qint64) {
+            if (written > 0 && !asked) {
+                asked = true;
+                FileTransferWorker.abort();
+            }
+        });
+        job();
+        disconnect(c);
+        return asked;
+    }
     QString stagedConfig(const QString &name) const { return fixture + app() + "/Configurations/" + name + "/"; }
     // A configuration file with its passcode in the folder's import.ini.
     void writeSigned(const QString &folder, const QString &name, const QByteArray &bytes)
@@ -459,16 +475,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             writeAt(fixture + QString("p%1.png").arg(i), QByteArray(300000, 'x'));
         presentDrive();
-        bool asked = false;
-        const auto c = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, [&](qint64 written, qint64) {
-            if (written > 0 && !asked) {
-                asked = true;
-                FileTransferWorker.abort();
-            }
-        });
-        import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE);
-        disconnect(c);
-        QVERIFY(asked);
+        QVERIFY(abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE); }));
         QCOMPARE(results(), QList<int>{ABORT});
         QCOMPARE(scheduleConfig->count(), 0);
     }
@@ -628,15 +635,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             writeAt(bg + QString("p%1.png").arg(i), QByteArray(300000, 'x'));
         presentDrive();
-        bool asked = false;
-        const auto c = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, [&](qint64 written, qint64) {
-            if (written > 0 && !asked) {
-                asked = true;
-                FileTransferWorker.abort();
-            }
-        });
-        exportType(FT::FILE_TRANSFER_TYPE_ADD_MAIN_BACKGROUND_IMAGE);
-        disconnect(c);
+        QVERIFY(abortDuring([this] { exportType(FT::FILE_TRANSFER_TYPE_ADD_MAIN_BACKGROUND_IMAGE); }));
         QCOMPARE(results(), QList<int>{ABORT});
         QVERIFY(!filesBelow(drive()).isEmpty());
     }
