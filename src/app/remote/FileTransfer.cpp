@@ -53,13 +53,13 @@ FileTransfer_c::~FileTransfer_c() = default;
 
 void FileTransfer_c::init()
 {
-    connect(&QuelmLink, &QuelmLink_c::sig_StartImport, this, &FileTransfer_c::slot_StartImport);
-    connect(&QuelmLink, &QuelmLink_c::sig_StartExport, this, &FileTransfer_c::slot_StartExport);
-    connect(&QuelmLink, &QuelmLink_c::sig_StartSoftwareUpdate, this, &FileTransfer_c::slot_StartSoftwareUpdate);
-    connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_Complete, this, &FileTransfer_c::slot_FT_Complete);
-    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &FileTransfer_c::slot_ReadyToStart);
-    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_PortError, this, &FileTransfer_c::slot_ReadyError);
-    connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, &FileTransfer_c::slot_BlockCopyProgress);
+    connect(&QuelmLink, &QuelmLink_c::sig_StartImport, this, &FileTransfer_c::slot_StartImport, Qt::UniqueConnection);
+    connect(&QuelmLink, &QuelmLink_c::sig_StartExport, this, &FileTransfer_c::slot_StartExport, Qt::UniqueConnection);
+    connect(&QuelmLink, &QuelmLink_c::sig_StartSoftwareUpdate, this, &FileTransfer_c::slot_StartSoftwareUpdate, Qt::UniqueConnection);
+    connect(&FileTransferWorker, &FileTransferWorker_c::sig_FT_Complete, this, &FileTransfer_c::slot_FT_Complete, Qt::UniqueConnection);
+    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &FileTransfer_c::slot_ReadyToStart, Qt::UniqueConnection);
+    connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_PortError, this, &FileTransfer_c::slot_ReadyError, Qt::UniqueConnection);
+    connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, &FileTransfer_c::slot_BlockCopyProgress, Qt::UniqueConnection);
 
     if (!mptr_Timer) {
         mptr_Timer = new QTimer(this);

@@ -1,90 +1,93 @@
-// A remote file-transfer session in the real program beside the gateway
-// simulator, whose side of a session presents its storage through the stick
-// stand-in of the program's root: sessions started at the console ("FT
-// export 5", "FT import 5") with the development stand-in of the worker's
-// job. An export runs to its acknowledged success (the state log, the 730
-// sequence in the simulator's trace, the file on the gateway's storage, the
-// record no longer in progress); the cloud's abort (7552 [s, 255]) while
-// the job copies reaches the session through the link's data thread: ABORT
-// reported within a tick, the record cleared, the drive released.
-
-#include "AppProcess.h"
+// The file transfer on the real program, beside the gateway and board
+// simulators: a remote software update that ended in "success" while the
+// program was stopped is settled at start (package folder and result file
+// gone), the session recorded as in progress starts again when the
+// gateway's port opens (mass storage switched off first), the schedule's
+// "pending" reaches the result file, the cloud's result request is answered
+// from the session, a second start is answered busy, and the console's
+// "FT" commands start a session or print the help.
+#include "AppBesideBoard.h"
 #include "GatewaySimulator.h"
-#include "PlatformRoot.h"
-#include "PythonIni.h"
 
-#include <QDir>
 #include <QtTest>
+
+namespace {
+const char *nvm = "opt/Quelm/nvm/";
+}
 
 class TestFileTransferApp : public QObject
 {
     Q_OBJECT
 
-    static QVector<int> folded(const GatewaySimulator &sim, int from)
+    GatewaySimulator *gateway = nullptr;
+
+    bool waitForFrame(int type, int id, const QByteArray &data, int ms = 8000)
     {
-        QVector<int> out;
-        const auto &r = sim.transferReports();
-        for (int i = from; i < r.size(); ++i)
-            if (out.isEmpty() || out.last() != r.at(i).result)
-                out << r.at(i).result;
-        return out;
+        return QTest::qWaitFor([&] { return gateway->received().contains(GatewayFrame{type, id, data}); }, ms);
     }
 
 private slots:
-    void sessionsOnTheRealProgram()
+    void sessionOnTheRealProgram()
     {
-        AppProcess du;
-        QVERIFY(du.prepare());
-        QVERIFY(du.put("opt/Quelm/nvm/settings/MachineSettings_QuelmLinkSettings.ini", "[General]\nENABLED=true\n"));
-        // The simulator's stick stand-in works on the program's root.
-        PlatformRoot::setRootForTesting(du.root());
-        const QString storage = du.root() + "/gateway-storage";
-        QVERIFY(QDir().mkpath(storage));
+        AppProcess app;
+        QVERIFY(app.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(app.put(QString(nvm) + "FileTransferSessionInfo.dat", "[General]\nExport=1\nType=7\nModified=0\nInProgress=true\n"));
+        QVERIFY(app.put(QString(nvm) + "remoteUpdateResult.cmd", "success"));
+        QVERIFY(app.put(QString(nvm) + "software/application5_12_3/release/app_1_0.tar.gz", "package"));
         GatewaySimulator sim;
-        sim.setDriveFolder(storage);
-        sim.setGatewaySide(true);
-        sim.setCloud(true);
+        gateway = &sim;
+        QVERIFY2(sim.start(app.root()), qPrintable(sim.errorString()));
         sim.setAliveInterval(2000);
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        QVERIFY(du.start());
-        QVERIFY(du.waitFor("FileTransfer_c::slot_ReadyToStart()", 40000));
-        QVERIFY(du.console("ft stand-in job"));
-        QVERIFY(du.waitFor("ft stand-in job: on", 5000));
+        BoardSimulator board;
+        QVERIFY(startBesideBoard(app, board));
 
-        // The export, acknowledged as the cloud writes it (730 [1, 0]).
-        int from = du.messages().size();
-        QVERIFY(du.console("FT export 5"));
-        QVERIFY(du.waitFor("FileTransfer success", 30000, from));
-        QTRY_VERIFY_WITH_TIMEOUT(!sim.transferReports().isEmpty() && sim.transferReports().last().result == 1, 10000);
-        QVERIFY(du.waitFor("ft stand-in job: export copied", 1000, from));
-        QTRY_COMPARE_WITH_TIMEOUT(folded(sim, 0), (QVector<int>{255, 1}), 5000);
-        QCOMPARE(sim.transferReports().first().session, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storage + "/FileTransferStandIn.txt"), 10000);
-        const QString record = du.root() + "/opt/Quelm/nvm/FileTransferSessionInfo.dat";
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(record).value("General/InProgress", "false"), QString("false"), 10000);
-        const QByteArray log = du.messages().mid(from);
-        for (const char *line : {"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success",
-                                 "Waiting on Result Acknowledge"})
-            QVERIFY2(log.contains(line), line);
-        QVERIFY(log.indexOf("Starting Export") < log.indexOf("FileTransfer success"));
+        // Settled at start: the scheduler's success, the package removed.
+        QVERIFY(app.waitFor("Software Update:  FileTransfer_c::init - Software Update Success", 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(app.root() + "/" + nvm + "remoteUpdateResult.cmd"), 10000);
+        QVERIFY(!QFileInfo::exists(app.root() + "/" + nvm + "software/application5_12_3"));
 
-        // The import, aborted by the cloud while the job copies.
-        QVERIFY(du.console("ft stand-in job hold"));
-        QVERIFY(du.waitFor("ft stand-in job: on, holding", 5000, from));
-        from = du.messages().size();
-        const int reportsFrom = sim.transferReports().size();
-        QVERIFY(du.console("FT import 5"));
-        QVERIFY(du.waitFor("ft stand-in job: import copied", 30000, from));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(record).value("General/InProgress"), QString("true"), 5000);
-        sim.sendTransferAbort();
-        QVERIFY(du.waitFor("File Transfer Aborted", 5000, from));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(record).value("General/InProgress"), QString("false"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(folded(sim, reportsFrom), (QVector<int>{255, 8}), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(sim.drive().isEmpty(), 10000);
-        QCOMPARE(sim.massStorageCommands().last(), false);
-        // The aborted result acknowledged like any other.
-        QVERIFY(du.waitFor("Waiting on Result Acknowledge", 10000, from));
-        QCOMPARE(du.stop(), 0);
+        // The port opens: mass storage off, then the recorded export again.
+        QVERIFY(app.waitFor("Quelm Link Open", 30000));
+        QVERIFY(app.waitFor("FileTransfer_c::slot_ReadyToStart()", 10000));
+        QVERIFY(app.waitFor("session: 1 type: 7 Modifier: 0", 10000));
+        QVERIFY(waitForFrame(GatewaySimulator::TYPE_CONTROL, 7553, QByteArray::fromHex("0001")));
+
+        // A start while that session runs: busy (7552 [session, 254]).
+        sim.clearReceived();
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7552, QByteArray::fromHex("0109"));
+        QVERIFY(waitForFrame(GatewaySimulator::TYPE_CONTROL, 7552, QByteArray::fromHex("01fe")));
+        // A type no import allows: invalid (253).
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7552, QByteArray::fromHex("001e"));
+        QVERIFY(waitForFrame(GatewaySimulator::TYPE_CONTROL, 7552, QByteArray::fromHex("00fd")));
+        // The cloud's result request: the current session and the last result.
+        sim.send(GatewaySimulator::TYPE_REQUEST, 730, QByteArray::fromHex("01"));
+        QVERIFY(waitForFrame(GatewaySimulator::TYPE_DATA, 730, QByteArray::fromHex("0100")));
+
+        // The schedule's stand-in marks a package pending in the result file.
+        QVERIFY(app.console("set update software pending"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(app.root() + "/" + nvm + "remoteUpdateResult.cmd"), 10000);
+        QFile result(app.root() + "/" + nvm + "remoteUpdateResult.cmd");
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), QByteArray("pending"));
+
+        // The console: a start, and a word in place of the number.
+        int from = app.messages().size();
+        QVERIFY(app.console("FT export 9"));
+        QVERIFY(app.waitFor("session: 1 type: 9 Modifier: 0", 10000, from));
+        from = app.messages().size();
+        QVERIFY(app.console("FT export x"));
+        QVERIFY(app.waitFor("Undefined Command here are the available commands - CMD:  export x", 10000, from));
+        QVERIFY(app.waitFor("File Transfer Help Menu", 10000, from));
+
+        // Every file-transfer seam is filled.
+        from = app.messages().size();
+        QVERIFY(app.consoleBytes("wiring"));
+        QVERIFY(app.waitFor("wiring: end,", 10000, from));
+        const QByteArray wiring = app.messages().mid(from);
+        for (const char *seam : {"Scheduler.remoteSoftwareUpdateResult", "Scheduler.setSoftwareUpdateNA", "Scheduler.setSoftwareUpdatePending",
+                                 "SysMonitor.fileTransferBusy", "USBManager.fileTransfer"})
+            QVERIFY2(wiring.contains(QByteArray("wiring: filled ") + seam), seam);
+        QCOMPARE(app.stop(), 0);
     }
 };
 
