@@ -615,6 +615,16 @@ private slots:
         QVERIFY(!all.contains(SOFTWARE_KEY));
         QVERIFY(!all.contains(CONTENT_KEY));
         QVERIFY(!QFileInfo::exists(AppPaths_c::APP_PATHS_BASE_APP_PATH + "nvmRestorePoint.tar.gz"));
+
+        // The whole configuration's settings: the same.
+        exportType(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{SUCCESS});
+        const QStringList files = filesBelow(drive());
+        QVERIFY(files.contains(app() + "/Configurations/FileTransfer/settings/MachineSettings.ini"));
+        for (const QString &file : files) {
+            const QByteArray bytes = readAt(drive() + file);
+            QVERIFY(!bytes.contains("rootSecret42") && !bytes.contains("7777") && !bytes.contains(CONTENT_KEY));
+        }
     }
 
     // A customer's stick on the mount point when the wipe comes: untouched.
