@@ -52,6 +52,7 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 #include "RemoteCntl.h"
+#include "FileTransferStandInJob.h"
 #include "RecipeController.h"
 #include "QuelmLogging.h"
 #include "Recipe.h"
@@ -1030,6 +1031,8 @@ void connectGatewayData()
             }, Qt::DirectConnection);
             qDebug() << "link stand-in: the link application's state stands in";
         });
+        // The worker's job by transfer type as a stand-in ("ft stand-in job [hold]").
+        FileTransferStandInJob_c::registerCommand();
     }
 }
 
@@ -1094,13 +1097,10 @@ void wireRemoteOrdering()
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
             return startRemoteFileTransfer(quint8(a), b, c);
         case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
-            FileTransfer.acknowledgeTransfer(quint8(a));
-            return 0;
         case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
-            FileTransfer.abort();
-            return 0;
         case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
-            return FileTransfer.getSessionId();
+            // The running session: abort and acknowledgement go to the GUI thread.
+            return FileTransfer.answerLink(q, a);
         default:
             return 0;
         }

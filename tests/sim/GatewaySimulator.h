@@ -127,15 +127,16 @@ public:
     // ([0, 1]) or a gateway reboot (7507 [8]) withdrawn, and what the drive
     // then holds is the folder's again. The stand-in works on the platform
     // root (PlatformRoot), which must be the simulator's root. It reads the
-    // display's result reports (730 [session, result]) and acknowledges the
-    // first final one (not 255) of a run, as the cloud writes it (730
-    // [session, 0]), as a file-transfer command (7552 [session, 0]) or not
-    // at all; it sends the abort (7552 [session, 255]).
+    // display's result reports (730 [session, result]) and acknowledges
+    // each final one (not 255), as the cloud writes it (730 [session, 0]),
+    // as a file-transfer command (7552 [session, 0]) or not at all; it
+    // sends the abort (7552 [session, 255]).
     enum DriveMode { DRIVE_NORMAL, DRIVE_REFUSE, DRIVE_KEEP };
     enum AckMode { ACK_DATA, ACK_CONTROL, ACK_NONE };
     void setDriveFolder(const QString &folder) { m_driveFolder = folder; }
     QString driveFolder() const { return m_driveFolder; }
-    // Refuse: mass storage on presents nothing; keep: off withdraws nothing.
+    // Refuse: mass storage on presents nothing; keep: off withdraws nothing
+    // and the drive is mounted again when the display unmounted it.
     void setDriveMode(DriveMode mode) { m_driveMode = mode; }
     void setAckMode(AckMode mode) { m_ackMode = mode; }
     // The partition of the presented drive ("sda1"), empty when none.
@@ -284,6 +285,7 @@ private:
     void transferFrame(const GatewayFrame &f);
     void presentDrive();
     void withdrawDrive();
+    void remountDrive();
     static bool isTransferLine(const QStringList &words);
     void runTransferLine(const QStringList &words);
     QString m_driveFolder;
@@ -292,7 +294,6 @@ private:
     AckMode m_ackMode = ACK_DATA;
     QVector<TransferReport> m_transferReports;
     QVector<bool> m_msdCommands;
-    bool m_acknowledged = false;
     int m_gatewayReboots = 0;
     // drive fixtures
     static bool isFixtureLine(const QStringList &words);

@@ -5,6 +5,7 @@
 #include "GatewaySimulator.h"
 
 #include "DevelopmentStandIns.h"
+#include "PlatformRoot.h"
 #include "StickStandIn.h"
 
 #include <QDir>
@@ -66,13 +67,8 @@ void GatewaySimulator::transferFrame(const GatewayFrame &f)
         const int result = quint8(d.at(1));
         m_transferReports.append({session, result});
         emit transferReported(session, result);
-        if (result == RESULT_IN_PROGRESS) {
-            m_acknowledged = false;
+        if (result == RESULT_IN_PROGRESS || m_ackMode == ACK_NONE)
             return;
-        }
-        if (m_acknowledged || m_ackMode == ACK_NONE)
-            return;
-        m_acknowledged = true;
         if (m_ackMode == ACK_DATA)
             send(TYPE_DATA, ID_TRANSFER_RESULT, QByteArray() + char(session) + char(0));
         else
@@ -80,10 +76,24 @@ void GatewaySimulator::transferFrame(const GatewayFrame &f)
     }
 }
 
+// The presented drive mounted again on "/media/usb" when the display has
+// unmounted it (the gateway still presents it).
+void GatewaySimulator::remountDrive()
+{
+    if (m_driveDevice.isEmpty() || !StickStandIn::mountPointOf(m_driveDevice).isEmpty())
+        return;
+    QDir().mkpath(PlatformRoot::path(QStringLiteral("/media/usb")));
+    DevelopmentStandIns::applyRecorded(QStringLiteral("mount"), {QStringLiteral("/dev/") + m_driveDevice, QStringLiteral("/media/usb")});
+}
+
 void GatewaySimulator::presentDrive()
 {
-    if (m_driveMode == DRIVE_REFUSE || !m_driveDevice.isEmpty())
+    if (m_driveMode == DRIVE_REFUSE)
         return;
+    if (!m_driveDevice.isEmpty()) {
+        remountDrive();
+        return;
+    }
     if (!m_driveFolder.isEmpty())
         QDir().mkpath(m_driveFolder);
     m_driveDevice = StickStandIn::insert(m_driveFolder, true);
@@ -93,7 +103,11 @@ void GatewaySimulator::presentDrive()
 
 void GatewaySimulator::withdrawDrive()
 {
-    if (m_driveMode == DRIVE_KEEP || m_driveDevice.isEmpty())
+    if (m_driveMode == DRIVE_KEEP) {
+        remountDrive();
+        return;
+    }
+    if (m_driveDevice.isEmpty())
         return;
     // What the display wrote stays on the gateway's storage.
     const QString onDrive = DevelopmentStandIns::stickFolder(QStringLiteral("/dev/") + m_driveDevice);

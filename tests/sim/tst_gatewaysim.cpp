@@ -194,8 +194,8 @@ private slots:
 
     // The gateway's side of a file transfer: mass storage on presents its
     // storage as the "QUELM" drive on /media/usb, off withdraws it and keeps
-    // what was written; the first final report of a run is acknowledged
-    // once (as data 730, or as a 7552 command); refused and kept drives;
+    // what was written; each final report is acknowledged (as data 730, or
+    // as a 7552 command), a report in progress not; refused and kept drives;
     // the cloud's abort carries the session of the last report.
     void transferSide()
     {
@@ -230,14 +230,14 @@ private slots:
         QVERIFY(TestRoot::writeFile("/media/usb/export.txt", "out"));
         QVERIFY(say(0, 730, "01FF") && say(0, 730, "0101") && say(0, 730, "0101"));
         QTRY_COMPARE(sim.transferReports().size(), 3);
-        QTRY_COMPARE(heardFrames(), (QVector<GatewayFrame>{{0, 730, GatewayCodec::fromHex("01 00")}}));
+        QTRY_COMPARE(heardFrames(), (QVector<GatewayFrame>{{0, 730, GatewayCodec::fromHex("01 00")}, {0, 730, GatewayCodec::fromHex("01 00")}}));
         QVERIFY(say(5, 7553, "0001"));
         QTRY_VERIFY(!QFile::exists(mounted));
         QVERIFY(!TestRoot::readFile("/.standins/lsblk").contains("QUELM"));
         QCOMPARE(TestRoot::readFile("/gateway-storage/export.txt"), QByteArray("out"));
         QCOMPARE(sim.massStorageCommands(), (QVector<bool>{true, false}));
 
-        // A new run is acknowledged again, here as a command; then the abort.
+        // Acknowledged as a command; then the abort.
         heard.clear();
         QVERIFY(sim.runScript("ack control\nabort\n"));
         QTRY_COMPARE(finished.count(), 2);

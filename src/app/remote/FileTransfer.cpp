@@ -111,23 +111,7 @@ bool FileTransfer_c::busy() const
     return m_State.load() != FILE_TRANSFER_STATE_WAIT;
 }
 
-void FileTransfer_c::abort()
-{
-    if (!busy())
-        return;
-    m_Abort.store(true);
-    FileTransferWorker.abort();
-}
-
-void FileTransfer_c::acknowledgeTransfer(quint8)
-{
-    quint8 state = m_State.load();
-    // Only from the two reporting states; the tick may move on meanwhile.
-    while (state == FILE_TRANSFER_STATE_SEND_RESULT || state == FILE_TRANSFER_STATE_INT_ABORT) {
-        if (m_State.compare_exchange_weak(state, quint8(FILE_TRANSFER_STATE_COMPLETE)))
-            break;
-    }
-}
+// abort() and acknowledgeTransfer(): FileTransferSession.cpp.
 
 quint8 FileTransfer_c::getLastResult() const
 {

@@ -221,6 +221,44 @@ public:
     QString sessionRecordPath() const;
     QTimer *timer() const { return mptr_Timer; }
 
+    // ---- The session state machine (FileTransferSession.cpp)
+    // The tick while the worker copies, the waits of the timed states (run
+    // time in ms) and the gateway-reboot countdown in ticks.
+    static constexpr int COPY_TICK_MS = 5000;
+    static constexpr quint64 USB_REMOVAL_WAIT_MS = 30000;
+    static constexpr quint64 MOUNT_WAIT_MS = 30000;
+    static constexpr quint64 COPY_WAIT_MS = 3600000;
+    static constexpr quint64 UNMOUNT_WAIT_MS = 30000;
+    static constexpr quint64 ACK_WAIT_MS = 30000;
+    static constexpr quint64 ABORT_NOTICE_MS = 30000;
+    static constexpr quint64 RESTART_MIN_WAIT_MS = 15000;
+    static constexpr quint64 RESTART_MAX_WAIT_MS = 600000;
+    static constexpr quint8 REBOOT_COUNTDOWN_TICKS = 10;
+    quint8 rebootCountdownGet() const { return m_RebootGateway; }
+    quint8 mountRetriesGet() const { return m_MountRetries; }
+    quint8 copyRetriesGet() const { return m_CopyRetries; }
+    // Result reports sent so far (tests wait for them on the link).
+    int reportsSentGet() const { return m_ReportsSent.load(); }
+    // The link data layer's file-transfer questions (QuelmLinkData_c::
+    // enum_RemoteQuery: acknowledge, abort, session id); any thread.
+    quint8 answerLink(int query, quint16 session);
+
+protected:
+    bool inGuiThread() const;
+    // The abort, in the GUI thread.
+    void takeAbort();
+    void copyWaitTick(bool firstTick, quint64 elapsed, quint8 *next, bool *report);
+    // The reboot countdown, the next state and the result report.
+    void endOfTick(quint8 next, bool report);
+    void restartWatchDawg();
+    void raiseInProgress(bool on);
+    // "umount" and "rmdir" of the mount point, after a sync.
+    void releaseMountPoint();
+    std::atomic<int> m_ReportsSent{0};
+    // ---- end of the session state machine
+
+public:
+
 public slots:
     void slot_StartImport(quint8 session, quint8 type, quint8 modifier);
     void slot_StartExport(quint8 session, quint8 type, quint8 modifier);

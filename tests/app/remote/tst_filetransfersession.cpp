@@ -112,11 +112,13 @@ class TestFileTransferSession : public QObject
     int reportsSeen = 0;
 
     quint8 state() const { return FileTransfer.stateGet(); }
-    QVector<int> results(int from = 0) const
+    int reportsFrom = 0; // the first report of the scenario's session
+    int msdFrom = 0;     // its first mass-storage command
+    QVector<int> results() const
     {
         QVector<int> out;
         const auto &r = sim.transferReports();
-        for (int i = from; i < r.size(); ++i)
+        for (int i = reportsFrom; i < r.size(); ++i)
             out << r.at(i).result;
         return out;
     }
@@ -154,7 +156,7 @@ class TestFileTransferSession : public QObject
         if (sent > before)
             QTRY_VERIFY_WITH_TIMEOUT(sim.transferReports().size() >= reportsSeen + (sent - before), 5000);
         else
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         reportsSeen = sim.transferReports().size();
         // The acknowledgement of a final result lands before the next tick.
         if (state() == FT::FILE_TRANSFER_STATE_SEND_RESULT && ackOn && !results().isEmpty() && results().last() != 255)
@@ -197,6 +199,9 @@ class TestFileTransferSession : public QObject
         g_log.clear();
         sim.clearReceived();
         reportsSeen = sim.transferReports().size();
+        reportsFrom = reportsSeen;
+        job->started = 0;
+        msdFrom = sim.massStorageCommands().size();
         if (exporting)
             FileTransfer.slot_StartExport(FT::FILE_TRANSFER_SESSION_EXPORT, type, 0);
         else
@@ -258,10 +263,24 @@ private slots:
         ackOn = true;
         job->hold = false;
         job->result = FT::FILE_TRANSFER_RESULT_SUCCESS;
+        QVERIFY(TestRoot::writeFile("/gateway-storage/job.txt", "from the cloud"));
         // Any countdown of the scenario before has run out.
         for (int i = 0; i < 12 && FileTransfer.rebootCountdownGet() != 0; ++i)
             tick();
         QCOMPARE(state(), quint8(FT::FILE_TRANSFER_STATE_WAIT));
+    }
+    // A scenario that failed leaves no session behind for the next one.
+    void cleanup()
+    {
+        sim.setDriveMode(GatewaySimulator::DRIVE_NORMAL);
+        if (state() != FT::FILE_TRANSFER_STATE_WAIT)
+            FileTransfer.stateSet(FT::FILE_TRANSFER_STATE_WAIT);
+        if (!sim.drive().isEmpty()) {
+            QuelmLinkData.sendGatewayMSDEnable(false);
+            QTRY_VERIFY(sim.drive().isEmpty());
+        }
+        for (const QString &stick : StickStandIn::inserted())
+            StickStandIn::remove(stick);
     }
 
     void exportHappyPath()
@@ -274,12 +293,10 @@ private slots:
         QCOMPARE(TestRoot::readFile("/gateway-storage/job.txt"), QByteArray("exported"));
         QVERIFY(!inProgressRecorded());
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
-        QVERIFY(logInOrder({"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success",
-                            "Waiting on Result Acknowledge"}));
-        QCOMPARE(sim.massStorageCommands().first(), true);
+        QVERIFY(logInOrder({"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success"}));
+        QCOMPARE(sim.massStorageCommands().at(msdFrom), true);
         QCOMPARE(sim.massStorageCommands().last(), false);
         QVERIFY(sim.drive().isEmpty());
-        QVERIFY(TestRoot::writeFile("/gateway-storage/job.txt", "from the cloud"));
     }
 
     void importHappyPath()
@@ -334,7 +351,9 @@ private slots:
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_RESTART_DELAY, 40));
         QCOMPARE(FileTransfer.mountRetriesGet(), quint8(1));
         QVERIFY(logHas("Mount Retry - re-enable"));
-        // 9 ticks after the one that started it: the reboot.
+        // 9 ticks after the one that started it: the reboot. The mount
+        // folder left without a mount meanwhile: the hub reset runs too.
+        QVERIFY(QDir().mkpath(TestRoot::root() + "/media/usb"));
         const int rebootsBefore = sim.gatewayReboots();
         for (int i = 0; i < 8; ++i)
             tick();
@@ -371,10 +390,6 @@ private slots:
         QVERIFY(logHas("FAIL SDCard UnMount"));
         // Mass storage off sent again every tick meanwhile.
         QVERIFY(received(7553, GatewaySimulator::TYPE_CONTROL).size() >= 30);
-        sim.setDriveMode(GatewaySimulator::DRIVE_NORMAL);
-        sim.send(GatewaySimulator::TYPE_CONTROL, 7507, QByteArray(1, 8));
-        QuelmLinkData.sendGatewayMSDEnable(false);
-        QTRY_VERIFY(sim.drive().isEmpty());
     }
 
     // No acknowledgement: the result for 30 s, then the abort notice every
@@ -470,10 +485,9 @@ private slots:
         QVERIFY(!sim.drive().isEmpty());
         FileTransfer.setCmdMSDOn(false);
         int ticks = 0;
-        while (!sim.drive().isEmpty() && ticks < 302) {
+        while (USBManager.isUSBStickPresent() && ticks < 302) {
             tick();
             ++ticks;
-            QTest::qWait(0);
         }
         QTRY_VERIFY(sim.drive().isEmpty());
         QVERIFY(ticks <= 301);
