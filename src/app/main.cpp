@@ -1048,7 +1048,7 @@ quint8 startRemoteFileTransfer(quint8 session, quint8 type, quint8 modifier)
     if (!(import && FileTransfer_c::getFileTransferImportSessionSupport(type))
         && !(exportSession && FileTransfer_c::getFileTransferExportSessionSupport(type)))
         return 0;
-    if (FileTransfer.busy())
+    if (!FileTransfer.tryClaimSession())
         return 2;
     if (import && type == FileTransfer_c::FILE_TRANSFER_TYPE_SOFTWARE)
         emit QuelmLink.sig_StartSoftwareUpdate(session);

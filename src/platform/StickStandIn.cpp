@@ -47,20 +47,6 @@ void writeOrder(const QStringList &order)
     writeAtomically(real(kOrder), order.isEmpty() ? QByteArray() : order.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
-bool copyTree(const QString &from, const QString &to)
-{
-    bool ok = QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir())
-            ok = QDir().mkpath(target) && ok;
-        else
-            ok = QFile::copy(source, target) && ok;
-    }
-    return ok;
-}
 
 // The "lsblk" listing without the stick's own line, or with it added.
 void updateListing(const QString &device, const QString &line)
@@ -79,6 +65,21 @@ void updateListing(const QString &device, const QString &line)
 }
 
 } // namespace
+
+bool StickStandIn::copyTree(const QString &from, const QString &to)
+{
+    bool ok = QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (it.fileInfo().isDir())
+            ok = QDir().mkpath(target) && ok;
+        else
+            ok = QFile::copy(source, target) && ok;
+    }
+    return ok;
+}
 
 QStringList StickStandIn::inserted()
 {

@@ -38,6 +38,9 @@ public:
     // Target path of the folder a stick is mounted on, empty when unmounted.
     static QString mountPointOf(const QString &device);
 
+    // Every file and folder below from (hidden ones too) copied into to.
+    static bool copyTree(const QString &from, const QString &to);
+
     // The gateway's vendor name in the listing.
     static QString gatewayVendor() { return QStringLiteral("QUELM"); }
 

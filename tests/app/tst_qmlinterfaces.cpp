@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(names, QStringList({"AppPaths", "DisplayLink", "AppVersion", "USBStick", "USBManager", "ImportExport", "ProductController", "RecipeController", "ControlBoard", "ScreenCapture", "EventLog", "DateTime",
                                      "EventManager", "DrinkMetrics", "DemoMode", "Password", "LocaleClass", "ViewManager", "ViewManagerUtility", "InstallPath", "Model", "HopperManager", "DigitalGPIO",
                                      "CustomizeUI", "Vending", "ServiceInfo", "BeverageManager", "AutoBrew", "BrewerCleaning", "QRCode", "TrainingMaterial", "CareLog",
-                                     "Reminders", "SwiperStyle", "AutoClean", "SysMonitor", "BarcodePrinter", "QuelmLink", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler", "RemoteCntl"}));
+                                     "Reminders", "SwiperStyle", "AutoClean", "SysMonitor", "BarcodePrinter", "QuelmLink", "QuelmLinkData", "EnergySaver", "PowerMonitor", "Scheduler", "RemoteCntl", "FileTransfer"}));
         const QString installPath = engine->rootContext()->contextProperty("InstallPath").toString();
         QCOMPARE(installPath, "file://" + QCoreApplication::applicationDirPath() + "/");
     }

@@ -9,7 +9,6 @@
 #include "StickStandIn.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,17 +21,7 @@ enum { RESULT_IN_PROGRESS = 255, TYPE_ABORT = 255 };
 bool mirror(const QString &from, const QString &to)
 {
     QDir(to).removeRecursively();
-    bool ok = QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir())
-            ok = QDir().mkpath(target) && ok;
-        else
-            ok = QFile::copy(source, target) && ok;
-    }
-    return ok;
+    return StickStandIn::copyTree(from, to);
 }
 
 } // namespace

@@ -111,6 +111,12 @@ bool FileTransfer_c::busy() const
     return m_State.load() != FILE_TRANSFER_STATE_WAIT;
 }
 
+bool FileTransfer_c::tryClaimSession()
+{
+    quint8 idle = FILE_TRANSFER_STATE_WAIT;
+    return m_State.compare_exchange_strong(idle, quint8(FILE_TRANSFER_STATE_START));
+}
+
 // abort() and acknowledgeTransfer(): FileTransferSession.cpp.
 
 quint8 FileTransfer_c::getLastResult() const

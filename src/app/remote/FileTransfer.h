@@ -168,6 +168,10 @@ public:
 
     // True while the state is not WAIT (any thread).
     bool busy() const;
+    // Claims the idle session for a start about to be queued (any thread):
+    // WAIT becomes START at once, so a second command is answered busy even
+    // before the start reaches the GUI thread. False when not idle.
+    bool tryClaimSession();
     // An abort of a running session (any thread): the worker's flag.
     void abort();
     // The cloud's acknowledgement of the result: SEND_RESULT or INT_ABORT

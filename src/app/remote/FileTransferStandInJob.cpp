@@ -31,11 +31,15 @@ void FileTransferStandInJob_c::registerCommand()
 {
     if (!PlatformRoot::isDevelopment())
         return;
-    quelm::test_message()->registerCommand(QStringLiteral("^ft stand-in job( hold)?$"), [](const QString &text) {
-        static FileTransferStandInJob_c *job = new FileTransferStandInJob_c;
-        job->hold = text.endsWith(QLatin1String("hold"));
-        qDebug().noquote() << QStringLiteral("ft stand-in job: on%1").arg(job->hold ? QStringLiteral(", holding") : QString());
-    });
+    for (const bool hold : {false, true}) {
+        quelm::test_message()->registerCommand(hold ? QStringLiteral("^ft stand-in job hold$") : QStringLiteral("^ft stand-in job$"),
+                                               [hold](const QString &) {
+                                                   static FileTransferStandInJob_c *job = new FileTransferStandInJob_c;
+                                                   job->hold = hold;
+                                                   qDebug().noquote() << QStringLiteral("ft stand-in job: on%1")
+                                                                             .arg(hold ? QStringLiteral(", holding") : QString());
+                                               });
+    }
 }
 
 void FileTransferStandInJob_c::start(bool exporting)

@@ -89,12 +89,18 @@ class TestLinkSettingsPage : public QObject
         }
         QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2));
         click("tab_" + QString::number(index));
-        return QTest::qWaitFor([this] { return shown("uiMachineSettings_QuelmLink"); }, 2000);
+        const bool ok = QTest::qWaitFor([this] { return shown("uiMachineSettings_QuelmLink"); }, 2000);
+        if (!ok)
+            qWarning() << "tab not shown; screen" << ViewManager.currentScreenId() << "dialog" << dialog()->property("visible")
+                       << dialog()->property("title") << "index" << index;
+        return ok;
     }
+    // Left by the back arrow: the page goes (to the setup menu, or the main
+    // screen where the level does not reach the menu).
     void leave()
     {
         click("screenBackArrow");
-        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QTRY_VERIFY(ViewManager.currentScreenId() != QString("UI_SETUP_MACHSETTINGS_MAIN_SCREEN"));
         QTRY_VERIFY(!any("uiMachineSettings_QuelmLink"));
     }
     void gateway(bool connected, QuelmLinkData_c::enum_QuelmLinkGatewayType type, quint16 quality = 12, bool cloud = true)
@@ -163,6 +169,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QStringList, texts);
         QuelmLink.enabledSet(false);
+        QuelmLink.saveModified();
         gateway(false, QuelmLinkData_c::QL_GATEWAY_TYPE_WIFI);
         Password.setAccessLevel(Password_c::enum_accessLevel(level));
         QVERIFY(RootWindowFixture::setLanguage(view, locale));
@@ -175,6 +182,7 @@ private slots:
         QTest::qWait(80);
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_" + locale + "_" + QString::number(level) + ".png"));
         leave();
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
@@ -220,10 +228,10 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QStringList, visible);
         QFETCH(QStringList, hidden);
-        Password.setAccessLevel(Password_c::enum_accessLevel(qMax(level, int(Password_c::TECHNICIAN))));
-        QVERIFY(openTab("QUELMlink"));
         Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        QVERIFY(openTab("QUELMlink"));
         QuelmLink.enabledSet(enabled);
+        QuelmLink.saveModified();
         gateway(connected, QuelmLinkData_c::enum_QuelmLinkGatewayType(type));
         QuelmLink.loggerSetupStatusSet(setup);
         QCoreApplication::processEvents();
@@ -301,14 +309,16 @@ private slots:
     {
         Password.setAccessLevel(Password_c::TECHNICIAN);
         QuelmLink.enabledSet(true);
+        QuelmLink.saveModified();
         const QString db = AppPaths.databaseWorkingGet(false);
         QVERIFY(QDir().mkpath(db));
         QFile f(db + "QuelmLink_db.sqlite");
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("SQLite format 3") > 0);
         f.close();
+        QVERIFY(openTab("QUELMlink"));
+        QVERIFY(!any("btnExportDatabase")->isEnabled());
         QVERIFY(!sticks.insert().isEmpty());
         emit USBStick.isUSBStickPresentChanged();
-        QVERIFY(openTab("QUELMlink"));
         QTRY_VERIFY(any("btnExportDatabase")->isEnabled());
         g_log.clear();
         click("btnExportDatabase");
@@ -316,7 +326,7 @@ private slots:
         QCOMPARE(dialog()->property("title").toString(), QString("Export Complete"));
         QCOMPARE(dialog()->property("message").toString(), QString("SUCCESS \n \nExporting the QUELMLink Database was Successful"));
         QCOMPARE(dialog()->property("titleBarColor").value<QColor>(), QColor("blue"));
-        QCOMPARE(QFile(sticks.onStick("QUELMlink/QuelmLink_db.sqlite")).size(), qint64(15));
+        QCOMPARE(QFile(sticks.onStick(QCoreApplication::applicationName() + "/QUELMlink/QuelmLink_db.sqlite")).size(), qint64(15));
         // Local folders, not URLs, reach the USB service.
         QVERIFY(g_log.filter("makePathExist source /").size() == 1);
         click("dialogOkButton");
@@ -348,6 +358,7 @@ private slots:
         const bool before = QuelmLink.loggingEnabledGet();
         click("btnLogging");
         QTRY_COMPARE(QuelmLink.loggingEnabledGet(), !before);
+        QuelmLink.saveModified();
         leave();
     }
 };

@@ -132,7 +132,9 @@ private slots:
         QCOMPARE(control(7527, hex("1234")), QVector<GatewayFrame>{ack(7527, false, 1)});
         QCOMPARE(control(7551, hex("000001")), QVector<GatewayFrame>{ack(7551, false, 1)});
         QCOMPARE(control(7502, QByteArray()), QVector<GatewayFrame>{ack(7502, true, 0)});
-        // No file transfer: a start is answered busy.
+        // The file transfer: a start is acknowledged, a second one while
+        // that session runs is answered busy.
+        QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
         QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FE")}}));
         QCOMPARE(control(7552, hex("03"), 7501).size(), 0); // a 1-byte frame is dropped
 

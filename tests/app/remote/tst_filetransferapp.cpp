@@ -5,7 +5,8 @@
 // gateway's port opens (mass storage switched off first), the schedule's
 // "pending" reaches the result file, the cloud's result request is answered
 // from the session, a second start is answered busy, and the console's
-// "FT" commands start a session or print the help.
+// "FT" commands start a session or print the help; at the scheduled time
+// the package is marked pending and the program restarts for the updater.
 #include "AppBesideBoard.h"
 #include "GatewaySimulator.h"
 
@@ -87,7 +88,20 @@ private slots:
         for (const char *seam : {"Scheduler.remoteSoftwareUpdateResult", "Scheduler.setSoftwareUpdateNA", "Scheduler.setSoftwareUpdatePending",
                                  "SysMonitor.fileTransferBusy", "USBManager.fileTransfer"})
             QVERIFY2(wiring.contains(QByteArray("wiring: filled ") + seam), seam);
-        QCOMPARE(app.stop(), 0);
+
+        // The scheduled time (the schedule's console stand-in): the worker
+        // marks the package pending again and, through the GUI thread, the
+        // system monitor restarts the program for the updater (recorded on
+        // a development root: the program ends with status 75).
+        QVERIFY(QFile::remove(app.root() + "/" + nvm + "remoteUpdateResult.cmd"));
+        from = app.messages().size();
+        QVERIFY(app.console("update software now"));
+        QVERIFY(app.waitFor("Software Update: slot_ScheduleSoftwareUpdateNow:", 10000, from));
+        QVERIFY(app.app.waitForFinished(20000));
+        QCOMPARE(app.app.exitCode(), 75);
+        QFile again(app.root() + "/" + nvm + "remoteUpdateResult.cmd");
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("pending"));
     }
 };
 

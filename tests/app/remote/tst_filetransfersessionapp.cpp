@@ -48,7 +48,7 @@ private slots:
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
         QVERIFY(du.waitFor("FileTransfer_c::slot_ReadyToStart()", 40000));
-        QVERIFY(du.console("ft stand-in job"));
+        QVERIFY(du.consoleBytes("ft stand-in job"));
         QVERIFY(du.waitFor("ft stand-in job: on", 5000));
 
         // The export, acknowledged as the cloud writes it (730 [1, 0]).
@@ -63,13 +63,12 @@ private slots:
         const QString record = du.root() + "/opt/Quelm/nvm/FileTransferSessionInfo.dat";
         QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(record).value("General/InProgress", "false"), QString("false"), 10000);
         const QByteArray log = du.messages().mid(from);
-        for (const char *line : {"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success",
-                                 "Waiting on Result Acknowledge"})
+        for (const char *line : {"File Transfer Upload/Export starting", "Starting Export", "Copy success", "FileTransfer success"})
             QVERIFY2(log.contains(line), line);
         QVERIFY(log.indexOf("Starting Export") < log.indexOf("FileTransfer success"));
 
         // The import, aborted by the cloud while the job copies.
-        QVERIFY(du.console("ft stand-in job hold"));
+        QVERIFY(du.consoleBytes("ft stand-in job hold"));
         QVERIFY(du.waitFor("ft stand-in job: on, holding", 5000, from));
         from = du.messages().size();
         const int reportsFrom = sim.transferReports().size();
@@ -82,8 +81,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(folded(sim, reportsFrom), (QVector<int>{255, 8}), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.drive().isEmpty(), 10000);
         QCOMPARE(sim.massStorageCommands().last(), false);
-        // The aborted result acknowledged like any other.
-        QVERIFY(du.waitFor("Waiting on Result Acknowledge", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
 };

@@ -59,7 +59,10 @@ private slots:
         QVERIFY2(du.waitFor("bool USB_Manager_c::doStartupCheck() found new mountpoint: \"usb\"", 20000), du.screenLines().constData());
         QVERIFY(du.waitFor("USB_Manager_c::doDeviceChanged found new mountpoint: \"usb\""));
         QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"USBStickPresent\"", 10000));
-        // 3000 ms later the board images on it are announced.
+        // The programming check waits for the file transfer to be ready: the
+        // gateway's port opened or failed to (no gateway here), 20 s after start.
+        QVERIFY(du.waitFor("QUELMLink failed to Open", 40000));
+        // Within 3000 ms the board images on it are announced.
         QVERIFY(du.waitFor("IO Programming files exist, do you want to program these?", 10000));
         // The machine idle: the prompt.
         QVERIFY(readyToBrew(du, sim));
@@ -103,8 +106,12 @@ private slots:
         }
         StickFixture sticks(du.root());
         BoardSimulator sim;
+        // The log goes on from the test before: this program's lines from here.
+        const int started = du.messages().size();
         QVERIFY(startApp(du, sim));
         QVERIFY2(du.waitFor("bool USB_Manager_c::doStartupCheck()", 20000), du.screenLines().constData());
+        // The file transfer ready (the gateway's port failed to open).
+        QVERIFY(du.waitFor("QUELMLink failed to Open", 40000, started));
 
         int from = du.messages().size();
         QCOMPARE(sticks.insert(content), QString("sda1"));
