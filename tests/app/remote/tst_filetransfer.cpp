@@ -4,6 +4,7 @@
 #include "PythonIni.h"
 #include "TestRoot.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -30,6 +31,11 @@ class TestFileTransfer : public QObject
         QFile f(FileTransfer.sessionRecordPath());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
+        // A time of its own: a record of the same size written within the
+        // same tick would otherwise be taken from QSettings' cache.
+        static int written = 0;
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(++written * 10), QFileDevice::FileModificationTime);
         f.close();
         FileTransfer.stateSet(FileTransfer_c::FILE_TRANSFER_STATE_WAIT);
         FileTransfer.init();
