@@ -375,6 +375,9 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
         // carried out by the script player
     } else if (op == QLatin1String("expect-cloud") && w.size() >= 3 && number(w[1], &a) && a <= 0x1FFF) {
         // carried out by the script player
+    } else if (isFixtureLine(w)) {
+        if (sim)
+            sim->useFixture(w[1]);
     } else if (isTransferLine(w)) {
         if (sim)
             sim->runTransferLine(w);

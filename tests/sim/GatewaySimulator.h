@@ -162,6 +162,19 @@ signals:
 public:
     // ---- end of the file-transfer side
 
+    // ---- Drive fixtures and what the display left (GatewaySimulatorDrive.cpp).
+    // A fixture base holds one folder per script step; "fixture NAME" makes
+    // the drive's folder a fresh copy of BASE/NAME (in the work folder,
+    // default ROOT/var/lib/gatewaysim/drive, so the fixture itself never
+    // changes), "fixture blank" an empty one: what the drive holds the next
+    // time it is presented. After an export, driveListing() of the drive's
+    // folder is what the display left there.
+    void setFixtureBase(const QString &folder) { m_fixtureBase = folder; }
+    void setDriveWorkFolder(const QString &folder) { m_driveWork = folder; }
+    bool useFixture(const QString &name);
+    // Every file below a folder as "relative/path SIZE", in name order.
+    static QStringList driveListing(const QString &folder);
+
     // Script lines:
     //   alive MS | silent | speak | delay MS | # comment
     //   pause [HEX]           8185, with the given data bytes (none: no data)
@@ -195,6 +208,7 @@ public:
     //                         after an expectation on a later request, whose
     //                         answer comes after the one this forbids)
     //   drive FOLDER | drive normal|refuse|keep|pull   the gateway's storage (file transfer)
+    //   fixture NAME|blank    the drive's folder a copy of the fixture base's NAME
     //   ack data|control|none   how a final result report is acknowledged
     //   abort                 7552 [session of the last 730 report, 255]
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
@@ -313,4 +327,8 @@ private:
     QVector<TransferReport> m_transferReports;
     QVector<bool> m_msdCommands;
     int m_gatewayReboots = 0;
+    // drive fixtures
+    static bool isFixtureLine(const QStringList &words);
+    QString m_fixtureBase;
+    QString m_driveWork;
 };

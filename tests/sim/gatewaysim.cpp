@@ -1,6 +1,6 @@
 // The connectivity gateway simulator as a program: tools/run starts it
 // beside app and boardsim.
-//   gatewaysim --root ROOT [--script FILE] [--once] [--alive MS] [--trace FILE] [--verbose] [--quiet]
+//   gatewaysim --root ROOT [--script FILE] [--once] [--alive MS] [--trace FILE] [--fixtures DIR] [--verbose] [--quiet]
 // It links ROOT/dev/ttymxc1 to a pseudo-terminal, answers the display's
 // connection-management INIT at once, sends its own every --alive ms
 // (5000), and plays the script (the built-in demo when none is given:
@@ -43,6 +43,8 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("trace"), QStringLiteral("Trace file (default ROOT/var/log/gatewaysim.log)."), QStringLiteral("FILE")});
     cli.addOption({QStringLiteral("verbose"), QStringLiteral("Print the whole trace on the terminal too.")});
     cli.addOption({QStringLiteral("quiet"), QStringLiteral("Print nothing but errors on the terminal.")});
+    cli.addOption({QStringLiteral("fixtures"), QStringLiteral("Drive fixtures: one folder per script step (\"fixture NAME\")."),
+                   QStringLiteral("DIR")});
     cli.process(app);
     const QString root = cli.value(QStringLiteral("root"));
     if (root.isEmpty()) {
@@ -127,6 +129,19 @@ int main(int argc, char **argv)
         if (scriptRun == 1)
             say(QStringLiteral("script finished; repeats are in the trace only"));
         ++scriptRun;
+    });
+    // The drive's fixtures, and what the display left on the drive, file by
+    // file, into the trace once the drive is withdrawn.
+    sim.setFixtureBase(QFileInfo(cli.value(QStringLiteral("fixtures"))).absoluteFilePath());
+    QObject::connect(&sim, &GatewaySimulator::driveChanged, &sim, [&](bool presented) {
+        if (presented) {
+            note(QStringLiteral("drive presented"));
+            return;
+        }
+        const QStringList left = GatewaySimulator::driveListing(sim.driveFolder());
+        note(QStringLiteral("drive withdrawn: %1 files left by the display").arg(left.size()));
+        for (const QString &line : left)
+            trace(QStringLiteral("drive: ") + line);
     });
     sim.setAliveInterval(cli.value(QStringLiteral("alive")).toInt());
     QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });

@@ -271,6 +271,46 @@ private slots:
         QCOMPARE(TestRoot::readFile("/gateway-storage/Configurations/a.txt"), QByteArray("abc"));
         ::close(fd);
     }
+
+    // A fixture per script step: the drive holds a copy of it (the fixture
+    // itself is never changed); after the export the listing says what the
+    // display left.
+    void driveFixtures()
+    {
+        const QString base = TestRoot::root() + "/fixtures";
+        QVERIFY(TestRoot::writeFile("/fixtures/images/a.png", "png"));
+        QVERIFY(TestRoot::writeFile("/fixtures/software/application5_12_3/.boringfile", "tag"));
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        sim.setFixtureBase(base);
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        const auto say = [fd](const char *hex) {
+            const QByteArray b = GatewayCodec::encode(5, 7553, GatewayCodec::fromHex(hex));
+            return ::write(fd, b.constData(), size_t(b.size())) == ssize_t(b.size());
+        };
+        QSignalSpy finished(&sim, &GatewaySimulator::scriptFinished);
+        QVERIFY(sim.runScript("fixture software\n"));
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(say("0002"));
+        QTRY_VERIFY(QFile::exists(TestRoot::root() + "/media/usb/application5_12_3/.boringfile"));
+        QVERIFY(say("0001"));
+        QTRY_VERIFY(sim.drive().isEmpty());
+
+        QVERIFY(sim.runScript("fixture images\n"));
+        QTRY_COMPARE(finished.count(), 2);
+        QVERIFY(say("0002"));
+        QTRY_VERIFY(QFile::exists(TestRoot::root() + "/media/usb/a.png"));
+        QVERIFY(!QFile::exists(TestRoot::root() + "/media/usb/application5_12_3"));
+        QVERIFY(QFile::remove(TestRoot::root() + "/media/usb/a.png"));
+        QVERIFY(TestRoot::writeFile("/media/usb/out/logFiles.tar.gz", "12345"));
+        QVERIFY(say("0001"));
+        QTRY_VERIFY(sim.drive().isEmpty());
+        QCOMPARE(GatewaySimulator::driveListing(sim.driveFolder()), QStringList{"out/logFiles.tar.gz 5"});
+        QCOMPARE(TestRoot::readFile("/fixtures/images/a.png"), QByteArray("png"));
+        QVERIFY(!sim.useFixture("missing"));
+        ::close(fd);
+    }
 };
 
 DU_TEST_MAIN(TestGatewaySim)

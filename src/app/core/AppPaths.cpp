@@ -254,6 +254,19 @@ QString AppPaths_c::AppProgramNVM() const { return N() + QStringLiteral("softwar
 QString AppPaths_c::AppProgramFolderNVM() const { return N() + QStringLiteral("software/application5_12_3/"); }
 QString AppPaths_c::AppProgramFolderFTLocal() const { return N() + QStringLiteral("FileTransferLocal/application5_12_3/"); }
 QString AppPaths_c::liveLogsPathGet() const { return APP_PATHS_LIVE_LOGS_PATH; }
+QStringList AppPaths_c::systemLogNames()
+{
+    return {QStringLiteral("user.log"), QStringLiteral("syslog"), QStringLiteral("cron.log"), QStringLiteral("debug"),
+            QStringLiteral("messages")};
+}
+QStringList AppPaths_c::systemLogSources() const
+{
+    QStringList paths;
+    for (const QString &name : systemLogNames())
+        paths << liveLogsPathGet() + name;
+    return paths;
+}
+QString AppPaths_c::coreFile() const { return appBin() + QStringLiteral("core"); }
 
 // Configuration roots and the customer folder
 QString AppPaths_c::getNvmConfigRoot() const { QMutexLocker l(&m_lock); return m_nvmConfigRoot; }

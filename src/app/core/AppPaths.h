@@ -324,6 +324,12 @@ public:
     Q_INVOKABLE QString AppProgramFolderNVM() const;
     Q_INVOKABLE QString AppProgramFolderFTLocal() const;
     Q_INVOKABLE QString liveLogsPathGet() const;
+    // The live system logs copied for service ("user.log", "syslog",
+    // "cron.log", "debug", "messages" in the system log folder) and the core
+    // dump the system leaves in the application's "bin/" folder.
+    static QStringList systemLogNames();
+    QStringList systemLogSources() const;
+    QString coreFile() const;
 
     // Configuration roots and the customer folder
     Q_INVOKABLE QString nvmRootConfigFolderGet(bool withConfigFolder) const;

@@ -23,6 +23,10 @@ FileTransferStandInJob_c::FileTransferStandInJob_c()
         else if (!QFileInfo::exists(AppPaths.usbMount() + kFile))
             finish(FileTransfer_c::FILE_TRANSFER_RESULT_COPY_ERROR);
     });
+    // Switched on, it answers the session's starts in place of the worker's
+    // jobs by type (one completion a job).
+    disconnect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferExport, &FileTransferWorker, nullptr);
+    disconnect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferImport, &FileTransferWorker, nullptr);
     connect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferExport, this, [this](quint8, quint8) { start(true); });
     connect(&FileTransfer, &FileTransfer_c::sig_StartFileTransferImport, this, [this](quint8, quint8) { start(false); });
 }

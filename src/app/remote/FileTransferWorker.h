@@ -103,6 +103,16 @@ public:
     // called there, else queued; with wait, the caller waits for it.
     static void runInGuiThread(std::function<void()> call, bool wait = false);
 
+    // ---- by transfer type (FileTransferImport.cpp, FileTransferExport.cpp)
+    // The service exports' archives in the NVM root: the live system logs
+    // ("logFiles.tar.gz") and a core dump ("core.tar.gz"). tar runs within
+    // a time limit (a run stopped there leaves no archive), the process
+    // watchdog stopped meanwhile and started again on every way out.
+    void archiveCompressLogFiles();
+    void archiveCompressCoreFile();
+    static constexpr int ARCHIVE_TIME_LIMIT_MS = 600000;
+    static void setArchiveTimeLimitForTesting(int ms); // 0: the default
+
 public slots:
     void slot_StartFileTransferImport(quint8 type, quint8 modifier);
     void slot_StartFileTransferExport(quint8 type, quint8 modifier);
@@ -129,6 +139,19 @@ protected:
     bool videoCheckFails(const QString &fromPath, const QStringList &files);
     // Flushes every file-system buffer.
     static void syncAll();
+
+    // The import and export by transfer type: each returns the job's result code.
+    quint8 importSoftware();
+    quint8 importConfigurations(quint8 type, QString *configToSchedule);
+    quint8 importContent(quint8 type, quint8 modifier);
+    quint8 exportConfiguration(quint8 type, bool headphones);
+    quint8 exportContent(quint8 type, quint8 modifier);
+    // archiveFolder + archive onto the staging root, else a note of noteText.
+    quint8 exportServiceFile(const QString &archiveFolder, const QString &archive, const QString &noteFolder,
+                             const QString &noteName, const QByteArray &noteText);
+    // The drive emptied (only the gateway's own, its contents, not its
+    // mount folder) and the staging root unloaded onto it.
+    quint8 unloadToDrive(quint8 type);
 
     std::atomic<bool> m_Abort{false};
     std::atomic<int> m_RemoteSoftwareUpdateResult{REMOTE_SOFTWARE_RESULT_NA};

@@ -596,15 +596,13 @@ void ImportExport_c::reportsToNvmCommand(const QString &text)
 
 void ImportExport_c::saveCurrentLogs()
 {
-    static const char *const logs[] = {"user.log", "syslog", "cron.log", "debug", "messages"};
-    const QString source = PlatformRoot::path(QStringLiteral("/var/log/"));
+    const QString source = AppPaths.liveLogsPathGet();
     const QString target = AppPaths.nvmRootFolder() + QStringLiteral("logs/");
     if (!QDir().mkpath(target)) {
         qWarning().noquote() << "ImportExport_c::saveCurrentLogs: cannot make " + target;
         return;
     }
-    for (const char *name : logs) {
-        const QString file = QString::fromLatin1(name);
+    for (const QString &file : AppPaths_c::systemLogNames()) {
         if (!QFileInfo(source + file).isFile())
             continue;
         // Through a temporary file that replaces the earlier copy at once.

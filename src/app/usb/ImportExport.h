@@ -269,6 +269,13 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
+    // True when every file of the folder tree (a path ending in "/") carries
+    // a valid passcode in an "import.ini" of its own folder or of a folder
+    // above it in the tree (entry: its path relative to that folder), the
+    // rule the stick import applies file by file; "import.ini" itself needs
+    // none, a symbolic link is never valid. The refused (relative paths) go
+    // to invalid.
+    static bool treePasscodesValid(const QString &folder, QStringList *invalid = nullptr);
     // A path relative to a folder that stays inside it: each component a
     // plain file name (so not absolute, no empty, "." or ".." component).
     static bool isPlainRelativePath(const QString &path);

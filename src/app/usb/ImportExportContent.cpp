@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -106,6 +107,62 @@ void ImportExport_c::GenerateFilePasscode(char *output, QString filename, bool s
     }
     qDebug() << "Password generated";
     std::copy(passcode.constBegin(), passcode.constEnd(), output);
+}
+
+namespace {
+
+// The files of a tree (relative paths) and the symbolic links in it.
+void listTree(const QString &base, const QString &rel, QStringList *files, QStringList *links)
+{
+    const QFileInfoList entries = QDir(base + rel).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString path = rel + entry.fileName();
+        if (entry.isSymLink())
+            *links << path;
+        else if (entry.isDir())
+            listTree(base, path + QLatin1Char('/'), files, links);
+        else
+            *files << path;
+    }
+}
+
+} // namespace
+
+bool ImportExport_c::treePasscodesValid(const QString &folder, QStringList *invalid)
+{
+    QStringList files;
+    QStringList links;
+    listTree(folder, QString(), &files, &links);
+    // Every "import.ini" vouches for the files below its own folder whose
+    // passcode it holds, as the stick import reads them.
+    QSet<QString> vouched;
+    for (const QString &path : qAsConst(files)) {
+        if (QFileInfo(path).fileName() != IMPORT_INI)
+            continue;
+        const QString dir = path.left(path.size() - IMPORT_INI.size());
+        QSettings ini(folder + path, QSettings::IniFormat);
+        for (QString key : ini.allKeys()) {
+            const QByteArray stored = ini.value(key).toByteArray();
+            key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            if (!key.endsWith(QLatin1String("/passcode")))
+                continue;
+            const QString entry = key.left(key.size() - int(qstrlen("/passcode")));
+            if (!isPlainRelativePath(entry))
+                continue;
+            const QByteArray computed = filePasscode(folder + dir + entry, false);
+            if (!computed.isEmpty() && stored == computed)
+                vouched.insert(dir + entry);
+        }
+    }
+    QStringList refused = links;
+    for (const QString &path : qAsConst(files)) {
+        if (QFileInfo(path).fileName() != IMPORT_INI && !vouched.contains(path))
+            refused << path;
+    }
+    if (invalid)
+        *invalid += refused;
+    return refused.isEmpty();
 }
 
 // ---- paths from a stick

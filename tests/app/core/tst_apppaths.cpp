@@ -73,6 +73,10 @@ private slots:
         QTest::newRow("app program nvm") << AppPaths.AppProgramNVM() << N + "software/application5_12_3/release/";
         QTest::newRow("ft app folder") << AppPaths.AppProgramFolderFTLocal() << N + "FileTransferLocal/application5_12_3/";
         QTest::newRow("live logs") << AppPaths.liveLogsPathGet() << R + "/var/log/";
+        QTest::newRow("system log sources") << AppPaths.systemLogSources().join(",")
+                                            << R + "/var/log/user.log," + R + "/var/log/syslog," + R + "/var/log/cron.log," + R
+                                                   + "/var/log/debug," + R + "/var/log/messages";
+        QTest::newRow("core file") << AppPaths.coreFile() << A + "bin/core";
         QTest::newRow("configurations") << AppPaths.nvmConfigurationsFolder(false) << N + "Configurations/";
         QTest::newRow("video types") << AppPaths.getVideoFileTypes().join(",")
                                      << "*.mov,*.MOV,*.avi,*.AVI,*.wmv,*.WMV,*.mp4,*.MP4,*.mpg,*.MPG,*.mpeg,*.MPEG";

@@ -134,6 +134,55 @@ private slots:
     }
 
     // The digest takes the last short block as a whole 1024-byte buffer.
+    // A secured tree: every file vouched for by an "import.ini" of its
+    // folder or one above it; anything else refuses the whole tree.
+    void treePasscodes_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("all vouched") << "" << true << QStringList();
+        QTest::newRow("file changed after signing") << "change" << false << QStringList{"recipes/r.ini"};
+        QTest::newRow("file with no entry") << "extra" << false << QStringList{"settings/new.ini"};
+        QTest::newRow("entry with a wrong passcode") << "wrong" << false << QStringList{"a.png"};
+        QTest::newRow("symbolic link") << "link" << false << QStringList{"link.png"};
+        QTest::newRow("entry escaping the folder vouches for nothing") << "escape" << false << QStringList{"settings/s.ini"};
+    }
+    void treePasscodes()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, valid);
+        QFETCH(QStringList, refused);
+        const QString tree = AppPaths.nvmRootFolder() + "tree/";
+        write(tree + "a.png", "image");
+        write(tree + "recipes/r.ini", "[r]\nx=1\n");
+        write(tree + "settings/s.ini", "[s]\ny=2\n");
+        // The root vouches for its own file and, by path, for the recipe;
+        // the settings folder has its own list.
+        writeImportIni(tree, {{"a.png", contentPasscode(tree + "a.png")},
+                              {"recipes\\r.ini", contentPasscode(tree + "recipes/r.ini")}});
+        writeImportIni(tree + "settings/", {{"s.ini", contentPasscode(tree + "settings/s.ini")}});
+        if (damage == "change")
+            write(tree + "recipes/r.ini", "[r]\nx=2\n");
+        if (damage == "extra")
+            write(tree + "settings/new.ini", "unsigned");
+        if (damage == "wrong")
+            writeImportIni(tree, {{"a.png", QByteArray(32, 'f')}});
+        if (damage == "link") {
+            QVERIFY(QFile::link(tree + "a.png", tree + "link.png"));
+        }
+        if (damage == "escape") {
+            QFile::remove(tree + "settings/import.ini");
+            writeImportIni(tree + "recipes/", {{"..\\settings\\s.ini", contentPasscode(tree + "settings/s.ini")}});
+        }
+        QStringList got;
+        QCOMPARE(ImportExport_c::treePasscodesValid(tree, &got), valid);
+        QCOMPARE(got, refused);
+        // Without the content key nothing is vouched for.
+        writeInstallation(false);
+        QVERIFY(!ImportExport_c::treePasscodesValid(tree));
+    }
+
     void passcodes_data()
     {
         QTest::addColumn<int>("size");
