@@ -130,3 +130,12 @@ void QuelmLink_c::slot_SetRecipeCalories(quint8 recipe, quint8 size, quint16 cal
         slot_ReqRecipeCalories(recipe, size);
     });
 }
+
+void QuelmLink_c::slot_ReqRecipeUserSelectionStatus(quint8 index)
+{
+    serve([index] {
+        const QList<Recipe_c *> list = RecipeController.recipeListQUELMlink();
+        for (quint8 i : positions(index, quint32(list.size())))
+            QuelmLinkData.SendRecipeUserSelectionStatus(i, list.at(i)->getQUELMlinkMenuReadyForUse());
+    });
+}
