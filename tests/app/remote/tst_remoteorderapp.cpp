@@ -101,6 +101,13 @@ private slots:
         sim.setGatewaySide(true);
         sim.setCloud(true);
         sim.setAcknowledgeStatuses(true);
+        // The recipes' readiness for link orders, as remote ordering reports
+        // it through the link application (538 [position, 2 ready]).
+        QVector<QByteArray> readiness;
+        connect(&sim, &GatewaySimulator::frameReceived, this, [&readiness](const GatewayFrame &f) {
+            if (f.type == GatewaySimulator::TYPE_DATA && f.id == 538)
+                readiness.append(f.data);
+        });
         BoardSimulator board;
         // A short brew cycle: the cup is full in a few seconds.
         board.setBrewStepMs(150);
@@ -119,12 +126,14 @@ private slots:
         QVERIFY2(!wiring.contains("EMPTY  QuelmLinkData.remote"), wiring.constData());
         QVERIFY2(!wiring.contains("EMPTY  QRCode.remote"), wiring.constData());
 
+        QTRY_VERIFY_WITH_TIMEOUT(readiness.contains(hex("0002")), 10000);
+        // Outside an order, with the cloud up: 253 (no control level).
+        QVERIFY(waitForStatus(253, 15000));
+
         // The identifier: acknowledged with system event 30000 + 7.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_DATA, 769, QByteArray(36, 'G') + char(7));
         QVERIFY(waitForFrame(GatewaySimulator::TYPE_EVENT, SYSTEM_API_EVENT, hex("7537")));
-        // Outside an order, with the cloud up: 253 (no control level).
-        QVERIFY(waitForStatus(253));
 
         // Level 4: command mode, machine event 48, the order dialog with its
         // code, and status 2 (waiting for a drink).

@@ -83,8 +83,12 @@ private slots:
 
         // The cloud away: the change is neither sent nor taken as reported;
         // back, the status of the moment goes out.
+        // (The cloud's change reaches remote ordering: with no machine
+        // identifier known it announces itself again, event 20001.)
+        sim.clearReceived();
         sim.setCloud(false);
         QVERIFY(cloudStateTaken());
+        QTRY_VERIFY(sim.received().contains(GatewayFrame{GatewaySimulator::TYPE_EVENT, 8008, QByteArray::fromHex("4E21")}));
         sim.clearReceived();
         QVERIFY(du.console("force brew lockout true"));
         QVERIFY(du.waitFor("ControlBoard m_forceBrewLockout true", 5000));
