@@ -4,15 +4,7 @@
 // link lost (three of its 10 s alive periods without one) the order is
 // stopped first, then remote command mode ends at once.
 
-#include "AppBesideBoard.h"
-#include "GatewaySimulator.h"
-
-#include <QRegularExpression>
-#include <QtTest>
-
-namespace {
-const char *nvm = "opt/Quelm/nvm/";
-} // namespace
+#include "RemoteAppFixture.h"
 
 class TestRemoteLinkLostApp : public QObject
 {
@@ -22,35 +14,18 @@ private slots:
     void linkLostWhileDispensing()
     {
         AppProcess du;
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_RemoteCntlSettings.ini",
-                       "[General]\nOrdevoEnabled=true\nScreenLockoutEnabled=false\nQRCodePath=https://order.example/app\nQrEnabled=true\n"));
+        QVERIFY(RemoteApp::prepare(du));
         GatewaySimulator sim;
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setAliveInterval(2000);
-        sim.setGatewaySide(true);
-        sim.setCloud(true);
         BoardSimulator board;
         // 31 steps of 1.5 s: the drink still dispenses when the link is lost.
         board.setBrewStepMs(1500);
-        QVERIFY(startBesideBoard(du, board));
-        QVERIFY(readyToBrew(du, board));
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
-        QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN"), du.screenLines().constData());
+        QVERIFY2(RemoteApp::start(du, sim, board), du.screenLines().constData());
         QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000));
 
         sim.sendControlLevel(4);
         QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 2; }, 8000));
-        int code = -1;
-        {
-            const int from = du.messages().size();
-            QVERIFY(du.consoleBytes("view texts"));
-            QVERIFY(du.waitFor("view texts:", 5000, from));
-            static const QRegularExpression shown(QStringLiteral("Mobile Device Order Mode \\| (\\d{4}) \\|"));
-            const QRegularExpressionMatch m = shown.match(QString::fromUtf8(du.messages().mid(from)));
-            QVERIFY(m.hasMatch());
-            code = m.captured(1).toInt();
-        }
+        const int code = RemoteApp::shownCode(du);
+        QVERIFY(code >= 1000);
 
         // The order, then the gateway falls quiet.
         const int from = du.messages().size();

@@ -7,19 +7,13 @@
 // the board's start, the cup and the order's report; control level 0 ends
 // the order 2 s later, level 2 at once.
 
-#include "AppBesideBoard.h"
-#include "GatewaySimulator.h"
-
-#include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QtTest>
+#include "RemoteAppFixture.h"
 
 namespace {
 QByteArray hex(const char *h)
 {
     return QByteArray::fromHex(h);
 }
-const char *nvm = "opt/Quelm/nvm/";
 constexpr int SYSTEM_API_EVENT = 8008, MACHINE_EVENT = 8002;
 } // namespace
 
@@ -42,35 +36,6 @@ class TestRemoteOrderApp : public QObject
     {
         return QTest::qWaitFor([&] { return !gateway->acksFor(element).isEmpty(); }, ms);
     }
-    // The code the order dialog shows ("view texts"); -1 when none is shown.
-    int shownCode()
-    {
-        const int from = app->messages().size();
-        if (!app->consoleBytes("view texts") || !app->waitFor("view texts:", 5000, from))
-            return -1;
-        const QByteArray log = app->messages().mid(from);
-        const int at = log.indexOf("view texts:");
-        const QString line = QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
-        static const QRegularExpression code(QStringLiteral("Mobile Device Order Mode \\| (\\d{4}) \\|"));
-        const QRegularExpressionMatch m = code.match(line);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-    bool textShown(const QByteArray &text, int ms = 8000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            const int from = app->messages().size();
-            if (app->consoleBytes("view texts") && app->waitFor("view texts:", 3000, from)) {
-                const QByteArray log = app->messages().mid(from);
-                const int at = log.indexOf("view texts:");
-                if (log.mid(at, log.indexOf('\n', at) - at).contains(text))
-                    return true;
-            }
-            QTest::qWait(200);
-        }
-        return false;
-    }
     bool inOrder(const QList<QByteArray> &lines, int from)
     {
         const QByteArray log = app->messages();
@@ -89,17 +54,9 @@ private slots:
     {
         AppProcess du;
         app = &du;
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_RemoteCntlSettings.ini",
-                       "[General]\nOrdevoEnabled=true\nScreenLockoutEnabled=false\nQRCodePath=https://order.example/app\nQrEnabled=true\n"));
-        // No grounds-bin count: the machine stays ready after the cup.
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_GroundsBinMonitoring.ini", "[General]\nGroundsBinMonitoringEnabled=false\n"));
+        QVERIFY(RemoteApp::prepare(du));
         GatewaySimulator sim;
         gateway = &sim;
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setAliveInterval(2000);
-        sim.setGatewaySide(true);
-        sim.setCloud(true);
         sim.setAcknowledgeStatuses(true);
         // The recipes' readiness for link orders, as remote ordering reports
         // it through the link application (538 [position, 2 ready]).
@@ -111,11 +68,8 @@ private slots:
         BoardSimulator board;
         // A short brew cycle: the cup is full in a few seconds.
         board.setBrewStepMs(150);
-        QVERIFY(startBesideBoard(du, board));
-        QVERIFY(readyToBrew(du, board));
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
+        QVERIFY2(RemoteApp::start(du, sim, board), du.screenLines().constData());
         QTRY_VERIFY_WITH_TIMEOUT(sim.sentGroups().size() == 1, 20000);
-        QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN"), du.screenLines().constData());
 
         // The wiring has left no remote-ordering seam empty.
         int from = du.messages().size();
@@ -138,13 +92,16 @@ private slots:
         // Level 4: command mode, machine event 48, the order dialog with its
         // code, and status 2 (waiting for a drink).
         sim.clearReceived();
+        from = du.messages().size();
         sim.sendControlLevel(4);
         QVERIFY(waitForAck(7500));
         QVERIFY(sim.acksFor(7500).first().accepted);
+        // Free vend: an idle order lasts 30 s.
+        QVERIFY(du.waitFor("RemoteCntl_c::resetRemoteModeTimer 30000", 5000, from));
         QVERIFY(waitForFrame(GatewaySimulator::TYPE_EVENT, MACHINE_EVENT, hex("0030")));
         QVERIFY(waitForStatus(2));
         int code = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((code = shownCode()) >= 1000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((code = RemoteApp::shownCode(du)) >= 1000, 10000);
         QVERIFY2(code <= 9999, QByteArray::number(code).constData());
 
         // A start with a wrong code is refused (not ready for a start).
@@ -164,15 +121,15 @@ private slots:
         QVERIFY(sim.acksFor(7551).first().accepted);
         QVERIFY(waitForStatus(14));
         QVERIFY(waitForStatus(13));
-        QVERIFY(textShown("INVALID CODE ENTERED"));
-        QCOMPARE(shownCode(), code);
+        QVERIFY(RemoteApp::textShown(du, "INVALID CODE ENTERED"));
+        QCOMPARE(RemoteApp::shownCode(du), code);
         sim.clearReceived();
         sim.sendOrder(0, 2, 0, 1, 2);
         QVERIFY(waitForAck(7551));
         QVERIFY(waitForStatus(14));
         // The third wrong code: the dialog shows a new code.
         int newCode = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((newCode = shownCode()) >= 1000 && newCode != code, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((newCode = RemoteApp::shownCode(du)) >= 1000 && newCode != code, 10000);
         code = newCode;
 
         // The whole order with that code: Medium House Blend, bold and leave

@@ -4,16 +4,9 @@
 // gateway and board simulators. House Blend's third size carries the
 // receipt barcode id 735021; its fifth size is not offered.
 
-#include "AppBesideBoard.h"
-#include "GatewaySimulator.h"
+#include "RemoteAppFixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QtTest>
-
-namespace {
-const char *nvm = "opt/Quelm/nvm/";
-} // namespace
 
 class TestRemoteScanApp : public QObject
 {
@@ -44,51 +37,24 @@ class TestRemoteScanApp : public QObject
                && app->waitFor("RemoteCntl_c::slot_RemoteModeExit", 20000, from)
                && QTest::qWaitFor([&] { return gateway->lastRemoteStatus() == 253; }, 10000);
     }
-    bool textShown(const QByteArray &text, int ms = 8000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            const int from = app->messages().size();
-            if (app->consoleBytes("view texts") && app->waitFor("view texts:", 3000, from)) {
-                const QByteArray log = app->messages().mid(from);
-                const int at = log.indexOf("view texts:");
-                if (log.mid(at, log.indexOf('\n', at) - at).contains(text))
-                    return true;
-            }
-            QTest::qWait(200);
-        }
-        return false;
-    }
-
 private slots:
     void scansThroughTheKeyCapture()
     {
         AppProcess du;
         app = &du;
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_RemoteCntlSettings.ini",
-                       "[General]\nOrdevoEnabled=true\nScreenLockoutEnabled=false\nQRCodePath=https://order.example/app\nQrEnabled=true\n"));
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_GroundsBinMonitoring.ini", "[General]\nGroundsBinMonitoringEnabled=false\n"));
+        QVERIFY(RemoteApp::prepare(du));
         QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/shipped/recipes/recipes_default.ini");
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QByteArray recipes = shipped.readAll();
         QVERIFY(recipes.contains("[HouseBlend]\n"));
         recipes.replace("[HouseBlend]\n", "[HouseBlend]\nGeneral/Size_3/BarcodeId=735021\n");
-        QVERIFY(du.put(QString(nvm) + "recipes/recipes.ini", recipes));
+        QVERIFY(du.put(RemoteApp::nvm("recipes/recipes.ini"), recipes));
         GatewaySimulator sim;
         gateway = &sim;
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setAliveInterval(2000);
-        sim.setGatewaySide(true);
-        sim.setCloud(true);
         BoardSimulator boardSim;
         board = &boardSim;
         boardSim.setBrewStepMs(50);
-        QVERIFY(startBesideBoard(du, boardSim));
-        QVERIFY(readyToBrew(du, boardSim));
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
-        QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN"), du.screenLines().constData());
+        QVERIFY2(RemoteApp::start(du, sim, boardSim), du.screenLines().constData());
         QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000));
         QVERIFY(du.consoleBytes("log filter mobile.code=true"));
         QVERIFY(du.waitFor("logging category mobile.code enabled", 5000));
@@ -134,7 +100,7 @@ private slots:
         from = scan("[HouseBlend][s4]");
         QVERIFY(from >= 0);
         QVERIFY(after(from, "QRCode_c::validateQRCode() Found the recipe Id"));
-        QVERIFY(textShown("DRINK SELECTION UNAVAILABLE"));
+        QVERIFY(RemoteApp::textShown(du, "DRINK SELECTION UNAVAILABLE"));
         QVERIFY(!after(from, "control) valid start dispense code"));
         QVERIFY(du.consoleBytes("remote control disable"));
         QVERIFY(du.waitFor("RemoteCntl_c::slot_RemoteModeExit", 8000, from));

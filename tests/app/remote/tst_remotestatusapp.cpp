@@ -7,15 +7,9 @@
 // card (4), a card read (5), a declined card (16, kept after the reader is
 // ready again) until the cloud reports the order paid (7).
 
-#include "AppBesideBoard.h"
-#include "GatewaySimulator.h"
-
-#include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QtTest>
+#include "RemoteAppFixture.h"
 
 namespace {
-const char *nvm = "opt/Quelm/nvm/";
 const QByteArray readerOn = "[General]\nVersion=1\nEnabled=true\nManufacturerCode=ABCD\nModelNumber=M-7\nMinPrice=0\nMaxPrice=5\n";
 const char *const vendingDefaults = "opt/Quelm/application/settings/quelm/q47/MachineSettings_Vending_default.ini";
 } // namespace
@@ -24,7 +18,6 @@ class TestRemoteStatusApp : public QObject
 {
     Q_OBJECT
 
-    AppProcess *app = nullptr;
     GatewaySimulator *gateway = nullptr;
 
     bool lastStatusBecomes(int status, int ms = 8000)
@@ -38,40 +31,17 @@ class TestRemoteStatusApp : public QObject
         const int before = gateway->statusAnswers(GatewaySimulator::ID_LOGGER_STATUS);
         return QTest::qWaitFor([&] { return gateway->statusAnswers(GatewaySimulator::ID_LOGGER_STATUS) >= before + 2; }, 10000);
     }
-    int shownCode()
-    {
-        const int from = app->messages().size();
-        if (!app->consoleBytes("view texts") || !app->waitFor("view texts:", 5000, from))
-            return -1;
-        const QByteArray log = app->messages().mid(from);
-        const int at = log.indexOf("view texts:");
-        const QString line = QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
-        static const QRegularExpression code(QStringLiteral("Mobile Device Order Mode \\| (\\d{4}) \\|"));
-        const QRegularExpressionMatch m = code.match(line);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
 private slots:
     void statusOverMachineStates()
     {
         AppProcess du;
-        app = &du;
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
-        QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_RemoteCntlSettings.ini",
-                       "[General]\nOrdevoEnabled=true\nScreenLockoutEnabled=false\nQRCodePath=https://order.example/app\nQrEnabled=true\n"));
+        QVERIFY(RemoteApp::prepare(du));
         QVERIFY(du.put(vendingDefaults, readerOn));
         GatewaySimulator sim;
         gateway = &sim;
-        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
-        sim.setAliveInterval(2000);
-        sim.setGatewaySide(true);
-        sim.setCloud(true);
         BoardSimulator board;
         board.setCardReader(true);
-        QVERIFY(startBesideBoard(du, board));
-        QVERIFY(readyToBrew(du, board));
-        QVERIFY(du.waitFor("Quelm Link Open", 20000));
-        QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN"), du.screenLines().constData());
+        QVERIFY2(RemoteApp::start(du, sim, board), du.screenLines().constData());
         QVERIFY(du.waitFor("VEND_MODE_ENABLED", 20000));
         QVERIFY(lastStatusBecomes(253, 15000));
 
@@ -102,15 +72,18 @@ private slots:
         // In an order: status 2 unchanged, sent again every 3 s (12
         // evaluations of 250 ms), not every evaluation.
         sim.clearReceived();
+        int from = du.messages().size();
         sim.sendControlLevel(4);
         QVERIFY(lastStatusBecomes(2));
+        // With the paying reader an idle order lasts 90 s.
+        QVERIFY(du.waitFor("RemoteCntl_c::resetRemoteModeTimer 90000", 5000, from));
         QElapsedTimer window;
         window.start();
         const int first = sim.remoteStatuses().size();
         QTRY_VERIFY_WITH_TIMEOUT(sim.remoteStatuses().size() >= first + 2, 15000);
         QVERIFY2(window.elapsed() >= 5000, QByteArray::number(window.elapsed()).constData());
         QCOMPARE(sim.remoteStatuses().mid(first), (QVector<int>{2, 2}));
-        const int code = shownCode();
+        const int code = RemoteApp::shownCode(du);
         QVERIFY(code >= 1000);
 
         // A setup screen: 254; neither level 4 nor a start is taken.
