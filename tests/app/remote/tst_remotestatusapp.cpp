@@ -81,7 +81,9 @@ private slots:
         window.start();
         const int first = sim.remoteStatuses().size();
         QTRY_VERIFY_WITH_TIMEOUT(sim.remoteStatuses().size() >= first + 2, 15000);
-        QVERIFY2(window.elapsed() >= 5000, QByteArray::number(window.elapsed()).constData());
+        // (Two repeats take 6 s; evaluations the machine model asks for
+        // besides the timer's may bring them a little sooner.)
+        QVERIFY2(window.elapsed() >= 4000, QByteArray::number(window.elapsed()).constData());
         QCOMPARE(sim.remoteStatuses().mid(first), (QVector<int>{2, 2}));
         const int code = RemoteApp::shownCode(du);
         QVERIFY(code >= 1000);
