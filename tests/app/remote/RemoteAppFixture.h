@@ -9,6 +9,7 @@
 #include "GatewaySimulator.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -69,6 +70,41 @@ inline bool textShown(const AppProcess &du, const QString &text, int ms = 8000)
         QTest::qWait(200);
     }
     return false;
+}
+
+// The shipped recipe library with a receipt barcode id (735021) on House
+// Blend's third size, as the working library.
+inline bool withBarcode(AppProcess &du)
+{
+    QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/shipped/recipes/recipes_default.ini");
+    if (!shipped.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray recipes = shipped.readAll();
+    if (!recipes.contains("[HouseBlend]\n"))
+        return false;
+    recipes.replace("[HouseBlend]\n", "[HouseBlend]\nGeneral/Size_3/BarcodeId=735021\n");
+    return du.put(nvm("recipes/recipes.ini"), recipes);
+}
+
+// The QR service's key capture logged ("mobile.code"), so a scan's end shows.
+inline bool logScans(AppProcess &du)
+{
+    return du.consoleBytes("log filter mobile.code=true") && du.waitFor("logging category mobile.code enabled", 5000);
+}
+
+// Types the text on the window as a scanner does, waits for the capture to
+// end (1 s after the last key) and for the program to have handled it; the
+// log offset before it, -1 when it did not end.
+inline int scan(AppProcess &du, const QByteArray &text)
+{
+    static int marks = 0;
+    const int from = du.messages().size();
+    if (!du.consoleBytes("view keys " + text) || !du.waitFor("QRCode_c::slot_CharCaptureTimeout - ", 8000, from))
+        return -1;
+    const QByteArray mark = "scan handled " + QByteArray::number(++marks);
+    if (!du.consoleBytes("echo " + mark) || !du.waitFor(mark, 5000, from))
+        return -1;
+    return from;
 }
 
 } // namespace RemoteApp

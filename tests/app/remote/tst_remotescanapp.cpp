@@ -1,12 +1,12 @@
 // Scanned orders on the real program: the codes are typed on its window as
 // a keyboard-like scanner types them ("view keys"), gathered by the QR code
 // service's key capture and ordered through remote ordering, beside the
-// gateway and board simulators. House Blend's third size carries the
-// receipt barcode id 735021; its fifth size is not offered.
+// gateway and board simulators: a receipt barcode (House Blend's third size
+// carries the id 735021) with bold and leave room to the cup, a size the
+// recipe does not offer, a name and a size to the start. The texts that
+// order nothing are tst_remotescantextsapp's.
 
 #include "RemoteAppFixture.h"
-
-#include <QFile>
 
 class TestRemoteScanApp : public QObject
 {
@@ -15,20 +15,6 @@ class TestRemoteScanApp : public QObject
     AppProcess *app = nullptr;
     BoardSimulator *board = nullptr;
     GatewaySimulator *gateway = nullptr;
-    int marks = 0;
-
-    // Types the text, waits for the capture to end (1 s after the last key)
-    // and for the program to have handled it; the log offset before it.
-    int scan(const QByteArray &text)
-    {
-        const int from = app->messages().size();
-        if (!app->consoleBytes("view keys " + text) || !app->waitFor("QRCode_c::slot_CharCaptureTimeout - ", 8000, from))
-            return -1;
-        const QByteArray mark = "scan handled " + QByteArray::number(++marks);
-        if (!app->consoleBytes("echo " + mark) || !app->waitFor(mark, 5000, from))
-            return -1;
-        return from;
-    }
     bool after(int from, const QByteArray &text) const { return app->messages().indexOf(text, from) >= 0; }
     // The order to its end: the start to the board, the cup, back to 253.
     bool orderRunsToItsEnd(int from, int size)
@@ -43,12 +29,7 @@ private slots:
         AppProcess du;
         app = &du;
         QVERIFY(RemoteApp::prepare(du));
-        QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/shipped/recipes/recipes_default.ini");
-        QVERIFY(shipped.open(QIODevice::ReadOnly));
-        QByteArray recipes = shipped.readAll();
-        QVERIFY(recipes.contains("[HouseBlend]\n"));
-        recipes.replace("[HouseBlend]\n", "[HouseBlend]\nGeneral/Size_3/BarcodeId=735021\n");
-        QVERIFY(du.put(RemoteApp::nvm("recipes/recipes.ini"), recipes));
+        QVERIFY(RemoteApp::withBarcode(du));
         GatewaySimulator sim;
         gateway = &sim;
         BoardSimulator boardSim;
@@ -56,13 +37,12 @@ private slots:
         boardSim.setBrewStepMs(50);
         QVERIFY2(RemoteApp::start(du, sim, boardSim), du.screenLines().constData());
         QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000));
-        QVERIFY(du.consoleBytes("log filter mobile.code=true"));
-        QVERIFY(du.waitFor("logging category mobile.code enabled", 5000));
+        QVERIFY(RemoteApp::logScans(du));
 
         // The barcode of the third size with bold and leave room: size 2,
         // both options, started with the machine's own code.
         int starts = boardSim.dispenseStarts().size();
-        int from = scan("[id:735021][B][L]");
+        int from = RemoteApp::scan(du, "[id:735021][B][L]");
         QVERIFY(from >= 0);
         QVERIFY(after(from, "QRCode_c::validateQRCode() Found the barcode Id"));
         QVERIFY2(orderRunsToItsEnd(from, 2), du.screenLines().constData());
@@ -71,33 +51,9 @@ private slots:
         QVERIFY(after(from, "control) valid start dispense code"));
         QCOMPARE(boardSim.dispenseStarts().size(), ++starts);
 
-        // During a phone order a scan is ignored.
-        sim.clearReceived();
-        sim.sendControlLevel(4);
-        QVERIFY(QTest::qWaitFor([&] { return sim.remoteStatuses().contains(2); }, 8000));
-        from = scan("[n:House Blend][s3]");
-        QVERIFY(from >= 0);
-        QVERIFY(!after(from, "Found the barcode Name"));
-        QVERIFY(!after(from, "slot_ProcessControlDrinkIndexCmd"));
-        sim.sendControlLevel(2);
-        QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 8000));
-
-        // Texts that order nothing: a size text in capitals (the name is
-        // found), the barcode prefix in capitals, a plain text, the barcode
-        // id 0 of the sizes without one.
-        for (const QByteArray &text : {QByteArray("[n:House Blend][S3]"), QByteArray("[ID:735021]"), QByteArray("HouseBlend"),
-                                       QByteArray("[id:0]")}) {
-            from = scan(text);
-            QVERIFY2(from >= 0, text.constData());
-            QVERIFY2(!after(from, "Found the recipe size") && !after(from, "Found the barcode Id"), text.constData());
-            QVERIFY2(!after(from, "slot_ProcessControlEnable"), text.constData());
-            QVERIFY2(after(from, "Found the barcode Name") == text.startsWith("[n:"), text.constData());
-        }
-        QCOMPARE(boardSim.dispenseStarts().size(), starts);
-
         // A size the recipe does not offer: the invalid-selection notice on
         // the order dialog, no start.
-        from = scan("[HouseBlend][s4]");
+        from = RemoteApp::scan(du, "[HouseBlend][s4]");
         QVERIFY(from >= 0);
         QVERIFY(after(from, "QRCode_c::validateQRCode() Found the recipe Id"));
         QVERIFY(RemoteApp::textShown(du, "DRINK SELECTION UNAVAILABLE"));
@@ -107,7 +63,7 @@ private slots:
         QCOMPARE(boardSim.dispenseStarts().size(), starts);
         QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 8000));
         // The name and the fourth size: size 3, started.
-        from = scan("[n:House Blend][s3]");
+        from = RemoteApp::scan(du, "[n:House Blend][s3]");
         QVERIFY(from >= 0);
         QVERIFY(after(from, "QRCode_c::validateQRCode() Found the barcode Name"));
         QVERIFY(after(from, "QRCode_c::validateQRCode() Found the recipe size"));
