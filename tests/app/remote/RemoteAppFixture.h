@@ -92,6 +92,15 @@ inline bool logScans(AppProcess &du)
     return du.consoleBytes("log filter mobile.code=true") && du.waitFor("logging category mobile.code enabled", 5000);
 }
 
+// A program ready for scans: the barcode library, started beside the
+// simulators (brew step 50 ms), idle (253), its scans logged.
+inline bool startForScans(AppProcess &du, GatewaySimulator &sim, BoardSimulator &board)
+{
+    board.setBrewStepMs(50);
+    return prepare(du) && withBarcode(du) && start(du, sim, board)
+           && QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000) && logScans(du);
+}
+
 // Types the text on the window as a scanner does, waits for the capture to
 // end (1 s after the last key) and for the program to have handled it; the
 // log offset before it, -1 when it did not end.

@@ -13,7 +13,6 @@ class TestRemoteScanApp : public QObject
     Q_OBJECT
 
     AppProcess *app = nullptr;
-    BoardSimulator *board = nullptr;
     GatewaySimulator *gateway = nullptr;
     bool after(int from, const QByteArray &text) const { return app->messages().indexOf(text, from) >= 0; }
     // The order to its end: the start to the board, the cup, back to 253.
@@ -28,16 +27,10 @@ private slots:
     {
         AppProcess du;
         app = &du;
-        QVERIFY(RemoteApp::prepare(du));
-        QVERIFY(RemoteApp::withBarcode(du));
         GatewaySimulator sim;
         gateway = &sim;
         BoardSimulator boardSim;
-        board = &boardSim;
-        boardSim.setBrewStepMs(50);
-        QVERIFY2(RemoteApp::start(du, sim, boardSim), du.screenLines().constData());
-        QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000));
-        QVERIFY(RemoteApp::logScans(du));
+        QVERIFY2(RemoteApp::startForScans(du, sim, boardSim), du.screenLines().constData());
 
         // The barcode of the third size with bold and leave room: size 2,
         // both options, started with the machine's own code.

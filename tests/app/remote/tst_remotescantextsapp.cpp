@@ -17,14 +17,9 @@ private slots:
     {
         AppProcess du;
         app = &du;
-        QVERIFY(RemoteApp::prepare(du));
-        QVERIFY(RemoteApp::withBarcode(du));
         GatewaySimulator sim;
         BoardSimulator boardSim;
-        boardSim.setBrewStepMs(50);
-        QVERIFY2(RemoteApp::start(du, sim, boardSim), du.screenLines().constData());
-        QVERIFY(QTest::qWaitFor([&] { return sim.lastRemoteStatus() == 253; }, 15000));
-        QVERIFY(RemoteApp::logScans(du));
+        QVERIFY2(RemoteApp::startForScans(du, sim, boardSim), du.screenLines().constData());
         const int starts = boardSim.dispenseStarts().size();
         int from = 0;
 

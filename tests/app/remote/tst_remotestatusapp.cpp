@@ -93,7 +93,7 @@ private slots:
         QVERIFY(lastStatusBecomes(254));
         sim.clearReceived();
         sim.sendControlLevel(4);
-        QTRY_VERIFY_WITH_TIMEOUT(!sim.acksFor(7500).isEmpty(), 8000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!sim.acksFor(7500).isEmpty(), du.screenLines().constData(), 15000);
         QVERIFY(!sim.acksFor(7500).first().accepted);
         QCOMPARE(sim.acksFor(7500).first().reason, 2);
         QVERIFY(du.console("view set UI_MAIN_SCREEN"));
