@@ -471,11 +471,15 @@ Screen {
     function startOrderCountdown() {
         orderCount = 50
         qmlRoot.mobileOrderDispenseCountdown = orderCount
+        log("uiMainOptions - order countdown 5")
         tmrOrderCountdown.restart()
     }
     function orderTick() {
         orderCount -= 1
         qmlRoot.mobileOrderDispenseCountdown = orderCount
+        // Each second of the count the customer sees (5 to 1).
+        if (orderCount > 0 && orderCount % 10 === 0)
+            log("uiMainOptions - order countdown " + orderCount / 10)
         if (orderCount <= 0) {
             tmrOrderCountdown.stop()
             startBeveragePreCheck()

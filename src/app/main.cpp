@@ -1114,6 +1114,18 @@ void wireRemoteOrdering()
         RemoteCntl.setMachineGUID(guid, sequence);
     };
     QuelmLinkData_c::remoteServices().remoteCntl = [] { return static_cast<QObject *>(&RemoteCntl); };
+    // The link application: ordering is ready while the link is enabled and
+    // connected; an enable change resends the ordering data; the cloud's
+    // change of a remote-ordering setting is saved; the cloud status drives
+    // the announcement; a recipe's changed readiness goes to the cloud.
+    QObject::connect(&QuelmLink, &QuelmLink_c::sig_EnabledChanged, &RemoteCntl, &RemoteCntl_c::sig_RemoteReadyChanged);
+    QObject::connect(&QuelmLink, &QuelmLink_c::sig_EnabledChanged, &RemoteCntl, &RemoteCntl_c::slot_StartDelaySendRemoteCntlData,
+                     Qt::QueuedConnection);
+    QObject::connect(&QuelmLink, &QuelmLink_c::sig_ConnectedChanged, &RemoteCntl, &RemoteCntl_c::sig_RemoteReadyChanged);
+    QObject::connect(&QuelmLink, &QuelmLink_c::sig_RemoteControl_Save, &RemoteCntl, &RemoteCntl_c::slot_SaveModified, Qt::QueuedConnection);
+    QObject::connect(&QuelmLink, &QuelmLink_c::sig_LoggerCloudStatusChanged, &RemoteCntl, &RemoteCntl_c::slot_LoggerCloudStatusChanged);
+    QObject::connect(&RemoteCntl, &RemoteCntl_c::sig_RecipeUserSelectionStatusChanged, &QuelmLink,
+                     &QuelmLink_c::slot_ReqRecipeUserSelectionStatus);
 }
 
 void connectGatewayLink()

@@ -92,6 +92,7 @@ void GatewaySimulator::onFrame(const GatewayFrame &f)
     if (m_gatewaySide && f.type == TYPE_REQUEST)
         answerRequest(f);
     transferFrame(f);
+    orderFrame(f);
 }
 
 GatewayFrame GatewaySimulator::statusFrame(int id) const
@@ -392,7 +393,10 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
         if (sim)
             sim->setSplit(a, w.size() == 3 ? b : 0);
     } else {
-        return fail(QStringLiteral("not a script line"));
+        // The cloud's side of an order (GatewaySimulatorOrders.cpp).
+        QString why;
+        if (!orderLine(sim, w, &why))
+            return fail(why);
     }
     return true;
 }

@@ -248,6 +248,58 @@ public:
     // answer, when given, is the frame to wait for.
     bool settle(int ms = EXPECT_WAIT_MS, const GatewayFrame &marker = GatewayFrame{TYPE_REQUEST, 8106, QByteArray()},
                 const GatewayFrame &answer = GatewayFrame{TYPE_ASSET, 8106, QByteArray()});
+    // ---- the cloud's side of a remote order (GatewaySimulatorOrders.cpp)
+    // The control messages of an order: 7500 level, 7528 drink by its
+    // position in the display's link recipe list, 7529 size with options,
+    // 7551 a whole order, 7527 start, 7502 stop; and the cloud's
+    // acknowledgement (7501 [1, id, reason]) of the display's machine status
+    // 368, whose reason is the status taken note of (14 wrong code, 15 drink
+    // or size not available).
+    enum { ID_CONTROL_ACK = 7501, ID_MACHINE_STATUS = 368, REMOTE_SUBSYSTEM = 253, NO_SEQUENCE = 0xFFFF };
+    enum { OPTION_BOLD = 0x80, OPTION_LEAVE_ROOM = 0x40, OPTION_PAID = 0x20 };
+    void sendControlLevel(int level);
+    void sendDrink(int index);
+    void sendSize(int size, int options = 0);
+    // 7551 [0, drink, options | size, id (u16), sequence (u16), name]; a
+    // sequence of NO_SEQUENCE and no name still go out whole.
+    void sendOrder(int drink, int size, int options, int dispenseId, int sequence = NO_SEQUENCE, const QByteArray &name = {});
+    // 7527 [id (u16)] or [id, sequence] when a sequence is given.
+    void sendStart(int dispenseId, int sequence = -1);
+    void sendStop();
+    void acknowledgeStatus(int reason, bool accepted = true);
+    // As the cloud does: every remote status 14 or 15 the display reports is
+    // acknowledged at once with that status as the reason.
+    void setAcknowledgeStatuses(bool on) { m_ackStatuses = on; }
+    // The line stays, the gateway stops its connection management (alive
+    // frames and INIT answers): the display declares the link lost after
+    // three of its alive periods. restoreLink() speaks again at once.
+    void dropLink();
+    void restoreLink(int aliveMs);
+    // Script lines of an order, beside level, start and order above:
+    //   drink INDEX                         7528 [0, INDEX]
+    //   size SIZE [bold] [leave-room] [paid]   7529 [0, options | SIZE]
+    //   stop                                7502
+    //   ack-status REASON                   7501 [1, 368, REASON]
+    //   status-acks on|off                  setAcknowledgeStatuses
+    //   drop-link | restore-link MS         dropLink, restoreLink
+    // ("expect 368 FD 07" waits for the display's status 7.)
+    // The display's acknowledgement of one control message, decoded.
+    struct ControlAck
+    {
+        bool valid = false;
+        bool accepted = false;
+        int element = 0;
+        int reason = 0;
+    };
+    static ControlAck decodeAck(const GatewayFrame &frame);
+    // Its answers to element `element`, in order.
+    QVector<ControlAck> acksFor(int element) const;
+    // The remote machine statuses (368 [253, status]) received, in order;
+    // -1 when none came.
+    QVector<int> remoteStatuses() const;
+    int lastRemoteStatus() const;
+    // The machine events (8002) received, in order.
+    QVector<int> machineEvents() const;
 
     // What the display sent, decoded.
     const QVector<GatewayFrame> &received() const { return m_received; }
@@ -331,4 +383,8 @@ private:
     static bool isFixtureLine(const QStringList &words);
     QString m_fixtureBase;
     QString m_driveWork;
+    // the cloud's side of an order
+    void orderFrame(const GatewayFrame &f);
+    static bool orderLine(GatewaySimulator *sim, const QStringList &words, QString *why);
+    bool m_ackStatuses = false;
 };

@@ -192,6 +192,100 @@ private slots:
         ::close(fd);
     }
 
+    // The cloud's side of an order, read back with the codec from the
+    // display's end: the frames of the order, the acknowledgement of the
+    // statuses 14 and 15 as they arrive, the decoded answers, the link
+    // dropped (no alive frame, no INIT answered) and restored.
+    void cloudSideOfAnOrder()
+    {
+        QStringList lines;
+        QString error;
+        QVERIFY(GatewaySimulator::parseScript("drink 3\nsize 2 bold paid\nsize 0\nstop\nack-status 14\nstatus-acks on\n"
+                                              "drop-link\nrestore-link 500\n",
+                                              &lines, &error));
+        QCOMPARE(lines.size(), 8);
+        for (const char *bad : {"drink 300\n", "size 8\n", "size 1 strong\n", "stop 1\n", "status-acks maybe\n", "restore-link 0\n"})
+            QVERIFY2(!GatewaySimulator::parseScript(bad, nullptr, &error), bad);
+        QVERIFY(error.contains("restore-link 0"));
+
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QByteArray line;
+        GatewayCodec::Decoder d;
+        QVector<GatewayFrame> frames;
+        const auto readFrames = [&](int count, int ms = 5000) {
+            return QTest::qWaitFor([&] {
+                char buf[256];
+                ssize_t n;
+                while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                    frames += d.feed(QByteArray(buf, int(n)));
+                return frames.size() >= count;
+            }, ms);
+        };
+        const auto hex = [](const char *h) { return GatewayCodec::fromHex(h); };
+        sim.sendControlLevel(4);
+        sim.sendDrink(3);
+        sim.sendSize(2, GatewaySimulator::OPTION_BOLD | GatewaySimulator::OPTION_PAID);
+        sim.sendOrder(1, 2, GatewaySimulator::OPTION_LEAVE_ROOM, 4660, 7, "Zoe");
+        sim.sendOrder(0, 4, 0, 1000);
+        sim.sendStart(9999);
+        sim.sendStart(1000, 5);
+        sim.sendStop();
+        sim.acknowledgeStatus(15);
+        QVERIFY(readFrames(9));
+        QCOMPARE(frames, (QVector<GatewayFrame>{{5, 7500, hex("04")},
+                                                {5, 7528, hex("00 03")},
+                                                {5, 7529, hex("00 A2")},
+                                                {5, 7551, hex("00 01 42 12 34 00 07 5A 6F 65")},
+                                                {5, 7551, hex("00 00 04 03 E8 FF FF")},
+                                                {5, 7527, hex("27 0F")},
+                                                {5, 7527, hex("03 E8 00 05")},
+                                                {5, 7502, {}},
+                                                {5, 7501, hex("01 01 70 0F")}}));
+
+        // The display's answers, decoded; statuses 14 and 15 acknowledged.
+        frames.clear();
+        sim.setAcknowledgeStatuses(true);
+        const auto display = [&](int type, int id, const char *data) {
+            const QByteArray bytes = GatewayCodec::encode(type, id, hex(data));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        QVERIFY(display(5, 7501, "01 1D 7F 00"));
+        QVERIFY(display(5, 7501, "00 1D 67 02"));
+        QVERIFY(display(0, 368, "FD 0E"));
+        QVERIFY(display(0, 368, "00 0E"));
+        QVERIFY(display(0, 368, "FD 07"));
+        QVERIFY(display(0, 368, "FD 0F"));
+        QVERIFY(display(1, 8002, "00 30"));
+        QTRY_COMPARE(sim.received().size(), 7);
+        QVERIFY(readFrames(2));
+        QCOMPARE(frames, (QVector<GatewayFrame>{{5, 7501, hex("01 01 70 0E")}, {5, 7501, hex("01 01 70 0F")}}));
+        QCOMPARE(sim.remoteStatuses(), (QVector<int>{14, 7, 15}));
+        QCOMPARE(sim.lastRemoteStatus(), 15);
+        QCOMPARE(sim.machineEvents(), QVector<int>{48});
+        QCOMPARE(sim.acksFor(7551).size(), 1);
+        QVERIFY(sim.acksFor(7551).first().accepted);
+        const GatewaySimulator::ControlAck refused = sim.acksFor(7527).value(0);
+        QVERIFY(refused.valid && !refused.accepted);
+        QCOMPARE(refused.reason, 2);
+        QVERIFY(!GatewaySimulator::decodeAck({5, 7501, hex("01 1D")}).valid);
+
+        // Dropped: nothing answers INIT and no alive frame comes; restored:
+        // INIT at once, then every alive interval.
+        frames.clear();
+        sim.setAliveInterval(100);
+        sim.dropLink();
+        QVERIFY(display(4, 8190, "01"));
+        QVERIFY(!readFrames(1, 600));
+        sim.restoreLink(100);
+        QVERIFY(readFrames(3));
+        QCOMPARE(frames.first(), (GatewayFrame{4, 8190, hex("01")}));
+        QCOMPARE(frames.at(1), (GatewayFrame{4, 8190, hex("02")}));
+        ::close(fd);
+    }
+
     // The gateway's side of a file transfer: mass storage on presents its
     // storage as the "QUELM" drive on /media/usb, off withdraws it and keeps
     // what was written; each final report is acknowledged (as data 730, or

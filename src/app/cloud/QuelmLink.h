@@ -210,6 +210,9 @@ public slots:
     void slot_ReqProductName(quint8 index, const QString &language);
     void slot_ReqRecipeCalories(quint8 recipe, quint8 size);
     void slot_SetRecipeCalories(quint8 recipe, quint8 size, quint16 calories);
+    // 538: a recipe's readiness for link orders (also what remote ordering
+    // reports when it changes).
+    void slot_ReqRecipeUserSelectionStatus(quint8 index);
 
     // ---- recipe, product, recipe-grid and machine-state data served to the
     // cloud (QuelmLinkRecipes.cpp, QuelmLinkProducts.cpp,

@@ -184,6 +184,16 @@ void answerSized(const SizedRow &row, quint32 count, quint8 id, quint8 size)
 
 } // namespace
 
+// 538 asked by remote ordering when a recipe's readiness changes: the
+// table's own row answers it.
+void QuelmLink_c::slot_ReqRecipeUserSelectionStatus(quint8 index)
+{
+    for (const EntryRow &row : entryRows()) {
+        if (row.element == 538)
+            serve([&row, index] { answerEntries(row, index); });
+    }
+}
+
 void QuelmLink_c::connectRecipeElements()
 {
     QuelmLinkData_c *d = &QuelmLinkData;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QElapsedTimer>
@@ -106,6 +107,13 @@ void ViewManager_c::registerConsoleCommand()
     quelm::test_message()->registerCommand(QStringLiteral("^view tap "), [](const QString &rest) {
         ViewManager.tap(rest.trimmed());
     });
+    // Types the text on the shown window (a scanner's code, a keyboard).
+    quelm::test_message()->registerCommand(QStringLiteral("^view keys "), [](const QString &rest) {
+        QString text = rest;
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        ViewManager.typeKeys(text);
+    });
     // What the shown window displays, one log line.
     quelm::test_message()->registerCommand(QStringLiteral("^view texts$"), [](const QString &) {
         qDebug().noquote() << "view texts:" << ViewManager.visibleTexts().join(QStringLiteral(" | "));
@@ -157,6 +165,23 @@ bool ViewManager_c::tap(const QString &objectName)
     QCoreApplication::sendEvent(m_view, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, m_view->mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_view, &release);
+    return true;
+}
+
+bool ViewManager_c::typeKeys(const QString &text)
+{
+    if (!m_view)
+        return false;
+    for (const QChar c : text) {
+        const bool capital = c.isUpper();
+        const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        const Qt::KeyboardModifiers modifiers = capital ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(c));
+        QCoreApplication::sendEvent(m_view, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(c));
+        QCoreApplication::sendEvent(m_view, &release);
+    }
+    qDebug().noquote() << "view keys:" << text.size() << "keys";
     return true;
 }
 

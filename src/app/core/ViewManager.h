@@ -133,6 +133,10 @@ public:
     // visible item of the shown window with that object name; false when
     // no window is shown or no such item is visible.
     bool tap(const QString &objectName);
+    // Keys typed on the shown window, one press and release a character, as
+    // a keyboard-like scanner types them (letters as their key with Shift
+    // for capitals); false when no window is shown.
+    bool typeKeys(const QString &text);
     // The texts the shown window displays (visible text items, in item
     // order), for scripts and end-to-end tests ("view texts"); the same of
     // an item and its children.

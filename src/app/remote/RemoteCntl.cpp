@@ -134,6 +134,9 @@ void RemoteCntl_c::slot_init()
     mptr_TmrPINTimerTimeout->setSingleShot(true);
     connect(mptr_TmrPINTimerTimeout, &QTimer::timeout, this, &RemoteCntl_c::slot_PINTimerTimeout);
     m_TmrMachineStatus.start();
+    // A cloud that came up before the wiring: its first-connection send now.
+    if (m_FirstCloudConnection && m_RemoteEnabled && QuelmLinkData_c::linkState().cloudConnected)
+        slot_LoggerCloudStatusChanged();
 }
 
 bool RemoteCntl_c::runInServiceThread(const std::function<void()> &call)
@@ -415,7 +418,8 @@ void RemoteCntl_c::slot_LoggerCloudStatusChanged()
     if (!link.cloudConnected && m_MachineGUID != INVALID_GUID)
         return;
     QuelmLinkData.SendSystemAPIEvent(20001);
-    if (link.cloudConnected && m_FirstCloudConnection) {
+    // The first connection's data send waits for the wiring (its timer).
+    if (link.cloudConnected && m_FirstCloudConnection && m_Wired) {
         m_FirstCloudConnection = false;
         slot_StartDelaySendRemoteCntlData();
         slot_SendRemoteMachineStatus(REMOTE_SUBSYSTEM);

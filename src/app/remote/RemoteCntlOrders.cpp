@@ -231,7 +231,13 @@ void RemoteCntl_c::slot_ConnectionChanged(QuelmLinkComm_c::enum_CM_Type state)
 
 bool RemoteCntl_c::payingReader() const { return Vending.enableGet() && !Vending.freeVendGet(); }
 
-void RemoteCntl_c::resetRemoteModeTimer() { mptr_TmrExitRemoteModeDelay->start(payingReader() ? exitDelayPayingMs : exitDelayMs); }
+void RemoteCntl_c::resetRemoteModeTimer()
+{
+    const int ms = payingReader() ? exitDelayPayingMs : exitDelayMs;
+    if (!mptr_TmrExitRemoteModeDelay->isActive() || mptr_TmrExitRemoteModeDelay->interval() != ms)
+        qCDebug(quelm::log_mobile_control).noquote() << "RemoteCntl_c::resetRemoteModeTimer" << ms;
+    mptr_TmrExitRemoteModeDelay->start(ms);
+}
 
 void RemoteCntl_c::slot_RemoteModeDelayedExit() { mptr_TmrExitRemoteModeDelay->start(exitShortDelayMs); }
 
