@@ -7,10 +7,13 @@
 // reset and dispense alert. Built a second time with
 // CARE_SCREENS_SWIPER_AND_UNIT (each program under a minute): the swiper
 // tab, the clean-in-place unit's tabs and drain, and the auto-start
-// components.
+// components; with CARE_SCREENS_RENDERINGS, the renderings in three
+// languages and the start page's unit cases; with CARE_SCREENS_CLEAN_WALK, a
+// whole tablet clean walked by touch and its records.
 #include "AppPaths.h"
 #include "AutoClean.h"
 #include "CareCleaning.h"
+#include "CareEngineFixture.h"
 #include "CareLog.h"
 #include "DisplayLink.h"
 #include "DateTime.h"
@@ -57,10 +60,9 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 } // namespace
 
-class TestCareScreens : public QObject
+class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
 {
     Q_OBJECT
-    Board board;
     QQuickReload_c *view = nullptr;
     QObject *standIns = nullptr;
 
@@ -178,6 +180,12 @@ private slots:
         Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
         Cleaning.init();
         board.connect();
+#ifdef CARE_SCREENS_CLEAN_WALK
+        // The procedure's run-time measurements on the manual clock, as the
+        // engine's own whole-procedure tests have them.
+        DateTime.runTimeSource = [] { return quint64(MachineTimer_c::nowMs()); };
+        DisplayLink_c::setRunTimeSourceForTesting([] { return quint64(MachineTimer_c::nowMs()); });
+#endif
         board.sim.setPistonModel(true);
         board.sim.setPistonStepMs(10);
         board.send(Board::readyMachine());
@@ -206,7 +214,7 @@ private slots:
         settle();
     }
 
-#if !defined(CARE_SCREENS_SWIPER_AND_UNIT) && !defined(CARE_SCREENS_RENDERINGS)
+#if !defined(CARE_SCREENS_SWIPER_AND_UNIT) && !defined(CARE_SCREENS_RENDERINGS) && !defined(CARE_SCREENS_CLEAN_WALK)
     // Reached by touch, each tab opened by touch, left by Back: the pump
     // stopped on the way out.
     void reachedTabsAndBack_data()
@@ -763,7 +771,7 @@ private slots:
         QVERIFY(!confirm->isVisible());
         delete confirm;
     }
-#else
+#elif defined(CARE_SCREENS_RENDERINGS)
     // ---- Renderings in the three languages, the start page's unit cases and
     // the not-ready overlay's other reasons.
 
@@ -1041,6 +1049,216 @@ private slots:
         EventManager.deActivate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
         board.sim.setCleanInPlaceTank(1500);
         QTRY_VERIFY(!AutoClean->onboardTankLowGet());
+    }
+#else
+    // ---- A tablet clean walked by touch without the unit: the weekly care's
+    // swiper and drip-tray steps (door, tray and swiper from the simulator),
+    // Begin Cleaning, heating, the cycles and the rinse to the completion,
+    // then its records in "careData.ini" and the care log.
+
+private:
+    // What the page showed in each state of the walk (its visible texts
+    // joined by " | ", on the first pass in the state).
+    QMap<int, QString> shownIn;
+    QStringList walkFailures;
+
+    // The clean page while it is shown (null once it has gone).
+    QQuickItem *shownPage() const { return RootWindowFixture::findVisible(view->contentItem(), "uiCareAndCleaning_Clean"); }
+
+    // The left (or right) button tapped once it reads label and the row
+    // takes touches again (past the double-press guard).
+    bool press(const QString &label, const char *name = "bOperationLeft")
+    {
+        const bool ready = QTest::qWaitFor([&] {
+            QQuickItem *page = shownPage();
+            QQuickItem *b = page ? RootWindowFixture::findVisible(page, name) : nullptr;
+            QQuickItem *row = page ? RootWindowFixture::findItem(page, "buttonRow") : nullptr;
+            return b && row && row->isEnabled() && b->property("textOnButton").toString() == label;
+        }, 5000);
+        if (!ready) {
+            walkFailures << QString("state %1: no %2 button").arg(int(Cleaning.careStateGet())).arg(label);
+            return false;
+        }
+        tap(name);
+        return true;
+    }
+
+    // The operator at the machine, once per state the engine enters.
+    void operate(int state)
+    {
+        switch (state) {
+        case Care::CARE_STATE_BRUSH_WAIT_DOOR_OPEN:
+            machine(1, 2, 2); // door opened
+            break;
+        case Care::CARE_STATE_BRUSH_WAIT:
+            press("Next");
+            break;
+        case Care::CARE_STATE_SWIPER_CLEAN_REMOVE:
+            board.send({BoardSimulator::digitalInput(2, 1)}); // swiper out
+            press("Next");
+            break;
+        case Care::CARE_STATE_SWIPER_INSTALL:
+            board.send({BoardSimulator::digitalInput(2, 2)}); // swiper back in
+            press("Next");
+            break;
+        case Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_REMOVED:
+            machine(1, 1, 2); // tray out
+            break;
+        case Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_INSTALLED:
+            machine(1, 2, 2); // tray back in
+            break;
+        case Care::CARE_STATE_TRAY_BIN_INSTALLED_CONFIRM_DOOR_CLOSE:
+            machine(2, 2, 2); // door closed
+            break;
+        case Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START:
+            press("Start");
+            break;
+        default:
+            break;
+        }
+    }
+
+private slots:
+    // The walk in English; the care screen reached by touch and left in
+    // the three languages is the first program's.
+    void tabletCleanByTouch()
+    {
+        QDateTime started = QDateTime::currentDateTime();
+        started = started.addMSecs(-started.time().msec());
+        board.sim.setPumpRunMs(20);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(true);
+        machine(2, 2, 2);
+        board.send({BoardSimulator::digitalInput(2, 2), BoardSimulator::tankTemperature(0, 20.0)});
+        // The weekly care due: the swiper removal and the drip tray (pinned,
+        // as the keypad's debug setting does, over the reminders' tick).
+        Cleaning.removeSwiperRequiredSet(true, true);
+        Cleaning.cleanDripTrayRequiredSet(true, true);
+        QVERIFY(Cleaning.removeSwiperRequiredGet());
+        QVERIFY(Cleaning.removeDripTrayRequired());
+        openCareScreen();
+        shownIn.insert(Care::CARE_STATE_IDLE, textsOnceShown(cleanPage(), {"- Press Next to continue", "Next"}).join(" | "));
+        // The completion's header as the page sets it, before it leaves.
+        QQuickItem *header = RootWindowFixture::findItem(cleanPage(), "txtFullScreenHeader");
+        QVERIFY(header);
+        QSignalSpy headers(header, SIGNAL(textChanged(QString)));
+        const int logFrom = g_messages.size();
+        board.sim.clearReceived();
+        // The start page's Next begins the weekly care; the procedure then
+        // runs to its end and back to idle.
+        QVERIFY(press("Next"));
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != Care::CARE_STATE_IDLE);
+        int last = -1;
+        const bool done = runProcedureTo(Care::CARE_STATE_IDLE, 3600000, [&] {
+            const int now = int(Cleaning.careStateGet());
+            if (now == last)
+                return;
+            last = now;
+            if (QQuickItem *page = shownPage())
+                shownIn.insert(now, RootWindowFixture::visibleTexts(page).join(" | "));
+            operate(now);
+        });
+        QVERIFY2(done, qPrintable(Cleaning.careStateNameGet() + " " + walkFailures.join("; ")));
+        QVERIFY2(walkFailures.isEmpty(), qPrintable(walkFailures.join("; ")));
+
+        // What each step showed (the texts worked out from the views).
+        struct Shown {
+            int state;
+            QStringList texts;
+        };
+        const Shown steps[] = {
+            {Care::CARE_STATE_IDLE,
+             {"Instructions", "- Please have soft cloth, brush, and cleaning tablets ready.", "- Press Next to continue", "Next",
+              "^Weekly cleaning is due which requires drip tray and swiper cleaning\nPlease check your stock of cleaning supplies."}},
+            {Care::CARE_STATE_BRUSH_WAIT_DOOR_OPEN, {"Swiper Cleaning", "- Open lower door", "Cancel"}},
+            {Care::CARE_STATE_BRUSH_WAIT,
+             {"Swiper Cleaning", "- Open lower door", "- Raise the upper door for access",
+              "- Use the brush to sweep loose grounds from the brewing chamber into the grounds bin", "- Remove and clean grounds bin",
+              "- Press next when complete", "Next", "Cancel"}},
+            {Care::CARE_STATE_SWIPER_CLEAN_REMOVE,
+             {"Swiper Cleaning", "- Raise the upper door for access", "- Slide release lever to the left and remove swiper for cleaning",
+              "- Lower the upper door and press next when complete", "Next"}},
+            {Care::CARE_STATE_SWIPER_INSTALL,
+             {"- Wash and rinse the top of the swiper assembly", "- Wash and rinse the bottom of the swiper assembly",
+              "- Raise the upper door for access", "- Install swiper making sure it fully latches (clicks)", "- Press next when complete", "Next"}},
+            {Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_REMOVED, {"Drip Tray Cleaning", "- Remove drip tray", "Cancel"}},
+            {Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_INSTALLED, {"Drip Tray Cleaning", "- Clean the drip tray", "- Re-install the drip tray", "Cancel"}},
+            {Care::CARE_STATE_TRAY_BIN_INSTALLED_CONFIRM_DOOR_CLOSE, {"Preparing...", "- Close door to prepare brew chamber", "Cancel"}},
+            {Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START,
+             {"Begin Cleaning",
+              "- Place a single cleaning tablet in the drop tube\nEnsure the tablet is completely pushed through the rubber seal",
+              "- Place cleaning tube under the dispense nozzle", "- Press Start to begin", "Start", "Cancel"}},
+            {Care::CARE_STATE_CLEANING_HEATING_DELAY,
+             {"Heating - Please Wait...", "^Remaining time: ", "Do not open the door during the cleaning cycle!", "Pause"}},
+            {Care::CARE_STATE_CLEANING_TABLET_DISSOLVE_DELAY_INITIAL, {"Cleaning - Please Wait...", "^Remaining time: ", "Pause"}},
+            {Care::CARE_STATE_RINSE_DELAY1, {"Rinsing - Please Wait...", "^Remaining time: ", "Pause"}},
+        };
+        for (const Shown &step : steps) {
+            QVERIFY2(shownIn.contains(step.state), qPrintable(QString("state %1 not seen").arg(step.state)));
+            const QStringList seen = shownIn.value(step.state).split(" | ");
+            // "^" starts a text that only begins a shown one.
+            const auto present = [&](const QString &t) {
+                return t.startsWith('^') ? std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); })
+                                         : seen.contains(t);
+            };
+            for (const QString &t : step.texts)
+                QVERIFY2(present(t), qPrintable(QString("state %1: %2 not in %3").arg(step.state).arg(t, shownIn.value(step.state))));
+        }
+        // No undefined button; the hot-water warning label belongs to the
+        // clean-in-place option only.
+        for (const QString &shown : shownIn)
+            QVERIFY2(!shown.contains("UNDEFINED BUTTON") && !shown.contains("HOT WATER") && !shown.contains("Cleaning in Progress")
+                         && !shown.contains("Rinsing in Progress"),
+                     qPrintable(shown));
+
+        // The completion shown, then the main screen by itself; the pump
+        // stopped on the way out.
+        QList<QString> headerTexts;
+        for (const QList<QVariant> &h : headers)
+            headerTexts << h.value(0).toString();
+        QVERIFY2(headerTexts.contains("Machine Cleaning is Complete!"), qPrintable(headerTexts.join(" | ")));
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        const QStringList log = g_messages.mid(logFrom);
+        const int complete = log.indexOf("State Change-cleaning CARE_STATE_COMPLETE");
+        QVERIFY(complete >= 0);
+        QVERIFY(log.indexOf("Care and Cleaning is complete!", complete) > complete);
+        QVERIFY(log.indexOf("autoExitWhenDone to Main Screen", complete) > complete);
+        QTRY_VERIFY(sent(7538) >= 1);
+        const QDateTime finished = QDateTime::currentDateTime();
+
+        // The records as Python's INI parser reads them.
+        const QMap<QString, QString> ini = iniRead(Cleaning.careDataFilePath());
+        const auto within = [&](const QString &key) {
+            const QDateTime at = QDateTime::fromString(ini.value(key), Qt::TextDate);
+            return at.isValid() && at >= started && at <= finished;
+        };
+        for (const char *key : {"Clean/LastCompletedDate", "Clean/LastSwiperRemovalCompletedDate", "Clean/LastDripTrayCompletedDate"})
+            QVERIFY2(within(key), qPrintable(QString("%1 = %2").arg(key, ini.value(key))));
+        const QMap<QString, QString> literal{
+            {"Clean/CurrentCount", "1"},       {"Clean/LifeTimeCount", "1"},         {"Clean/InterruptedActive", "false"},
+            {"Clean/LockoutActive", "false"},  {"Clean/BeverageCountSinceLast", "0"}, {"Rinse/InterruptedActive", "false"},
+            {"Rinse/CurrentCount", "0"},       {"Rinse/LifeTimeCount", "0"},         {"Rinse/BeverageCountSinceLast", "0"},
+        };
+        for (auto it = literal.begin(); it != literal.end(); ++it)
+            QVERIFY2(ini.value(it.key()) == it.value(), qPrintable(QString("%1 = %2").arg(it.key(), ini.value(it.key()))));
+        // The next clean: at the reminder hour, more than two hours ahead.
+        const QDateTime next = QDateTime::fromString(ini.value("Clean/NextDate"), Qt::TextDate);
+        QVERIFY2(next.isValid() && next.time().minute() == 0 && next.time().second() == 0, qPrintable(ini.value("Clean/NextDate")));
+        QVERIFY(started.secsTo(next) > 7200 && finished.secsTo(next) <= 7200 + 86400);
+        // The clean's measured time (the rinse ended it), at most 20 minutes.
+        const qint64 total = ini.value("Clean/TotalTime").toLongLong();
+        QVERIFY2(total > 240000 && total <= 1200000, qPrintable(ini.value("Clean/TotalTime")));
+
+        // One "Clean Complete" row today for this machine, and no interruption.
+        const QString rows = sqlite(CareLog.databaseFilePath(), "SELECT Date, Unit_ID, Event FROM tblCareEvents ORDER BY id");
+        QStringList completes;
+        for (const QString &row : rows.split('\n'))
+            if (row.endsWith("|Clean Complete"))
+                completes << row;
+        QCOMPARE(completes.size(), 1);
+        const QStringList fields = completes.first().split('|');
+        QCOMPARE(fields.value(0), finished.date().toString("yyyy-MM-dd"));
+        QVERIFY2(fields.value(1).endsWith("001234"), qPrintable(fields.value(1)));
+        QVERIFY2(!rows.contains("Interrupted"), qPrintable(rows));
     }
 #endif
 };
