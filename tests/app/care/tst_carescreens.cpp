@@ -1062,6 +1062,114 @@ private:
     QMap<int, QString> shownIn;
     QStringList walkFailures;
 
+    // The walk's texts in the language of the running row (English: the
+    // texts as they stand), from the catalogues' translations below. A
+    // leading "^" or "- " and the lines of a text are kept around them.
+    QMap<QString, QString> translations;
+    QString inLanguage(const QString &english) const
+    {
+        if (english.startsWith('^'))
+            return '^' + inLanguage(english.mid(1));
+        if (english.startsWith("- "))
+            return "- " + inLanguage(english.mid(2));
+        if (english.contains('\n')) {
+            QStringList parts = english.split('\n');
+            for (QString &part : parts)
+                part = inLanguage(part);
+            return parts.join('\n');
+        }
+        return translations.value(english, english);
+    }
+    static QMap<QString, QString> catalogue(const QString &locale)
+    {
+        if (locale == "es_US")
+            return {
+                {"Instructions", "Instrucciones"},
+                {"Please have soft cloth, brush, and cleaning tablets ready.", "Tenga listos un paño suave, un cepillo y pastillas de limpieza."},
+                {"Press Next to continue", "Pulse Siguiente para continuar"},
+                {"Next", "Siguiente"},
+                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
+                 "Toca la limpieza semanal, que incluye la bandeja de goteo y el rascador"},
+                {"Please check your stock of cleaning supplies.", "Revise sus existencias de productos de limpieza."},
+                {"Swiper Cleaning", "Limpieza del rascador"},
+                {"Open lower door", "Abra la puerta inferior"},
+                {"Cancel", "Cancelar"},
+                {"Raise the upper door for access", "Levante la puerta superior para acceder"},
+                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
+                 "Con el cepillo, barra los posos sueltos de la cámara de infusión al depósito de posos"},
+                {"Remove and clean grounds bin", "Saque y limpie el depósito de posos"},
+                {"Press next when complete", "Pulse Siguiente al terminar"},
+                {"Slide release lever to the left and remove swiper for cleaning", "Deslice la palanca a la izquierda y saque el rascador para limpiarlo"},
+                {"Lower the upper door and press next when complete", "Baje la puerta superior y pulse Siguiente al terminar"},
+                {"Wash and rinse the top of the swiper assembly", "Lave y enjuague la parte superior del rascador"},
+                {"Wash and rinse the bottom of the swiper assembly", "Lave y enjuague la parte inferior del rascador"},
+                {"Install swiper making sure it fully latches (clicks)", "Coloque el rascador hasta que encaje (clic)"},
+                {"Drip Tray Cleaning", "Limpieza de la bandeja de goteo"},
+                {"Remove drip tray", "Saque la bandeja de goteo"},
+                {"Clean the drip tray", "Limpie la bandeja de goteo"},
+                {"Re-install the drip tray", "Vuelva a colocar la bandeja de goteo"},
+                {"Preparing...", "Preparando..."},
+                {"Close door to prepare brew chamber", "Cierre la puerta para preparar la cámara de infusión"},
+                {"Begin Cleaning", "Comenzar la limpieza"},
+                {"Place a single cleaning tablet in the drop tube", "Ponga una sola pastilla de limpieza en el tubo de caída"},
+                {"Ensure the tablet is completely pushed through the rubber seal", "Asegúrese de que la pastilla atraviese por completo el sello de goma"},
+                {"Place cleaning tube under the dispense nozzle", "Coloque el tubo de limpieza bajo la boquilla de salida"},
+                {"Press Start to begin", "Pulse Iniciar para comenzar"},
+                {"Start", "Iniciar"},
+                {"Heating - Please Wait...", "Calentando - Espere..."},
+                {"Cleaning - Please Wait...", "Limpiando - Espere..."},
+                {"Rinsing - Please Wait...", "Enjuagando - Espere..."},
+                {"Remaining time: ", "Tiempo restante: "},
+                {"Do not open the door during the cleaning cycle!", "¡No abra la puerta durante el ciclo de limpieza!"},
+                {"Pause", "Pausa"},
+                {"Machine Cleaning is Complete!", "¡La limpieza de la máquina ha terminado!"},
+            };
+        if (locale == "fr_CA")
+            return {
+                {"Instructions", "Instructions"},
+                {"Please have soft cloth, brush, and cleaning tablets ready.", "Préparez un chiffon doux, une brosse et des pastilles de nettoyage."},
+                {"Press Next to continue", "Appuyez sur Suivant pour continuer"},
+                {"Next", "Suivant"},
+                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
+                 "Le nettoyage hebdomadaire est dû : égouttoir et racleur à nettoyer"},
+                {"Please check your stock of cleaning supplies.", "Vérifiez votre stock de produits de nettoyage."},
+                {"Swiper Cleaning", "Nettoyage du racleur"},
+                {"Open lower door", "Ouvrez la porte inférieure"},
+                {"Cancel", "Annuler"},
+                {"Raise the upper door for access", "Soulevez la porte supérieure pour accéder"},
+                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
+                 "Avec la brosse, balayez le marc de la chambre d'infusion vers le bac à marc"},
+                {"Remove and clean grounds bin", "Retirez et nettoyez le bac à marc"},
+                {"Press next when complete", "Appuyez sur Suivant une fois fini"},
+                {"Slide release lever to the left and remove swiper for cleaning", "Glissez le levier vers la gauche et retirez le racleur pour le nettoyer"},
+                {"Lower the upper door and press next when complete", "Abaissez la porte supérieure et appuyez sur Suivant une fois fini"},
+                {"Wash and rinse the top of the swiper assembly", "Lavez et rincez le dessus du racleur"},
+                {"Wash and rinse the bottom of the swiper assembly", "Lavez et rincez le dessous du racleur"},
+                {"Install swiper making sure it fully latches (clicks)", "Installez le racleur jusqu'à ce qu'il s'enclenche (clic)"},
+                {"Drip Tray Cleaning", "Nettoyage de l'égouttoir"},
+                {"Remove drip tray", "Retirez l'égouttoir"},
+                {"Clean the drip tray", "Nettoyez l'égouttoir"},
+                {"Re-install the drip tray", "Remettez l'égouttoir"},
+                {"Preparing...", "Préparation..."},
+                {"Close door to prepare brew chamber", "Fermez la porte pour préparer la chambre d'infusion"},
+                {"Begin Cleaning", "Commencer le nettoyage"},
+                {"Place a single cleaning tablet in the drop tube", "Placez une seule pastille de nettoyage dans le tube de chute"},
+                {"Ensure the tablet is completely pushed through the rubber seal",
+                 "Assurez-vous que la pastille a entièrement traversé le joint en caoutchouc"},
+                {"Place cleaning tube under the dispense nozzle", "Placez le tube de nettoyage sous la buse de distribution"},
+                {"Press Start to begin", "Appuyez sur Démarrer pour commencer"},
+                {"Start", "Démarrer"},
+                {"Heating - Please Wait...", "Chauffage - Veuillez patienter..."},
+                {"Cleaning - Please Wait...", "Nettoyage - Veuillez patienter..."},
+                {"Rinsing - Please Wait...", "Rinçage - Veuillez patienter..."},
+                {"Remaining time: ", "Temps restant : "},
+                {"Do not open the door during the cleaning cycle!", "N'ouvrez pas la porte pendant le cycle de nettoyage!"},
+                {"Pause", "Pause"},
+                {"Machine Cleaning is Complete!", "Le nettoyage de la machine est terminé!"},
+            };
+        return {};
+    }
+
     // The clean page while it is shown (null once it has gone).
     QQuickItem *shownPage() const { return RootWindowFixture::findVisible(view->contentItem(), "uiCareAndCleaning_Clean"); }
 
@@ -1091,15 +1199,15 @@ private:
             machine(1, 2, 2); // door opened
             break;
         case Care::CARE_STATE_BRUSH_WAIT:
-            press("Next");
+            press(inLanguage("Next"));
             break;
         case Care::CARE_STATE_SWIPER_CLEAN_REMOVE:
             board.send({BoardSimulator::digitalInput(2, 1)}); // swiper out
-            press("Next");
+            press(inLanguage("Next"));
             break;
         case Care::CARE_STATE_SWIPER_INSTALL:
             board.send({BoardSimulator::digitalInput(2, 2)}); // swiper back in
-            press("Next");
+            press(inLanguage("Next"));
             break;
         case Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_REMOVED:
             machine(1, 1, 2); // tray out
@@ -1111,7 +1219,7 @@ private:
             machine(2, 2, 2); // door closed
             break;
         case Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START:
-            press("Start");
+            press(inLanguage("Start"));
             break;
         default:
             break;
@@ -1119,16 +1227,34 @@ private:
     }
 
 private slots:
-    // The walk in English; the care screen reached by touch and left in
-    // the three languages is the first program's.
+    // The walk in each language; the records count one more clean each row.
+    void tabletCleanByTouch_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("cleans");
+        QTest::newRow("English") << "en_US" << 1;
+        QTest::newRow("Spanish") << "es_US" << 2;
+        QTest::newRow("French") << "fr_CA" << 3;
+    }
     void tabletCleanByTouch()
     {
+        QFETCH(QString, locale);
+        QFETCH(int, cleans);
+        translations = catalogue(locale);
+        shownIn.clear();
+        walkFailures.clear();
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
         QDateTime started = QDateTime::currentDateTime();
         started = started.addMSecs(-started.time().msec());
         board.sim.setPumpRunMs(20);
         ControlBoard.machSettingsGroundsBinMonitoringSet(true);
         machine(2, 2, 2);
+        // The tank cold for its set point: the clean heats first.
+        ControlBoard.tankTempSetPointSet(93);
+        ControlBoard.machSettingsTankTempSave();
         board.send({BoardSimulator::digitalInput(2, 2), BoardSimulator::tankTemperature(0, 20.0)});
+        QTRY_VERIFY(!ControlBoard.tanksAtReadyTempStatusGet());
         // The weekly care due: the swiper removal and the drip tray (pinned,
         // as the keypad's debug setting does, over the reminders' tick).
         Cleaning.removeSwiperRequiredSet(true, true);
@@ -1136,7 +1262,7 @@ private slots:
         QVERIFY(Cleaning.removeSwiperRequiredGet());
         QVERIFY(Cleaning.removeDripTrayRequired());
         openCareScreen();
-        shownIn.insert(Care::CARE_STATE_IDLE, textsOnceShown(cleanPage(), {"- Press Next to continue", "Next"}).join(" | "));
+        shownIn.insert(Care::CARE_STATE_IDLE, textsOnceShown(cleanPage(), {inLanguage("- Press Next to continue"), inLanguage("Next")}).join(" | "));
         // The completion's header as the page sets it, before it leaves.
         QQuickItem *header = RootWindowFixture::findItem(cleanPage(), "txtFullScreenHeader");
         QVERIFY(header);
@@ -1145,7 +1271,7 @@ private slots:
         board.sim.clearReceived();
         // The start page's Next begins the weekly care; the procedure then
         // runs to its end and back to idle.
-        QVERIFY(press("Next"));
+        QVERIFY2(press(inLanguage("Next")), qPrintable(walkFailures.join("; ") + " in " + shownIn.value(Care::CARE_STATE_IDLE)));
         QTRY_VERIFY(int(Cleaning.careStateGet()) != Care::CARE_STATE_IDLE);
         int last = -1;
         const bool done = runProcedureTo(Care::CARE_STATE_IDLE, 3600000, [&] {
@@ -1200,8 +1326,10 @@ private slots:
                 return t.startsWith('^') ? std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); })
                                          : seen.contains(t);
             };
-            for (const QString &t : step.texts)
+            for (const QString &english : step.texts) {
+                const QString t = inLanguage(english);
                 QVERIFY2(present(t), qPrintable(QString("state %1: %2 not in %3").arg(step.state).arg(t, shownIn.value(step.state))));
+            }
         }
         // No undefined button; the hot-water warning label belongs to the
         // clean-in-place option only.
@@ -1215,7 +1343,7 @@ private slots:
         QList<QString> headerTexts;
         for (const QList<QVariant> &h : headers)
             headerTexts << h.value(0).toString();
-        QVERIFY2(headerTexts.contains("Machine Cleaning is Complete!"), qPrintable(headerTexts.join(" | ")));
+        QVERIFY2(headerTexts.contains(inLanguage("Machine Cleaning is Complete!")), qPrintable(headerTexts.join(" | ")));
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         const QStringList log = g_messages.mid(logFrom);
         const int complete = log.indexOf("State Change-cleaning CARE_STATE_COMPLETE");
@@ -1233,8 +1361,9 @@ private slots:
         };
         for (const char *key : {"Clean/LastCompletedDate", "Clean/LastSwiperRemovalCompletedDate", "Clean/LastDripTrayCompletedDate"})
             QVERIFY2(within(key), qPrintable(QString("%1 = %2").arg(key, ini.value(key))));
+        const QString count = QString::number(cleans);
         const QMap<QString, QString> literal{
-            {"Clean/CurrentCount", "1"},       {"Clean/LifeTimeCount", "1"},         {"Clean/InterruptedActive", "false"},
+            {"Clean/CurrentCount", count},     {"Clean/LifeTimeCount", count},         {"Clean/InterruptedActive", "false"},
             {"Clean/LockoutActive", "false"},  {"Clean/BeverageCountSinceLast", "0"}, {"Rinse/InterruptedActive", "false"},
             {"Rinse/CurrentCount", "0"},       {"Rinse/LifeTimeCount", "0"},         {"Rinse/BeverageCountSinceLast", "0"},
         };
@@ -1254,8 +1383,8 @@ private slots:
         for (const QString &row : rows.split('\n'))
             if (row.endsWith("|Clean Complete"))
                 completes << row;
-        QCOMPARE(completes.size(), 1);
-        const QStringList fields = completes.first().split('|');
+        QCOMPARE(completes.size(), cleans);
+        const QStringList fields = completes.last().split('|');
         QCOMPARE(fields.value(0), finished.date().toString("yyyy-MM-dd"));
         QVERIFY2(fields.value(1).endsWith("001234"), qPrintable(fields.value(1)));
         QVERIFY2(!rows.contains("Interrupted"), qPrintable(rows));
