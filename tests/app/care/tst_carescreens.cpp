@@ -162,6 +162,8 @@ private slots:
         QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         MyApplication::placeNativeSettingsBelowRoot();
         QVERIFY(board.start());
+        // The clean-in-place unit's events, as the program loads them.
+        EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
         DateTime.init();
         ServiceInfo.init();
         Password.init();
@@ -1049,6 +1051,47 @@ private slots:
         EventManager.deActivate(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
         board.sim.setCleanInPlaceTank(1500);
         QTRY_VERIFY(!AutoClean->onboardTankLowGet());
+    }
+
+    // The last chance: a chamber dose ran dry (the simulator's unit ends it
+    // "no cleaner"), which spends the one hot-water clean allowed and locks
+    // the cleaner out, with the tank low.
+    void startPageLastChance()
+    {
+        detectUnit();
+        board.sim.setCleanInPlaceTank(300);
+        QTRY_VERIFY(AutoClean->onboardTankLowGet());
+        AutoClean->numAllowedHotWaterCleansSet(1);
+        BoardSimulator::CleanInPlaceScript dry;
+        dry.endError = 54; // no cleaner
+        board.sim.setCleanInPlaceScript(3, dry);
+        QVERIFY(!AutoClean->tankLockOut());
+        QVERIFY(AutoClean->chamberDose(30, true, QStringLiteral("dry-dose")));
+        for (int ms = 0; ms < 30000 && !AutoClean->tankLockOut(); ms += 100)
+            advance(100);
+        QVERIFY(AutoClean->tankLockOut());
+        QVERIFY(AutoClean->onboardTankEmptyGet());
+        QCOMPARE(int(AutoClean->cleanerRemainingStatus()), int(AutoClean_c::LOCKED_EMPTY));
+        // The dose waits at its prompt: ended here, as the clean page's stop does.
+        AutoClean->abort();
+        for (int ms = 0; ms < 30000 && AutoClean->runningGet(); ms += 100)
+            advance(100);
+        QVERIFY(!AutoClean->runningGet());
+        QVERIFY(AutoClean->aboveCounterRefillCriticalGet());
+
+        openCareScreen();
+        const QStringList lines{"- Please have cleaning tube ready", "- Last chance to have liquid cleaner available", "- Press Next to continue"};
+        const QStringList wanted = QStringList(lines) << "Attention!" << "Next";
+        const QStringList seen = textsOnceShown(cleanPage(), wanted);
+        for (const QString &t : wanted)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY2(seen.filter("Please have liquid cleaner available.").isEmpty(), qPrintable(seen.join(" | ")));
+        QCOMPARE(RootWindowFixture::findItem(cleanPage(), "txtReminderTitle")->property("color").value<QColor>(), QColor("red"));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_start_unit_last_chance_en_US.png"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        board.sim.setCleanInPlaceScript(3, BoardSimulator::CleanInPlaceScript());
+        AutoClean->numAllowedHotWaterCleansSet(AutoClean_c::DEFAULT_NUM_ALLOWED_HOT_WATER_CLEANS);
     }
 #else
     // ---- A tablet clean walked by touch without the unit: the weekly care's
