@@ -152,6 +152,25 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
         QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
     }
 
+    // The clean page while it is shown (null once it has gone).
+    QQuickItem *shownPage() const { return RootWindowFixture::findVisible(view->contentItem(), "uiCareAndCleaning_Clean"); }
+
+    // The left (or right) button tapped once it reads label and the row
+    // takes touches again (past the double-press guard).
+    bool press(const QString &label, const char *name = "bOperationLeft")
+    {
+        const bool ready = QTest::qWaitFor([&] {
+            QQuickItem *page = shownPage();
+            QQuickItem *b = page ? RootWindowFixture::findVisible(page, name) : nullptr;
+            QQuickItem *row = page ? RootWindowFixture::findItem(page, "buttonRow") : nullptr;
+            return b && row && row->isEnabled() && b->property("textOnButton").toString() == label;
+        }, 5000);
+        if (!ready)
+            return false;
+        tap(name);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -440,6 +459,90 @@ private slots:
         tap("bOperationLeft");
         QVERIFY(runTo(0));
         QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
+    // Each action by touch, and the stop sequence by the engine's flags: the
+    // button of the state's view tapped, its effect on the real engine.
+    void actionsAndStopSequence_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("flags"); // cleanActive, cleanStarted, rinseStarted set
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("effect");
+        const QString left = "bOperationLeft", right = "bOperationRight";
+        QTest::newRow("Next: the next step") << "en_US" << 5 << "" << left << "Next" << "state 6";
+        QTest::newRow("Start: the clean") << "en_US" << 46 << "" << left << "Start" << "state 47";
+        QTest::newRow("Pause") << "en_US" << 49 << "cleanActive cleanStarted" << left << "Pause" << "state 153";
+        QTest::newRow("Continue") << "en_US" << 153 << "cleanActive cleanStarted" << left << "Continue" << "resumed";
+        QTest::newRow("Skip of the refill prompt") << "en_US" << 25 << "" << left << "Skip" << "ravoPromptSkip";
+        QTest::newRow("Next of the cleaner prompt") << "en_US" << 26 << "" << left << "Next" << "ravoPromptContinue";
+        QTest::newRow("Skip of the cleaner prompt") << "en_US" << 26 << "" << right << "Skip" << "ravoPromptSkip";
+        // The prompt's Next and the plain Next read alike in Spanish and French.
+        QTest::newRow("Spanish: Next of the cleaner prompt") << "es_US" << 26 << "" << left << "Siguiente" << "ravoPromptContinue";
+        QTest::newRow("Spanish: Next") << "es_US" << 5 << "" << left << "Siguiente" << "state 6";
+        QTest::newRow("French: Next of the cleaner prompt") << "fr_CA" << 26 << "" << left << "Suivant" << "ravoPromptContinue";
+        QTest::newRow("French: Next") << "fr_CA" << 8 << "" << left << "Suivant" << "state 9";
+        // Cancel: the stop sequence picks the abort by the flags.
+        QTest::newRow("Cancel, clean active") << "en_US" << 153 << "cleanActive cleanStarted" << right << "Cancel" << "cleanAbort";
+        QTest::newRow("Cancel, clean started") << "en_US" << 153 << "cleanStarted" << right << "Cancel" << "cleanRinseAbort";
+        QTest::newRow("Cancel, rinse started") << "en_US" << 153 << "rinseStarted" << right << "Cancel" << "rinseAbort";
+        QTest::newRow("Cancel, nothing started") << "en_US" << 1 << "" << left << "Cancel" << "abort";
+    }
+    void actionsAndStopSequence()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, state);
+        QFETCH(QString, flags);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, effect);
+        if (locale != "en_US") {
+            QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+            settle();
+        }
+        openCareScreen();
+        Cleaning.setProperty("ravoPromptSkip", false);
+        Cleaning.setProperty("ravoPromptContinue", false);
+        Cleaning.careStateSet(Care::enum_CareState(state));
+        Cleaning.cleanActiveSet(flags.contains("cleanActive"));
+        Cleaning.cleanStartedSet(flags.contains("cleanStarted"));
+        Cleaning.rinseStartedSet(flags.contains("rinseStarted"));
+        Cleaning.totalRinseTimeSet(12345); // an abort that reloads it shows
+        const qint64 storedRinseTime = iniRead(Cleaning.careDataFilePath()).value("Rinse/TotalTime").toLongLong();
+        QVERIFY(storedRinseTime != 12345);
+        QVERIFY2(press(label, qPrintable(button)), qPrintable(QString("no %1 %2 in state %3").arg(button, label).arg(state)));
+        const bool cleanInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+        const bool rinseInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED);
+        const int now = int(Cleaning.careStateGet());
+        if (effect.startsWith("state ")) {
+            QCOMPARE(now, effect.mid(6).toInt());
+        } else if (effect == "resumed") {
+            QVERIFY(!Care::isPauseState(now));
+        } else if (effect == "ravoPromptSkip" || effect == "ravoPromptContinue") {
+            QVERIFY(Cleaning.property(qPrintable(effect)).toBool());
+            QVERIFY(!Cleaning.property(effect == "ravoPromptSkip" ? "ravoPromptContinue" : "ravoPromptSkip").toBool());
+            QCOMPARE(now, state);
+        } else {
+            // Every abort goes through the reset.
+            QCOMPARE(now, int(Care::CARE_STATE_RESET_INIT));
+            QCOMPARE(cleanInterrupted, effect == "cleanAbort");
+            QCOMPARE(rinseInterrupted, effect == "cleanRinseAbort");
+            QCOMPARE(Cleaning.totalRinseTimeGet(), effect == "abort" ? qint64(12345) : storedRinseTime);
+        }
+        // Back to idle, nothing interrupted.
+        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_CLEAN, false, false);
+        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_RINSE, false, false);
+        Cleaning.cleanActiveSet(false);
+        Cleaning.cleanStartedSet(false);
+        Cleaning.rinseStartedSet(false);
+        Cleaning.setProperty("ravoPromptSkip", false);
+        Cleaning.setProperty("ravoPromptContinue", false);
+        Cleaning.resetState();
+        QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
@@ -1213,25 +1316,11 @@ private:
         return {};
     }
 
-    // The clean page while it is shown (null once it has gone).
-    QQuickItem *shownPage() const { return RootWindowFixture::findVisible(view->contentItem(), "uiCareAndCleaning_Clean"); }
-
-    // The left (or right) button tapped once it reads label and the row
-    // takes touches again (past the double-press guard).
-    bool press(const QString &label, const char *name = "bOperationLeft")
+    // The walk's button: a missing one is noted.
+    void walkPress(const QString &label)
     {
-        const bool ready = QTest::qWaitFor([&] {
-            QQuickItem *page = shownPage();
-            QQuickItem *b = page ? RootWindowFixture::findVisible(page, name) : nullptr;
-            QQuickItem *row = page ? RootWindowFixture::findItem(page, "buttonRow") : nullptr;
-            return b && row && row->isEnabled() && b->property("textOnButton").toString() == label;
-        }, 5000);
-        if (!ready) {
+        if (!press(label))
             walkFailures << QString("state %1: no %2 button").arg(int(Cleaning.careStateGet())).arg(label);
-            return false;
-        }
-        tap(name);
-        return true;
     }
 
     // The operator at the machine, once per state the engine enters.
@@ -1242,15 +1331,15 @@ private:
             machine(1, 2, 2); // door opened
             break;
         case Care::CARE_STATE_BRUSH_WAIT:
-            press(inLanguage("Next"));
+            walkPress(inLanguage("Next"));
             break;
         case Care::CARE_STATE_SWIPER_CLEAN_REMOVE:
             board.send({BoardSimulator::digitalInput(2, 1)}); // swiper out
-            press(inLanguage("Next"));
+            walkPress(inLanguage("Next"));
             break;
         case Care::CARE_STATE_SWIPER_INSTALL:
             board.send({BoardSimulator::digitalInput(2, 2)}); // swiper back in
-            press(inLanguage("Next"));
+            walkPress(inLanguage("Next"));
             break;
         case Care::CARE_STATE_DRIP_TRAY_CLEAN_NOT_REMOVED:
             machine(1, 1, 2); // tray out
@@ -1262,7 +1351,7 @@ private:
             machine(2, 2, 2); // door closed
             break;
         case Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START:
-            press(inLanguage("Start"));
+            walkPress(inLanguage("Start"));
             break;
         default:
             break;
