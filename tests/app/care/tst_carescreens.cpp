@@ -3,13 +3,15 @@
 // manual clock: reached from the access page by touch and left in English,
 // Spanish and French, its tabs as a table, the tab kept over a language
 // reload, the drip-tray rule, the clean page's view of every care state,
-// its start page, actions, double-press guard, not-ready overlay, rinse-wait
+// the variants of the weekly care's views, its start page, double-press
+// guard, not-ready overlay, rinse-wait
 // reset and dispense alert. Built a second time with
 // CARE_SCREENS_SWIPER_AND_UNIT (each program under a minute): the swiper
 // tab, the clean-in-place unit's tabs and drain, and the auto-start
 // components; with CARE_SCREENS_RENDERINGS, the renderings in three
 // languages and the start page's unit cases; with CARE_SCREENS_CLEAN_WALK, a
-// whole tablet clean walked by touch and its records.
+// whole tablet clean walked by touch and its records, and each button
+// action with the stop sequence.
 #include "AppPaths.h"
 #include "AutoClean.h"
 #include "CareCleaning.h"
@@ -422,6 +424,109 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+    // The variants of the weekly care's views: grounds-bin monitoring on or
+    // off, the drip tray due or not, the tray or the bin reported out.
+    void stateViewVariants_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<bool>("dripTray"); // the drip-tray clean due
+        QTest::addColumn<int>("tray");      // 1 removed, 2 installed
+        QTest::addColumn<int>("bin");       // 1 removed, 2 installed
+        QTest::addColumn<QString>("grid");  // rows x columns
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QString>("left"); // "" hidden
+        const QString sweepBin = "Use the brush to sweep loose grounds from the brewing chamber into the grounds bin";
+        const QString sweepChute = "Use the brush to sweep loose grounds from the brewing chamber down the grounds chute";
+        const QString open = "Open lower door", raise = "Raise the upper door for access";
+        const QString binImage = "qrc:///images/Clean_Remove_CleanGroundsBin.png";
+        QTest::newRow("4, monitoring") << 4 << true << false << 2 << 2 << "1x1" << QStringList{open}
+                                       << QStringList{"qrc:///images/Clean_OpenDoor.png"} << "Cancel";
+        QTest::newRow("4, no monitoring") << 4 << false << false << 2 << 2 << "1x1" << QStringList{open}
+                                          << QStringList{"qrc:///images/Clean_OpenDoorChute.png"} << "Cancel";
+        QTest::newRow("5, monitoring, tray due")
+            << 5 << true << true << 2 << 2 << "2x2"
+            << QStringList{open, raise, sweepBin, "Remove and clean grounds bin", "Press next when complete"}
+            << QStringList{"qrc:///images/Clean_OpenDoor.png", "qrc:///images/Clean_DoorLift.jpg", "qrc:///images/Clean_SweepGounds.png", binImage}
+            << "Next";
+        QTest::newRow("5, monitoring") << 5 << true << false << 2 << 2 << "2x2"
+                                       << QStringList{open, raise, sweepBin, "Remove, clean, and replace grounds bin",
+                                                      "Close door and press next when complete"}
+                                       << QStringList{"qrc:///images/Clean_OpenDoor.png", "qrc:///images/Clean_DoorLift.jpg",
+                                                      "qrc:///images/Clean_SweepGounds.png", binImage}
+                                       << "Next";
+        QTest::newRow("6, no monitoring") << 6 << false << false << 2 << 2 << "2x2"
+                                          << QStringList{open, raise, sweepChute, "Close door and press next when complete", ""}
+                                          << QStringList{"qrc:///images/Clean_OpenDoorChute.png", "qrc:///images/Clean_DoorLift.jpg",
+                                                         "qrc:///images/Clean_SweepGoundsChute.png", ""}
+                                          << "Next";
+        QTest::newRow("5, no monitoring, tray out") << 5 << false << false << 1 << 2 << "2x2"
+                                                    << QStringList{open, raise, sweepChute, "Press next when complete", ""}
+                                                    << QStringList{"qrc:///images/Clean_OpenDoorChute.png", "qrc:///images/Clean_DoorLift.jpg",
+                                                                   "qrc:///images/Clean_SweepGoundsChute.png", ""}
+                                                    << "Next";
+        QTest::newRow("12, monitoring") << 12 << true << true << 2 << 2 << "1x1" << QStringList{"Remove drip tray"}
+                                        << QStringList{"qrc:///images/Clean_RemovingDripTray.png"} << "Cancel";
+        QTest::newRow("12, no monitoring") << 12 << false << true << 2 << 2 << "2x1"
+                                           << QStringList{"Lift chute up until it latches (clicks)", "Remove drip tray"}
+                                           << QStringList{"qrc:///images/Clean_LiftingChute.jpg", "qrc:///images/Clean_Remove_DripTray_Chute.png"}
+                                           << "Cancel";
+        QTest::newRow("13, monitoring") << 13 << true << true << 1 << 2 << "2x1" << QStringList{"Clean the drip tray", "Re-install the drip tray"}
+                                        << QStringList{"qrc:///images/Clean_Drip_Tray.jpg", "qrc:///images/Clean_RemovingDripTray.png"}
+                                        << "Cancel";
+        QTest::newRow("13, no monitoring") << 13 << false << true << 1 << 2 << "2x1"
+                                           << QStringList{"Clean the drip tray", "Re-install the drip tray"}
+                                           << QStringList{"qrc:///images/Clean_Drip_Tray.jpg", "qrc:///images/Clean_Remove_DripTray_Chute.png"}
+                                           << "Cancel";
+        // Without the unit the cleaner counts as fine: no Next.
+        QTest::newRow("14") << 14 << false << true << 2 << 2 << "2x1"
+                            << QStringList{"Hold the chute and press the tab on the side of the chute to release", "Lower chute through the drip tray",
+                                           "Close the door when complete"}
+                            << QStringList{"qrc:///images/Clean_ReleaseChute.jpg", "qrc:///images/Clean_OpenDoorChute.png"} << "";
+        QTest::newRow("16, tray out") << 16 << true << false << 1 << 2 << "1x1" << QStringList{"Install Drip Tray"}
+                                      << QStringList{"qrc:///images/Clean_RemovingDripTray.png"} << "Cancel";
+        QTest::newRow("16, bin out") << 16 << true << false << 2 << 1 << "1x1" << QStringList{"Install Grounds Bin"} << QStringList{binImage}
+                                     << "Cancel";
+        QTest::newRow("16, both in") << 16 << true << false << 2 << 2 << "1x1" << QStringList{""} << QStringList{""} << "Cancel";
+    }
+    void stateViewVariants()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, monitoring);
+        QFETCH(bool, dripTray);
+        QFETCH(int, tray);
+        QFETCH(int, bin);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, images);
+        QFETCH(QString, left);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(monitoring);
+        Cleaning.cleanDripTrayRequiredSet(dripTray, true);
+        machine(1, tray, bin);
+        QCOMPARE(ControlBoard.property("dripTrayRemoved").toBool(), tray == 1);
+        openCareScreen();
+        const QVariantMap v = viewOf(state);
+        QVERIFY(v.value("instructions").toBool());
+        QCOMPARE(QString("%1x%2").arg(v.value("rows").toInt()).arg(v.value("cols").toInt()), grid);
+        const QVariantList shownLines = v.value("lines").toList(), shownImages = v.value("images").toList();
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(shownLines.value(i).toString(), lines[i]);
+        for (int i = lines.size(); i < shownLines.size(); ++i)
+            QCOMPARE(shownLines.value(i).toString(), QString());
+        for (int i = 0; i < images.size(); ++i)
+            QCOMPARE(shownImages.value(i).toString(), images[i]);
+        const QVariantMap b = v.value("left").toMap();
+        QCOMPARE(b.value("visible").toBool(), !left.isEmpty());
+        if (!left.isEmpty())
+            QCOMPARE(b.value("text").toString(), left);
+        // Back as the other tests find the machine.
+        Cleaning.cleanDripTrayRequiredSet(false, true);
+        machine(2, 2, 2);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
     // The start page without the unit, and its button colours.
     void startPageWithoutUnit()
     {
@@ -459,90 +564,6 @@ private slots:
         tap("bOperationLeft");
         QVERIFY(runTo(0));
         QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
-        tap("screenBackArrow");
-        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-    }
-
-    // Each action by touch, and the stop sequence by the engine's flags: the
-    // button of the state's view tapped, its effect on the real engine.
-    void actionsAndStopSequence_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QString>("flags"); // cleanActive, cleanStarted, rinseStarted set
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("effect");
-        const QString left = "bOperationLeft", right = "bOperationRight";
-        QTest::newRow("Next: the next step") << "en_US" << 5 << "" << left << "Next" << "state 6";
-        QTest::newRow("Start: the clean") << "en_US" << 46 << "" << left << "Start" << "state 47";
-        QTest::newRow("Pause") << "en_US" << 49 << "cleanActive cleanStarted" << left << "Pause" << "state 153";
-        QTest::newRow("Continue") << "en_US" << 153 << "cleanActive cleanStarted" << left << "Continue" << "resumed";
-        QTest::newRow("Skip of the refill prompt") << "en_US" << 25 << "" << left << "Skip" << "ravoPromptSkip";
-        QTest::newRow("Next of the cleaner prompt") << "en_US" << 26 << "" << left << "Next" << "ravoPromptContinue";
-        QTest::newRow("Skip of the cleaner prompt") << "en_US" << 26 << "" << right << "Skip" << "ravoPromptSkip";
-        // The prompt's Next and the plain Next read alike in Spanish and French.
-        QTest::newRow("Spanish: Next of the cleaner prompt") << "es_US" << 26 << "" << left << "Siguiente" << "ravoPromptContinue";
-        QTest::newRow("Spanish: Next") << "es_US" << 5 << "" << left << "Siguiente" << "state 6";
-        QTest::newRow("French: Next of the cleaner prompt") << "fr_CA" << 26 << "" << left << "Suivant" << "ravoPromptContinue";
-        QTest::newRow("French: Next") << "fr_CA" << 8 << "" << left << "Suivant" << "state 9";
-        // Cancel: the stop sequence picks the abort by the flags.
-        QTest::newRow("Cancel, clean active") << "en_US" << 153 << "cleanActive cleanStarted" << right << "Cancel" << "cleanAbort";
-        QTest::newRow("Cancel, clean started") << "en_US" << 153 << "cleanStarted" << right << "Cancel" << "cleanRinseAbort";
-        QTest::newRow("Cancel, rinse started") << "en_US" << 153 << "rinseStarted" << right << "Cancel" << "rinseAbort";
-        QTest::newRow("Cancel, nothing started") << "en_US" << 1 << "" << left << "Cancel" << "abort";
-    }
-    void actionsAndStopSequence()
-    {
-        QFETCH(QString, locale);
-        QFETCH(int, state);
-        QFETCH(QString, flags);
-        QFETCH(QString, button);
-        QFETCH(QString, label);
-        QFETCH(QString, effect);
-        if (locale != "en_US") {
-            QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
-            settle();
-        }
-        openCareScreen();
-        Cleaning.setProperty("ravoPromptSkip", false);
-        Cleaning.setProperty("ravoPromptContinue", false);
-        Cleaning.careStateSet(Care::enum_CareState(state));
-        Cleaning.cleanActiveSet(flags.contains("cleanActive"));
-        Cleaning.cleanStartedSet(flags.contains("cleanStarted"));
-        Cleaning.rinseStartedSet(flags.contains("rinseStarted"));
-        Cleaning.totalRinseTimeSet(12345); // an abort that reloads it shows
-        const qint64 storedRinseTime = iniRead(Cleaning.careDataFilePath()).value("Rinse/TotalTime").toLongLong();
-        QVERIFY(storedRinseTime != 12345);
-        QVERIFY2(press(label, qPrintable(button)), qPrintable(QString("no %1 %2 in state %3").arg(button, label).arg(state)));
-        const bool cleanInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
-        const bool rinseInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED);
-        const int now = int(Cleaning.careStateGet());
-        if (effect.startsWith("state ")) {
-            QCOMPARE(now, effect.mid(6).toInt());
-        } else if (effect == "resumed") {
-            QVERIFY(!Care::isPauseState(now));
-        } else if (effect == "ravoPromptSkip" || effect == "ravoPromptContinue") {
-            QVERIFY(Cleaning.property(qPrintable(effect)).toBool());
-            QVERIFY(!Cleaning.property(effect == "ravoPromptSkip" ? "ravoPromptContinue" : "ravoPromptSkip").toBool());
-            QCOMPARE(now, state);
-        } else {
-            // Every abort goes through the reset.
-            QCOMPARE(now, int(Care::CARE_STATE_RESET_INIT));
-            QCOMPARE(cleanInterrupted, effect == "cleanAbort");
-            QCOMPARE(rinseInterrupted, effect == "cleanRinseAbort");
-            QCOMPARE(Cleaning.totalRinseTimeGet(), effect == "abort" ? qint64(12345) : storedRinseTime);
-        }
-        // Back to idle, nothing interrupted.
-        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_CLEAN, false, false);
-        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_RINSE, false, false);
-        Cleaning.cleanActiveSet(false);
-        Cleaning.cleanStartedSet(false);
-        Cleaning.rinseStartedSet(false);
-        Cleaning.setProperty("ravoPromptSkip", false);
-        Cleaning.setProperty("ravoPromptContinue", false);
-        Cleaning.resetState();
-        QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
@@ -1520,6 +1541,90 @@ private slots:
         QCOMPARE(fields.value(0), finished.date().toString("yyyy-MM-dd"));
         QVERIFY2(fields.value(1).endsWith("001234"), qPrintable(fields.value(1)));
         QVERIFY2(!rows.contains("Interrupted"), qPrintable(rows));
+    }
+
+    // Each action by touch, and the stop sequence by the engine's flags: the
+    // button of the state's view tapped, its effect on the real engine.
+    void actionsAndStopSequence_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("flags"); // cleanActive, cleanStarted, rinseStarted set
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("effect");
+        const QString left = "bOperationLeft", right = "bOperationRight";
+        QTest::newRow("Next: the next step") << "en_US" << 5 << "" << left << "Next" << "state 6";
+        QTest::newRow("Start: the clean") << "en_US" << 46 << "" << left << "Start" << "state 47";
+        QTest::newRow("Pause") << "en_US" << 49 << "cleanActive cleanStarted" << left << "Pause" << "state 153";
+        QTest::newRow("Continue") << "en_US" << 153 << "cleanActive cleanStarted" << left << "Continue" << "resumed";
+        QTest::newRow("Skip of the refill prompt") << "en_US" << 25 << "" << left << "Skip" << "ravoPromptSkip";
+        QTest::newRow("Next of the cleaner prompt") << "en_US" << 26 << "" << left << "Next" << "ravoPromptContinue";
+        QTest::newRow("Skip of the cleaner prompt") << "en_US" << 26 << "" << right << "Skip" << "ravoPromptSkip";
+        // The prompt's Next and the plain Next read alike in Spanish and French.
+        QTest::newRow("Spanish: Next of the cleaner prompt") << "es_US" << 26 << "" << left << "Siguiente" << "ravoPromptContinue";
+        QTest::newRow("Spanish: Next") << "es_US" << 5 << "" << left << "Siguiente" << "state 6";
+        QTest::newRow("French: Next of the cleaner prompt") << "fr_CA" << 26 << "" << left << "Suivant" << "ravoPromptContinue";
+        QTest::newRow("French: Next") << "fr_CA" << 8 << "" << left << "Suivant" << "state 9";
+        // Cancel: the stop sequence picks the abort by the flags.
+        QTest::newRow("Cancel, clean active") << "en_US" << 153 << "cleanActive cleanStarted" << right << "Cancel" << "cleanAbort";
+        QTest::newRow("Cancel, clean started") << "en_US" << 153 << "cleanStarted" << right << "Cancel" << "cleanRinseAbort";
+        QTest::newRow("Cancel, rinse started") << "en_US" << 153 << "rinseStarted" << right << "Cancel" << "rinseAbort";
+        QTest::newRow("Cancel, nothing started") << "en_US" << 1 << "" << left << "Cancel" << "abort";
+    }
+    void actionsAndStopSequence()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, state);
+        QFETCH(QString, flags);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, effect);
+        if (locale != "en_US") {
+            QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+            settle();
+        }
+        openCareScreen();
+        Cleaning.setProperty("ravoPromptSkip", false);
+        Cleaning.setProperty("ravoPromptContinue", false);
+        Cleaning.careStateSet(Care::enum_CareState(state));
+        Cleaning.cleanActiveSet(flags.contains("cleanActive"));
+        Cleaning.cleanStartedSet(flags.contains("cleanStarted"));
+        Cleaning.rinseStartedSet(flags.contains("rinseStarted"));
+        Cleaning.totalRinseTimeSet(12345); // an abort that reloads it shows
+        const qint64 storedRinseTime = iniRead(Cleaning.careDataFilePath()).value("Rinse/TotalTime").toLongLong();
+        QVERIFY(storedRinseTime != 12345);
+        QVERIFY2(press(label, qPrintable(button)), qPrintable(QString("no %1 %2 in state %3").arg(button, label).arg(state)));
+        const bool cleanInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+        const bool rinseInterrupted = EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED);
+        const int now = int(Cleaning.careStateGet());
+        if (effect.startsWith("state ")) {
+            QCOMPARE(now, effect.mid(6).toInt());
+        } else if (effect == "resumed") {
+            QVERIFY(!Care::isPauseState(now));
+        } else if (effect == "ravoPromptSkip" || effect == "ravoPromptContinue") {
+            QVERIFY(Cleaning.property(qPrintable(effect)).toBool());
+            QVERIFY(!Cleaning.property(effect == "ravoPromptSkip" ? "ravoPromptContinue" : "ravoPromptSkip").toBool());
+            QCOMPARE(now, state);
+        } else {
+            // Every abort goes through the reset.
+            QCOMPARE(now, int(Care::CARE_STATE_RESET_INIT));
+            QCOMPARE(cleanInterrupted, effect == "cleanAbort");
+            QCOMPARE(rinseInterrupted, effect == "cleanRinseAbort");
+            QCOMPARE(Cleaning.totalRinseTimeGet(), effect == "abort" ? qint64(12345) : storedRinseTime);
+        }
+        // Back to idle, nothing interrupted.
+        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_CLEAN, false, false);
+        Cleaning.interruptedActiveSet(CareCleaning_c::CARE_RINSE, false, false);
+        Cleaning.cleanActiveSet(false);
+        Cleaning.cleanStartedSet(false);
+        Cleaning.rinseStartedSet(false);
+        Cleaning.setProperty("ravoPromptSkip", false);
+        Cleaning.setProperty("ravoPromptContinue", false);
+        Cleaning.resetState();
+        QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 #endif
 };
