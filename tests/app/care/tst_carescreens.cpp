@@ -795,6 +795,31 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+    // The cleaner lockout's buttons by touch: Refill stops the clean and
+    // opens the Refill tab (not as an auto-start refill); Cancel aborts to
+    // the active notices.
+    void lockoutButtonsByTouch()
+    {
+        detectUnit();
+        openCareScreen();
+        screen()->setProperty("autoStartRefill", true);
+        Cleaning.careStateSet(Care::CARE_STATE_CLEANER_LOCKOUT_ERROR);
+        QVERIFY(textsOnceShown(cleanPage(), {"Cleaning Lockout - Please Refill Cleaner"}).contains("Cleaning Lockout - Please Refill Cleaner"));
+        QVERIFY(press("Refill"));
+        QTRY_COMPARE(screen()->property("activeTab").toInt(), 2);
+        QCOMPARE(tabNames().value(2), QString("Refill"));
+        QVERIFY(!screen()->property("autoStartRefill").toBool());
+        QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_RESET_INIT));
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+        QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
+        tap("tab_Clean");
+        QVERIFY(cleanPage());
+        Cleaning.careStateSet(Care::CARE_STATE_CLEANER_LOCKOUT_ERROR);
+        QVERIFY(press("Cancel", "bOperationRight"));
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
+        QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
+    }
+
     // The count-down of an auto-started clean: 10 down to 1, then the
     // clean; Cancel returns to the main screen.
     void autoStartCountDown()
