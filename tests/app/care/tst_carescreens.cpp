@@ -795,6 +795,42 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+    // Leaving the page aborts the unit's running operation (the board gets
+    // its stop) and clears a pending auto-start.
+    void leavingStopsTheUnitAndTheAutoStart()
+    {
+        detectUnit();
+        board.sim.setCleanInPlaceTank(1500);
+        BoardSimulator::CleanInPlaceScript longDose;
+        longDose.runSteps = 100000;
+        board.sim.setCleanInPlaceScript(3, longDose);
+        openCareScreen();
+        QVERIFY(AutoClean->chamberDose(30, true, QStringLiteral("left-behind")));
+        for (int ms = 0; ms < 10000 && board.sim.cleanInPlaceStatus() != BoardSimulator::CIP_IN_PROGRESS; ms += 100)
+            advance(100);
+        QCOMPARE(board.sim.cleanInPlaceStatus(), int(BoardSimulator::CIP_IN_PROGRESS));
+        QVERIFY(AutoClean->runningGet());
+        const int stops = board.sim.cleanInPlaceStops();
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        for (int ms = 0; ms < 10000 && (AutoClean->runningGet() || board.sim.cleanInPlaceStops() == stops); ms += 100)
+            advance(100);
+        QVERIFY(board.sim.cleanInPlaceStops() > stops);
+        QVERIFY(!AutoClean->runningGet());
+        board.sim.setCleanInPlaceScript(3, BoardSimulator::CleanInPlaceScript());
+
+        // The auto-start's screen left otherwise than by its Cancel.
+        Reminders.cleanAutoStartEnabledSet(true);
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(item("countDownScreen"));
+        QVERIFY(Cleaning.autoStartTriggeredGet());
+        ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
+        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        Reminders.cleanAutoStartEnabledSet(false);
+    }
+
     // The cleaner lockout's buttons by touch: Refill stops the clean and
     // opens the Refill tab (not as an auto-start refill); Cancel aborts to
     // the active notices.
