@@ -897,6 +897,26 @@ private slots:
         QCOMPARE(int(Cleaning.careStateGet()), 0);
     }
 
+    // A cleaner tank locked out when the count-down shows: the auto-start
+    // gives up at once for the active notices; no clean starts.
+    void autoStartGivesUpOnTankLockout()
+    {
+        detectUnit();
+        Reminders.cleanAutoStartEnabledSet(true);
+        EventManager.activate(DRAVEL_EVENT_ID_AUTOCLEAN_CLEANER_LOCKOUT);
+        QVERIFY(AutoClean->tankLockOut());
+        Cleaning.autoStartTriggeredSet(true, true);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_ACTIVE_NOTICES"));
+        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
+        for (int i = 0; i < 20; ++i)
+            advance(100);
+        QCOMPARE(int(Cleaning.careStateGet()), 0);
+        EventManager.deActivate(DRAVEL_EVENT_ID_AUTOCLEAN_CLEANER_LOCKOUT);
+        Reminders.cleanAutoStartEnabledSet(false);
+        ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
     // Expiry in another language than the default: the default language
     // first, the clean after the reload.
     void autoStartInSpanish()
