@@ -275,6 +275,34 @@ private slots:
         QCOMPARE(ViewManager.getScreenData("uiCareAndCleaning_Main - Tab Index").toInt(), 0);
     }
 
+    // The tab set by the swiper style (no clean-in-place unit here): the
+    // Swiper tab only for a removable swiper; the open-door picture follows.
+    void tabSetBySwiperStyle_data()
+    {
+        QTest::addColumn<bool>("nonremovable");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QString>("openDoor"); // without grounds-bin monitoring
+        QTest::newRow("removable") << false << QStringList{"Clean", "Rinse", "Swiper"} << "qrc:///images/Clean_OpenDoorChute.png";
+        QTest::newRow("non-removable") << true << QStringList{"Clean", "Rinse"} << "qrc:///images/Clean_OpenDoorChuteNonRemovable.png";
+    }
+    void tabSetBySwiperStyle()
+    {
+        QFETCH(bool, nonremovable);
+        QFETCH(QStringList, tabs);
+        QFETCH(QString, openDoor);
+        const bool monitoring = ControlBoard.machSettingsGroundsBinMonitoringGet();
+        SwiperStyle->nonremovableSwiperSet(nonremovable);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(false);
+        openCareScreen();
+        QCOMPARE(tabNames(), tabs);
+        QCOMPARE(shown("tab_Swiper"), !nonremovable);
+        QCOMPARE(cleanPage()->property("openDoorImage").toString(), openDoor);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        SwiperStyle->nonremovableSwiperSet(false);
+        ControlBoard.machSettingsGroundsBinMonitoringSet(monitoring);
+    }
+
     // A language chosen on the screen reloads it on the same tab; leaving
     // otherwise returns to the default language and the first tab.
     void tabKeptOverLanguageReload()
