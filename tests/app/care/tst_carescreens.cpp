@@ -9,7 +9,8 @@
 // CARE_SCREENS_SWIPER_AND_UNIT (each program under a minute): the swiper
 // tab, the clean-in-place unit's tabs and drain, and the auto-start
 // components; with CARE_SCREENS_RENDERINGS, the renderings in three
-// languages and the start page's unit cases; with CARE_SCREENS_CLEAN_WALK, a
+// languages (base views among them) and the start page's unit cases (the
+// last chance among them); with CARE_SCREENS_CLEAN_WALK, a
 // whole tablet clean walked by touch and its records, and each button
 // action with the stop sequence.
 #include "AppPaths.h"
@@ -152,6 +153,147 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
     {
         Cleaning.careStateSet(Care::CARE_STATE_IDLE);
         QTRY_COMPARE(int(Cleaning.careStateGet()), 0);
+    }
+
+    // A test's texts in the language of the running row (English: the
+    // texts as they stand), from the catalogues' translations below. A
+    // leading "^" or "- " and the lines of a text are kept around them.
+    QMap<QString, QString> translations;
+    QString inLanguage(const QString &english) const
+    {
+        if (english.startsWith('^'))
+            return '^' + inLanguage(english.mid(1));
+        if (english.startsWith("- "))
+            return "- " + inLanguage(english.mid(2));
+        if (english.contains('\n')) {
+            QStringList parts = english.split('\n');
+            for (QString &part : parts)
+                part = inLanguage(part);
+            return parts.join('\n');
+        }
+        return translations.value(english, english);
+    }
+    static QMap<QString, QString> catalogue(const QString &locale)
+    {
+        if (locale == "es_US")
+            return {
+                {"Instructions", "Instrucciones"},
+                {"Please have soft cloth, brush, and cleaning tablets ready.", "Tenga listos un paño suave, un cepillo y pastillas de limpieza."},
+                {"Press Next to continue", "Pulse Siguiente para continuar"},
+                {"Next", "Siguiente"},
+                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
+                 "Toca la limpieza semanal, que incluye la bandeja de goteo y el rascador"},
+                {"Please check your stock of cleaning supplies.", "Revise sus existencias de productos de limpieza."},
+                {"Swiper Cleaning", "Limpieza del rascador"},
+                {"Open lower door", "Abra la puerta inferior"},
+                {"Cancel", "Cancelar"},
+                {"Raise the upper door for access", "Levante la puerta superior para acceder"},
+                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
+                 "Con el cepillo, barra los posos sueltos de la cámara de infusión al depósito de posos"},
+                {"Remove and clean grounds bin", "Saque y limpie el depósito de posos"},
+                {"Press next when complete", "Pulse Siguiente al terminar"},
+                {"Slide release lever to the left and remove swiper for cleaning", "Deslice la palanca a la izquierda y saque el rascador para limpiarlo"},
+                {"Lower the upper door and press next when complete", "Baje la puerta superior y pulse Siguiente al terminar"},
+                {"Wash and rinse the top of the swiper assembly", "Lave y enjuague la parte superior del rascador"},
+                {"Wash and rinse the bottom of the swiper assembly", "Lave y enjuague la parte inferior del rascador"},
+                {"Install swiper making sure it fully latches (clicks)", "Coloque el rascador hasta que encaje (clic)"},
+                {"Drip Tray Cleaning", "Limpieza de la bandeja de goteo"},
+                {"Remove drip tray", "Saque la bandeja de goteo"},
+                {"Clean the drip tray", "Limpie la bandeja de goteo"},
+                {"Re-install the drip tray", "Vuelva a colocar la bandeja de goteo"},
+                {"Preparing...", "Preparando..."},
+                {"Close door to prepare brew chamber", "Cierre la puerta para preparar la cámara de infusión"},
+                {"Begin Cleaning", "Comenzar la limpieza"},
+                {"Place a single cleaning tablet in the drop tube", "Ponga una sola pastilla de limpieza en el tubo de caída"},
+                {"Ensure the tablet is completely pushed through the rubber seal", "Asegúrese de que la pastilla atraviese por completo el sello de goma"},
+                {"Place cleaning tube under the dispense nozzle", "Coloque el tubo de limpieza bajo la boquilla de salida"},
+                {"Press Start to begin", "Pulse Iniciar para comenzar"},
+                {"Start", "Iniciar"},
+                {"Heating - Please Wait...", "Calentando - Espere..."},
+                {"Cleaning - Please Wait...", "Limpiando - Espere..."},
+                {"Rinsing - Please Wait...", "Enjuagando - Espere..."},
+                {"Remaining time: ", "Tiempo restante: "},
+                {"Do not open the door during the cleaning cycle!", "¡No abra la puerta durante el ciclo de limpieza!"},
+                {"Pause", "Pausa"},
+                {"Machine Cleaning is Complete!", "¡La limpieza de la máquina ha terminado!"},
+                {"Preparing the Brew Chamber", "Preparando la cámara de infusión"},
+                {"Please Wait...", "Espere..."},
+                {"Done", "Listo"},
+                {"Cleaning Lockout - Please Refill Cleaner", "Bloqueo por limpieza - Rellene el limpiador"},
+                {"Press Refill if you have a bottle of cleaner available,", "Pulse Rellenar si tiene una botella de limpiador,"},
+                {"or press Cancel to exit", "o pulse Cancelar para salir"},
+                {"Refill", "Rellenar"},
+                {"Cleaning Paused...", "Limpieza en pausa..."},
+                {"Press Continue to finish cleaning cycle or Cancel to stop.", "Pulse Continuar para terminar el ciclo o Cancelar para detenerlo."},
+                {"Continue", "Continuar"},
+                {"Door Open Interrupt...", "Interrupción: puerta abierta..."},
+                {"Close door to continue cleaning cycle.", "Cierre la puerta para continuar el ciclo de limpieza."},
+                {"Rinse", "Enjuague"},
+                {"Press Start to begin rinse cycle.", "Pulse Iniciar para comenzar el enjuague."},
+                {"Resetting...", "Restableciendo..."},
+                {"Press Cancel to exit", "Pulse Cancelar para salir"},
+            };
+        if (locale == "fr_CA")
+            return {
+                {"Instructions", "Instructions"},
+                {"Please have soft cloth, brush, and cleaning tablets ready.", "Préparez un chiffon doux, une brosse et des pastilles de nettoyage."},
+                {"Press Next to continue", "Appuyez sur Suivant pour continuer"},
+                {"Next", "Suivant"},
+                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
+                 "Le nettoyage hebdomadaire est dû : égouttoir et racleur à nettoyer"},
+                {"Please check your stock of cleaning supplies.", "Vérifiez votre stock de produits de nettoyage."},
+                {"Swiper Cleaning", "Nettoyage du racleur"},
+                {"Open lower door", "Ouvrez la porte inférieure"},
+                {"Cancel", "Annuler"},
+                {"Raise the upper door for access", "Soulevez la porte supérieure pour accéder"},
+                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
+                 "Avec la brosse, balayez le marc de la chambre d'infusion vers le bac à marc"},
+                {"Remove and clean grounds bin", "Retirez et nettoyez le bac à marc"},
+                {"Press next when complete", "Appuyez sur Suivant une fois fini"},
+                {"Slide release lever to the left and remove swiper for cleaning", "Glissez le levier vers la gauche et retirez le racleur pour le nettoyer"},
+                {"Lower the upper door and press next when complete", "Abaissez la porte supérieure et appuyez sur Suivant une fois fini"},
+                {"Wash and rinse the top of the swiper assembly", "Lavez et rincez le dessus du racleur"},
+                {"Wash and rinse the bottom of the swiper assembly", "Lavez et rincez le dessous du racleur"},
+                {"Install swiper making sure it fully latches (clicks)", "Installez le racleur jusqu'à ce qu'il s'enclenche (clic)"},
+                {"Drip Tray Cleaning", "Nettoyage de l'égouttoir"},
+                {"Remove drip tray", "Retirez l'égouttoir"},
+                {"Clean the drip tray", "Nettoyez l'égouttoir"},
+                {"Re-install the drip tray", "Remettez l'égouttoir"},
+                {"Preparing...", "Préparation..."},
+                {"Close door to prepare brew chamber", "Fermez la porte pour préparer la chambre d'infusion"},
+                {"Begin Cleaning", "Commencer le nettoyage"},
+                {"Place a single cleaning tablet in the drop tube", "Placez une seule pastille de nettoyage dans le tube de chute"},
+                {"Ensure the tablet is completely pushed through the rubber seal",
+                 "Assurez-vous que la pastille a entièrement traversé le joint en caoutchouc"},
+                {"Place cleaning tube under the dispense nozzle", "Placez le tube de nettoyage sous la buse de distribution"},
+                {"Press Start to begin", "Appuyez sur Démarrer pour commencer"},
+                {"Start", "Démarrer"},
+                {"Heating - Please Wait...", "Chauffage - Veuillez patienter..."},
+                {"Cleaning - Please Wait...", "Nettoyage - Veuillez patienter..."},
+                {"Rinsing - Please Wait...", "Rinçage - Veuillez patienter..."},
+                {"Remaining time: ", "Temps restant : "},
+                {"Do not open the door during the cleaning cycle!", "N'ouvrez pas la porte pendant le cycle de nettoyage!"},
+                {"Pause", "Pause"},
+                {"Machine Cleaning is Complete!", "Le nettoyage de la machine est terminé!"},
+                {"Preparing the Brew Chamber", "Préparation de la chambre d'infusion"},
+                {"Please Wait...", "Veuillez patienter..."},
+                {"Done", "Terminé"},
+                {"Cleaning Lockout - Please Refill Cleaner", "Blocage pour nettoyage - Veuillez remplir le nettoyant"},
+                {"Press Refill if you have a bottle of cleaner available,", "Appuyez sur Remplir si vous avez une bouteille de nettoyant,"},
+                {"or press Cancel to exit", "ou appuyez sur Annuler pour quitter"},
+                {"Refill", "Remplir"},
+                {"Cleaning Paused...", "Nettoyage en pause..."},
+                {"Press Continue to finish cleaning cycle or Cancel to stop.",
+                 "Appuyez sur Continuer pour finir le cycle ou sur Annuler pour arrêter."},
+                {"Continue", "Continuer"},
+                {"Door Open Interrupt...", "Interruption : porte ouverte..."},
+                {"Close door to continue cleaning cycle.", "Fermez la porte pour poursuivre le cycle de nettoyage."},
+                {"Rinse", "Rinçage"},
+                {"Press Start to begin rinse cycle.", "Appuyez sur Démarrer pour lancer le rinçage."},
+                {"Resetting...", "Réinitialisation..."},
+                {"Press Cancel to exit", "Appuyez sur Annuler pour quitter"},
+            };
+        return {};
     }
 
     // The clean page while it is shown (null once it has gone).
@@ -1116,6 +1258,64 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+    // The clean page's base views in each language, rendered into the
+    // artifact folder and checked for their texts and fit.
+    void baseViewRenderings_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Spanish") << "es_US";
+        QTest::newRow("French") << "fr_CA";
+    }
+    void baseViewRenderings()
+    {
+        QFETCH(QString, locale);
+        struct Row {
+            int state;
+            const char *name;
+            QStringList texts; // English, as the catalogues translate them
+        };
+        const Row rows[] = {
+            {1, "prepare", {"Preparing the Brew Chamber", "Please Wait...", "Cancel"}},
+            {48, "heating", {"Heating - Please Wait...", "^Remaining time: ", "Do not open the door during the cleaning cycle!", "Pause"}},
+            {100, "cleaning", {"Cleaning - Please Wait...", "Pause"}},
+            {130, "rinsing", {"Rinsing - Please Wait...", "Pause"}},
+            {146, "complete", {"Machine Cleaning is Complete!", "Done"}},
+            {148, "error", {"Press Cancel to exit", "Cancel"}},
+            {152, "lockout",
+             {"Cleaning Lockout - Please Refill Cleaner", "Press Refill if you have a bottle of cleaner available,\nor press Cancel to exit", "Refill",
+              "Cancel"}},
+            {153, "paused", {"Cleaning Paused...", "Press Continue to finish cleaning cycle or Cancel to stop.", "Continue", "Cancel"}},
+            {154, "pause_door", {"Door Open Interrupt...", "Close door to continue cleaning cycle."}},
+            {160, "rinse_start", {"Rinse", "Press Start to begin rinse cycle.", "Start"}},
+            {165, "resetting", {"Resetting..."}},
+        };
+        translations = catalogue(locale);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale, true));
+        settle();
+        openCareScreen();
+        for (const Row &r : rows) {
+            QMetaObject::invokeMethod(contents(), "applyView", Q_ARG(QVariant, QVariant(viewOf(r.state))));
+            QStringList wanted;
+            for (const QString &t : r.texts)
+                wanted << inLanguage(t);
+            const auto present = [](const QStringList &seen, const QString &t) {
+                if (t.startsWith('^'))
+                    return std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); });
+                return seen.contains(t);
+            };
+            QStringList seen;
+            QTRY_VERIFY2(std::all_of(wanted.begin(), wanted.end(),
+                                     [&](const QString &t) { return present(seen = RootWindowFixture::visibleTexts(cleanPage()), t); }),
+                         qPrintable(QString("%1 %2: %3 not all in %4").arg(locale, r.name, wanted.join(" + "), seen.join(" | "))));
+            QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_view_" + r.name + "_" + locale + ".png"));
+            QStringList unfit;
+            QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(QString(r.name) + ": " + unfit.join(" | ")));
+        }
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
     // The auto-start count-down in each language (a customer's choice of
     // language, English the default), rendered with its texts; Cancel leaves.
     void countDownRendered_data()
@@ -1337,114 +1537,6 @@ private:
     // joined by " | ", on the first pass in the state).
     QMap<int, QString> shownIn;
     QStringList walkFailures;
-
-    // The walk's texts in the language of the running row (English: the
-    // texts as they stand), from the catalogues' translations below. A
-    // leading "^" or "- " and the lines of a text are kept around them.
-    QMap<QString, QString> translations;
-    QString inLanguage(const QString &english) const
-    {
-        if (english.startsWith('^'))
-            return '^' + inLanguage(english.mid(1));
-        if (english.startsWith("- "))
-            return "- " + inLanguage(english.mid(2));
-        if (english.contains('\n')) {
-            QStringList parts = english.split('\n');
-            for (QString &part : parts)
-                part = inLanguage(part);
-            return parts.join('\n');
-        }
-        return translations.value(english, english);
-    }
-    static QMap<QString, QString> catalogue(const QString &locale)
-    {
-        if (locale == "es_US")
-            return {
-                {"Instructions", "Instrucciones"},
-                {"Please have soft cloth, brush, and cleaning tablets ready.", "Tenga listos un paño suave, un cepillo y pastillas de limpieza."},
-                {"Press Next to continue", "Pulse Siguiente para continuar"},
-                {"Next", "Siguiente"},
-                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
-                 "Toca la limpieza semanal, que incluye la bandeja de goteo y el rascador"},
-                {"Please check your stock of cleaning supplies.", "Revise sus existencias de productos de limpieza."},
-                {"Swiper Cleaning", "Limpieza del rascador"},
-                {"Open lower door", "Abra la puerta inferior"},
-                {"Cancel", "Cancelar"},
-                {"Raise the upper door for access", "Levante la puerta superior para acceder"},
-                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
-                 "Con el cepillo, barra los posos sueltos de la cámara de infusión al depósito de posos"},
-                {"Remove and clean grounds bin", "Saque y limpie el depósito de posos"},
-                {"Press next when complete", "Pulse Siguiente al terminar"},
-                {"Slide release lever to the left and remove swiper for cleaning", "Deslice la palanca a la izquierda y saque el rascador para limpiarlo"},
-                {"Lower the upper door and press next when complete", "Baje la puerta superior y pulse Siguiente al terminar"},
-                {"Wash and rinse the top of the swiper assembly", "Lave y enjuague la parte superior del rascador"},
-                {"Wash and rinse the bottom of the swiper assembly", "Lave y enjuague la parte inferior del rascador"},
-                {"Install swiper making sure it fully latches (clicks)", "Coloque el rascador hasta que encaje (clic)"},
-                {"Drip Tray Cleaning", "Limpieza de la bandeja de goteo"},
-                {"Remove drip tray", "Saque la bandeja de goteo"},
-                {"Clean the drip tray", "Limpie la bandeja de goteo"},
-                {"Re-install the drip tray", "Vuelva a colocar la bandeja de goteo"},
-                {"Preparing...", "Preparando..."},
-                {"Close door to prepare brew chamber", "Cierre la puerta para preparar la cámara de infusión"},
-                {"Begin Cleaning", "Comenzar la limpieza"},
-                {"Place a single cleaning tablet in the drop tube", "Ponga una sola pastilla de limpieza en el tubo de caída"},
-                {"Ensure the tablet is completely pushed through the rubber seal", "Asegúrese de que la pastilla atraviese por completo el sello de goma"},
-                {"Place cleaning tube under the dispense nozzle", "Coloque el tubo de limpieza bajo la boquilla de salida"},
-                {"Press Start to begin", "Pulse Iniciar para comenzar"},
-                {"Start", "Iniciar"},
-                {"Heating - Please Wait...", "Calentando - Espere..."},
-                {"Cleaning - Please Wait...", "Limpiando - Espere..."},
-                {"Rinsing - Please Wait...", "Enjuagando - Espere..."},
-                {"Remaining time: ", "Tiempo restante: "},
-                {"Do not open the door during the cleaning cycle!", "¡No abra la puerta durante el ciclo de limpieza!"},
-                {"Pause", "Pausa"},
-                {"Machine Cleaning is Complete!", "¡La limpieza de la máquina ha terminado!"},
-            };
-        if (locale == "fr_CA")
-            return {
-                {"Instructions", "Instructions"},
-                {"Please have soft cloth, brush, and cleaning tablets ready.", "Préparez un chiffon doux, une brosse et des pastilles de nettoyage."},
-                {"Press Next to continue", "Appuyez sur Suivant pour continuer"},
-                {"Next", "Suivant"},
-                {"Weekly cleaning is due which requires drip tray and swiper cleaning",
-                 "Le nettoyage hebdomadaire est dû : égouttoir et racleur à nettoyer"},
-                {"Please check your stock of cleaning supplies.", "Vérifiez votre stock de produits de nettoyage."},
-                {"Swiper Cleaning", "Nettoyage du racleur"},
-                {"Open lower door", "Ouvrez la porte inférieure"},
-                {"Cancel", "Annuler"},
-                {"Raise the upper door for access", "Soulevez la porte supérieure pour accéder"},
-                {"Use the brush to sweep loose grounds from the brewing chamber into the grounds bin",
-                 "Avec la brosse, balayez le marc de la chambre d'infusion vers le bac à marc"},
-                {"Remove and clean grounds bin", "Retirez et nettoyez le bac à marc"},
-                {"Press next when complete", "Appuyez sur Suivant une fois fini"},
-                {"Slide release lever to the left and remove swiper for cleaning", "Glissez le levier vers la gauche et retirez le racleur pour le nettoyer"},
-                {"Lower the upper door and press next when complete", "Abaissez la porte supérieure et appuyez sur Suivant une fois fini"},
-                {"Wash and rinse the top of the swiper assembly", "Lavez et rincez le dessus du racleur"},
-                {"Wash and rinse the bottom of the swiper assembly", "Lavez et rincez le dessous du racleur"},
-                {"Install swiper making sure it fully latches (clicks)", "Installez le racleur jusqu'à ce qu'il s'enclenche (clic)"},
-                {"Drip Tray Cleaning", "Nettoyage de l'égouttoir"},
-                {"Remove drip tray", "Retirez l'égouttoir"},
-                {"Clean the drip tray", "Nettoyez l'égouttoir"},
-                {"Re-install the drip tray", "Remettez l'égouttoir"},
-                {"Preparing...", "Préparation..."},
-                {"Close door to prepare brew chamber", "Fermez la porte pour préparer la chambre d'infusion"},
-                {"Begin Cleaning", "Commencer le nettoyage"},
-                {"Place a single cleaning tablet in the drop tube", "Placez une seule pastille de nettoyage dans le tube de chute"},
-                {"Ensure the tablet is completely pushed through the rubber seal",
-                 "Assurez-vous que la pastille a entièrement traversé le joint en caoutchouc"},
-                {"Place cleaning tube under the dispense nozzle", "Placez le tube de nettoyage sous la buse de distribution"},
-                {"Press Start to begin", "Appuyez sur Démarrer pour commencer"},
-                {"Start", "Démarrer"},
-                {"Heating - Please Wait...", "Chauffage - Veuillez patienter..."},
-                {"Cleaning - Please Wait...", "Nettoyage - Veuillez patienter..."},
-                {"Rinsing - Please Wait...", "Rinçage - Veuillez patienter..."},
-                {"Remaining time: ", "Temps restant : "},
-                {"Do not open the door during the cleaning cycle!", "N'ouvrez pas la porte pendant le cycle de nettoyage!"},
-                {"Pause", "Pause"},
-                {"Machine Cleaning is Complete!", "Le nettoyage de la machine est terminé!"},
-            };
-        return {};
-    }
 
     // The walk's button: a missing one is noted.
     void walkPress(const QString &label)
