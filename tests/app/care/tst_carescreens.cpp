@@ -4,15 +4,14 @@
 // Spanish and French, its tabs as a table, the tab kept over a language
 // reload, the drip-tray rule, the clean page's view of every care state,
 // the variants of the weekly care's views, its start page, double-press
-// guard, not-ready overlay, rinse-wait
-// reset and dispense alert. Built a second time with
-// CARE_SCREENS_SWIPER_AND_UNIT (each program under a minute): the swiper
-// tab, the clean-in-place unit's tabs and drain, and the auto-start
-// components; with CARE_SCREENS_RENDERINGS, the renderings in three
-// languages (base views among them) and the start page's unit cases (the
-// last chance among them); with CARE_SCREENS_CLEAN_WALK, a
-// whole tablet clean walked by touch and its records, and each button
-// action with the stop sequence.
+// guard, not-ready overlay, rinse-wait reset and dispense alert. Built again
+// (each program under a minute) with CARE_SCREENS_SWIPER_AND_UNIT: the
+// swiper tab, the clean-in-place unit's tabs and drain, the auto-start
+// components; with CARE_SCREENS_RENDERINGS: the renderings in three languages (base views
+// among them) and the start page's unit cases (the last chance among them);
+// with CARE_SCREENS_CLEAN_WALK: a whole tablet clean walked by touch and its
+// records (in English and Spanish; with CARE_SCREENS_CLEAN_WALK_FRENCH too,
+// in French, then each button action with the stop sequence).
 #include "AppPaths.h"
 #include "AutoClean.h"
 #include "CareCleaning.h"
@@ -296,18 +295,40 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
         return {};
     }
 
+    // Whether a text shows among seen ("^" starts a text that only begins a
+    // shown one).
+    static bool present(const QStringList &seen, const QString &t)
+    {
+        if (t.startsWith('^'))
+            return std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); });
+        return seen.contains(t);
+    }
+
+    // A rendering once all of wanted show on page: saved as png into the
+    // artifact folder, every text fitting (a QTest check).
+    void checkRendered(QQuickItem *page, const QStringList &wanted, const QString &where, const QString &png)
+    {
+        QStringList seen;
+        QTRY_VERIFY2(std::all_of(wanted.begin(), wanted.end(),
+                                 [&](const QString &t) { return present(seen = RootWindowFixture::visibleTexts(page), t); }),
+                     qPrintable(QString("%1: %2 not all in %3").arg(where, wanted.join(" + "), seen.join(" | "))));
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/" + png));
+        QStringList unfit;
+        QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(where + ": " + unfit.join(" | ")));
+    }
+
     // The clean page while it is shown (null once it has gone).
     QQuickItem *shownPage() const { return RootWindowFixture::findVisible(view->contentItem(), "uiCareAndCleaning_Clean"); }
 
-    // The left (or right) button tapped once it reads label and the row
-    // takes touches again (past the double-press guard).
+    // The left (or right) button of the shown care page tapped once it
+    // reads label and its row takes touches again (past the double-press
+    // guard).
     bool press(const QString &label, const char *name = "bOperationLeft")
     {
         const bool ready = QTest::qWaitFor([&] {
-            QQuickItem *page = shownPage();
-            QQuickItem *b = page ? RootWindowFixture::findVisible(page, name) : nullptr;
-            QQuickItem *row = page ? RootWindowFixture::findItem(page, "buttonRow") : nullptr;
-            return b && row && row->isEnabled() && b->property("textOnButton").toString() == label;
+            QQuickItem *b = RootWindowFixture::findVisible(view->contentItem(), name);
+            QQuickItem *row = b ? b->parentItem() : nullptr;
+            return row && row->objectName() == "buttonRow" && row->isEnabled() && b->property("textOnButton").toString() == label;
         }, 5000);
         if (!ready)
             return false;
@@ -730,8 +751,7 @@ private slots:
         QTRY_COMPARE(item("bOperationLeft")->property("textOnButton").toString(), QString("Cancel"));
         // The navigation is locked while the engine runs.
         QTRY_VERIFY(!RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
-        QTest::qWait(600);
-        tap("bOperationLeft");
+        QVERIFY(press("Cancel"));
         QVERIFY(runTo(0));
         QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
         tap("screenBackArrow");
@@ -908,17 +928,14 @@ private slots:
         QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_REMOVE), qPrintable(Cleaning.careStateNameGet()));
         QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("- Slide release lever to the left and remove swiper for cleaning"));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_remove_en_US.png"));
-        QTest::qWait(600);
-        tap("bOperationLeft"); // Next: 8 -> 9
+        QVERIFY(press("Next")); // 8 -> 9
         QVERIFY(runTo(Care::CARE_STATE_SWIPER_INSTALL));
-        QTest::qWait(600);
-        tap("bOperationLeft"); // Next: 9 -> 10 -> 35
+        QVERIFY(press("Next")); // 9 -> 10 -> 35
         board.send({BoardSimulator::doorStatus(0, 2), BoardSimulator::digitalInput(2, 2)});
         QVERIFY2(runTo(Care::CARE_STATE_SWIPER_CLEAN_COMPLETE), qPrintable(Cleaning.careStateNameGet()));
         QTRY_VERIFY(RootWindowFixture::visibleTexts(page).contains("Swiper cleaning Complete!"));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_complete_en_US.png"));
-        QTest::qWait(600);
-        tap("bOperationLeft"); // Done
+        QVERIFY(press("Done"));
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QVERIFY2(runTo(0), qPrintable(Cleaning.careStateNameGet()));
     }
@@ -931,8 +948,7 @@ private slots:
         item("uiCareAndCleaning_Swiper");
         tap("bOperationLeft");
         QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
-        QTest::qWait(600);
-        tap("bOperationLeft"); // Cancel
+        QVERIFY(press("Cancel"));
         QVERIFY(runTo(0));
         QTRY_VERIFY(RootWindowFixture::findItem(screen(), "lvTabButtons")->isEnabled());
         tap("screenBackArrow");
@@ -1049,11 +1065,9 @@ private slots:
         QMetaObject::invokeMethod(countDown, "tick"); // the tick after 1
         QTRY_COMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_CLEANING_START));
         QVERIFY(!countDown->isVisible());
-        QTest::qWait(600);
-        tap("bOperationLeft"); // Pause
+        QVERIFY(press("Pause"));
         QTRY_VERIFY(int(Cleaning.careStateGet()) == Care::CARE_STATE_PAUSE);
-        QTest::qWait(600);
-        tap("bOperationRight"); // Cancel
+        QVERIFY(press("Cancel", "bOperationRight"));
         QVERIFY(runTo(0));
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
@@ -1240,19 +1254,9 @@ private slots:
             QVariant v;
             QMetaObject::invokeMethod(page, "viewFor", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, r.state));
             QMetaObject::invokeMethod(tabContents, "applyView", Q_ARG(QVariant, v));
-            const QStringList &wanted = r.texts[language];
-            const auto present = [&](const QStringList &seen, const QString &t) {
-                if (t.startsWith('^'))
-                    return std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); });
-                return seen.contains(t);
-            };
-            QStringList seen;
-            QTRY_VERIFY2(std::all_of(wanted.begin(), wanted.end(),
-                                     [&](const QString &t) { return present(seen = RootWindowFixture::visibleTexts(page), t); }),
-                         qPrintable(QString("%1 %2: %3 not all in %4").arg(locale, r.name, wanted.join(" + "), seen.join(" | "))));
-            QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_swiper_state_" + r.name + "_" + locale + ".png"));
-            QStringList unfit;
-            QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(QString(r.name) + ": " + unfit.join(" | ")));
+            checkRendered(page, r.texts[language], locale + " " + r.name, QString("care_swiper_state_%1_%2.png").arg(r.name, locale));
+            if (QTest::currentTestFailed())
+                return;
         }
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
@@ -1299,18 +1303,9 @@ private slots:
             QStringList wanted;
             for (const QString &t : r.texts)
                 wanted << inLanguage(t);
-            const auto present = [](const QStringList &seen, const QString &t) {
-                if (t.startsWith('^'))
-                    return std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); });
-                return seen.contains(t);
-            };
-            QStringList seen;
-            QTRY_VERIFY2(std::all_of(wanted.begin(), wanted.end(),
-                                     [&](const QString &t) { return present(seen = RootWindowFixture::visibleTexts(cleanPage()), t); }),
-                         qPrintable(QString("%1 %2: %3 not all in %4").arg(locale, r.name, wanted.join(" + "), seen.join(" | "))));
-            QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_clean_view_" + r.name + "_" + locale + ".png"));
-            QStringList unfit;
-            QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(QString(r.name) + ": " + unfit.join(" | ")));
+            checkRendered(cleanPage(), wanted, locale + " " + r.name, QString("care_clean_view_%1_%2.png").arg(r.name, locale));
+            if (QTest::currentTestFailed())
+                return;
         }
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
@@ -1586,9 +1581,13 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("cleans");
+#ifndef CARE_SCREENS_CLEAN_WALK_FRENCH
         QTest::newRow("English") << "en_US" << 1;
         QTest::newRow("Spanish") << "es_US" << 2;
-        QTest::newRow("French") << "fr_CA" << 3;
+#else
+        // A program of its own (each under a minute on a loaded machine).
+        QTest::newRow("French") << "fr_CA" << 1;
+#endif
     }
     void tabletCleanByTouch()
     {
@@ -1675,14 +1674,9 @@ private slots:
         for (const Shown &step : steps) {
             QVERIFY2(shownIn.contains(step.state), qPrintable(QString("state %1 not seen").arg(step.state)));
             const QStringList seen = shownIn.value(step.state).split(" | ");
-            // "^" starts a text that only begins a shown one.
-            const auto present = [&](const QString &t) {
-                return t.startsWith('^') ? std::any_of(seen.begin(), seen.end(), [&](const QString &s) { return s.startsWith(t.mid(1)); })
-                                         : seen.contains(t);
-            };
             for (const QString &english : step.texts) {
                 const QString t = inLanguage(english);
-                QVERIFY2(present(t), qPrintable(QString("state %1: %2 not in %3").arg(step.state).arg(t, shownIn.value(step.state))));
+                QVERIFY2(present(seen, t), qPrintable(QString("state %1: %2 not in %3").arg(step.state).arg(t, shownIn.value(step.state))));
             }
         }
         // No undefined button; the hot-water warning label belongs to the
@@ -1744,6 +1738,7 @@ private slots:
         QVERIFY2(!rows.contains("Interrupted"), qPrintable(rows));
     }
 
+#ifdef CARE_SCREENS_CLEAN_WALK_FRENCH
     // Each action by touch, and the stop sequence by the engine's flags: the
     // button of the state's view tapped, its effect on the real engine.
     void actionsAndStopSequence_data()
@@ -1827,6 +1822,7 @@ private slots:
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
+#endif
 #endif
 };
 
