@@ -457,9 +457,10 @@ private slots:
         SwiperStyle->nonremovableSwiperSet(nonremovable);
         ControlBoard.machSettingsGroundsBinMonitoringSet(false);
         openCareScreen();
-        QCOMPARE(tabNames(), tabs);
+        // (An earlier screen may linger a moment on a loaded machine.)
+        QTRY_COMPARE(tabNames(), tabs);
+        QTRY_COMPARE(cleanPage()->property("openDoorImage").toString(), openDoor);
         QCOMPARE(shown("tab_Swiper"), !nonremovable);
-        QCOMPARE(cleanPage()->property("openDoorImage").toString(), openDoor);
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         SwiperStyle->nonremovableSwiperSet(false);
@@ -697,6 +698,10 @@ private slots:
         machine(1, tray, bin);
         QCOMPARE(ControlBoard.property("dripTrayRemoved").toBool(), tray == 1);
         openCareScreen();
+        // The pictures the page chose when it was made (an earlier page may
+        // linger a moment on a loaded machine).
+        QTRY_COMPARE(cleanPage()->property("cleanRemoveGroundsBinImage").toString(),
+                     monitoring ? QString("qrc:///images/Clean_Remove_CleanGroundsBin.png") : QString());
         const QVariantMap v = viewOf(state);
         QVERIFY(v.value("instructions").toBool());
         QCOMPARE(QString("%1x%2").arg(v.value("rows").toInt()).arg(v.value("cols").toInt()), grid);
