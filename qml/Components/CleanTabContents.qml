@@ -45,8 +45,10 @@ Item {
     readonly property string txtDrainBtn: qsTr("Drain")
     readonly property string txtContinueBtn: qsTr("Continue")
     readonly property string txtRAVOPromptSkipBtn: qsTr("Skip")
-    readonly property string txtRAVOPromptNextBtn: qsTr("RAVO PROMPT NEXT")
-    readonly property string txtAbortToActiveNoticeBtn: qsTr("ABORT AND EXIT")
+    // Actions only, never shown: kept out of the catalogues, so that no
+    // translation can make one equal to a label ("Next" of a prompt).
+    readonly property string txtRAVOPromptNextBtn: "RAVO PROMPT NEXT"
+    readonly property string txtAbortToActiveNoticeBtn: "ABORT AND EXIT"
     readonly property string strUndefinedBtn: qsTr("UNDEFINED BUTTON")
     readonly property string strUndefinedBtnColor: "magenta"
     readonly property string strPleaseWait: qsTr("Please Wait...")

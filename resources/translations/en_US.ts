@@ -5115,14 +5115,6 @@ Exporting the Care and Cleaning Report Failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>RAVO PROMPT NEXT</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ABORT AND EXIT</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>UNDEFINED BUTTON</source>
         <translation type="unfinished" />
     </message>

@@ -5282,14 +5282,6 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <translation>Omitir</translation>
     </message>
     <message>
-        <source>RAVO PROMPT NEXT</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>ABORT AND EXIT</source>
-        <translation>CANCELAR Y SALIR</translation>
-    </message>
-    <message>
         <source>UNDEFINED BUTTON</source>
         <translation>BOTÓN SIN DEFINIR</translation>
     </message>

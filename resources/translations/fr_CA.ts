@@ -5282,14 +5282,6 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <translation>Passer</translation>
     </message>
     <message>
-        <source>RAVO PROMPT NEXT</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>ABORT AND EXIT</source>
-        <translation>ABANDONNER ET QUITTER</translation>
-    </message>
-    <message>
         <source>UNDEFINED BUTTON</source>
         <translation>BOUTON NON DÉFINI</translation>
     </message>

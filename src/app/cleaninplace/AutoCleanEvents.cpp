@@ -146,9 +146,12 @@ void AutoClean_c::slot_EmptyDetectedUpdate(AutoCleanContract_c::enum_State state
     qCDebug(log_AutoClean).noquote() << logPrefix("slot_EmptyDetectedUpdate") << stateName(state) << set;
     switch (state) {
     case STATE_CMD_TO_DOSE_CONFIRM:
+        // The tank counts as empty before the clean is recorded: recorded
+        // first, the tank events' update (still not empty) would wipe the
+        // record of the first dose to run dry at once.
+        onboardTankEmptySet(set);
         if (set)
             hotWaterCleansAdd(QString());
-        onboardTankEmptySet(set);
         break;
     case STATE_CMD_TO_DRAIN_CONFIRM:
     case STATE_CMD_TO_RECLAIM_CONFIRM:

@@ -177,6 +177,10 @@ struct CareEngineFixture {
         return states.contains(state) || (name && QByteArray(name).startsWith("CARE_STATE_DISPERSE_ALERT_DELAY"));
     }
 
+    // The engine the procedures run on: the fixture's own, or (for tests of
+    // the screens, which show the program's) the global one.
+    Care &careEngine() const { return engine ? *engine : Cleaning; }
+
     // Runs the engine until it is in state (false when maxMs of the clock
     // passed first): 100 ms steps, 1 s in the states that wait for their
     // timer (the simulator's piston and pump run on real time). Each pass
@@ -184,7 +188,7 @@ struct CareEngineFixture {
     bool runProcedureTo(int state, qint64 maxMs, const std::function<void()> &more = {})
     {
         for (qint64 t = 0; t < maxMs;) {
-            const int now = int(engine->careStateGet());
+            const int now = int(careEngine().careStateGet());
             if (now == state)
                 return true;
             if (more)
@@ -193,7 +197,7 @@ struct CareEngineFixture {
             advanceQuickly(step);
             t += step;
         }
-        return int(engine->careStateGet()) == state;
+        return int(careEngine().careStateGet()) == state;
     }
 
     // A procedure's heating wait with the finish tank at celsius (the set

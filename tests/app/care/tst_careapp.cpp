@@ -9,8 +9,11 @@
 // clean raises its event again, offers no coffee, logs no care-log row and
 // sends no piston command. The
 // clean auto-start's console command without the clean-in-place unit leaves
-// the main screen.
+// the main screen. With the simulator's unit, the clean page's Start by the
+// console's tap starts a clean and Cancel aborts it; the auto-start's
+// count-down shows and its Cancel returns to the main screen.
 #include "AppBesideBoard.h"
+#include "CleanInPlaceAppChecks.h"
 #include "NoCoffeeOffered.h"
 #include "PythonIni.h"
 
@@ -219,6 +222,71 @@ private slots:
         QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), rows);
         for (const BoardFrame &f : sim.received())
             QVERIFY2(f.id != 7536, qPrintable(BoardCodec::toHex(f.data)));
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // Last: its care-log rows would be another test's. With the
+    // clean-in-place unit (its tank full): Start on the clean page
+    // starts the clean, Pause and Cancel abort it, the pump stopped; the
+    // console's auto-start trigger shows the count-down, whose Cancel
+    // returns to the main screen. (On the test's X display, 1280 x 800 as
+    // the machine's, so the page's button row is on the screen.)
+    void cleanStartAndAutoStartWithTheUnit()
+    {
+        using namespace CleanInPlaceAppChecks;
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.put("opt/Quelm/nvm/settings/Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
+        BoardSimulator sim;
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        sim.setCleanInPlaceTank(1500);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
+        // (The start page's reminder text spans lines, which "view texts"
+        // cannot show: the buttons' own log lines name their labels.)
+        QTest::qWait(600);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationLeft", from));
+        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
+        QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+        QTest::qWait(600); // past the buttons' double-press guard
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationLeft", from)); // Pause
+        QVERIFY(du.waitFor("text: Pause operation: Pause", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_PAUSE", 10000, from));
+        QTest::qWait(600);
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationRight", from)); // Cancel
+        QVERIFY(du.waitFor("bOperationRight Button Clicked-> careState: 153 text: Cancel operation: Cancel", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_RESET_INIT", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 60000, from));
+        // The reset stops the pump (rate 0, no valves).
+        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7537).isEmpty() || !framesOf(sim, 7538).isEmpty(), 10000);
+
+        // The auto-start: the count-down, Cancel to the main screen.
+        QVERIFY(du.console("view set UI_MAIN_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 10000, from));
+        from = du.messages().size();
+        QVERIFY(du.consoleBytes("Trigger Clean AutoStart"));
+        QVERIFY2(du.waitFor("Cleaning Auto Start - Moving to cleaning screen", 30000, from), du.messages().mid(from).right(3000).constData());
+        // The count-down's Cancel is there to be tapped only while it shows.
+        QVERIFY(du.waitFor("onForceHideChanged: true", 10000, from));
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bCountDownCancel", from));
+        QVERIFY(du.waitFor("Auto Start cancel pressed", 10000, from));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
 };

@@ -476,6 +476,23 @@ private slots:
         manager->discard();
     }
 
+    // The first dose to run dry in a tank not yet known empty is recorded as
+    // a hot-water clean; with one allowed it locks the cleaner out.
+    void firstDryDoseCounts()
+    {
+        QVERIFY(freshManager("AutoCleanDetected=true\nOnboardTankEmpty=false\nOnboardTankLow=true\nVolume=300\n"));
+        manager->numAllowedHotWaterCleansSet(1);
+        QVERIFY(!manager->tankLockOut());
+        manager->setCleaningUID("clean-1");
+        emit manager->sig_EmptyDetectedUpdate(AutoCleanContract_c::STATE_CMD_TO_DOSE_CONFIRM, true);
+        QVERIFY(manager->onboardTankEmptyGet());
+        QCOMPARE(manager->hotWaterCleansGet(), QStringList({"clean-1"}));
+        QVERIFY(manager->tankLockOut());
+        QCOMPARE(manager->cleanerRemainingStatus(), AutoCleanContract_c::LOCKED_EMPTY);
+        QVERIFY(manager->aboveCounterRefillCriticalGet());
+        manager->discard();
+    }
+
     // The third hot-water clean locks; the event is issued once per clean.
     void thirdHotWaterCleanLocks()
     {
