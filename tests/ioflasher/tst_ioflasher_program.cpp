@@ -70,10 +70,12 @@ private slots:
         QElapsedTimer t;
         t.start();
         // The simulator answers from this event loop: it runs without the
-        // pauses between passes that QTest::qWait makes.
+        // pauses between passes that QTest::qWait makes. The run takes 15 to
+        // 35 s on two busy cores (the real-sized images the most); its end is
+        // waited for with room for a machine busier still.
         QEventLoop wait;
         connect(&programmer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &wait, &QEventLoop::quit);
-        QTimer::singleShot(50000, &wait, &QEventLoop::quit);
+        QTimer::singleShot(110000, &wait, &QEventLoop::quit);
         if (programmer.state() != QProcess::NotRunning)
             wait.exec();
         const QString err = QString::fromLocal8Bit(programmer.readAllStandardError());

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QThread>
+#include <QTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -81,6 +82,21 @@ struct CareEngineFixture {
         }
     }
 
+    // Waits until done (false when ms passed first), asleep in the event
+    // loop until something arrives for it (a simulator's frame, the link's
+    // queued report) or 2 ms pass: a fine poll (QTRY's 50 ms would be most
+    // of a step) that leaves the processor to the link and the simulator.
+    static bool waitUntil(const std::function<bool()> &done, int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QTimer wake;
+        wake.start(2);
+        while (!done() && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return done();
+    }
+
     // Everything the display queued before it has reached the simulator
     // once the marker has (the link writes its queue in order): a piston
     // cycle-count request, which the simulator leaves unanswered here.
@@ -89,32 +105,32 @@ struct CareEngineFixture {
         constexpr int REQUEST = 2, PISTON_CYCLES = 219;
         const int before = sentCount(PISTON_CYCLES, REQUEST);
         DisplayLink.requestPistonCycleCount();
-        // Polled finely (a poll of QTRY's 50 ms would be most of a step).
-        QElapsedTimer waited;
-        waited.start();
-        while (sentCount(PISTON_CYCLES, REQUEST) <= before && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            QThread::usleep(200);
-        }
-        QVERIFY(sentCount(PISTON_CYCLES, REQUEST) > before);
+        QVERIFY(waitUntil([&] { return sentCount(PISTON_CYCLES, REQUEST) > before; }, 30000));
     }
 
-    // As advance, with the model's check for the board's reports spinning
-    // (about 1 ms a step in place of a 50 ms poll): for long procedures.
+    // As advance, with the model's check for the board's reports polled
+    // finely (about 1 ms a step in place of a 50 ms poll): for long
+    // procedures. While the simulator's piston moves (on real time) the
+    // clock goes at most ten times as fast as real time, so that a quick
+    // loop does not spend a move's time limit (15 s for closing the
+    // chamber) in a move of a few hundred milliseconds, and the engine still
+    // sees every move under way for a few passes.
     void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
     {
         while (ms > 0) {
             const qint64 step = qMin<qint64>(ms, maxStep);
+            QElapsedTimer real;
+            real.start();
             board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
             // The count field holds a few thousand counts: the marker goes round.
             board.sentinel = board.sentinel % 1000 + 1;
             board.sim.send(BoardSimulator::pistonCount(0, board.sentinel));
-            QElapsedTimer waited;
-            waited.start();
-            while (ControlBoard.property("pistonPositionCounts").toFloat() != float(board.sentinel) && waited.elapsed() < 5000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-                QThread::usleep(200);
-            }
+            const float marker = float(board.sentinel);
+            const bool arrived = waitUntil([marker] { return ControlBoard.property("pistonPositionCounts").toFloat() == marker; }, 30000);
+            if (QTest::currentTestFunction()) // not in a child program without QTest
+                QVERIFY2(arrived, "the board's marker did not come back");
+            if (board.sim.pistonMoving())
+                waitUntil([&] { return !board.sim.pistonMoving() || real.elapsed() >= step / 10; }, int(step / 10));
             MachineTimer_c::advanceForTesting(step);
             ms -= step;
         }

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(du.consoleBytes("password 4100 4101 4112"));
         QVERIFY(du.waitFor("message log closed for removal", 10000));
         QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_QUELMLINK_DB -> remove: ", 10000));
-        QTRY_VERIFY(!QFile::exists(log));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(log), 20000);
 
         // Silence: lost once, 30 s after the last alive frame.
         sim.setAliveInterval(0);

@@ -91,12 +91,13 @@ public:
     void stop() { link.threads.close(); }
 
     // Everything sent before it has reached the model once the marker does
-    // (the link handles frames in order and queues them in order).
+    // (the link handles frames in order and queues them in order). Its way
+    // through the link's thread takes a few seconds on a busy machine.
     void settle()
     {
         ++sentinel;
         sim.send(BoardSimulator::pistonCount(0, sentinel));
-        QTRY_COMPARE(ControlBoard.property("pistonPositionCounts").toFloat(), float(sentinel));
+        QTRY_COMPARE_WITH_TIMEOUT(ControlBoard.property("pistonPositionCounts").toFloat(), float(sentinel), 30000);
     }
 
     void send(const QVector<BoardFrame> &frames)
