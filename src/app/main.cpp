@@ -335,6 +335,7 @@ void connectLinkApplication()
     QObject::connect(link, &QuelmLink_c::sig_SchedulerSaveModified, &Scheduler, &Scheduler_c::slot_SaveModified, q);
     QObject::connect(link, &QuelmLink_c::sig_ServiceSaveModified, &ServiceInfo, &Service_c::slot_SaveModified, q);
     QObject::connect(link, &QuelmLink_c::sig_DataTime_Save, &DateTime, &DateTime_c::slot_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_RemoteControl_Save, &RemoteCntl, &RemoteCntl_c::slot_SaveModified, q);
     // Queued too (the locale switch rebuilds the screens: GUI thread only).
     QObject::connect(link, &QuelmLink_c::sig_SetRegionalSettingsLanguage, &Locale, &Locale_c::slot_SetRegionalSettingsLanguage, q);
     TrainingMaterial.services().watchLinkSave = [](QObject *context, std::function<void()> save) {
@@ -892,15 +893,6 @@ void connectGatewayData()
                      Qt::QueuedConnection);
     QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupRecipesSaveSet, &RecipeController,
                      &RecipeController_c::slot_GroupRecipesSaveSet, Qt::QueuedConnection);
-    // The cloud's slogans (plain text from the data layer) reach the
-    // customer screens, in the GUI thread, until the link application
-    // writes its settings itself.
-    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetSloganText, &CustomizeUI, [](bool homeScreen, const QString &text) {
-        if (homeScreen)
-            CustomizeUI.setSloganText(text);
-        else
-            CustomizeUI.setBevCompleteSlogan(text);
-    }, Qt::QueuedConnection);
 
     // Console: the dispatch's error counters, and the save holds of the
     // owners the cloud's groups reach.
@@ -1003,11 +995,6 @@ void connectGatewayData()
                              Qt::DirectConnection);
             QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRemoteCustomerName, &QuelmLinkData,
                              [say](const QString &name) { say("name " + QString::fromLatin1(name.toUtf8().toHex())); }, Qt::DirectConnection);
-            // The active alarms as the link application sends them on request.
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqActiveEvents, &QuelmLinkData, [] {
-                for (const QString &n : EventManager.activeQLEventNumbers(EventManager_c::EVENT_SEVERITY_MAX))
-                    QuelmLinkData.SendAlarmEvent(quint16(n.toUInt()));
-            }, Qt::DirectConnection);
             qDebug() << "link stand-in: the link application's state stands in";
         });
     }
@@ -1037,7 +1024,7 @@ void wireRemoteOrdering()
                             &RemoteCntl_c::sig_NewDispenseId})
             QObject::connect(&RemoteCntl, signal, context, orderAppChanged);
     };
-    QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8) -> quint8 {
+    QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8 c) -> quint8 {
         switch (q) {
         case QuelmLinkData_c::REMOTE_ENABLED:
             return RemoteCntl.remoteEnabledAnyThread();
@@ -1049,7 +1036,9 @@ void wireRemoteOrdering()
             return available;
         }
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            return 2; // no file transfer yet: busy
+            // The link application checks and starts it (the file-transfer
+            // session answers through its own seams).
+            return quint8(QuelmLink.startFileTransfer(quint8(a), b, c));
         default:
             return 0;
         }
