@@ -162,6 +162,7 @@ void QuelmLink_c::init()
 
     connect(this, &QuelmLink_c::sig_LoggerCloudStatusChanged, this, &QuelmLink_c::slot_LoggerCloudStatusChanged);
     connectFileTransfer();
+    registerCommandConsole();
     registerConsoleCommands();
 }
 

@@ -518,6 +518,7 @@ signals:
 private:
     void connectEventsAndSettings();
     void connectFileTransfer();
+    void registerCommandConsole();
     void machineEventFollowUp(quint16 id);
     void runReset(quint8 kind);
     void debugFeature(quint8 feature, bool enable);

@@ -6,7 +6,9 @@
 
 #include "QuelmLink.h"
 
+#include "PlatformRoot.h"
 #include "RemoteCntl.h"
+#include "TestMessage.h"
 
 #include <QDebug>
 
@@ -33,6 +35,19 @@ void QuelmLink_c::connectFileTransfer()
     connect(this, SIGNAL(sig_StartImport(uchar, uchar, uchar)), session, SLOT(slot_StartImport(uchar, uchar, uchar)));
     connect(this, SIGNAL(sig_StartExport(uchar, uchar, uchar)), session, SLOT(slot_StartExport(uchar, uchar, uchar)));
     connect(this, SIGNAL(sig_StartSoftwareUpdate(uchar)), session, SLOT(slot_StartSoftwareUpdate(uchar)));
+}
+
+// Below a development root only: the gateway port opened now rather than
+// at the end of the start-up delay (tests and the simulators).
+void QuelmLink_c::registerCommandConsole()
+{
+    if (!PlatformRoot::isDevelopment())
+        return;
+    quelm::test_message()->registerCommand(QStringLiteral("^quelmlink open$"), [this](const QString &) {
+        m_TmrOpenPortDelay.stop();
+        qDebug().noquote() << "QuelmLink_c: port opened from the console";
+        emit sig_OpenPort();
+    });
 }
 
 QuelmLink_c::enum_FileTransferResult QuelmLink_c::startFileTransfer(quint8 session, quint8 type, quint8 modifier)

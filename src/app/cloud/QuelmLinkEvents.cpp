@@ -49,10 +49,11 @@ const char *featureName(quint8 feature)
 }
 
 // A file of the database folder removed as a file (never through a shell:
-// the name is not a command); a missing one is no fault.
+// the name is not a command); a missing one is no fault. The folder is the
+// one the statistics store and the link's message log write to.
 void removeDatabaseFile(const QString &logText, const QString &name)
 {
-    const QString path = AppPaths.database() + name;
+    const QString path = AppPaths.databaseWorkingGet(false) + name;
     qDebug().noquote() << logText + path;
     if (QFile::exists(path) && !QFile::remove(path))
         qWarning().noquote() << "QuelmLink_c::slot_ControlReset could not remove" << path;

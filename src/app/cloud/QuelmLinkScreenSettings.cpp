@@ -283,8 +283,9 @@ void QuelmLink_c::slot_SetRegionalSettingsLanguage(char first, char second)
             emit sig_SetRegionalSettingsLanguage(i);
             break;
         }
-        slot_ReqRegionalSettingsLanguage();
     });
+    // Answered in a turn of its own, after the queued switch.
+    slot_ReqRegionalSettingsLanguage();
 }
 
 void QuelmLink_c::slot_ReqRegionalSettingsTimeFormat()

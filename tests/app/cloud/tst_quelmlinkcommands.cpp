@@ -187,6 +187,24 @@ private slots:
                                      "clean errors lifetime", "hopper 2"}));
     }
 
+    // An active alarm: the state true, the active alarms listed; then cleared.
+    void alarmStateAndActiveAlarms()
+    {
+        enable(true);
+        EventManager.activate("WaterPumpStalled");
+        rx.clear();
+        sim.send(GatewaySimulator::TYPE_REQUEST, 8004);
+        sim.send(GatewaySimulator::TYPE_REQUEST, 8000);
+        QTRY_COMPARE(typed(GatewaySimulator::TYPE_DATA, 8004).size(), 1);
+        QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 8004).at(0).data, QByteArray("\x02", 1));
+        QTRY_VERIFY(events().contains("alarm 10020"));
+        EventManager.deActivate("WaterPumpStalled");
+        rx.clear();
+        sim.send(GatewaySimulator::TYPE_REQUEST, 8004);
+        QTRY_COMPARE(typed(GatewaySimulator::TYPE_DATA, 8004).size(), 1);
+        QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 8004).at(0).data, QByteArray("\x01", 1));
+    }
+
     // The activation from the cloud: a change only, answered with 330, saved within 5 s.
     void activationFromTheCloud()
     {
