@@ -11,6 +11,7 @@
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "DateTime.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -24,7 +25,10 @@
 
 #include <QtTest>
 
+#include <QSettings>
+
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -293,6 +297,67 @@ private slots:
         QTRY_COMPARE(typed(GatewaySimulator::TYPE_DATA, 730).size(), 2);
         QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 730).at(0).data, QByteArray("\x03\x01", 2));
         QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 730).at(1).data, QByteArray("\x00\x06", 2));
+    }
+
+    // Reset 12: the last sent day forgotten; the next check sends the day
+    // seven days back.
+    void dayPartResetFromTheCloud()
+    {
+        DateTime.setClock([] { return QDateTime(QDate(2026, 3, 10), QTime(10, 0)); });
+        enable(true);
+        sim.setCloud(true);
+        QTRY_VERIFY_WITH_TIMEOUT(QuelmLink.loggerCloudConnectGet(), 5000);
+        const QString file = AppPaths.machineDataWorkingGet(false) + "DayPartData.dat";
+        {
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue("DayPartLastSendDate", QDate(2026, 3, 9));
+        }
+        QStringList reports;
+        auto c = connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqCupCountReport, this,
+                         [&reports](quint8, quint8, quint8 y, quint8 m, quint8 d) { reports << QString("%1-%2-%3").arg(y).arg(m).arg(d); },
+                         Qt::DirectConnection);
+        // Nothing to send while yesterday was the last day sent.
+        QuelmLink.slot_DailyPushSendCheck();
+        QTest::qWait(300);
+        QCOMPARE(reports, QStringList());
+        rx.clear();
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7507, QByteArray(1, 12));
+        QTRY_COMPARE(typed(GatewaySimulator::TYPE_CONTROL, 7501).size(), 1);
+        QTRY_VERIFY(!QSettings(file, QSettings::IniFormat).contains("DayPartLastSendDate"));
+        QuelmLink.slot_DailyPushSendCheck();
+        QTRY_VERIFY(!reports.isEmpty());
+        QCOMPARE(reports.first(), QString("26-3-3"));
+        disconnect(c);
+        QuelmLink.resendDayPartCounts(7);
+        DateTime.setClock(nullptr);
+    }
+
+    // A clock write is checked before anything is set: month 13 and hour 25
+    // never reach the clock; a real date is saved once, through the clock
+    // service (recorded on the test root, never run).
+    void clockWrite()
+    {
+        auto dates = [] { return TestRoot::recordedCommands().filter(QRegularExpression("^date ")); };
+        const int before = dates().size();
+        auto write = [](quint8 yy, quint8 mm, quint8 dd, quint8 hh, quint8 mi, quint8 ss) {
+            // From another thread, as the data layer calls it; the
+            // dispatcher needs this (the GUI) thread's loop meanwhile.
+            std::atomic<bool> done{false};
+            std::thread t([=, &done] {
+                QuelmLink.slot_SetCurLocTimeDate(yy, mm, dd, hh, mi, ss);
+                done = true;
+            });
+            while (!done)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            t.join();
+        };
+        write(24, 13, 15, 13, 45, 0);
+        write(24, 3, 15, 25, 45, 0);
+        write(24, 2, 30, 10, 0, 0);
+        QCOMPARE(dates().size(), before);
+        write(24, 3, 15, 13, 45, 0);
+        QTRY_COMPARE(dates().size(), before + 1);
+        QCOMPARE(dates().last(), QString("date 031513452024.00"));
     }
 
     void groundsBinPercent_data()
