@@ -59,6 +59,12 @@ QuelmLink_c::enum_FileTransferResult QuelmLink_c::startFileTransfer(quint8 sessi
         const bool exportSession = session == FILE_TRANSFER_SESSION_EXPORT || session == FILE_TRANSFER_SESSION_EXPORT_TAR;
         if (!import && !exportSession)
             return;
+        // No file-transfer subsystem wired (its seams empty): a start is
+        // answered busy, as before the link application checked it.
+        if (!ft.importSupported && !ft.exportSupported && !ft.busy) {
+            result = QL_FILE_TRANSFER_BUSY;
+            return;
+        }
         const auto &supported = import ? ft.importSupported : ft.exportSupported;
         if (!supported || !supported(type))
             return;

@@ -259,11 +259,16 @@ private slots:
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 501, QByteArray(1, 0)), bytes({0, 2}));
         QCOMPARE(du.messages().mid(from).count("slot_ControlDebugFeatureEnable - CONTROL_SUB_SYS_FEATURE_QL_LOG"), 1);
 
-        // No file transfer in this program: every start is invalid (253).
+        // No file transfer in this program: a start is answered busy (254),
+        // an unknown session invalid (253).
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({0, 3}));
         QTRY_COMPARE(controls(7552).size(), 1);
-        QCOMPARE(controls(7552).at(0), bytes({0, 253}));
+        QCOMPARE(controls(7552).at(0), bytes({0, 254}));
+        gw.clearReceived();
+        gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({2, 3}));
+        QTRY_COMPARE(controls(7552).size(), 1);
+        QCOMPARE(controls(7552).at(0), bytes({2, 253}));
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 730, bytes({0})), bytes({0, 6}));
 
         // 1: the board's reboot, then the restart.

@@ -288,6 +288,23 @@ private slots:
         QTRY_COMPARE(typed(GatewaySimulator::TYPE_CONTROL, 7553).size(), start.isEmpty() ? 0 : 1);
     }
 
+    // No file transfer wired (its seams empty): a start is answered busy.
+    void fileTransferStartUnwired()
+    {
+        auto &ft = QuelmLink_c::fileTransferServices();
+        const QuelmLink_c::struct_FileTransferServices filled = ft;
+        ft.importSupported = nullptr;
+        ft.exportSupported = nullptr;
+        ft.busy = nullptr;
+        transfer.starts.clear();
+        rx.clear();
+        sim.send(GatewaySimulator::TYPE_CONTROL, 7552, QByteArray("\x00\x03\x09", 3));
+        QTRY_COMPARE(typed(GatewaySimulator::TYPE_CONTROL, 7552).size(), 1);
+        QCOMPARE(typed(GatewaySimulator::TYPE_CONTROL, 7552).at(0).data, QByteArray("\x00\xFE", 2));
+        ft = filled;
+        QCOMPARE(transfer.starts, QStringList());
+    }
+
     // The result of the current session (3), and of another: 6.
     void fileTransferResult()
     {
