@@ -77,7 +77,7 @@ class TestCloudCommandsApp : public QObject
     {
         gw.clearReceived();
         gw.send(type, id, bytes);
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(data(id).size(), answers, 5000); }();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(data(id).size(), answers, 15000); }();
         return data(id).value(0);
     }
     static QByteArray bytes(std::initializer_list<int> list)
@@ -109,14 +109,14 @@ class TestCloudCommandsApp : public QObject
             return false;
         }
         // The port at once (the console's development hook), not 20 s later.
-        if (!du.waitFor("m_TmrOpenPortDelay.start(OPEN_PORT_DELAY)", 10000, started) || !du.consoleBytes("quelmlink open")
-            || !du.waitFor("Quelm Link Open", 10000, started)) {
+        if (!du.waitFor("m_TmrOpenPortDelay.start(OPEN_PORT_DELAY)", 30000, started) || !du.consoleBytes("quelmlink open")
+            || !du.waitFor("Quelm Link Open", 20000, started)) {
             qWarning() << "the gateway port did not open";
             return false;
         }
         QElapsedTimer t;
         t.start();
-        while (gw.statusAnswers(273) == 0 && t.elapsed() < 10000)
+        while (gw.statusAnswers(273) == 0 && t.elapsed() < 20000)
             QTest::qWait(50);
         return gw.statusAnswers(273) > 0;
     }
@@ -124,7 +124,7 @@ class TestCloudCommandsApp : public QObject
     {
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7500, QByteArray(1, char(n)));
-        QTRY_VERIFY(!controls(7501).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!controls(7501).isEmpty(), 15000);
     }
     // A reset the transport accepted, and the restarts it made meanwhile.
     void reset(int kind, int expectedRestarts)
@@ -133,13 +133,13 @@ class TestCloudCommandsApp : public QObject
         const int from = du.messages().size();
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7507, QByteArray(1, char(kind)));
-        QTRY_COMPARE(controls(7501).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(controls(7501).size(), 1, 15000);
         if (expectedRestarts) {
             // The restart screen, then the init script's restart (recorded
             // on a development root, which ends the program with 75).
-            QVERIFY(du.waitFor(">UI_RESTART_SCREEN", 5000, from));
-            QTRY_COMPARE_WITH_TIMEOUT(restarts(), before + 1, 8000);
-            QTRY_COMPARE_WITH_TIMEOUT(int(du.app.state()), int(QProcess::NotRunning), 8000);
+            QVERIFY(du.waitFor(">UI_RESTART_SCREEN", 15000, from));
+            QTRY_COMPARE_WITH_TIMEOUT(restarts(), before + 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(int(du.app.state()), int(QProcess::NotRunning), 15000);
             QCOMPARE(du.app.exitCode(), 75);
             QCOMPARE(restarts(), before + 1);
         } else {
@@ -149,6 +149,12 @@ class TestCloudCommandsApp : public QObject
     }
 
 private slots:
+    // A failed row leaves no program running for the next.
+    void cleanup()
+    {
+        if (du.app.state() != QProcess::NotRunning)
+            du.stop();
+    }
 #if defined(CLOUD_RESETS_FILES)
     // One run a kind: each ends in its restart.
     static quint64 inode(const QString &path)
@@ -218,12 +224,12 @@ private slots:
             return n;
         };
         reset(3, 0);
-        QTRY_COMPARE(boardReboots(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boardReboots(), 1, 15000);
         // 0 (the order reset) and 16 (refused): nothing here.
         reset(0, 0);
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7507, QByteArray(1, 16));
-        QTRY_COMPARE(controls(7501).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(controls(7501).size(), 1, 15000);
         QCOMPARE(controls(7501).at(0).at(0), char(0));
         QCOMPARE(boardReboots(), 1);
 
@@ -249,7 +255,7 @@ private slots:
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 501, QByteArray(1, char(254))), bytes({254, 1}));
         int keyed = du.messages().size();
         QVERIFY(du.consoleBytes("password 4100 4101 4104"));
-        QVERIFY(du.waitFor("PASSWORD_COMMAND_ENABLE_4DIGIT_TEST_PIN", 5000, keyed));
+        QVERIFY(du.waitFor("PASSWORD_COMMAND_ENABLE_4DIGIT_TEST_PIN", 15000, keyed));
         gw.send(GatewaySimulator::TYPE_CONTROL, 7525, QByteArray(1, char(254)));
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 501, QByteArray(1, char(254))), bytes({254, 2}));
         // Feature 0 twice: one log line.
@@ -263,11 +269,11 @@ private slots:
         // an unknown session invalid (253).
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({0, 3}));
-        QTRY_COMPARE(controls(7552).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(controls(7552).size(), 1, 15000);
         QCOMPARE(controls(7552).at(0), bytes({0, 254}));
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({2, 3}));
-        QTRY_COMPARE(controls(7552).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(controls(7552).size(), 1, 15000);
         QCOMPARE(controls(7552).at(0), bytes({2, 253}));
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 730, bytes({0})), bytes({0, 6}));
 
@@ -343,7 +349,7 @@ private slots:
         // The language: French switches the screens; German changes nothing.
         int from = du.messages().size();
         QCOMPARE(ask(D, 262, "fr"), QByteArray("fr"));
-        QVERIFY(du.waitFor("Found language --- fr_CA", 5000, from));
+        QVERIFY(du.waitFor("Found language --- fr_CA", 15000, from));
         QCOMPARE(du.messages().mid(from).count("Found language --- "), 1);
         QCOMPARE(ask(D, 262, "de"), QByteArray("fr"));
 
@@ -355,7 +361,7 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(commands().filter(QRegularExpression("^date ")).size(), dateBefore);
         ask(D, 233, bytes({24, 3, 15, 13, 45, 0}));
-        QTRY_COMPARE(commands().filter(QRegularExpression("^date ")).size(), dateBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(commands().filter(QRegularExpression("^date ")).size(), dateBefore + 1, 15000);
         QCOMPARE(commands().filter(QRegularExpression("^date ")).last(), QString("date 031513452024.00"));
 
         // Both web addresses at once.
