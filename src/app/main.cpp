@@ -338,6 +338,7 @@ void connectLinkApplication()
     QObject::connect(link, &QuelmLink_c::sig_SchedulerSaveModified, &Scheduler, &Scheduler_c::slot_SaveModified, q);
     QObject::connect(link, &QuelmLink_c::sig_ServiceSaveModified, &ServiceInfo, &Service_c::slot_SaveModified, q);
     QObject::connect(link, &QuelmLink_c::sig_DataTime_Save, &DateTime, &DateTime_c::slot_Save, q);
+    QObject::connect(link, &QuelmLink_c::sig_RemoteControl_Save, &RemoteCntl, &RemoteCntl_c::slot_SaveModified, q);
     // Queued too (the locale switch rebuilds the screens: GUI thread only).
     QObject::connect(link, &QuelmLink_c::sig_SetRegionalSettingsLanguage, &Locale, &Locale_c::slot_SetRegionalSettingsLanguage, q);
     TrainingMaterial.services().watchLinkSave = [](QObject *context, std::function<void()> save) {
@@ -913,15 +914,6 @@ void connectGatewayData()
                      Qt::QueuedConnection);
     QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_GroupRecipesSaveSet, &RecipeController,
                      &RecipeController_c::slot_GroupRecipesSaveSet, Qt::QueuedConnection);
-    // The cloud's slogans (plain text from the data layer) reach the
-    // customer screens, in the GUI thread, until the link application
-    // writes its settings itself.
-    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetSloganText, &CustomizeUI, [](bool homeScreen, const QString &text) {
-        if (homeScreen)
-            CustomizeUI.setSloganText(text);
-        else
-            CustomizeUI.setBevCompleteSlogan(text);
-    }, Qt::QueuedConnection);
 
     // Console: the dispatch's error counters, and the save holds of the
     // owners the cloud's groups reach.
@@ -1024,39 +1016,11 @@ void connectGatewayData()
                              Qt::DirectConnection);
             QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRemoteCustomerName, &QuelmLinkData,
                              [say](const QString &name) { say("name " + QString::fromLatin1(name.toUtf8().toHex())); }, Qt::DirectConnection);
-            // The active alarms as the link application sends them on request.
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqActiveEvents, &QuelmLinkData, [] {
-                for (const QString &n : EventManager.activeQLEventNumbers(EventManager_c::EVENT_SEVERITY_MAX))
-                    QuelmLinkData.SendAlarmEvent(quint16(n.toUInt()));
-            }, Qt::DirectConnection);
             qDebug() << "link stand-in: the link application's state stands in";
         });
         // The worker's job by transfer type as a stand-in ("ft stand-in job [hold]").
         FileTransferStandInJob_c::registerCommand();
     }
-}
-
-// A checked file-transfer command from the link's data thread: 0 invalid
-// (a session byte or type the support table refuses), 2 busy, 1 started
-// (the session starts in the GUI thread, queued through the link
-// application's start signals).
-quint8 startRemoteFileTransfer(quint8 session, quint8 type, quint8 modifier)
-{
-    const bool import = session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT_TAR;
-    const bool exportSession
-        = session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT_TAR;
-    if (!(import && FileTransfer_c::getFileTransferImportSessionSupport(type))
-        && !(exportSession && FileTransfer_c::getFileTransferExportSessionSupport(type)))
-        return 0;
-    if (!FileTransfer.tryClaimSession())
-        return 2;
-    if (import && type == FileTransfer_c::FILE_TRANSFER_TYPE_SOFTWARE)
-        emit QuelmLink.sig_StartSoftwareUpdate(session);
-    else if (import)
-        emit QuelmLink.sig_StartImport(session, type, modifier);
-    else
-        emit QuelmLink.sig_StartExport(session, type, modifier);
-    return 1;
 }
 
 // Step 22 (before the worker threads start): what the other services and
@@ -1095,7 +1059,9 @@ void wireRemoteOrdering()
             return available;
         }
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            return startRemoteFileTransfer(quint8(a), b, c);
+            // The link application checks and starts it (the file-transfer
+            // session answers through its own seams).
+            return quint8(QuelmLink.startFileTransfer(quint8(a), b, c));
         case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
         case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
         case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
@@ -1105,11 +1071,16 @@ void wireRemoteOrdering()
             return 0;
         }
     };
-    // The cloud's result request (730, data thread): the current session
-    // and the last result, from the session's atomic copies.
-    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqForFileTransResult, &QuelmLinkData,
-                     [](quint8) { QuelmLinkData.sendFileTransResult(FileTransfer.getSessionId(), FileTransfer.getLastResult()); },
-                     Qt::DirectConnection);
+    // What the link application asks of the file-transfer session: which
+    // types a session supports, busy, the current session and its result
+    // (730 on request), the gateway reboot (a reset of kind 8).
+    auto &ft = QuelmLink_c::fileTransferServices();
+    ft.importSupported = [](quint8 type) { return FileTransfer_c::getFileTransferImportSessionSupport(type); };
+    ft.exportSupported = [](quint8 type) { return FileTransfer_c::getFileTransferExportSessionSupport(type); };
+    ft.busy = [] { return FileTransfer.busy(); };
+    ft.sessionId = [] { return FileTransfer.getSessionId(); };
+    ft.sessionResult = [] { return FileTransfer.getLastResult(); };
+    ft.rebootGateway = [] { FileTransfer.rebootGateway(); };
     QuelmLinkData_c::remoteServices().setMachineGUID = [](const QByteArray &guid, quint8 sequence) {
         RemoteCntl.setMachineGUID(guid, sequence);
     };

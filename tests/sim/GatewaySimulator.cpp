@@ -392,6 +392,8 @@ bool GatewaySimulator::runLine(GatewaySimulator *sim, const QString &line, int *
                && (w.size() == 2 || number(w[2], &b))) {
         if (sim)
             sim->setSplit(a, w.size() == 3 ? b : 0);
+    } else if (runCloudLine(sim, w)) {
+        // the cloud's commands and settings
     } else {
         // The cloud's side of an order (GatewaySimulatorOrders.cpp).
         QString why;
@@ -599,6 +601,8 @@ QString GatewaySimulator::describe(const GatewayFrame &f)
     }
     if (f.type != TYPE_DATA)
         return QString();
+    if (!describeCloud(f).isEmpty())
+        return describeCloud(f);
     switch (f.id) {
     case 330:
         return n == 1 ? QStringLiteral("activation %1").arg(at(0) == 2 ? "true" : at(0) == 1 ? "false" : "unknown") : QString();

@@ -221,6 +221,15 @@ public:
     // decode): acknowledgements, transfer replies, events, assets and the
     // status answers.
     static QString describe(const GatewayFrame &frame);
+    // The cloud's commands and settings (GatewaySimulatorCloudCommands.cpp):
+    //   debug enable|disable N   7525 / 7526 [N]     debug-status N   request 501 [N]
+    //   alarm-status             request 8004        active-alarms    request 8000
+    //   clock YY MM DD HH MI SS  the cloud's clock write (233, decimal, unchecked)
+    //   language XY              262 [X, Y]          remote-enable ITEM on|off   771
+    //   schedule ITEM HOUR MIN   738 [item, hour, minute] (decimal)
+    // and the words for the display's answers to them ("" when not one).
+    static QString describeCloud(const GatewayFrame &frame);
+
     // The gateway of tools/run: a connected cloud, a short pause and resume.
     static QString demoScript();
 
@@ -327,6 +336,7 @@ private:
     void nextScriptLine();
     // Checks one line; with a simulator also carries it out.
     static bool runLine(GatewaySimulator *sim, const QString &line, int *delayMs, QString *error);
+    static bool runCloudLine(GatewaySimulator *sim, const QStringList &words);
 
     PtyLine m_line;
     QTimer *m_aliveTimer;

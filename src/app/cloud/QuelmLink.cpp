@@ -92,6 +92,8 @@ void QuelmLink_c::signalConnects()
     connectRecipeElements();
     connectProductElements();
     connectMachineStateElements();
+    // Events, alarms, remote commands and the settings of the other owners.
+    connectEventsAndSettings();
     // The connection (the transport's thread: queued here).
     connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, this, &QuelmLink_c::slot_ConnectionChanged);
     // The settings notice to the cloud (runs in the data thread).
@@ -163,6 +165,7 @@ void QuelmLink_c::init()
     m_StatusData = new QSettings(m_StatusDataPathFileName, QSettings::IniFormat, this);
 
     connect(this, &QuelmLink_c::sig_LoggerCloudStatusChanged, this, &QuelmLink_c::slot_LoggerCloudStatusChanged);
+    registerCommandConsole();
     registerConsoleCommands();
 }
 
@@ -258,6 +261,7 @@ void QuelmLink_c::customerCareTimeoutSet(quint32 timeMinutes)
     if (timeMinutes == m_CustomerCareTimeoutMinutes)
         return;
     m_CustomerCareTimeoutMinutes = timeMinutes;
+    m_CustomerCareTimeoutWritten = true;
     m_QuelmLinkSettings->setValue(kKeyCustomerCare, timeMinutes);
     m_QuelmLinkSettings->sync();
     emit sig_CustomerCareTimeoutChanged();
@@ -265,9 +269,15 @@ void QuelmLink_c::customerCareTimeoutSet(quint32 timeMinutes)
 
 void QuelmLink_c::slot_CustomerCareTimeoutChanged()
 {
-    // The registry hears the new time while the link is enabled.
-    if (m_Enabled)
-        EventManager.customerCareTimeoutSet(m_CustomerCareTimeoutMinutes);
+    // The registry has the new time while the link is enabled (off while
+    // disabled). A new time (not a reload of the file) is told to the cloud
+    // and kept.
+    EventManager.customerCareTimeoutSet(m_Enabled ? m_CustomerCareTimeoutMinutes : EventManager_c::CUSTOMER_CARE_TIMEOUT_OFF);
+    if (!m_CustomerCareTimeoutWritten)
+        return;
+    m_CustomerCareTimeoutWritten = false;
+    emit sig_SendGenSettingsUpdate();
+    saveModified();
 }
 
 void QuelmLink_c::loggingEnabledSet(bool enabled)
@@ -623,12 +633,6 @@ QString QuelmLink_c::wifiQRCodeImageGet() const
 QString QuelmLink_c::wifiQRCodeImageURLGet() const
 {
     return wifiQrCodeAvailableGet() ? AppPaths.nvmRootFolderUrl() + kWifiImage : QString();
-}
-
-QuelmLink_c::enum_FileTransferResult QuelmLink_c::startFileTransfer(quint8, quint8, quint8)
-{
-    // Remote file transfer is not part of this program yet.
-    return QL_FILE_TRANSFER_INVALID;
 }
 
 // ---- console

@@ -21,6 +21,7 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 #include "Model.h"
+#include "Seam.h"
 
 #include <QMap>
 #include <QObject>
@@ -175,7 +176,6 @@ public:
     quint32 getRecipeCount() const;
     QString lookupRecipeIdFromIndex(quint8 index) const;
     void buildProductList();
-    enum_FileTransferResult startFileTransfer(quint8 session, quint8 type, quint8 modifier);
 
 public slots:
     // identity and status (link data thread, then GUI thread)
@@ -276,10 +276,6 @@ signals:
     void sig_WifiSetupImageChanged();
     void sig_OpenPort();
     void sig_SendGenSettingsUpdate();
-    // A checked file-transfer command: the session, the type, the modifier.
-    void sig_StartImport(quint8 session, quint8 type, quint8 modifier);
-    void sig_StartExport(quint8 session, quint8 type, quint8 modifier);
-    void sig_StartSoftwareUpdate(quint8 session);
     // save signals of the owners the cloud writes
     void sig_ControlBoard_HopperCalThreshold_Save();
     void sig_ControlBoard_MachSettingsGroundsBinMonitoringSave();
@@ -363,6 +359,230 @@ private:
     QDateTime m_AllAssetsSentAt;
     bool m_signalsConnected = false;
     bool m_initialised = false;
+    // ==== Events, alarms, remote commands; machine, care, schedule, service,
+    // customer-screen, regional and clock settings served to the cloud
+    // (QuelmLinkEvents.cpp, QuelmLinkCommands.cpp, QuelmLinkMachineSettings.cpp,
+    // QuelmLinkCareSettings.cpp, QuelmLinkScreenSettings.cpp).
+public:
+    // What the link application asks of the file-transfer session (GUI
+    // thread, through the dispatcher). Empty: no file transfer in this
+    // program: every start is invalid, no session runs, no gateway reboot.
+    struct struct_FileTransferServices
+    {
+        Seam_c<bool(quint8 type)> importSupported{"QuelmLink.fileTransferImportSupported <- file transfer"};
+        Seam_c<bool(quint8 type)> exportSupported{"QuelmLink.fileTransferExportSupported <- file transfer"};
+        Seam_c<bool()> busy{"QuelmLink.fileTransferBusy <- file transfer"};
+        Seam_c<quint8()> sessionId{"QuelmLink.fileTransferSessionId <- file transfer"};
+        Seam_c<quint8()> sessionResult{"QuelmLink.fileTransferSessionResult <- file transfer"};
+        Seam_c<void()> rebootGateway{"QuelmLink.rebootGateway <- file transfer"};
+        // sig_StartImport, sig_StartExport and sig_StartSoftwareUpdate: the
+        // session connects them to its own start slots.
+    };
+    static struct_FileTransferServices &fileTransferServices();
+
+    enum enum_FileTransferSession {
+        FILE_TRANSFER_SESSION_IMPORT = 0,
+        FILE_TRANSFER_SESSION_EXPORT = 1,
+        FILE_TRANSFER_SESSION_IDLE = 2,
+        FILE_TRANSFER_SESSION_IMPORT_TAR = 3,
+        FILE_TRANSFER_SESSION_EXPORT_TAR = 4
+    };
+    static constexpr quint8 FILE_TRANSFER_TYPE_SOFTWARE = 1;
+    static constexpr quint8 FILE_TRANSFER_RESULT_INVALID_SESSION = 6;
+
+    enum enum_ResetKind {
+        CONTROL_SUB_SYS_RESET_REBOOT_ALL = 1,
+        CONTROL_SUB_SYS_RESET_REBOOT_DISPLAY,
+        CONTROL_SUB_SYS_RESET_REBOOT_IO,
+        CONTROL_SUB_SYS_RESET_NVM,
+        CONTROL_SUB_SYS_RESET_DB,
+        CONTROL_SUB_SYS_RESET_STAT_DB,
+        CONTROL_SUB_SYS_RESET_QL_DB,
+        CONTROL_SUB_SYS_RESET_REBOOT_GATEWAY,
+        CONTROL_SUB_SYS_RESET_CLEAN_DB,
+        CONTROL_SUB_SYS_RESET_PM,
+        CONTROL_SUB_SYS_RESET_FILTER,
+        CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_7_DAYS,
+        CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_30_DAYS,
+        CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_60_DAYS,
+        CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_90_DAYS
+    };
+    enum enum_DebugFeature {
+        CONTROL_SUB_SYS_FEATURE_QL_LOG = 0,
+        CONTROL_SUB_SYS_FEATURE_UI_LOG = 1,
+        CONTROL_SUB_SYS_FEATURE_EVENT_BUTTONS = 2,
+        CONTROL_SUB_SYS_FEATURE_CUP_LIGHTING_CNTL = 3,
+        CONTROL_SUB_SYS_FEATURE_DISPENSE_PIN_LOCK = 254
+    };
+
+    enum_FileTransferResult startFileTransfer(quint8 session, quint8 type, quint8 modifier);
+    // The grounds-bin level as the link's percentage and back (0 when the
+    // range is empty).
+    static quint8 groundsBinPercent(float level, float min, float max);
+    static float groundsBinLevel(quint8 percent, float min, float max);
+    // A 24-hour hour as the scheduler's 12-hour hour and PM flag.
+    static void hour12From24(quint8 hour24, quint8 &hour12, bool &pm);
+
+public slots:
+    void slot_AlarmActivation(quint16 id);
+    void slot_AlarmDeActivation(quint16 id);
+    void slot_MachineEvent(quint16 id);
+    void slot_CustomerCareOnCount(quint16 id);
+    void slot_CustomerCareTimeout(quint16 id);
+    void slot_ReqAlarmStatus();
+    void slot_ReqActiveEvents();
+    void slot_RxGroupEventActivation(bool activated);
+    void slot_ControlReset(quint8 kind);
+    void slot_ControlDebugFeatureEnable(quint8 feature);
+    void slot_ControlDebugFeatureDisable(quint8 feature);
+    void slot_ReqForDebugFeatureStatus(quint8 feature);
+    void slot_ReqForFileTransResult(quint8 session);
+    void slot_ReqRemoteEnable(quint8 item);
+    void slot_SetRemoteEnable(quint8 item, bool enable);
+    void slot_SendRemoteEnableAll();
+    // machine settings
+    void slot_ReqTargetBrewTankTemp();
+    void slot_SetTargetBrewTankTemp(float celsius);
+    void slot_ReqTankTempReadyDelta();
+    void slot_SetTankTempReadyDelta(float celsius);
+    void slot_RequestForTemperatureCalibration();
+    void slot_SetTemperatureCalibration(float fahrenheit);
+    void slot_RequestForPuckBinWarningEnable();
+    void slot_SetPuckBinWarningEnable(bool enable);
+    void slot_RequestForGroundsBinFullLevel();
+    void slot_SetGroundsBinFullLevel(quint8 percent);
+    void slot_RequestForHopperMonitoringEnable(quint8 hopper);
+    void slot_SetHopperMonitoringEnable(quint8 hopper, bool enable);
+    void slot_RequestForHopperCalibrationAdc(quint8 hopper);
+    void slot_SetHopperCalibrationAdc(quint8 hopper, quint16 adc);
+    void slot_ReqHopperEnable(quint8 hopper);
+    void slot_SetHopperEnable(quint8 hopper, bool enable);
+    void slot_RequestForBrewLockoutEnable();
+    void slot_SetBrewLockoutEnable(bool enable);
+    void slot_RequestForVendingEnable();
+    void slot_SetVendingEnable(bool enable);
+    void slot_RequestForEnergySaverEnable();
+    void slot_SetEnergySaverEnable(bool enable);
+    void slot_ReqForPushAndHoldWaterEnable(bool ambient);
+    void slot_SetPushAndHoldWaterEnable(bool hotWater, bool enable);
+    void slot_ReqForCupLightingSelection();
+    void slot_SetCupLightingSelection(quint8 selection);
+    void slot_ReqForCupLightingOptions();
+    void slot_SetCupLightingOptions(const QByteArray &options);
+    void slot_ReqForHardwareInstalled(quint8 item);
+    void slot_SetHardwareInstall(quint8 item, bool installed);
+    void slot_ReqForBoldPercentage();
+    void slot_SetBoldPercentage(float percent);
+    void slot_ReqForLeaveRoomPercentage();
+    void slot_SetLeaveRoomPercentage(float percent);
+    // care reminders, scheduler, service
+    void slot_ReqRinseReminderEnable();
+    void slot_SetRinseReminderEnable(bool enable);
+    void slot_SetRinseReminderHour(quint8 hour);
+    void slot_ReqForRinseReminderCounts();
+    void slot_SetRinseReminderCounts(quint16 drinks);
+    void slot_ReqCleaningReminderEnable();
+    void slot_SetCleaningReminderEnable(bool enable);
+    void slot_ReqCleaningReminderDay();
+    void slot_SetCleaningReminderDay(quint8 index);
+    void slot_ReqCleaningReminderHour();
+    void slot_SetCleaningReminderHour(quint8 hour);
+    void slot_ReqCleaningLockoutEnable();
+    void slot_SetCleaningLockoutEnable(bool enable);
+    void slot_ReqAutoStartEnable();
+    void slot_SetAutoStartEnable(bool enable);
+    void slot_ReqAudioAlertEnable();
+    void slot_SetAudioAlertEnable(bool enable);
+    void slot_ReqAudioAlertSetting();
+    void slot_SetAudioAlertSetting(quint16 onTime, quint16 offTime, quint8 pulses);
+    void slot_ReqForPreventativeMaintenanceCyclesEnable();
+    void slot_SetPreventativeMaintenanceCyclesEnable(bool enable);
+    void slot_ReqForPreventativeMaintenanceDaysEnable();
+    void slot_SetPreventativeMaintenanceDaysEnable(bool enable);
+    void slot_ReqForPreventativeMaintenanceCyclesDuration();
+    void slot_SetPreventativeMaintenanceCyclesDuration(quint16 cycles);
+    void slot_ReqForPreventativeMaintenanceDaysDuration();
+    void slot_SetPreventativeMaintenanceDaysDuration(quint16 days);
+    void slot_ReqForWaterFilterCupsEnable();
+    void slot_SetWaterFilterCupsEnable(bool enable);
+    void slot_ReqForWaterFilterDaysEnable();
+    void slot_SetWaterFilterDaysEnable(bool enable);
+    void slot_ReqForWaterFilterCupsDuration();
+    void slot_SetWaterFilterCupsDuration(quint32 cups);
+    void slot_ReqForWaterFilterDaysDuration();
+    void slot_SetWaterFilterDaysDuration(quint16 days);
+    void slot_ReqForPMDaysRemain();
+    void slot_ReqForPMCyclesRemain();
+    void slot_ReqForWaterFilterDayRemain();
+    void slot_ReqForWaterFilterCupsRemain();
+    void slot_ReqPMLastPerformedDate();
+    void slot_ReqWaterFilterLastPerformedDate();
+    void slot_ReqTechAccessLastDate();
+    void slot_ReqForSchedulerEnable(quint8 item);
+    void slot_SetSchedulerEnable(quint8 item, bool enable);
+    void slot_ReqForSchedulerTimeOfDay(quint8 item);
+    void slot_SetSchedulerTimeOfDay(quint8 item, quint8 hour, quint8 minute);
+    void slot_ReqForServiceInfo(quint8 field);
+    void slot_SetServiceInfo(quint8 field, const QString &text);
+    // customer screens, regional settings, clock, link items
+    void slot_ReqScreensaverTimeout(bool setup);
+    void slot_SetScreensaverTimeout(bool setup, quint16 seconds);
+    void slot_ReqDispenseEndingSequenceEnable();
+    void slot_SetDispenseEndingSequenceEnable(bool enable);
+    void slot_ReqSloganText(bool home);
+    void slot_SetSloganText(bool home, const QString &text);
+    void slot_ReqMessageBoxOptions();
+    void slot_SetMessageBoxOptions(quint8 options);
+    void slot_ReqMessageBoxText();
+    void slot_SetMessageBoxText(const QString &text);
+    void slot_ReqAdvertisementBoxOptions();
+    void slot_SetAdvertisementBoxOptions(quint8 options);
+    void slot_ReqAdvertisementBoxText();
+    void slot_SetAdvertisementBoxText(const QString &text);
+    void slot_ReqForUIFeatureEnable(quint8 item);
+    void slot_SetUIFeatureEnable(quint8 item, bool enable);
+    void slot_ReqForUIThemeColor();
+    void slot_SetUIThemeColor(quint8 red, quint8 green, quint8 blue);
+    void slot_ReqForUILayoutRows();
+    void slot_SetUILayoutRows(quint8 rows);
+    void slot_ReqForUILayoutColumns();
+    void slot_SetUILayoutColumns(quint8 columns);
+    void slot_ReqForScreenSaverTouchToBegin();
+    void slot_SetScreenSaverTouchToBegin(const QString &text);
+    void slot_ReqCustomerCareNotificationTimeout();
+    void slot_SetCustomerCareNotificationTimeout(quint16 minutes);
+    void slot_ReqRegionalSettingsLanguage();
+    void slot_SetRegionalSettingsLanguage(char first, char second);
+    void slot_ReqRegionalSettingsTimeFormat();
+    void slot_SetRegionalSettingsTimeFormat(bool hour24);
+    void slot_ReqRegionalSettingsUnits();
+    void slot_SetRegionalSettingsUnits(bool metric);
+    void slot_SetCurLocTimeDate(quint8 yy, quint8 mm, quint8 dd, quint8 hh, quint8 mi, quint8 ss);
+    void slot_ReqWebURL(quint8 item);
+    void slot_SetWebURL(quint8 item, const QByteArray &url);
+    void slot_ReqForQUELMlinkTemplate();
+    void slot_SetQUELMlinkTemplate() {}
+    void slot_ReqSetupStatus(bool unused);
+
+signals:
+    void sig_StartImport(uchar session, uchar type, uchar modifier);
+    void sig_StartExport(uchar session, uchar type, uchar modifier);
+    void sig_StartSoftwareUpdate(uchar session);
+
+private:
+    void connectEventsAndSettings();
+    void registerCommandConsole();
+    void machineEventFollowUp(quint16 id);
+    void runReset(quint8 kind);
+    void debugFeature(quint8 feature, bool enable);
+    void sendRemoteEnable(quint8 item);
+    void sendUIFeature(quint8 item);
+    void sendSchedulerEnable(quint8 item);
+    void sendSchedulerTimeOfDay(quint8 item);
+    void sendServiceInfo(quint8 field);
+    void sendWebURL(quint8 item);
+
+    bool m_CustomerCareTimeoutWritten = false;
 };
 
 extern QuelmLink_c QuelmLink;

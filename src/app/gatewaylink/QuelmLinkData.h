@@ -243,6 +243,8 @@ public:
     };
     static struct_RemoteServices &remoteServices();
     static quint8 remote(enum_RemoteQuery query, quint16 a = 0, quint8 b = 0, quint8 c = 0);
+    // The log name of a reset kind of control 7507 ("" outside 1 to 15).
+    static QString resetKindName(quint8 kind);
 
     // Scaling of the status encoders: U(k), S(k), A(k) (the low 16 bits
     // where the field is 16 bits wide).

@@ -25,7 +25,31 @@ QString gatewayText(quint8 length, const quint8 *data)
 
 using QuelmLinkWire::u16;
 
+// The cloud's reset kinds 1 to 15 by their log names.
+const char *const kResetNames[] = {"CONTROL_SUB_SYS_RESET_REBOOT_ALL",
+                                   "CONTROL_SUB_SYS_RESET_REBOOT_DISPLAY",
+                                   "CONTROL_SUB_SYS_RESET_REBOOT_IO",
+                                   "CONTROL_SUB_SYS_RESET_NVM",
+                                   "CONTROL_SUB_SYS_RESET_DB",
+                                   "CONTROL_SUB_SYS_RESET_STAT_DB",
+                                   "CONTROL_SUB_SYS_RESET_QL_DB",
+                                   "CONTROL_SUB_SYS_RESET_REBOOT_GATEWAY",
+                                   "CONTROL_SUB_SYS_RESET_CLEAN_DB",
+                                   "CONTROL_SUB_SYS_RESET_PM",
+                                   "CONTROL_SUB_SYS_RESET_FILTER",
+                                   "CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_7_DAYS",
+                                   "CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_30_DAYS",
+                                   "CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_60_DAYS",
+                                   "CONTROL_SUB_SYS_RESET_DAYPART_COUNTS_90_DAYS"};
+
 } // namespace
+
+QString QuelmLinkData_c::resetKindName(quint8 kind)
+{
+    if (kind < 1 || kind > 15)
+        return QString();
+    return QString::fromLatin1(kResetNames[kind - 1]);
+}
 
 // A cloud text as the screens show it: no control characters and nothing
 // a text item could take for markup.
@@ -211,8 +235,10 @@ void QuelmLinkData_c::ProcessControlReset(quint8 length, const quint8 *data)
     }
     accept(ID_CONTROL_RESET);
     // A reset reaches far: every accepted one is kept in the error log.
-    ErrorLog_c::write(QStringLiteral("QuelmLinkData_c::ProcessControlReset() remote reset code %1 at control level %2")
+    const QString kind = data[0] == 0 ? QStringLiteral("remote order reset") : resetKindName(data[0]);
+    ErrorLog_c::write(QStringLiteral("QuelmLinkData_c::ProcessControlReset() remote reset code %1 %2 at control level %3")
                           .arg(data[0])
+                          .arg(kind)
                           .arg(m_ControlLevel.load()),
                       ErrorLog_c::EVENT_SEVERITY_INFO);
     if (data[0] == 0)

@@ -128,7 +128,8 @@ void QuelmLinkData_c::buildScreenTables()
     // The subsystem is checked (0 remote ordering, 1 training); the address
     // goes on as bytes, its owner checks the scheme.
     m_DataHash[770] = [this](quint8 length, const quint8 *data) {
-        if (length >= 1 && data[0] < WEB_ADDRESSES)
+        // One address, or both at once (255).
+        if (length >= 1 && (data[0] < WEB_ADDRESSES || data[0] == ALL))
             emit sig_SetWebURL(data[0], QByteArray(reinterpret_cast<const char *>(data + 1), length - 1));
     };
     m_RequestHash[770] = [this](quint8 length, const quint8 *data) {

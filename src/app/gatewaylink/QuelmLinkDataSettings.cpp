@@ -239,8 +239,8 @@ void QuelmLinkData_c::SendRecipeBypassWaterVolume(quint8 recipe, quint8 size, fl
 // Hundredths of a degree Fahrenheit, truncated; a negative offset as 0.
 void QuelmLinkData_c::sendTemperatureCalibration(quint8 subsystem, float offset)
 {
-    const double v = std::trunc(double(offset) * 100.0);
-    send(QuelmLinkComm_c::QL_MSG_DATA, 358, QByteArray(1, char(subsystem)) + be16(quint16(v < 0 ? 0 : qMin(v, 65535.0))));
+    // Rounded to the hundredth: 1.80 held as 1.7999999 still goes as 180.
+    send(QuelmLinkComm_c::QL_MSG_DATA, 358, QByteArray(1, char(subsystem)) + be16(quint16(qMin<quint32>(scaleU(offset, 100.0f), 65535u))));
 }
 
 void QuelmLinkData_c::SendCustomerCareNotificationTimeout(quint16 minutes)

@@ -173,6 +173,8 @@ public:
     QDateTime softwareUpdateDateTime() const { return m_SoftwareUpdateDateTime; }
     int configUpdateHourGet() const { return m_ConfigUpdateHour; }
     int softwareUpdateHourGet() const { return m_SoftwareUpdateHour; }
+    int configUpdateMinGet() const { return m_ConfigUpdateMin; }
+    int softwareUpdateMinGet() const { return m_SoftwareUpdateMin; }
     // A configuration name arrives from the cloud and becomes a folder
     // name: one plain path component only.
     static bool plainConfigName(const QString &name);

@@ -151,8 +151,10 @@ private slots:
         QCOMPARE(control(7526, hex("FE")), QVector<GatewayFrame>{ack(7526, true, 0)});
         QCOMPARE(control(7507, hex("10")), QVector<GatewayFrame>{ack(7507, false, 3)});
         QCOMPARE(control(7507, hex("00")), QVector<GatewayFrame>{ack(7507, true, 0)});
-        QCOMPARE(control(7507, hex("06")), QVector<GatewayFrame>{ack(7507, true, 0)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"level 1", "level 2", "order reset", "reset 6"}));
+        // The filter reset: the link application carries it out with no
+        // restart (a database reset would restart the app).
+        QCOMPARE(control(7507, hex("0B")), QVector<GatewayFrame>{ack(7507, true, 0)});
+        QCOMPARE(remoteLines(from), (QByteArrayList{"level 1", "level 2", "order reset", "reset 11"}));
         QTRY_COMPARE(errorLogCount("remote reset code"), 2);
 
         // Level 4 granted; the start refused while the machine is not ready.
