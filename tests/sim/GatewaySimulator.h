@@ -128,7 +128,7 @@ public:
     // then holds is the folder's again. The stand-in works on the platform
     // root (PlatformRoot), which must be the simulator's root. It reads the
     // display's result reports (730 [session, result]) and acknowledges
-    // each final one (not 255), as the cloud writes it (730 [session, 0]),
+    // each final one (not 255, nor 6 for a session the display does not run), as the cloud writes it (730 [session, 0]),
     // as a file-transfer command (7552 [session, 0]) or not at all; it
     // sends the abort (7552 [session, 255]).
     enum DriveMode { DRIVE_NORMAL, DRIVE_REFUSE, DRIVE_KEEP };

@@ -15,7 +15,7 @@
 namespace {
 
 enum { ID_TRANSFER_RESULT = 730, ID_TRANSFER_COMMAND = 7552, ID_MASS_STORAGE = 7553, ID_RESET = 7507, RESET_GATEWAY = 8 };
-enum { RESULT_IN_PROGRESS = 255, TYPE_ABORT = 255 };
+enum { RESULT_INVALID_SESSION = 6, RESULT_IN_PROGRESS = 255, TYPE_ABORT = 255 };
 
 // The folder made to hold exactly what the drive's folder holds.
 bool mirror(const QString &from, const QString &to)
@@ -56,7 +56,10 @@ void GatewaySimulator::transferFrame(const GatewayFrame &f)
         const int result = quint8(d.at(1));
         m_transferReports.append({session, result});
         emit transferReported(session, result);
-        if (result == RESULT_IN_PROGRESS || m_ackMode == ACK_NONE)
+        // A report in progress is not final; "invalid session" answers a
+        // question about a session the display does not run (acknowledging
+        // it would be answered "invalid session" again, without end).
+        if (result == RESULT_IN_PROGRESS || result == RESULT_INVALID_SESSION || m_ackMode == ACK_NONE)
             return;
         if (m_ackMode == ACK_DATA)
             send(TYPE_DATA, ID_TRANSFER_RESULT, QByteArray() + char(session) + char(0));

@@ -265,8 +265,15 @@ private slots:
         QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 501, QByteArray(1, 0)), bytes({0, 2}));
         QCOMPARE(du.messages().mid(from).count("slot_ControlDebugFeatureEnable - CONTROL_SUB_SYS_FEATURE_QL_LOG"), 1);
 
-        // No file transfer in this program: a start is answered busy (254),
-        // an unknown session invalid (253).
+        // A start of a valid session begins it (0, then mass storage on:
+        // 7553), a second start while it runs is busy (254), an unknown
+        // session invalid (253), the result of a session not running 6;
+        // the cloud's abort ends the session with 8.
+        gw.clearReceived();
+        gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({0, 3}));
+        QTRY_COMPARE_WITH_TIMEOUT(controls(7552).size(), 1, 15000);
+        QCOMPARE(controls(7552).at(0), bytes({0, 0}));
+        QTRY_VERIFY_WITH_TIMEOUT(controls(7553).contains(bytes({0, 2})), 15000);
         gw.clearReceived();
         gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({0, 3}));
         QTRY_COMPARE_WITH_TIMEOUT(controls(7552).size(), 1, 15000);
@@ -275,7 +282,10 @@ private slots:
         gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({2, 3}));
         QTRY_COMPARE_WITH_TIMEOUT(controls(7552).size(), 1, 15000);
         QCOMPARE(controls(7552).at(0), bytes({2, 253}));
-        QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 730, bytes({0})), bytes({0, 6}));
+        QCOMPARE(ask(GatewaySimulator::TYPE_REQUEST, 730, bytes({2})), bytes({2, 6}));
+        gw.clearReceived();
+        gw.send(GatewaySimulator::TYPE_CONTROL, 7552, bytes({0, 255}));
+        QTRY_VERIFY_WITH_TIMEOUT(gw.receivedWithId(730).contains(GatewayFrame{GatewaySimulator::TYPE_DATA, 730, bytes({0, 8})}), 30000);
 
         // 1: the board's reboot, then the restart.
         reset(1, 1);

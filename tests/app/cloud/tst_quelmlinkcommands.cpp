@@ -311,12 +311,15 @@ private slots:
     // The result of the current session (3), and of another: 6.
     void fileTransferResult()
     {
+        // The cloud's questions alone (the simulator acknowledges no answer).
+        sim.setAckMode(GatewaySimulator::ACK_NONE);
         rx.clear();
         sim.send(GatewaySimulator::TYPE_REQUEST, 730, QByteArray(1, 3));
         sim.send(GatewaySimulator::TYPE_REQUEST, 730, QByteArray(1, 0));
         QTRY_COMPARE(typed(GatewaySimulator::TYPE_DATA, 730).size(), 2);
         QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 730).at(0).data, QByteArray("\x03\x01", 2));
         QCOMPARE(typed(GatewaySimulator::TYPE_DATA, 730).at(1).data, QByteArray("\x00\x06", 2));
+        sim.setAckMode(GatewaySimulator::ACK_DATA);
     }
 
     // Reset 12: the last sent day forgotten; the next check sends the day
