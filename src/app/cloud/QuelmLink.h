@@ -380,15 +380,6 @@ public:
     };
     static struct_FileTransferServices &fileTransferServices();
 
-    enum enum_FileTransferSession {
-        FILE_TRANSFER_SESSION_IMPORT = 0,
-        FILE_TRANSFER_SESSION_EXPORT = 1,
-        FILE_TRANSFER_SESSION_IDLE = 2,
-        FILE_TRANSFER_SESSION_IMPORT_TAR = 3,
-        FILE_TRANSFER_SESSION_EXPORT_TAR = 4
-    };
-    static constexpr quint8 FILE_TRANSFER_TYPE_SOFTWARE = 1;
-    static constexpr quint8 FILE_TRANSFER_RESULT_INVALID_SESSION = 6;
 
     enum enum_ResetKind {
         CONTROL_SUB_SYS_RESET_REBOOT_ALL = 1,

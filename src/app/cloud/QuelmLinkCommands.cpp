@@ -6,6 +6,7 @@
 
 #include "QuelmLink.h"
 
+#include "FileTransfer.h"
 #include "PlatformRoot.h"
 #include "RemoteCntl.h"
 #include "TestMessage.h"
@@ -44,8 +45,8 @@ QuelmLink_c::enum_FileTransferResult QuelmLink_c::startFileTransfer(quint8 sessi
     enum_FileTransferResult result = QL_FILE_TRANSFER_INVALID;
     serve([this, session, type, modifier, &result] {
         const struct_FileTransferServices &ft = fileTransferServices();
-        const bool import = session == FILE_TRANSFER_SESSION_IMPORT || session == FILE_TRANSFER_SESSION_IMPORT_TAR;
-        const bool exportSession = session == FILE_TRANSFER_SESSION_EXPORT || session == FILE_TRANSFER_SESSION_EXPORT_TAR;
+        const bool import = session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_IMPORT_TAR;
+        const bool exportSession = session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT || session == FileTransfer_c::FILE_TRANSFER_SESSION_EXPORT_TAR;
         if (!import && !exportSession)
             return;
         // No file-transfer subsystem wired (its seams empty): a start is
@@ -62,7 +63,7 @@ QuelmLink_c::enum_FileTransferResult QuelmLink_c::startFileTransfer(quint8 sessi
             return;
         }
         qDebug().noquote() << QStringLiteral("QuelmLink_c::startFileTransfer session %1 type %2 modifier %3").arg(session).arg(type).arg(modifier);
-        if (import && type == FILE_TRANSFER_TYPE_SOFTWARE)
+        if (import && type == FileTransfer_c::FILE_TRANSFER_TYPE_SOFTWARE)
             emit sig_StartSoftwareUpdate(session);
         else if (import)
             emit sig_StartImport(session, type, modifier);
@@ -78,9 +79,9 @@ void QuelmLink_c::slot_ReqForFileTransResult(quint8 session)
     serve([session] {
         const struct_FileTransferServices &ft = fileTransferServices();
         if (ft.sessionId && ft.sessionId() == session)
-            QuelmLinkData.sendFileTransResult(session, ft.sessionResult ? ft.sessionResult() : FILE_TRANSFER_RESULT_INVALID_SESSION);
+            QuelmLinkData.sendFileTransResult(session, ft.sessionResult ? ft.sessionResult() : FileTransfer_c::FILE_TRANSFER_RESULT_INVALID_SESSION);
         else
-            QuelmLinkData.sendFileTransResult(session, FILE_TRANSFER_RESULT_INVALID_SESSION);
+            QuelmLinkData.sendFileTransResult(session, FileTransfer_c::FILE_TRANSFER_RESULT_INVALID_SESSION);
     });
 }
 
