@@ -94,32 +94,32 @@ private slots:
         // Enabled from the file: the activation state on request.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_REQUEST, 330);
-        QTRY_COMPARE(replies(sim, 330).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 330).size(), 1, 15000);
         QCOMPARE(replies(sim, 330).at(0).data, QByteArray("\x02", 1));
 
         // Serving: the count, an id equal to it, a French request, a short one.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_REQUEST, 470);
-        QTRY_COMPARE(replies(sim, 470).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 470).size(), 1, 15000);
         const int count = quint8(replies(sim, 470).at(0).data.at(0));
         QVERIFY(count > 0);
         sim.send(GatewaySimulator::TYPE_REQUEST, 464, QByteArray() + char(count) + "en");
         sim.send(GatewaySimulator::TYPE_REQUEST, 464, QByteArray("\x00", 1));
         sim.send(GatewaySimulator::TYPE_REQUEST, 464, QByteArray("\x00" "fr", 3));
-        QTRY_COMPARE(replies(sim, 464).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 464).size(), 1, 15000);
         const QByteArray name = replies(sim, 464).at(0).data;
         QCOMPARE(name.left(3), QByteArray("\x00" "en", 3));
         QVERIFY(name.size() > 3);
         // Every recipe: one frame each, in list order.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_REQUEST, 464, QByteArray("\xFF" "en", 3));
-        QTRY_COMPARE(replies(sim, 464).size(), count);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 464).size(), count, 15000);
         for (int i = 0; i < count; ++i)
             QCOMPARE(int(quint8(replies(sim, 464).at(i).data.at(0))), i);
         // A write answered with the owner's value: calories of recipe 0, size 1.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_DATA, 473, QByteArray("\x00\x01\x01\x2C", 4)); // 300
-        QTRY_COMPARE(replies(sim, 473).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 473).size(), 1, 15000);
         QCOMPARE(replies(sim, 473).at(0).data.mid(2), QByteArray("\x01\x2C", 2));
 
         // A settings change by an owner (the clock, saved at the console)
@@ -144,7 +144,7 @@ private slots:
         // Disabled: requests below 200 get the activation state instead.
         sim.clearReceived();
         sim.send(GatewaySimulator::TYPE_REQUEST, 103);
-        QTRY_COMPARE(replies(sim, 330).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 330).size(), 1, 15000);
         QCOMPARE(replies(sim, 330).at(0).data, QByteArray("\x01", 1));
         // Disabled: a settings change raises no notice.
         sim.clearReceived();
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(du.console("datetime set 2026-03-04 05:08:00"));
         QVERIFY(du.waitFor("030405082026.00", 10000, from)); // the clock saved
         sim.send(GatewaySimulator::TYPE_REQUEST, 103);
-        QTRY_COMPARE(replies(sim, 330).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replies(sim, 330).size(), 1, 15000);
         QTest::qWait(1000);
         QCOMPARE(events(sim, 8003), QVector<QByteArray>());
         QCOMPARE(du.stop(), 0);

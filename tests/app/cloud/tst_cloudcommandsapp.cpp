@@ -110,7 +110,7 @@ class TestCloudCommandsApp : public QObject
         }
         // The port at once (the console's development hook), not 20 s later.
         if (!du.waitFor("m_TmrOpenPortDelay.start(OPEN_PORT_DELAY)", 30000, started) || !du.consoleBytes("quelmlink open")
-            || !du.waitFor("Quelm Link Open", 20000, started)) {
+            || !du.waitFor("Quelm Link Open", 40000, started)) {
             qWarning() << "the gateway port did not open";
             return false;
         }

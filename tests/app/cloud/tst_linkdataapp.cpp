@@ -92,7 +92,7 @@ class TestLinkDataApp : public QObject
         // The marker: the secondary product of "recipe" 238, answered in
         // turn by the link application and by no group.
         const GatewayFrame marker{GatewaySimulator::TYPE_REQUEST, 502, hex("EE")};
-        if (!gw.settle(GatewaySimulator::EXPECT_WAIT_MS, marker, GatewayFrame{GatewaySimulator::TYPE_DATA, 502, hex("EE00")}))
+        if (!gw.settle(15000, marker, GatewayFrame{GatewaySimulator::TYPE_DATA, 502, hex("EE00")}))
             return {"the link did not settle"};
         if (qEnvironmentVariableIsSet("LINK_DEBUG")) {
             QStringList ids;

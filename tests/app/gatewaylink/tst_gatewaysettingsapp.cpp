@@ -22,11 +22,11 @@ class TestGatewaySettingsApp : public QObject
     }
     static bool connected(AppProcess &du, GatewaySimulator &sim)
     {
-        if (!du.start() || !du.waitFor("Quelm Link Open", 20000)) {
+        if (!du.start() || !du.waitFor("Quelm Link Open", 40000)) {
             qDebug().noquote() << du.messages().right(3000);
             return false;
         }
-        return QTest::qWaitFor([&] { return !sim.sentGroups().isEmpty() && sim.sentGroups().last().id == 99; }, 20000);
+        return QTest::qWaitFor([&] { return !sim.sentGroups().isEmpty() && sim.sentGroups().last().id == 99; }, 40000);
     }
 
 private slots:

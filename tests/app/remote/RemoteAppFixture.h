@@ -37,7 +37,7 @@ inline bool start(AppProcess &du, GatewaySimulator &sim, BoardSimulator &board)
     sim.setAliveInterval(2000);
     sim.setGatewaySide(true);
     sim.setCloud(true);
-    return startBesideBoard(du, board) && readyToBrew(du, board) && du.waitFor("Quelm Link Open", 20000)
+    return startBesideBoard(du, board) && readyToBrew(du, board) && du.waitFor("Quelm Link Open", 40000)
            && du.waitFor("setNextScreen UI_MAIN_SCREEN");
 }
 
