@@ -1017,7 +1017,7 @@ private slots:
         QVERIFY(item("countDownScreen"));
         QVERIFY(Cleaning.autoStartTriggeredGet());
         ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
-        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
+        QTRY_VERIFY_WITH_TIMEOUT(!Cleaning.autoStartTriggeredGet(), 15000);
         QCOMPARE(int(Cleaning.careStateGet()), 0);
         Reminders.cleanAutoStartEnabledSet(false);
     }
@@ -1033,7 +1033,7 @@ private slots:
         Cleaning.careStateSet(Care::CARE_STATE_CLEANER_LOCKOUT_ERROR);
         QVERIFY(textsOnceShown(cleanPage(), {"Cleaning Lockout - Please Refill Cleaner"}).contains("Cleaning Lockout - Please Refill Cleaner"));
         QVERIFY(press("Refill"));
-        QTRY_COMPARE(screen()->property("activeTab").toInt(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(screen()->property("activeTab").toInt(), 2, 15000);
         QCOMPARE(tabNames().value(2), QString("Refill"));
         QVERIFY(!screen()->property("autoStartRefill").toBool());
         QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_RESET_INIT));

@@ -57,15 +57,15 @@ private slots:
         const int stored = records.value("General/Volume").toInt();
         QVERIFY2(stored > before, qPrintable(QString::number(stored)));
         // The care log's volume rows since the start, replayed: an addition
-        // adds, a sensor's correction ("old,new") starts from the estimate
-        // so far and sets its level.
+        // adds, up to the tank's maximum (1680 ml), a sensor's correction
+        // ("old,new") starts from the estimate so far and sets its level.
         const auto replay = [&careLog](int from, const QString &mark, QString *rows) {
             int volume = from;
             *rows = AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE rowid > " + mark + " ORDER BY rowid;");
             for (const QString &row : rows->split('\n', QString::SkipEmptyParts)) {
                 const QStringList f = row.split('|');
                 if (f.value(0) == "Liquid Cleaner Added")
-                    volume += f.value(1).toInt();
+                    volume = qMin(volume + f.value(1).toInt(), 1680);
                 else if (f.value(0) == "Liquid Cleaner Usage")
                     volume -= f.value(1).toInt();
                 else if (f.value(0).startsWith("Sensor Adj")) {

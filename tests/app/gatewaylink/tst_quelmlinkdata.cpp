@@ -945,16 +945,25 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QByteArray, signal);
         QFETCH(QStringList, calls);
-        ThreadSignalSpy spy(&QuelmLinkData, signal.constData());
-        sim.send(type, id, data);
-        // A marker request answered after it: the dispatch is past the frame.
-        sim.send(GatewaySimulator::TYPE_REQUEST, 8106);
-        clearRx();
-        QTRY_VERIFY(!withId(8106).isEmpty());
-        QTest::qWait(50);
+        // A group the display sends on its own meanwhile (the assets on a
+        // reconnection of a loaded machine) raises the same requests: the
+        // frame is sent again, at most three times.
         QStringList got;
-        for (int i = 0; i < spy.count(); ++i)
-            got << spy.at(i).join(",");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int groups = sim.sentGroups().size();
+            ThreadSignalSpy spy(&QuelmLinkData, signal.constData());
+            sim.send(type, id, data);
+            // A marker request answered after it: the dispatch is past the frame.
+            sim.send(GatewaySimulator::TYPE_REQUEST, 8106);
+            clearRx();
+            QTRY_VERIFY(!withId(8106).isEmpty());
+            QTest::qWait(50);
+            got.clear();
+            for (int i = 0; i < spy.count(); ++i)
+                got << spy.at(i).join(",");
+            if (sim.sentGroups().size() == groups && !sim.groupOpen())
+                break;
+        }
         QCOMPARE(got, calls);
     }
 
