@@ -157,10 +157,14 @@ private slots:
     }
 #if defined(CLOUD_RESETS_FILES)
     // One run a kind: each ends in its restart.
-    static quint64 inode(const QString &path)
+    // A file's identity: its inode and its birth time (a file removed and
+    // made again may get the freed inode number back).
+    static QString inode(const QString &path)
     {
         struct stat st;
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return QString();
+        return QString("%1/%2").arg(quint64(st.st_ino)).arg(QFileInfo(path).birthTime().toMSecsSinceEpoch());
     }
     void resetsWithFiles_data()
     {
@@ -189,7 +193,7 @@ private slots:
                 QVERIFY(du.put(QString("opt/Quelm/nvm/data/") + name, "x"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "DrinkMetricsDatabase.sqlite"), 5000);
         const QStringList before = QDir(folder).entryList(QDir::Files);
-        QMap<QString, quint64> inodes;
+        QMap<QString, QString> inodes;
         for (const QString &name : before)
             inodes.insert(name, inode(folder + name));
         reset(kind, 1);
