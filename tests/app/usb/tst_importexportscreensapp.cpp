@@ -4,6 +4,7 @@
 // machine, then imported by the import page of a machine on a fresh root,
 // gives the same content there (the trees compared with `diff -r`).
 #include "AppProcess.h"
+#include "BoardDf.h"
 
 #include <QtTest>
 
@@ -84,16 +85,7 @@ private slots:
     // first in the programs' search path tells the sizes.
     void initTestCase()
     {
-        const QString bin = TestRoot::root() + "/fakebin";
-        QVERIFY(QDir().mkpath(bin));
-        QFile df(bin + "/df");
-        QVERIFY(df.open(QIODevice::WriteOnly));
-        df.write("#!/bin/sh\necho 'Filesystem 1K-blocks Used Available Use% Mounted on'\n"
-                 "case \"$1\" in\n  */nvm*) echo '/dev/mmcblk0p3 4194304 65536 4128768 2% /opt/Quelm/nvm' ;;\n"
-                 "  *) echo '/dev/mmcblk0p2 1048576 524288 524288 50% /opt/Quelm/application' ;;\nesac\n");
-        df.close();
-        QVERIFY(df.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qputenv("PATH", (bin + ":").toLocal8Bit() + qgetenv("PATH"));
+        QVERIFY(BoardDf::install(TestRoot::root() + "/fakebin"));
     }
 
     void exportThenImportOnAFreshRoot()
