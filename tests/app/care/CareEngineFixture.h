@@ -110,11 +110,11 @@ struct CareEngineFixture {
 
     // As advance, with the model's check for the board's reports polled
     // finely (about 1 ms a step in place of a 50 ms poll): for long
-    // procedures. While the simulator's piston moves (on real time) the
-    // clock goes at most ten times as fast as real time, so that a quick
-    // loop does not spend a move's time limit (15 s for closing the
-    // chamber) in a move of a few hundred milliseconds, and the engine still
-    // sees every move under way for a few passes.
+    // procedures. While the simulator's piston moves or its pump runs (on
+    // real time) the clock goes at most ten times as fast as real time, so
+    // that a quick loop does not spend a move's or a pump run's time limit
+    // (15 s for closing the chamber) in a run of a few hundred milliseconds,
+    // and the engine still sees every move under way for a few passes.
     void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
     {
         while (ms > 0) {
@@ -129,8 +129,8 @@ struct CareEngineFixture {
             const bool arrived = waitUntil([marker] { return ControlBoard.property("pistonPositionCounts").toFloat() == marker; }, 30000);
             if (QTest::currentTestFunction()) // not in a child program without QTest
                 QVERIFY2(arrived, "the board's marker did not come back");
-            if (board.sim.pistonMoving())
-                waitUntil([&] { return !board.sim.pistonMoving() || real.elapsed() >= step / 10; }, int(step / 10));
+            if (board.sim.pistonMoving() || board.sim.pumpRunning())
+                waitUntil([&] { return !(board.sim.pistonMoving() || board.sim.pumpRunning()) || real.elapsed() >= step / 10; }, int(step / 10));
             MachineTimer_c::advanceForTesting(step);
             ms -= step;
         }
