@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -269,13 +270,26 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
-    // True when every file of the folder tree (a path ending in "/") carries
-    // a valid passcode in an "import.ini" of its own folder or of a folder
-    // above it in the tree (entry: its path relative to that folder), the
-    // rule the stick import applies file by file; "import.ini" itself needs
-    // none, a symbolic link is never valid. The refused (relative paths) go
-    // to invalid.
-    static bool treePasscodesValid(const QString &folder, QStringList *invalid = nullptr);
+    // The one rule of a secured import, from a stick or from the cloud: a
+    // file of a folder tree (a path ending in "/") is taken when an
+    // "import.ini" of its own folder or of a folder above it (entry: its
+    // path relative to that folder) holds its valid passcode; a listed file
+    // whose passcode does not match is refused; a file with no entry, a
+    // symbolic link, "import.ini" itself and the never-copied "files.ini"
+    // and "MachineSettings_ServiceInfo.ini" are not taken. Relative paths,
+    // in tree order, appended to vouched and refused.
+    static void vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused);
+    // The other side of the rule, for a secured export: the folder's fresh
+    // "import.ini" with the passcode of each of its plain files (vouchFolder),
+    // of every folder of the tree (vouchTree); false when a passcode could
+    // not be made or written. vouchFile stores one file's passcode.
+    static bool vouchFile(QSettings &importIni, const QString &name, const QString &path);
+    static bool vouchFolder(const QString &folder);
+    static bool vouchTree(const QString &folder);
+    // A configuration exported to the stick: the files written into its own
+    // folder after the categories ("configurationSettings.ini",
+    // "description.txt") vouched for in that folder's "import.ini".
+    Q_INVOKABLE bool sealUsbConfiguration(const QString &configName);
     // A path relative to a folder that stays inside it: each component a
     // plain file name (so not absolute, no empty, "." or ".." component).
     static bool isPlainRelativePath(const QString &path);

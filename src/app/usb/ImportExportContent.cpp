@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 const QString FILES_INI = QStringLiteral("files.ini");
@@ -129,14 +131,16 @@ void listTree(const QString &base, const QString &rel, QStringList *files, QStri
 
 } // namespace
 
-bool ImportExport_c::treePasscodesValid(const QString &folder, QStringList *invalid)
+void ImportExport_c::vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused)
 {
     QStringList files;
-    QStringList links;
+    QStringList links; // never taken: a link could name a file outside the tree
     listTree(folder, QString(), &files, &links);
+    const QSet<QString> present(files.cbegin(), files.cend());
     // Every "import.ini" vouches for the files below its own folder whose
     // passcode it holds, as the stick import reads them.
-    QSet<QString> vouched;
+    QSet<QString> good;
+    QSet<QString> bad;
     for (const QString &path : qAsConst(files)) {
         if (QFileInfo(path).fileName() != IMPORT_INI)
             continue;
@@ -148,21 +152,75 @@ bool ImportExport_c::treePasscodesValid(const QString &folder, QStringList *inva
             if (!key.endsWith(QLatin1String("/passcode")))
                 continue;
             const QString entry = key.left(key.size() - int(qstrlen("/passcode")));
-            if (!isPlainRelativePath(entry))
-                continue;
+            if (!isPlainRelativePath(entry) || neverCopied(entry) || QFileInfo(entry).fileName() == IMPORT_INI
+                || !present.contains(dir + entry))
+                continue; // outside the folder, never taken, a link or absent
             const QByteArray computed = filePasscode(folder + dir + entry, false);
             if (!computed.isEmpty() && stored == computed)
-                vouched.insert(dir + entry);
+                good.insert(dir + entry);
+            else
+                bad.insert(dir + entry);
         }
     }
-    QStringList refused = links;
     for (const QString &path : qAsConst(files)) {
-        if (QFileInfo(path).fileName() != IMPORT_INI && !vouched.contains(path))
-            refused << path;
+        if (bad.contains(path))
+            *refused << path;
+        else if (good.contains(path))
+            *vouched << path;
     }
-    if (invalid)
-        *invalid += refused;
-    return refused.isEmpty();
+}
+
+bool ImportExport_c::vouchFile(QSettings &importIni, const QString &name, const QString &path)
+{
+    const QByteArray passcode = filePasscode(path, false);
+    if (passcode.isEmpty())
+        return false;
+    QString group = name;
+    group.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    importIni.setValue(group + QStringLiteral("/passcode"), passcode);
+    return true;
+}
+
+bool ImportExport_c::vouchFolder(const QString &folder)
+{
+    QFile::remove(folder + IMPORT_INI);
+    const QStringList files = plainFiles(folder, QDir::NoSymLinks);
+    if (files.isEmpty() || (files.size() == 1 && files.first() == IMPORT_INI))
+        return true;
+    QSettings ini(folder + IMPORT_INI, QSettings::IniFormat);
+    bool all = true;
+    for (const QString &name : files) {
+        if (name != IMPORT_INI && !vouchFile(ini, name, folder + name)) {
+            qWarning().noquote() << "ImportExport_c::vouchFolder: no passcode for " + folder + name;
+            all = false;
+        }
+    }
+    ini.sync();
+    return all && ini.status() == QSettings::NoError;
+}
+
+bool ImportExport_c::vouchTree(const QString &folder)
+{
+    bool all = true;
+    for (const QString &name : subfolders(folder, QDir::NoSymLinks))
+        all = vouchTree(folder + name + QLatin1Char('/')) && all;
+    return vouchFolder(folder) && all;
+}
+
+bool ImportExport_c::sealUsbConfiguration(const QString &configName)
+{
+    if (!AppPaths_c::isPlainFileName(configName)) {
+        qWarning() << "ImportExport_c::sealUsbConfiguration: not a configuration name";
+        return false;
+    }
+    const QString folder = AppPaths.usbConfigurationsFolder(false) + configName + QLatin1Char('/');
+    if (!QDir(folder).exists()) {
+        qWarning().noquote() << "ImportExport_c::sealUsbConfiguration: no configuration " + configName;
+        return false;
+    }
+    const bool sealed = vouchFolder(folder);
+    ::sync();
+    return sealed;
 }
 
 // ---- paths from a stick
@@ -390,15 +448,11 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         }
         if (m_UseSecurity) {
             qDebug().noquote() << "copyExportDir Generating Passcode  " + name;
-            const QByteArray passcode = filePasscode(from, false);
-            if (passcode.isEmpty()) {
+            if (!vouchFile(ini, name, from)) {
                 // No entry: an update would not take the file, so the export failed.
                 qWarning().noquote() << "copyExportDir no passcode for " + name;
                 result = STATE_CONTENT_EXPORT_FAIL;
             } else {
-                QString group = name;
-                group.replace(QLatin1Char('/'), QLatin1Char('\\'));
-                ini.setValue(group + QStringLiteral("/passcode"), passcode);
                 ini.sync();
             }
         }
@@ -423,15 +477,11 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
     }
     if (m_UseSecurity) {
         qDebug().noquote() << "copyExportFile Generating Passcode  " + filename;
-        const QByteArray passcode = filePasscode(fromPath + filename, false);
-        if (passcode.isEmpty()) {
+        QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
+        if (!vouchFile(ini, filename, fromPath + filename)) {
             qWarning().noquote() << "copyExportFile no passcode for " + filename;
             result = STATE_CONTENT_EXPORT_FAIL;
         } else {
-            QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
-            QString group = filename;
-            group.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            ini.setValue(group + QStringLiteral("/passcode"), passcode);
             ini.sync();
         }
     }

@@ -134,34 +134,44 @@ private slots:
     }
 
     // The digest takes the last short block as a whole 1024-byte buffer.
-    // A secured tree: every file vouched for by an "import.ini" of its
-    // folder or one above it; anything else refuses the whole tree.
+    // A secured tree: a file is taken when an "import.ini" of its folder or
+    // one above it holds its valid passcode; a listed file that does not
+    // match is refused; anything else is not taken.
     void treePasscodes_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("vouched");
         QTest::addColumn<QStringList>("refused");
-        QTest::newRow("all vouched") << "" << true << QStringList();
-        QTest::newRow("file changed after signing") << "change" << false << QStringList{"recipes/r.ini"};
-        QTest::newRow("file with no entry") << "extra" << false << QStringList{"settings/new.ini"};
-        QTest::newRow("entry with a wrong passcode") << "wrong" << false << QStringList{"a.png"};
-        QTest::newRow("symbolic link") << "link" << false << QStringList{"link.png"};
-        QTest::newRow("entry escaping the folder vouches for nothing") << "escape" << false << QStringList{"settings/s.ini"};
+        const QStringList all{"a.png", "recipes/r.ini", "settings/s.ini"};
+        QTest::newRow("all vouched") << "" << all << QStringList();
+        QTest::newRow("file changed after signing") << "change" << QStringList{"a.png", "settings/s.ini"}
+                                                    << QStringList{"recipes/r.ini"};
+        QTest::newRow("file with no entry: not taken") << "extra" << all << QStringList();
+        QTest::newRow("entry with a wrong passcode") << "wrong" << QStringList{"recipes/r.ini", "settings/s.ini"}
+                                                     << QStringList{"a.png"};
+        QTest::newRow("symbolic link: not taken") << "link" << all << QStringList();
+        QTest::newRow("entry escaping the folder vouches for nothing") << "escape" << QStringList{"a.png", "recipes/r.ini"}
+                                                                       << QStringList();
+        QTest::newRow("bookkeeping never taken") << "bookkeeping" << all << QStringList();
     }
     void treePasscodes()
     {
         QFETCH(QString, damage);
-        QFETCH(bool, valid);
+        QFETCH(QStringList, vouched);
         QFETCH(QStringList, refused);
         const QString tree = AppPaths.nvmRootFolder() + "tree/";
         write(tree + "a.png", "image");
         write(tree + "recipes/r.ini", "[r]\nx=1\n");
         write(tree + "settings/s.ini", "[s]\ny=2\n");
+        write(tree + "files.ini", "[General]\nVersion=1\n");
+        // One interpreter run for the passcodes (each start costs seconds).
+        const QList<QByteArray> codes = pythonPasscodes(
+            {tree + "a.png", tree + "recipes/r.ini", tree + "settings/s.ini", tree + "files.ini"}, CONTENT_KEY);
+        QCOMPARE(codes.size(), 4);
         // The root vouches for its own file and, by path, for the recipe;
         // the settings folder has its own list.
-        writeImportIni(tree, {{"a.png", contentPasscode(tree + "a.png")},
-                              {"recipes\\r.ini", contentPasscode(tree + "recipes/r.ini")}});
-        writeImportIni(tree + "settings/", {{"s.ini", contentPasscode(tree + "settings/s.ini")}});
+        writeImportIni(tree, {{"a.png", codes.at(0)}, {"recipes\\r.ini", codes.at(1)}});
+        writeImportIni(tree + "settings/", {{"s.ini", codes.at(2)}});
         if (damage == "change")
             write(tree + "recipes/r.ini", "[r]\nx=2\n");
         if (damage == "extra")
@@ -170,17 +180,64 @@ private slots:
             writeImportIni(tree, {{"a.png", QByteArray(32, 'f')}});
         if (damage == "link") {
             QVERIFY(QFile::link(tree + "a.png", tree + "link.png"));
+            writeImportIni(tree, {{"link.png", codes.at(0)}});
         }
         if (damage == "escape") {
             QFile::remove(tree + "settings/import.ini");
-            writeImportIni(tree + "recipes/", {{"..\\settings\\s.ini", contentPasscode(tree + "settings/s.ini")}});
+            writeImportIni(tree + "recipes/", {{"..\\settings\\s.ini", codes.at(2)}});
         }
-        QStringList got;
-        QCOMPARE(ImportExport_c::treePasscodesValid(tree, &got), valid);
-        QCOMPARE(got, refused);
+        if (damage == "bookkeeping")
+            writeImportIni(tree, {{"files.ini", codes.at(3)}});
+        QStringList gotVouched, gotRefused;
+        ImportExport_c::vouchedFiles(tree, &gotVouched, &gotRefused);
+        QCOMPARE(gotVouched, vouched);
+        QCOMPARE(gotRefused, refused);
         // Without the content key nothing is vouched for.
         writeInstallation(false);
-        QVERIFY(!ImportExport_c::treePasscodesValid(tree));
+        gotVouched.clear();
+        ImportExport_c::vouchedFiles(tree, &gotVouched, &gotRefused);
+        QVERIFY(gotVouched.isEmpty());
+    }
+
+    // The export's side of the rule: each folder's fresh list holds the
+    // passcode of each of its files, an older list replaced; what it
+    // vouches for is the whole tree.
+    void vouchTree()
+    {
+        const QString tree = AppPaths.nvmRootFolder() + "tree/";
+        write(tree + "description.txt", "Front desk");
+        write(tree + "images/backgrounds/b.png", "png");
+        writeImportIni(tree + "images/backgrounds/", {{"gone.png", QByteArray(32, '0')}});
+        QVERIFY(ImportExport_c::vouchTree(tree));
+        QCOMPARE(filesBelow(tree), (QStringList{"description.txt", "images/backgrounds/b.png", "images/backgrounds/import.ini",
+                                                "import.ini"}));
+        const QList<QByteArray> codes = pythonPasscodes({tree + "images/backgrounds/b.png", tree + "description.txt"}, CONTENT_KEY);
+        QSettings ini(tree + "images/backgrounds/import.ini", QSettings::IniFormat);
+        QCOMPARE(ini.allKeys(), QStringList{"b.png/passcode"});
+        QCOMPARE(ini.value("b.png/passcode").toByteArray(), codes.value(0));
+        QCOMPARE(QSettings(tree + "import.ini", QSettings::IniFormat).value("description.txt/passcode").toByteArray(),
+                 codes.value(1));
+        // Without the content key no list can be made.
+        writeInstallation(false);
+        QVERIFY(!ImportExport_c::vouchTree(tree));
+    }
+
+    // A stick configuration's own files, written after its categories,
+    // sealed into its folder's list; a name that is no folder name refused.
+    void sealUsbConfiguration()
+    {
+        write(stick + "configurationSettings.ini", "[General]\nCustomerDefaultConfig=false\n");
+        write(stick + "description.txt", "Lobby");
+        write(stick + "images/backgrounds/import.ini", "[b.png]\npasscode=x\n");
+        QVERIFY(engine->sealUsbConfiguration("cfg"));
+        QSettings ini(stick + "import.ini", QSettings::IniFormat);
+        const QList<QByteArray> codes = pythonPasscodes({stick + "configurationSettings.ini", stick + "description.txt"}, CONTENT_KEY);
+        QCOMPARE(ini.value("configurationSettings.ini/passcode").toByteArray(), codes.value(0));
+        QCOMPARE(ini.value("description.txt/passcode").toByteArray(), codes.value(1));
+        // The categories' lists are theirs.
+        QCOMPARE(QFile(stick + "images/backgrounds/import.ini").size(), qint64(qstrlen("[b.png]\npasscode=x\n")));
+        QVERIFY(!engine->sealUsbConfiguration("../cfg"));
+        QVERIFY(!engine->sealUsbConfiguration("none"));
     }
 
     void passcodes_data()

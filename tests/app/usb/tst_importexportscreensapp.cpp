@@ -4,7 +4,6 @@
 // machine, then imported by the import page of a machine on a fresh root,
 // gives the same content there (the trees compared with `diff -r`).
 #include "AppProcess.h"
-#include "BoardDf.h"
 
 #include <QtTest>
 
@@ -79,15 +78,6 @@ class TestImportExportScreensApp : public QObject
     }
 
 private slots:
-    // The board's storage: the application and the NVM on partitions of
-    // their own (on this host both folders lie on one large disk, where the
-    // system monitor finds no room for configurations); a "df" stand-in
-    // first in the programs' search path tells the sizes.
-    void initTestCase()
-    {
-        QVERIFY(BoardDf::install(TestRoot::root() + "/fakebin"));
-    }
-
     void exportThenImportOnAFreshRoot()
     {
         const QString machineA = TestRoot::root() + "/machine-a";
@@ -102,6 +92,10 @@ private slots:
             // The machine's own content beside the shipped one.
             QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
             QVERIFY(du.put("opt/Quelm/nvm/images/recipes/en_US/TripLatte.png", "our recipe image"));
+            // Our own screen saver: a silent video the build made.
+            QFile video(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/videos/test/Test_Silent.avi");
+            QVERIFY(video.open(QIODevice::ReadOnly));
+            QVERIFY(du.put("opt/Quelm/nvm/videos/screensavers/Ours.avi", video.readAll()));
             QVERIFY(QDir().mkpath(du.root() + "/staging"));
             QVERIFY(started(du));
             QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
@@ -118,11 +112,10 @@ private slots:
             QProcess copy;
             copy.start("cp", {"-a", du.root() + "/media/usb/.", carried});
             QVERIFY(QDir().mkpath(carried) && copy.waitForFinished(30000) && copy.exitCode() == 0);
-            // Without its videos: an import checks each one with the media
-            // framework's discoverer, which this host lacks (the checks have
-            // tests of their own with a stand-in).
-            QVERIFY(QDir(exported + "videos").exists());
-            QVERIFY(QDir(carried + "/app/Configurations/default/videos").removeRecursively());
+            // With its videos: the import checks each one with the media
+            // framework's discoverer (the development root's stand-in reads
+            // the streams from the file).
+            QVERIFY(QFile::exists(exported + "videos/screensavers/Ours.avi"));
             QCOMPARE(du.stop(), 0);
             QVERIFY(QDir().rename(du.root(), machineA));
         }
@@ -157,7 +150,8 @@ private slots:
         // Both stages: the stick's configuration in local storage, then in
         // the working folders; the content as on the first machine.
         QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/Configurations/default/images/backgrounds/Trip.png") || dumped(du, "imported"));
-        for (const char *folder : {"images/"}) {
+        QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/videos/screensavers/Ours.avi"));
+        for (const char *folder : {"images/", "videos/"}) {
             const QString d = diff(machineA + "/opt/Quelm/nvm/" + folder, du.root() + "/opt/Quelm/nvm/" + folder);
             QVERIFY2(d.isEmpty(), qPrintable(QString(folder) + "\n" + d.left(2000)));
         }
