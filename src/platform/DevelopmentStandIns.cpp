@@ -183,7 +183,8 @@ quint64 bytesBelow(const QString &realPath)
 // own that holds what the folder holds, with the host's free space beside
 // it (on the board the application and the NVM have partitions of their
 // own; here they share the host's disk with everything else on it).
-// Answered only when every operand lies inside the root.
+// Answered for folders named by path (every absolute path lies below the
+// root here); without one, df is the host's.
 bool df(const QStringList &arguments, CommandResult &result)
 {
     QStringList operands;
@@ -191,14 +192,8 @@ bool df(const QStringList &arguments, CommandResult &result)
         if (!a.startsWith(QLatin1Char('-')))
             operands << a;
     }
-    const QString root = PlatformRoot::root();
     if (operands.isEmpty())
         return false;
-    for (const QString &o : qAsConst(operands)) {
-        const QString p = real(o);
-        if (!p.startsWith(root + QLatin1Char('/')) && p != root)
-            return false;
-    }
     result = CommandResult();
     result.started = true;
     result.exitCode = 0;

@@ -239,9 +239,8 @@ private slots:
         QCOMPARE(f.at(5), QByteArray("/opt/Quelm/application"));
         QCOMPARE(CommandRunner::run("df", {PlatformRoot::path("/opt/Quelm/nvm")}).standardOutput.split('\n').value(1).simplified().split(' ').value(2),
                  QByteArray("1"));
-        // A missing folder fails as df does; a folder outside the root is the host's.
+        // A missing folder fails as df does.
         QCOMPARE(CommandRunner::run("df", {PlatformRoot::path("/opt/none")}).exitCode, 1);
-        QVERIFY(!CommandRunner::run("df", {"/"}).standardOutput.contains("development-root"));
     }
 
     void discovererReadsTheStreams_data()
