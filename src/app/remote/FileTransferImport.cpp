@@ -260,7 +260,12 @@ quint8 FileTransferWorker_c::importConfigurations(quint8 type, QString *configTo
         bool failed = false;
         if (secured) {
             for (const QString &path : taken.value(name)) {
-                if (aborted() || (failed = copyFile(nvm, staged, path)))
+                if (aborted())
+                    break;
+                // A video is checked as the folder copies check theirs.
+                const QFileInfo file(staged + path);
+                failed = videoCheckFails(file.path() + QLatin1Char('/'), {file.fileName()}) || copyFile(nvm, staged, path);
+                if (failed)
                     break;
             }
         } else {

@@ -185,7 +185,7 @@ bool ImportExport_c::vouchFolder(const QString &folder)
 {
     QFile::remove(folder + IMPORT_INI);
     const QStringList files = plainFiles(folder, QDir::NoSymLinks);
-    if (files.isEmpty() || (files.size() == 1 && files.first() == IMPORT_INI))
+    if (files.isEmpty())
         return true;
     QSettings ini(folder + IMPORT_INI, QSettings::IniFormat);
     bool all = true;

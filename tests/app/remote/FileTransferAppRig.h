@@ -23,6 +23,12 @@ public:
     QString fixtures() const { return du.root() + "/fixtures/"; }
     QString storage() const { return du.root() + "/gateway-storage/"; }
     QString nvm() const { return du.root() + "/opt/Quelm/nvm/"; }
+    // A file's bytes (none when it cannot be read).
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The root with the link enabled; put the test's own files after it.
     bool prepare()

@@ -3,13 +3,11 @@
 // drive fixture per step. A background image lands in the working images
 // with its "files.ini" entry and becomes the current background; a
 // configuration whose folder name is no plain name is refused and nothing of
-// it lands; the machine's whole configuration, exported to the gateway and
-// sent back as the same type, is taken and scheduled. The space checks
-// measure the root's own folders, as on the board's partitions.
+// it lands. The space checks measure the root's own folders, as on the
+// board's partitions (tst_filetransferroundtripapp: a configuration out and
+// back).
 
 #include "FileTransferAppRig.h"
-
-#include <QProcess>
 
 class TestFileTransferImportsApp : public QObject
 {
@@ -21,14 +19,6 @@ private slots:
         FileTransferAppRig rig;
         AppProcess &du = rig.du;
         QVERIFY(rig.prepare());
-        // The installation's keys: the passcodes of a configuration's files.
-        QFile keys(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
-        QVERIFY(keys.open(QIODevice::ReadOnly));
-        QVERIFY(du.put("etc/quelm/installation.ini", AppProcess::installation() + keys.readAll()));
-        // A silent brew video made by the build, which the video check takes.
-        QFile video(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/videos/test/Test_Silent.avi");
-        QVERIFY(video.open(QIODevice::ReadOnly));
-        QVERIFY(du.put("opt/Quelm/nvm/videos/brewvideos/Silent.avi", video.readAll()));
         QVERIFY(du.put("opt/Quelm/nvm/settings/CustomizeUI.ini", "[BeverageSelect]\nBackgroundName=Old.png\n"));
         QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Old.png", "the old background"));
         QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/files.ini", "[General]\nVersion=1\n\n[Old.png]\nVersion=3\n"));
@@ -45,9 +35,7 @@ private slots:
         // text file not, the earlier image kept.
         QCOMPARE(rig.session("FT import 16", "night"), 1);
         const QString backgrounds = nvm + "images/backgrounds/";
-        QFile night(backgrounds + "Night.png");
-        QVERIFY(night.open(QIODevice::ReadOnly));
-        QCOMPARE(night.readAll(), QByteArray("night background"));
+        QCOMPARE(FileTransferAppRig::contentOf(backgrounds + "Night.png"), QByteArray("night background"));
         QVERIFY(!QFile::exists(backgrounds + "readme.txt"));
         QVERIFY(QFile::exists(backgrounds + "Old.png"));
         // The file list marks the new image; the earlier entry keeps its version.
@@ -67,23 +55,6 @@ private slots:
         QCOMPARE(rig.session("FT import 2", "badname"), 7);
         QVERIFY(QDir(nvm + "Configurations").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
-        // CONFIG_ALL (3) out and back: the export's passcode lists vouch for
-        // every file, so the import takes the configuration and schedules it.
-        QCOMPARE(rig.session("FT export 3", "blank"), 1);
-        const QString exported = rig.storage() + "app/Configurations/FileTransfer/";
-        QVERIFY(QFile::exists(exported + "images/backgrounds/Night.png"));
-        QVERIFY(QFile::exists(exported + "images/backgrounds/import.ini"));
-        QVERIFY(QFile::exists(exported + "videos/brewvideos/Silent.avi"));
-        QVERIFY(QProcess::execute("cp", {"-a", rig.storage() + ".", rig.fixtures() + "roundtrip"}) == 0);
-        const int from = du.messages().size();
-        QCOMPARE(rig.session("FT import 3", "roundtrip"), 1);
-        const QString landed = nvm + "Configurations/FileTransfer/";
-        QFile back(landed + "images/backgrounds/Night.png");
-        QVERIFY(back.open(QIODevice::ReadOnly));
-        QCOMPARE(back.readAll(), QByteArray("night background"));
-        QVERIFY(!QFile::exists(landed + "images/backgrounds/import.ini"));
-        QVERIFY(QFile::exists(landed + "videos/brewvideos/Silent.avi"));
-        QVERIFY2(du.waitFor("slot_ScheduleConfig scheduled for", 15000, from), du.screenLines().constData());
         QCOMPARE(du.stop(), 0);
     }
 };

@@ -615,6 +615,19 @@ private slots:
                  (QStringList{"configurationSettings.ini", "description.txt", "images/backgrounds/b.png"}));
     }
 
+    // A vouched-for video with a sound track stops the configuration: not
+    // taken, nothing scheduled.
+    void securedConfigurationVideoChecked()
+    {
+        writeSigned({{stagedConfig("cfg") + "recipes/r.ini", "[r]\n"},
+                     {stagedConfig("cfg") + "videos/brewvideos/withaudio.avi", "video with sound"}});
+        presentDrive();
+        import(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{FAIL_READ});
+        QCOMPARE(scheduleConfig->count(), 0);
+        QVERIFY(!QFileInfo::exists(nvm + "Configurations/cfg/videos/brewvideos/withaudio.avi"));
+    }
+
     // A part that could not be gathered fails the export, and the drive
     // keeps what it held: a brew video with a sound track.
     void exportWithAPartRefused()
