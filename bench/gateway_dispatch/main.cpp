@@ -47,10 +47,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_gateway_dispatch: the transport did not open its port\n");
         return 1;
     }
-    // The stand-in link application: each request answered at once.
-    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqElement, [](quint16 id, const QByteArray &data) {
-        const quint8 answer[3] = {quint8(data.isEmpty() ? 0 : data.at(0)), 0x03, 0x84};
-        QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_DATA, id, 3, answer);
+    // The stand-in link application: each tank-temperature request (200 has
+    // its own request signal, with the tank index) answered at once.
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqBrewTankTemp, [](quint8 tank) {
+        const quint8 answer[3] = {tank, 0x03, 0x84};
+        QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_DATA, 200, 3, answer);
     });
     int answered = 0;
     QObject::connect(&sim, &GatewaySimulator::frameReceived, [&](const GatewayFrame &f) {
