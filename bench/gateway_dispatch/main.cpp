@@ -10,6 +10,7 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 #include "PtyBursts.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr double LINE_FRAMES_PER_SECOND = 57600.0 / 10.0 / 6.0;
-constexpr int FRAMES = 3000;
+const int FRAMES = benchSize(3000, 300);
 constexpr int BURST = 100; // requests a write: well inside the pty's buffer
 
 } // namespace
