@@ -1,16 +1,18 @@
 // Arbitrary bytes from the connectivity gateway: cut into link frames by the
 // receive parser the transport uses, and every complete record given to the
-// data layer's element handler for its message type and id, with its data
-// in a buffer of exactly the received length (a handler that reads past the
-// end of a short frame is an AddressSanitizer error), then dispatched again
-// the way the data thread does it (unknown ids counted, control frames
-// acknowledged). The answers the handlers queue stay in the transport's
-// bounded transmit queue: no port is open.
+// data layer's element handler for its message type and id with its data in
+// a buffer of its own of the record's 255 bytes, zeros after the received
+// length, as the data thread hands it over (a handler that reads past the
+// record is an AddressSanitizer error), then dispatched again the way the
+// data thread does it (unknown ids counted, control frames acknowledged).
+// The answers the handlers queue stay in the transport's bounded transmit
+// queue: no port is open.
 
 #include "LinkFrame.h"
 #include "LinkFrameParser.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
+#include "PlatformRoot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     const QString root = QDir::tempPath() + QStringLiteral("/du-fuzz-gateway-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(root);
     qputenv("DISPLAY_UNIT_ROOT", root.toLocal8Bit());
+    // A global constructed before this may have read the root already.
+    PlatformRoot::setRootForTesting(root);
     static QCoreApplication app(*argc, *argv);
     // DU_FUZZ_SEEDS=FOLDER: one frame for every element the data layer
     // handles, with 0, 1, 2, 4 and 8 data bytes, written there as seeds.
@@ -77,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const auto &handlers = QuelmLinkData.table(type);
             const auto it = handlers.constFind(r.ElementID);
             if (it != handlers.constEnd()) {
-                std::unique_ptr<quint8[]> exact(new quint8[r.DataLength ? r.DataLength : 1]);
-                std::memcpy(exact.get(), r.Data, r.DataLength);
-                it.value()(r.DataLength, exact.get());
+                constexpr size_t kRecord = sizeof r.Data;
+                std::unique_ptr<quint8[]> record(new quint8[kRecord]());
+                std::memcpy(record.get(), r.Data, r.DataLength);
+                it.value()(r.DataLength, record.get());
             }
             break;
         }

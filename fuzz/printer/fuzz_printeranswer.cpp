@@ -10,6 +10,7 @@
 
 #include "BarcodePrinterEpsonTMT88V.h"
 #include "PtyLine.h"
+#include "PlatformRoot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -49,18 +51,24 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     const QString root = QDir::tempPath() + QStringLiteral("/du-fuzz-printer-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(root + QStringLiteral("/dev"));
     qputenv("DISPLAY_UNIT_ROOT", root.toLocal8Bit());
+    // A global constructed before this may have read the root already.
+    PlatformRoot::setRootForTesting(root);
     static QCoreApplication app(*argc, *argv);
     g_line = new PtyLine;
-    if (!g_line->open(root, QString::fromLatin1(BarcodePrinterEpsonTMT88V_c::PORT_NAME), 9600))
+    if (!g_line->open(root, QString::fromLatin1(BarcodePrinterEpsonTMT88V_c::PORT_NAME), 9600)) {
+        std::fprintf(stderr, "fuzz_printeranswer: no line: %s\n", qPrintable(g_line->errorString()));
         std::abort();
+    }
     BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(nullptr, [](QSerialPort *, const char *, qint64 size) {
         answer();
         return size;
     });
     g_driver = new BarcodePrinterEpsonTMT88V_c;
     g_driver->taskInit();
-    if (g_driver->status() != IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE)
+    if (g_driver->status() != IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE) {
+        std::fprintf(stderr, "fuzz_printeranswer: the driver did not open its port (%d)\n", int(g_driver->status()));
         std::abort();
+    }
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "BlockDigest.h"
 #include "PackageCheck.h"
 #include "TarScanner.h"
+#include "PlatformRoot.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -64,6 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     g_folder = QDir::tempPath() + QStringLiteral("/du-fuzz-package-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(g_folder);
     qputenv("DISPLAY_UNIT_ROOT", g_folder.toLocal8Bit());
+    // A global constructed before this may have read the root already.
+    PlatformRoot::setRootForTesting(g_folder);
     return 0;
 }
 

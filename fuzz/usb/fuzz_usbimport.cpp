@@ -12,6 +12,7 @@
 
 #include "Accessibility.h"
 #include "ImportExport.h"
+#include "PlatformRoot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     g_root = QDir::tempPath() + QStringLiteral("/du-fuzz-usbimport-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(g_root);
     qputenv("DISPLAY_UNIT_ROOT", g_root.toLocal8Bit());
+    // A global constructed before this may have read the root already.
+    PlatformRoot::setRootForTesting(g_root);
     static QCoreApplication app(*argc, *argv);
     return 0;
 }
