@@ -12,6 +12,7 @@
 #include "StickStandIn.h"
 #include "USB_IO.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kFolders = 20;
+const int kFolders = benchSize(20, 4);
 constexpr int kFiles = 10;
 constexpr int kFileBytes = 1024 * 1024;
 

@@ -20,7 +20,7 @@ private slots:
     void initTestCase()
     {
         QuelmLinkData_c::remoteServices().call = [this](QuelmLinkData_c::enum_RemoteQuery query, quint16 a, quint8, quint8) -> quint8 {
-            if (QThread::currentThread() != qApp->thread())
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 transfer << "not in the GUI thread";
             if (query == QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION)
                 return quint8(session.load());
