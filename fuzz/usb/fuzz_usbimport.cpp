@@ -6,9 +6,8 @@
 //         survives the round trip);
 //   odd:  a content folder's "import.ini" (the rest of the input, cut in
 //         two: the top folder's and a subfolder's) over two files: the
-//         passcode check of the whole tree must refuse exactly what it
-//         lists, list only files that are there, and never follow an entry
-//         out of the folder.
+//         import rule may take or refuse only files that are there, inside
+//         the folder, never "import.ini" itself, and no file both ways.
 
 #include "Accessibility.h"
 #include "ImportExport.h"
@@ -53,12 +52,18 @@ void passcodeTree(const QByteArray &bytes)
         || !put(folder + QStringLiteral("sub/import.ini"), bytes.mid(1 + cut)) || !put(folder + QStringLiteral("sub/b.png"), "b")
         || !put(g_root + QStringLiteral("/stick/outside.png"), "outside"))
         std::abort();
-    QStringList invalid;
-    const bool valid = ImportExport_c::treePasscodesValid(folder, &invalid);
-    if (valid != invalid.isEmpty())
-        std::abort();
-    for (const QString &path : invalid) {
-        if (!ImportExport_c::isPlainRelativePath(path) || !QFileInfo::exists(folder + path))
+    QStringList vouched;
+    QStringList refused;
+    ImportExport_c::vouchedFiles(folder, &vouched, &refused);
+    for (const QStringList *list : {&vouched, &refused}) {
+        for (const QString &path : *list) {
+            if (!ImportExport_c::isPlainRelativePath(path) || !QFileInfo::exists(folder + path)
+                || QFileInfo(path).fileName() == QLatin1String("import.ini"))
+                std::abort();
+        }
+    }
+    for (const QString &path : vouched) {
+        if (refused.contains(path))
             std::abort();
     }
 }
