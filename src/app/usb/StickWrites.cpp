@@ -41,7 +41,14 @@ bool StickWrites_c::stickGone(const QString &path)
 
 bool StickWrites_c::flush(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(cleaned(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The folder itself, or the nearest one above it that is there (a job
+    // with nothing to copy made none).
+    QString existing = cleaned(folder);
+    while (!QFileInfo(existing).isDir() && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
+    if (onStick(folder) && !onStick(existing))
+        return false;
+    const int fd = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::syncfs(fd) == 0;

@@ -19,8 +19,9 @@ public:
     static bool onStick(const QString &path);
     // A path on the stick while no stick is mounted.
     static bool stickGone(const QString &path);
-    // Writes the data of the file system that holds folder to its medium;
-    // false when that failed or the folder is not there.
+    // Writes the data of the file system that holds folder (or the nearest
+    // folder above it that exists) to its medium; false when that failed,
+    // or when nothing of a folder on the stick is there any more.
     static bool flush(const QString &folder);
 
     // Forgets what an earlier job wrote.

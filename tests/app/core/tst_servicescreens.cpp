@@ -272,6 +272,41 @@ private slots:
         QCOMPARE(Password.accessLevel(), P::TECHNICIAN);
     }
 
+    // The packaging's outcome under the page: done (green) only for a
+    // finished package, a failure (red) otherwise; gone when the next
+    // packaging starts.
+    void softwarePackageOutcome_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("packaged") << 4 << "Software Package is Complete\nYou Can Remove the USB Drive" << QColor("#4CAF50");
+        QTest::newRow("no stick") << 3 << "Software Packaging Failed\nMake sure a USB Drive is inserted and has free space"
+                                  << QColor("red");
+    }
+    void softwarePackageOutcome()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QObject *engine = service("ImportExport");
+        openPage();
+        auto announce = [engine](int s, const char *signal) {
+            engine->setProperty("state", s);
+            QVERIFY(QMetaObject::invokeMethod(engine, signal));
+        };
+        announce(7, "sig_StateChange");
+        QVERIFY(!shown("packageComplete"));
+        announce(state, "sig_StateChange");
+        QVERIFY(QMetaObject::invokeMethod(engine, "sig_SoftwarePackageComplete"));
+        QCOMPARE(item("packageComplete")->property("text").toString(), text);
+        QCOMPARE(item("packageComplete")->property("color").value<QColor>(), colour);
+        render(QStringLiteral("serviceaccess_package_%1").arg(state));
+        announce(7, "sig_StateChange");
+        QVERIFY(!shown("packageComplete"));
+        announce(0, "sig_StateChange");
+    }
+
     void commandModeShowsStars()
     {
         openPage();

@@ -6,6 +6,7 @@
 #include "AppProcess.h"
 #include "BoardDf.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 class TestImportExportScreensApp : public QObject
@@ -86,6 +87,35 @@ private slots:
     void initTestCase()
     {
         QVERIFY(BoardDf::install(TestRoot::root() + "/fakebin"));
+    }
+
+    // The stick pulled as the export of a configuration begins: the chain
+    // ends in the failure on screen, and nothing is written in the stick's
+    // place below the mount folder.
+    void exportToAPulledStick()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        QVERIFY(QDir().mkpath(du.root() + "/staging"));
+        QVERIFY(started(du));
+        QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
+        QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
+        const int from = du.messages().size();
+        QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+        QVERIFY(stick(du.root(), {"pull"}));
+        QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state", 60000, from) || dumped(du, "pulled"),
+                 du.screenLines().constData());
+        QVERIFY2(!du.messages().mid(from).contains("export-all ended, engine state 16"), du.screenLines().constData());
+        const int at = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 3000, at));
+        QVERIFY2(du.messages().mid(at).contains("FAILURE!"), du.screenLines().constData());
+        QDirIterator below(du.root() + "/media/usb", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!below.hasNext(), qPrintable(below.hasNext() ? below.next() : QString()));
+        QVERIFY(tap(du, "popupOkButton"));
+        QCOMPARE(du.stop(), 0);
     }
 
     void exportThenImportOnAFreshRoot()
