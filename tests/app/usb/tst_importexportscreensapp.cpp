@@ -70,6 +70,16 @@ class TestImportExportScreensApp : public QObject
         }
         return false;
     }
+    // On a prepared root: the program started, an empty stick in, START of
+    // the export page's configuration panel tapped (from: the log before it).
+    static bool exportStarted(AppProcess &du, int *from)
+    {
+        if (!QDir().mkpath(du.root() + "/staging") || !started(du) || !stick(du.root(), {"insert", du.root() + "/staging"})
+            || !openPage(du, "exportTabConfiguration"))
+            return false;
+        *from = du.messages().size();
+        return tap(du, "exportStart");
+    }
     static QString diff(const QString &a, const QString &b)
     {
         QProcess p;
@@ -98,12 +108,8 @@ private slots:
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare());
         QVERIFY(du.makeroot());
-        QVERIFY(QDir().mkpath(du.root() + "/staging"));
-        QVERIFY(started(du));
-        QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
-        QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
-        const int from = du.messages().size();
-        QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+        int from = 0;
+        QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
         QVERIFY(stick(du.root(), {"pull"}));
         QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state", 60000, from) || dumped(du, "pulled"),
                  du.screenLines().constData());
@@ -132,12 +138,8 @@ private slots:
             // The machine's own content beside the shipped one.
             QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
             QVERIFY(du.put("opt/Quelm/nvm/images/recipes/en_US/TripLatte.png", "our recipe image"));
-            QVERIFY(QDir().mkpath(du.root() + "/staging"));
-            QVERIFY(started(du));
-            QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
-            QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
-            const int from = du.messages().size();
-            QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+            int from = 0;
+            QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
             QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
                      du.screenLines().constData());
             QVERIFY(tap(du, "popupOkButton"));
