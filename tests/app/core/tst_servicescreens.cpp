@@ -4,6 +4,7 @@
 // (qmlfixtures/ServiceStandIns.qml) for the services of later parts.
 // Renderings go to the test artefact folder.
 #include "DateTime.h"
+#include "ImportExport.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "Password.h"
@@ -289,22 +290,18 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, text);
         QFETCH(QColor, colour);
-        QObject *engine = service("ImportExport");
         openPage();
-        auto announce = [engine](int s, const char *signal) {
-            engine->setProperty("state", s);
-            QVERIFY(QMetaObject::invokeMethod(engine, signal));
-        };
-        announce(7, "sig_StateChange");
+        auto announce = [](int s) { ImportExport.setStateForTesting(quint16(s)); };
+        announce(ImportExport_c::STATE_PACKAGE_SOFTWARE);
         QVERIFY(!shown("packageComplete"));
-        announce(state, "sig_StateChange");
-        QVERIFY(QMetaObject::invokeMethod(engine, "sig_SoftwarePackageComplete"));
+        announce(state);
+        emit ImportExport.sig_SoftwarePackageComplete();
         QCOMPARE(item("packageComplete")->property("text").toString(), text);
         QCOMPARE(item("packageComplete")->property("color").value<QColor>(), colour);
         render(QStringLiteral("serviceaccess_package_%1").arg(state));
-        announce(7, "sig_StateChange");
+        announce(ImportExport_c::STATE_PACKAGE_SOFTWARE);
         QVERIFY(!shown("packageComplete"));
-        announce(0, "sig_StateChange");
+        announce(ImportExport_c::STATE_WAIT);
     }
 
     void commandModeShowsStars()

@@ -181,10 +181,4 @@ Item {
         property var tabRows: []
         function addUITabChange(count, titleText) { tabRows = tabRows.concat([count + " " + titleText]) }
     }
-    QtObject {
-        objectName: "ImportExport"
-        property int state: 0
-        signal sig_StateChange()
-        signal sig_SoftwarePackageComplete()
-    }
 }
