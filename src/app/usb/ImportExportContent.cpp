@@ -385,11 +385,14 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
 {
     qDebug().noquote() << "copyExportDir toDir.path() - " + toDir.path();
     qDebug().noquote() << "copyExportDir fromDir.path() - " + fromDir.path();
-    const QString iniPath = toDir.path() + QLatin1Char('/') + IMPORT_INI;
-    QSettings ini(iniPath, QSettings::IniFormat);
+    QSettings ini(toDir.path() + QLatin1Char('/') + IMPORT_INI, QSettings::IniFormat);
     const QStringList files = plainFiles(fromDir.path());
     // The header is written for every folder, even an empty one.
     m_ExportSuccessPaths << tr("Copying ") + toDir.path();
+    // The folder's "import.ini" is this job's (the tree step removed any
+    // earlier one).
+    if (m_UseSecurity)
+        m_stickWrites.recordFile(toDir.path() + QLatin1Char('/') + IMPORT_INI);
 
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     for (const QString &name : files) {
@@ -427,7 +430,6 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
             } else {
                 QString group = name;
                 group.replace(QLatin1Char('/'), QLatin1Char('\\'));
-                m_stickWrites.recordFile(iniPath);
                 ini.setValue(group + QStringLiteral("/passcode"), passcode);
                 ini.sync();
             }
@@ -454,6 +456,9 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
         qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + source.errorString();
         result = STATE_CONTENT_EXPORT_FAIL;
     }
+    // An "import.ini" of earlier exports keeps their entries.
+    if (m_UseSecurity && !QFileInfo::exists(toPath + IMPORT_INI))
+        m_stickWrites.recordFile(toPath + IMPORT_INI);
     if (m_UseSecurity) {
         qDebug().noquote() << "copyExportFile Generating Passcode  " + filename;
         const QByteArray passcode = filePasscode(fromPath + filename, false);
@@ -461,9 +466,6 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
             qWarning().noquote() << "copyExportFile no passcode for " + filename;
             result = STATE_CONTENT_EXPORT_FAIL;
         } else {
-            // An "import.ini" of earlier exports keeps their entries.
-            if (!QFileInfo::exists(toPath + IMPORT_INI))
-                m_stickWrites.recordFile(toPath + IMPORT_INI);
             QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
             QString group = filename;
             group.replace(QLatin1Char('/'), QLatin1Char('\\'));
