@@ -276,7 +276,12 @@ void ImportExport_c::usbCopyTick(bool exporting)
     else
         USBStick.copyFile(m_ToPathFile, m_FromPath, m_ToPath);
     if (USBStick.getLastResult()) {
-        if (exporting)
+        if (exporting && StickWrites_c::onStick(m_ToPath) && !StickWrites_c::flush(m_ToPath)) {
+            qWarning().noquote() << "ImportExport_c: the copy could not be flushed to the stick: " + m_ToPath;
+            setState(STATE_EXPORTING_FAIL);
+            return;
+        }
+        if (exporting && !StickWrites_c::onStick(m_ToPath))
             ::sync();
         setState(exporting ? STATE_EXPORTING_SUCCESS : STATE_IMPORTING_SUCCESS);
         m_count = 0;
@@ -286,6 +291,24 @@ void ImportExport_c::usbCopyTick(bool exporting)
     if (m_count++ <= USB_COPY_ATTEMPTS - 2)
         return;
     setState(exporting ? STATE_EXPORTING_FAIL : STATE_IMPORTING_FAIL);
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::finishContentExport(enum_ImportExportState r)
+{
+    if (!StickWrites_c::onStick(m_ToPath)) {
+        if (r == STATE_CONTENT_EXPORT_SUCCESS)
+            ::sync();
+        return r;
+    }
+    // The stick may have gone during the copies or the flush.
+    if (r == STATE_CONTENT_EXPORT_SUCCESS
+        && (!StickWrites_c::flush(m_ToPath) || stickGoneFor(m_FromPath, m_ToPath))) {
+        qWarning().noquote() << "ImportExport_c: the export could not be written to the stick: " + m_ToPath;
+        r = STATE_CONTENT_EXPORT_FAIL;
+    }
+    if (r != STATE_CONTENT_EXPORT_SUCCESS && r != STATE_CONTENT_NO_FILES)
+        m_stickWrites.undo();
+    return r;
 }
 
 void ImportExport_c::slotTimeEventUpdate()
@@ -340,7 +363,7 @@ void ImportExport_c::slotTimeEventUpdate()
         const enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
         emitListSignals();
         if (r == STATE_IMPORTING_SUCCESS || r == STATE_CONTENT_VALIDATE_FAIL || r == STATE_CONTENT_INVALID
-            || r == STATE_CONTENT_NO_FILES)
+            || r == STATE_CONTENT_NO_FILES || r == STATE_CONTENT_FAIL_USB)
             setState(r);
         else
             setState(STATE_IMPORTING_FAIL);
@@ -372,11 +395,12 @@ void ImportExport_c::slotTimeEventUpdate()
             setState(STATE_EXPORTING_FAIL);
             return;
         }
-        const enum_ImportExportState r = m_FromPathFile.isEmpty() ? contentExportRecursive(m_FromPath, m_ToPath)
-                                                                  : contentExport(m_FromPathFile, m_FromPath, m_ToPath);
+        m_stickWrites.begin();
+        const enum_ImportExportState r = finishContentExport(
+            m_FromPathFile.isEmpty() ? contentExportRecursive(m_FromPath, m_ToPath)
+                                     : contentExport(m_FromPathFile, m_FromPath, m_ToPath));
         emitListSignals();
         if (r == STATE_CONTENT_EXPORT_SUCCESS) {
-            ::sync();
             setState(r);
         } else if (r == STATE_CONTENT_NO_FILES && m_AddInProcess && m_FromPath.startsWith(AppPaths.usbMount())
                    && !USBStick.isUSBStickPresent()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Seam.h"
+#include "StickWrites.h"
 
 #include <QDir>
 #include <QList>
@@ -338,6 +339,11 @@ private:
     // Where fromPath + path may be copied from (no symbolic link on the way)
     // and toPath + path to (inside toPath).
     static bool safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path);
+    // Either folder lies on the stick while no stick is mounted (logged).
+    static bool stickGoneFor(const QString &fromPath, const QString &toPath);
+    // The outcome of a content export: the stick's data flushed after a
+    // success, what a failed export wrote onto the stick taken away.
+    enum_ImportExportState finishContentExport(enum_ImportExportState r);
 
     bool reportActive(int index) const;
     // Restore point and packaging steps.
@@ -369,6 +375,7 @@ private:
     bool m_ContentModifiedGeneral = false;
     // Retry counter of the USB copies (one job at a time).
     quint16 m_count = 0;
+    StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 
     QList<struct_Report> m_reports;

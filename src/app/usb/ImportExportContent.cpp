@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "FilePasscode.h"
 #include "PackageKeys.h"
+#include "StickWrites.h"
 
 #include <QDebug>
 #include <QDir>
@@ -260,18 +261,27 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdateRecursive(co
                                                                              const QString &toBasePath,
                                                                              bool usbContentUpdate)
 {
+    // A folder missing from a stick that is there is a category the
+    // configuration does not have; without the stick nothing can be read.
+    if (StickWrites_c::stickGone(fromBasePath)) {
+        qWarning().noquote() << "ImportExport_c::contentUpdateRecursive: no stick for " + fromBasePath;
+        return STATE_CONTENT_FAIL_USB;
+    }
     if (!QDir(fromBasePath).exists())
         return STATE_IMPORTING_SUCCESS;
     enum_ImportExportState d = STATE_IMPORTING_SUCCESS;
     // Symbolic links to folders on the stick are not followed.
     for (const QString &name : subfolders(fromBasePath, QDir::NoSymLinks)) {
-        if (!QDir(fromBasePath + name).exists()) {
-            // Listed a moment ago: the stick is gone.
-            d = STATE_IMPORTING_FAIL;
-            continue;
+        if (!QDir(fromBasePath + name).exists() || StickWrites_c::stickGone(fromBasePath)) {
+            // Listed a moment ago: the stick or the folder is gone, and
+            // nothing after it can come.
+            qWarning().noquote() << "ImportExport_c::contentUpdateRecursive: source gone, update stopped at " + fromBasePath + name;
+            return STATE_CONTENT_FAIL_USB;
         }
         const enum_ImportExportState r = contentUpdateRecursive(fromBasePath + name + QLatin1Char('/'),
                                                                 toBasePath + name + QLatin1Char('/'), usbContentUpdate);
+        if (r == STATE_CONTENT_FAIL_USB)
+            return r;
         if (r != STATE_IMPORTING_SUCCESS)
             d = r;
     }
@@ -326,6 +336,11 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
     }
 
     for (const QString &path : qAsConst(chosen)) {
+        if (StickWrites_c::stickGone(fromPath)) {
+            qWarning().noquote() << "ImportExport_c::contentUpdate: no stick, update stopped at " + fromPath;
+            result = STATE_CONTENT_FAIL_USB;
+            break;
+        }
         qDebug().noquote() << "Copy  " + path;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         if (slash > 0)
@@ -343,7 +358,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
             if (!QDir(fromPath).exists()) {
                 // The stick is gone: the rest of the folder cannot come.
                 qWarning().noquote() << "ImportExport_c::contentUpdate: source gone, update stopped at " + fromPath;
-                result = STATE_IMPORTING_FAIL;
+                result = STATE_CONTENT_FAIL_USB;
                 break;
             }
             continue;
@@ -353,8 +368,8 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
         addEntry(m_SuccessPaths, copyingHeader, tr("Copying ") + fromPath, QStringLiteral(" - ") + path);
     }
 
-    if (!QDir(fromPath).exists())
-        result = STATE_IMPORTING_FAIL; // the stick went during the step
+    if (!QDir(fromPath).exists() || StickWrites_c::stickGone(fromPath))
+        result = STATE_CONTENT_FAIL_USB; // the stick went during the step
     if (result == STATE_IMPORTING_SUCCESS && !m_SuccessPaths.isEmpty()) {
         m_ContentModifiedGeneral = true;
         emit sig_ContentModifiedChanged();
@@ -383,13 +398,20 @@ void ImportExport_c::clearSettingsVersion(const QString &settingsFilePath)
 ImportExport_c::enum_ImportExportState ImportExport_c::contentExportRecursive(const QString &fromBasePath,
                                                                              const QString &toBasePath)
 {
+    // Without the stick an export to it fails, whatever it would copy.
+    if (StickWrites_c::stickGone(toBasePath) && stickGoneFor(fromBasePath, toBasePath))
+        return STATE_CONTENT_EXPORT_FAIL;
     if (!QDir(fromBasePath).exists())
         return STATE_CONTENT_EXPORT_SUCCESS;
+    if (stickGoneFor(fromBasePath, toBasePath))
+        return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState d = STATE_CONTENT_EXPORT_SUCCESS;
     for (const QString &name : subfolders(fromBasePath)) {
         if (contentExportRecursive(fromBasePath + name + QLatin1Char('/'), toBasePath + name + QLatin1Char('/'))
             == STATE_CONTENT_EXPORT_FAIL)
             d = STATE_CONTENT_EXPORT_FAIL;
+        if (stickGoneFor(fromBasePath, toBasePath))
+            return STATE_CONTENT_EXPORT_FAIL; // nothing further can be written
     }
     if (QFileInfo::exists(toBasePath + IMPORT_INI))
         QFile::remove(toBasePath + IMPORT_INI);
@@ -403,8 +425,9 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentExport(const QStri
     stopWatchDog();
     enum_ImportExportState r = STATE_CONTENT_NO_FILES;
     if (QDir(fromPath).exists()) {
-        QDir().mkpath(toPath);
-        if (fromPathFile.isEmpty()) {
+        if (stickGoneFor(fromPath, toPath) || !m_stickWrites.makeFolder(toPath)) {
+            r = STATE_CONTENT_EXPORT_FAIL;
+        } else if (fromPathFile.isEmpty()) {
             QDir fromDir(fromPath);
             QDir toDir(toPath);
             r = copyExportDir(fromDir, toDir);
@@ -424,6 +447,10 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
     const QStringList files = plainFiles(fromDir.path());
     // The header is written for every folder, even an empty one.
     m_ExportSuccessPaths << tr("Copying ") + toDir.path();
+    // The folder's "import.ini" is this job's (the tree step removed any
+    // earlier one).
+    if (m_UseSecurity)
+        m_stickWrites.recordFile(toDir.path() + QLatin1Char('/') + IMPORT_INI);
 
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     for (const QString &name : files) {
@@ -433,12 +460,17 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         // "files.ini"; the source's bookkeeping stays where it is.
         if (m_AddInProcess && name == FILES_INI)
             continue;
+        if (stickGoneFor(fromDir.path(), toDir.path())) {
+            result = STATE_CONTENT_EXPORT_FAIL;
+            break;
+        }
         const QString from = fromDir.path() + QLatin1Char('/') + name;
         const QString to = toDir.path() + QLatin1Char('/') + name;
         if (QFileInfo::exists(to))
             QFile::remove(to);
         QFile source(from);
         if (source.copy(to)) {
+            m_stickWrites.recordFile(to);
             m_ExportSuccessPaths << QStringLiteral(" - ") + name;
             if (m_AddInProcess)
                 recordModified(toDir.path() + QLatin1Char('/') + FILES_INI, name);
@@ -465,16 +497,22 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
 {
     if (filename == IMPORT_INI)
         return STATE_CONTENT_EXPORT_SUCCESS;
+    if (stickGoneFor(fromPath, toPath))
+        return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     if (QFileInfo::exists(toPath + filename))
         QFile::remove(toPath + filename);
     QFile source(fromPath + filename);
     if (source.copy(toPath + filename)) {
+        m_stickWrites.recordFile(toPath + filename);
         m_ExportSuccessPaths << toPath + filename;
     } else {
         qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + source.errorString();
         result = STATE_CONTENT_EXPORT_FAIL;
     }
+    // An "import.ini" of earlier exports keeps their entries.
+    if (m_UseSecurity && !QFileInfo::exists(toPath + IMPORT_INI))
+        m_stickWrites.recordFile(toPath + IMPORT_INI);
     if (m_UseSecurity) {
         qDebug().noquote() << "copyExportFile Generating Passcode  " + filename;
         QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
@@ -485,7 +523,17 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
             ini.sync();
         }
     }
-    if (m_AddInProcess && QFileInfo::exists(toPath + FILES_INI))
+    // An addition is recorded in the folder's "files.ini", made when the
+    // folder has none yet, so that a content reset can take it away again.
+    if (m_AddInProcess && result == STATE_CONTENT_EXPORT_SUCCESS)
         recordModified(toPath + FILES_INI, filename);
     return result;
+}
+
+bool ImportExport_c::stickGoneFor(const QString &fromPath, const QString &toPath)
+{
+    if (!StickWrites_c::stickGone(fromPath) && !StickWrites_c::stickGone(toPath))
+        return false;
+    qWarning().noquote() << "ImportExport_c: no stick mounted, nothing is written: " + fromPath + " -> " + toPath;
+    return true;
 }

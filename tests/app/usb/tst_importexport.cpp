@@ -585,6 +585,17 @@ private slots:
         QCOMPARE(files.value("new.png/Modified"), QString("true"));
         QCOMPARE(files.value("shipped.png/Modified"), QString("false"));
         runJob(1);
+        // Into a folder without "files.ini": one is made, and the addition
+        // can be reset.
+        const QString bare = AppPaths.nvmRootFolder() + "bare/";
+        QVERIFY(QDir().mkpath(bare));
+        QVERIFY(!engine->contentModified(bare));
+        engine->contentAddFileCreateStart("new.png", from, bare);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS));
+        QCOMPARE(PythonIni::read(bare + "files.ini").value("new.png/Modified"), QString("true"));
+        QVERIFY(engine->contentModified(bare));
+        runJob(1);
         // A file absent from the stick: nothing to add.
         engine->contentAddFileCreateStart("absent.png", from, working);
         runJob();
@@ -648,7 +659,7 @@ private slots:
         };
         engine->contentUpdateStart(onStick, working);
         runJob();
-        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_FAIL));
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_FAIL_USB));
         QCOMPARE(engine->successPaths(), QStringList({"Copying " + onStick + "a/", " - f.png"}));
         QCOMPARE(read(working + "a/f.png"), pattern(2000));
         QCOMPARE(read(working + "b/f.png"), QByteArray("machine's own"));
@@ -666,6 +677,79 @@ private slots:
         QCOMPARE(created.count(), 1);
         QCOMPARE(seenAtReport, QStringList({"0"}));
         QCOMPARE(TestRoot::readFile("/proc/sys/vm/drop_caches").trimmed(), QByteArray("3"));
+    }
+
+    // An export to the stick without one, or with the stick pulled as the
+    // second folder begins: the job fails, and nothing is made below the
+    // mount folder (no plain folder in the stick's place).
+    void exportNeedsTheStick_data()
+    {
+        QTest::addColumn<int>("pullAt");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("no stick, configuration") << 0 << "app/Configurations/cfg/Images/";
+        QTest::newRow("no stick, recipe package") << 0 << "app/Recipes/Espresso_en/";
+        QTest::newRow("pulled at the second folder") << 2 << "app/Configurations/cfg/Images/";
+    }
+    void exportNeedsTheStick()
+    {
+        QFETCH(int, pullAt);
+        QFETCH(QString, to);
+        write(working + "a.png", pattern(1500));
+        write(working + "sub/b.png", pattern(700));
+        write(working + "sub2/c.png", pattern(300));
+        const QString mount = AppPaths.usbMount();
+        QVERIFY(QDir(mount).removeRecursively());
+        g_present = pullAt != 0;
+        if (pullAt) {
+            QVERIFY(QDir().mkpath(mount));
+            engine->services.stopWatchDawg = [&] {
+                if (++watchdogStops == pullAt) {
+                    g_present = false;
+                    QDir(mount).removeRecursively();
+                }
+            };
+        }
+        QSignalSpy states(engine, &ImportExport_c::sig_StateChange);
+        engine->contentExportStart(working, mount + to);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        QVERIFY(!QFileInfo::exists(mount));
+        runJob(1);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_WAIT));
+    }
+
+    // A failed export to the stick (here a folder in the way of one file,
+    // as a full stick refuses a write) takes away what it wrote: no copies,
+    // no "import.ini" left behind; what was there before stays.
+    void failedExportLeavesNothing()
+    {
+        write(working + "a.png", pattern(1500));
+        write(working + "b.png", pattern(700));
+        write(working + "sub/c.png", pattern(300));
+        write(stick + "old.txt", "earlier");
+        QVERIFY(QDir().mkpath(stick + "b.png/"));
+        engine->contentExportStart(working, stick);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        QCOMPARE(filesBelow(stick), QStringList({"old.txt"}));
+        QVERIFY(!QFileInfo::exists(stick + "sub"));
+        QVERIFY(QFileInfo(stick + "b.png").isDir());
+    }
+
+    // A content update whose stick is not there, or is pulled between the
+    // categories, ends in the stick failure (not in a success over a
+    // missing folder) and changes nothing.
+    void updateNeedsTheStick()
+    {
+        write(working + "f.png", "machine's own");
+        QVERIFY(QDir(AppPaths.usbMount()).removeRecursively());
+        g_present = false;
+        engine->contentUpdateStart(stick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_FAIL_USB));
+        QCOMPARE(filesBelow(working), QStringList({"f.png"}));
+        QVERIFY(engine->successPaths().isEmpty());
+        QVERIFY(!QFileInfo::exists(AppPaths.usbMount()));
     }
 
     // A reset removes what was added, keeps what was shipped or is in use.

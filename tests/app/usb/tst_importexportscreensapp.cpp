@@ -5,6 +5,7 @@
 // gives the same content there (the trees compared with `diff -r`).
 #include "AppProcess.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 class TestImportExportScreensApp : public QObject
@@ -68,6 +69,16 @@ class TestImportExportScreensApp : public QObject
         }
         return false;
     }
+    // On a prepared root: the program started, an empty stick in, START of
+    // the export page's configuration panel tapped (from: the log before it).
+    static bool exportStarted(AppProcess &du, int *from)
+    {
+        if (!QDir().mkpath(du.root() + "/staging") || !started(du) || !stick(du.root(), {"insert", du.root() + "/staging"})
+            || !openPage(du, "exportTabConfiguration"))
+            return false;
+        *from = du.messages().size();
+        return tap(du, "exportStart");
+    }
     static QString diff(const QString &a, const QString &b)
     {
         QProcess p;
@@ -78,6 +89,31 @@ class TestImportExportScreensApp : public QObject
     }
 
 private slots:
+    // The stick pulled as the export of a configuration begins: the chain
+    // ends in the failure on screen, and nothing is written in the stick's
+    // place below the mount folder.
+    void exportToAPulledStick()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        int from = 0;
+        QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
+        QVERIFY(stick(du.root(), {"pull"}));
+        QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state", 60000, from) || dumped(du, "pulled"),
+                 du.screenLines().constData());
+        QVERIFY2(!du.messages().mid(from).contains("export-all ended, engine state 16"), du.screenLines().constData());
+        const int at = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 3000, at));
+        QVERIFY2(du.messages().mid(at).contains("FAILURE!"), du.screenLines().constData());
+        QDirIterator below(du.root() + "/media/usb", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!below.hasNext(), qPrintable(below.hasNext() ? below.next() : QString()));
+        QVERIFY(tap(du, "popupOkButton"));
+        QCOMPARE(du.stop(), 0);
+    }
+
     void exportThenImportOnAFreshRoot()
     {
         const QString machineA = TestRoot::root() + "/machine-a";
@@ -96,12 +132,8 @@ private slots:
             QFile video(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/videos/test/Test_Silent.avi");
             QVERIFY(video.open(QIODevice::ReadOnly));
             QVERIFY(du.put("opt/Quelm/nvm/videos/screensavers/Ours.avi", video.readAll()));
-            QVERIFY(QDir().mkpath(du.root() + "/staging"));
-            QVERIFY(started(du));
-            QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
-            QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
-            const int from = du.messages().size();
-            QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+            int from = 0;
+            QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
             QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
                      du.screenLines().constData());
             QVERIFY(tap(du, "popupOkButton"));
