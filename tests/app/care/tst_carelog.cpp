@@ -8,6 +8,7 @@
 #include "CareLog.h"
 #include "DateTime.h"
 #include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
@@ -227,15 +228,7 @@ private slots:
         f.close();
         for (const char *suffix : {"-wal", "-shm"})
             QFile::remove(file + suffix);
-        const auto errorLines = [] {
-            int n = 0;
-            for (const QFileInfo &e : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-                QFile log(e.filePath());
-                if (log.open(QIODevice::ReadOnly))
-                    n += QString::fromUtf8(log.readAll()).count("Care log database ");
-            }
-            return n;
-        };
+        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Care log database "); };
         const int before = errorLines();
         QVERIFY(!EventManager.isActive("CareLogDatabaseDamaged"));
 

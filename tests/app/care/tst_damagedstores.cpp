@@ -9,6 +9,7 @@
 #include "CareLog.h"
 #include "DateTime.h"
 #include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "MachineTimer.h"
@@ -32,14 +33,7 @@ class TestDamagedStores : public QObject
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    static int errorLines(const QString &containing)
-    {
-        int n = 0;
-        for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files))
-            for (const QByteArray &line : bytes(f.filePath()).split('\n'))
-                n += QString::fromUtf8(line).contains(containing) ? 1 : 0;
-        return n;
-    }
+    static int errorLines(const QString &containing) { return ErrorLogLines::count(ErrorLog_c::folderPath(), containing); }
     static QString storePath(const QString &store)
     {
         if (store == "careData")

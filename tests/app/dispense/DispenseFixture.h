@@ -9,6 +9,7 @@
 #include "DravelEventIds.h"
 #include "DrinkMetrics.h"
 #include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "HopperManager.h"
 #include "MachineFixture.h"
 #include "ProductController.h"
@@ -153,18 +154,6 @@ protected:
         RecipeController.setCurrentSize(0);
         QVERIFY(RecipeController.currentRecipe());
         QCOMPARE(RecipeController.currentRecipe()->recipeId(), QString("R"));
-    }
-
-    // Every line of the error log.
-    static QString errorLog()
-    {
-        QString all;
-        for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-            QFile file(f.filePath());
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
     }
 
     // The event log's text of an event ("<prefix>-<number> <name>").

@@ -286,7 +286,8 @@ private slots:
             QSettings store(RecipeController.recipeSettings()->scratchFilePath(), QSettings::IniFormat);
             store.setValue(key, value);
         }
-        const QString linesBefore = errorLog();
+        const QString refusal = "Start of recipe R size 0 refused, nothing sent to the board: ";
+        const QStringList linesBefore = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
         QSignalSpy failed(bm.get(), &BeverageManager_c::signalStartAttemptFailed);
         RecipeController.startBeverage(false, false);
         drain();
@@ -295,9 +296,9 @@ private slots:
             QCOMPARE(countIds(board.sim.received(), id), 0);
         QCOMPARE(failed.count(), 1);
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE));
-        const QStringList newLines = errorLog().mid(linesBefore.size()).split('\n', QString::SkipEmptyParts);
-        QCOMPARE(newLines.size(), 1);
-        QVERIFY2(newLines.at(0).contains("Start of recipe R size 0 refused, nothing sent to the board: " + fault), qPrintable(newLines.at(0)));
+        const QStringList lines = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
+        QCOMPARE(lines.size(), linesBefore.size() + 1);
+        QVERIFY2(lines.last().endsWith(refusal + fault), qPrintable(lines.last()));
         QCOMPARE(RecipeController.recipeSettings()->getValue(key).toString(), value);
         QVERIFY(!RecipeController.getMultiBrewEnabled());
     }

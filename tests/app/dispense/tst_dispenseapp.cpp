@@ -4,6 +4,7 @@
 // and the start 7503, accepts it, and the drink is recorded once in the
 // statistics database and the event log (both read with the sqlite3 tool).
 #include "AppBesideBoard.h"
+#include "ErrorLogLines.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -61,6 +62,7 @@ private slots:
     // line, and the next drink is counted in a fresh database.
     void truncatedStatisticsDatabase()
     {
+        freshRoot();
         AppProcess du;
         QVERIFY(du.prepare());
         const QString data = du.root() + "/opt/Quelm/nvm/data/";
@@ -107,6 +109,7 @@ private slots:
     // line and the event.
     void outOfRangeRecipeRefused()
     {
+        freshRoot();
         AppProcess du;
         QVERIFY(du.prepare());
         BoardSimulator sim;
@@ -156,25 +159,25 @@ private slots:
         QCOMPARE(errorLogLines(du, "Start of recipe HouseBlend size 0 refused"), 1);
         QTest::qWait(1500);
         QCOMPARE(board.dispenseStarts().size(), 0);
+        // No recipe element written (type 2 is a request for a reading), no start.
         for (const BoardFrame &f : board.received())
-            QVERIFY2(f.id != 362 && f.id != 287 && f.id != 289 && f.id != 618 && f.id != 7503, qPrintable(QString::number(f.id)));
+            QVERIFY2(f.type == 2 || (f.id != 362 && f.id != 287 && f.id != 289 && f.id != 618 && f.id != 7503),
+                     qPrintable(QString("%1 of type %2").arg(f.id).arg(f.type)));
         QCOMPARE(AppProcess::sqlite(data + "DrinkMetricsDatabase.sqlite", "SELECT COUNT(*) FROM DrinkLog;"), QString("0"));
         QCOMPARE(du.stop(), 0);
     }
 
 private:
+    // The program's root as a newcomer's (the earlier cases ran on it).
+    static void freshRoot() { QDir(TestRoot::root() + "/app-root").removeRecursively(); }
+
     // Lines of the program's error log that hold the text.
     static int errorLogLines(const AppProcess &du, const QString &text)
     {
         int n = 0;
         QDirIterator logs(du.root(), {"errorLogs"}, QDir::Dirs, QDirIterator::Subdirectories);
-        while (logs.hasNext()) {
-            for (const QFileInfo &f : QDir(logs.next()).entryInfoList(QDir::Files)) {
-                QFile log(f.filePath());
-                if (log.open(QIODevice::ReadOnly))
-                    n += QString::fromUtf8(log.readAll()).count(text);
-            }
-        }
+        while (logs.hasNext())
+            n += ErrorLogLines::count(logs.next(), text);
         return n;
     }
 };

@@ -8,6 +8,7 @@
 #include "Installation.h"
 #include "EventLog.h"
 #include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "EventTimer.h"
 #include "Model.h"
@@ -207,15 +208,7 @@ private slots:
         f.close();
         for (const char *suffix : {"-wal", "-shm"})
             QFile::remove(file + suffix);
-        const auto errorLines = [] {
-            int n = 0;
-            for (const QFileInfo &e : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files)) {
-                QFile log(e.filePath());
-                if (log.open(QIODevice::ReadOnly))
-                    n += QString::fromUtf8(log.readAll()).count("Drink statistics database ");
-            }
-            return n;
-        };
+        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Drink statistics database "); };
         const int before = errorLines();
         EventManager.deActivate("StatisticsDatabaseDamaged");
 

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DravelEventIds.h"
 #include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
@@ -865,12 +866,7 @@ private slots:
     {
         EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
         EventManager.deActivate(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED);
-        const auto errorLines = [] {
-            QStringList lines;
-            for (const QFileInfo &f : QDir(ErrorLog_c::folderPath()).entryInfoList(QDir::Files))
-                lines << QString::fromUtf8(read(f.filePath())).split('\n').filter("was cut short");
-            return lines;
-        };
+        const auto errorLines = [] { return ErrorLogLines::holding(ErrorLog_c::folderPath(), "was cut short"); };
         for (const char *name : {"a.bin", "b/c.bin", "d.bin"})
             write(stick + name, pattern(64));
         engine->contentImportUpdateStart(stick, working);
