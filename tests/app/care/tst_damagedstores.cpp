@@ -72,7 +72,7 @@ private slots:
         CareLog.init();
         QVERIFY(TestRoot::writeFile(AppPaths.settingsIniDefault().mid(TestRoot::root().size())
                                         + "MachineSettings_Dispense_default.ini",
-                                    "[General]\nVersion=1\n[Dispense]\nShipped=1\n"));
+                                    "[General]\nVersion=1\n[Probe]\nKept=yes\n"));
     }
 
     void damagedFileKept_data()
@@ -81,6 +81,8 @@ private slots:
         QTest::addColumn<QByteArray>("damaged");
         QTest::addColumn<QString>("copy");      // the kept copy's suffix
         QTest::addColumn<bool>("probeKept");    // Probe/Kept=yes read back
+        // The dispense store's defaults hold no key the damaged files lack:
+        // nothing is added, so only the rewrite makes its file sound.
         // Sound text first, the damage in the line after the probe.
         const QByteArray head("[General]\nVersion=1\n\n[Probe]\nKept=yes\n");
         const struct {
@@ -121,13 +123,12 @@ private slots:
         QVERIFY2(!Settings_c::fileLooksDamaged(path), bytes(path).constData());
         QSettings reread(path, QSettings::IniFormat);
         QCOMPARE(reread.status(), QSettings::NoError);
-        if (probeKept)
+        if (probeKept || store == "MachineSettings_Dispense")
             QCOMPARE(reread.value("Probe/Kept").toString(), QString("yes"));
         if (store == "MachineSettings_Dispense") {
             // The scratch copy is made from the rewritten file.
             const QString scratch = AppPaths.settingsIniWorkingGet(false) + "MachineSettings_Dispense_Scratch.ini";
             QCOMPARE(bytes(scratch), bytes(path));
-            QCOMPARE(QSettings(path, QSettings::IniFormat).value("Dispense/Shipped").toString(), QString("1"));
         }
         // Opened again, the sound file keeps no new copy and logs nothing.
         QFile::remove(path + copy);
