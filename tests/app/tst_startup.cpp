@@ -257,7 +257,7 @@ private slots:
 
         // The event tables are loaded and the event database exists with its
         // table and overflow trigger (read with the sqlite3 tool).
-        QVERIFY(syslog.contains("(default) Events defined: 267"));
+        QVERIFY(syslog.contains("(default) Events defined: 271"));
         QProcess sqlite;
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
         QVERIFY(sqlite.waitForFinished(10000));

@@ -193,8 +193,9 @@ void EventLog_c::init()
     lock.unlock();
 
     if (!m_ptrSettings) {
-        // An empty or unreadable file is set aside; the defaults follow.
-        Settings_c::usableFileExists(m_MachineFilePath);
+        // An empty or unreadable file is set aside, a damaged one kept and
+        // rewritten from what could be read; the defaults follow.
+        Settings_c::checkStoreFile(m_MachineFilePath);
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
     }
     writeViewDefaults();

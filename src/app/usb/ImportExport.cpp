@@ -2,6 +2,10 @@
 
 #include "AppPaths.h"
 #include "CommandRunner.h"
+#include "ContentImportRecord.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "EventManager.h"
 #include "Model.h"
 #include "PlatformRoot.h"
 #include "USB_IO.h"
@@ -38,6 +42,17 @@ void ImportExport_c::init(const QString &usbRoot)
     }
     m_ContentModifiedGeneral = checkForContentModifiedRecursive(AppPaths_c::APP_PATHS_NVM_DATA_PATH, QStringList(QString()));
     emit sig_ContentModifiedChanged();
+    reportInterruptedImport();
+}
+
+void ImportExport_c::reportInterruptedImport()
+{
+    const QString report = ContentImportRecord_c::takeInterrupted();
+    if (report.isEmpty())
+        return;
+    qCritical().noquote() << report;
+    ErrorLog_c::write(report, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    EventManager.activateWhenDefined(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED);
 }
 
 // ---- properties
@@ -193,6 +208,7 @@ void ImportExport_c::contentUpdateStart(const QString &pathFrom, const QString &
 {
     if (!beginJob("contentUpdateStart", pathFrom, pathTo))
         return;
+    ContentImportRecord_c::begin(QStringLiteral("contentUpdateStart"), pathFrom, pathTo);
     m_UseSecurity = true;
     m_bUsbContentUpdate = usbContentUpdate;
     runJob(STATE_CONTENT_UPDATE);
@@ -202,6 +218,7 @@ void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QSt
 {
     if (!beginJob("contentImportUpdateStart", pathFrom, pathTo))
         return;
+    ContentImportRecord_c::begin(QStringLiteral("contentImportUpdateStart"), pathFrom, pathTo);
     setFileNames(QString());
     m_UseSecurity = true;
     // Always authenticated: an earlier local update (without passcodes)
@@ -357,10 +374,12 @@ void ImportExport_c::slotTimeEventUpdate()
             return;
         }
         if (m_SubState != SUB_STATE_CONTENT_UPDATE) {
+            ContentImportRecord_c::end();
             setState(STATE_IMPORTING_FAIL);
             return;
         }
         const enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
+        ContentImportRecord_c::end();
         emitListSignals();
         if (r == STATE_IMPORTING_SUCCESS || r == STATE_CONTENT_VALIDATE_FAIL || r == STATE_CONTENT_INVALID
             || r == STATE_CONTENT_NO_FILES || r == STATE_CONTENT_FAIL_USB)

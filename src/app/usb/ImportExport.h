@@ -332,6 +332,10 @@ private:
     void startWatchDog();
     void emitListSignals();
     void dropPageCache();
+    // A content import cut short by a stop of the program, found at init:
+    // an error-log line (which import, what landed) and the event
+    // ContentImportInterrupted.
+    void reportInterruptedImport();
     QStringList namesKeptBy(quint8 type) const;
     void markModified(const QString &filesIniPath, const QString &name);
     // The USB copy job of exportDir/exportFile (export true) or importDir/importFile.

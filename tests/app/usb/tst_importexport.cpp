@@ -4,6 +4,10 @@
 // (hostile entries included), export round trips, single-file additions, the
 // content reset, configurations and the stick's reports.
 #include "AppPaths.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
+#include "EventManager.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
 #include "PythonPasscode.h"
@@ -993,6 +997,44 @@ private slots:
         QCOMPARE(read(logs + "user.log"), QByteArray("user 1"));
         QCOMPARE(read(logs + "messages"), QByteArray("messages 1"));
         QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"messages", "syslog", "user.log"}));
+    }
+
+    // A content import cut short (the program stopped after the job began,
+    // some files in place): the next start says which import and what had
+    // landed, in one error-log line with the event; the start after that
+    // says nothing more, and an import that ends leaves nothing to report.
+    void cutImportReportedAtNextStart()
+    {
+        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+        EventManager.deActivate(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED);
+        const auto errorLines = [] { return ErrorLogLines::holding(ErrorLog_c::folderPath(), "was cut short"); };
+        for (const char *name : {"a.bin", "b/c.bin", "d.bin"})
+            write(stick + name, pattern(64));
+        engine->contentImportUpdateStart(stick, working);
+        // What the copy had put in place, and a file of the program's own.
+        write(working + "a.bin", pattern(64));
+        write(working + "b/c.bin", pattern(64));
+        write(working + "own.log", "meanwhile");
+        delete engine; // stopped: no tick ran the job to its end
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        const QStringList lines = errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains("The content import from " + stick + " to " + working + " started "), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith("was cut short (the program stopped before it ended); 2 file(s) had landed: a.bin, b/c.bin"),
+                 qPrintable(lines.at(0)));
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED));
+        delete engine;
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        QCOMPARE(errorLines().size(), 1);
+        // An import that runs to its end (here refused: no passcodes) leaves no record.
+        engine->contentUpdateStart(stick, working + "to/");
+        runJob();
+        delete engine;
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        QCOMPARE(errorLines().size(), 1);
     }
 };
 
