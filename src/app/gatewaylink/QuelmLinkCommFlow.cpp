@@ -17,6 +17,8 @@
 void QuelmLinkComm_c::sendConnectionManagement(enum_CMReason reason)
 {
     const quint8 data = quint8(reason);
+    if (reason == CMR_INIT)
+        m_initAnswerDue = true;
     txFormattedMsg(QL_MSG_PROTOCOL, ID_CONNECT_MANAGEMENT, 1, &data, true);
 }
 
@@ -36,7 +38,21 @@ void QuelmLinkComm_c::processRxAliveMessage(quint8 length, const quint8 *data)
             slot_CMSend();
             m_CMType = CM_TYPE_LOGGER;
             emit sig_ConnectionChanged(CM_TYPE_LOGGER);
+            // The followed frames held while nobody listened go now.
+            slot_TxQueueNotEmpty();
+        } else if (m_ticketWritten != m_ticketTaken) {
+            // A gateway that speaks after a followed frame was written has
+            // taken it, unless it has just started again (an INIT that does
+            // not answer the display's own): then what it was sent since its
+            // last word may be lost.
+            if (data[0] == CMR_INIT && !m_initAnswerDue)
+                emit sig_TrackedLost(m_ticketTaken, m_ticketWritten);
+            else
+                emit sig_TrackedTaken(m_ticketWritten);
+            m_ticketTaken = m_ticketWritten;
         }
+        if (data[0] == CMR_INIT)
+            m_initAnswerDue = false;
         if (data[0] == CMR_INIT)
             emit sig_CMInitRx();
     }
@@ -48,10 +64,33 @@ void QuelmLinkComm_c::slot_ConnectionTimeout()
 {
     if (m_CMType == CM_TYPE_NONE)
         return;
-    m_CMType = CM_TYPE_NONE;
-    emit sig_ConnectionChanged(CM_TYPE_NONE);
+    connectionLost();
     std::printf("Connection Timeout \n");
     std::fflush(stdout);
+}
+
+void QuelmLinkComm_c::connectionLost()
+{
+    if (m_stopped)
+        return;
+    trackedHandBack();
+    if (m_CMType == CM_TYPE_NONE)
+        return;
+    m_CMType = CM_TYPE_NONE;
+    emit sig_ConnectionChanged(CM_TYPE_NONE);
+}
+
+// Every followed frame not yet taken goes back to its sender: those still
+// queued are taken out of the queue (under the ticket lock, so none is
+// queued in between), those written are counted as not delivered.
+void QuelmLinkComm_c::trackedHandBack()
+{
+    QMutexLocker lock(&m_ticketLock);
+    const int removed = mptr_queueTx->removeType(QL_MSG_DATA_TRACKED);
+    if (removed == 0 && m_ticketWritten == m_ticketTaken)
+        return;
+    emit sig_TrackedLost(m_ticketTaken, m_ticketNext);
+    m_ticketWritten = m_ticketTaken = m_ticketNext;
 }
 
 // ---------------------------------------------------------------- flow control
@@ -155,8 +194,11 @@ void QuelmLinkComm_c::slot_GatewayReboot()
 
 void QuelmLinkComm_c::slot_GatewayRebootTimeout()
 {
-    m_CMType = CM_TYPE_NONE;
-    emit sig_ConnectionChanged(CM_TYPE_NONE);
     if (mptr_TimerGWReboot)
         mptr_TimerGWReboot->stop();
+    const bool wasNone = m_CMType == CM_TYPE_NONE;
+    connectionLost();
+    // The notice is announced even when no gateway was connected.
+    if (wasNone)
+        emit sig_ConnectionChanged(CM_TYPE_NONE);
 }
