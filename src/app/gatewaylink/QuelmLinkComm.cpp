@@ -360,6 +360,11 @@ void QuelmLinkComm_c::slot_TxQueueNotEmpty()
         quint8 frame[LinkFrame_c::MAX_FRAME_SIZE];
         const int size = LinkFrame_c::encode(wireType, entry.ElementID, entry.DataLength, entry.Data, frame);
         const bool written = writeFrame(frame, size);
+        if (written && entry.ElementID == ID_CONNECT_MANAGEMENT && entry.DataLength == 1 && entry.Data[0] == CMR_INIT) {
+            if (!m_initClock.isValid())
+                m_initClock.start();
+            m_initsWritten.append(m_initClock.elapsed());
+        }
         if (entry.Ticket) {
             if (written) {
                 m_ticketWritten = entry.Ticket;

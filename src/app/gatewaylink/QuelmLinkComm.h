@@ -25,6 +25,7 @@
 #include "WatchDog.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -32,6 +33,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
 
@@ -324,8 +326,11 @@ private:
     quint32 m_ticketTaken = 0;
     bool m_reopenFailed = false;
     int m_readErrors = 0; // in a row
-    // An INIT went out since the gateway's last INIT: the next one answers it.
-    std::atomic<bool> m_initAnswerDue{false};
+    // When each INIT not yet answered was written (a gateway answers each
+    // within a few alive periods; older ones count as never read).
+    QVector<qint64> m_initsWritten;
+    QElapsedTimer m_initClock;
+    bool initAnswered();
 
     // message log
     std::atomic<bool> m_loggingEnabled{false};

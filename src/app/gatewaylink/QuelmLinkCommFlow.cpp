@@ -17,8 +17,6 @@
 void QuelmLinkComm_c::sendConnectionManagement(enum_CMReason reason)
 {
     const quint8 data = quint8(reason);
-    if (reason == CMR_INIT)
-        m_initAnswerDue = true;
     txFormattedMsg(QL_MSG_PROTOCOL, ID_CONNECT_MANAGEMENT, 1, &data, true);
 }
 
@@ -34,6 +32,7 @@ void QuelmLinkComm_c::processRxAliveMessage(quint8 length, const quint8 *data)
     if (length == 1) {
         if (mptr_TimerLostCM)
             mptr_TimerLostCM->start(3 * m_CMAliveTime);
+        const bool restarted = data[0] == CMR_INIT && !initAnswered();
         if (m_CMType == CM_TYPE_NONE) {
             slot_CMSend();
             m_CMType = CM_TYPE_LOGGER;
@@ -45,19 +44,30 @@ void QuelmLinkComm_c::processRxAliveMessage(quint8 length, const quint8 *data)
             // taken it, unless it has just started again (an INIT that does
             // not answer the display's own): then what it was sent since its
             // last word may be lost.
-            if (data[0] == CMR_INIT && !m_initAnswerDue)
+            if (restarted)
                 emit sig_TrackedLost(m_ticketTaken, m_ticketWritten);
             else
                 emit sig_TrackedTaken(m_ticketWritten);
             m_ticketTaken = m_ticketWritten;
         }
         if (data[0] == CMR_INIT)
-            m_initAnswerDue = false;
-        if (data[0] == CMR_INIT)
             emit sig_CMInitRx();
     }
     if (m_SerialConnectionWD)
         m_SerialConnectionWD->serviceWD();
+}
+
+// An INIT from the gateway answers the oldest of the display's own written
+// within the last three alive periods; with none, the gateway started again.
+bool QuelmLinkComm_c::initAnswered()
+{
+    const qint64 now = m_initClock.isValid() ? m_initClock.elapsed() : 0;
+    while (!m_initsWritten.isEmpty() && now - m_initsWritten.first() > 3 * qint64(m_CMAliveTime))
+        m_initsWritten.removeFirst();
+    if (m_initsWritten.isEmpty())
+        return false;
+    m_initsWritten.removeFirst();
+    return true;
 }
 
 void QuelmLinkComm_c::slot_ConnectionTimeout()
