@@ -967,74 +967,7 @@ void connectGatewayData()
                                  .arg(RecipeController.groupSaveActiveGet())
                                  .arg(groupOpen && groupOpen());
     });
-    // Below a development root only: a stand-in of the link application
-    // (not built yet) so that the reports and groups can be tried with the
-    // gateway simulator: enabled, connected while a gateway speaks, the
-    // cloud as the gateway's last status says, the link recipe count.
     if (PlatformRoot::isDevelopment()) {
-        quelm::test_message()->registerCommand(QStringLiteral("^link stand-in$"), [](const QString &) {
-            // The stand-in answers for remote ordering too.
-            RemoteCntl.detachFromLink();
-            QuelmLinkData_c::linkApplication().state = [] {
-                QuelmLinkData_c::struct_LinkState state;
-                state.enabled = true;
-                state.connected = QuelmLinkComm.connectionState() != QuelmLinkComm_c::CM_TYPE_NONE;
-                state.cloudConnected = QuelmLinkData.lastLoggerStatus().CloudConnect;
-                state.recipeCount = RecipeController.recipeListQUELMlinkCount();
-                state.recipeIdCount = quint16(RecipeController.recipeIds().size());
-                return state;
-            };
-            // Remote ordering's answers: enabled, dispense id 0x1234 the
-            // current one, every drink of the list available, a transfer
-            // of type 1 started while none runs (a second one is busy).
-            static std::atomic<bool> transferRunning{false};
-            QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8 c) -> quint8 {
-                switch (q) {
-                case QuelmLinkData_c::REMOTE_ENABLED:
-                    return 1;
-                case QuelmLinkData_c::REMOTE_DISPENSE_ID_VALID:
-                    return a == 0x1234;
-                case QuelmLinkData_c::REMOTE_DRINK_SIZE_AVAILABLE:
-                    return 1;
-                case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-                    qDebug().noquote() << QStringLiteral("link remote: transfer session %1 type %2 modifier %3").arg(a).arg(b).arg(c);
-                    if (b != 1)
-                        return 0;
-                    return transferRunning.exchange(true) ? 2 : 1;
-                case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
-                    qDebug().noquote() << QStringLiteral("link remote: transfer acknowledged %1").arg(a);
-                    return 0;
-                case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
-                    qDebug().noquote() << QStringLiteral("link remote: transfer aborted");
-                    transferRunning = false;
-                    return 0;
-                }
-                return 0;
-            };
-            // The control signals as remote ordering would see them, in order.
-            auto say = [](const QString &line) { qDebug().noquote() << "link remote: " + line; };
-            auto number = [say](const char *name) { return [say, name](int v) { say(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(v)); }; };
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlEnable, &QuelmLinkData, number("level"), Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlReset, &QuelmLinkData, [say] { say("order reset"); },
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ControlReset, &QuelmLinkData, number("reset"), Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetOrderPaid, &QuelmLinkData, number("paid"), Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlDrinkIdCmd, &QuelmLinkData, number("drink"),
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlDrinkSizeCmd, &QuelmLinkData, number("size"),
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setBoldEnabled, &QuelmLinkData, number("bold"), Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setLeaveRoomEnabled, &QuelmLinkData, number("leave-room"),
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setRxDispenseId, &QuelmLinkData, number("dispense-id"),
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_setRxDispenseSeq, &QuelmLinkData, number("seq"), Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlStartCmd, &QuelmLinkData, number("start"),
-                             Qt::DirectConnection);
-            QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRemoteCustomerName, &QuelmLinkData,
-                             [say](const QString &name) { say("name " + QString::fromLatin1(name.toUtf8().toHex())); }, Qt::DirectConnection);
-            qDebug() << "link stand-in: the link application's state stands in";
-        });
         // The worker's job by transfer type as a stand-in ("ft stand-in job [hold]").
         FileTransferStandInJob_c::registerCommand();
     }

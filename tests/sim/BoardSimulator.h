@@ -201,6 +201,23 @@ public:
     };
     void setStartAnswers(const QVector<StartAnswer> &answers) { m_startAnswers = answers; }
     void setBrewStepMs(int ms) { m_brewStepMs = ms; }
+    // The brew-data group after each brew cycle run to its end (on by
+    // default): group 8 between its markers (8189 [1, 0, 8] and [2, 0, 8])
+    // with the grounds height (242, subsystem 8: 42.5 counts), the brew
+    // speed (363, subsystem 1: 1800.0), the brew pressure (612, subsystem 7:
+    // 95 kPa), the grinder current (241, subsystem 1: 2.5 A) and the brew
+    // rate (618, subsystem 1: 4.5); the values as setBrewData gives them.
+    struct BrewData
+    {
+        double groundsHeight = 42.5;
+        double brewSpeed = 1800.0;
+        int brewPressure = 95;
+        double grinderCurrent = 2.5;
+        double brewRate = 4.5;
+    };
+    void setBrewDataGroup(bool on) { m_brewDataGroup = on; }
+    void setBrewData(const BrewData &data) { m_brewData = data; }
+    int brewDataGroupsSent() const { return m_brewDataGroupsSent; }
     const QVector<DispenseStart> &dispenseStarts() const { return m_dispenseStarts; }
     int brewStatus() const { return m_brewStatus; }
     bool pumpRunning() const { return m_pumpRunning; }
@@ -444,6 +461,10 @@ private:
     bool cardReaderFrame(const BoardFrame &frame);
     bool dispenseFrame(const BoardFrame &frame);
     void brewStep();
+    void sendBrewDataGroup();
+    bool m_brewDataGroup = true;
+    BrewData m_brewData;
+    int m_brewDataGroupsSent = 0;
     void pumpStep();
     void setBrewStatus(int status);
     void setPump(bool running);

@@ -107,9 +107,25 @@ void BoardSimulator::brewStep()
             const DispenseStart &start = m_dispenseStarts.last();
             m_waterTenths += quint64(qMax(0, start.value(362)) + qMax(0, start.value(288)));
         }
+        if (m_brewDataGroup)
+            sendBrewDataGroup();
         return;
     }
     setBrewStatus(cycle.at(m_brewTick));
+}
+
+// The brew mechanics of the cycle just ended, as the board reports them.
+void BoardSimulator::sendBrewDataGroup()
+{
+    constexpr int group = 8;
+    sendGroupMarker(1, group);
+    send(pistonCount(8, m_brewData.groundsHeight));
+    send(pumpSpeed(1, m_brewData.brewSpeed));
+    send(brewPressure(7, m_brewData.brewPressure));
+    send(dcCurrent(1, m_brewData.grinderCurrent));
+    send(brewFlow(1, m_brewData.brewRate));
+    sendGroupMarker(2, group);
+    ++m_brewDataGroupsSent;
 }
 
 void BoardSimulator::pumpStep()

@@ -216,9 +216,13 @@ QVector<GatewayFrame> GatewaySimulator::receivedWithId(int id) const
 
 QString GatewaySimulator::demoScript()
 {
-    return QStringLiteral("# a gateway that reaches the cloud, then throttles the display once\n"
+    return QStringLiteral("# a gateway that answers the display's identity and status requests,\n"
+                          "# reaches the cloud, then throttles the display once\n"
+                          "gateway on\n"
+                          "cloud down\n"
                           "status 20 disconnected\n"
                           "delay 3000\n"
+                          "cloud up\n"
                           "status 24 connected\n"
                           "delay 20000\n"
                           "pause 01 F4\n"

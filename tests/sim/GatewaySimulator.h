@@ -230,7 +230,8 @@ public:
     // and the words for the display's answers to them ("" when not one).
     static QString describeCloud(const GatewayFrame &frame);
 
-    // The gateway of tools/run: a connected cloud, a short pause and resume.
+    // The gateway of tools/run: its own side on (identity and status
+    // answers), a connected cloud, a short pause and resume.
     static QString demoScript();
 
     // ---- the cloud's side of the recipe, product, grid and machine-state

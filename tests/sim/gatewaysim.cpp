@@ -3,8 +3,9 @@
 //   gatewaysim --root ROOT [--script FILE] [--once] [--alive MS] [--trace FILE] [--fixtures DIR] [--verbose] [--quiet]
 // It links ROOT/dev/ttymxc1 to a pseudo-terminal, answers the display's
 // connection-management INIT at once, sends its own every --alive ms
-// (5000), and plays the script (the built-in demo when none is given:
-// gateway status without and then with the cloud, one short pause) 2 s
+// (5000), and plays the script (the built-in demo when none is given: the
+// gateway's own side answering the identity and status requests, gateway
+// status without and then with the cloud, one short pause) 2 s
 // after start and again 10 s after each run. Every frame in both
 // directions, every bad frame and every script step goes to the trace file
 // (default ROOT/var/log/gatewaysim.log); the terminal shows only what

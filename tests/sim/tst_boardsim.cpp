@@ -420,9 +420,12 @@ private slots:
         const int fd = openDisplaySide(sim.linkPath());
         QVERIFY(fd >= 0);
         QStringList totals;
+        QStringList brewData;
         connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
             if (f.id == 219 || f.id == 221)
                 totals << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+            if (QVector<int>{8189, 242, 363, 612, 241, 618}.contains(f.id))
+                brewData << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
         });
         const auto frame = [fd](int type, int id, const char *hex) {
             const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
@@ -444,6 +447,10 @@ private slots:
         QTRY_COMPARE(sim.dispenseStarts().size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(sim.pistonCycleTotal(), 1u, 3000);
         QCOMPARE(sim.brewStatus(), 0);
+        // Its brew-data group: grounds height 42.5, speed 1800.0, pressure
+        // 95 kPa, grinder current 2.5 A, rate 4.5.
+        QTRY_COMPARE(brewData, (QStringList{"8189 01 00 08", "242 08 01 A9", "363 01 46 50", "612 07 00 5F", "241 01 00 19",
+                                            "618 01 00 2D", "8189 02 00 08"}));
         // Hot water 237.0 ml at 30.0 ml a step: stopped after three steps.
         sim.setBrewStepMs(500);
         QVERIFY(frame(5, 7537, "00012C0000000009426000"));
@@ -460,6 +467,7 @@ private slots:
         QVERIFY(poll());
         QTRY_COMPARE(totals, (QStringList{"219 00 00 00 00 01", "221 00 00 00 01 22"}));
         QCOMPARE(sim.waterUsageTotal(), 290u);
+        QCOMPARE(sim.brewDataGroupsSent(), 1);
         ::close(fd);
     }
     // What the care engine drives: the door request is answered with the

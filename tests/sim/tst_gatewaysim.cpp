@@ -366,6 +366,38 @@ private slots:
         ::close(fd);
     }
 
+    // The demo of tools/run answers the display's identity requests at once
+    // and its status requests with the cloud, once it has reached it.
+    void demoAnswersTheDisplay()
+    {
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QByteArray heard;
+        const auto heardWithId = [&](int id) {
+            char buf[256];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                heard.append(buf, int(n));
+            QVector<GatewayFrame> frames;
+            for (const GatewayFrame &f : GatewayCodec::Decoder().feed(heard))
+                if (f.id == id)
+                    frames << f;
+            return frames;
+        };
+        QVERIFY(sim.runScript(GatewaySimulator::demoScript()));
+        QTRY_VERIFY(sim.gatewaySide());
+        for (int id : {8100, 8102}) {
+            const QByteArray b = GatewayCodec::encode(2, id, QByteArray());
+            QCOMPARE(::write(fd, b.constData(), size_t(b.size())), ssize_t(b.size()));
+        }
+        QTRY_COMPARE(heardWithId(8100), (QVector<GatewayFrame>{{3, 8100, QByteArray("4.2.1")}}));
+        QTRY_COMPARE(heardWithId(8102), (QVector<GatewayFrame>{{3, 8102, QByteArray("gw0042ab")}}));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.cloud(), 15000);
+        ::close(fd);
+    }
+
     // A fixture per script step: the drive holds a copy of it (the fixture
     // itself is never changed); after the export the listing says what the
     // display left.

@@ -275,6 +275,10 @@ void Reminders_c::cleanDayOfWeekIndexSet(int index)
 {
     if (!m_reminders)
         return;
+    if (index < 0 || index > 6) {
+        qCWarning(log_Reminders) << "Reminders_c: cleaning day" << index << "- no such day of the week - ignored";
+        return;
+    }
     m_reminders->setValue(keyCleanDayOfWeekIndex, index);
     emit signalRemindersChanged();
 }

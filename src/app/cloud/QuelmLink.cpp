@@ -490,6 +490,10 @@ void QuelmLink_c::setCloudConnect(bool on)
     m_LoggerStatus.CloudConnect = on;
     publishFlags();
     emit sig_LoggerCloudStatusChanged();
+    // The drink reports that wait go now that the cloud is there (the data
+    // layer's own check reads this flag).
+    if (on)
+        QMetaObject::invokeMethod(&QuelmLinkData, "slot_sendQueuedRecipeDispensesPeridiodicCheck", Qt::QueuedConnection);
     qCDebug(quelm::log_quelmlink_connection).noquote() << "QuelmLink_c::slot_RxLoggerStatus m_LoggerStatus.CloudConnect"
                                                        << (on ? "true" : "false");
 }

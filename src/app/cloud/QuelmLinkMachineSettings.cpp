@@ -100,8 +100,8 @@ void QuelmLink_c::slot_RequestForTemperatureCalibration()
 void QuelmLink_c::slot_SetTemperatureCalibration(float fahrenheit)
 {
     serve([this, fahrenheit] {
-        ControlBoard.tankTempCalOffsetSet(us() ? double(fahrenheit) : double(fahrenheit) / 1.8);
-        emit sig_ControlBoard_TankTempCalOffsetSave();
+        if (ControlBoard.tankTempCalOffsetSet(us() ? double(fahrenheit) : double(fahrenheit) / 1.8))
+            emit sig_ControlBoard_TankTempCalOffsetSave();
         slot_RequestForTemperatureCalibration();
     });
 }

@@ -33,7 +33,7 @@ constexpr quint8 CENTRE_HOPPER = 1;
 struct SpacingRow
 {
     int (CustomizeUI_c::*value)() const;
-    void (CustomizeUI_c::*set)(int);
+    bool (CustomizeUI_c::*set)(int);
 };
 const SpacingRow kSpacings[] = {
     {&CustomizeUI_c::getSpacingPercent, &CustomizeUI_c::setSpacingPercent},
@@ -308,16 +308,20 @@ void QuelmLink_c::slot_SetRecipeLayoutSpacing(quint8 item, quint8 percent)
 {
     serve([this, item, percent] {
         bool changed = false;
+        bool refused = false;
         for (quint8 i : positions(item, 3)) {
             if ((CustomizeUI.*kSpacings[i].value)() == percent)
                 continue;
-            (CustomizeUI.*kSpacings[i].set)(percent);
-            changed = true;
+            if ((CustomizeUI.*kSpacings[i].set)(percent))
+                changed = true;
+            else
+                refused = true;
         }
-        if (!changed)
-            return;
-        reloadView();
-        slot_ReqRecipeLayoutSpacing(item);
+        if (changed)
+            reloadView();
+        // A refused value is answered with the one kept.
+        if (changed || refused)
+            slot_ReqRecipeLayoutSpacing(item);
     });
 }
 

@@ -114,8 +114,9 @@ void CustomizeUI_c::readSettings()
     m_nameBackground = value(QStringLiteral("BeverageSelect/BackgroundName"), QString()).toString();
     m_nameScreenSaver = value(QStringLiteral("ScreenSaver/ScreenSaverName"), QString()).toString();
     m_bScreenSaverEnable = value(QStringLiteral("ScreenSaver/ScreenSaverEnable"), false).toBool();
-    m_GridCols = value(QStringLiteral("MainLayout/Columns"), 1).toInt();
-    m_GridRows = value(QStringLiteral("MainLayout/Rows"), 1).toInt();
+    // A grid outside what the screen offers (a damaged file) is brought within it.
+    m_GridCols = qBound(GRID_COLS_MIN, value(QStringLiteral("MainLayout/Columns"), 1).toInt(), GRID_COLS_MAX);
+    m_GridRows = qBound(GRID_ROWS_MIN, value(QStringLiteral("MainLayout/Rows"), 1).toInt(), GRID_ROWS_MAX);
     m_lastImportedCofig = value(QStringLiteral("Configuration/LastImported"), QString()).toString();
     m_nameBrewVideo = value(QStringLiteral("BrewVideo/BrewVideoName"), QString()).toString();
     m_bBrewVideoEnable = value(QStringLiteral("BrewVideo/BrewVideoEnable"), false).toBool();
@@ -364,16 +365,34 @@ bool CustomizeUI_c::changeFileBool(const char *key, bool defaultValue, bool newV
         emit sig_GenSettingChange();                                                                                   \
     } while (0)
 
-void CustomizeUI_c::setGridCols(int cols)
+namespace {
+// A layout value the settings screen offers within [low, high]; others are
+// refused with a log line.
+bool layoutValueAllowed(const char *what, int value, int low, int high)
 {
+    if (value >= low && value <= high)
+        return true;
+    qWarning().noquote() << QStringLiteral("CustomizeUI: %1 %2 refused (%3 to %4)").arg(QLatin1String(what)).arg(value).arg(low).arg(high);
+    return false;
+}
+} // namespace
+
+bool CustomizeUI_c::setGridCols(int cols)
+{
+    if (!layoutValueAllowed("grid columns", cols, GRID_COLS_MIN, GRID_COLS_MAX))
+        return false;
     if (changeMember(m_GridCols, cols, "MainLayout/Columns"))
         DU_CHANGED(sig_GridColsChanged);
+    return true;
 }
 
-void CustomizeUI_c::setGridRows(int rows)
+bool CustomizeUI_c::setGridRows(int rows)
 {
+    if (!layoutValueAllowed("grid rows", rows, GRID_ROWS_MIN, GRID_ROWS_MAX))
+        return false;
     if (changeMember(m_GridRows, rows, "MainLayout/Rows"))
         DU_CHANGED(sig_GridRowsChanged);
+    return true;
 }
 
 void CustomizeUI_c::setBackgroundName(const QString &name)
@@ -511,22 +530,29 @@ void CustomizeUI_c::setUseFullSizeRecipeImage(bool use)
         DU_CHANGED(sig_UseFullSizeRecipeImageChanged);
 }
 
-void CustomizeUI_c::setMarginVertPercent(int percent)
+bool CustomizeUI_c::setMarginVertPercent(int percent)
 {
+    if (!layoutValueAllowed("top and bottom margin", percent, MARGIN_PERCENT_MIN, MARGIN_PERCENT_MAX))
+        return false;
     if (changeMember(m_MarginVertPercent, percent, "MainLayout/VertMarginPercent"))
         emit sig_MarginVertPercent();
+    return true;
 }
 
-void CustomizeUI_c::setMarginHorizPercent(int percent)
+bool CustomizeUI_c::setMarginHorizPercent(int percent)
 {
+    if (!layoutValueAllowed("left and right margin", percent, MARGIN_PERCENT_MIN, MARGIN_PERCENT_MAX))
+        return false;
     if (changeMember(m_MarginHorizPercent, percent, "MainLayout/HorizMarginPercent"))
         emit sig_MarginHorizPercent();
+    return true;
 }
 
-void CustomizeUI_c::setSpacingPercent(int percent)
+bool CustomizeUI_c::setSpacingPercent(int percent)
 {
     if (changeMember(m_SpacingPercent, percent, "MainLayout/SpacingPercent"))
         emit sig_SpacingPercent();
+    return true;
 }
 
 void CustomizeUI_c::setImageAspectPercent(int percent)

@@ -235,8 +235,14 @@ public:
     Q_INVOKABLE QString checkUnprintableFilenameCharacters(const QString &name) const;
 
     // Property setters.
-    void setGridCols(int cols);
-    void setGridRows(int rows);
+    // The recipe grid of the customer screen: 1 to 12 columns, 1 to 6 rows
+    // (what its settings screen offers); other values are refused (false).
+    static constexpr int GRID_COLS_MIN = 1;
+    static constexpr int GRID_COLS_MAX = 12;
+    static constexpr int GRID_ROWS_MIN = 1;
+    static constexpr int GRID_ROWS_MAX = 6;
+    bool setGridCols(int cols);
+    bool setGridRows(int rows);
     void setSloganText(const QString &text);
     void setLogoName(const QString &name);
     void setBackgroundName(const QString &name);
@@ -257,9 +263,12 @@ public:
     void setUseSizeImages(bool use);
     void setBrewVideoEnable(bool enable);
     void setUseFullSizeRecipeImage(bool use);
-    void setMarginVertPercent(int percent);
-    void setMarginHorizPercent(int percent);
-    void setSpacingPercent(int percent);
+    // The grid's margins: 1 to 30 per cent, as on its settings screen.
+    static constexpr int MARGIN_PERCENT_MIN = 1;
+    static constexpr int MARGIN_PERCENT_MAX = 30;
+    bool setMarginVertPercent(int percent);
+    bool setMarginHorizPercent(int percent);
+    bool setSpacingPercent(int percent);
     void setImageAspectPercent(int percent);
 
     // Configurations (CustomizeUIConfigurations.cpp): the settings file of

@@ -3,6 +3,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
+
 MsgTypeFilterQueue_c::MsgTypeFilterQueue_c(unsigned short notEmptyTimeoutMs, QObject *parent)
     : QObject(parent)
     , m_NotEmptyTimeout(notEmptyTimeoutMs)
@@ -79,6 +81,17 @@ void MsgTypeFilterQueue_c::clear()
 {
     QMutexLocker lock(&m_QLock);
     m_Queue.clear();
+}
+
+int MsgTypeFilterQueue_c::removeType(unsigned short type)
+{
+    QMutexLocker lock(&m_QLock);
+    const int before = m_Queue.size();
+    m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [type](const struct_MsgQueue &e) { return e.MsgType == type; }),
+                  m_Queue.end());
+    if (before && m_Queue.isEmpty())
+        emit empty();
+    return before - m_Queue.size();
 }
 
 int MsgTypeFilterQueue_c::count() const

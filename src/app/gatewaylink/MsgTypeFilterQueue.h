@@ -28,6 +28,8 @@ public:
         quint16 MsgType = 0; // queue type (the transport's enum_QL_MSG_TYPE, with 256 and 260)
         quint16 ElementID = 0;
         quint8 Data[DATA_LEN_MAX] = {};
+        // The sender's mark of a frame whose delivery it follows (0: none).
+        quint32 Ticket = 0;
     };
 
     // notEmptyTimeoutMs: repeat interval of notEmpty(), 0 for none.
@@ -45,6 +47,8 @@ public:
     quint32 getMsgCount() const;
     // Removes every entry without a signal.
     void clear();
+    // Removes every entry of that queue type (empty() when none is left); the count removed.
+    int removeType(unsigned short type);
     int count() const;
 
 signals:

@@ -62,6 +62,7 @@ QuelmLinkComm_c::QuelmLinkComm_c(const QByteArray &portName, QObject *parent)
 
 QuelmLinkComm_c::~QuelmLinkComm_c()
 {
+    m_stopped = true;
     if (m_PortReady)
         slot_close();
 }
@@ -96,6 +97,8 @@ void QuelmLinkComm_c::taskInit()
         connect(mptr_TimerGWReboot, &QTimer::timeout, this, &QuelmLinkComm_c::slot_GatewayRebootTimeout);
         connect(mptr_TimerDataThrottle, &QTimer::timeout, this, &QuelmLinkComm_c::slot_FlowControlTimeout);
         mptr_TimerDataThrottle->setSingleShot(true);
+        mptr_TimerReopen = new QTimer(this);
+        connect(mptr_TimerReopen, &QTimer::timeout, this, &QuelmLinkComm_c::slot_open);
     }
     buildElementIdHash();
     setUpDatabase();
@@ -113,7 +116,7 @@ void QuelmLinkComm_c::shutDown()
         return;
     slot_close();
     saveFlowPauseCount();
-    for (QTimer *timer : {mptr_TimerCM, mptr_TimerLostCM, mptr_TimerGWReboot, mptr_TimerDataThrottle})
+    for (QTimer *timer : {mptr_TimerCM, mptr_TimerLostCM, mptr_TimerGWReboot, mptr_TimerDataThrottle, mptr_TimerReopen})
         if (timer)
             timer->stop();
     delete mptr_timerSaveFlowPauseCount;
@@ -136,17 +139,26 @@ void QuelmLinkComm_c::taskClose()
 
 void QuelmLinkComm_c::slot_open()
 {
-    if (m_PortReady)
+    if (m_PortReady || m_stopped)
         return;
     delete mptr_sPort;
     QString error;
     mptr_sPort = SerialLine_c::open(QString::fromLatin1(m_PortName), QSerialPort::Baud57600, this, &error);
     if (!mptr_sPort) {
         m_PortReady = false;
-        qWarning().noquote() << "QUELMLink failed to Open, Error: " + error;
+        // A port that went away is tried again until it is back; its
+        // failures are logged once.
+        const bool retrying = mptr_TimerReopen && mptr_TimerReopen->isActive();
+        if (!retrying || !m_reopenFailed)
+            qWarning().noquote() << "QUELMLink failed to Open, Error: " + error;
+        m_reopenFailed = retrying;
         emit sig_PortError();
         return;
     }
+    if (mptr_TimerReopen)
+        mptr_TimerReopen->stop();
+    m_reopenFailed = false;
+    m_readErrors = 0;
     m_PortReady = true;
     if (mptr_TimerCM) {
         mptr_TimerCM->start(m_CMAliveTime);
@@ -154,6 +166,7 @@ void QuelmLinkComm_c::slot_open()
         mptr_TimerGWReboot->stop();
     }
     connect(mptr_sPort, &QSerialPort::readyRead, this, &QuelmLinkComm_c::slot_SerialDataRx);
+    connect(mptr_sPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { portErrorOccurred(int(e)); });
     openLink();
     qDebug() << "Quelm Link Open";
     emit sig_QuelmlinkOpen();
@@ -161,15 +174,51 @@ void QuelmLinkComm_c::slot_open()
 
 void QuelmLinkComm_c::slot_close()
 {
+    if (mptr_TimerReopen)
+        mptr_TimerReopen->stop();
     if (!m_PortReady)
         return;
     closeLink();
     m_PortReady = false;
+    disconnect(mptr_sPort, nullptr, this, nullptr);
     mptr_sPort->close();
     delete mptr_sPort;
     mptr_sPort = nullptr;
+    connectionLost();
     std::printf("Quelm Link Closed \n");
     std::fflush(stdout);
+}
+
+// The device has gone (a gateway unplugged, its simulator restarted, a
+// hung-up line): reading it again only fails again. The port is closed and
+// opened again every PORT_REOPEN_MS until the device is back.
+void QuelmLinkComm_c::portErrorOccurred(int error)
+{
+    if (error == QSerialPort::ReadError)
+        ++m_readErrors;
+    else if (error != QSerialPort::NoError)
+        m_readErrors = 0;
+    const bool gone = error == QSerialPort::ResourceError || m_readErrors >= READ_ERRORS_FOR_LOSS;
+    if (gone && m_PortReady)
+        portLost();
+}
+
+void QuelmLinkComm_c::portLost()
+{
+    qWarning().noquote() << "QUELMLink: the serial device was lost (" + (mptr_sPort ? mptr_sPort->errorString() : QString())
+                                + "); closing the port and opening it again";
+    closeLink();
+    m_PortReady = false;
+    if (mptr_sPort) {
+        disconnect(mptr_sPort, nullptr, this, nullptr);
+        mptr_sPort->close();
+        // The port is inside its own signal here.
+        mptr_sPort->deleteLater();
+        mptr_sPort = nullptr;
+    }
+    connectionLost();
+    if (mptr_TimerReopen && !m_stopped)
+        mptr_TimerReopen->start(PORT_REOPEN_MS);
 }
 
 bool QuelmLinkComm_c::openLink()
@@ -197,6 +246,7 @@ void QuelmLinkComm_c::slot_SerialDataRx()
         const qint64 count = mptr_sPort->read(buffer, sizeof buffer);
         if (count <= 0)
             break;
+        m_readErrors = 0;
         for (qint64 i = 0; i < count; ++i) {
             switch (m_rxParser.step(quint8(buffer[i]))) {
             case LinkFrameParser_c::STEP_RECORD: {
@@ -276,6 +326,19 @@ bool QuelmLinkComm_c::txFormattedMsg(enum_QL_MSG_TYPE type, quint16 elementId, q
     return true;
 }
 
+quint32 QuelmLinkComm_c::txTracked(quint16 elementId, const QByteArray &data)
+{
+    MsgTypeFilterQueue_c::struct_MsgQueue entry;
+    entry.DataLength = quint8(qMin(data.size(), int(MsgTypeFilterQueue_c::DATA_LEN_MAX)));
+    entry.MsgType = QL_MSG_DATA_TRACKED;
+    entry.ElementID = elementId;
+    std::memcpy(entry.Data, data.constData(), entry.DataLength);
+    QMutexLocker lock(&m_ticketLock);
+    entry.Ticket = ++m_ticketNext;
+    mptr_queueTx->enQueue(entry, false);
+    return entry.Ticket;
+}
+
 quint32 QuelmLinkComm_c::getMsgTxQueueCounter() const
 {
     return mptr_queueTx->getMsgCount();
@@ -287,8 +350,7 @@ void QuelmLinkComm_c::slot_TxQueueNotEmpty()
         return;
     QElapsedTimer elapsed;
     elapsed.start();
-    const QList<unsigned short> pauseFilter{QL_MSG_DATA, QL_MSG_PROTOCOL_FLOW_CTRL_AS_DATA};
-    QList<unsigned short> filter = m_DataTxPaused ? pauseFilter : QList<unsigned short>();
+    QList<unsigned short> filter = heldTypes();
     while (!mptr_queueTx->isEmpty(filter)) {
         MsgTypeFilterQueue_c::struct_MsgQueue entry;
         mptr_queueTx->deQueue(entry, filter);
@@ -297,17 +359,39 @@ void QuelmLinkComm_c::slot_TxQueueNotEmpty()
             continue;
         quint8 frame[LinkFrame_c::MAX_FRAME_SIZE];
         const int size = LinkFrame_c::encode(wireType, entry.ElementID, entry.DataLength, entry.Data, frame);
-        writeFrame(frame, size);
+        const bool written = writeFrame(frame, size);
+        if (written && entry.ElementID == ID_CONNECT_MANAGEMENT && entry.DataLength == 1 && entry.Data[0] == CMR_INIT) {
+            if (!m_initClock.isValid())
+                m_initClock.start();
+            m_initsWritten.append(m_initClock.elapsed());
+        }
+        if (entry.Ticket) {
+            if (written) {
+                m_ticketWritten = entry.Ticket;
+                emit sig_TrackedWritten(entry.Ticket);
+            } else {
+                emit sig_TrackedLost(entry.Ticket - 1, entry.Ticket);
+            }
+        }
         if (m_loggingEnabled && entry.ElementID != ID_LOGGER_STATUS && entry.ElementID != ID_CONNECT_MANAGEMENT
             && entry.ElementID != ID_FILE_TRANSFER_LOGGER_STATUS)
             logFrame("Tx", wireType, entry.ElementID, entry.DataLength, entry.Data);
         if (elapsed.elapsed() > TX_DRAIN_BUDGET_MS)
             return;
-        if (m_DataTxPaused && filter.isEmpty())
-            filter = pauseFilter;
-        else if (!m_DataTxPaused && !filter.isEmpty())
-            filter.clear();
+        filter = heldTypes();
     }
+}
+
+// What the drain passes over: data while the gateway pauses the display,
+// and the followed frames also while no gateway is connected.
+QList<unsigned short> QuelmLinkComm_c::heldTypes() const
+{
+    QList<unsigned short> held;
+    if (m_DataTxPaused)
+        held << QL_MSG_DATA << QL_MSG_PROTOCOL_FLOW_CTRL_AS_DATA;
+    if (m_DataTxPaused || m_CMType == CM_TYPE_NONE)
+        held << QL_MSG_DATA_TRACKED;
+    return held;
 }
 
 // A write that takes only part of the frame is continued with the rest, so

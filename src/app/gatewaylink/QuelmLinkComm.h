@@ -25,16 +25,18 @@
 #include "WatchDog.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
 
-class QMutex;
 class QSerialPort;
 class QSettings;
 class QSqlDatabase;
@@ -61,7 +63,10 @@ public:
         // that a pause does not hold back; 260 a protocol frame that a
         // pause holds back like data.
         QL_MSG_DATA_NO_FLOW_CONTROL = 256,
-        QL_MSG_PROTOCOL_FLOW_CTRL_AS_DATA = 260
+        QL_MSG_PROTOCOL_FLOW_CTRL_AS_DATA = 260,
+        // Data whose delivery is followed (txTracked): held back by a pause
+        // and while no gateway is connected.
+        QL_MSG_DATA_TRACKED = 512
     };
     Q_ENUM(enum_QL_MSG_TYPE)
 
@@ -123,6 +128,11 @@ public:
 
     static constexpr int CM_ALIVE_TIME_MS = 10000;
     static constexpr int GATEWAY_REBOOT_MS = 2000;
+    // A port that went away (the device removed) is tried again this often.
+    static constexpr int PORT_REOPEN_MS = 2000;
+    // A hung-up line reports a read error on every read: this many in a row
+    // count as the device gone.
+    static constexpr int READ_ERRORS_FOR_LOSS = 3;
     static constexpr int FLOW_PAUSE_SAVE_MS = 300000;
     static constexpr qint64 TX_DRAIN_BUDGET_MS = 70;
     static constexpr int TX_WRITE_ATTEMPTS = 6;
@@ -133,13 +143,11 @@ public:
     static constexpr quint32 WD_DURATION_MIN_MS = 1000;
     static constexpr quint32 WD_DURATION_MAX_MS = 3600000;
 
-    // What the transport needs of the connectivity link application, which
-    // is not built yet. Empty: the link application is absent, so the link
-    // counts as not enabled (requests below 200 other than 99 are answered
-    // by the data layer's activation state, element 330). The application
-    // will also pass its saved "LogEnabled" setting to loggingEnabledSet at
-    // start (absent: the log stays off, the setting's default) and ask for
-    // the port with slot_open (absent: main asks once the worker threads run).
+    // What the transport needs of the connectivity link application (which
+    // also passes its saved "LogEnabled" setting to loggingEnabledSet and
+    // asks for the port with slot_open). Empty: no link application, so the
+    // link counts as not enabled (requests below 200 other than 99 are
+    // answered by the data layer's activation state, element 330).
     struct struct_LinkApplication
     {
         // QuelmLink_c::m_Enabled, an atomic of the link application, read
@@ -155,6 +163,14 @@ public:
     // Queues one frame, at the front with priority; always true.
     bool txFormattedMsg(enum_QL_MSG_TYPE type, quint16 elementId, quint8 length, const quint8 *data, bool priority = false);
     quint32 getMsgTxQueueCounter() const;
+    // A data frame whose delivery the caller follows (the drink reports):
+    // queued with a ticket (increasing from 1), which sig_TrackedWritten,
+    // sig_TrackedTaken and sig_TrackedLost then name. It is held back while
+    // the gateway pauses the display and while no gateway is connected. It
+    // counts as taken by the gateway at the gateway's next connection
+    // management after it was written; a lost connection, a closed port or
+    // a gateway that starts again (INIT) before that hands it back.
+    quint32 txTracked(quint16 elementId, const QByteArray &data);
     Q_INVOKABLE QString getPortName() const { return QString::fromLatin1(m_PortName); }
     // The receive queue to the data layer (records of struct_QUELMLinkMsg).
     Queue_c *rxMsgQueue() const { return mptr_RxMsgQueue; }
@@ -240,6 +256,12 @@ signals:
     void sig_GatewayReboot();
     void sig_QuelmlinkOpen();
     void sig_PortError();
+    // Followed frames (txTracked): this one is on the line; every one up to
+    // upTo has been taken by the gateway; those after `after` up to upTo
+    // did not reach it (or may not have) and are no longer queued.
+    void sig_TrackedWritten(quint32 ticket);
+    void sig_TrackedTaken(quint32 upTo);
+    void sig_TrackedLost(quint32 after, quint32 upTo);
 
 private:
     // Runs f in the transport thread and waits for it.
@@ -257,6 +279,15 @@ private:
     void flowEventRow(const QString &eventName, const QString &data1);
     void resumeTransmission(const QString &data1);
     void shutDown();
+    QList<unsigned short> heldTypes() const;
+    // The gateway cannot be reached (no connection management for three
+    // periods, a reboot notice, the port closed or lost): the connection
+    // state becomes CM_TYPE_NONE and the followed frames not yet taken are
+    // handed back.
+    void connectionLost();
+    void trackedHandBack();
+    void portErrorOccurred(int error);
+    void portLost();
     // watchdogs
     void loadWatchDogs();
     void watchDogTrip(enum_WD_SUBSYS subsystem);
@@ -276,6 +307,7 @@ private:
     QTimer *mptr_TimerCM = nullptr;
     QTimer *mptr_TimerLostCM = nullptr;
     QTimer *mptr_TimerGWReboot = nullptr;
+    QTimer *mptr_TimerReopen = nullptr; // after a lost port, until it opens again
     int m_CMAliveTime = CM_ALIVE_TIME_MS;
     bool m_Initialized = false;
     std::atomic<bool> m_DataTxPaused{false};
@@ -286,6 +318,19 @@ private:
     QSerialPort *mptr_sPort = nullptr;
     MsgTypeFilterQueue_c *mptr_queueTx = nullptr;
     struct_QUELMLinkMsg m_QuelmLinkRxBuffer;
+    // followed frames: the next ticket (under m_ticketLock with its
+    // queueing), the last written and the last taken (transport thread)
+    QMutex m_ticketLock;
+    quint32 m_ticketNext = 0;
+    quint32 m_ticketWritten = 0;
+    quint32 m_ticketTaken = 0;
+    bool m_reopenFailed = false;
+    int m_readErrors = 0; // in a row
+    // When each INIT not yet answered was written (a gateway answers each
+    // within a few alive periods; older ones count as never read).
+    QVector<qint64> m_initsWritten;
+    QElapsedTimer m_initClock;
+    bool initAnswered();
 
     // message log
     std::atomic<bool> m_loggingEnabled{false};

@@ -32,10 +32,23 @@ void QuelmLinkComm_c::processRxAliveMessage(quint8 length, const quint8 *data)
     if (length == 1) {
         if (mptr_TimerLostCM)
             mptr_TimerLostCM->start(3 * m_CMAliveTime);
+        const bool restarted = data[0] == CMR_INIT && !initAnswered();
         if (m_CMType == CM_TYPE_NONE) {
             slot_CMSend();
             m_CMType = CM_TYPE_LOGGER;
             emit sig_ConnectionChanged(CM_TYPE_LOGGER);
+            // The followed frames held while nobody listened go now.
+            slot_TxQueueNotEmpty();
+        } else if (m_ticketWritten != m_ticketTaken) {
+            // A gateway that speaks after a followed frame was written has
+            // taken it, unless it has just started again (an INIT that does
+            // not answer the display's own): then what it was sent since its
+            // last word may be lost.
+            if (restarted)
+                emit sig_TrackedLost(m_ticketTaken, m_ticketWritten);
+            else
+                emit sig_TrackedTaken(m_ticketWritten);
+            m_ticketTaken = m_ticketWritten;
         }
         if (data[0] == CMR_INIT)
             emit sig_CMInitRx();
@@ -44,14 +57,50 @@ void QuelmLinkComm_c::processRxAliveMessage(quint8 length, const quint8 *data)
         m_SerialConnectionWD->serviceWD();
 }
 
+// An INIT from the gateway answers the oldest of the display's own written
+// within the last three alive periods; with none, the gateway started again.
+bool QuelmLinkComm_c::initAnswered()
+{
+    const qint64 now = m_initClock.isValid() ? m_initClock.elapsed() : 0;
+    while (!m_initsWritten.isEmpty() && now - m_initsWritten.first() > 3 * qint64(m_CMAliveTime))
+        m_initsWritten.removeFirst();
+    if (m_initsWritten.isEmpty())
+        return false;
+    m_initsWritten.removeFirst();
+    return true;
+}
+
 void QuelmLinkComm_c::slot_ConnectionTimeout()
 {
     if (m_CMType == CM_TYPE_NONE)
         return;
-    m_CMType = CM_TYPE_NONE;
-    emit sig_ConnectionChanged(CM_TYPE_NONE);
+    connectionLost();
     std::printf("Connection Timeout \n");
     std::fflush(stdout);
+}
+
+void QuelmLinkComm_c::connectionLost()
+{
+    if (m_stopped)
+        return;
+    trackedHandBack();
+    if (m_CMType == CM_TYPE_NONE)
+        return;
+    m_CMType = CM_TYPE_NONE;
+    emit sig_ConnectionChanged(CM_TYPE_NONE);
+}
+
+// Every followed frame not yet taken goes back to its sender: those still
+// queued are taken out of the queue (under the ticket lock, so none is
+// queued in between), those written are counted as not delivered.
+void QuelmLinkComm_c::trackedHandBack()
+{
+    QMutexLocker lock(&m_ticketLock);
+    const int removed = mptr_queueTx->removeType(QL_MSG_DATA_TRACKED);
+    if (removed == 0 && m_ticketWritten == m_ticketTaken)
+        return;
+    emit sig_TrackedLost(m_ticketTaken, m_ticketNext);
+    m_ticketWritten = m_ticketTaken = m_ticketNext;
 }
 
 // ---------------------------------------------------------------- flow control
@@ -155,8 +204,11 @@ void QuelmLinkComm_c::slot_GatewayReboot()
 
 void QuelmLinkComm_c::slot_GatewayRebootTimeout()
 {
-    m_CMType = CM_TYPE_NONE;
-    emit sig_ConnectionChanged(CM_TYPE_NONE);
     if (mptr_TimerGWReboot)
         mptr_TimerGWReboot->stop();
+    const bool wasNone = m_CMType == CM_TYPE_NONE;
+    connectionLost();
+    // The notice is announced even when no gateway was connected.
+    if (wasNone)
+        emit sig_ConnectionChanged(CM_TYPE_NONE);
 }

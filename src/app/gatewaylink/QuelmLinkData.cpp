@@ -175,6 +175,9 @@ void QuelmLinkData_c::taskInit()
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ErrInvalidChecksum, this, &QuelmLinkData_c::slot_ErrInvalidChecksum);
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_ConnectionChanged, this, &QuelmLinkData_c::slot_ConnectionChanged);
         connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_CMInitRx, this, &QuelmLinkData_c::slot_CMInitRx);
+        connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_TrackedWritten, this, &QuelmLinkData_c::slot_ReportWritten);
+        connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_TrackedTaken, this, &QuelmLinkData_c::slot_ReportsTaken);
+        connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_TrackedLost, this, &QuelmLinkData_c::slot_ReportsLost);
         // Both answered within the emitting call, whichever thread runs a
         // group, so the answers sit inside the group's markers.
         connect(this, &QuelmLinkData_c::sig_ReqProtocolVersion, this, &QuelmLinkData_c::slot_SendProtocolVersion,

@@ -193,11 +193,11 @@ public:
     static constexpr quint8 FILE_TRANSFER_TYPE_ACK = 0;
     static constexpr quint8 FILE_TRANSFER_TYPE_ABORT = 255;
 
-    // What this layer needs of the connectivity link application, which is
-    // not built yet: its enabled flag, whether a gateway is connected,
-    // whether the gateway's last status said the cloud is connected (read
-    // without a lock) and the link recipe count. Empty: the application is
-    // absent (not enabled, nothing connected, no recipes).
+    // What this layer needs of the connectivity link application: its
+    // enabled flag, whether a gateway is connected, whether the gateway's
+    // last status said the cloud is connected (read without a lock) and the
+    // link recipe count. Empty: no link application (not enabled, nothing
+    // connected, no recipes).
     struct struct_LinkState
     {
         bool enabled = false;
@@ -215,8 +215,8 @@ public:
     static struct_LinkState linkState();
 
     // What the control handlers ask of remote ordering and the file
-    // transfer (and the link application's transfer start), not built yet:
-    // one call, the question and its arguments. Empty: absent (remote
+    // transfer (and the link application's transfer start): one call, the
+    // question and its arguments. Empty: absent (remote
     // ordering disabled, no dispense id valid, no drink available, a
     // transfer start answered busy, nothing to abort or acknowledge).
     enum enum_RemoteQuery {
@@ -547,6 +547,10 @@ public slots:
     void slot_SettingGenComplete();
     void slot_GroupBlockTimeout();
     void slot_sendQueuedRecipeDispensesPeridiodicCheck();
+    // The transport's word on the reports it carries (txTracked).
+    void slot_ReportWritten(quint32 ticket);
+    void slot_ReportsTaken(quint32 upTo);
+    void slot_ReportsLost(quint32 after, quint32 upTo);
     // The remote-ordering data send: each asks the link application for
     // the whole list of one element (its request signal with 255).
     void slot_ReqRecipeCount();
@@ -971,6 +975,16 @@ private:
     // drink reports
     QSettings *queueFile();
     void queueRecord(const QByteArray &record);
+    // Where a queued report is: waiting (ticket 0) or handed to the
+    // transport with a ticket, and written to the line.
+    struct struct_ReportState
+    {
+        quint32 ticket = 0;
+        bool written = false;
+    };
+    // The list and the reports' places written back (queue mutex held).
+    void saveQueue(const QVariantList &list);
+    QVariantList queueList();
     void dispenseRetrySet(bool run);
 
     struct_QUELMLinkMsgError QL_MsgError;
@@ -993,6 +1007,7 @@ private:
     QString m_DrinkDispenseQueuePathFileName;
     QSettings *mptr_DrinkDispenseQueueData = nullptr;
     std::atomic<bool> m_dispenseRetryRunning{false};
+    QList<struct_ReportState> m_reportStates; // one per record of the file, under the queue mutex
 
     GroupList StatusGroupMsgs;
     GroupList AssetGroupMsgs;

@@ -155,7 +155,7 @@ void ControlBoard_c::init()
     // 6. temperature calibration
     m_tankTempCal = openStore(m_tankTempCal, true, m_tankTempCalFileName, AppPaths.calibrationsIniWorkingGet(false),
                               AppPaths.calibrationsIniDefault());
-    m_tankTempCalOffsetC = m_tankTempCal->getValue(keyTemperatureCalOffsetC, 0).toFloat();
+    m_tankTempCalOffsetC = tankTempCalOffsetStored();
 
     // 7. machine counters (the file is written by the first count)
     m_machineCyleData = openIni(m_machineCyleData, m_machineCyclesPathFileName);

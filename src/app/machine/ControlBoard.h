@@ -763,7 +763,12 @@ public:
     Q_INVOKABLE void machSettingsTankTempDiscardModified();
     void machSettingsTankTempSetPointVerifiedReset();
     Q_INVOKABLE float tankTempCalOffsetGet() const;
-    Q_INVOKABLE void tankTempCalOffsetSet(const QVariant &value);
+    // The calibration offset corrects the tank sensor by a few degrees: at
+    // most 5 °C (9 °F) either way; outside that it is refused (false, a log
+    // line, nothing for the board).
+    static constexpr float TANK_TEMP_CAL_OFFSET_MAX_C = 5.0f;
+    static bool tankTempCalOffsetAllowed(float celsius);
+    Q_INVOKABLE bool tankTempCalOffsetSet(const QVariant &value);
     Q_INVOKABLE bool tankTempCalOffsetModified() const;
     Q_INVOKABLE void tankTempCalOffsetSave();
     Q_INVOKABLE void tankTempCalOffsetDiscardModified();
@@ -1118,6 +1123,7 @@ private:
     bool m_AudioAlertInstalled = false;
     QString m_tankTempCalFileName;
     Settings_c *m_tankTempCal = nullptr;
+    float tankTempCalOffsetStored() const;
     float m_tankTempCalOffsetC = 0;
     qint16 m_tankTempCalOffsetSentScaledF = 0;
     bool m_tankTempCalOffsetVerified = false;

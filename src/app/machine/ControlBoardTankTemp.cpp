@@ -230,16 +230,38 @@ float ControlBoard_c::tankTempCalOffsetGet() const
     return v;
 }
 
-void ControlBoard_c::tankTempCalOffsetSet(const QVariant &value)
+bool ControlBoard_c::tankTempCalOffsetAllowed(float celsius)
+{
+    return insideLimits(nullptr, celsius, -TANK_TEMP_CAL_OFFSET_MAX_C, TANK_TEMP_CAL_OFFSET_MAX_C, QString(), QString());
+}
+
+bool ControlBoard_c::tankTempCalOffsetSet(const QVariant &value)
 {
     // A temperature difference: degrees Fahrenheit / 1.8 (9 °F is 5 °C).
     const float v = value.toFloat();
     const float celsius = metricUnits() ? v : v / 1.8f;
+    if (!tankTempCalOffsetAllowed(celsius)) {
+        refused("temperature calibration offset", celsius);
+        emit signalTankTempCalOffsetChanged(); // the screen shows the stored value again
+        return false;
+    }
     if (m_tankTempCal)
         m_tankTempCal->setValue(keyTemperatureCalOffsetC, double(celsius));
     emit signalTankTempCalOffsetChanged();
     std::printf("tankTempCalOffsetSet : %2.1f\n", double(celsius));
     std::fflush(stdout);
+    return true;
+}
+
+// The offset the board gets: the stored one, or 0 when the store holds one
+// outside the band (an old or damaged file).
+float ControlBoard_c::tankTempCalOffsetStored() const
+{
+    const float celsius = m_tankTempCal ? m_tankTempCal->getValue(keyTemperatureCalOffsetC, 0).toFloat() : 0.0f;
+    if (tankTempCalOffsetAllowed(celsius))
+        return celsius;
+    refused("stored temperature calibration offset", celsius);
+    return 0.0f;
 }
 
 bool ControlBoard_c::tankTempCalOffsetModified() const
@@ -253,7 +275,7 @@ void ControlBoard_c::tankTempCalOffsetSave()
         return;
     m_tankTempCal->saveModified(false);
     m_tankTempCalOffsetVerified = false;
-    m_tankTempCalOffsetC = m_tankTempCal->getValue(keyTemperatureCalOffsetC, 0).toFloat();
+    m_tankTempCalOffsetC = tankTempCalOffsetStored();
 }
 
 void ControlBoard_c::tankTempCalOffsetDiscardModified()
@@ -261,7 +283,7 @@ void ControlBoard_c::tankTempCalOffsetDiscardModified()
     if (!m_tankTempCal)
         return;
     m_tankTempCal->discardModified();
-    m_tankTempCalOffsetC = m_tankTempCal->getValue(keyTemperatureCalOffsetC, 0).toFloat();
+    m_tankTempCalOffsetC = tankTempCalOffsetStored();
 }
 
 void ControlBoard_c::slot_TankTempCalOffsetSave()

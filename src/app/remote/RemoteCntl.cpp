@@ -157,20 +157,13 @@ bool RemoteCntl_c::runInServiceThread(const std::function<void()> &call)
     return true;
 }
 
-// The port stays open for the life of the program, so the wiring runs once.
+// The wiring runs once, at the port's first opening (it opens again after
+// a lost device).
 // Not made at construction: the transport is another global.
 void RemoteCntl_c::watchLinkOpen()
 {
     connect(&QuelmLinkComm, &QuelmLinkComm_c::sig_QuelmlinkOpen, this, &RemoteCntl_c::slot_init,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-}
-
-void RemoteCntl_c::detachFromLink()
-{
-    disconnect(&QuelmLinkData, nullptr, this, nullptr);
-    disconnect(&ControlBoard, &ControlBoard_c::signalReadyStatusUpdate, this, &RemoteCntl_c::slot_MachineStatusTimer);
-    m_TmrMachineStatus.stop();
-    mptr_TmrExitRemoteModeDelay->stop();
 }
 
 // ---- properties

@@ -123,9 +123,6 @@ public:
 
     // Settings, the first dispense id, the console commands.
     void init();
-    // Development stand-ins of the link's peers take the link's control
-    // signals instead: the service stops listening to them and evaluating.
-    void detachFromLink();
     // The wiring waits for the gateway port's opening (queued: it runs once
     // the event loop runs, after init()). Start-up calls it before the link's
     // threads start; init() makes sure of it.

@@ -11,6 +11,7 @@
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
+#include "CustomizeUI.h"
 #include "DateTime.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -99,6 +100,7 @@ private slots:
         Model.init();
         AppPaths.init();
         ControlBoard.init();
+        CustomizeUI.init();
         EventLog.init();
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
@@ -428,6 +430,62 @@ private slots:
         QuelmLink_c::hour12From24(quint8(hour24), h, pm);
         QTEST(int(h), "hour12");
         QTEST(pm, "pm");
+    }
+
+    // Values the cloud writes that drive the board or the customer screen's
+    // layout: held to the limits of their owners (the calibration offset
+    // within 5 C, 9.00 F, either way; the grid 1 to 12 columns and 1 to 6
+    // rows; the margins 1 to 30 per cent). Each row first writes a good
+    // value, then its own; the reply carries what the owner kept.
+    void cloudWritesKeepToTheOwnersLimits_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("good");
+        QTest::addColumn<QByteArray>("write");
+        QTest::addColumn<QByteArray>("kept");
+        const auto h = [](const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); };
+        // 358: [item, u16 hundredths of a degree F]; answered for items 0, 1 and 2.
+        QTest::newRow("offset 4.50 F") << 358 << h("00 0384") << h("00 01C2") << h("00 01C2 01 01C2 02 01C2");
+        QTest::newRow("offset 9.00 F, the edge") << 358 << h("00 01C2") << h("00 0384") << h("00 0384 01 0384 02 0384");
+        QTest::newRow("offset 9.02 F") << 358 << h("00 01C2") << h("00 0386") << h("00 01C2 01 01C2 02 01C2");
+        QTest::newRow("offset 400.00 F") << 358 << h("00 01C2") << h("00 9C40") << h("00 01C2 01 01C2 02 01C2");
+        // 742 rows, 743 columns: one byte.
+        QTest::newRow("rows 6") << 742 << h("02") << h("06") << h("06");
+        QTest::newRow("rows 7") << 742 << h("02") << h("07") << h("02");
+        QTest::newRow("rows 0") << 742 << h("02") << h("00") << h("02");
+        QTest::newRow("rows 255") << 742 << h("02") << h("FF") << h("02");
+        QTest::newRow("columns 12") << 743 << h("03") << h("0C") << h("0C");
+        QTest::newRow("columns 13") << 743 << h("03") << h("0D") << h("03");
+        QTest::newRow("columns 255") << 743 << h("03") << h("FF") << h("03");
+        // 796: [item, percent]; 1 the top and bottom margin, 2 left and right.
+        QTest::newRow("margin 30") << 796 << h("01 0A") << h("01 1E") << h("01 1E");
+        QTest::newRow("margin 31") << 796 << h("01 0A") << h("01 1F") << h("01 0A");
+        QTest::newRow("margin 0") << 796 << h("02 06") << h("02 00") << h("02 06");
+        QTest::newRow("margin 255") << 796 << h("02 06") << h("02 FF") << h("02 06");
+    }
+    void cloudWritesKeepToTheOwnersLimits()
+    {
+        QFETCH(int, id);
+        QFETCH(QByteArray, good);
+        QFETCH(QByteArray, write);
+        QFETCH(QByteArray, kept);
+        const auto replies = [this, id] {
+            QByteArray all;
+            for (const GatewayFrame &f : typed(GatewaySimulator::TYPE_DATA, id))
+                all += f.data;
+            return all;
+        };
+        // A request the link application answers in turn marks the end of
+        // what a write brought.
+        const int markerId = id == 742 ? 743 : 742;
+        const GatewayFrame marker{GatewaySimulator::TYPE_REQUEST, markerId, QByteArray()};
+        const GatewayFrame markerAnswer{GatewaySimulator::TYPE_DATA, markerId, QByteArray()};
+        sim.send(GatewaySimulator::TYPE_DATA, id, good);
+        QVERIFY(sim.settle(GatewaySimulator::EXPECT_WAIT_MS, marker, markerAnswer));
+        rx.clear();
+        sim.send(GatewaySimulator::TYPE_DATA, id, write);
+        QVERIFY(sim.settle(GatewaySimulator::EXPECT_WAIT_MS, marker, markerAnswer));
+        QCOMPARE(replies(), kept);
     }
 
     // The cloud writes the ready band over and over while the GUI thread

@@ -265,6 +265,49 @@ private slots:
         QCOMPARE(IniText::list(IniText::value(working(), "MainLayout/AspectPercentListNames")).at(6), QString("Tall"));
     }
 
+    // The grid and its margins stay within what their screen offers: a
+    // value outside is refused, nothing written, nothing signalled; a file
+    // holding one is brought within at load.
+    void layoutLimits_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("columns 1") << QByteArray("gridCols") << "MainLayout/Columns" << 1 << true;
+        QTest::newRow("columns 12") << QByteArray("gridCols") << "MainLayout/Columns" << 12 << true;
+        QTest::newRow("columns 0") << QByteArray("gridCols") << "MainLayout/Columns" << 0 << false;
+        QTest::newRow("columns 13") << QByteArray("gridCols") << "MainLayout/Columns" << 13 << false;
+        QTest::newRow("columns 255") << QByteArray("gridCols") << "MainLayout/Columns" << 255 << false;
+        QTest::newRow("rows 6") << QByteArray("gridRows") << "MainLayout/Rows" << 6 << true;
+        QTest::newRow("rows 7") << QByteArray("gridRows") << "MainLayout/Rows" << 7 << false;
+        QTest::newRow("rows 255") << QByteArray("gridRows") << "MainLayout/Rows" << 255 << false;
+        QTest::newRow("margin 30") << QByteArray("marginVertPercent") << "MainLayout/VertMarginPercent" << 30 << true;
+        QTest::newRow("margin 31") << QByteArray("marginVertPercent") << "MainLayout/VertMarginPercent" << 31 << false;
+        QTest::newRow("margin 0") << QByteArray("marginHorizPercent") << "MainLayout/HorizMarginPercent" << 0 << false;
+    }
+    void layoutLimits()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QFETCH(bool, accepted);
+        start(shippedText);
+        CustomizeUI.setProperty(property.constData(), 2);
+        QSignalSpy general(&CustomizeUI, &CustomizeUI_c::sig_GenSettingChange);
+        CustomizeUI.setProperty(property.constData(), value);
+        QCOMPARE(CustomizeUI.property(property.constData()).toInt(), accepted ? value : 2);
+        QCOMPARE(IniText::value(working(), key), QString::number(accepted ? value : 2));
+        if (!accepted)
+            QCOMPARE(general.count(), 0);
+    }
+    void aDamagedGridIsBroughtWithin()
+    {
+        start(shippedText, "[General]\nVersion=3\nSizeTextLine1Translated=true\n[MainLayout]\nColumns=255\nRows=0\n");
+        QCOMPARE(CustomizeUI.getGridCols(), 12);
+        QCOMPARE(CustomizeUI.getGridRows(), 1);
+    }
+
     void setterRules()
     {
         start(shippedText);

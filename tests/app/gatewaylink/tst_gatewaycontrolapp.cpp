@@ -1,9 +1,9 @@
 // The cloud's control commands, the machine identity write and the events
 // on the real program, beside the gateway and board simulators: every
 // command answered with the acknowledgement its control level and frame
-// deserve (read from the simulator), the control signals in their order
-// (the development stand-in of remote ordering, "link stand-in", writes
-// them as "link remote:" lines), the file-transfer replies, the serial
+// deserve (read from the simulator) while remote ordering is absent (with
+// it: tst_quelmlinkdata, and tst_remoteorderapp on the real program), the
+// file-transfer replies, the serial
 // number written into the identity file, a brew's machine events (8002)
 // and an active alarm sent when the link application asks (8000).
 
@@ -23,10 +23,6 @@ GatewayFrame ack(int id, bool accepted, int reason)
 {
     return GatewayFrame{GatewaySimulator::TYPE_CONTROL, 7501,
                         QByteArray() + char(accepted ? 1 : 0) + char(id >> 8) + char(id & 0xFF) + char(reason)};
-}
-GatewayFrame systemApi(int number)
-{
-    return GatewayFrame{GatewaySimulator::TYPE_EVENT, 8008, QByteArray() + char(number >> 8) + char(number & 0xFF)};
 }
 } // namespace
 
@@ -67,17 +63,6 @@ class TestGatewayControlApp : public QObject
             return -1;
         const QByteArray rest = du->messages().mid(du->messages().indexOf("link level:", from) + 12);
         return rest.left(rest.indexOf('\n')).trimmed().toInt();
-    }
-    // The "link remote:" lines written since from.
-    QByteArrayList remoteLines(int from) const
-    {
-        QByteArrayList out;
-        for (const QByteArray &line : du->messages().mid(from).split('\n')) {
-            const int at = line.indexOf("link remote: ");
-            if (at >= 0)
-                out << line.mid(at + 13).trimmed();
-        }
-        return out;
     }
     QString identityFile() const
     {
@@ -141,9 +126,11 @@ private slots:
         QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FE")}}));
         QCOMPARE(control(7552, hex("03"), 7501).size(), 0); // a 1-byte frame is dropped
 
-        QVERIFY(app.consoleBytes("link stand-in") && app.waitFor("link stand-in:"));
-        int from = app.messages().size();
-        QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        // No development stand-in takes the link application's place.
+        const int before = app.messages().size();
+        QVERIFY(app.consoleBytes("link stand-in"));
+        QVERIFY(!app.waitFor("link stand-in:", 2000, before));
+        // Levels 1 and 2 need no remote ordering.
         QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
         QCOMPARE(control(7525, hex("00")), QVector<GatewayFrame>{ack(7525, false, 1)});
         QCOMPARE(control(7500, hex("02")), QVector<GatewayFrame>{ack(7500, true, 0)});
@@ -154,51 +141,10 @@ private slots:
         // The filter reset: the link application carries it out with no
         // restart (a database reset would restart the app).
         QCOMPARE(control(7507, hex("0B")), QVector<GatewayFrame>{ack(7507, true, 0)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"level 1", "level 2", "order reset", "reset 11"}));
         QTRY_COMPARE(errorLogCount("remote reset code"), 2);
 
-        // Level 4 granted; the start refused while the machine is not ready.
-        QCOMPARE(control(7500, hex("04")), QVector<GatewayFrame>{ack(7500, true, 0)});
-        QCOMPARE(level(), 4);
-        from = app.messages().size();
-        QCOMPARE(control(7527, hex("1234")), QVector<GatewayFrame>{ack(7527, false, 2)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"dispense-id 4660", "seq 65535"}));
-        from = app.messages().size();
-        QCOMPARE(control(7527, hex("00010005")),
-                 (QVector<GatewayFrame>{systemApi(43005), ack(7527, false, 2), systemApi(42005)}));
-        QCOMPARE(remoteLines(from), (QByteArrayList{"dispense-id 1", "seq 5"}));
-        QCOMPARE(control(7527, hex("00")), QVector<GatewayFrame>{ack(7527, false, 3)});
-        // Size: 0xE2 the third size, paid, leave room and bold; size 5 refused.
-        from = app.messages().size();
-        QCOMPARE(control(7529, hex("00E2")), QVector<GatewayFrame>{ack(7529, true, 0)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"paid 1", "size 2", "bold 1", "leave-room 1"}));
-        QCOMPARE(control(7529, hex("0005")), QVector<GatewayFrame>{ack(7529, false, 4)});
-        QCOMPARE(control(7529, hex("01E2")), QVector<GatewayFrame>{ack(7529, false, 3)});
-        // Orders.
-        from = app.messages().size();
-        QCOMPARE(control(7551, hex("000001")), QVector<GatewayFrame>{ack(7551, true, 0)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"paid 0", "drink 0", "size 1", "bold 0", "leave-room 0", "dispense-id 0",
-                                                    "seq 65535", "start 0"}));
-        QCOMPARE(control(7551, hex("00C8001234FFFF")), QVector<GatewayFrame>{ack(7551, false, 4)});
-        QCOMPARE(control(7551, hex("00C8001234000A")), (QVector<GatewayFrame>{ack(7551, false, 4), systemApi(42010)}));
-        QCOMPARE(control(7551, hex("00000012")), QVector<GatewayFrame>{ack(7551, false, 3)});
-        from = app.messages().size();
-        // "Zoë" in Latin-1, with a control character and markup dropped.
-        QCOMPARE(control(7551, hex("0001A1123400075A6FEB073C62")), QVector<GatewayFrame>{ack(7551, true, 0)});
-        QCOMPARE(remoteLines(from), (QByteArrayList{"name " + QByteArray("Zo\xc3\xab" "b").toHex(), "paid 1", "drink 1", "size 1",
-                                                    "bold 1", "leave-room 0", "dispense-id 4660", "seq 7", "start 4660"}));
-
-        // File transfer through the stand-in.
-        QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
-        QCOMPARE(control(7552, hex("030102"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FE")}}));
-        QCOMPARE(control(7552, hex("0309"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("03FD")}}));
-        from = app.messages().size();
-        QCOMPARE(control(7552, hex("03FF"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
-        QCOMPARE(control(7552, hex("0300"), 7552), (QVector<GatewayFrame>{{5, 7552, hex("0300")}}));
-        QCOMPARE(remoteLines(from), (QByteArrayList{"transfer aborted", "transfer acknowledged 3"}));
-
         // The display's own level change: 4 kept, anything else drops to 0.
-        from = app.messages().size();
+        const int from = app.messages().size();
         QVERIFY(app.console("link level 3") && app.waitFor("link level: 0", 5000, from));
 
         // The identity written by the cloud.

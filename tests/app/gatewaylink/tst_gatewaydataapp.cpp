@@ -2,26 +2,17 @@
 // simulators: the dispatch (an unknown id counted, an unknown control
 // refused once), the cloud's group markers reaching the owners of settings
 // through main's connections (their holds read on the console), and the
-// drink reports of the drink statistics and of the dispense sequencer kept
-// in "DrinkDispenseQueue.dat" (read with QSettings) while the simulated
-// cloud is away, sent once it comes. The link application is not built
-// yet: its development stand-in ("link stand-in") fills its state.
+// board's pressure group relayed (the drink reports: tst_drinkreportsapp).
 
 #include "AppBesideBoard.h"
 #include "GatewaySimulator.h"
 
-#include <QSettings>
 #include <QtTest>
 
 class TestGatewayDataApp : public QObject
 {
     Q_OBJECT
 
-    static int queued(const AppProcess &du)
-    {
-        QSettings s(du.root() + "/opt/Quelm/nvm/MachineData/DrinkDispenseQueue.dat", QSettings::IniFormat);
-        return s.value("DrinkDispenseQueueData").toList().size();
-    }
     static QByteArray holds(const AppProcess &du)
     {
         const int from = du.messages().size();
@@ -82,43 +73,11 @@ private slots:
         gateway.sendGroupMarker(GatewaySimulator::GROUP_END, 101);
         QTRY_COMPARE(holds(du), QByteArray("link holds: machine 0 vending 0 hoppers 0 clock 0 reminders 0 recipes 0 statistics 0"));
 
-        // Drink reports: kept while the cloud is away, sent when it comes.
-        QVERIFY(du.consoleBytes("link stand-in") && du.waitFor("link stand-in:"));
-        gateway.send(GatewaySimulator::loggerStatus(20, false));
-        QVERIFY(readyToBrew(du, board));
-        gateway.clearReceived();
-        QVERIFY(du.console("dispense start HouseBlend 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(queued(du), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(board.brewStatus(), 0, 10000);
-        QVERIFY(gateway.receivedWithId(802).isEmpty());
-        gateway.send(GatewaySimulator::loggerStatus(20, true));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway.receivedWithId(802).size(), 1, 10000);
-        const QByteArray drink = gateway.receivedWithId(802).at(0).data;
-        QCOMPARE(drink.at(0), char(0)); // the smallest size
-        QVERIFY2(drink.mid(9) == "House Blend", drink.toHex().constData());
-        QCOMPARE(queued(du), 0);
-        // The board's brew group after that drink: the machine model's
-        // brew-data record (836); its pressure group: the points relayed (612).
-        board.sendGroupMarker(1, 8);
-        board.send(BoardSimulator::pistonCount(8, -12.6));
-        board.send(BoardSimulator::pumpSpeed(1, 2500));
-        board.send(BoardSimulator::brewFlow(1, -3));
-        board.sendGroupMarker(2, 8);
-        QTRY_COMPARE_WITH_TIMEOUT(gateway.receivedWithId(836).size(), 1, 10000);
-        QCOMPARE(gateway.receivedWithId(836).at(0).data.mid(6), QByteArray("\xFF\x82\x61\xA8\x00\x00\x00\x00\x00\x00", 10));
+        // The board's pressure group: the points relayed (612).
         board.sendGroupMarker(1, 9);
         board.send(BoardSimulator::brewPressure(1, 260));
         board.sendGroupMarker(2, 9);
         QTRY_VERIFY_WITH_TIMEOUT(gateway.received().contains(GatewayFrame{0, 612, QByteArray("\x01\x01\x04", 3)}), 10000);
-        // A drink aborted while the board brews: the sequencer's report, 804.
-        board.setBrewStepMs(300);
-        QTest::qWait(1000);
-        QVERIFY(du.console("dispense start HouseBlend 1"));
-        QTRY_COMPARE_WITH_TIMEOUT(board.dispenseStarts().size(), 2, 20000);
-        QTest::qWait(300);
-        QVERIFY(du.consoleBytes("dispense abort"));
-        QTRY_COMPARE_WITH_TIMEOUT(gateway.receivedWithId(804).size(), 1, 20000);
-        QCOMPARE(gateway.receivedWithId(804).at(0).data.at(0), char(1));
         QCOMPARE(du.stop(), 0);
         QCOMPARE(gateway.badFrames(), 0);
     }

@@ -390,6 +390,102 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // A followed frame (a drink report) counts as taken at the gateway's
+    // next connection management after it went out; it waits while the
+    // gateway pauses the display and while no gateway is connected, and is
+    // handed back when the connection is lost or the gateway starts again.
+    void trackedFramesAreTakenOrHandedBack()
+    {
+        startLink();
+        QSignalSpy written(comm.get(), &Q::sig_TrackedWritten);
+        QSignalSpy taken(comm.get(), &Q::sig_TrackedTaken);
+        QSignalSpy lost(comm.get(), &Q::sig_TrackedLost);
+        const auto args = [](const QSignalSpy &spy) {
+            QVector<QVector<quint32>> out;
+            for (const QList<QVariant> &a : spy) {
+                QVector<quint32> one;
+                for (const QVariant &v : a)
+                    one << v.toUInt();
+                out << one;
+            }
+            return out;
+        };
+        using Calls = QVector<QVector<quint32>>;
+        // Out at once; taken by the next alive frame, not before.
+        QCOMPARE(comm->txTracked(802, hex("0A")), quint32(1));
+        QVERIFY(flushed());
+        QCOMPARE(sim->receivedWithId(802), (QVector<GatewayFrame>{{0, 802, hex("0A")}}));
+        QCOMPARE(args(written), (Calls{{1}}));
+        QCOMPARE(taken.count(), 0);
+        sim->sendAlive(GatewaySimulator::CM_PERIODIC);
+        QTRY_COMPARE(args(taken), (Calls{{1}}));
+        // Held by a pause (an alive frame then takes nothing), out after it.
+        sim->send(4, 8185, hex("01 F4"));
+        QTRY_VERIFY(comm->dataTxPaused());
+        QCOMPARE(comm->txTracked(836, hex("0B")), quint32(2));
+        QVERIFY(flushed());
+        QCOMPARE(sim->receivedWithId(836).size(), 0);
+        sim->sendAlive(GatewaySimulator::CM_PERIODIC);
+        QVERIFY(flushed());
+        QCOMPARE(taken.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!comm->dataTxPaused(), 2000);
+        QTRY_COMPARE(sim->receivedWithId(836).size(), 1);
+        sim->sendAlive(GatewaySimulator::CM_PERIODIC);
+        QTRY_COMPARE(args(taken), (Calls{{1}, {2}}));
+        // Out to a gateway that fell silent: handed back when the connection
+        // is lost, with the one still queued; nothing goes while none is
+        // connected; the connection back sends what waits, the next alive
+        // frame takes it.
+        sim->setSilent(true);
+        QCOMPARE(comm->txTracked(802, hex("0C")), quint32(3));
+        QVERIFY(flushed());
+        comm->slot_ConnectionTimeout();
+        QCOMPARE(args(lost), (Calls{{2, 3}}));
+        QCOMPARE(comm->connectionState(), Q::CM_TYPE_NONE);
+        QCOMPARE(comm->txTracked(802, hex("0D")), quint32(4));
+        QVERIFY(flushed());
+        QCOMPARE(sim->receivedWithId(802).size(), 2); // 0A, and 0C into the silence
+        QCOMPARE(written.count(), 3);
+        sim->setSilent(false);
+        sim->clearReceived();
+        sim->sendAlive(GatewaySimulator::CM_PERIODIC);
+        QTRY_COMPARE(sim->receivedWithId(802), (QVector<GatewayFrame>{{0, 802, hex("0D")}}));
+        // Taken by the gateway's answer to the display's INIT of the new connection.
+        QTRY_COMPARE(args(taken), (Calls{{1}, {2}, {4}}));
+        // A gateway that starts again (an INIT of its own) had not taken
+        // what came since its last word.
+        QCOMPARE(comm->txTracked(802, hex("0E")), quint32(5));
+        QVERIFY(flushed());
+        sim->sendAlive(GatewaySimulator::CM_INIT);
+        QTRY_COMPARE(args(lost), (Calls{{2, 3}, {4, 5}}));
+        // Queued while the port is closed: handed back with the close.
+        QCOMPARE(comm->txTracked(802, hex("0F")), quint32(6));
+        comm->slot_close();
+        QCOMPARE(args(lost), (Calls{{2, 3}, {4, 5}, {5, 6}}));
+    }
+
+    // A gateway whose device goes away (its simulator restarted) is opened
+    // again once it is back, without anyone asking.
+    void aLostPortIsOpenedAgain()
+    {
+        startLink();
+        QSignalSpy changed(comm.get(), &Q::sig_ConnectionChanged);
+        delete sim;
+        sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!comm->portReady(), 5000);
+        QCOMPARE(comm->connectionState(), Q::CM_TYPE_NONE);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!debugLines.filter("the serial device was lost").isEmpty());
+        // Tried again while it is away (one line for the failures), opened once it is back.
+        QTest::qWait(2 * Q::PORT_REOPEN_MS + 500);
+        QVERIFY(debugLines.filter("QUELMLink failed to Open, Error: ").size() <= 1);
+        sim = new GatewaySimulator;
+        QVERIFY2(sim->start(TestRoot::root()), qPrintable(sim->errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(comm->portReady(), 3 * Q::PORT_REOPEN_MS + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(comm->connectionState(), Q::CM_TYPE_LOGGER, 5000);
+        QCOMPARE(sim->receivedWithId(8190).first().data, hex("01"));
+    }
+
     void gatewayPowerResetTable_data()
     {
         QTest::addColumn<quint32>("ms");

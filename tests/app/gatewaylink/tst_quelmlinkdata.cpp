@@ -280,6 +280,8 @@ private slots:
             stamps << clock.elapsed();
         });
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        // A gateway that speaks twice a second: it takes the drink reports.
+        sim.setAliveInterval(500);
         link.threads.init();
         QMetaObject::invokeMethod(&QuelmLinkComm, "slot_open", Qt::QueuedConnection);
         // Connected: the data layer asks for the gateway's assets and sends its own.
@@ -385,6 +387,136 @@ private slots:
         QCOMPARE(ack.count(), 1);
         QCOMPARE(ack.at(0), (QStringList{"true", "7527", "0"}));
         QCOMPARE(revision.at(0), QStringList{"2.05"});
+    }
+
+    // The control commands with remote ordering answering (enabled, dispense
+    // id 0x1234 the current one, every drink available, a transfer of type
+    // 1 started while none runs): each answered with the acknowledgement its
+    // level and frame deserve, the control signals in their order.
+    void controlsWithRemoteOrdering()
+    {
+        using G = GatewaySimulator;
+        const auto hex = [](const char *h) { return QByteArray::fromHex(h); };
+        const auto ack = [](int id, bool accepted, int reason) {
+            return GatewayFrame{G::TYPE_CONTROL, 7501, QByteArray() + char(accepted ? 1 : 0) + char(id >> 8) + char(id & 0xFF) + char(reason)};
+        };
+        const auto systemApi = [](int number) { return GatewayFrame{G::TYPE_EVENT, 8008, QByteArray() + char(number >> 8) + char(number & 0xFF)}; };
+        static QMutex linesLock;
+        static QStringList lines;
+        const auto take = [] {
+            QMutexLocker lock(&linesLock);
+            const QStringList out = lines;
+            lines.clear();
+            return out;
+        };
+        const auto say = [](const QString &line) {
+            QMutexLocker lock(&linesLock);
+            lines << line;
+        };
+        std::atomic<bool> transferRunning{false};
+        QuelmLinkData_c::remoteServices().call = [&transferRunning, say](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8) -> quint8 {
+            switch (q) {
+            case QuelmLinkData_c::REMOTE_ENABLED:
+            case QuelmLinkData_c::REMOTE_DRINK_SIZE_AVAILABLE:
+                return 1;
+            case QuelmLinkData_c::REMOTE_DISPENSE_ID_VALID:
+                return a == 0x1234;
+            case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
+                return b != 1 ? 0 : transferRunning.exchange(true) ? 2 : 1;
+            case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
+                say(QStringLiteral("transfer acknowledged %1").arg(a));
+                return 0;
+            case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
+                say(QStringLiteral("transfer aborted"));
+                transferRunning = false;
+                return 0;
+            default:
+                return 0;
+            }
+        };
+        QObject receiver;
+        const auto number = [&](auto signal, const char *name) {
+            connect(&QuelmLinkData, signal, &receiver, [say, name](auto v) { say(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(int(v))); },
+                    Qt::DirectConnection);
+        };
+        number(&QuelmLinkData_c::sig_ProcessControlEnable, "level");
+        number(&QuelmLinkData_c::sig_ControlReset, "reset");
+        number(&QuelmLinkData_c::sig_SetOrderPaid, "paid");
+        number(&QuelmLinkData_c::sig_ProcessControlDrinkIdCmd, "drink");
+        number(&QuelmLinkData_c::sig_ProcessControlDrinkSizeCmd, "size");
+        number(&QuelmLinkData_c::sig_setBoldEnabled, "bold");
+        number(&QuelmLinkData_c::sig_setLeaveRoomEnabled, "leave-room");
+        number(&QuelmLinkData_c::sig_setRxDispenseId, "dispense-id");
+        number(&QuelmLinkData_c::sig_setRxDispenseSeq, "seq");
+        number(&QuelmLinkData_c::sig_ProcessControlStartCmd, "start");
+        connect(&QuelmLinkData, &QuelmLinkData_c::sig_ProcessControlReset, &receiver, [say] { say("order reset"); }, Qt::DirectConnection);
+        connect(&QuelmLinkData, &QuelmLinkData_c::sig_SetRemoteCustomerName, &receiver,
+                [say](const QString &name) { say("name " + QString::fromLatin1(name.toUtf8().toHex())); }, Qt::DirectConnection);
+        // One control frame; what came after it once the answer came.
+        const auto control = [this](int id, const QByteArray &data, int replyId = 7501) {
+            clearRx();
+            sim.send(G::TYPE_CONTROL, id, data);
+            if (!QTest::qWaitFor([&] { return !withId(replyId).isEmpty(); }, 5000))
+                return QVector<GatewayFrame>();
+            QTest::qWait(150);
+            QVector<GatewayFrame> out;
+            for (const GatewayFrame &f : rx)
+                if (!(f.id == 8002 && f.data == QByteArray::fromHex("0030")) && f.id != 730 && f.id != 7553
+                    && !(f.id == 368 && f.data.startsWith(char(253))))
+                    out << f;
+            return out;
+        };
+        // From level 0.
+        QCOMPARE(control(7500, hex("05")), QVector<GatewayFrame>{ack(7500, false, 3)});
+        take();
+        QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7500, hex("01")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7525, hex("00")), QVector<GatewayFrame>{ack(7525, false, 1)});
+        QCOMPARE(control(7500, hex("02")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(control(7525, QByteArray()), QVector<GatewayFrame>{ack(7525, false, 3)});
+        QCOMPARE(control(7526, hex("FE")), QVector<GatewayFrame>{ack(7526, true, 0)});
+        QCOMPARE(control(7507, hex("10")), QVector<GatewayFrame>{ack(7507, false, 3)});
+        QCOMPARE(control(7507, hex("00")), QVector<GatewayFrame>{ack(7507, true, 0)});
+        QCOMPARE(control(7507, hex("0B")), QVector<GatewayFrame>{ack(7507, true, 0)});
+        QCOMPARE(take(), (QStringList{"level 1", "level 2", "order reset", "reset 11"}));
+
+        // Level 4 granted; the start refused while the machine is not ready.
+        QCOMPARE(control(7500, hex("04")), QVector<GatewayFrame>{ack(7500, true, 0)});
+        QCOMPARE(int(QuelmLinkData.controlLevel()), 4);
+        take();
+        QCOMPARE(control(7527, hex("1234")), QVector<GatewayFrame>{ack(7527, false, 2)});
+        QCOMPARE(take(), (QStringList{"dispense-id 4660", "seq 65535"}));
+        QCOMPARE(control(7527, hex("00010005")), (QVector<GatewayFrame>{systemApi(43005), ack(7527, false, 2), systemApi(42005)}));
+        QCOMPARE(take(), (QStringList{"dispense-id 1", "seq 5"}));
+        QCOMPARE(control(7527, hex("00")), QVector<GatewayFrame>{ack(7527, false, 3)});
+        // Size: 0xE2 the third size, paid, leave room and bold; size 5 refused.
+        take();
+        QCOMPARE(control(7529, hex("00E2")), QVector<GatewayFrame>{ack(7529, true, 0)});
+        QCOMPARE(take(), (QStringList{"paid 1", "size 2", "bold 1", "leave-room 1"}));
+        QCOMPARE(control(7529, hex("0005")), QVector<GatewayFrame>{ack(7529, false, 4)});
+        QCOMPARE(control(7529, hex("01E2")), QVector<GatewayFrame>{ack(7529, false, 3)});
+        // Orders.
+        take();
+        QCOMPARE(control(7551, hex("000001")), QVector<GatewayFrame>{ack(7551, true, 0)});
+        QCOMPARE(take(), (QStringList{"paid 0", "drink 0", "size 1", "bold 0", "leave-room 0", "dispense-id 0", "seq 65535", "start 0"}));
+        QCOMPARE(control(7551, hex("00C8001234FFFF")), QVector<GatewayFrame>{ack(7551, false, 4)});
+        QCOMPARE(control(7551, hex("00C8001234000A")), (QVector<GatewayFrame>{ack(7551, false, 4), systemApi(42010)}));
+        QCOMPARE(control(7551, hex("00000012")), QVector<GatewayFrame>{ack(7551, false, 3)});
+        take();
+        // "Zoë" in Latin-1, with a control character and markup dropped.
+        QCOMPARE(control(7551, hex("0001A1123400075A6FEB073C62")), QVector<GatewayFrame>{ack(7551, true, 0)});
+        QCOMPARE(take(), (QStringList{"name " + QByteArray("Zo\xc3\xab" "b").toHex(), "paid 1", "drink 1", "size 1", "bold 1",
+                                      "leave-room 0", "dispense-id 4660", "seq 7", "start 4660"}));
+        // The file transfer.
+        QCOMPARE(control(7552, hex("0301"), 7552), (QVector<GatewayFrame>{{G::TYPE_CONTROL, 7552, hex("0300")}}));
+        QCOMPARE(control(7552, hex("030102"), 7552), (QVector<GatewayFrame>{{G::TYPE_CONTROL, 7552, hex("03FE")}}));
+        QCOMPARE(control(7552, hex("0309"), 7552), (QVector<GatewayFrame>{{G::TYPE_CONTROL, 7552, hex("03FD")}}));
+        take();
+        QCOMPARE(control(7552, hex("03FF"), 7552), (QVector<GatewayFrame>{{G::TYPE_CONTROL, 7552, hex("0300")}}));
+        QCOMPARE(control(7552, hex("0300"), 7552), (QVector<GatewayFrame>{{G::TYPE_CONTROL, 7552, hex("0300")}}));
+        QCOMPARE(take(), (QStringList{"transfer aborted", "transfer acknowledged 3"}));
+        QuelmLinkData_c::remoteServices().call = nullptr;
+        QCOMPARE(control(7500, hex("00")), QVector<GatewayFrame>{ack(7500, true, 0)});
     }
 
     // Protocol and reserved types are dropped uncounted; the counter wraps.
@@ -665,14 +797,14 @@ private slots:
         g_cloud = true;
         inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
         QTRY_COMPARE(rx.size(), 20);
-        QCOMPARE(records().size(), 5);
+        QTRY_COMPARE(records().size(), 5);
         QVERIFY(rx.at(0).data.endsWith("R0"));
         QVERIFY(rx.at(19).data.endsWith("R19"));
         QVERIFY(QuelmLinkData.dispenseRetryRunning());
         inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
         QTRY_COMPARE(rx.size(), 25);
         QVERIFY(rx.at(24).data.endsWith("R24"));
-        QCOMPARE(records().size(), 0);
+        QTRY_COMPARE(records().size(), 0);
     }
 
     void theFileKeepsFiveHundred()
@@ -701,15 +833,54 @@ private slots:
         g_enabled = false;
         QuelmLinkData.sendRecipeDispensedInfo("Off", 1, 0, QDateTime::currentDateTime(), 0);
         g_enabled = true;
+        // No gateway: kept for when it comes.
         g_connected = false;
         QuelmLinkData.sendRecipeDispensedInfo("NoGateway", 1, 0, QDateTime::currentDateTime(), 0);
-        QCOMPARE(records().size(), 1);
+        QCOMPARE(records().size(), 2);
         QTest::qWait(300);
         QCOMPARE(rx.size(), 0);
         g_connected = true;
         inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
-        QTRY_COMPARE(rx.size(), 1);
+        QTRY_COMPARE(rx.size(), 2);
         QVERIFY(rx.at(0).data.endsWith("Held"));
+        QVERIFY(rx.at(1).data.endsWith("NoGateway"));
+        QTRY_COMPARE(records().size(), 0);
+    }
+
+    // A report leaves the file once the gateway has taken it (its next
+    // connection management): one written into a gateway that fell silent
+    // is sent again when the gateway is back, after the one brewed while it
+    // was away; both leave the file then.
+    void reportsStayUntilTheGatewayTakesThem()
+    {
+        clearQueue();
+        clearRx();
+        g_cloud = true;
+        sim.setSilent(true);
+        const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+        QuelmLinkData.sendRecipeDispensedInfo("Quiet", 1, 0, when, 0);
+        QTRY_COMPARE(withId(802).size(), 1);
+        QTest::qWait(1000); // two alive periods of the gateway
+        QCOMPARE(records().size(), 1);
+        // Three periods of the display's connection management without a word.
+        QMetaObject::invokeMethod(&QuelmLinkComm, "slot_ConnectionTimeout", Qt::BlockingQueuedConnection);
+        QCOMPARE(QuelmLinkComm.connectionState(), QuelmLinkComm_c::CM_TYPE_NONE);
+        g_connected = false;
+        QuelmLinkData.sendRecipeDispensedInfo("Away", 2, 0, when.addSecs(1), 0);
+        QCOMPARE(records().size(), 2);
+        sim.setSilent(false);
+        g_connected = true;
+        QTRY_COMPARE_WITH_TIMEOUT(QuelmLinkComm.connectionState(), QuelmLinkComm_c::CM_TYPE_LOGGER, 5000);
+        // The link application's word that the cloud is there again.
+        inDataThread([] { QuelmLinkData.slot_sendQueuedRecipeDispensesPeridiodicCheck(); });
+        QTRY_COMPARE_WITH_TIMEOUT(withId(802).size(), 3, 5000);
+        QVERIFY(withId(802).at(1).data.endsWith("Quiet"));
+        QVERIFY(withId(802).at(2).data.endsWith("Away"));
+        QTRY_COMPARE_WITH_TIMEOUT(records().size(), 0, 5000);
+        QTRY_VERIFY(!QuelmLinkData.dispenseRetryRunning());
+        // The assets of the new connection are through before the next test.
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.groupOpen(), 10000);
+        waitQuiet();
     }
 
     // The encoders' frames: scaling, clamping, codes, text lengths.

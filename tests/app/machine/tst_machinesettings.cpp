@@ -218,6 +218,18 @@ private slots:
         QCOMPARE(pollStep4().filter("358 "), QStringList());
         const QMap<QString, QString> ini = iniRead(ControlBoardTestAccess::tankCal()->workingFilePath());
         QCOMPARE(ini.value("General/TemperatureCalOffsetC").toFloat(), 5.0f);
+        // Outside 5 C either way: refused, nothing kept, nothing for the board.
+        for (double refused : {5.01, -5.01, 222.22})
+            QVERIFY(!ControlBoard.tankTempCalOffsetSet(refused));
+        QVERIFY(!ControlBoard.tankTempCalOffsetModified());
+        QCOMPARE(ControlBoard.tankTempCalOffsetGet(), 5.0f);
+        QCOMPARE(pollStep4().filter("358 "), QStringList());
+        Locale.setMeasurementUnits(Locale_c::US);
+        QVERIFY(!ControlBoard.tankTempCalOffsetSet(400.0));
+        QVERIFY(ControlBoard.tankTempCalOffsetSet(-9.0));
+        QCOMPARE(ControlBoardTestAccess::tankCal()->getValue(ControlBoard.keyTemperatureCalOffsetC).toFloat(), -5.0f);
+        ControlBoard.tankTempCalOffsetDiscardModified();
+        Locale.setMeasurementUnits(Locale_c::Metric);
     }
 
     // ---- bean hoppers
