@@ -37,6 +37,9 @@ void CareCleaning_c::slotCleaningStateMachine()
 
     determineRunningStatus();
     DisplayLink.requestDoorStatus();
+    // On disk before the state's first command.
+    if (boolNewState)
+        inProgressFollow();
 
     // A number above 171 (only CARE_STATE_MAX can occur) has no code.
     const int state = int(m_careState);
