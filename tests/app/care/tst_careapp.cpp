@@ -225,6 +225,62 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
+    // The program killed (as by a power loss) in the middle of a clean with
+    // the clean-in-place unit, started again on the same root beside the
+    // same board: the clean's in-progress mark raises its interruption
+    // (one care-log row), no coffee is offered, and once both boards are
+    // known the reset runs (piston commands) and ends, the mark cleared.
+    void killedInACleanAndStartedAgain()
+    {
+        using namespace CleanInPlaceAppChecks;
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        BoardSimulator sim;
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        sim.setCleanInPlaceTank(1500);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
+        QTest::qWait(600);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationLeft", from)); // Start
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, from));
+        const QString records = du.root() + "/opt/Quelm/nvm/data/careData.ini";
+        QCOMPARE(PythonIni::read(records).value("Clean/InProgress"), QString("true"));
+        du.app.kill();
+        QVERIFY(du.app.waitForFinished(10000));
+        const QString careLog = du.root() + "/opt/Quelm/nvm/data/CareLog_db.sqlite";
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';"), QString("0"));
+
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.start());
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"CleaningInterrupted\"", 20000, from));
+        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 30000, from));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 30000, from));
+        verifyNoCoffeeOffered(du);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';"), QString("1"));
+        // The HV I/O board's version, as the board reports it: both boards known.
+        sim.send(3, 8101, QByteArray(1, 4) + "1.50");
+        QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);
+        QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
+        QCOMPARE(du.stop(), 0);
+    }
+
     // Last: its care-log rows would be another test's. With the
     // clean-in-place unit (its tank full): Start on the clean page
     // starts the clean, Pause and Cancel abort it, the pump stopped; the

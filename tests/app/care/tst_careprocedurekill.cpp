@@ -5,9 +5,10 @@
 // log passes SQLite's integrity check with the rows of what was completed.
 // A cancelled clean killed in its reset's drain (165), and again in the
 // reset the restart runs (163): after each restart the interrupted clean's
-// event is raised again and the care log gains no row. A clean (from its
-// preparation on) or a rinse killed at a step: after the restart its
-// interruption is raised and the reset runs.
+// event is raised again and the care log gains no row. Built with
+// CARE_CUT_SHORT (tst_carecutshort1, 2): a clean (from its preparation on)
+// or a rinse killed at a step; after the restart its interruption is
+// raised and the reset runs.
 #include "AppProcess.h"
 #include "PythonIni.h"
 #include "TestRoot.h"
@@ -102,6 +103,7 @@ class TestCareProcedureKill : public QObject
     }
 
 private slots:
+#ifndef CARE_CUT_SHORT
     // A cancelled clean killed while its reset drains (165), restarted, then
     // killed in the reset run again at start-up (163), restarted: each time the
     // records parse and hold the interrupted clean, its event is raised
@@ -142,6 +144,7 @@ private slots:
         check("restarted again");
     }
 
+#else
     // A clean or a rinse killed (as by a power loss) at a step, started
     // again: the stored mark raises the interrupted state of what was cut
     // (drinks locked out, one care-log row unless the interruption was
@@ -157,12 +160,16 @@ private slots:
         QTest::addColumn<QString>("interrupted"); // the clean's and the rinse's events after the restart
         QTest::addColumn<int>("cleanRows");       // "Cleaning Interrupted" rows
         QTest::addColumn<int>("rinseRows");       // "Rinse Interrupted" rows
+        // Two programs of three rows each (each under a minute).
+#if CARE_CUT_SHORT == 1
         QTest::newRow("clean's preparation, swiper release (3)") << "prepare" << 3 << false << "Clean" << "true false" << 1 << 0;
         QTest::newRow("clean heating (48)") << "clean" << 48 << false << "Clean" << "true false" << 1 << 0;
         QTest::newRow("clean's cycles (70)") << "clean" << 70 << false << "Clean" << "true false" << 1 << 0;
+#else
         QTest::newRow("clean's rinse (129)") << "clean" << 129 << false << "Rinse" << "false true" << 0 << 1;
         QTest::newRow("rinse (129)") << "rinse" << 129 << false << "Rinse" << "false true" << 0 << 1;
         QTest::newRow("clean over an earlier interruption (70)") << "clean" << 70 << true << "Clean" << "true false" << 0 << 0;
+#endif
     }
 
     void cutShortAndStartedAgain()
@@ -195,7 +202,7 @@ private slots:
         QVERIFY2(lines.contains("interrupted " + interrupted), qPrintable(lines.join(" | ")));
         QVERIFY2(lines.contains("blocked true"), qPrintable(lines.join(" | ")));
         // The reset from its start, back to idle, the marks gone.
-        const int first = lines.indexOf(QRegularExpression("^state "));
+        const int first = lines.indexOf(QRegularExpression("^state .*"));
         QVERIFY2(first >= 0 && lines.at(first) == "state 163", qPrintable(lines.join(" | ")));
         QVERIFY2(lines.contains("state 170"), qPrintable(lines.join(" | ")));
         QVERIFY2(lines.contains("marks false false"), qPrintable(lines.join(" | ")));
@@ -209,6 +216,9 @@ private slots:
         QCOMPARE(rows(careLog, "Rinse Interrupted"), rinseRows);
     }
 
+#endif
+
+#ifndef CARE_CUT_SHORT
     void killedInTheRinse_data()
     {
         QTest::addColumn<QString>("procedure");
@@ -249,6 +259,7 @@ private slots:
             QCOMPARE(ini.value("Clean/BeverageCountSinceLast"), QString("0"));
         QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Clean Complete'"), QString(cleaned ? "1" : "0"));
     }
+#endif
 };
 
 DU_TEST_MAIN(TestCareProcedureKill)
