@@ -45,8 +45,15 @@ int main(int argc, char **argv)
     f.board.sim.setPistonStepMs(50);
     f.board.sim.setPumpRunMs(80);
     f.board.send({BoardSimulator::tankTemperature(0, 0.5)});
+    // An engine on the records as the killed process left them.
+    const auto engineOnStoredRecords = [&f] {
+        f.double_.reset(new AutoCleanDouble_c);
+        f.engine.reset(new Care);
+        f.engine->autoClean = [&f] { return static_cast<Unit *>(f.double_.data()); };
+        f.engine->init();
+    };
     if (mode == "restart") {
-        f.newEngine();
+        engineOnStoredRecords();
         std::printf("interrupted %s\n", EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED) ? "true" : "false");
         std::fflush(stdout);
         f.dropEngine();
@@ -69,10 +76,7 @@ int main(int argc, char **argv)
     };
     if (mode == "recover") {
         readyWithPistonAway();
-        f.double_.reset(new AutoCleanDouble_c);
-        f.engine.reset(new Care);
-        f.engine->autoClean = [&f] { return static_cast<Unit *>(f.double_.data()); };
-        f.engine->init();
+        engineOnStoredRecords();
         const auto yes = [](bool b) { return b ? "true" : "false"; };
         std::printf("interrupted %s %s\n", yes(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED)),
                     yes(EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED)));

@@ -208,8 +208,9 @@ private slots:
         QVERIFY2(lines.contains("marks false false"), qPrintable(lines.join(" | ")));
         QCOMPARE(lines.at(lines.indexOf("marks false false") - 1), QString("state 0"));
         ini = PythonIni::read(records);
-        QCOMPARE(ini.value("Clean/InProgress"), QString("false"));
-        QCOMPARE(ini.value("Rinse/InProgress"), QString("false"));
+        // (A mark never set is absent, and reads false.)
+        QCOMPARE(ini.value("Clean/InProgress", "false"), QString("false"));
+        QCOMPARE(ini.value("Rinse/InProgress", "false"), QString("false"));
         QCOMPARE(ini.value("Clean/InterruptedActive"), QString(interrupted.startsWith("true") || earlierInterrupt ? "true" : "false"));
         QCOMPARE(AppProcess::sqlite(careLog, "PRAGMA integrity_check"), QString("ok"));
         QCOMPARE(rows(careLog, "Cleaning Interrupted"), cleanRows);
