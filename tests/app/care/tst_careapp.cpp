@@ -33,6 +33,33 @@ class TestCareApp : public QObject
 {
     Q_OBJECT
 
+    // The program beside the board simulator with its clean-in-place unit
+    // (the tank full), on the care screen's clean page, Start tapped: the
+    // clean started. A QTest check.
+    static void cleanStartedWithTheUnit(AppProcess &du, BoardSimulator &sim)
+    {
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        sim.setCleanInPlaceTank(1500);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
+        // (The start page's reminder text spans lines, which "view texts"
+        // cannot show: the buttons' own log lines name their labels.)
+        QTest::qWait(600);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationLeft", from));
+        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
+        QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+    }
+
 private slots:
     void idleEngineInTheProgram()
     {
@@ -237,29 +264,22 @@ private slots:
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
         BoardSimulator sim;
-        sim.setCleanInPlace(true);
-        sim.setCleanInPlaceStepMs(100);
-        sim.setCleanInPlaceTank(1500);
-        sim.setPistonModel(true);
-        sim.setPistonStepMs(50);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(readyToBrew(du, sim));
-        QVERIFY(du.waitFor("AutoClean Installed"));
-        QVERIFY(du.waitFor("First frame shown"));
+        const int started = du.messages().size();
+        cleanStartedWithTheUnit(du, sim);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, started));
         int from = du.messages().size();
-        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
-        QTest::qWait(600);
-        from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationLeft", from)); // Start
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, from));
         const QString records = du.root() + "/opt/Quelm/nvm/data/careData.ini";
         QCOMPARE(PythonIni::read(records).value("Clean/InProgress"), QString("true"));
         du.app.kill();
         QVERIFY(du.app.waitForFinished(10000));
+        // (The root may keep a care log of an earlier program: its rows are counted first.)
         const QString careLog = du.root() + "/opt/Quelm/nvm/data/CareLog_db.sqlite";
-        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';"), QString("0"));
+        const auto interruptions = [&] {
+            return AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';").toInt();
+        };
+        const int before = interruptions();
 
         sim.clearReceived();
         from = du.messages().size();
@@ -271,7 +291,7 @@ private slots:
         verifyNoCoffeeOffered(du);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';"), QString("1"));
+        QCOMPARE(interruptions(), before + 1);
         // The HV I/O board's version, as the board reports it: both boards known.
         sim.send(3, 8101, QByteArray(1, 4) + "1.50");
         QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
@@ -295,29 +315,11 @@ private slots:
         QVERIFY(du.prepare());
         QVERIFY(du.put("opt/Quelm/nvm/settings/Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
         BoardSimulator sim;
-        sim.setCleanInPlace(true);
-        sim.setCleanInPlaceStepMs(100);
-        sim.setCleanInPlaceTank(1500);
-        sim.setPistonModel(true);
-        sim.setPistonStepMs(50);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(readyToBrew(du, sim));
-        QVERIFY(du.waitFor("AutoClean Installed"));
-        QVERIFY(du.waitFor("First frame shown"));
-
-        int from = du.messages().size();
-        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
-        // (The start page's reminder text spans lines, which "view texts"
-        // cannot show: the buttons' own log lines name their labels.)
-        QTest::qWait(600);
-        from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationLeft", from));
-        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
-        QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+        cleanStartedWithTheUnit(du, sim);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(600); // past the buttons' double-press guard
-        from = du.messages().size();
+        int from = du.messages().size();
         QVERIFY(du.tapShown("bOperationLeft", from)); // Pause
         QVERIFY(du.waitFor("text: Pause operation: Pause", 10000, from));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_PAUSE", 10000, from));

@@ -70,33 +70,32 @@ class TestCareProcedureKill : public QObject
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
 
-    // The helper's restart on root: what it says of the clean's event.
-    static QString restart(const QString &root)
+    // The helper run to its end on root in mode (within ms): its lines, or
+    // "no MODE" when it did not end well.
+    static QStringList runToEnd(const QString &root, const QString &mode, int ms)
     {
         QProcess child;
         child.setProcessEnvironment(childEnvironment(root));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationDirPath() + "/careprocedure_child", {"restart"});
-        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            return QStringLiteral("no restart");
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        child.start(QCoreApplication::applicationDirPath() + "/careprocedure_child", {mode});
+        if (!child.waitForFinished(ms) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            return {"no " + mode};
+        return QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The helper's restart on root: what it says of the clean's event.
+    static QString restart(const QString &root)
+    {
+        const QStringList lines = runToEnd(root, QStringLiteral("restart"), 30000);
+        if (lines == QStringList{"no restart"})
+            return lines.first();
+        for (const QString &line : lines) {
             if (line.startsWith("interrupted "))
-                return QString::fromLatin1(line.mid(12).trimmed());
+                return line.mid(12).trimmed();
         }
         return QString();
     }
 
-    // The helper's recovery on root: its lines.
-    static QStringList recover(const QString &root)
-    {
-        QProcess child;
-        child.setProcessEnvironment(childEnvironment(root));
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationDirPath() + "/careprocedure_child", {"recover"});
-        if (!child.waitForFinished(50000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            return {QStringLiteral("no recovery")};
-        return QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
     static int rows(const QString &careLog, const char *event)
     {
         return AppProcess::sqlite(careLog, QStringLiteral("SELECT COUNT(*) FROM tblCareEvents WHERE Event = '%1'").arg(event)).toInt();
@@ -198,7 +197,7 @@ private slots:
         if (earlierInterrupt)
             QCOMPARE(ini.value("Clean/InterruptedActive"), QString("true"));
 
-        const QStringList lines = recover(root);
+        const QStringList lines = runToEnd(root, QStringLiteral("recover"), 50000);
         QVERIFY2(lines.contains("interrupted " + interrupted), qPrintable(lines.join(" | ")));
         QVERIFY2(lines.contains("blocked true"), qPrintable(lines.join(" | ")));
         // The reset from its start, back to idle, the marks gone.
