@@ -197,6 +197,8 @@ Rectangle {
         qmlRoot.disableIdleTimer()
         console.log("Rinse page opened in " + careStateNumber)
         itmtabContents.resetIfNothingRuns()
+        // Opened on a finished procedure: the start, not its completion.
+        rinseCompleteHeld = false
         stateChanged()
         if (!BrewerCleaning.idle)
             engineActiveChanged()

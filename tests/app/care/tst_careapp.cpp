@@ -263,6 +263,8 @@ private slots:
         AppProcess du;
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        // New records (an earlier program's may hold an interrupted clean).
+        QFile::remove(du.root() + "/opt/Quelm/nvm/data/careData.ini");
         BoardSimulator sim;
         const int started = du.messages().size();
         cleanStartedWithTheUnit(du, sim);
@@ -293,7 +295,7 @@ private slots:
             return;
         QCOMPARE(interruptions(), before + 1);
         // The HV I/O board's version, as the board reports it: both boards known.
-        sim.send(3, 8101, QByteArray(1, 4) + "1.50");
+        sim.send(3, 8117, QByteArray(1, 4) + "1.50");
         QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);

@@ -428,7 +428,6 @@ private slots:
         QTRY_VERIFY(shown("itmCleaningInProgress"));
         QVERIFY2(runTo(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 60000), qPrintable(Cleaning.careStateNameGet()));
         // The bar shows the rinse's own progress, not the clean's.
-        advance(500);
         QVERIFY(Cleaning.progressRinseGet() > 0.01f);
         QVERIFY(qAbs(Cleaning.progressRinseGet() - Cleaning.progressCleanGet()) > 0.01f);
         QTRY_COMPARE_WITH_TIMEOUT(qRound(100 * 1.01 * inPage("progressBarFill")->width() / inPage("progressBar")->width()),
