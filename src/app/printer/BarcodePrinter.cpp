@@ -120,10 +120,11 @@ void BarcodePrinter_c::init()
     // The printer-port input is read once the digital inputs are settled.
     if (DigitalGPIO.isSettled()) {
         checkHardware();
-    } else if (!m_settledConnection) {
-        m_settledConnection = connect(&DigitalGPIO, &Digital_IO_c::settled, this, [this] {
-            disconnect(m_settledConnection);
-            m_settledConnection = QMetaObject::Connection();
+    } else {
+        auto *once = new QMetaObject::Connection;
+        *once = connect(&DigitalGPIO, &Digital_IO_c::settled, this, [this, once] {
+            disconnect(*once);
+            delete once;
             checkHardware();
         });
     }

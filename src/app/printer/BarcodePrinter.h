@@ -198,9 +198,6 @@ private:
     const QString m_InstructionsLine2Default;
 
     Settings_c *m_printerSettings = nullptr;
-    // The one-shot wait for the digital inputs to settle (held here, so
-    // nothing is left allocated when they never settle).
-    QMetaObject::Connection m_settledConnection;
     bool m_hardwareCapable = false;
     QString m_printerModel;
     QString m_serialNumber;

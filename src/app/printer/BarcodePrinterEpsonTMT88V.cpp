@@ -4,7 +4,6 @@
 #include "SerialLine.h"
 
 #include <QDebug>
-#include <QMutex>
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
@@ -37,43 +36,16 @@ constexpr quint8 PAPER_NEAR_END = 0x0C;
 // Read errors in a row that count as a device gone.
 constexpr int READ_ERRORS_FOR_LOSS = 3;
 
-// The test hooks are set from the test's thread while the driver's thread
-// reads them: each use takes a copy under this lock.
-QMutex &hookMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-BarcodePrinterEpsonTMT88V_c::ReadHook &readHookSlot()
+BarcodePrinterEpsonTMT88V_c::ReadHook &readHook()
 {
     static BarcodePrinterEpsonTMT88V_c::ReadHook hook;
     return hook;
 }
 
-BarcodePrinterEpsonTMT88V_c::WriteHook &writeHookSlot()
+BarcodePrinterEpsonTMT88V_c::WriteHook &writeHook()
 {
     static BarcodePrinterEpsonTMT88V_c::WriteHook hook;
     return hook;
-}
-
-BarcodePrinterEpsonTMT88V_c::ReadHook readHook()
-{
-    QMutexLocker lock(&hookMutex());
-    return readHookSlot();
-}
-
-BarcodePrinterEpsonTMT88V_c::WriteHook writeHook()
-{
-    QMutexLocker lock(&hookMutex());
-    return writeHookSlot();
-}
-
-// One read through the hook, or the port's own.
-qint64 portRead(QSerialPort *port, char *data, qint64 maxSize)
-{
-    const BarcodePrinterEpsonTMT88V_c::ReadHook hook = readHook();
-    return hook ? hook(port, data, maxSize) : port->read(data, maxSize);
 }
 
 QString hexByte(quint8 byte)
@@ -104,9 +76,8 @@ BarcodePrinterEpsonTMT88V_c::~BarcodePrinterEpsonTMT88V_c()
 
 void BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(ReadHook read, WriteHook write)
 {
-    QMutexLocker lock(&hookMutex());
-    readHookSlot() = std::move(read);
-    writeHookSlot() = std::move(write);
+    readHook() = std::move(read);
+    writeHook() = std::move(write);
 }
 
 // ---------------------------------------------------------------- the port
@@ -173,8 +144,8 @@ bool BarcodePrinterEpsonTMT88V_c::sendCommand(const QByteArray &bytes)
                           ErrorLog_c::EVENT_SEVERITY_ERROR);
         return false;
     }
-    const WriteHook hook = writeHook();
-    const qint64 written = hook ? hook(m_serialPort, bytes.constData(), bytes.size()) : m_serialPort->write(bytes);
+    const qint64 written = writeHook() ? writeHook()(m_serialPort, bytes.constData(), bytes.size())
+                                       : m_serialPort->write(bytes);
     bool sent = written == bytes.size();
     if (sent && m_serialPort->bytesToWrite() > 0)
         sent = m_serialPort->waitForBytesWritten(REPLY_WAIT_MS);
@@ -197,7 +168,7 @@ bool BarcodePrinterEpsonTMT88V_c::waitForReply(int ms)
 bool BarcodePrinterEpsonTMT88V_c::readByte(quint8 *byte)
 {
     char c = 0;
-    const qint64 n = portRead(m_serialPort, &c, 1);
+    const qint64 n = readHook() ? readHook()(m_serialPort, &c, 1) : m_serialPort->read(&c, 1);
     if (n != 1)
         return false;
     m_readErrors = 0;
@@ -345,7 +316,7 @@ QString BarcodePrinterEpsonTMT88V_c::getPrinterInformationBResponse(const QByteA
     QByteArray bytes;
     char buffer[256];
     qint64 n = 0;
-    while ((n = portRead(m_serialPort, buffer, sizeof buffer)) > 0)
+    while ((n = readHook() ? readHook()(m_serialPort, buffer, sizeof buffer) : m_serialPort->read(buffer, sizeof buffer)) > 0)
         bytes.append(buffer, int(n));
     qDebug() << "charsRead " << bytes.size();
     *arrived = true;
