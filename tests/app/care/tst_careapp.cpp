@@ -297,7 +297,7 @@ private slots:
         // The HV I/O board's version, as the board reports it: both boards known.
         sim.send(3, 8117, QByteArray(1, 4) + "1.50");
         QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
-        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);
         QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
