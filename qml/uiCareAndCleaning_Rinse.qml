@@ -23,6 +23,10 @@ Rectangle {
     property bool boolShowElapsedTime: false
     property bool boolShowRemainingTime: true
     property bool boolShowTotalTime: false
+    // A completed rinse keeps its completion view until Done (the engine
+    // itself is back in idle in the same pass); anything started meanwhile
+    // ends the hold.
+    property bool rinseCompleteHeld: false
 
     // The clean, swiper and drip-tray states this page undoes (their
     // clean-in-place command states, the refill, the dispense-alert delays,
@@ -61,11 +65,14 @@ Rectangle {
         return { header: qsTr("Rinse"), text: text || qsTr("Press Start to begin rinse cycle."),
                  image: "qrc:///images/hotWaterDispenseWarning.png", imageScale: 0.75, left: start }
     }
+    function completeView() { return { header: qsTr("Machine Rinse is Complete!"), left: btn(itmtabContents.txtDoneBtn) } }
     function pauseView(header, text, image) { return { header: header, text: text, image: image, left: none() } }
 
     // The view of care state n; null where the page keeps what it shows.
     function viewFor(n) {
         var t = itmtabContents
+        if (n === 0 && rinseCompleteHeld)
+            return completeView()
         if (n === 0 || n === 160)
             return rinseStart(true)
         if (n >= 119 && n <= 142)
@@ -73,7 +80,7 @@ Rectangle {
         if (n === 143 || n === 151 || n === 152 || n === 158 || n === 159)
             return blankWithCancel()
         if (n === 146)
-            return { header: qsTr("Machine Rinse is Complete!"), left: btn(t.txtDoneBtn) }
+            return completeView()
         if (n >= 147 && n <= 150) {
             var header = n === 147 ? qmlRoot.functHandleBrewError() : n === 148 ? qmlRoot.functHandlePistonError()
                        : n === 149 ? qmlRoot.functHandleSwiperError() : qmlRoot.functHandlePumpError()
@@ -106,6 +113,10 @@ Rectangle {
         console.log("State Change-rinse " + itmtabContents.engine("careStateName", ""))
         if (cleanSide(n))
             tmrReset.start()
+        if (n === 146)
+            rinseCompleteHeld = true
+        else if (n !== 0)
+            rinseCompleteHeld = false
         var v = viewFor(n)
         if (v !== null)
             itmtabContents.applyView(v)
@@ -154,6 +165,7 @@ Rectangle {
         } else if (action === t.txtCancelBtn) {
             BrewerCleaning.rinseAbort()
         } else if (action === t.txtDoneBtn) {
+            rinseCompleteHeld = false
             BrewerCleaning.careState = CareCleaning_c.CARE_STATE_IDLE
             setMessageCenterForceHide(false)
             go("UI_MAIN_SCREEN")
@@ -185,6 +197,8 @@ Rectangle {
         qmlRoot.disableIdleTimer()
         console.log("Rinse page opened in " + careStateNumber)
         itmtabContents.resetIfNothingRuns()
+        // Opened on a finished procedure: the start, not its completion.
+        rinseCompleteHeld = false
         stateChanged()
         if (!BrewerCleaning.idle)
             engineActiveChanged()

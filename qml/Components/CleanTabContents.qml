@@ -18,6 +18,9 @@ Item {
 
     property real intTotalTime: isClean ? engine("totalCleanTime", 0) : engine("totalRinseTime", 0)
     property real intElapsedTime: isClean ? engine("elapsedCleanTime", 0) : engine("elapsedRinseTime", 0)
+    // The bar: the clean's progress on the clean page (its rinse included),
+    // the rinse's own on the rinse page.
+    readonly property real progressShown: Number(isClean ? engine("progressClean", 0) : engine("progressRinse", 0))
     property bool boolWarningBackground: false
     property int intTitlePointSize: 28
     property int intContentPointSize: 24
@@ -384,7 +387,8 @@ Item {
                     color: "#D8D4CE"
                     border.color: "#211E16"
                     Rectangle {
-                        width: parent.width * Math.max(0, Math.min(1.01, Number(itmtabContents.engine("progressClean", 0)))) / 1.01
+                        objectName: "progressBarFill"
+                        width: parent.width * Math.max(0, Math.min(1.01, itmtabContents.progressShown)) / 1.01
                         height: parent.height
                         radius: 6
                         color: "#2E8B3A"

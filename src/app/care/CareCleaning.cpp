@@ -81,10 +81,12 @@ void CareCleaning_c::init()
     m_careState = CARE_STATE_IDLE;
     m_prevCareState = CARE_STATE_IDLE;
 
+    recoverCutProcedure();
     restoreCareFlags();
 
-    // The power-up chamber rinse when the unit asks for one; boards that
-    // become ready later start it from the same slot.
+    // The reset of a procedure cut short, or the power-up chamber rinse when
+    // the unit asks for one; boards that become ready later start it from
+    // the same slot.
     slot_IOBoardsReadyToControlChanged();
 
     registerConsoleCommand();

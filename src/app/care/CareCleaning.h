@@ -488,6 +488,12 @@ public:
     static const QString keyRinseInterruptedActive;
     static const QString keyCleanTotalTime;
     static const QString keyRinseTotalTime;
+    // Set while a clean (its preparation included) or a rinse runs, cleared
+    // at its completion and when the engine is back in idle (after the
+    // reset): a mark found at start-up is a procedure cut by a power loss.
+    // Absent reads false, so older files stay valid.
+    static const QString keyCleanInProgress;
+    static const QString keyRinseInProgress;
     static const QString keyCleanLastSwiperRemovalCompletedDate;
     static const QString keyCleanLastDripTrayCompletedDate;
     static const QString keyCleanLastFullCompletedDate_OBSOLETE;
@@ -525,6 +531,11 @@ public:
     // locks beverages out as an overdue one does. False before init().
     bool lockoutActiveGet(enum_CareMode mode) const;
     bool interruptedActiveGet(enum_CareMode mode) const;
+    // The mode's in-progress mark (false before init()).
+    bool inProgressGet(enum_CareMode mode) const;
+    // A procedure cut short was found at start-up and its reset waits for
+    // the boards to be ready to control.
+    bool startUpResetPendingGet() const { return m_StartUpResetPending; }
     Q_INVOKABLE bool isDripTrayCleaningRecommended() const;
     Q_INVOKABLE bool useDripTrayModeDayOfWeek() const;
     Q_INVOKABLE bool removeSwiperRequiredGet() const { return m_SwiperRemovalRequired; }
@@ -725,6 +736,8 @@ private:
     // The first pass of a pause: the interrupted state kept, the water stopped
     // with the drain held closed (and the piston stopped for the general pause).
     void pauseEntry(bool pistonStop);
+    // Entering an error or pause state: the pump stopped, the chamber drain held closed.
+    void waterStopDrainHeld();
 
     // ---- the clean (CareCleaningClean.cpp)
     void installCleanStates();
@@ -737,6 +750,13 @@ private:
     // Raises the stored interrupted and lockout flags' events again, without
     // care-log rows (step 11 of init).
     void restoreCareFlags();
+    // A mark left by a procedure cut short (step 11 of init, before the
+    // restore): its interrupted state raised (with its care-log row when
+    // it was not already stored) and the reset made pending.
+    void recoverCutProcedure();
+    // The marks follow the state on every entry pass, before its code runs.
+    void inProgressFollow();
+    void inProgressSet(enum_CareMode mode, bool active);
     void errorDataSave(enum_CareMode mode);
     void nextRawDateTimeSet(enum_CareMode mode, const QDateTime &dateTime);
     void completedDataSave(enum_CareMode mode, bool resetCounts);
@@ -753,6 +773,11 @@ private:
     bool m_careWritePending = false;
 
     bool m_initialised = false;
+    // The reset of a procedure cut short, started once the boards are ready
+    // to control (dropped when anything else starts first); after a clean
+    // it runs as after a clean (the long drain).
+    bool m_StartUpResetPending = false;
+    bool m_StartUpResetAfterClean = false;
 
     enum_CareState m_careState = CARE_STATE_IDLE;
     enum_CareState m_prevCareState = CARE_STATE_IDLE;

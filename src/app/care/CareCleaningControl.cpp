@@ -33,8 +33,12 @@ void CareCleaning_c::startClean()
     m_SwiperCleanOnly = false;
     m_RinseOnly = false;
     m_careState = CARE_STATE_CLEANING_START;
-    if (EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED))
-        interruptedActiveSet(CARE_CLEAN, false, false);
+    // The notice goes; the stored flag stays until this clean completes, so
+    // a clean cut short keeps the earlier interruption on record.
+    if (EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED)) {
+        EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+        emit signalInterruptedChanged();
+    }
     emit signalCareStateChanged();
     EventManager.issueMachineEventOn(DRAVEL_EVENT_ID_CLEAN_START);
 }
@@ -132,11 +136,23 @@ void CareCleaning_c::activateCleaningTemperature(bool activate)
 void CareCleaning_c::slot_IOBoardsReadyToControlChanged()
 {
     AutoCleanContract_c *u = unit();
-    if (!u || !u->liquidCleanerRinseNeededGet())
+    const bool rinseNeeded = u && u->liquidCleanerRinseNeededGet();
+    if (!m_StartUpResetPending && !rinseNeeded)
         return;
     ControlBoard.slot_UpdateIOBoardsReadyToControl();
-    if (u->isDetectedGet() && ControlBoard.ioBoardsReadyToControl() && m_careState == CARE_STATE_IDLE)
+    if (!ControlBoard.ioBoardsReadyToControl() || m_careState != CARE_STATE_IDLE)
+        return;
+    if (m_StartUpResetPending) {
+        // The reset's finish rinse also serves a chamber rinse the unit asks for.
+        m_StartUpResetPending = false;
+        qCInfo(log_CareCleaning) << "Reset of the procedure cut short";
+        if (m_StartUpResetAfterClean)
+            cleanActiveSet(true);
+        m_careState = CARE_STATE_RESET_INIT;
+        emit signalCareStateChanged();
+    } else if (u->isDetectedGet()) {
         m_careState = CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD;
+    }
 }
 
 void CareCleaning_c::slot_AutoCleanFinishRinseRequest()

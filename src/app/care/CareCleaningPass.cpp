@@ -37,6 +37,9 @@ void CareCleaning_c::slotCleaningStateMachine()
 
     determineRunningStatus();
     DisplayLink.requestDoorStatus();
+    // On disk before the state's first command.
+    if (boolNewState)
+        inProgressFollow();
 
     // A number above 171 (only CARE_STATE_MAX can occur) has no code.
     const int state = int(m_careState);
@@ -64,6 +67,9 @@ void CareCleaning_c::epilogue(struct_Pass &pass, bool boolNewState)
         pumpOff();
         qCDebug(log_CareCleaning) << Q_FUNC_INFO << "Finished";
         m_careState = CARE_STATE_IDLE;
+        // The procedure (or its reset) has ended: no mark is left for a
+        // restart to find, also before idle's first pass.
+        inProgressFollow();
         emit signalCareStateChanged();
     } else if (m_NewStateSet) {
         // A pause state set this way gets no entry pass.

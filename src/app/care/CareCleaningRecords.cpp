@@ -39,6 +39,8 @@ const QString CareCleaning_c::keyCleanInterruptedActive = QStringLiteral("Clean/
 const QString CareCleaning_c::keyRinseInterruptedActive = QStringLiteral("Rinse/InterruptedActive");
 const QString CareCleaning_c::keyCleanTotalTime = QStringLiteral("Clean/TotalTime");
 const QString CareCleaning_c::keyRinseTotalTime = QStringLiteral("Rinse/TotalTime");
+const QString CareCleaning_c::keyCleanInProgress = QStringLiteral("Clean/InProgress");
+const QString CareCleaning_c::keyRinseInProgress = QStringLiteral("Rinse/InProgress");
 const QString CareCleaning_c::keyCleanLastSwiperRemovalCompletedDate = QStringLiteral("Clean/LastSwiperRemovalCompletedDate");
 const QString CareCleaning_c::keyCleanLastDripTrayCompletedDate = QStringLiteral("Clean/LastDripTrayCompletedDate");
 const QString CareCleaning_c::keyCleanLastFullCompletedDate_OBSOLETE = QStringLiteral("Clean/LastCleanFullCompletedDate");
@@ -60,6 +62,7 @@ struct ModeKeys {
     const QString &beverages;
     const QString &lockout;
     const QString &interrupted;
+    const QString &inProgress;
     const QString &dueEvent;
     const QString &interruptedEvent;
     const QString &lockoutEvent;
@@ -72,13 +75,13 @@ const ModeKeys &keys(CareCleaning_c::enum_CareMode mode)
                                 C::keyCleanLifeTimeCount, C::keyCleanLegacyLifeTimeCount,
                                 C::keyCleanCurrentErrorCount, C::keyCleanLifeTimeErrorCount,
                                 C::keyCleanBeverageCountSinceLast, C::keyCleanLockoutActive,
-                                C::keyCleanInterruptedActive, DRAVEL_EVENT_ID_CLEANING_REQUIRED,
+                                C::keyCleanInterruptedActive, C::keyCleanInProgress, DRAVEL_EVENT_ID_CLEANING_REQUIRED,
                                 DRAVEL_EVENT_ID_CLEANING_INTERRUPTED, DRAVEL_EVENT_ID_CLEANING_LOCKOUT};
     static const ModeKeys rinse{C::keyRinseLastCompletedDate, C::keyRinseNextDate, C::keyRinseCurrentCount,
                                 C::keyRinseLifeTimeCount, C::keyRinseLegacyLifeTimeCount,
                                 C::keyRinseCurrentErrorCount, C::keyRinseLifeTimeErrorCount,
                                 C::keyRinseBeverageCountSinceLast, C::keyRinseLockoutActive,
-                                C::keyRinseInterruptedActive, DRAVEL_EVENT_ID_RINSE_RECOMMENDED,
+                                C::keyRinseInterruptedActive, C::keyRinseInProgress, DRAVEL_EVENT_ID_RINSE_RECOMMENDED,
                                 DRAVEL_EVENT_ID_RINSE_INTERRUPTED, DRAVEL_EVENT_ID_RINSE_LOCKOUT};
     return mode == CareCleaning_c::CARE_RINSE ? rinse : clean;
 }
@@ -227,6 +230,11 @@ bool CareCleaning_c::interruptedActiveGet(enum_CareMode mode) const
     return m_careData && careFlag(keys(mode).interrupted);
 }
 
+bool CareCleaning_c::inProgressGet(enum_CareMode mode) const
+{
+    return m_careData && careFlag(keys(mode).inProgress);
+}
+
 bool CareCleaning_c::isDripTrayCleaningRecommended() const
 {
     return EventManager.isActive(DRAVEL_EVENT_ID_DRIP_TRAY_CLEAN_RECOMMENDED);
@@ -336,6 +344,7 @@ void CareCleaning_c::cleanComplete(bool resetCounts)
 {
     CareRecordsWrite write(this);
     completedDataSave(CARE_CLEAN, resetCounts);
+    inProgressSet(CARE_CLEAN, false);
     interruptedActiveSet(CARE_CLEAN, false, false);
     eventsClear(CARE_CLEAN);
     EventManager.issueMachineEventOff(DRAVEL_EVENT_ID_CLEAN_START);
@@ -378,6 +387,7 @@ void CareCleaning_c::rinseComplete(bool resetCounts)
     }
     cleanStartedSet(false);
     rinseStartedSet(false);
+    inProgressSet(CARE_RINSE, false);
     interruptedActiveSet(CARE_RINSE, false, false);
     eventsClear(CARE_RINSE);
     EventManager.issueMachineEventOff(DRAVEL_EVENT_ID_RINSE_START);
@@ -421,6 +431,37 @@ void CareCleaning_c::interruptedActiveSet(enum_CareMode mode, bool active, bool 
     emit signalInterruptedChanged();
     if (EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED) && EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED))
         EventManager.deActivate(DRAVEL_EVENT_ID_RINSE_INTERRUPTED);
+}
+
+void CareCleaning_c::inProgressSet(enum_CareMode mode, bool active)
+{
+    if (!m_careData || inProgressGet(mode) == active)
+        return;
+    CareRecordsWrite write(this);
+    careWrite(keys(mode).inProgress, flagText(active));
+}
+
+void CareCleaning_c::inProgressFollow()
+{
+    const int s = int(m_careState);
+    if (s == CARE_STATE_IDLE) {
+        // Completed, reset or left: nothing is cut short any more.
+        CareRecordsWrite write(this);
+        inProgressSet(CARE_CLEAN, false);
+        inProgressSet(CARE_RINSE, false);
+        return;
+    }
+    if (s != CARE_STATE_RESET_INIT)
+        m_StartUpResetPending = false;
+    // The clean's preparation (swiper, drip tray, the wait for the start),
+    // not a swiper clean of its own; the clean itself; the rinse, alone or
+    // after a clean. Pause, error and reset states keep the marks as they are.
+    const bool preparation = (s >= CARE_STATE_CHECK_PISTON_STOP && s <= CARE_STATE_TRAY_BIN_INSTALLED_CONFIRM_DOOR_CLOSE)
+                             || (s >= CARE_STATE_CLOSE_DOOR && s <= CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);
+    if ((preparation && !m_SwiperCleanOnly) || (s >= CARE_STATE_CLEANING_START && s <= CARE_STATE_CLEANING_DONE))
+        inProgressSet(CARE_CLEAN, true);
+    else if (s >= CARE_STATE_RINSE_START && s <= CARE_STATE_RINSE_DONE)
+        inProgressSet(CARE_RINSE, true);
 }
 
 void CareCleaning_c::eventsClear(enum_CareMode mode)
@@ -570,6 +611,26 @@ void CareCleaning_c::openCareRecords()
         careWrite(keyCleanLegacyLifeTimeCount, careCount(keyCleanLifeTimeCount));
     if (absent(keyRinseLegacyLifeTimeCount))
         careWrite(keyRinseLegacyLifeTimeCount, careCount(keyRinseLifeTimeCount));
+}
+
+void CareCleaning_c::recoverCutProcedure()
+{
+    const bool clean = inProgressGet(CARE_CLEAN);
+    const bool rinse = inProgressGet(CARE_RINSE);
+    if (!clean && !rinse)
+        return;
+    qCWarning(log_CareCleaning).noquote() << QStringLiteral("A %1 was cut short (no completion or reset recorded): interrupted; "
+                                                           "the reset runs once the boards are ready to control")
+                                                 .arg(QLatin1String(clean ? "clean" : "rinse"));
+    CareRecordsWrite write(this);
+    for (const enum_CareMode mode : {CARE_CLEAN, CARE_RINSE}) {
+        // A flag already stored (the same interrupted clean) is raised again
+        // by the restore, without a second care-log row.
+        if ((mode == CARE_CLEAN ? clean : rinse) && !interruptedActiveGet(mode))
+            interruptedActiveSet(mode, true, false);
+    }
+    m_StartUpResetPending = true;
+    m_StartUpResetAfterClean = clean;
 }
 
 void CareCleaning_c::restoreCareFlags()

@@ -8,8 +8,8 @@
 // piston steps retry on the shared budget; when it is spent the reset ends in
 // idle (the press goes on to the drain) with m_cleaningActive left as it was.
 //
-// An error state holds while its fault is reported and then aborts the
-// procedure into the reset. A pause stops the water (the drain held closed);
+// An error state stops the pump on entry (the drain held closed), holds
+// while its fault is reported and then aborts the procedure into the reset. A pause stops the water (the drain held closed);
 // the door, drip-tray and grounds-bin pauses resume by themselves.
 
 #include "CareCleaning.h"
@@ -45,6 +45,13 @@ void CareCleaning_c::pauseEntry(bool pistonStop)
         m_pauseState = m_prevCareState;
     if (pistonStop)
         ControlBoard.pistonCommandSet(CB::PISTON_CMD_STOP, 0, 0);
+    waterStopDrainHeld();
+}
+
+void CareCleaning_c::waterStopDrainHeld()
+{
+    // A fill that was running stops now, not at the board's own limit; the
+    // chamber's contents stay until the reset drains them (or the resume).
     ControlBoard.waterPumpCommandStop();
     pumpStop(DRAIN);
 }
@@ -175,6 +182,7 @@ void CareCleaning_c::installHoldStates()
             if (pass.boolNewState) {
                 qCDebug(log_CareCleaning).noquote() << name << "- new";
                 mptr_StateTransitionTimer->stop();
+                waterStopDrainHeld();
             }
             if (*flag || m_StepFailureHold)
                 return;
@@ -204,6 +212,7 @@ void CareCleaning_c::installHoldStates()
             if (!pass.boolNewState)
                 return;
             mptr_StateTransitionTimer->stop();
+            waterStopDrainHeld();
             qCDebug(log_CareCleaning).noquote() << name << "- new";
         });
     };

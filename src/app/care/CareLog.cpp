@@ -277,16 +277,32 @@ void CareLog_c::queryData(const QString &fields, const Condition &condition, Sql
     target->setQuery(statement, condition.values, database());
 }
 
-int CareLog_c::countEvents(const QString &careEvent, const Condition &condition, const char *errorText)
+QStringList CareLog_c::countedTexts(int accum) const
 {
-    QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + m_table + QStringLiteral(" WHERE Event LIKE ?");
+    QStringList texts{m_CareEventRowTexts.at(accum)};
+    const QString shown = EventManager.eventDisplayName(m_CareEventSources.at(accum), false);
+    for (const QString &text : {shown, m_CareEvents.at(accum)}) {
+        if (!text.isEmpty() && !texts.contains(text, Qt::CaseInsensitive))
+            texts << text;
+    }
+    return texts;
+}
+
+int CareLog_c::countEvents(const QStringList &texts, const Condition &condition, const char *errorText)
+{
+    QStringList likes;
+    for (int i = 0; i < texts.size(); ++i)
+        likes << QStringLiteral("Event LIKE ?");
+    QString statement = QStringLiteral("SELECT COUNT(*) FROM ") + m_table + QStringLiteral(" WHERE (")
+                        + likes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     if (!condition.text.isEmpty())
         statement += QStringLiteral(" AND ") + condition.text;
     qDebug().noquote() << "strSelect: " + statement;
     QSqlQuery q(database());
     bool ok = q.prepare(statement);
     if (ok) {
-        q.addBindValue(careEvent + QLatin1Char('%'));
+        for (const QString &text : texts)
+            q.addBindValue(text + QLatin1Char('%'));
         for (const QVariant &v : condition.values)
             q.addBindValue(v);
         ok = q.exec() && q.next();
@@ -305,11 +321,12 @@ void CareLog_c::updateAccumulators(const Condition &condition)
         ensureOpen();
         for (int i = 0; i < ACCUM_MAX; ++i) {
             const QString &careEvent = m_CareEvents.at(i);
-            m_AccumLifetimeList[i] = countEvents(careEvent, Condition(), "Care Log Accumm Lifetime Error: ");
+            const QStringList texts = countedTexts(i);
+            m_AccumLifetimeList[i] = countEvents(texts, Condition(), "Care Log Accumm Lifetime Error: ");
             qDebug().noquote() << "Lifetime " + careEvent << m_AccumLifetimeList.at(i);
             m_AccumRangeList[i] = condition.text.isEmpty()
                                       ? m_AccumLifetimeList.at(i)
-                                      : countEvents(careEvent, condition, "Care Log Accumm Range Error: ");
+                                      : countEvents(texts, condition, "Care Log Accumm Range Error: ");
             qDebug().noquote() << "Range " + careEvent << m_AccumRangeList.at(i);
         }
     }

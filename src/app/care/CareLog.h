@@ -153,7 +153,11 @@ private:
     // The care-event query: fields of tblCareEvents under the condition
     // (placeholders only, values bound), newest first, into the model.
     void queryData(const QString &fields, const Condition &condition, SqlQueryModel_c *queryModel);
-    int countEvents(const QString &careEvent, const Condition &condition, const char *errorText);
+    // The rows whose Event begins with one of the texts.
+    int countEvents(const QStringList &texts, const Condition &condition, const char *errorText);
+    // What a counter counts: the rows written for its source event (the
+    // event table's display name) and the texts older logs hold.
+    QStringList countedTexts(int accum) const;
     // The history lines of the report (",Event,Date,Time"), newest first.
     QString reportHistory(const Condition &condition);
     bool cleanInPlaceDetected() const;
@@ -166,6 +170,15 @@ private:
     const QStringList m_CareEvents{QStringLiteral("Clean Complete"), QStringLiteral("Cleaning Interrupted"),
                                    QStringLiteral("Cleaning Required Lockout"), QStringLiteral("Rinse Complete"),
                                    QStringLiteral("Cleaning Rinse Interrupted")};
+    // The source event of each counter and the display name its rows carry
+    // (the lockout and the rinse interruption are written as "Cleaning
+    // Lockout" and "Rinse Interrupted", not as the counters' own texts).
+    const QStringList m_CareEventSources{QStringLiteral("CleanComplete"), QStringLiteral("CleaningInterrupted"),
+                                         QStringLiteral("CleaningLockout"), QStringLiteral("RinseComplete"),
+                                         QStringLiteral("RinseInterrupted")};
+    const QStringList m_CareEventRowTexts{QStringLiteral("Clean Complete"), QStringLiteral("Cleaning Interrupted"),
+                                          QStringLiteral("Cleaning Lockout"), QStringLiteral("Rinse Complete"),
+                                          QStringLiteral("Rinse Interrupted")};
     QString m_table;
     QStringList m_fields;
     QStringList m_typeStrings;

@@ -214,6 +214,9 @@ void BarcodePrinterEpsonTMT88V_c::reopenAndReport()
 {
     initializeSerialPort();
     emit signalPrinterStatusChanged(m_printerStatus);
+    // Another printer may be on the port now: its identity is asked again.
+    if (m_printerStatus == PRINTER_STATUS_ONLINE)
+        onRequestPrinterInfo();
 }
 
 void BarcodePrinterEpsonTMT88V_c::onRequestPrinterStatus()

@@ -50,7 +50,8 @@ public slots:
 
 private:
     void initializeSerialPort();
-    // Opens the port again and reports what that gave.
+    // Opens the port again and reports what that gave; a port that opens
+    // has its printer's identity asked again.
     void reopenAndReport();
     void discardInput();
     // False (and an error-log line) when the port is not open or the bytes

@@ -3,6 +3,7 @@
 // The care engine over the real link and the board simulator, with the
 // scriptable clean-in-place unit and the machine timers' manual clock: the
 // fixture of the engine's tests (a test class derives from QObject and it).
+#include "AppPaths.h"
 #include "AutoCleanDouble.h"
 #include "CareCleaning.h"
 #include "DateTime.h"
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -267,10 +269,22 @@ struct CareEngineFixture {
         return true;
     }
 
+    // The in-progress marks an engine of an earlier test left in the
+    // records (dropped mid-procedure): gone, as after a procedure that
+    // ended, so the next engine does not start with a reset.
+    static void clearInProgressMarks()
+    {
+        QSettings records(AppPaths.databaseWorkingGet(false) + QStringLiteral("careData.ini"), QSettings::IniFormat);
+        records.remove(QStringLiteral("Clean/InProgress"));
+        records.remove(QStringLiteral("Rinse/InProgress"));
+        records.sync();
+    }
+
     // init: the machine closed, without errors, the piston home; a new
-    // engine on a new double.
+    // engine on a new double, on the records without in-progress marks.
     void newEngine()
     {
+        clearInProgressMarks();
         ControlBoard.machSettingsGroundsBinMonitoringSet(true);
         machine(2, 2, 2);
         board.send({BoardSimulator::machineError(5, 0), BoardSimulator::machineError(6, 0), BoardSimulator::pistonStatus(1)});

@@ -6,9 +6,15 @@
 // unit asks for the chamber rinse while the piston stands away from home
 // ("startup") until the engine enters the state given as the second
 // argument, prints "in N" and then waits, the clock standing still, to be
-// killed. Every state entered is printed as "state N". "restart" starts
-// the engine on the stored records, prints "interrupted true" or
-// "interrupted false" (the clean's event) and ends.
+// killed. Every state entered is printed as "state N". "prepare" runs the
+// clean from its preparation (the clean page's Next in idle). "restart"
+// starts the engine on the stored records, prints "interrupted true" or
+// "interrupted false" (the clean's event) and ends. "recover" starts it on
+// the stored records with the boards ready to control and the piston away
+// from home, prints "interrupted C R" (the clean's and the rinse's events)
+// and "blocked B" (the records lock drinks out), runs it back to idle
+// printing every state, prints "marks C R" (the stored in-progress marks)
+// and ends.
 #include "CareEngineFixture.h"
 #include "CareLog.h"
 #include "DravelEventIds.h"
@@ -39,17 +45,23 @@ int main(int argc, char **argv)
     f.board.sim.setPistonStepMs(50);
     f.board.sim.setPumpRunMs(80);
     f.board.send({BoardSimulator::tankTemperature(0, 0.5)});
+    // An engine on the records as the killed process left them.
+    const auto engineOnStoredRecords = [&f] {
+        f.double_.reset(new AutoCleanDouble_c);
+        f.engine.reset(new Care);
+        f.engine->autoClean = [&f] { return static_cast<Unit *>(f.double_.data()); };
+        f.engine->init();
+    };
     if (mode == "restart") {
-        f.newEngine();
+        engineOnStoredRecords();
         std::printf("interrupted %s\n", EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED) ? "true" : "false");
         std::fflush(stdout);
         f.dropEngine();
         f.board.stop();
         return 0;
     }
-    if (mode == "startup") {
-        // The boards ready, the piston away from home, then an engine whose
-        // unit asks for the chamber rinse: 158 waits for the piston.
+    // The boards ready, the piston away from home.
+    const auto readyWithPistonAway = [&f] {
         AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
         AppVersion.setHVIOBoardVersion(QStringLiteral("1.50"));
         ControlBoard.slot_UpdateIOBoardsReadyToControl();
@@ -61,6 +73,33 @@ int main(int argc, char **argv)
             QThread::msleep(5);
         }
         f.board.settle();
+    };
+    if (mode == "recover") {
+        readyWithPistonAway();
+        engineOnStoredRecords();
+        const auto yes = [](bool b) { return b ? "true" : "false"; };
+        std::printf("interrupted %s %s\n", yes(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED)),
+                    yes(EventManager.isActive(DRAVEL_EVENT_ID_RINSE_INTERRUPTED)));
+        std::printf("blocked %s\n", yes(f.engine->lockoutActiveGet(Care::CARE_CLEAN) || f.engine->lockoutActiveGet(Care::CARE_RINSE)));
+        int last = -1;
+        for (int step = 0; step < 20000; ++step) {
+            const int state = int(f.engine->careStateGet());
+            if (state != last)
+                std::printf("state %d\n", state);
+            last = state;
+            if (state == int(Care::CARE_STATE_IDLE) && step > 0)
+                break;
+            f.advanceQuickly(CareEngineFixture::timerState(state) ? 1000 : 100);
+        }
+        std::printf("marks %s %s\n", yes(f.engine->inProgressGet(Care::CARE_CLEAN)), yes(f.engine->inProgressGet(Care::CARE_RINSE)));
+        std::fflush(stdout);
+        f.dropEngine();
+        f.board.stop();
+        return 0;
+    }
+    if (mode == "startup") {
+        // An engine whose unit asks for the chamber rinse: 158 waits for the piston.
+        readyWithPistonAway();
         f.double_.reset(new AutoCleanDouble_c);
         f.double_->rinseNeeded = true;
         f.engine.reset(new Care);
@@ -72,6 +111,9 @@ int main(int argc, char **argv)
     }
     bool cancelled = false;
     if (mode == "startup") {
+    } else if (mode == "prepare") {
+        f.double_->detected = false; // a tablet clean, from its preparation
+        f.engine->nextStep();
     } else if (clean) {
         f.double_->detected = false; // a tablet clean
         f.engine->careStateSet(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START);

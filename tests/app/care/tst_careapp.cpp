@@ -33,6 +33,33 @@ class TestCareApp : public QObject
 {
     Q_OBJECT
 
+    // The program beside the board simulator with its clean-in-place unit
+    // (the tank full), on the care screen's clean page, Start tapped: the
+    // clean started. A QTest check.
+    static void cleanStartedWithTheUnit(AppProcess &du, BoardSimulator &sim)
+    {
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceStepMs(100);
+        sim.setCleanInPlaceTank(1500);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(50);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
+        // (The start page's reminder text spans lines, which "view texts"
+        // cannot show: the buttons' own log lines name their labels.)
+        QTest::qWait(600);
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bOperationLeft", from));
+        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
+        QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+    }
+
 private slots:
     void idleEngineInTheProgram()
     {
@@ -225,6 +252,57 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
+    // The program killed (as by a power loss) in the middle of a clean with
+    // the clean-in-place unit, started again on the same root beside the
+    // same board: the clean's in-progress mark raises its interruption
+    // (one care-log row), no coffee is offered, and once both boards are
+    // known the reset runs (piston commands) and ends, the mark cleared.
+    void killedInACleanAndStartedAgain()
+    {
+        using namespace CleanInPlaceAppChecks;
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        // New records (an earlier program's may hold an interrupted clean).
+        QFile::remove(du.root() + "/opt/Quelm/nvm/data/careData.ini");
+        BoardSimulator sim;
+        const int started = du.messages().size();
+        cleanStartedWithTheUnit(du, sim);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, started));
+        int from = du.messages().size();
+        const QString records = du.root() + "/opt/Quelm/nvm/data/careData.ini";
+        QCOMPARE(PythonIni::read(records).value("Clean/InProgress"), QString("true"));
+        du.app.kill();
+        QVERIFY(du.app.waitForFinished(10000));
+        // (The root may keep a care log of an earlier program: its rows are counted first.)
+        const QString careLog = du.root() + "/opt/Quelm/nvm/data/CareLog_db.sqlite";
+        const auto interruptions = [&] {
+            return AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';").toInt();
+        };
+        const int before = interruptions();
+
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.start());
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"CleaningInterrupted\"", 20000, from));
+        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 30000, from));
+        QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 30000, from));
+        verifyNoCoffeeOffered(du);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(interruptions(), before + 1);
+        // The HV I/O board's version, as the board reports it: both boards known.
+        sim.send(3, 8117, QByteArray(1, 4) + "1.50");
+        QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);
+        QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
+        QCOMPARE(du.stop(), 0);
+    }
+
     // Last: its care-log rows would be another test's. With the
     // clean-in-place unit (its tank full): Start on the clean page
     // starts the clean, Pause and Cancel abort it, the pump stopped; the
@@ -239,29 +317,11 @@ private slots:
         QVERIFY(du.prepare());
         QVERIFY(du.put("opt/Quelm/nvm/settings/Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
         BoardSimulator sim;
-        sim.setCleanInPlace(true);
-        sim.setCleanInPlaceStepMs(100);
-        sim.setCleanInPlaceTank(1500);
-        sim.setPistonModel(true);
-        sim.setPistonStepMs(50);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(readyToBrew(du, sim));
-        QVERIFY(du.waitFor("AutoClean Installed"));
-        QVERIFY(du.waitFor("First frame shown"));
-
-        int from = du.messages().size();
-        QVERIFY(du.console("view set UI_CARE_AND_CLEANING_MAIN"));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
-        // (The start page's reminder text spans lines, which "view texts"
-        // cannot show: the buttons' own log lines name their labels.)
-        QTest::qWait(600);
-        from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationLeft", from));
-        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
-        QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
+        cleanStartedWithTheUnit(du, sim);
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(600); // past the buttons' double-press guard
-        from = du.messages().size();
+        int from = du.messages().size();
         QVERIFY(du.tapShown("bOperationLeft", from)); // Pause
         QVERIFY(du.waitFor("text: Pause operation: Pause", 10000, from));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_PAUSE", 10000, from));

@@ -281,6 +281,31 @@ private slots:
         QCOMPARE(PythonIni::read(careFile()).value("Clean/LockoutActive"), QString("false"));
     }
 
+    // The care log's counters count the rows the records write (the event
+    // table's display names "Cleaning Lockout", "Rinse Interrupted") and the
+    // older texts a machine's log may already hold.
+    void careLogCountersCountWhatIsWritten()
+    {
+        EventManager.deActivateAll();
+        openEngine();
+        CareLog.deleteDataBase();
+        CareLog.selectQuery();
+        engine->lockoutActiveSet(CareCleaning_c::CARE_CLEAN, true, false);
+        engine->interruptedActiveSet(CareCleaning_c::CARE_RINSE, true);
+        engine->interruptedActiveSet(CareCleaning_c::CARE_CLEAN, true);
+        engine->cleanComplete(false);
+        QCOMPARE(careLogRows("Cleaning Lockout"), 1);
+        QCOMPARE(careLogRows("Rinse Interrupted"), 1);
+        // clean complete, clean interrupted, clean lockout, rinse complete, rinse interrupted
+        QCOMPARE(CareLog.accumLifetimeListGet(), (QVariantList{1, 1, 1, 0, 1}));
+        CareLog.eventAdd({"u", "Cleaning Required Lockout"});
+        CareLog.eventAdd({"u", "Cleaning Rinse Interrupted"});
+        QCOMPARE(CareLog.accumLifetimeListGet(), (QVariantList{1, 1, 2, 0, 2}));
+        CareLog.selectQueryWithDates(QDate::currentDate().toString("yyyy-MM-dd"), QString());
+        QCOMPARE(CareLog.accumRangeListGet(), (QVariantList{1, 1, 2, 0, 2}));
+        CareLog.selectQuery();
+    }
+
     void dripTrayInterval_data()
     {
         QTest::addColumn<QString>("last"); // empty: no record

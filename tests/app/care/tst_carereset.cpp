@@ -95,6 +95,7 @@ class TestCareReset : public QObject, public CareEngineFixture
         seen.clear();
         engine.reset(new Care);
         engine->autoClean = [this] { return static_cast<Unit *>(double_.data()); };
+        clearInProgressMarks();
         if (before)
             before();
         board.sim.clearReceived();
@@ -425,6 +426,59 @@ private slots:
         QCOMPARE(sent(PISTON_COMMAND).size(), 0);
     }
 
+    // A clean cut short (its mark stored, no completion, no reset) found at
+    // start-up before the boards are ready: interrupted at once (drinks
+    // locked out, one care-log row), no command until the boards are ready
+    // to control; then the reset from its start, back to idle, the mark gone.
+    void cutShortWaitsForTheBoards()
+    {
+        static bool logOpen = false;
+        if (!logOpen)
+            CareLog.init();
+        logOpen = true;
+        const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
+        const QString careLog = CareLog.databaseFilePath();
+        const auto rows = [&] {
+            return machine_fixture::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents WHERE Event = 'Cleaning Interrupted';").toInt();
+        };
+        const int before = rows();
+        AppVersion.setIOBoardVersion(QStringLiteral("Unknown"));
+        ControlBoard.slot_UpdateIOBoardsReadyToControl();
+        QVERIFY(!ControlBoard.ioBoardsReadyToControl());
+        auto restore = qScopeGuard([&] {
+            AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
+            ControlBoard.slot_UpdateIOBoardsReadyToControl();
+            dropEngine();
+            QFile::remove(file);
+            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+        });
+        engineBeforeInit([&] {
+            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
+                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
+        });
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
+        QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
+        QCOMPARE(rows(), before + 1);
+        QVERIFY(engine->startUpResetPendingGet());
+        advance(2000);
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_IDLE));
+        QCOMPARE(sent(PISTON_COMMAND).size(), 0);
+
+        AppVersion.setIOBoardVersion(QStringLiteral("2.10"));
+        ControlBoard.slot_UpdateIOBoardsReadyToControl();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RESET_INIT));
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 60000, 100));
+        QVERIFY2(states.contains(int(Care::CARE_STATE_RESET_HOME)), qPrintable(join(states)));
+        QVERIFY(!engine->inProgressGet(Care::CARE_CLEAN));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("Clean/InProgress").toString(), QString("false"));
+        // Still interrupted: only a completed clean clears it.
+        QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
+        QCOMPARE(rows(), before + 1);
+    }
+
 #else
     // The pause incidents in the rinse's fill (129).
     void doorPause()
@@ -534,6 +588,43 @@ private slots:
         board.send({BoardSimulator::machineError(5, 0)});
         QVERIFY(runTo(to, 2000, 20));
         QCOMPARE(engine->interruptedActiveGet(Care::CARE_CLEAN), cleanInterrupted);
+    }
+
+    // Every error state stops the pump as it is entered (the stop, then the
+    // pump off with the chamber drain held closed), whatever its cause: a
+    // fill that was running does not go on to the board's own limit.
+    void errorEntryStopsThePump_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("pump stall") << int(Care::CARE_STATE_CLEANING_PUMP_ERROR) << "pump";
+        QTest::newRow("piston fault") << int(Care::CARE_STATE_CLEANING_PISTON_ERROR) << "piston";
+        // The held errors and the one no board fault sets (149 and 152 share their code).
+        for (int state : {147, 151})
+            QTest::newRow(QByteArray::number(state).constData()) << state << "set";
+    }
+
+    void errorEntryStopsThePump()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, cause);
+        engine->careStateSet(Care::CARE_STATE_RINSE_FILL_CHAMBER_VENT);
+        advance(600);
+        QTRY_VERIFY(!sent(PUMP_COMMAND).isEmpty()); // the fill
+        board.sim.clearReceived();
+        if (cause == "pump")
+            board.send({BoardSimulator::machineError(4, 11)});
+        else if (cause == "piston")
+            board.send({BoardSimulator::machineError(5, 17)});
+        else
+            engine->careStateSet(Care::enum_CareState(state));
+        QVERIFY(runTo(state, 2000, 10));
+        advance(600); // its entry pass (a state written from outside waits for the tick)
+        QTRY_VERIFY(sent(PUMP_STOP).contains(QByteArray(1, '\0')));
+        QTRY_VERIFY2(sent(PUMP_COMMAND).contains(stop(DRAIN)), qPrintable(join(sent(PUMP_COMMAND))));
+        board.send({BoardSimulator::machineError(4, 0), BoardSimulator::machineError(5, 0)});
+        engine->careStateSet(Care::CARE_STATE_IDLE);
+        advance(300);
     }
 
     // 151 and 152 hold until Cancel.

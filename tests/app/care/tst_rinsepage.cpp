@@ -4,9 +4,11 @@
 // procedure it returns the engine to idle, under a running one it leaves it
 // alone; a clean-side state undone 50 ms later; an error's Cancel to the
 // active notices while the reset runs; Done to the main screen; a whole rinse
-// by touch with a door pause, its record ("careData.ini", Python's INI
-// parser) and its care-log row (sqlite3); a pump that never stops ending in
-// the pump-error view; renderings of the views in three languages.
+// by touch with a door pause, the bar following the rinse's own progress,
+// its completion held (the engine in idle) until Done, its record
+// ("careData.ini", Python's INI parser) and its care-log row (sqlite3); a
+// pump that never stops ending in the pump-error view; renderings of the
+// views in three languages.
 #include "AppPaths.h"
 #include "AppProcess.h"
 #include "AutoClean.h"
@@ -425,6 +427,11 @@ private slots:
         QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_RINSE_START));
         QTRY_VERIFY(shown("itmCleaningInProgress"));
         QVERIFY2(runTo(Care::CARE_STATE_RINSE_FILL_CHAMBER_DISPENSE, 60000), qPrintable(Cleaning.careStateNameGet()));
+        // The bar shows the rinse's own progress, not the clean's.
+        QVERIFY(Cleaning.progressRinseGet() > 0.01f);
+        QVERIFY(qAbs(Cleaning.progressRinseGet() - Cleaning.progressCleanGet()) > 0.01f);
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(100 * 1.01 * inPage("progressBarFill")->width() / inPage("progressBar")->width()),
+                                  qRound(100 * Cleaning.progressRinseGet()), 2000);
         board.send({BoardSimulator::doorStatus(0, 1)});
         QVERIFY(runTo(Care::CARE_STATE_PAUSE_DOOR, 5000, 50));
         QTRY_COMPARE(pageText("txtFullScreenHeader"), QString("Door Open Interrupt..."));
@@ -445,18 +452,14 @@ private slots:
         board.send({BoardSimulator::doorStatus(0, 2)});
         board.settle();
         QVERIFY2(runTo(interrupted, 2000, 1), qPrintable(Cleaning.careStateNameGet()));
-        // The completion lasts until the engine's next pass: the clock in
-        // small steps from the rinse's last state.
+        // The engine is back in idle in the pass after its completion; the
+        // page holds the completion until Done.
         QVERIFY2(runTo(Care::CARE_STATE_RINSE_HOME, 120000), qPrintable(Cleaning.careStateNameGet()));
-        for (int ms = 0; ms < 20000 && int(Cleaning.careStateGet()) != Care::CARE_STATE_COMPLETE; ++ms) {
-            if (ms % 250 == 0) {
-                board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
-                board.settle();
-            }
-            MachineTimer_c::advanceForTesting(1);
-        }
-        QCOMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_COMPLETE));
+        QVERIFY2(runTo(Care::CARE_STATE_IDLE, 20000), qPrintable(Cleaning.careStateNameGet()));
+        advance(2000);
         QTRY_COMPARE(pageText("txtFullScreenHeader"), QString("Machine Rinse is Complete!"));
+        QCOMPARE(inPage("bOperationLeft")->property("textOnButton").toString(), QString("Done"));
+        QVERIFY(inPage("bOperationLeft")->isVisible());
         render("complete_en_US");
         tap("bOperationLeft"); // Done
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));

@@ -222,11 +222,16 @@ private slots:
         QMetaObject::invokeMethod(m_driver, "onRequestPrintIds", Qt::QueuedConnection,
                                   Q_ARG(IBarcodePrinterComm_c::struct_printData, IBarcodePrinterComm_c::struct_printData()));
         QTRY_VERIFY(errorLogText().contains("onRequestPrintIds: printer port not open, job not printed"));
-        // Plugged in: the next poll opens it (on line without asking), the one after asks.
+        // Plugged in: the next poll opens it (on line without asking the
+        // status) and asks the printer's identity; the one after asks the status.
         PrinterSimulator sim;
         QVERIFY(sim.start(TestRoot::root()));
         QCOMPARE(poll(), IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE);
-        QCOMPARE(sim.receivedBytes(), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(m_infos.size(), 1, 5000);
+        QCOMPARE(m_infos.last().model, QString("PRINTCO RP-80 SIM"));
+        QCOMPARE(m_infos.last().serialNumber, QString("SIM0001"));
+        QCOMPARE(sim.receivedBytes(), hex("1d49421d49431d49411d4944"));
+        sim.clearReceived();
         sim.setState(PrinterSimulator::OutOfPaper);
         QCOMPARE(poll(), IBarcodePrinterComm_c::PRINTER_STATUS_OUT_OF_PAPER);
         // Unplugged under the open port: can't open within two polls.
@@ -237,12 +242,16 @@ private slots:
             s = poll();
         QCOMPARE(s, IBarcodePrinterComm_c::PRINTER_STATUS_CANT_OPEN_PORT);
         QCOMPARE(poll(), IBarcodePrinterComm_c::PRINTER_STATUS_CANT_OPEN_PORT);
-        // Back: on line at the next poll.
+        // Back (another printer, maybe): on line at the next poll, its
+        // identity asked again, then its status.
+        sim.setInfoAnswer('D', hex("5f53494d3030303200"), false);
         sim.setState(PrinterSimulator::Online);
         sim.clearReceived();
         QCOMPARE(poll(), IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE);
+        QTRY_COMPARE_WITH_TIMEOUT(m_infos.size(), 2, 5000);
+        QCOMPARE(m_infos.last().serialNumber, QString("SIM0002"));
         QCOMPARE(poll(), IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE);
-        QCOMPARE(sim.receivedBytes(), hex("100401100404"));
+        QCOMPARE(sim.receivedBytes(), hex("1d49421d49431d49411d4944100401100404"));
     }
 
     void aFailedWriteIsLogged()
