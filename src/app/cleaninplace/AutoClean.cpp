@@ -584,6 +584,7 @@ void AutoClean_c::slot_AutoCleanDetectResponse(bool detected)
     }
     emit sig_IsdetectedChanged();
     qCDebug(log_AutoClean).noquote() << QStringLiteral("AutoClean") << (detected ? "Installed" : "Not Installed");
+    emit sig_DetectedChanged();
 }
 
 void AutoClean_c::slot_IOBoardConnectionChanged()
