@@ -178,7 +178,6 @@ private slots:
         from = du.messages().size();
         QVERIFY(du.tapShown("leftButton", from)); // Next
         QTest::qWaitFor([&] { return framesOf(sim, 7564).contains("02 09 A6"); }, 30000);
-        { QFile f("/tmp/cip95-msgs.txt"); f.open(QIODevice::WriteOnly); f.write(du.messages()); f.write(framesOf(sim, 7564).join(" | ").toUtf8()); } // TMPDBG
         QVERIFY2(framesOf(sim, 7564).contains("02 09 A6"), qPrintable(framesOf(sim, 7564).join(" | ") + "\n" + du.messages().mid(from).right(4000)));
         QVERIFY(textShown(du, "Cleaner Level"));
         QTest::qWait(1200);
