@@ -175,6 +175,18 @@ class TestCleanInPlaceScreens : public QObject
         QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
         QTest::qWait(150);
     }
+    // A cancelled refill's finished view says so; Done goes back to the
+    // refill's start view; the care screen is left.
+    void doneAfterCancel(QQuickItem *page, QQuickItem *container)
+    {
+        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
+        QVERIFY(visibleTexts(page).contains("Cancelled: the procedure did not finish."));
+        QVERIFY(buttonsFree(page));
+        tapIn(page, "leftButton"); // Done
+        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        leaveCare();
+    }
+
     void leaveCare()
     {
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
@@ -517,12 +529,7 @@ private slots:
         tapIn(page.data(), "rightButton"); // Cancel
         QVERIFY(!LogCapture::with(LogCapture::take(), "abort issued").isEmpty());
         QVERIFY(runToIdle());
-        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
-        QVERIFY(visibleTexts(page.data()).contains("Cancelled: the procedure did not finish."));
-        QVERIFY(buttonsFree(page.data()));
-        tapIn(page.data(), "leftButton"); // Done
-        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
-        leaveCare();
+        doneAfterCancel(page.data(), container);
     }
 
     // The finished view after a failed or a cancelled run says so (and
@@ -595,12 +602,7 @@ private slots:
         tapIn(page.data(), "rightButton"); // Cancel
         QVERIFY(runToIdle());
         QVERIFY(tickUntil([&] { return ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_HOME; }, 40));
-        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
-        QVERIFY(visibleTexts(page.data()).contains("Cancelled: the procedure did not finish."));
-        QVERIFY(buttonsFree(page.data()));
-        tapIn(page.data(), "leftButton"); // Done
-        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
-        leaveCare();
+        doneAfterCancel(page.data(), container);
     }
 
     // Refill chosen while the tank is full: the warning, no Start.
