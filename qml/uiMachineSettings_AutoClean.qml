@@ -18,6 +18,21 @@ Rectangle {
     readonly property int level: typeof Password !== "undefined" ? Password.accessLevel : 0
     readonly property bool engineering: level >= Password_c.ENGINEERING
     readonly property int maxDose: hasManager ? AutoClean.maxDose : 100
+    // The tank's levels keep low <= full <= max: each field's limits follow the others.
+    function fieldMin(field) {
+        if (hasManager && field.name === "tankFull")
+            return Math.max(field.min, Number(AutoClean.tankVolLowLevel))
+        if (hasManager && field.name === "tankMax")
+            return Math.max(field.min, Number(AutoClean.tankVolFullLevel))
+        return field.min
+    }
+    function fieldMax(field) {
+        if (hasManager && field.name === "tankLow")
+            return Math.min(field.max, Number(AutoClean.tankVolFullLevel))
+        if (hasManager && field.name === "tankFull")
+            return Math.min(field.max, Number(AutoClean.tankVolMaxLevel))
+        return field.max
+    }
 
     Text {
         id: title
@@ -76,8 +91,8 @@ Rectangle {
                     dataValue: page.hasManager ? Number(AutoClean[modelData.property]) : 0
                     dataFloat: modelData.float
                     dataPrecision: 1
-                    dataMin: modelData.min
-                    dataMax: modelData.max
+                    dataMin: page.fieldMin(modelData)
+                    dataMax: page.fieldMax(modelData)
                     dataDigitsMax: 4
                     dataUnits: modelData.units
                     fontSize: 26
@@ -91,7 +106,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.float ? qsTr("%1 to %2").arg(Number(modelData.min).toFixed(1)).arg(Number(modelData.max).toFixed(1))
-                                          : qsTr("%1 to %2").arg(modelData.min).arg(modelData.max)
+                                          : qsTr("%1 to %2").arg(page.fieldMin(modelData)).arg(page.fieldMax(modelData))
                     color: "#666666"
                     font.pixelSize: 18
                     font.italic: true

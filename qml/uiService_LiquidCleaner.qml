@@ -22,5 +22,17 @@ Rectangle {
         colorPause: "#ff4d4d"
         colorCancel: "#ff4d4d"
         showEngineeringMsgs: true
+        // While a procedure runs the service screen's Back and tabs are blocked.
+        onDisableAllNavigationButtons: serviceLiquidCleaner.frameCall("disableAllNavigationButtons")
+        onEnableAllNavigationButtons: serviceLiquidCleaner.frameCall("enableAllNavigationButtons")
     }
+
+    // The service screen this page is a tab of, when there is one.
+    readonly property var serviceScreen: typeof serviceMain !== "undefined" ? serviceMain : null
+    function frameCall(name) {
+        if (serviceScreen !== null && typeof serviceScreen[name] === "function")
+            serviceScreen[name]()
+    }
+    // A page left while blocked (a screen change from elsewhere) frees them again.
+    Component.onDestruction: frameCall("enableAllNavigationButtons")
 }

@@ -54,6 +54,17 @@ Screen {
         if (typeof EventManager !== "undefined" && EventManager.uiLoggingEnabledGet() === true && typeof EventLog !== "undefined")
             EventLog.addUITabChange(tabChangeCount, "Service - " + entry.name)
     }
+    // A page's procedure running: Back and the tabs take no touch.
+    function disableAllNavigationButtons() {
+        screenNavHeader.enabled = false
+        tabList.enabled = false
+        tabList.opacity = 0.25
+    }
+    function enableAllNavigationButtons() {
+        screenNavHeader.enabled = true
+        tabList.enabled = true
+        tabList.opacity = 1
+    }
     function selectTab(name) {
         var index = tabNames().indexOf(name)
         if (index >= 0 && index !== currentTab)

@@ -67,7 +67,9 @@ Item {
     property string statusColor: "blue"
     property string errorColor: "red"
     property string strStatus: qsTr("STATUS") + ":\n" + (hasManager ? AutoClean.statusStr : "")
-    property string strError: qsTr("ERROR") + ":\n" + (hasManager ? AutoClean.liqCleanerStatusStr : "")
+    // The error line only with a cleaner status to show.
+    readonly property string managerError: hasManager ? String(AutoClean.liqCleanerStatusStr) : ""
+    property string strError: managerError !== "" ? qsTr("ERROR") + ":\n" + managerError : ""
     property bool doublePressPrevention: false
 
     function preventButtonDoubleClick() {

@@ -49,6 +49,8 @@ Item {
     // once it does (an early resume would end the procedure).
     property bool resumePending: false
     property bool lastRunSucceeded: true
+    // The run followed here was cancelled by the operator.
+    property bool runCancelled: false
 
     signal disableAllNavigationButtons()
     signal enableAllNavigationButtons()
@@ -175,6 +177,15 @@ Item {
             return
         case "FINISHED":
             panel.textInstruct = title()
+            // A cancelled or failed run says so, and why.
+            if (runCancelled || !lastRunSucceeded) {
+                panel.imageInstruction = "qrc:/images/warning.png"
+                var why = hasManager ? String(AutoClean.exitErrorStr) : ""
+                panel.imgInstructionText = runCancelled ? qsTr("Cancelled: the procedure did not finish.")
+                                                        : qsTr("The procedure did not finish.") + (why !== "" ? "\n" + why : "")
+                buttons(qsTr("Done"), colorDone, "EXIT")
+                return
+            }
             panel.useLevelAnimation = true
             var notFull = boolRefill && !(hasManager && AutoClean.onboardTankFull === true)
             var notEmpty = !boolRefill && !(hasManager && AutoClean.onboardTankEmpty === true)
@@ -364,6 +375,7 @@ Item {
     onStateChanged: {
         switch (state) {
         case "START":
+            runCancelled = false
             if (startProcedure()) {
                 followRun = true
                 disableAllNavigationButtons()
@@ -389,10 +401,13 @@ Item {
         case "CANCEL":
         case "QUIT":
             if (hasManager && AutoClean.running) {
-                if (state === "CANCEL")
-                    AutoClean.abort()
-                else
+                // Cancel ends at once and sends the piston home; Done ends through the exit steps.
+                if (state === "CANCEL") {
+                    runCancelled = true
+                    AutoClean.cancel()
+                } else {
                     AutoClean.quit()
+                }
             }
             goTo("STATUS_EXIT")
             Qt.callLater(syncStatus)

@@ -4,6 +4,50 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>No cleaner was found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incorrect cleaner was detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The piston did not move as commanded.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The brew chamber drain is blocked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The cleaner unit reported a system error.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The cleaner sensor does not answer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The cleaner sensor is out of range.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The cleaner unit was not detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The machine did not respond: the water or the piston did not start.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interrupted: close the door and install the drip tray, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cleaner was detected where none should be.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>IDLE</source>
         <translation type="unfinished" />
     </message>
@@ -5597,6 +5641,14 @@ Exporting the Care and Cleaning Report Failed</source>
 </context>
 <context>
     <name>LiquidCleanerContainer</name>
+    <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The procedure did not finish.</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
         <translation type="unfinished" />

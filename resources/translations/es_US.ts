@@ -4,6 +4,50 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>No cleaner was found.</source>
+        <translation>No se encontró limpiador.</translation>
+    </message>
+    <message>
+        <source>Incorrect cleaner was detected.</source>
+        <translation>Se detectó un limpiador incorrecto.</translation>
+    </message>
+    <message>
+        <source>The piston did not move as commanded.</source>
+        <translation>El pistón no se movió como se ordenó.</translation>
+    </message>
+    <message>
+        <source>The brew chamber drain is blocked.</source>
+        <translation>El desagüe de la cámara de preparación está obstruido.</translation>
+    </message>
+    <message>
+        <source>The cleaner unit reported a system error.</source>
+        <translation>La unidad de limpiador informó un error del sistema.</translation>
+    </message>
+    <message>
+        <source>The cleaner sensor does not answer.</source>
+        <translation>El sensor de limpiador no responde.</translation>
+    </message>
+    <message>
+        <source>The cleaner sensor is out of range.</source>
+        <translation>El sensor de limpiador está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>The cleaner unit was not detected.</source>
+        <translation>No se detectó la unidad de limpiador.</translation>
+    </message>
+    <message>
+        <source>The machine did not respond: the water or the piston did not start.</source>
+        <translation>La máquina no respondió: el agua o el pistón no arrancó.</translation>
+    </message>
+    <message>
+        <source>Interrupted: close the door and install the drip tray, then try again.</source>
+        <translation>Interrumpido: cierre la puerta e instale la bandeja de goteo, luego intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cleaner was detected where none should be.</source>
+        <translation>Se detectó limpiador donde no debería haber.</translation>
+    </message>
+    <message>
         <source>IDLE</source>
         <translation>INACTIVO</translation>
     </message>
@@ -5764,6 +5808,14 @@ La exportación del informe de cuidado y limpieza falló</translation>
 </context>
 <context>
     <name>LiquidCleanerContainer</name>
+    <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation>Cancelado: el procedimiento no terminó.</translation>
+    </message>
+    <message>
+        <source>The procedure did not finish.</source>
+        <translation>El procedimiento no terminó.</translation>
+    </message>
     <message>
         <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
         <translation>ERROR DE COMUNICACIÓN CON LA PLACA DE CONTROL DE E/S</translation>

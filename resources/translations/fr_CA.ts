@@ -4,6 +4,50 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>No cleaner was found.</source>
+        <translation>Aucun nettoyant n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Incorrect cleaner was detected.</source>
+        <translation>Un nettoyant incorrect a été détecté.</translation>
+    </message>
+    <message>
+        <source>The piston did not move as commanded.</source>
+        <translation>Le piston ne s&apos;est pas déplacé comme commandé.</translation>
+    </message>
+    <message>
+        <source>The brew chamber drain is blocked.</source>
+        <translation>Le drain de la chambre d&apos;infusion est bouché.</translation>
+    </message>
+    <message>
+        <source>The cleaner unit reported a system error.</source>
+        <translation>L&apos;unité de nettoyant a signalé une erreur du système.</translation>
+    </message>
+    <message>
+        <source>The cleaner sensor does not answer.</source>
+        <translation>Le capteur de nettoyant ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The cleaner sensor is out of range.</source>
+        <translation>Le capteur de nettoyant est hors plage.</translation>
+    </message>
+    <message>
+        <source>The cleaner unit was not detected.</source>
+        <translation>L&apos;unité de nettoyant n&apos;a pas été détectée.</translation>
+    </message>
+    <message>
+        <source>The machine did not respond: the water or the piston did not start.</source>
+        <translation>La machine n&apos;a pas répondu : l&apos;eau ou le piston n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Interrupted: close the door and install the drip tray, then try again.</source>
+        <translation>Interrompu : fermez la porte et installez le bac d&apos;égouttage, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Cleaner was detected where none should be.</source>
+        <translation>Du nettoyant a été détecté là où il ne devrait pas y en avoir.</translation>
+    </message>
+    <message>
         <source>IDLE</source>
         <translation>INACTIF</translation>
     </message>
@@ -5764,6 +5808,14 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 </context>
 <context>
     <name>LiquidCleanerContainer</name>
+    <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation>Annulé : la procédure n&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>The procedure did not finish.</source>
+        <translation>La procédure n&apos;est pas terminée.</translation>
+    </message>
     <message>
         <source>IO CONTROL BOARD COMMUNICATION ERROR</source>
         <translation>ERREUR DE COMMUNICATION AVEC LA CARTE DE COMMANDE E/S</translation>

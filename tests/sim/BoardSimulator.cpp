@@ -61,6 +61,9 @@ QVector<BoardFrame> BoardSimulator::assetGroup(const QString &version, const QSt
         {ASSET, 8105, QByteArray(1, char(modelId))},
         {ASSET, 8109, QByteArrayLiteral("1.03")},
         {ASSET, 8111, QByteArray(1, 2)},
+        // The HV I/O board's application and boot versions (8117: subsystem 4, 5).
+        {ASSET, 8117, QByteArray(1, 4) + QByteArrayLiteral("1.20")},
+        {ASSET, 8117, QByteArray(1, 5) + QByteArrayLiteral("1.02")},
         {PROTOCOL, GROUP_MARKER, end},
     };
 }

@@ -65,7 +65,8 @@ public:
     void sendGroupMarker(int status, int group);
     // The board's asset group (answer to a request for group 99): markers
     // around 8106 protocol 1.00, 8101 version, 8103 serial number, 8104
-    // product id, 8105 model id, 8109 boot version, 8111 hardware revision.
+    // product id, 8105 model id, 8109 boot version, 8111 hardware revision,
+    // 8117 the HV I/O board's application (4) and boot (5) versions.
     void setAssets(const QString &version, const QString &serial, int productId, int modelId);
     static QVector<BoardFrame> assetGroup(const QString &version, const QString &serial, int productId, int modelId);
     // Take the display's vending group: answer its end marker for 102 with one.

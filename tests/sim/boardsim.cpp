@@ -26,6 +26,11 @@
 // unit starts with the tank low), its inputs following the tank, each
 // operation in progress for 3 s (a dose taking its volume, a refill filling
 // the tank, the pickup tube pulled in finding no cleaner, as it should).
+// The unit reports the pump's speed while it runs (363).
+// While it runs the doors, the drip tray and the grounds bin move by lines
+// written into the state file ROOT/var/run/boardsim.state ("door upper
+// open", "door lower closed", "drip-tray out", "grounds-bin in", ...,
+// BoardStateFile.h); the script's repeats keep what the file set.
 // With --assets-after the boards are ready late: the board leaves the
 // display's request for its asset group unanswered and sends the group by
 // itself MS after start.
@@ -33,6 +38,7 @@
 // sends a chosen command) are armed again by each repeat of the script.
 
 #include "BoardSimulator.h"
+#include "BoardStateFile.h"
 #include "SimProgram.h"
 
 #include <QCommandLineParser>
@@ -165,6 +171,8 @@ int main(int argc, char **argv)
         for (int operation = 0; operation <= 13; ++operation)
             sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, operation == 6 ? 54 : 0, 0, 0});
         sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
+        // The unit's water confirmations follow the pump's speed.
+        sim.setPumpSpeedReports(true);
         note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
     }
     if (cli.isSet(QStringLiteral("assets-after"))) {
@@ -199,8 +207,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "boardsim: %s\n", qPrintable(error));
         return 2;
     }
+    BoardStateFile stateFile(sim, root + QStringLiteral("/var/run/boardsim.state"));
+    QObject::connect(&stateFile, &BoardStateFile::noted, &sim, [&note](const QString &line) { note(line); });
+    stateFile.start();
+    say(QStringLiteral("state file: %1 (door upper|lower open|closed, drip-tray in|out, grounds-bin in|out)").arg(stateFile.path()));
     // The display flushes its input when it opens the port: give it a moment.
-    QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });
+    QTimer::singleShot(2000, &sim, [&sim, &stateFile, script]() { sim.runScript(stateFile.holdInScript(script)); });
     if (!cli.isSet(QStringLiteral("once"))) {
         // The repeats tell a display that started again what the machine is
         // like. A brew, a pump or grinder run or a piston move is never cut
@@ -211,12 +223,12 @@ int main(int argc, char **argv)
         const QString repeat = cli.isSet(QStringLiteral("script")) ? script : script.section(QStringLiteral("delay 4000"), 0, 0);
         auto replayTimer = new QTimer(&sim);
         replayTimer->setSingleShot(true);
-        QObject::connect(replayTimer, &QTimer::timeout, &sim, [&sim, repeat, replayTimer]() {
+        QObject::connect(replayTimer, &QTimer::timeout, &sim, [&sim, &stateFile, repeat, replayTimer]() {
             if (sim.brewStatus() > 0 || sim.pumpRunning() || sim.grinderRunning() || sim.pistonAway()) {
                 replayTimer->start(1000);
                 return;
             }
-            sim.runScript(repeat);
+            sim.runScript(stateFile.holdInScript(repeat));
         });
         QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [replayTimer]() { replayTimer->start(10000); });
     }

@@ -5,6 +5,7 @@
 // grinder calibration and its clean-in-place unit, frame by frame.
 #include "BoardCodec.h"
 #include "BoardSimulator.h"
+#include "BoardStateFile.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -151,6 +152,11 @@ private slots:
         const QByteArray volume = BoardCodec::encode(2, 705, QByteArray::fromHex("0500"));
         QCOMPARE(::write(fd, volume.constData(), size_t(volume.size())), ssize_t(volume.size()));
         QTRY_VERIFY(fileText(trace).contains("sent type 0 id 705 data 05 00 FF E2\n"));
+        // The pump's speed while it runs: 30.0 ml/s for 30.0 ml, then 0.
+        const QByteArray pump = BoardCodec::encode(5, 7537, QByteArray::fromHex("00012C00000000012C000A"));
+        QCOMPARE(::write(fd, pump.constData(), size_t(pump.size())), ssize_t(pump.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("sent type 0 id 363 data 00 01 2C\n"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("sent type 0 id 363 data 00 00 00\n"), 10000);
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
@@ -177,6 +183,9 @@ private slots:
         QVERIFY(fileText(trace).contains("sent type 0 id 340 data 0A 01\n"));
         QVERIFY2(waitFor(sim, out, "asset group sent", 5000), out.constData());
         QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8101 data 32 2E 31 30\n"));
+        // Both boards answer: the HV I/O board's application and boot versions.
+        QVERIFY(fileText(trace).contains("sent type 3 id 8117 data 04 31 2E 32 30\n"));
+        QVERIFY(fileText(trace).contains("sent type 3 id 8117 data 05 31 2E 30 32\n"));
         // The script armed its incident (after its 2 s start delay).
         QTest::qWait(2500);
         const QByteArray home = BoardCodec::encode(5, 7536, QByteArray::fromHex("0002"));
@@ -185,6 +194,54 @@ private slots:
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // The state file moves the doors, the drip tray and the grounds bin
+    // while the program runs; a line it does not know is named.
+    void stateFileMovesDoorsTrayAndBin()
+    {
+        const QString root = TestRoot::root() + "/state";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--once"}), out.constData());
+        QVERIFY2(waitFor(sim, out, "/var/run/boardsim.state", 3000), out.constData());
+        const QString trace = root + "/var/log/boardsim.log";
+        const auto write = [&root](const QByteArray &text) {
+            QFile f(root + "/var/run/boardsim.state");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+        write("door lower open\n");
+        // The lower door (2) and the two together (0) open.
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 216 data 02 01\n"));
+        QVERIFY(fileText(trace).contains("sent type 0 id 216 data 00 01\n"));
+        write("door upper open\ndoor lower closed\ndrip-tray out\ngrounds-bin out\nlid up\n");
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 340 data 00 01\n"));
+        const QByteArray t = fileText(trace);
+        QVERIFY(t.contains("sent type 0 id 216 data 02 02\n"));
+        QVERIFY(t.contains("sent type 0 id 216 data 01 01\n"));
+        QVERIFY(t.contains("sent type 0 id 340 data 06 01\n"));
+        QVERIFY(!t.contains("sent type 0 id 216 data 00 02\n")); // the upper door is open
+        QVERIFY2(waitFor(sim, out, "state file: unknown line \"lid up\"", 3000), out.constData());
+        write("door upper closed\ndrip-tray in\ngrounds-bin in\n");
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 216 data 00 02\n"));
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 340 data 06 02\n"));
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // The script's repeats keep what the state file set; a line applied
+    // again sends nothing.
+    void stateFileHoldsAgainstTheScript()
+    {
+        BoardSimulator sim;
+        BoardStateFile file(sim, TestRoot::root() + "/hold/boardsim.state");
+        QStringList errors;
+        QCOMPARE(file.apply("door lower open\ndrip-tray out\n", &errors).size(), 3);
+        QCOMPARE(file.apply("door lower open\n", &errors).size(), 0);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(file.holdInScript("door 0 2\ndoor 1 2\ndoor 2 2\ndigital-input 6 2\ndigital-input 0 2\nmachine-status 0 0"),
+                 QString("door 0 1\ndoor 1 2\ndoor 2 1\ndigital-input 6 1\ndigital-input 0 2\nmachine-status 0 0"));
     }
 
     // A repeat of the script never cuts a brew short: while the board brews

@@ -313,4 +313,6 @@ signals:
     void sig_StateExitSuccess(bool success);
     void sig_Pause(AutoCleanContract_c::enum_Pause reason);
     void sig_LiquidCleanerChamberRinseNeededChanged();
+    // The unit was found or lost (isDetectedGet changed).
+    void sig_DetectedChanged();
 };

@@ -66,8 +66,11 @@ void CareCleaning_c::init()
     m_AutoCleanFinishRinseCmdRequestTmr = new MachineTimer_c(this);
     m_AutoCleanFinishRinseCmdRequestTmr->setSingleShot(true);
     connect(m_AutoCleanFinishRinseCmdRequestTmr, &MachineTimer_c::timeout, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
-    if (AutoCleanContract_c *u = unit())
+    if (AutoCleanContract_c *u = unit()) {
         connect(u, &AutoCleanContract_c::sig_FinishRinseRequest, this, &CareCleaning_c::slot_AutoCleanFinishRinseRequest);
+        // A unit found after the boards became ready still gets its rinse.
+        connect(u, &AutoCleanContract_c::sig_DetectedChanged, this, &CareCleaning_c::slot_IOBoardsReadyToControlChanged);
+    }
     connect(this, &CareCleaning_c::sig_CleaningDispenseAlert, this, &CareCleaning_c::slot_CleaningDispenseAlert);
     connect(&ControlBoard, &ControlBoard_c::sig_IOBoardsReadyToControlChanged, this,
             &CareCleaning_c::slot_IOBoardsReadyToControlChanged);
@@ -85,8 +88,8 @@ void CareCleaning_c::init()
     restoreCareFlags();
 
     // The reset of a procedure cut short, or the power-up chamber rinse when
-    // the unit asks for one; boards that become ready later start it from
-    // the same slot.
+    // the unit asks for one; boards that become ready or a unit found later
+    // start it from the same slot.
     slot_IOBoardsReadyToControlChanged();
 
     registerConsoleCommand();

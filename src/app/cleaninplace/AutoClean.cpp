@@ -236,6 +236,7 @@ void AutoClean_c::connectSignals()
     connect(this, &AutoCleanStateMachine_c::sig_ErrorStatusChanged, this, &AutoClean_c::slot_ErrorStatusChanged);
     connect(this, &AutoCleanStateMachine_c::sig_DemoVolumeStepChange, this, &AutoClean_c::slot_DemoVolumeStepChange);
     connect(this, &AutoCleanContract_c::sig_StateExitSuccess, this, &AutoClean_c::slot_StateExitSuccess);
+    connect(&m_HomeAfterCancelTmr, &MachineTimer_c::timeout, this, &AutoClean_c::homeAfterCancelPoll);
     connect(this, &AutoCleanStateMachine_c::sig_InvalidDetectedUpdate, this, &AutoClean_c::slot_InvalidDetectedUpdate);
     connect(this, &AutoCleanStateMachine_c::sig_EmptyDetectedUpdate, this, &AutoClean_c::slot_EmptyDetectedUpdate);
     connect(this, &QObject::objectNameChanged, this, &AutoClean_c::sig_StateMachineNameChanged);
@@ -440,6 +441,10 @@ void AutoClean_c::tankVolLowSet(quint16 volume)
         qCWarning(log_AutoClean) << "tankVolLowSet: a low level of 0 ml refused";
         return;
     }
+    if (volume > m_TankVolFull) {
+        qCWarning(log_AutoClean) << "tankVolLowSet: a low level of" << volume << "ml above the full level" << m_TankVolFull << "refused";
+        return;
+    }
     if (volume == m_TankVolLow)
         return;
     m_TankVolLow = volume;
@@ -455,6 +460,11 @@ void AutoClean_c::tankVolFullSet(quint16 volume)
         qCWarning(log_AutoClean) << "tankVolFullSet: a full level of 0 ml refused";
         return;
     }
+    if (volume < m_TankVolLow || volume > m_TankVolMax) {
+        qCWarning(log_AutoClean) << "tankVolFullSet: a full level of" << volume << "ml outside the low level" << m_TankVolLow
+                                 << "and the maximum" << m_TankVolMax << "refused";
+        return;
+    }
     if (volume == m_TankVolFull)
         return;
     m_TankVolFull = volume;
@@ -467,6 +477,10 @@ void AutoClean_c::tankVolMaxSet(quint16 volume)
 {
     if (volume == 0) {
         qCWarning(log_AutoClean) << "tankVolMaxSet: a maximum of 0 ml refused";
+        return;
+    }
+    if (volume < m_TankVolFull) {
+        qCWarning(log_AutoClean) << "tankVolMaxSet: a maximum of" << volume << "ml below the full level" << m_TankVolFull << "refused";
         return;
     }
     if (volume == m_TankVolMax)
@@ -570,6 +584,7 @@ void AutoClean_c::slot_AutoCleanDetectResponse(bool detected)
     }
     emit sig_IsdetectedChanged();
     qCDebug(log_AutoClean).noquote() << QStringLiteral("AutoClean") << (detected ? "Installed" : "Not Installed");
+    emit sig_DetectedChanged();
 }
 
 void AutoClean_c::slot_IOBoardConnectionChanged()
@@ -636,6 +651,69 @@ void AutoClean_c::slot_StateExitSuccess(bool success)
         setCleaningUID(QString());
     }
     emit sig_ExitSuccessStatusChanged();
+}
+
+QString AutoClean_c::errorCodeText(enum_ErrorCode code)
+{
+    switch (code) {
+    case ERROR_CODE_NONE:
+        return QString();
+    case ERROR_CODE_NO_CLEANER:
+        return tr("No cleaner was found.");
+    case ERROR_CODE_INVALID_CLEANER:
+        return tr("Incorrect cleaner was detected.");
+    case ERROR_CODE_PISTON:
+        return tr("The piston did not move as commanded.");
+    case ERROR_CODE_DRAIN:
+        return tr("The brew chamber drain is blocked.");
+    case ERROR_CODE_SYSTEM:
+        return tr("The cleaner unit reported a system error.");
+    case ERROR_CODE_SENSOR_COMM:
+        return tr("The cleaner sensor does not answer.");
+    case ERROR_CODE_SENSOR_RANGE:
+        return tr("The cleaner sensor is out of range.");
+    case ERROR_CODE_NOT_DETECTED:
+        return tr("The cleaner unit was not detected.");
+    case ERROR_CODE_NO_RESPONSE:
+        return tr("The machine did not respond: the water or the piston did not start.");
+    case ERROR_CODE_INTERRUPTED:
+        return tr("Interrupted: close the door and install the drip tray, then try again.");
+    case ERROR_CODE_CLEANER_DETECTED:
+        return tr("Cleaner was detected where none should be.");
+    }
+    return QString();
+}
+
+QString AutoClean_c::exitErrorStrGet() const
+{
+    return m_ExitSuccessStatus ? QString() : errorCodeText(m_ErrorCode);
+}
+
+void AutoClean_c::cancel()
+{
+    abort();
+    m_HomeAfterCancelPolls = 0;
+    m_HomeAfterCancelTmr.start(500);
+}
+
+void AutoClean_c::homeAfterCancelPoll()
+{
+    ++m_HomeAfterCancelPolls;
+    // A new procedure moves the piston itself; a piston at home needs nothing.
+    if (m_State != STATE_IDLE || ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_HOME) {
+        m_HomeAfterCancelTmr.stop();
+        return;
+    }
+    if (ControlBoard.pistonIdleGet()) {
+        qCDebug(log_AutoClean).noquote() << logPrefix("cancel") << "piston sent home after the cancel";
+        ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_HOME);
+        m_HomeAfterCancelTmr.stop();
+    } else if (m_HomeAfterCancelPolls == 6) {
+        ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_STOP);
+    } else if (m_HomeAfterCancelPolls >= 20) {
+        qCWarning(log_AutoClean).noquote() << logPrefix("cancel") << "piston not idle after the cancel - not sent home";
+        m_HomeAfterCancelTmr.stop();
+    }
 }
 
 void AutoClean_c::slot_LiquidCleanerRinseNeededSave()

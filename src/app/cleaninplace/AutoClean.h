@@ -57,6 +57,8 @@ class AutoClean_c : public AutoCleanStateMachine_c
     Q_PROPERTY(bool onboardTankInvalid READ onboardTankInvalidGet NOTIFY sig_onboardTankInvalidChanged)
     Q_PROPERTY(bool sensorLevelError READ sensorLevelErrorGet NOTIFY sig_SensorLevelErrorChanged)
     Q_PROPERTY(bool exitSuccessStatus READ exitSuccessStatusGet NOTIFY sig_ExitSuccessStatusChanged)
+    // Why the last procedure failed, for the operator ("" after a success).
+    Q_PROPERTY(QString exitErrorStr READ exitErrorStrGet NOTIFY sig_ExitSuccessStatusChanged)
     Q_PROPERTY(QString stateMachineName READ stateMachineNameGet NOTIFY sig_StateMachineNameChanged)
     Q_PROPERTY(QString stateMachineTranslated READ stateMachineTranslatedGet NOTIFY sig_StateMachineNameChanged)
     Q_PROPERTY(bool aboveCounterRefillNeeded READ aboveCounterRefillNeededGet NOTIFY sig_CleanerAttentionNeeded)
@@ -173,6 +175,10 @@ public:
     Q_INVOKABLE void discard();
     Q_INVOKABLE bool modified() const;
     Q_INVOKABLE void resetTankLevel();
+    // The operator's Cancel: the procedure aborted at once, and the piston
+    // it may have left out of home sent home as soon as it is idle (a piston
+    // still busy after 3 s is stopped first; given up after 10 s).
+    Q_INVOKABLE void cancel();
     Q_INVOKABLE void pause() { AutoCleanStateMachine_c::stop(); }
     // The procedure waits for the operator (a pickup-tube step, a prompt, a
     // stop): the screens resume only then.
@@ -219,6 +225,9 @@ public:
     ushort numAllowedHotWaterCleansGet() const { return m_NumAllowedHotWaterCleans; }
     bool liqCleanerErrorGet() const { return m_LiqCleanerStatus != LIQUID_CLEANER_STATUS_OK; }
     QString liqCleanerStatusStrGet() const;
+    QString exitErrorStrGet() const;
+    // The operator's text of an exit error ("" for none).
+    static QString errorCodeText(enum_ErrorCode code);
     ushort cyclesGet() const { return m_cycles; }
     void cyclesSet(ushort cycles);
     ushort tankVolLowGet() const { return m_TankVolLow; }
@@ -456,6 +465,10 @@ private:
     QMap<quint16, QString> m_ErrorValMap;
     qint16 m_ReceivedVolume = 0;
     bool m_ExitSuccessStatus = true;
+    // The piston sent home after a Cancel: polled every 500 ms.
+    MachineTimer_c m_HomeAfterCancelTmr;
+    int m_HomeAfterCancelPolls = 0;
+    void homeAfterCancelPoll();
     const QList<enum_State> emptyStateOrder;
     // The catalogue (AutoCleanProcedures.cpp), filled once by the constructor.
     QList<enum_State> chamberRinseStateOrder;

@@ -152,6 +152,11 @@ protected:
     // is allowed, else to abortState (reset), with ERROR_CODE_NO_RESPONSE
     // in a service procedure.
     void retryOrGiveUp(enum_State retryState, enum_State abortState, const char *function);
+    // The exit's first step after its chamber rinse: the reset, the water
+    // off or the home, else STATE_EXIT_DONE.
+    enum_State exitStepAfterRinse() const;
+    // Ends a procedure that must not start (ERROR_CODE_INTERRUPTED), nothing sent.
+    void endNotStarted(const char *reason);
     // The order contains STATE_START_SERVICE.
     bool inServiceProcedure() const { return m_StateOrder.contains(STATE_START_SERVICE); }
     // The idle-piston wait: sends command once the piston is idle (then
@@ -205,6 +210,8 @@ protected:
     bool m_OnBoardTankRefillLockout = false;
     QString m_CleaningUID;
     MachineElapsedTimer_c m_ElapsedCmdTimer;
+    // The exit states have begun in this run.
+    bool m_ExitStarted = false;
 
 private:
     // The state after from in the order; STATE_EXIT_DONE (logged) when from

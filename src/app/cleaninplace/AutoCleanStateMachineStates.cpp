@@ -47,10 +47,26 @@ void AutoCleanStateMachine_c::retryOrGiveUp(enum_State retryState, enum_State ab
         return;
     }
     qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix(function) << "Timeout - giving up";
-    // Only a service procedure records the missing answer.
-    if (inServiceProcedure())
-        errorCodeSet(ERROR_CODE_NO_RESPONSE);
+    // Every procedure records the missing answer: a run that gave up never
+    // reports success.
+    errorCodeSet(ERROR_CODE_NO_RESPONSE);
     advanceState(abortState, true);
+}
+
+AutoCleanStateMachine_c::enum_State AutoCleanStateMachine_c::exitStepAfterRinse() const
+{
+    for (const enum_State step : {STATE_EXIT_CMD_TO_RESET, STATE_EXIT_WATER_OFF, STATE_EXIT_CMD_HOME}) {
+        if (m_StateOrder.contains(step))
+            return step;
+    }
+    return STATE_EXIT_DONE;
+}
+
+void AutoCleanStateMachine_c::endNotStarted(const char *reason)
+{
+    qCWarning(log_AutoCleanStateMachine).noquote() << logPrefix("stateAction") << "not started:" << reason;
+    errorCodeSet(ERROR_CODE_INTERRUPTED);
+    enterState(STATE_EXIT_DONE, true);
 }
 
 bool AutoCleanStateMachine_c::pumpRunning() const
@@ -138,18 +154,19 @@ bool AutoCleanStateMachine_c::handleRAVOConfirmCommand(enum_State errorRetryStat
         errorCodeSet(code);
         return true;
     };
+    // Without its pause state the step ends interrupted, in every procedure:
+    // a step the board held for the door or the drip tray is not done.
     const auto doorOrTray = [&](enum_State pause, const char *serviceText) {
         if (m_StateOrder.contains(pause)) {
             enterPauseState(pause, true);
             return false;
         }
-        if (service) {
-            errorCodeSet(ERROR_CODE_INTERRUPTED);
+        errorCodeSet(ERROR_CODE_INTERRUPTED);
+        if (service)
             qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handleRAVOConfirmCommand") << serviceText;
-        } else {
-            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handleRAVOConfirmCommand") << "unsupported RAVO status in "
+        else
+            qCDebug(log_AutoCleanStateMachine).noquote() << logPrefix("handleRAVOConfirmCommand") << "interrupted by the board's pause in "
                                                          << stateName(m_State);
-        }
         return true;
     };
 
@@ -266,6 +283,12 @@ void AutoCleanStateMachine_c::doseResult()
 {
     EventLog.add(DRAVEL_EVENT_ID_AUTOCLEAN_LOG_DOSE, EventLog_c::TRIGGER_BEGIN, 0, 0, QString::number(m_Volume) + QStringLiteral(" mL"),
                  QString(), QString(), QString());
+    // A dose the board held for the door or the drip tray is neither a good
+    // dose nor a board error: the hot-water-clean record stays as it is.
+    if (m_CmdStatus == CMD_STATUS_PAUSE_DOOR || m_CmdStatus == CMD_STATUS_PAUSE_DRIP_TRAY) {
+        advanceState(STATE_MAX, true);
+        return;
+    }
     const bool boardError = m_CmdStatus == CMD_STATUS_TIMEOUT || (m_CmdStatus >= CMD_STATUS_ERROR_SENSOR_COMM && m_CmdStatus <= CMD_STATUS_ERROR_SYSTEM);
     if (boardError) {
         setRAVOErrorDuringDoseHotWaterClean(true);
@@ -312,6 +335,9 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
     const enum_State flushBottom = exitRinse ? STATE_EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM : STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM;
     const enum_State flushTop = exitRinse ? STATE_EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP : STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP;
     const enum_State pushOut = exitRinse ? STATE_EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT : STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT;
+    // A give-up in the exit rinse goes on with the exit's next step: the
+    // quit would run the same exit rinse again, for ever.
+    const enum_State giveUp = exitRinse ? exitStepAfterRinse() : STATE_QUIT;
 
     switch (m_State) {
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_LATCH:
@@ -321,7 +347,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM:
-        if (handlePistonConfirmLocation(CB::PISTON_STATUS_LATCHED, latch, tPiston, STATE_QUIT))
+        if (handlePistonConfirmLocation(CB::PISTON_STATUS_LATCHED, latch, tPiston, giveUp))
             advanceState(STATE_MAX, true);
         break;
     case STATE_CMD_TO_LATCH_CONFIRM:
@@ -336,7 +362,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE_CONFIRM:
-        if (handlePistonConfirmLocation(CB::PISTON_STATUS_LATCHED, latch, tPiston, STATE_QUIT)) {
+        if (handlePistonConfirmLocation(CB::PISTON_STATUS_LATCHED, latch, tPiston, giveUp)) {
             valvesOnly({}, false);
             advanceState(STATE_MAX, true);
         }
@@ -348,7 +374,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR:
-        if (handleWaterConfirmCommand(flushBottom, tWater, true, STATE_QUIT))
+        if (handleWaterConfirmCommand(flushBottom, tWater, true, giveUp))
             advanceState(STATE_MAX, true);
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP:
@@ -358,7 +384,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_FLUSH_TOP_MONITOR:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR:
-        if (handleWaterConfirmCommand(flushTop, tWater, true, STATE_QUIT))
+        if (handleWaterConfirmCommand(flushTop, tWater, true, giveUp))
             advanceState(STATE_MAX, true);
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT:
@@ -368,7 +394,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM:
-        if (handlePistonConfirmLocation(CB::PISTON_STATUS_BOTTOM, pushOut, tPiston, STATE_QUIT)) {
+        if (handlePistonConfirmLocation(CB::PISTON_STATUS_BOTTOM, pushOut, tPiston, giveUp)) {
             if (exitRinse)
                 slot_CleanerInChamber(false);
             advanceState(STATE_MAX, true);
@@ -675,6 +701,9 @@ void AutoCleanStateMachine_c::stateActionQuitPause()
             advanceState(STATE_QUIT_DRIP_TRAY_WAIT, true);
         else if (ControlBoard.isDoorOpen())
             advanceState(STATE_QUIT_DOOR_WAIT, true);
+        else if (m_ExitStarted)
+            // A quit once the exit has begun goes on after its rinse.
+            advanceState(exitStepAfterRinse(), true);
         else if (m_StateOrder.contains(STATE_EXIT_START))
             advanceState(STATE_EXIT_START, true);
         else if (m_StateOrder.contains(STATE_EXIT_DONE))
@@ -776,16 +805,23 @@ void AutoCleanStateMachine_c::stateActionExit()
         m_retryEvents = 0;
         errorCodeSet(ERROR_CODE_NONE);
         m_RefillingActive = false;
-        if (ControlBoard.isDripTrayRemoved())
-            enterPauseState(STATE_PAUSE_DRIP_TRAY, false);
-        else if (ControlBoard.isDoorOpen()) {
-            if (nextStateNeedsDoorOpen())
+        m_ElapsedCmdTimer.start();
+        // An order without the pause states is not started with the drip
+        // tray out or the door open: it ends interrupted, nothing sent.
+        if (ControlBoard.isDripTrayRemoved()) {
+            if (m_StateOrder.contains(STATE_PAUSE_DRIP_TRAY))
+                enterPauseState(STATE_PAUSE_DRIP_TRAY, false);
+            else
+                endNotStarted("the drip tray is out");
+        } else if (ControlBoard.isDoorOpen()) {
+            if (!m_StateOrder.contains(STATE_PAUSE_DOOR))
+                endNotStarted("the door is open");
+            else if (nextStateNeedsDoorOpen())
                 enterPauseState(STATE_PAUSE_DOOR, false);
             else
                 advanceState(STATE_MAX, true);
         } else if (ControlBoard.pistonIdleGet())
             advanceState(STATE_MAX, true);
-        m_ElapsedCmdTimer.start();
         break;
     case STATE_CHECK_ONBOARD_INVALID:
         if (m_OnBoardTankRefillLockout)
@@ -794,6 +830,7 @@ void AutoCleanStateMachine_c::stateActionExit()
             advanceState(STATE_MAX, true);
         break;
     case STATE_EXIT_START:
+        m_ExitStarted = true;
         setRefillingActive(false);
         advanceState(STATE_MAX, true);
         // Started after the move, which ends every state's timers.

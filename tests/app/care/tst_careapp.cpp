@@ -316,6 +316,9 @@ private slots:
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare());
         QVERIFY(du.put("opt/Quelm/nvm/settings/Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
+        // No cleaner left in the chamber: no power-up chamber rinse holds the
+        // care engine when the clean is started.
+        QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nLiquidCleanerChamberRinseNeeded=false\n"));
         BoardSimulator sim;
         cleanStartedWithTheUnit(du, sim);
         if (QTest::currentTestFailed())

@@ -692,6 +692,19 @@ private slots:
         QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
     }
 
+    // The unit found after the boards became ready: the chamber rinse
+    // starts then.
+    void unitFoundLater()
+    {
+        double_->rinseNeeded = true;
+        double_->detected = false;
+        emit ControlBoard.sig_IOBoardsReadyToControlChanged();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_IDLE));
+        double_->detected = true;
+        emit double_->sig_DetectedChanged();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD));
+    }
+
     // 158 and 159.
     void chamberRinseUnitLost()
     {

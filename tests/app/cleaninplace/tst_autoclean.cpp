@@ -98,6 +98,14 @@ class TestAutoClean : public QObject
         return board.roundTrip() ? manager : nullptr;
     }
 
+    // A new maximum; the full level comes down with it first (low <= full <= max).
+    void lowerMax(quint16 max)
+    {
+        if (max < manager->tankVolFullGet())
+            manager->tankVolFullSet(qMax(max, manager->tankVolLowGet()));
+        manager->tankVolMaxSet(max);
+    }
+
     // One step of a tank script: "in INPUT LEVEL" (the board's input),
     // "vol ML" (a volume report), "max ML" (the maximum setting).
     void step(const QString &line)
@@ -108,7 +116,7 @@ class TestAutoClean : public QObject
         else if (w[0] == "vol")
             board.sim.send(BoardSimulator::cleanInPlaceVolumeReport(w[1].toInt()));
         else if (w[0] == "max")
-            manager->tankVolMaxSet(quint16(w[1].toUInt()));
+            lowerMax(quint16(w[1].toUInt()));
         board.settle();
     }
 
@@ -418,7 +426,8 @@ private slots:
         QFETCH(double, fraction);
         if (!manager)
             QVERIFY(freshManager());
-        manager->tankVolMaxSet(quint16(max));
+        lowerMax(quint16(max));
+        QCOMPARE(int(manager->tankVolMaxGet()), max);
         QVERIFY(qAbs(double(manager->determineLinearFillFromVolume(quint16(volume), graphic)) - fraction) < 0.0006);
         manager->discard();
     }
@@ -622,6 +631,12 @@ private slots:
         manager->swiperRinseRateSet(-1);
         manager->tankVolFullSet(0);
         manager->tankVolMaxSet(0);
+        // Levels that contradict one another: low above full, full below
+        // low or above the maximum, the maximum below full.
+        manager->tankVolLowSet(1421);
+        manager->tankVolFullSet(399);
+        manager->tankVolFullSet(1681);
+        manager->tankVolMaxSet(1419);
         QVERIFY(!manager->modified());
         QCOMPARE(manager->brewerDoseVol(), quint16(40));
         QCOMPARE(manager->swiperRinseRate(), 20.0f);
@@ -661,7 +676,7 @@ private slots:
         qInstallMessageHandler(g_previous);
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(g_warnings, QStringList());
-        QCOMPARE(names.size(), 51);
+        QCOMPARE(names.size(), 52);
         for (const QString &n : names)
             QVERIFY2(object->property(("p_" + n).toLatin1()).isValid(), qPrintable(n));
         QCOMPARE(object->property("p_underCounterRefill").toBool(), false);

@@ -88,6 +88,47 @@ class TestAutoCleanRuns : public QObject
         return c;
     }
 
+    // Starts a catalogue order by its name, on a fresh manager (else on the
+    // one there, idle) with every operation in progress for three steps.
+    bool startOrder(const QString &orderName, bool fresh)
+    {
+        for (int op = 0; op <= 13; ++op)
+            board.sim.setCleanInPlaceScript(op, BoardSimulator::CleanInPlaceScript{0, 3, op == 6 ? 54 : 0, 0, 0});
+        board.sim.clearCleanInPlaceStarts();
+        board.sim.setCleanInPlaceStepMs(0);
+        board.sim.setCleanInPlaceTank(1000);
+        if (fresh || !manager) {
+            if (!freshManager())
+                return false;
+            for (int i = 0; i < 30; ++i) {
+                if (!tick())
+                    return false;
+            }
+        }
+        if (manager->stateGet() != SM::STATE_IDLE)
+            return false;
+        const QList<SM::enum_State> order = manager->stateOrderGet(orderName);
+        if (order.size() < 2)
+            return false;
+        board.takeSent();
+        states.clear();
+        manager->setStateOrder(order);
+        manager->setObjName(orderName);
+        manager->start(200, 0, 20.0f, false);
+        return true;
+    }
+
+    // The display's commands to the piston, the pump and the unit since the last take.
+    QStringList commandsSent()
+    {
+        QStringList out;
+        for (const BoardFrame &f : board.takeSent()) {
+            if (f.type == 5 && (f.id == 7536 || f.id == 7537 || f.id == 7564))
+                out << QString::number(f.id);
+        }
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -171,9 +212,9 @@ private slots:
             << "refill" << 300 << "clean-in-place 2 nth 1 run 4 door 2 closed 3" << pickup
             << QStringList{"CMD_TO_REFILL_CONFIRM", "PAUSE_DOOR_WAIT", "CMD_TO_PRIME_CONFIRM", "CMD_TO_REFILL_CONFIRM", "COMPLETE", "IDLE"}
             << "4 1 2 1 2 6 4 5" << 0 << true << 1680;
-        // A dose has no door states: the board's wait ends the step, logged.
+        // A dose has no door states: the board's wait ends the step, interrupted.
         QTest::newRow("dose, door opened mid-step") << "dose" << 1000 << "clean-in-place 3 run 4 door 2 closed 2" << QStringList{}
-                                                    << dose << "3" << 0 << true << 406;
+                                                    << dose << "3" << 10 << false << 406;
         QTest::newRow("dose, drain blocked") << "dose" << 1000 << "clean-in-place 3 end 63" << QStringList{} << dose << "3" << 4
                                              << false << 390;
         // The volume's pace: 4 ml a step for 5 steps.
@@ -260,6 +301,107 @@ private slots:
             QCOMPARE(int(manager->internalTankVolume()), tankAfter);
             // The low flag follows the board's low sensor.
             QCOMPARE(manager->onboardTankLowGet(), board.sim.cleanInPlaceTank() < 420);
+        }
+    }
+
+    // The orders that use water, the pump never starting: each gives up
+    // (three tries of 5 s a step), runs its exit at most once more and ends
+    // within five minutes of the clock, failed with no response.
+    void pumpNeverStarts_data()
+    {
+        QTest::addColumn<QString>("order");
+        for (const char *order : {"chamberRinseStateOrder", "refillUnderCounterStateOrder", "refillUnderCounterWithPostChamberRinseStateOrder",
+                                  "refillAboveCounterStateOrder", "refillAboveCounterWithPostChamberRinseStateOrder",
+                                  "aboveCounterReclaimStateOrder", "underCounterReclaimStateOrder", "drainStateOrder", "swiperRinseStateOrder",
+                                  "serviceChamberRinseCmdStateOrder", "serviceExitChamberRinseCmdStateOrder",
+                                  "serviceExitChamberAndFinishRinseCmdStateOrder"})
+            QTest::newRow(order) << QString::fromLatin1(order);
+    }
+    void pumpNeverStarts()
+    {
+        QFETCH(QString, order);
+        board.sim.setPumpNeverStarts(true);
+        const bool started = startOrder(order, true);
+        if (!started)
+            board.sim.setPumpNeverStarts(false);
+        QVERIFY(started);
+        QSignalSpy ends(manager, &SM::sig_StateExitSuccess);
+        const qint64 t0 = MachineTimer_c::nowMs();
+        // The operator answers every wait (the pickup tube in and out).
+        for (int i = 0; i < 3000 && manager->stateGet() != SM::STATE_IDLE; ++i) {
+            QVERIFY2(tick(), qPrintable(states.join(' ')));
+            if (manager->isPausedWaitingState()) {
+                for (int j = 0; j < 5; ++j)
+                    QVERIFY(tick());
+                manager->resume();
+            }
+        }
+        board.sim.setPumpNeverStarts(false);
+        QVERIFY2(manager->stateGet() == SM::STATE_IDLE, qPrintable(states.join(' ')));
+        QVERIFY(MachineTimer_c::nowMs() - t0 <= 5 * 60 * 1000);
+        QVERIFY2(states.count("EXIT_START") <= 2, qPrintable(states.join(' ')));
+        QVERIFY2(manager->errorCodeGet() == SM::ERROR_CODE_NO_RESPONSE, qPrintable(states.join(' ')));
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(ends.first().first().toBool(), false);
+    }
+
+    // Every order started with the drip tray out or the door open: one
+    // without that pause sends nothing and ends interrupted (a failure);
+    // one with it waits in the pause (tray) or goes on (door).
+    void notReadyAtStart_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("hasPause");
+        const QStringList withPauses{"refillUnderCounterStateOrder", "refillUnderCounterWithPostChamberRinseStateOrder",
+                                     "refillAboveCounterStateOrder", "refillAboveCounterWithPostChamberRinseStateOrder",
+                                     "pickupTubePrimeStateOrderWithPreRinse", "pickupTubePrimeStateOrderWithFinishRinse",
+                                     "aboveCounterReclaimStateOrder", "underCounterReclaimStateOrder", "drainStateOrder",
+                                     "swiperRinseStateOrder"};
+        for (const AutoClean_c::OrderName &entry : AutoClean_c::stateOrderNames()) {
+            const QString order = QString::fromLatin1(entry.name);
+            for (const bool tray : {true, false})
+                QTest::newRow(qPrintable(order + (tray ? ", drip tray out" : ", door open"))) << order << tray << withPauses.contains(order);
+        }
+    }
+    void notReadyAtStart()
+    {
+        QFETCH(QString, order);
+        QFETCH(bool, tray);
+        QFETCH(bool, hasPause);
+        board.send({tray ? BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_OPEN)
+                         : BoardSimulator::doorStatus(0, ControlBoard_c::DOOR_STATUS_OPEN)});
+        QVERIFY(board.roundTrip());
+        const bool ready = tray ? ControlBoard.isDripTrayRemoved() : ControlBoard.isDoorOpen();
+        const bool started = ready && startOrder(order, false);
+        QSignalSpy ends(manager, &SM::sig_StateExitSuccess);
+        LogCapture::take();
+        for (int i = 0; started && i < 10; ++i)
+            QVERIFY(tick());
+        const QStringList sent = commandsSent();
+        const SM::enum_State state = manager->stateGet();
+        const int error = int(manager->errorCodeGet());
+        const QStringList log = LogCapture::take();
+        manager->abort();
+        board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_CLOSED),
+                    BoardSimulator::doorStatus(0, ControlBoard_c::DOOR_STATUS_CLOSED)});
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(tick());
+        QVERIFY(ready);
+        QVERIFY(started);
+        if (!hasPause) {
+            QCOMPARE(name(state), QString("IDLE"));
+            QCOMPARE(error, int(SM::ERROR_CODE_INTERRUPTED));
+            QCOMPARE(ends.count(), 1);
+            QCOMPARE(ends.first().first().toBool(), false);
+            QCOMPARE(sent, QStringList());
+            QVERIFY(!LogCapture::with(log, tray ? "not started: the drip tray is out" : "not started: the door is open").isEmpty());
+        } else if (tray) {
+            QCOMPARE(name(state), QString("PAUSE_DRIP_TRAY_WAIT"));
+            QCOMPARE(sent, QStringList());
+        } else {
+            QVERIFY(state != SM::STATE_IDLE);
+            QCOMPARE(error, int(SM::ERROR_CODE_NONE));
         }
     }
 };

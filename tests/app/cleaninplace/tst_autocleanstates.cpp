@@ -283,7 +283,7 @@ private slots:
             << "START CHECK_ONBOARD_INVALID CMD_TO_LATCH CMD_TO_LATCH_CONFIRM COMPLETE QUIT" << "piston-never-arrives"
             << "START CHECK_ONBOARD_INVALID CMD_TO_LATCH CMD_TO_LATCH_CONFIRM CMD_TO_LATCH CMD_TO_LATCH_CONFIRM CMD_TO_LATCH "
                "CMD_TO_LATCH_CONFIRM QUIT IDLE"
-            << QStringList{"7536 00 04", "7536 00 00", "7536 00 04", "7536 00 00", "7536 00 04"} << int(SM::ERROR_CODE_NONE);
+            << QStringList{"7536 00 04", "7536 00 00", "7536 00 04", "7536 00 00", "7536 00 04"} << int(SM::ERROR_CODE_NO_RESPONSE);
         QTest::newRow("service: close confirm never arrives records no response")
             << "START_SERVICE CHECK_ONBOARD_INVALID CMD_TO_CLOSE CMD_TO_CLOSE_CONFIRM COMPLETE QUIT" << "piston-never-arrives"
             << "START_SERVICE CHECK_ONBOARD_INVALID CMD_TO_CLOSE CMD_TO_CLOSE_CONFIRM QUIT IDLE" << QStringList{"7536 00 0D"}
@@ -294,7 +294,23 @@ private slots:
             << "START CHECK_ONBOARD_INVALID CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR "
                "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM "
                "CMD_TO_CHAMBER_PRE_RINSE_FLUSH_BOTTOM_MONITOR QUIT IDLE"
-            << QStringList{"7537 00 01 90 83 00 00 20 0B BD 00 5F", "7537 00 01 90 83 00 00 20 0B BD 00 5F", "7537 00 01 90 83 00 00 20 0B BD 00 5F"} << int(SM::ERROR_CODE_NONE);
+            << QStringList{"7537 00 01 90 83 00 00 20 0B BD 00 5F", "7537 00 01 90 83 00 00 20 0B BD 00 5F", "7537 00 01 90 83 00 00 20 0B BD 00 5F"} << int(SM::ERROR_CODE_NO_RESPONSE);
+        // In the exit rinse a give-up goes on with the exit's reset, water
+        // off and home, never round through the quit and the same rinse.
+        const QString exitFlush = "START CHECK_ONBOARD_INVALID QUIT EXIT_START EXIT_START_DELAY EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+                                  "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP "
+                                  "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_TOP_MONITOR EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF "
+                                  "EXIT_WATER_CONFIRM EXIT_CMD_HOME EXIT_CMD_HOME_CONFIRM EXIT_DONE";
+        QTest::newRow("exit rinse: the pump never starts, on to the reset")
+            << exitFlush << "pump-never-starts"
+            << "START CHECK_ONBOARD_INVALID QUIT EXIT_START EXIT_START_DELAY EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM "
+               "EXIT_CMD_TO_CHAMBER_RINSE_FLUSH_BOTTOM_MONITOR EXIT_CMD_TO_RESET EXIT_CMD_TO_RESET_CONFIRM EXIT_WATER_OFF "
+               "EXIT_WATER_CONFIRM EXIT_CMD_HOME EXIT_CMD_HOME_CONFIRM EXIT_DONE IDLE"
+            << QStringList{"7537 00 01 90 83 00 00 20 0B BD 00 5F", "7537 00 01 90 83 00 00 20 0B BD 00 5F",
+                           "7537 00 01 90 83 00 00 20 0B BD 00 5F", "7564 05 00 00", "7538 00", "7536 00 02"}
+            << int(SM::ERROR_CODE_NO_RESPONSE);
 
         // The unit's operations: 7564 operation and volume field.
         const QString rinses = "START CHECK_ONBOARD_INVALID CMD_TO_SENSOR_RINSE CMD_TO_SENSOR_RINSE_CONFIRM CMD_TO_FINISH_RINSE "
@@ -513,8 +529,9 @@ private slots:
         QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_NONE);
     }
 
-    // A board waiting for the door in an order without a door pause: a
-    // service order records the interruption, any other logs it; both go on.
+    // A board waiting for the door in an order without a door pause: every
+    // order records the interruption and goes on; the hot-water-clean
+    // record is left as it is.
     void doorWaitWithoutPause_data()
     {
         QTest::addColumn<QString>("start");
@@ -522,7 +539,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("service") << "START_SERVICE" << int(SM::ERROR_CODE_INTERRUPTED)
                                  << "Service exit interrupted by door, we will go on and log the error";
-        QTest::newRow("plain") << "START" << int(SM::ERROR_CODE_NONE) << "unsupported RAVO status in";
+        QTest::newRow("plain") << "START" << int(SM::ERROR_CODE_INTERRUPTED) << "interrupted by the board's pause in";
     }
     void doorWaitWithoutPause()
     {
@@ -535,6 +552,7 @@ private slots:
         QVERIFY(states.contains("COMPLETE"));
         QCOMPARE(int(seq->errorCodeGet()), error);
         QVERIFY(!LogCapture::with(LogCapture::take(), line).isEmpty());
+        QCOMPARE(seq->doseErrorCalls, QList<bool>());
     }
 
     // A failed finish rinse: SFRN set, the periodic finish rinse again in

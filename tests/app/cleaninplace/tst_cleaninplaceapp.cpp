@@ -36,9 +36,15 @@ private slots:
         sim.setPistonModel(true);
         sim.setPistonStepMs(50);
         sim.setPistonCountRate(10);
+        sim.setPumpSpeedReports(true);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(readyToBrew(du, sim));
         const QString root = du.root();
+        // Both boards' versions known, the boards are ready to control: a
+        // fresh unit may hold cleaner in the chamber, so the care engine
+        // runs the power-up chamber rinse, to its end.
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::serviceExitChamberRinseCmd", 60000));
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::slot_StateExitSuccess Success -  true", 60000));
         const QString data = root + "/opt/Quelm/nvm/data/";
 
         // Detected: logged, recorded; the audio alert follows.
@@ -146,6 +152,8 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("AutoClean Installed"));
         QVERIFY(du.waitFor("First frame shown"));
+        // The power-up chamber rinse first.
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::slot_StateExitSuccess", 60000));
 
         int from = du.messages().size();
         QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
@@ -182,7 +190,7 @@ private slots:
         from = du.messages().size();
         QVERIFY(du.tapShown("rightButton", from)); // Cancel
         QVERIFY(du.waitFor("abort issued", 10000, from));
-        QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
+        QVERIFY(textShown(du, "Cancelled: the procedure did not finish.", 60000));
 
         // On the service screen's "Liquid Cleaner" tab, Refill then Start
         // and Cancel at the pickup tube.
@@ -203,7 +211,7 @@ private slots:
         QTest::qWait(1200);
         QVERIFY(du.tapShown("rightButton", from)); // Cancel
         QVERIFY(du.waitFor("abort issued", 10000, from));
-        QVERIFY(textShown(du, "Liquid Cleaner Container Not Full!", 60000));
+        QVERIFY(textShown(du, "Cancelled: the procedure did not finish.", 60000));
         QCOMPARE(du.stop(), 0);
     }
 
@@ -218,6 +226,9 @@ private slots:
         const QString settings = "opt/Quelm/nvm/settings/";
         QVERIFY(du.put(settings + "Reminders.ini", "[General]\nVersion=1\n[Clean]\nAutoStartEnabled=true\n"));
         QVERIFY(du.put(settings + "MachineSettings_EnergySaver.ini", "[General]\nVersion=0\nEnergySaverEnabled=true\n"));
+        // No cleaner left in the chamber: no power-up chamber rinse holds the
+        // care engine busy.
+        QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nLiquidCleanerChamberRinseNeeded=false\n"));
         BoardSimulator sim;
         sim.setCleanInPlace(true);
         QVERIFY(startBesideBoard(du, sim));

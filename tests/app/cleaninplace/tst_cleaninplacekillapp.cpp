@@ -20,6 +20,9 @@ private slots:
     {
         AppProcess du;
         QVERIFY(du.prepare());
+        // No cleaner left in the chamber: no power-up chamber rinse holds the
+        // sequencer when the refill is asked for.
+        QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nLiquidCleanerChamberRinseNeeded=false\n"));
         BoardSimulator sim;
         sim.setCleanInPlace(true);
         for (int op = 0; op <= 13; ++op)

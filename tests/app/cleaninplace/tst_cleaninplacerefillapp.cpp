@@ -44,6 +44,8 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("AutoClean Installed"));
         QVERIFY(du.waitFor("First frame shown"));
+        // The power-up chamber rinse first.
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::slot_StateExitSuccess", 60000));
         const QString ravoData = du.root() + "/opt/Quelm/nvm/data/ravoData.ini";
 
         int from = du.messages().size();
@@ -91,7 +93,15 @@ private slots:
         QVERIFY(du.tapShown("leftButton", done)); // Done
         QVERIFY(textShown(du, "Fill internal cleaner container."));
         // The tank's full level stored (read back by an INI parser).
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(ravoData).value("General/Volume"), QString("1680"), 10000);
+        // Waited on by a plain read (each parser run blocks this process, the
+        // simulator's too, long enough on a loaded machine for the link to
+        // drop), then read back by the parser once.
+        const auto fileHas = [&](const QByteArray &line) {
+            QFile f(ravoData);
+            return f.open(QIODevice::ReadOnly) && f.readAll().split('\n').contains(line);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fileHas("Volume=1680"), 10000);
+        QCOMPARE(PythonIni::read(ravoData).value("General/Volume"), QString("1680"));
         // The sequencer idle again: the unit's finish-rinse request is taken.
         QVERIFY(du.consoleBytes("auto clean finish rinse request"));
         QVERIFY(du.waitFor("(Periodic Finish Rinse)::periodicFinishRinseCmd Periodic Finish Rinse start", 10000, done));

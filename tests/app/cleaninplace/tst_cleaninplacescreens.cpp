@@ -175,6 +175,18 @@ class TestCleanInPlaceScreens : public QObject
         QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
         QTest::qWait(150);
     }
+    // A cancelled refill's finished view says so; Done goes back to the
+    // refill's start view; the care screen is left.
+    void doneAfterCancel(QQuickItem *page, QQuickItem *container)
+    {
+        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
+        QVERIFY(visibleTexts(page).contains("Cancelled: the procedure did not finish."));
+        QVERIFY(buttonsFree(page));
+        tapIn(page, "leftButton"); // Done
+        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        leaveCare();
+    }
+
     void leaveCare()
     {
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
@@ -302,7 +314,8 @@ private slots:
         QCOMPARE(hosted->property("state").toString(), QString(""));
     }
 
-    // The error line stays hidden without showError, whatever the manager says.
+    // The error line shows only with showError and a cleaner status: a
+    // normal step (status OK) shows no "ERROR:".
     void stepPanelErrorLine()
     {
         QScopedPointer<QQuickItem> hosted(hostData("import QtQuick 2.12\nimport \"Components\"\n"
@@ -311,12 +324,15 @@ private slots:
         QVERIFY(hosted);
         QQuickItem *steps = child(hosted.data(), "hostedSteps");
         QQuickItem *line = child(steps, "txtLineRight");
-        QVERIFY(!line->isVisible());
-        QCOMPARE(line->property("text").toString(), QString("ERROR:\n"));
         steps->setProperty("showError", true);
+        QVERIFY(!line->isVisible());
+        QCOMPARE(line->property("text").toString(), QString());
+        manager->errorCodeSet(AutoCleanContract_c::ERROR_CODE_INVALID_CLEANER);
         QVERIFY(line->isVisible());
+        QCOMPARE(line->property("text").toString(), QString("ERROR:\nINVALID"));
         steps->setProperty("showError", false);
         QVERIFY(!line->isVisible());
+        manager->errorCodeSet(AutoCleanContract_c::ERROR_CODE_NONE);
     }
 
     // ---- the tank drawing ----
@@ -513,12 +529,80 @@ private slots:
         tapIn(page.data(), "rightButton"); // Cancel
         QVERIFY(!LogCapture::with(LogCapture::take(), "abort issued").isEmpty());
         QVERIFY(runToIdle());
-        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
-        QVERIFY(visibleTexts(page.data()).contains("Liquid Cleaner Container Not Full!"));
-        QVERIFY(buttonsFree(page.data()));
-        tapIn(page.data(), "leftButton"); // Done
+        doneAfterCancel(page.data(), container);
+    }
+
+    // The finished view after a failed or a cancelled run says so (and
+    // why), in the three languages; after a good one the tank's level.
+    void finishedViews_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QStringList>("texts");
+        const QMap<QString, QStringList> texts = {
+            {"en_US failed", {"The procedure did not finish.\nThe machine did not respond: the water or the piston did not start.", "Done"}},
+            {"en_US cancelled", {"Cancelled: the procedure did not finish.", "Done"}},
+            {"es_US failed", {"El procedimiento no terminó.\nLa máquina no respondió: el agua o el pistón no arrancó."}},
+            {"es_US cancelled", {"Cancelado: el procedimiento no terminó."}},
+            {"fr_CA failed", {"La procédure n'est pas terminée.\nLa machine n'a pas répondu : l'eau ou le piston n'a pas démarré."}},
+            {"fr_CA cancelled", {"Annulé : la procédure n'est pas terminée."}},
+        };
+        for (const char *locale : kLanguages) {
+            for (const char *run : {"failed", "cancelled"}) {
+                const QString key = QString("%1 %2").arg(locale, run);
+                QTest::newRow(qPrintable(key)) << locale << run << texts.value(key);
+            }
+        }
+    }
+    void finishedViews()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, run);
+        QFETCH(QStringList, texts);
+        language(locale);
+        // A run that gave up: its error code and the failed end.
+        manager->errorCodeSet(AutoCleanContract_c::ERROR_CODE_NO_RESPONSE);
+        manager->slot_StateExitSuccess(false);
+        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Refill.qml"));
+        QVERIFY(page);
+        QQuickItem *container = child(page.data(), "refillContainer");
+        container->setProperty("lastRunSucceeded", run != "failed");
+        container->setProperty("runCancelled", run == "cancelled");
+        container->setProperty("state", "FINISHED");
+        const QStringList seen = visibleTexts(page.data());
+        for (const QString &t : texts)
+            QVERIFY2(seen.contains(t), qPrintable(t + " not in " + seen.join(" | ")));
+        QVERIFY(!seen.contains("Liquid Cleaner Container Not Full!"));
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        render("finished_" + locale + "_" + run);
+        manager->errorCodeSet(AutoCleanContract_c::ERROR_CODE_NONE);
+        manager->slot_StateExitSuccess(true);
+    }
+
+    // Cancel while the piston is latched in the refill's chamber rinse: the
+    // procedure aborts, the piston is sent home, the finished view says the
+    // run was cancelled.
+    void cancelHomesThePiston()
+    {
+        setVolume(0);
+        QPointer<QQuickItem> page(careTab("Refill"));
+        QVERIFY(page);
+        QQuickItem *container = child(page.data(), "refillContainer");
         QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
-        leaveCare();
+        tapIn(page.data(), "leftButton"); // Start
+        QVERIFY(tickUntil([&] { return container->property("state").toString() == "STATUS_PICKUP_TUBE_WAIT_INSERT"; }, 100));
+        QVERIFY(buttonsFree(page.data()));
+        tapIn(page.data(), "leftButton"); // Next
+        QVERIFY(tickUntil([&] { return ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_LATCHED; }, 300));
+        QVERIFY(buttonsFree(page.data()));
+        tapIn(page.data(), "leftButton"); // Pause
+        QVERIFY(tickUntil([&] { return container->property("state").toString() == "STATUS_STOP"; }, 20));
+        QCOMPARE(int(ControlBoard.pistonStatusGet()), int(ControlBoard_c::PISTON_STATUS_LATCHED));
+        QVERIFY(buttonsFree(page.data()));
+        tapIn(page.data(), "rightButton"); // Cancel
+        QVERIFY(runToIdle());
+        QVERIFY(tickUntil([&] { return ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_HOME; }, 40));
+        doneAfterCancel(page.data(), container);
     }
 
     // Refill chosen while the tank is full: the warning, no Start.
@@ -742,6 +826,41 @@ private slots:
         ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
+    // While the Liquid Cleaner tab's procedure runs, the service screen's
+    // Back and tabs take no touch; once it has ended they do again.
+    void serviceLiquidCleanerBlocksNavigation()
+    {
+        setVolume(0);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        openServiceTab("Liquid Cleaner");
+        QQuickItem *container = item("serviceCleanerContainer");
+        QVERIFY(container);
+        QTRY_COMPARE(container->property("state").toString(), QString("MENU"));
+        tapIn(container, "topButton"); // Refill
+        QTRY_COMPARE(container->property("state").toString(), QString("REFILL_SELECTED"));
+        QVERIFY(buttonsFree(container));
+        tapIn(container, "leftButton"); // Start
+        QVERIFY(tickUntil([&] { return container->property("state").toString() == "STATUS_PICKUP_TUBE_WAIT_INSERT"; }, 100));
+        QQuickItem *back = findItem(screen(), "screenBackArrow");
+        QVERIFY(back);
+        QVERIFY(!back->isEnabled());
+        QVERIFY(!findItem(screen(), "serviceTabList")->isEnabled());
+        tap("screenBackArrow");
+        tap("serviceTab_0");
+        QTest::qWait(200);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(findVisible(screen(), "serviceCleanerContainer"));
+        QVERIFY(buttonsFree(container));
+        tapIn(container, "rightButton"); // Cancel
+        QVERIFY(runToIdle());
+        QTRY_COMPARE(container->property("state").toString(), QString("FINISHED"));
+        QVERIFY(back->isEnabled());
+        QVERIFY(buttonsFree(container));
+        tapIn(container, "leftButton"); // Done
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
+
     // ---- the machine-settings page ----
 
     void settingsTabOffered_data()
@@ -800,6 +919,13 @@ private slots:
         QTest::newRow("low level 0") << "tankLow" << "0" << false;
         QTest::newRow("full level 0") << "tankFull" << "0" << false;
         QTest::newRow("max level 0") << "tankMax" << "0" << false;
+        QTest::newRow("low level above full") << "tankLow" << "1421" << false;
+        QTest::newRow("low level at full") << "tankLow" << "1420" << true;
+        QTest::newRow("full level below low") << "tankFull" << "419" << false;
+        QTest::newRow("full level above max") << "tankFull" << "1681" << false;
+        QTest::newRow("full level between") << "tankFull" << "1000" << true;
+        QTest::newRow("max level below full") << "tankMax" << "1419" << false;
+        QTest::newRow("max level at full") << "tankMax" << "1420" << true;
     }
     void settingsLimits()
     {
