@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace RootWindowFixture {
@@ -178,14 +179,25 @@ QRectF paintedBox(const QQuickItem *item)
     return QRectF(ox, oy, cw, ch);
 }
 
-// A filled rectangle that hides what lies under it.
-bool hides(const Drawn &d)
+// A filled rectangle that hides what lies under it. A drop-down (an item
+// with the property "dropsOver" true, and what it holds) covers by design.
+bool inDropDown(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem())
+        if (p->property("dropsOver").toBool())
+            return true;
+    return false;
+}
+
+bool fills(const Drawn &d)
 {
     if (!d.item->inherits("QQuickRectangle") || d.opacity < 0.8)
         return false;
     const QColor c = d.item->property("color").value<QColor>();
     return c.alpha() >= 200;
 }
+
+bool hides(const Drawn &d) { return fills(d) && !inDropDown(d.item); }
 
 bool within(const QQuickItem *item, const QQuickItem *ancestor)
 {
@@ -223,11 +235,15 @@ QString describe(const QQuickItem *item)
 // The relative luminance of a colour (sRGB).
 qreal luminance(QRgb rgb)
 {
-    auto channel = [](int v) {
-        const qreal c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    static const std::array<qreal, 256> channel = [] {
+        std::array<qreal, 256> out{};
+        for (int v = 0; v < 256; ++v) {
+            const qreal c = v / 255.0;
+            out[size_t(v)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return out;
+    }();
+    return 0.2126 * channel[size_t(qRed(rgb))] + 0.7152 * channel[size_t(qGreen(rgb))] + 0.0722 * channel[size_t(qBlue(rgb))];
 }
 
 // The contrast ratio of the lightest and the darkest pixel of the area of
@@ -251,6 +267,11 @@ qreal contrastOf(const QImage &image, const QRect &area)
 void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &window, QStringList &out)
 {
     const qreal t = 1.5;
+    // Only texts and filled shapes can meet a text.
+    QList<int> candidates;
+    for (int i = 0; i < drawn.size(); ++i)
+        if (isText(drawn.at(i).item) || fills(drawn.at(i)))
+            candidates << i;
     for (int i = 0; i < drawn.size(); ++i) {
         QQuickItem *item = drawn.at(i).item;
         QQuickItem *parent = item->parentItem();
@@ -273,8 +294,9 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Wholly under something drawn later (a dialog, a page over the
         // screen): not seen, not judged.
         bool covered = false;
-        for (int j = i + 1; j < drawn.size() && !covered; ++j)
-            covered = hides(drawn.at(j)) && !within(drawn.at(j).item, item) && drawn.at(j).shown.contains(scene & clipArea);
+        for (int j : candidates)
+            if (j > i && !covered)
+                covered = fills(drawn.at(j)) && !within(drawn.at(j).item, item) && drawn.at(j).shown.contains(scene & clipArea);
         if (covered)
             continue;
         QStringList faults;
@@ -295,11 +317,11 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Drawn over another text, or partly hidden by a filled shape drawn
         // over it that is not a page or dialog of its own.
         const QRectF seen = scene & clipArea;
-        for (int j = 0; j < drawn.size(); ++j) {
+        for (int j : candidates) {
             const Drawn &other = drawn.at(j);
             if (j == i || other.opacity < 0.1 || within(item, other.item) || within(other.item, item))
                 continue;
-            if (isText(other.item) && j > i) {
+            if (isText(other.item) && j > i && inDropDown(other.item) == inDropDown(item)) {
                 const QRectF otherSeen = other.item->mapRectToScene(paintedBox(other.item)) & other.shown;
                 if (overlaps(seen, otherSeen))
                     faults << QString("overlaps %1").arg(describe(other.item));

@@ -58,7 +58,9 @@ void tap(QQuickReload_c *view, const QString &name);
 // over them (a button, a footer; not a page or dialog over the screen); or
 // of too little contrast with what is behind them (the lightest and darkest
 // pixel where they are drawn). Texts a clipping view has scrolled (partly)
-// out of sight, and texts wholly under a page or dialog, are not judged.
+// out of sight, and texts wholly under a page or dialog, are not judged;
+// nor is what a drop-down (an item with the property "dropsOver" true)
+// covers, nor the contrast of a disabled (inactive) text.
 QStringList unfitTexts(QQuickReload_c *view);
 // How well what the item shows stands out where it is drawn (a busy
 // picture, a bar): the contrast ratio of the lightest and the darkest pixel

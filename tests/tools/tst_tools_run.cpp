@@ -228,6 +228,7 @@ private slots:
         m_root = TestRoot::root() + QStringLiteral("/run-root");
     }
 
+#ifndef TOOLS_RUN_STOPS
     // Stopped by its process id, the script stops app (and, under
     // xvfb-run, the X server) and the simulator: nothing it started is
     // left running.
@@ -311,7 +312,7 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
-
+#else
     // Ten stops in a row under xvfb-run, early in start-up and once the
     // program runs: app is stopped and waited for before its X server goes,
     // and no stop ends in a crash.
@@ -380,6 +381,7 @@ private slots:
         QVERIFY2(!output.contains("Segmentation fault") && !output.contains("core dumped") && !output.contains("Aborted"),
                  output.right(2000).constData());
     }
+#endif
 };
 
 DU_TEST_MAIN(TestToolsRun)

@@ -15,6 +15,7 @@
 #include "ViewManager.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -178,32 +179,6 @@ private slots:
         QCOMPARE(image.pixelColor(second.toPoint()), QColor("white"));
     }
 
-    // The contact lines keep clear of the message centre's information
-    // button at the bottom left, in every language.
-    void contactClearOfTheInformationButton_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en_US") << "en_US";
-        QTest::newRow("es_US") << "es_US";
-        QTest::newRow("fr_CA") << "fr_CA";
-    }
-    void contactClearOfTheInformationButton()
-    {
-        QFETCH(QString, language);
-        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
-        root = view->rootObject(); // reloaded in the language
-        monitor->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
-        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
-        QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
-        QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
-        render("activeNotices_info_" + language);
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        monitor->setProperty("messages", QStringList());
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
-        root = view->rootObject();
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
-    }
-
     void customerEventLog()
     {
         removeSticks();
@@ -337,15 +312,44 @@ private slots:
         // the long names and dates as the short times.
         const qreal rowsTop = table->mapToScene(QPointF(0, 48)).y();
         QMap<int, QString> lineHeights;
-        for (QQuickItem *cell : table->findChildren<QQuickItem *>()) {
-            if (!cell->inherits("QQuickText") || !cell->isVisible() || cell->property("text").toString().isEmpty()
-                || cell->mapToScene(QPointF(0, 0)).y() < rowsTop || cell->property("lineCount").toInt() < 1)
-                continue;
-            lineHeights.insert(qRound(cell->property("contentHeight").toReal() / cell->property("lineCount").toInt()),
-                               cell->property("text").toString());
-        }
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *cell) {
+            if (!cell->isVisible())
+                return;
+            if (cell->inherits("QQuickText") && !cell->property("text").toString().isEmpty()
+                && cell->mapToScene(QPointF(0, 0)).y() >= rowsTop && cell->property("lineCount").toInt() > 0)
+                lineHeights.insert(qRound(cell->property("contentHeight").toReal() / cell->property("lineCount").toInt()),
+                                   cell->property("text").toString());
+            for (QQuickItem *c : cell->childItems())
+                walk(c);
+        };
+        walk(table);
         QVERIFY2(lineHeights.size() == 1, qPrintable(QStringList(lineHeights.values()).join(" | ")));
         Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+
+    // The contact lines keep clear of the message centre's information
+    // button at the bottom left, in every language (the last test: the
+    // language stays).
+    void contactClearOfTheInformationButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("es_US") << "es_US";
+        QTest::newRow("fr_CA") << "fr_CA";
+    }
+    void contactClearOfTheInformationButton()
+    {
+        QFETCH(QString, language);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        monitor->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+        QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        render("activeNotices_info_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        monitor->setProperty("messages", QStringList());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
     }
 };
 
