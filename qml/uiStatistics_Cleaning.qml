@@ -327,6 +327,8 @@ Item {
         objectName: "calBegin"
         // A drop-down over the page: what it covers is covered by design.
         property bool dropsOver: true
+        // Its days are drawn by the stock calendar style.
+        property bool stockStyled: true
         visible: false
         z: 10
         width: 500; height: 340
@@ -339,6 +341,8 @@ Item {
         objectName: "calEnd"
         // A drop-down over the page: what it covers is covered by design.
         property bool dropsOver: true
+        // Its days are drawn by the stock calendar style.
+        property bool stockStyled: true
         visible: false
         z: 10
         width: 500; height: 340

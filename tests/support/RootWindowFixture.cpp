@@ -189,6 +189,14 @@ bool inDropDown(const QQuickItem *item)
     return false;
 }
 
+bool inStockStyle(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem())
+        if (p->property("stockStyled").toBool())
+            return true;
+    return false;
+}
+
 bool fills(const Drawn &d)
 {
     if (!d.item->inherits("QQuickRectangle") || d.opacity < 0.8)
@@ -333,8 +341,10 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Readable: the lightest and the darkest pixel where the glyphs are
         // differ enough (a contrast ratio of 1.8 or more: white on the tan
         // buttons, 2.1, passes; dark grey on a dark field does not).
-        // (A disabled control is drawn faint on purpose.)
-        if (!shot.isNull() && drawn.at(i).opacity >= 0.5 && item->isEnabled()) {
+        // (A disabled control is drawn faint on purpose, and a stock
+        // control's own style, under an item with the property
+        // "stockStyled" true, is not the screen's to choose.)
+        if (!shot.isNull() && drawn.at(i).opacity >= 0.5 && item->isEnabled() && !inStockStyle(item)) {
             const QRect pixels = (seen & QRectF(QPointF(0, 0), window)).toAlignedRect();
             const qreal ratio = contrastOf(shot, pixels);
             // One colour all over: drawn in the colour of what is behind

@@ -17,6 +17,7 @@
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QRCode.h"
+#include "MessageCentreStandIn.h"
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "Vending.h"
@@ -56,13 +57,7 @@ Item {
         property int cacheFrees: 0
         function restart(now) { restarts += 1 }
         function justFreeCache() { cacheFrees += 1 }
-        property var messages: []
-        function messageCenterTextSizeGet() { return messages.length }
-        function messageCenterTextGet(i) { return messages[i] }
-        function dialogBoxTextSizeGet() { return 0 }
-        function dialogBoxEventGet(i) { return "" }
-        function dialogBoxTextGet(i) { return "" }
-    }
+)" MESSAGE_CENTRE_STAND_IN R"(    }
     QtObject {
         objectName: "CurrentRecipe"
         property string name: "House Blend"
@@ -178,6 +173,14 @@ class TestCustomizeScreens : public QObject
         QVERIFY(texts().contains("Values Modified"));
         tap(save ? "dialogOkButton" : "dialogCancelButton");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+    }
+
+    // One row for each of the three languages.
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : kLanguages)
+            QTest::newRow(language) << QString(language);
     }
 
 private slots:
@@ -370,13 +373,7 @@ private slots:
 
     // The theme colour panel covers its own button: its close control
     // folds it, in every language, and the button opens it again.
-    void themePanelCloses_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en_US") << "en_US";
-        QTest::newRow("es_US") << "es_US";
-        QTest::newRow("fr_CA") << "fr_CA";
-    }
+    void themePanelCloses_data() { languageRows(); }
     void themePanelCloses()
     {
         QFETCH(QString, language);
@@ -403,13 +400,7 @@ private slots:
 
     // The keyboard over a screen with a notice in the message centre: the
     // centre's information button stays under it, off the keys ("&123").
-    void keyboardOverTheInformationButton_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en_US") << "en_US";
-        QTest::newRow("es_US") << "es_US";
-        QTest::newRow("fr_CA") << "fr_CA";
-    }
+    void keyboardOverTheInformationButton_data() { languageRows(); }
     void keyboardOverTheInformationButton()
     {
         QFETCH(QString, language);

@@ -8,6 +8,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "Service.h"
+#include "MessageCentreStandIn.h"
 #include "RootWindowFixture.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
@@ -45,16 +46,7 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The system monitor as the message centre reads it: its texts set by a test.
-const char *kMonitorStandIn = R"(import QtQuick 2.12
-QtObject {
-    property var messages: []
-    function messageCenterTextSizeGet() { return messages.length }
-    function messageCenterTextGet(i) { return messages[i] }
-    function dialogBoxTextSizeGet() { return 0 }
-    function dialogBoxEventGet(i) { return "" }
-    function dialogBoxTextGet(i) { return "" }
-}
-)";
+const char *kMonitorStandIn = "import QtQuick 2.12\nQtObject {\n" MESSAGE_CENTRE_STAND_IN "}\n";
 
 } // namespace
 
