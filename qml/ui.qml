@@ -460,7 +460,8 @@ Rectangle {
     Components_MessageCenter {
         id: messageCenter
         objectName: "messageCenter"
-        z: 15
+        // Under the keyboard while it is up: its information button would sit on the keys.
+        z: myKeyboardEntry.visible ? 10 : 15
         anchors { left: parent.left; bottom: parent.bottom }
     }
 
@@ -486,6 +487,8 @@ Rectangle {
         id: fullScreenPopup
         objectName: "fullScreenPopup"
         z: 9
+        // The nested pop-up leaves only the top of this one's title bar in view.
+        titleRoom: nestedFullScreenPopup.visible ? height - nestedFullScreenPopup.height : titleBarHeight
         onPopupAccepted: resetPopupDefaults()
         onPopupCancelled: resetPopupDefaults()
         onTouched: qmlRoot.resetIdleTimers()

@@ -100,7 +100,8 @@ Screen {
 
     Grid {
         id: contact
-        anchors { left: parent.left; leftMargin: 40; bottom: parent.bottom; bottomMargin: 94 - height }
+        // Right of the message centre's information button (20 to 80 at the bottom left).
+        anchors { left: parent.left; leftMargin: 100; bottom: parent.bottom; bottomMargin: 94 - height }
         columns: 2
         rowSpacing: 10
         readonly property int labelWidth: typeof LocaleClass !== "undefined" && LocaleClass.localeName === "en_US" ? 175 : 250

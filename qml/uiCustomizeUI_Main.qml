@@ -219,7 +219,8 @@ Screen {
         delegate: Rectangle {
             objectName: "tab_" + index
             width: tabList.width
-            height: 76
+            // Every tab in view at once, however many the level shows.
+            height: Math.min(76, (tabList.height - tabList.spacing * (tabList.count - 1)) / Math.max(1, tabList.count))
             radius: 10
             color: index === customizeMain.currentTab ? "#F7F5F2" : "#2A2622"
             border.color: index === customizeMain.currentTab ? "#C2B59B" : "#4A4642"

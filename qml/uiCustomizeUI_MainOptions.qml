@@ -192,9 +192,14 @@ Item {
             source: optionsPage.recipe && typeof RecipeController !== "undefined" && typeof AppPaths !== "undefined"
                     ? Files.url(AppPaths.contentImagesRecipesWorkingUrl, optionsPage.recipe.imagePath, RecipeController.recipeImages) : ""
         }
+        // The recipe's whole name ("House Blend"), right of its picture.
         Text {
+            objectName: "previewRecipeName"
             anchors { right: parent.right; top: parent.top; margins: 12 }
-            text: optionsPage.recipe ? optionsPage.recipe.nameLine1 : ""
+            width: parent.width - 186
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            text: optionsPage.recipe && optionsPage.recipe.name !== undefined ? optionsPage.recipe.name : ""
             color: optionsPage.store ? optionsPage.store.themeColor : "white"
             font.pixelSize: 22
         }
@@ -260,10 +265,13 @@ Item {
             spacing: 16
             Repeater {
                 model: [qsTr("Bold"), qsTr("Leave Room"), qsTr("START")]
+                // START as the customer sees it (green, whatever the theme colour).
                 Rectangle {
-                    width: 150; height: 44; radius: 8
-                    color: index === 2 ? (optionsPage.store ? optionsPage.store.themeColor : "#C2B59B") : "#40FFFFFF"
-                    Text { anchors.centerIn: parent; text: modelData; color: "white"; font.pixelSize: 16 }
+                    objectName: "previewControl_" + index
+                    width: 150; height: 44; radius: index === 2 ? 22 : 8
+                    color: index === 2 ? "#2E7D32" : "#40FFFFFF"
+                    border { width: index === 2 ? 2 : 0; color: "#A5D6A7" }
+                    Text { anchors.centerIn: parent; text: modelData; color: "white"; font.pixelSize: 16; font.bold: index === 2 }
                 }
             }
         }

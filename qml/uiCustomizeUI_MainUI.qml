@@ -141,8 +141,9 @@ Item {
             anchors { left: parent.left; top: parent.top; margins: 12 }
             width: 180; height: 60
             fillMode: Image.PreserveAspectFit
+            // As the main screen shows it: the brand's logo when none is chosen.
             source: mainUIPage.store && typeof AppPaths !== "undefined"
-                    ? Files.url(AppPaths.contentImagesIconsWorkingUrl, mainUIPage.store.logoName, mainUIPage.logoFiles()) : ""
+                    ? Files.logoUrl(AppPaths.contentImagesIconsWorkingUrl, mainUIPage.store.logoName, mainUIPage.logoFiles()) : ""
             MouseArea { objectName: "logoTouch"; anchors.fill: parent; onClicked: mainUIPage.chooseLogo() }
         }
         Column {
@@ -254,42 +255,54 @@ Item {
         }
     }
 
-    // The theme colour panel, opening over the controls.
+    // The theme colour panel, opening over the controls (the preview stays
+    // in view and shows the colour as it changes). It covers its own button:
+    // it closes by its close control.
     Rectangle {
         id: themePanel
         objectName: "themePanel"
-        anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 16 }
-        width: mainUIPage.themePanelOpen ? 500 : 0
-        height: mainUIPage.themePanelOpen ? 400 : 0
-        visible: width > 0
+        anchors { left: controls.left; right: parent.right; rightMargin: 16; top: parent.top; topMargin: 16 }
+        height: mainUIPage.themePanelOpen ? themeColumn.height + 32 : 0
+        visible: height > 0
         clip: true
         radius: 12
         color: "#2A2622"
-        Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.Linear } }
         Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.Linear } }
+        Image {
+            objectName: "themePanelClose"
+            anchors { right: parent.right; top: parent.top; margins: 12 }
+            width: 44; height: 44
+            source: "../images/CancelWhite.png"
+            MouseArea { anchors { fill: parent; margins: -8 } onClicked: mainUIPage.themePanelOpen = false }
+        }
         Column {
-            anchors { fill: parent; margins: 16 }
-            spacing: 8
-            Text { text: qsTr("Red"); color: "white"; font.pixelSize: 18 }
+            id: themeColumn
+            objectName: "themeColumn"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+            spacing: 2
+            Text { width: parent.width - 56; text: qsTr("Red") + "  " + Math.round(redSlider.value); color: "white"; font.pixelSize: 18 }
             Row {
                 spacing: 8
-                Text { text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                MySlider { id: redSlider; objectName: "redSlider"; width: 340; from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
-                Text { text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                Text { id: redLess; text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                MySlider { id: redSlider; objectName: "redSlider"; showValue: false; height: 56; width: themeColumn.width - redLess.width - redMore.width - 16
+                           from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
+                Text { id: redMore; text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
-            Text { text: qsTr("Green"); color: "white"; font.pixelSize: 18 }
+            Text { width: parent.width; text: qsTr("Green") + "  " + Math.round(greenSlider.value); color: "white"; font.pixelSize: 18 }
             Row {
                 spacing: 8
-                Text { text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                MySlider { id: greenSlider; objectName: "greenSlider"; width: 340; from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
-                Text { text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                Text { id: greenLess; text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                MySlider { id: greenSlider; objectName: "greenSlider"; showValue: false; height: 56; width: themeColumn.width - greenLess.width - greenMore.width - 16
+                           from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
+                Text { id: greenMore; text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
-            Text { text: qsTr("Blue"); color: "white"; font.pixelSize: 18 }
+            Text { width: parent.width; text: qsTr("Blue") + "  " + Math.round(blueSlider.value); color: "white"; font.pixelSize: 18 }
             Row {
                 spacing: 8
-                Text { text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                MySlider { id: blueSlider; objectName: "blueSlider"; width: 340; from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
-                Text { text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                Text { id: blueLess; text: qsTr("Less"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                MySlider { id: blueSlider; objectName: "blueSlider"; showValue: false; height: 56; width: themeColumn.width - blueLess.width - blueMore.width - 16
+                           from: 1; to: 255; stepSize: 1; onValueChanged: mainUIPage.themeSliderMoved() }
+                Text { id: blueMore; text: qsTr("More"); color: "white"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
             }
             Text {
                 width: parent.width

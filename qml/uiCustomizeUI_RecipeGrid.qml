@@ -131,7 +131,7 @@ Screen {
     Column {
         id: controls
         anchors { right: parent.right; top: screenNavHeader.bottom; margins: 10 }
-        width: 300
+        width: 360
         spacing: 10
         Repeater {
             model: [
@@ -145,13 +145,14 @@ Screen {
                 width: controls.width; height: 86
                 radius: 10
                 color: "#2A2622"
+                // The names keep left of the buttons ("Izquierda/Derecha" drawn smaller).
                 Column {
-                    anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                    width: 110
-                    Text { width: parent.width; wrapMode: Text.WordWrap; text: modelData.title; color: "white"; font.pixelSize: 18 }
-                    Text { width: parent.width; visible: modelData.sub !== ""; text: modelData.sub; color: "white"; font.pixelSize: 16 }
+                    anchors { left: parent.left; leftMargin: 12; right: stepRow.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    Text { width: parent.width; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11; text: modelData.title; color: "white"; font.pixelSize: 18 }
+                    Text { width: parent.width; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11; visible: modelData.sub !== ""; text: modelData.sub; color: "white"; font.pixelSize: 16 }
                 }
                 Row {
+                    id: stepRow
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                     spacing: 8
                     NavigationButton {

@@ -134,7 +134,6 @@ Item {
                 objectName: "customerTimeout"
                 width: 140; height: 56
                 numberPadObject: myNumberPad
-                textColor: "#2B2B2B"
                 dataName: qsTr("Screensaver Timeout - Customer") + qsTr(" (seconds)")
                 dataValue: saverPage.customerValue
                 dataMin: saverPage.store ? saverPage.store.screenSaverTimeoutCustomerMin : 0
@@ -150,7 +149,6 @@ Item {
                 objectName: "setupTimeout"
                 width: 140; height: 56
                 numberPadObject: myNumberPad
-                textColor: "#2B2B2B"
                 dataName: qsTr("Screensaver Timeout - Setup") + qsTr(" (seconds)")
                 dataValue: saverPage.setupValue
                 dataMin: saverPage.store ? saverPage.store.screenSaverTimeoutSetupMin : 0

@@ -396,6 +396,10 @@ Rectangle {
             font.pixelSize: page.calibrating ? 34 : 21
             font.bold: page.calibrating
             wrapMode: Text.NoWrap
+            // The lines as written, drawn smaller where one is longer than
+            // the half (the French first line).
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             lineHeight: 1.1
         }
     }

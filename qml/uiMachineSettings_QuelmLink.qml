@@ -251,37 +251,54 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 30
         spacing: 12
+        // However many buttons the level and the link show, all of them
+        // above the page's bottom (each at most 64 high).
+        readonly property int shownCount: {
+            var n = 0
+            for (var i = 0; i < children.length; ++i)
+                if (children[i].visible)
+                    ++n
+            return n
+        }
+        readonly property real buttonHeight: Math.min(64, (rectQuelmLink.height - anchors.topMargin - 10 - Math.max(0, shownCount - 1) * spacing)
+                                                          / Math.max(1, shownCount))
 
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnMSDMode"
             visible: rectQuelmLink.technician
             text: rectQuelmLink.msdOn ? "MSD Mode Off" : "MSD Mode On"
             onClicked: rectQuelmLink.toggleMassStorage()
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnRebootGateway"
             text: qsTr("Reboot Gateway")
             onClicked: if (rectQuelmLink.transferExists) FileTransfer.rebootGateway()
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnSoftwareUpdate"
             visible: rectQuelmLink.boolDebugMode
             text: "Software Update"
             onClicked: if (rectQuelmLink.schedulerExists) Scheduler.slot_SoftwareSchedule()
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnConfigUpdate"
             visible: rectQuelmLink.boolDebugMode
             text: "Config Update"
             onClicked: if (rectQuelmLink.schedulerExists) Scheduler.slot_ConfigSchedule("FileTransfer")
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnWifiSetup"
             visible: rectQuelmLink.wifiGateway
             text: rectQuelmLink.setupStatus ? qsTr("Deactivate Wifi Setup") : qsTr("Activate Wifi Setup")
             onClicked: QuelmLink.sendLoggerSetupStatus(!rectQuelmLink.setupStatus)
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnActivate"
             visible: rectQuelmLink.activationShown
             enabled: !rectQuelmLink.linkEnabled
@@ -294,6 +311,7 @@ Rectangle {
             }
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnLogging"
             visible: rectQuelmLink.logButtonsShown
             readonly property bool logging: rectQuelmLink.linkExists && QuelmLink.loggingEnabled === true
@@ -306,6 +324,7 @@ Rectangle {
             }
         }
         LinkPageButton {
+            height: colButtons.buttonHeight
             objectName: "btnExportDatabase"
             visible: rectQuelmLink.logButtonsShown
             enabled: rectQuelmLink.technician && rectQuelmLink.stickExists && USBStick.isUSBStickPresent === true

@@ -5,6 +5,7 @@ import Password_c 1.0
 import RecipeEnums 1.0
 import Vending_c 1.0
 import "Components"
+import "Components/ContentFiles.js" as Files
 
 // The customer main screen: the operator's background, logo and slogan, the
 // paged grid of the offered beverages, push-and-hold hot and ambient water
@@ -839,9 +840,9 @@ Screen {
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
                 // The operator's logo when its file is there, else the brand's.
-                source: typeof CustomizeUI !== "undefined" && CustomizeUI.logoName && typeof AppPaths !== "undefined"
-                        && AppPaths.getLogoFileNames().indexOf(CustomizeUI.logoName) >= 0
-                        ? AppPaths.contentImagesIconsWorkingUrl + CustomizeUI.logoName : "qrc:/images/QUELM_Brand_Logo.png"
+                source: typeof CustomizeUI !== "undefined" && typeof AppPaths !== "undefined"
+                        ? Files.logoUrl(AppPaths.contentImagesIconsWorkingUrl, CustomizeUI.logoName, AppPaths.getLogoFileNames())
+                        : "qrc:/images/QUELM_Brand_Logo.png"
             }
             MouseArea {
                 anchors.fill: parent

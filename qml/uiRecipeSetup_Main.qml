@@ -27,6 +27,13 @@ Screen {
     ]
     property var pendingParameter: null
     property int pendingSize: 0
+    // The offered order as moved on the screen (the positions are written at
+    // once; the lists follow on Save) and the positions before the first
+    // move, written back when the changes are discarded.
+    property var offeredShown: null
+    property var offeredBefore: null
+    readonly property bool offeredMoved: offeredBefore !== null
+    readonly property bool changesPending: offeredMoved || (rc !== null && rc.modified)
 
     // The current recipe's coffee view (a context property of the library).
     function coffeeView() { return typeof RecipeCoffee !== "undefined" ? RecipeCoffee : null }
@@ -42,13 +49,13 @@ Screen {
     function requestTab(tab) {
         if (tab === currentTab)
             return
-        if (rc && rc.modified)
+        if (changesPending)
             askToSave(tab)
         else
             showTab(tab)
     }
     function requestLeave() {
-        if (rc && rc.modified)
+        if (changesPending)
             askToSave(-1)
         else
             leave()
@@ -77,9 +84,25 @@ Screen {
         genericDialogBox.eventDialogBox(title, text, "recipeSetupMessage", false)
     }
 
+    function saveChanges() {
+        rc.saveModified()
+        rc.setRecipeModelMode(modelModeFor(currentTab))
+        offeredShown = null
+        offeredBefore = null
+        refresh += 1
+    }
+    function discardChanges() {
+        if (offeredBefore !== null)
+            rc.setBeveragesOfferedSortOrder(offeredBefore)
+        offeredShown = null
+        offeredBefore = null
+        rc.discardModified()
+        refresh += 1
+    }
+
     function onDialogAccepted(eventId) {
         if (eventId === "recipeSetupModified") {
-            rc.saveModified()
+            saveChanges()
             afterAnswer()
         } else if (eventId === "recipeSetupDelete") {
             rc.deleteRecipe(rc.currentRecipeIndex)
@@ -93,7 +116,7 @@ Screen {
     function onDialogCancelled() {
         if (genericDialogBox.eventId !== "recipeSetupModified")
             return
-        rc.discardModified()
+        discardChanges()
         afterAnswer()
     }
 
@@ -203,20 +226,24 @@ Screen {
         pendingParameter = null
         refresh += 1
     }
-    function moveOffered(index, step) {
-        var list = recipes
-        var target = index + step
-        if (target < 0 || target >= list.length)
-            return
+    function positions(list) {
         var order = {}
         for (var i = 0; i < list.length; ++i)
             order[list[i].recipeId] = i + 1
-        order[list[index].recipeId] = target + 1
-        order[list[target].recipeId] = index + 1
-        rc.setBeveragesOfferedSortOrder(order)
-        rc.saveModified()
-        rc.setRecipeModelMode(1)
-        refresh += 1
+        return order
+    }
+    function moveOffered(index, step) {
+        var list = offeredShown !== null ? offeredShown.slice() : Array.prototype.slice.call(recipes)
+        var target = index + step
+        if (target < 0 || target >= list.length)
+            return
+        if (offeredBefore === null)
+            offeredBefore = positions(list)
+        var moved = list[index]
+        list[index] = list[target]
+        list[target] = moved
+        rc.setBeveragesOfferedSortOrder(positions(list))
+        offeredShown = list
     }
 
     Component.onCompleted: {
@@ -231,8 +258,8 @@ Screen {
         genericDialogBox.dialogCancelled.disconnect(onDialogCancelled)
         myKeyboardEntry.sigAccepted.disconnect(keyboardAccepted)
         myNumberPad.dataValueUpdated.disconnect(valueEntered)
-        if (!leaving && rc && rc.modified)
-            rc.discardModified()
+        if (!leaving && rc && changesPending)
+            discardChanges()
     }
 
     ScreenNavigationHeader {
@@ -351,7 +378,13 @@ Screen {
                             objectName: "product_" + index
                             width: 170; height: 50; radius: 6
                             color: recipeSetup.recipe && recipeSetup.recipe.productIdRef === modelData.productId ? "#C2B59B" : "#F4F1EC"
-                            Text { anchors.centerIn: parent; text: modelData.name; font.pixelSize: 18 }
+                            // Long names (in French) take two lines, smaller if need be.
+                            Text {
+                                anchors { fill: parent; margins: 4 }
+                                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 11
+                                text: modelData.name; font.pixelSize: 18
+                            }
                             MouseArea { anchors.fill: parent; onClicked: { recipeSetup.recipe.productIdRef = modelData.productId; recipeSetup.refresh += 1 } }
                         }
                     }
@@ -425,7 +458,7 @@ Screen {
                 objectName: "offeredList"
                 anchors { fill: parent; margins: 12 }
                 spacing: 4
-                model: recipeSetup.currentTab === 2 ? recipeSetup.recipes : []
+                model: recipeSetup.currentTab !== 2 ? [] : recipeSetup.offeredShown !== null ? recipeSetup.offeredShown : recipeSetup.recipes
                 delegate: Rectangle {
                     objectName: "offeredRow_" + index
                     width: offeredList.width; height: 64; radius: 6; color: "#F4F1EC"
@@ -461,13 +494,13 @@ Screen {
             objectName: "bSave"
             anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
             width: 220; height: 70
-            enabled: recipeSetup.rc !== null && recipeSetup.rc.modified
+            enabled: recipeSetup.changesPending
             color: "#C2B59B"
             borderColor: "#C2B59B"
             textColor: "#1A1A1A"
             boldText: true
             textOnButton: qsTr("Save")
-            onClicked: { recipeSetup.rc.saveModified(); recipeSetup.refresh += 1 }
+            onClicked: recipeSetup.saveChanges()
         }
     }
 

@@ -183,7 +183,9 @@ Item {
                 readonly property color textColor: calendar.visible ? "red" : (other.visible ? "lightgray" : cleaningTab.txtTextColor)
                 width: 230
                 spacing: 2
+                // The other bound is inactive (and drawn faint) while one is edited.
                 Text {
+                    enabled: !boundColumn.other.visible
                     text: qsTr(modelData.label)
                     color: boundColumn.textColor
                     font.pixelSize: 18
@@ -193,6 +195,7 @@ Item {
                     spacing: 8
                     Text {
                         objectName: modelData.name + "DateText"
+                        enabled: !boundColumn.other.visible
                         width: 180
                         text: boundColumn.bound === "" ? "xxxx-xx-xx" : boundColumn.bound
                         color: boundColumn.textColor
@@ -322,6 +325,10 @@ Item {
     Controls1.Calendar {
         id: calBegin
         objectName: "calBegin"
+        // A drop-down over the page: what it covers is covered by design.
+        property bool dropsOver: true
+        // Its days are drawn by the stock calendar style.
+        property bool stockStyled: true
         visible: false
         z: 10
         width: 500; height: 340
@@ -332,6 +339,10 @@ Item {
     Controls1.Calendar {
         id: calEnd
         objectName: "calEnd"
+        // A drop-down over the page: what it covers is covered by design.
+        property bool dropsOver: true
+        // Its days are drawn by the stock calendar style.
+        property bool stockStyled: true
         visible: false
         z: 10
         width: 500; height: 340

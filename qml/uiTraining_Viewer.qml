@@ -230,6 +230,9 @@ Rectangle {
             height: 75
             color: "#FF303030"
 
+            // The part done in the light tan, the rest a dark track: the
+            // default style's dark fill on its light track read backwards
+            // on the dark footer.
             ProgressBar {
                 id: imageBar
                 objectName: "trainingImageProgress"
@@ -239,6 +242,11 @@ Rectangle {
                 to: 1
                 value: viewer.imageProgress
                 visible: viewer.isImage()
+                background: Rectangle { implicitHeight: 8; radius: 4; color: "#5A5550" }
+                contentItem: Item {
+                    implicitHeight: 8
+                    Rectangle { objectName: "trainingImageProgressFill"; width: imageBar.visualPosition * parent.width; height: parent.height; radius: 4; color: "#C2B59B" }
+                }
             }
             ProgressBar {
                 id: videoBar
@@ -249,6 +257,11 @@ Rectangle {
                 to: 100
                 value: viewer.videoPercent
                 visible: viewer.isVideo()
+                background: Rectangle { implicitHeight: 8; radius: 4; color: "#5A5550" }
+                contentItem: Item {
+                    implicitHeight: 8
+                    Rectangle { objectName: "trainingVideoProgressFill"; width: videoBar.visualPosition * parent.width; height: parent.height; radius: 4; color: "#C2B59B" }
+                }
             }
 
             Image {

@@ -136,9 +136,12 @@ Item {
         AutoCleanFillLevel {
             id: fillLevel
             objectName: "stepFillLevel"
-            anchors.centerIn: parent
+            // At the top with a caption below the picture, so that its
+            // "Cleaner Level" label stays clear of the caption.
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: itmSteps.imgInstructionText !== "" ? 0 : (itmImageContainer.height - height) / 2
             width: 300
-            height: 0.8 * itmImageContainer.height
+            height: 0.8 * itmImageContainer.height - (itmSteps.imgInstructionText !== "" ? 40 : 0)
             showLevel: false
             boolGraphicMode: false
             intLevelBarWidthLow: width

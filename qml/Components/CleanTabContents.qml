@@ -442,6 +442,14 @@ Item {
                 active: itmAutoCleanFillLevelAnimation.visible && itmAutoCleanFillLevelAnimation.refilling
                 sourceComponent: tankComponent
             }
+            // A dark disc under the white busy picture: the page is white.
+            Rectangle {
+                objectName: "swirlDisc"
+                anchors.centerIn: parent
+                visible: swirl.visible
+                width: 250; height: 250; radius: 125
+                color: "#3A3632"
+            }
             Image {
                 id: swirl
                 objectName: "imgSwirl"

@@ -8,3 +8,9 @@ function url(folderUrl, name, names) {
         return ""
     return folderUrl + name
 }
+
+// The operator's logo when its file is there, else the brand's.
+function logoUrl(folderUrl, name, names) {
+    var chosen = url(folderUrl, name, names)
+    return chosen !== "" ? chosen : "qrc:/images/QUELM_Brand_Logo.png"
+}

@@ -3,8 +3,8 @@ import QtQuick 2.12
 // One bean hopper: its name, a list of the products it can hold (one
 // product a page, stepped with the arrows or flicked), and its enable check
 // box. While the box is clear the list gives way to "Hopper Disabled".
-// Every text stays inside the box in its own type size (a name too long
-// for it is elided, the disabled text wraps), and the products keep clear
+// Every text stays inside the box (a name too long for it is drawn smaller,
+// down to 12 px, the disabled text wraps), and the products keep clear
 // of the arrows' column on the right.
 Item {
     id: hopper
@@ -34,6 +34,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4
                   leftMargin: hopper.textMargin; rightMargin: hopper.textMargin }
         horizontalAlignment: Text.AlignHCenter
+        // "IZQUIERDA" is drawn smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
         text: hopper.hopperName
         color: "white"

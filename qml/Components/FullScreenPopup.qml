@@ -60,6 +60,9 @@ Rectangle {
     // The content shows a dialog or popup of its own: the buttons make way.
     property bool contentCovering: false
     readonly property int titleBarHeight: 80
+    // The height of the title bar left in view (a nested pop-up over this
+    // one covers the rest): the title is centred in it.
+    property int titleRoom: titleBarHeight
     readonly property int buttonBarHeight: 110
     readonly property alias contentItem: contentLoader.item
 
@@ -175,7 +178,8 @@ Rectangle {
                     height: popup.titleBarHeight
                     color: popup.titleBarColor
                     Text {
-                        anchors.centerIn: parent
+                        objectName: "popupTitle"
+                        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: popup.titleRoom / 2 }
                         text: popup.title
                         color: "white"
                         font.pixelSize: 32

@@ -17,6 +17,7 @@ Item {
     property real tableColWidth: tableWidth / numColumns
     property real tableRowHeight: (tableHeight - headerHeight) / numRows
     property int fontsize: 12
+    readonly property int cellPixelSize: Math.max(10, Math.min(Math.round(fontsize * 4 / 3), Math.floor(tableRowHeight * 0.4)))
     property string strDays: "n/a"
     property real pixelsPerColumnAdjustment: 0
     readonly property alias rowCount: table.rowCount
@@ -102,9 +103,10 @@ Item {
             text: historyLogTable.cellText(styleData.column, value)
             color: "black"
             leftPadding: 10
-            font.pointSize: historyLogTable.fontsize
-            minimumPointSize: 10
-            fontSizeMode: Text.Fit
+            // One size for every cell (a long name wraps to a second line
+            // rather than shrinking on its own): the given size, or what
+            // lets two lines fill the row.
+            font.pixelSize: historyLogTable.cellPixelSize
             wrapMode: Text.WordWrap
             horizontalAlignment: styleData.column === 1 ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter

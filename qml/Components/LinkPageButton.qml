@@ -24,8 +24,13 @@ Rectangle {
         objectName: button.objectName + "Text"
         anchors.centerIn: parent
         width: parent.width - 16
+        height: parent.height - 4
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+        // Smaller rather than past the button when the page makes it low.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
         font.pixelSize: 22
         color: button.textColor
     }

@@ -110,6 +110,7 @@ Rectangle {
             anchors.right: parent.right
             spacing: 24
             NavigationButton {
+                objectName: "keyboardCancel"
                 width: 220; height: 70
                 color: "transparent"
                 borderColor: "#8A847C"

@@ -83,6 +83,9 @@ Rectangle {
         y: qrDisplay.boolBottomLabel ? codeImage.y + codeImage.height : codeImage.y - height
         text: qrDisplay.labelText
         font.pixelSize: qrDisplay.fontHeight
+        // A longer label (in Spanish) is drawn smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         color: "black"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -1271,12 +1271,31 @@ void showRootQml()
 
 // Step 26: shutdown hooks. SIGTERM and SIGINT end the event loop cleanly;
 // the worker threads stop, in table order, once it has ended.
-void installQuitHooks(QCoreApplication &app)
+void stopWorkerThreads()
 {
     // The QR worker's own close first, in its thread, while that thread still runs.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &QRCodeWorker, &QRCodeWorker_c::taskClose,
-                     Qt::BlockingQueuedConnection);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &ThreadHandler, &Threads_c::close);
+    QMetaObject::invokeMethod(&QRCodeWorker, [] { QRCodeWorker.taskClose(); }, Qt::BlockingQueuedConnection);
+    ThreadHandler.close();
+}
+
+// The display connection lost (the X server gone): Qt's platform plugin
+// ends the process with exit(1) from inside the event loop, where the
+// worker threads still run and the static services would be destroyed
+// under them. They are stopped first, and the process ends there without
+// the static destructors (the render thread may still hold the window).
+void leaveOnLostDisplay()
+{
+    if (!g_eventLoopRunning.exchange(false))
+        return;
+    qWarning() << "The display connection was lost: the worker threads are stopped and the program ends";
+    stopWorkerThreads();
+    std::_Exit(1);
+}
+
+void installQuitHooks(QCoreApplication &app)
+{
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, stopWorkerThreads);
+    std::atexit(leaveOnLostDisplay);
     SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
     SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });
 }

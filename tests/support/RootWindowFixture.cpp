@@ -15,6 +15,10 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace RootWindowFixture {
 
 QQuickReload_c *open(const QString &templateName, const std::function<void(QQuickReload_c *)> &beforeLoad)
@@ -127,7 +131,18 @@ void tap(QQuickReload_c *view, const QString &name)
 
 namespace {
 
-void collectUnfit(QQuickItem *item, const QRectF &visibleArea, const QSizeF &window, QStringList &out)
+// One drawn item of the window, in the order the scene graph paints it.
+struct Drawn
+{
+    QQuickItem *item = nullptr;
+    QRectF shown;    // the part of the item in view (clipping ancestors applied), in the scene
+    qreal opacity = 1; // with every ancestor's
+    int depth = 0;
+};
+
+// Children below the parent (negative z) are drawn before it, the others
+// after it, each side in z order and, at equal z, in the order of the tree.
+void collectDrawn(QQuickItem *item, const QRectF &visibleArea, qreal opacity, int depth, QList<Drawn> &out)
 {
     if (!item || !item->isVisible() || item->opacity() == 0)
         return;
@@ -136,24 +151,166 @@ void collectUnfit(QQuickItem *item, const QRectF &visibleArea, const QSizeF &win
         area &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     if (area.isEmpty())
         return;
-    QQuickItem *parent = item->parentItem();
-    const QString text = item->property("text").toString();
-    if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && item->property("elide").toInt() == Qt::ElideNone && parent) {
-        const qreal cw = item->property("contentWidth").toReal();
-        const qreal ch = item->property("contentHeight").toReal();
-        const int h = item->property("effectiveHorizontalAlignment").toInt();
-        const int v = item->property("verticalAlignment").toInt();
-        const qreal ox = (h & Qt::AlignRight) ? item->width() - cw : (h & Qt::AlignHCenter) ? (item->width() - cw) / 2 : 0;
-        const qreal oy = (v & Qt::AlignBottom) ? item->height() - ch : (v & Qt::AlignVCenter) ? (item->height() - ch) / 2 : 0;
-        const QRectF painted(ox, oy, cw, ch);
+    opacity *= item->opacity();
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    int i = 0;
+    for (; i < children.size() && children.at(i)->z() < 0; ++i)
+        collectDrawn(children.at(i), area, opacity, depth + 1, out);
+    out << Drawn{item, area & item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), opacity, depth};
+    for (; i < children.size(); ++i)
+        collectDrawn(children.at(i), area, opacity, depth + 1, out);
+}
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty();
+}
+
+// Where a text's glyphs are, in its own coordinates.
+QRectF paintedBox(const QQuickItem *item)
+{
+    const qreal cw = item->property("contentWidth").toReal();
+    const qreal ch = item->property("contentHeight").toReal();
+    const int h = item->property("effectiveHorizontalAlignment").toInt();
+    const int v = item->property("verticalAlignment").toInt();
+    const qreal ox = (h & Qt::AlignRight) ? item->width() - cw : (h & Qt::AlignHCenter) ? (item->width() - cw) / 2 : 0;
+    const qreal oy = (v & Qt::AlignBottom) ? item->height() - ch : (v & Qt::AlignVCenter) ? (item->height() - ch) / 2 : 0;
+    return QRectF(ox, oy, cw, ch);
+}
+
+// A filled rectangle that hides what lies under it. A drop-down (an item
+// with the property "dropsOver" true, and what it holds) covers by design.
+bool inDropDown(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem())
+        if (p->property("dropsOver").toBool())
+            return true;
+    return false;
+}
+
+bool inStockStyle(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem())
+        if (p->property("stockStyled").toBool())
+            return true;
+    return false;
+}
+
+bool fills(const Drawn &d)
+{
+    if (!d.item->inherits("QQuickRectangle") || d.opacity < 0.8)
+        return false;
+    const QColor c = d.item->property("color").value<QColor>();
+    return c.alpha() >= 200;
+}
+
+bool hides(const Drawn &d) { return fills(d) && !inDropDown(d.item); }
+
+bool within(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem())
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+// A key of the on-screen keyboard: Qt's own style draws its glyphs a little
+// past their label boxes, so only what lies over them is judged.
+bool onKeyboard(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        const QByteArray name = p->metaObject()->className();
+        if (name.startsWith("InputPanel") || name.startsWith("KeyboardPanel"))
+            return true;
+    }
+    return false;
+}
+
+bool overlaps(const QRectF &a, const QRectF &b)
+{
+    const QRectF both = a & b;
+    return both.width() > 2 && both.height() > 2;
+}
+
+QString describe(const QQuickItem *item)
+{
+    if (isText(item))
+        return QString("\"%1\"").arg(item->property("text").toString().left(40));
+    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+}
+
+// The relative luminance of a colour (sRGB).
+qreal luminance(QRgb rgb)
+{
+    static const std::array<qreal, 256> channel = [] {
+        std::array<qreal, 256> out{};
+        for (int v = 0; v < 256; ++v) {
+            const qreal c = v / 255.0;
+            out[size_t(v)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return out;
+    }();
+    return 0.2126 * channel[size_t(qRed(rgb))] + 0.7152 * channel[size_t(qGreen(rgb))] + 0.0722 * channel[size_t(qBlue(rgb))];
+}
+
+// The contrast ratio of the lightest and the darkest pixel of the area of
+// the image (1 for a single colour up to 21 for black and white), or 0 for
+// an area of less than three pixels either way.
+qreal contrastOf(const QImage &image, const QRect &area)
+{
+    const QRect pixels = area & image.rect();
+    if (pixels.width() < 3 || pixels.height() < 3)
+        return 0;
+    qreal darkest = 1, lightest = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const qreal l = luminance(image.pixel(x, y));
+            darkest = qMin(darkest, l);
+            lightest = qMax(lightest, l);
+        }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &window, QStringList &out)
+{
+    const qreal t = 1.5;
+    // Only texts and filled shapes can meet a text.
+    QList<int> candidates;
+    for (int i = 0; i < drawn.size(); ++i)
+        if (isText(drawn.at(i).item) || fills(drawn.at(i)))
+            candidates << i;
+    for (int i = 0; i < drawn.size(); ++i) {
+        QQuickItem *item = drawn.at(i).item;
+        QQuickItem *parent = item->parentItem();
+        if (!isText(item) || !parent || drawn.at(i).opacity < 0.1)
+            continue;
+        const QString text = item->property("text").toString();
+        const QRectF painted = paintedBox(item);
         const QRectF parentBox = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+        const QRectF scene = item->mapRectToScene(painted);
         // Only what is in view: a row a list shows only in part is not judged.
-        if (area.contains(parentBox) || parent->width() == 0 || parent->height() == 0) {
+        const QRectF clipArea = [&] {
+            QRectF a(QPointF(0, 0), window);
+            for (QQuickItem *p = parent; p; p = p->parentItem())
+                if (p->clip())
+                    a &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            return a;
+        }();
+        if (!clipArea.contains(parentBox) && parent->width() != 0 && parent->height() != 0)
+            continue;
+        // Wholly under something drawn later (a dialog, a page over the
+        // screen): not seen, not judged.
+        bool covered = false;
+        for (int j : candidates)
+            if (j > i && !covered)
+                covered = fills(drawn.at(j)) && !within(drawn.at(j).item, item) && drawn.at(j).shown.contains(scene & clipArea);
+        if (covered)
+            continue;
+        QStringList faults;
+        if (item->property("elide").toInt() == Qt::ElideNone && !onKeyboard(item)) {
             const QRectF inParent = item->mapRectToItem(parent, painted);
-            const QRectF scene = item->mapRectToScene(painted);
-            const qreal t = 1.5;
-            QStringList faults;
-            if (cw > item->width() + t || ch > item->height() + t)
+            if (painted.width() > item->width() + t || painted.height() > item->height() + t)
                 faults << QString("exceeds its own %1x%2").arg(item->width()).arg(item->height());
             if (parent->width() > 0 && (inParent.left() < -t || inParent.right() > parent->width() + t))
                 faults << QString("wider than its parent (%1)").arg(parent->width());
@@ -161,12 +318,55 @@ void collectUnfit(QQuickItem *item, const QRectF &visibleArea, const QSizeF &win
                 faults << QString("taller than its parent (%1)").arg(parent->height());
             if (scene.left() < -t || scene.right() > window.width() + t || scene.top() < -t || scene.bottom() > window.height() + t)
                 faults << "past the window's edge";
-            if (!faults.isEmpty())
-                out << QString("\"%1\" %2x%3: %4").arg(text.left(60)).arg(cw).arg(ch).arg(faults.join(", "));
+        }
+        // Shortened with an ellipsis (or to fewer lines) because it did not fit.
+        if (item->property("truncated").toBool())
+            faults << QString("cut short to %1x%2").arg(item->width()).arg(item->height());
+        // Drawn over another text, or partly hidden by a filled shape drawn
+        // over it that is not a page or dialog of its own.
+        const QRectF seen = scene & clipArea;
+        for (int j : candidates) {
+            const Drawn &other = drawn.at(j);
+            if (j == i || other.opacity < 0.1 || within(item, other.item) || within(other.item, item))
+                continue;
+            if (isText(other.item) && j > i && inDropDown(other.item) == inDropDown(item)) {
+                const QRectF otherSeen = other.item->mapRectToScene(paintedBox(other.item)) & other.shown;
+                if (overlaps(seen, otherSeen))
+                    faults << QString("overlaps %1").arg(describe(other.item));
+            } else if (j > i && hides(other) && overlaps(seen, other.shown)
+                       && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
+                faults << QString("partly under %1").arg(describe(other.item));
+            }
+        }
+        // Readable: the lightest and the darkest pixel where the glyphs are
+        // differ enough (a contrast ratio of 1.8 or more: white on the tan
+        // buttons, 2.1, passes; dark grey on a dark field does not).
+        // (A disabled control is drawn faint on purpose, and a stock
+        // control's own style, under an item with the property
+        // "stockStyled" true, is not the screen's to choose.)
+        if (!shot.isNull() && drawn.at(i).opacity >= 0.5 && item->isEnabled() && !inStockStyle(item)) {
+            const QRect pixels = (seen & QRectF(QPointF(0, 0), window)).toAlignedRect();
+            const qreal ratio = contrastOf(shot, pixels);
+            // One colour all over: drawn in the colour of what is behind
+            // it (a fault), or hidden under something drawn over it (not
+            // judged).
+            const QColor textColour = item->property("color").value<QColor>();
+            const QPoint centre(qBound(0, pixels.center().x(), shot.width() - 1), qBound(0, pixels.center().y(), shot.height() - 1));
+            const qreal behind = luminance(shot.pixel(centre));
+            const qreal own = luminance(textColour.rgb());
+            const bool hidden = ratio > 0 && ratio < 1.05 && (qMax(own, behind) + 0.05) / (qMin(own, behind) + 0.05) > 1.3;
+            if (ratio > 0 && ratio < 1.8 && !hidden)
+                faults << QString("hard to read (contrast %1)").arg(ratio, 0, 'f', 2);
+        }
+        if (!faults.isEmpty()) {
+            QString where;
+            for (QQuickItem *p = item; p && where.count('/') < 4; p = p->parentItem())
+                if (!p->objectName().isEmpty())
+                    where += '/' + p->objectName();
+            out << QString("\"%1\" %2x%3%4: %5").arg(text.left(60)).arg(painted.width()).arg(painted.height())
+                       .arg(where.isEmpty() ? QString() : " (" + where.mid(1) + ")").arg(faults.join(", "));
         }
     }
-    for (QQuickItem *c : item->childItems())
-        collectUnfit(c, area, window, out);
 }
 
 } // namespace
@@ -183,11 +383,24 @@ QStringList unfitTexts(QQuickReload_c *view)
         view->update();
         frame.wait(1000);
         out.clear();
-        collectUnfit(view->contentItem(), QRectF(QPointF(0, 0), window), window, out);
+        QList<Drawn> drawn;
+        collectDrawn(view->contentItem(), QRectF(QPointF(0, 0), window), 1, 0, drawn);
+        const QImage shot = view->grabWindow().convertToFormat(QImage::Format_RGB32);
+        collectUnfit(drawn, shot.scaled(window.toSize()), window, out);
         if (out.isEmpty())
             break;
     }
     return out;
+}
+
+qreal contrastIn(QQuickReload_c *view, QQuickItem *item, const QRectF &part)
+{
+    QSignalSpy frame(view, &QQuickWindow::frameSwapped);
+    view->update();
+    frame.wait(1000);
+    const QImage shot = view->grabWindow().convertToFormat(QImage::Format_RGB32).scaled(1280, 800);
+    const QRectF box = part.isNull() ? QRectF(0, 0, item->width(), item->height()) : part;
+    return contrastOf(shot, item->mapRectToScene(box).toAlignedRect());
 }
 
 bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorLanguage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -50,11 +51,23 @@ QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs
 QPoint sceneCentre(QQuickItem *item);
 // A tap in the middle of the visible item of that name (see waitVisible).
 void tap(QQuickReload_c *view, const QString &name);
-// The texts of the window that do not fit, one description each: painted
-// beyond their own box or their parent (the button or field that holds
-// them), or past the window's 1280 x 800. Elided texts fit by design and are
-// skipped, as are texts a clipping view has scrolled (partly) out of sight.
+// The texts of the window that do not fit or cannot be read, one
+// description each: painted beyond their own box or their parent (the button
+// or field that holds them) or past the window's 1280 x 800; cut short with
+// an ellipsis; drawn over another text or partly under a filled shape drawn
+// over them (a button, a footer; not a page or dialog over the screen); or
+// of too little contrast with what is behind them (the lightest and darkest
+// pixel where they are drawn). Texts a clipping view has scrolled (partly)
+// out of sight, and texts wholly under a page or dialog, are not judged;
+// nor is what a drop-down (an item with the property "dropsOver" true)
+// covers, nor the contrast of a disabled (inactive) text.
 QStringList unfitTexts(QQuickReload_c *view);
+// How well what the item shows stands out where it is drawn (a busy
+// picture, a bar): the contrast ratio of the lightest and the darkest pixel
+// of its box in the window as drawn now, from 1 (one colour) to 21 (black
+// and white); 0 for a box of less than three pixels either way. part: a
+// part of the box only (item coordinates).
+qreal contrastIn(QQuickReload_c *view, QQuickItem *item, const QRectF &part = QRectF());
 
 // The program's language by locale name ("es_US"): the root QML reloads and
 // its idle timer is stopped again. False when the language is unknown or

@@ -110,6 +110,23 @@ QString pathWithout(const QString &program, const QString &path)
     return folder;
 }
 
+// Whatever the outcome, nothing a test started outlives it.
+struct RunCleanup
+{
+    QProcess &run;
+    ~RunCleanup()
+    {
+        if (run.state() == QProcess::NotRunning)
+            return;
+        const QList<ProcessId> below = descendantsOf(run.processId());
+        run.kill();
+        run.waitForFinished(5000);
+        for (const ProcessId &p : below)
+            if (alive(p))
+                ::kill(pid_t(p.pid), SIGKILL);
+    }
+};
+
 } // namespace
 
 class TestToolsRun : public QObject
@@ -160,6 +177,50 @@ class TestToolsRun : public QObject
         return QImage();
     }
 
+    // The environment of a developer's shell without a display: the run
+    // chooses Xvfb (platform empty), the offscreen platform ("offscreen"), or
+    // finds no xvfb-run ("no xvfb-run").
+    QProcessEnvironment runEnvironment(const QString &platform)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY_UNIT_ROOT"), m_root);
+        env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("DU_BINARY_DIR"));
+        env.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/root"));
+        env.insert(QStringLiteral("DU_CONSOLE_PORT"), QString::number(freePort()));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("CI"));
+        // No renderer chosen: app finds out for itself what the platform can do.
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        env.remove(QStringLiteral("DU_TEST_ROOT_OWNED"));
+        if (platform == QLatin1String("offscreen")) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        } else {
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            if (!platform.isEmpty())
+                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("xvfb-run"), env.value(QStringLiteral("PATH"))));
+        }
+
+        return env;
+    }
+
+    // The script's output and the program's log hold no sign of a crash.
+    static QString crashIn(const QByteArray &text)
+    {
+        for (const char *sign : {"Segmentation fault", "core dumped", "Aborted", "SIGSEGV", "The X11 connection broke"})
+            if (text.contains(sign))
+                return QString::fromLatin1(sign);
+        return QString();
+    }
+
+    // Stops the run by its process id; false when it did not end with the status.
+    bool stopRun(QProcess &run, int signal, int exitCode)
+    {
+        ::kill(pid_t(run.processId()), signal);
+        return run.waitForFinished(25000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == exitCode;
+    }
+
 private slots:
     void init()
     {
@@ -167,6 +228,7 @@ private slots:
         m_root = TestRoot::root() + QStringLiteral("/run-root");
     }
 
+#ifndef TOOLS_RUN_STOPS
     // Stopped by its process id, the script stops app (and, under
     // xvfb-run, the X server) and the simulator: nothing it started is
     // left running.
@@ -190,43 +252,10 @@ private slots:
         if (platform.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
             QSKIP("no xvfb-run here");
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY_UNIT_ROOT"), m_root);
-        env.insert(QStringLiteral("BUILD_DIR"), qEnvironmentVariable("DU_BINARY_DIR"));
-        env.insert(QStringLiteral("HOME"), m_root + QStringLiteral("/root"));
-        env.insert(QStringLiteral("DU_CONSOLE_PORT"), QString::number(freePort()));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("CI"));
-        // No renderer chosen: app finds out for itself what the platform can do.
-        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
-        env.remove(QStringLiteral("DU_TEST_ROOT_OWNED"));
-        if (platform == QLatin1String("offscreen")) {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        } else {
-            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-            if (!platform.isEmpty())
-                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("xvfb-run"), env.value(QStringLiteral("PATH"))));
-        }
+        const QProcessEnvironment env = runEnvironment(platform);
 
         QProcess run;
-        // Whatever the outcome, nothing this test started outlives it.
-        struct Cleanup
-        {
-            QProcess &run;
-            ~Cleanup()
-            {
-                if (run.state() == QProcess::NotRunning)
-                    return;
-                const QList<ProcessId> below = descendantsOf(run.processId());
-                run.kill();
-                run.waitForFinished(5000);
-                for (const ProcessId &p : below)
-                    if (alive(p))
-                        ::kill(pid_t(p.pid), SIGKILL);
-            }
-        } cleanup{run};
+        RunCleanup cleanup{run};
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
@@ -283,6 +312,76 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
+#else
+    // Ten stops in a row under xvfb-run, early in start-up and once the
+    // program runs: app is stopped and waited for before its X server goes,
+    // and no stop ends in a crash.
+    void tenStopsWithoutCrash()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("no xvfb-run here");
+        const QProcessEnvironment env = runEnvironment(QString());
+        for (int stop = 0; stop < 10; ++stop) {
+            QProcess run;
+            RunCleanup cleanup{run};
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            const int logged = messages().count("Starting app.exec()");
+            run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+            QVERIFY(run.waitForStarted(10000));
+            // Even stops: as soon as app is there (it has its X connection
+            // from its first steps); odd ones: once its event loop runs.
+            QElapsedTimer t;
+            t.start();
+            auto appThere = [&] { return names(descendantsOf(run.processId())).contains(QStringLiteral("app")); };
+            while (!appThere() && run.state() == QProcess::Running && t.elapsed() < 30000)
+                QTest::qWait(50);
+            QVERIFY2(appThere(), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+            if (stop % 2 == 1)
+                QVERIFY(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 45000));
+            const QList<ProcessId> started = descendantsOf(run.processId());
+            QVERIFY2(stopRun(run, SIGTERM, 143), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(run.readAll().right(2000))));
+            const QByteArray output = run.readAll();
+            QVERIFY2(crashIn(output).isEmpty(), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(output.right(2000))));
+            QVERIFY(QTest::qWaitFor([&] {
+                for (const ProcessId &p : started)
+                    if (alive(p))
+                        return false;
+                return true;
+            }, 5000));
+        }
+        QCOMPARE(crashIn(messages()), QString());
+    }
+
+    // The X server gone under a running app (killed here: it is the
+    // script's, which this test started): app stops its threads and leaves
+    // with status 1, and the script ends with it, without a crash.
+    void lostDisplayLeftCleanly()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("no xvfb-run here");
+        QProcess run;
+        RunCleanup cleanup{run};
+        run.setProcessEnvironment(runEnvironment(QString()));
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+        QVERIFY(run.waitForStarted(10000));
+        QVERIFY2(waitForLog("First frame shown", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+        ProcessId server{0, {}, {}};
+        for (const ProcessId &p : descendantsOf(run.processId()))
+            if (p.name == "Xvfb")
+                server = p;
+        QVERIFY(server.pid > 0);
+        ::kill(pid_t(server.pid), SIGKILL);
+        QVERIFY(run.waitForFinished(25000));
+        const QByteArray output = run.readAll();
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(messages().contains("The display connection was lost: the worker threads are stopped and the program ends"),
+                 messages().right(2000).constData());
+        QVERIFY2(!output.contains("Segmentation fault") && !output.contains("core dumped") && !output.contains("Aborted"),
+                 output.right(2000).constData());
+    }
+#endif
 };
 
 DU_TEST_MAIN(TestToolsRun)

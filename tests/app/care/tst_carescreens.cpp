@@ -327,6 +327,12 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/" + png));
         QStringList unfit;
         QTRY_VERIFY2((unfit = RootWindowFixture::unfitTexts(view)).isEmpty(), qPrintable(where + ": " + unfit.join(" | ")));
+        // The turning busy picture stands out from the page (its top band,
+        // clear of the "Please Wait..." box over its middle).
+        if (QQuickItem *swirl = RootWindowFixture::findVisible(page, "imgSwirl")) {
+            const qreal contrast = RootWindowFixture::contrastIn(view, swirl, QRectF(0, 0, swirl->width(), swirl->height() / 4));
+            QVERIFY2(contrast > 3, qPrintable(where + QString(": busy picture contrast %1").arg(contrast)));
+        }
     }
 
     // The clean page while it is shown (null once it has gone).

@@ -186,6 +186,42 @@ private slots:
         QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
+    // At the engineering level with the link on and a Wi-Fi gateway, every
+    // button (the database export the last) stands above the page's bottom,
+    // whole, in every language.
+    void everyButtonInView_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Spanish") << "es_US";
+        QTest::newRow("French") << "fr_CA";
+    }
+    void everyButtonInView()
+    {
+        QFETCH(QString, locale);
+        QuelmLink.enabledSet(true);
+        QuelmLink.saveModified();
+        gateway(true, QuelmLinkData_c::QL_GATEWAY_TYPE_WIFI);
+        Password.setAccessLevel(Password_c::ENGINEERING);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale));
+        QVERIFY(openTab("QUELMlink"));
+        QQuickItem *page = item("uiMachineSettings_QuelmLink");
+        QQuickItem *last = item("btnExportDatabase");
+        RootWindowFixture::sceneCentre(last); // once the column has placed it
+        const QRectF pageBox = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+        const QRectF box = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        QTest::qWait(80);
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_buttons_" + locale + ".png"));
+        QVERIFY2(pageBox.contains(box), qPrintable(QString("the export button ends at %1, the page at %2").arg(box.bottom()).arg(pageBox.bottom())));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        leave();
+        QuelmLink.enabledSet(false);
+        QuelmLink.saveModified();
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
+    }
+
     // What the page shows, by level, connection, gateway type, Wi-Fi setup
     // mode and activation.
     void visibility_data()

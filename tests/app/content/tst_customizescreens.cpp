@@ -17,6 +17,7 @@
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QRCode.h"
+#include "MessageCentreStandIn.h"
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
 #include "Vending.h"
@@ -56,11 +57,12 @@ Item {
         property int cacheFrees: 0
         function restart(now) { restarts += 1 }
         function justFreeCache() { cacheFrees += 1 }
-        function messageCenterTextSizeGet() { return 0 }
-        function messageCenterTextGet(i) { return "" }
-        function dialogBoxTextSizeGet() { return 0 }
-        function dialogBoxEventGet(i) { return "" }
-        function dialogBoxTextGet(i) { return "" }
+)" MESSAGE_CENTRE_STAND_IN R"(    }
+    QtObject {
+        objectName: "CurrentRecipe"
+        property string name: "House Blend"
+        property string nameLine1: "House"
+        property string nameLine2: "Blend"
     }
     QtObject {
         objectName: "Vending"
@@ -173,6 +175,14 @@ class TestCustomizeScreens : public QObject
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
 
+    // One row for each of the three languages.
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : kLanguages)
+            QTest::newRow(language) << QString(language);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -268,8 +278,16 @@ private slots:
         openYourBrand(P::enum_accessLevel(level));
         QCOMPARE(tabNames(), expected);
         QQuickItem *tabs = RootWindowFixture::waitVisible(view, "tabList");
+        // Every tab in view as the page opens, none under the footer.
+        const QRectF list = tabs->mapRectToScene(QRectF(0, 0, tabs->width(), tabs->height()));
         for (int i = 0; i < expected.size(); ++i) {
-            QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
+            QQuickItem *tab = RootWindowFixture::findItem(tabs, "tab_" + QString::number(i));
+            QVERIFY(tab);
+            RootWindowFixture::sceneCentre(tab);
+            const QRectF box = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+            QVERIFY2(list.contains(box), qPrintable(QString("tab %1 at y %2..%3, the list ends at %4").arg(i).arg(box.top()).arg(box.bottom()).arg(list.bottom())));
+        }
+        for (int i = 0; i < expected.size(); ++i) {
             tap("tab_" + QString::number(i));
             QTRY_COMPARE(screen()->property("currentTab").toInt(), i);
             // Each tab's own page: the content tabs show the note page until
@@ -317,6 +335,8 @@ private slots:
             tap("tab_" + QString::number(i));
             QTRY_VERIFY(page());
             render(page()->objectName().mid(2).toLower() + "_" + language);
+            if (page()->objectName() == "uiCustomizeUI_MainOptions") // the recipe's whole name
+                QVERIFY2(texts().contains("House Blend"), qPrintable(texts().join(" | ")));
             const QStringList unfit = RootWindowFixture::unfitTexts(view);
             QVERIFY2(unfit.isEmpty(), qPrintable(page()->objectName() + ": " + unfit.join('\n')));
         }
@@ -350,6 +370,78 @@ private slots:
         CustomizeUI.setScreenSaverEnable(false);
     }
     void backToEnglish() { setLanguage("en_US"); }
+
+    // The theme colour panel covers its own button: its close control
+    // folds it, in every language, and the button opens it again.
+    void themePanelCloses_data() { languageRows(); }
+    void themePanelCloses()
+    {
+        QFETCH(QString, language);
+        setLanguage(language);
+        openYourBrand();
+        openTab("uiCustomizeUI_MainUI");
+        tap("bThemeColor");
+        QQuickItem *panel = RootWindowFixture::findItem(page(), "themePanel");
+        QQuickItem *column = RootWindowFixture::findItem(panel, "themeColumn");
+        QTRY_COMPARE(panel->height(), column->height() + 32); // opened whole
+        render("themepanel_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("themePanelClose");
+        QTRY_VERIFY(!panel->isVisible());
+        tap("bThemeColor");
+        QTRY_COMPARE(panel->height(), column->height() + 32);
+        tap("themePanelClose");
+        QTRY_VERIFY(!panel->isVisible());
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // The keyboard over a screen with a notice in the message centre: the
+    // centre's information button stays under it, off the keys ("&123").
+    void keyboardOverTheInformationButton_data() { languageRows(); }
+    void keyboardOverTheInformationButton()
+    {
+        QFETCH(QString, language);
+        setLanguage(language);
+        QObject *monitor = standIns->findChild<QObject *>("SysMonitor");
+        monitor->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+        openYourBrand();
+        openTab("uiCustomizeUI_MainUI");
+        QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+        QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        tap("previewSlogan");
+        RootWindowFixture::waitVisible(view, "keyboardEntryText");
+        QTRY_VERIFY(texts().contains("&123"));
+        render("keyboard_info_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        monitor->setProperty("messages", QStringList());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("keyboardCancel");
+        QTRY_VERIFY(!shown("keyboardEntryText"));
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
+    // With no logo of the operator's the home preview shows the brand's, as
+    // the main screen does, and something is drawn there.
+    void previewShowsBrandLogo()
+    {
+        const QString chosen = CustomizeUI.getLogoName();
+        CustomizeUI.setLogoName(QString());
+        openYourBrand();
+        openTab("uiCustomizeUI_MainUI");
+        QQuickItem *logo = RootWindowFixture::waitVisible(view, "previewLogo");
+        QCOMPARE(logo->property("source").toUrl(), QUrl("qrc:/images/QUELM_Brand_Logo.png"));
+        QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+        render("preview_brand_logo");
+        QVERIFY(RootWindowFixture::contrastIn(view, logo) > 3);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        CustomizeUI.setLogoName(chosen);
+    }
 
     void margins_data()
     {

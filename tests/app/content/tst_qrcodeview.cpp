@@ -153,6 +153,7 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("no label") << "" << true << 112 << false << "qrc:/images/QUELM_Brand_Logo.png";
         QTest::newRow("16 px label") << "Scan to Order" << true << 96 << true << "qrc:/images/QUELM_Brand_Logo.png";
+        QTest::newRow("Spanish label") << QString::fromUtf8("Escanee para pedir") << true << 96 << true << "qrc:/images/QUELM_Brand_Logo.png";
         QTest::newRow("unavailable") << "Scan to Order" << false << 112 << false << "qrc:/images/NoOrderApp.bmp";
     }
     // 128 square, radius 20, border 2: the corner takes 20 - 20/sqrt(2) on
@@ -193,6 +194,9 @@ private slots:
         if (labelShown) {
             QCOMPARE(int(text->height()), 16);
             QCOMPARE(text->y(), image->y() + image->height());
+            // The label whole (drawn smaller when it is long), not cut short.
+            const QStringList unfit = RootWindowFixture::unfitTexts(view).filter(label);
+            QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         } else {
             QCOMPARE(image->y(), (128 - image->height()) / 2);
         }

@@ -294,6 +294,17 @@ private slots:
         }
         QCOMPARE(shownPages, QList<uint>({2, 3, 1, 2}));
         QCOMPARE(viewer()->property("imageProgress").toReal(), 0.5);
+        // Drawn as read: the half done (left) light on the dark footer, the
+        // half to come a darker track.
+        {
+            QQuickItem *bar = item("trainingImageProgress");
+            QTest::qWait(100);
+            const QImage shot = view->grabWindow().convertToFormat(QImage::Format_RGB32);
+            const QPointF done = bar->mapToScene(QPointF(bar->width() * 0.25, bar->height() / 2));
+            const QPointF toCome = bar->mapToScene(QPointF(bar->width() * 0.75, bar->height() / 2));
+            const int doneGrey = qGray(shot.pixel(done.toPoint())), toComeGrey = qGray(shot.pixel(toCome.toPoint()));
+            QVERIFY2(doneGrey > toComeGrey + 60, qPrintable(QString("done %1, to come %2").arg(doneGrey).arg(toComeGrey)));
+        }
         click("trainingPlayPause");
         QVERIFY(!timer->property("running").toBool());
         QVERIFY(item("trainingPlayPause")->property("source").toString().endsWith("Play.png"));

@@ -271,6 +271,9 @@ private slots:
                      static_cast<Product_c *>(ProductController.productCoffeeModel().at(position))->name());
         }
         const QImage image = render("three_" + language);
+        // The names whole ("IZQUIERDA"), nothing cut or drawn over.
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         // Every text inside its tan box with a margin, no ink on the box's
         // side columns, and the up arrow clear of the product's name (the
         // French "Torréfaction Foncée" wraps to two lines).

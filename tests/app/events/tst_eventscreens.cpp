@@ -8,6 +8,7 @@
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "Service.h"
+#include "MessageCentreStandIn.h"
 #include "RootWindowFixture.h"
 #include "StickFixture.h"
 #include "TestRoot.h"
@@ -15,11 +16,13 @@
 #include "ViewManager.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
@@ -42,11 +45,15 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The system monitor as the message centre reads it: its texts set by a test.
+const char *kMonitorStandIn = "import QtQuick 2.12\nQtObject {\n" MESSAGE_CENTRE_STAND_IN "}\n";
+
 } // namespace
 
 class TestEventScreens : public QObject
 {
     Q_OBJECT
+    QObject *monitor = nullptr;
     // Sticks of the root's stand-in (a folder alone is no stick).
     StickFixture sticks;
     void removeSticks()
@@ -113,12 +120,21 @@ private slots:
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
         ServiceInfo.setContactName("Ana Ruiz");
-        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
-        QVERIFY(view);
+        view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
+            QQmlComponent component(v->engine());
+            component.setData(kMonitorStandIn, QUrl("qrc:/test/MonitorStandIn.qml"));
+            monitor = component.create();
+            v->rootContext()->setContextProperty("SysMonitor", monitor);
+        });
+        QVERIFY(view && monitor);
         root = view->rootObject();
         stickFolder = AppPaths.usbRoot() + "EventLog/";
     }
-    void cleanupTestCase() { delete view; }
+    void cleanupTestCase()
+    {
+        delete view;
+        delete monitor;
+    }
 
     void noActiveNotices()
     {
@@ -284,7 +300,48 @@ private slots:
         render("noticeHistory");
         const QStringList texts = visibleTexts(view->contentItem());
         QVERIFY(texts.contains(EventManager.eventLogName("CoreTempAlert", false)));
+        // Every cell in one type size (the line height it is drawn with),
+        // the long names and dates as the short times.
+        const qreal rowsTop = table->mapToScene(QPointF(0, 48)).y();
+        QMap<int, QString> lineHeights;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *cell) {
+            if (!cell->isVisible())
+                return;
+            if (cell->inherits("QQuickText") && !cell->property("text").toString().isEmpty()
+                && cell->mapToScene(QPointF(0, 0)).y() >= rowsTop && cell->property("lineCount").toInt() > 0)
+                lineHeights.insert(qRound(cell->property("contentHeight").toReal() / cell->property("lineCount").toInt()),
+                                   cell->property("text").toString());
+            for (QQuickItem *c : cell->childItems())
+                walk(c);
+        };
+        walk(table);
+        QVERIFY2(lineHeights.size() == 1, qPrintable(QStringList(lineHeights.values()).join(" | ")));
         Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+
+    // The contact lines keep clear of the message centre's information
+    // button at the bottom left, in every language (the last test: the
+    // language stays).
+    void contactClearOfTheInformationButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("es_US") << "es_US";
+        QTest::newRow("fr_CA") << "fr_CA";
+    }
+    void contactClearOfTheInformationButton()
+    {
+        QFETCH(QString, language);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        monitor->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+        QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        render("activeNotices_info_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        monitor->setProperty("messages", QStringList());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
     }
 };
 

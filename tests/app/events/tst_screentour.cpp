@@ -264,8 +264,11 @@ private slots:
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
-        // "Your Brand" shows the shipped customisation.
+        // "Your Brand" shows the shipped customisation (with the shipped
+        // theme colour, white, which the defaults of a machine of known
+        // model give).
         CustomizeUI.init();
+        CustomizeUI.setThemeColor(255, 255, 255);
         // The statistics screen's figures.
         DrinkMetrics.init();
         DrinkMetrics.initRecipeAndProductMetric();

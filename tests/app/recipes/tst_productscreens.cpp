@@ -701,6 +701,9 @@ private slots:
         const QStringList texts = RootWindowFixture::visibleTexts(qobject_cast<QQuickItem *>(nested()));
         QVERIFY2(texts.contains(weight), qPrintable(texts.join(" | ")));
         render("grindercal_" + language);
+        // The editor's title whole above the nested title bar, nothing cut.
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
 
         click("grinderCalAverageWeight");
         QObject *pad = root()->findChild<QObject *>("myNumberPad");

@@ -98,11 +98,59 @@ private slots:
         QVERIFY(RootWindowFixture::visibleTexts(screen()).contains(title));
         QVERIFY(RootWindowFixture::visibleTexts(screen()).contains(RecipeController.recipeListAll().first()->name()));
         render("library_" + language);
-        click("recipeTab_2");
-        render("offered_" + language);
+        // Each page whole: the French product names of the edit page too.
+        for (int tab : {0, 1, 2}) {
+            click("recipeTab_" + QString::number(tab));
+            QTRY_COMPARE(screen()->property("currentTab").toInt(), tab);
+            render(QString("tab%1_").arg(tab) + language);
+            const QStringList unfit = RootWindowFixture::unfitTexts(view);
+            QVERIFY2(unfit.isEmpty(), qPrintable(QString("tab %1: ").arg(tab) + unfit.join('\n')));
+        }
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         setLanguage("en_US");
+    }
+
+    // The offered order moved with the arrows: Save lights up; saved, the
+    // customer's grid follows; left unsaved and discarded, the order is back.
+    void offeredOrderMoved_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("customerOrder");
+        QTest::newRow("saved") << true << QStringList{"DarkRoast", "HouseBlend", "Decaf", "HotWater"};
+        QTest::newRow("discarded") << false << QStringList{"HouseBlend", "DarkRoast", "Decaf", "HotWater"};
+    }
+    void offeredOrderMoved()
+    {
+        QFETCH(bool, save);
+        QFETCH(QStringList, customerOrder);
+        enterRecipeSetup();
+        click("recipeTab_2");
+        QTRY_VERIFY(item("offeredRow_0"));
+        QVERIFY(!item("bSave")->isEnabled());
+        QVERIFY(RootWindowFixture::visibleTexts(item("offeredRow_0")).contains("1.  House Blend"));
+        click("offeredDown_0");
+        QTRY_VERIFY(item("bSave")->isEnabled());
+        QTRY_VERIFY(RootWindowFixture::visibleTexts(item("offeredRow_0")).contains("1.  Dark Roast"));
+        QVERIFY(RootWindowFixture::visibleTexts(item("offeredRow_1")).contains("2.  House Blend"));
+        if (save) {
+            click("bSave");
+            QTRY_VERIFY(!item("bSave")->isEnabled());
+            click("screenBackArrow");
+        } else {
+            click("screenBackArrow");
+            QTRY_VERIFY(dialog()->property("visible").toBool());
+            click("dialogCancelButton");
+        }
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QStringList ids;
+        for (const Recipe_c *r : RecipeController.recipeListUI())
+            ids << r->recipeId();
+        QCOMPARE(ids, customerOrder);
+        if (save) { // the shipped order again for the tests after
+            RecipeController.setBeveragesOfferedSortOrder({{"HouseBlend", 1}, {"DarkRoast", 2}});
+            RecipeController.saveModified();
+        }
     }
 
     // The recipe export screen and the import panel, reached from the
