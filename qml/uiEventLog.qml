@@ -77,14 +77,18 @@ Screen {
     Timer {
         id: openTimer
         objectName: "openTimer"
+        // Opens at the newest rows: the table is shown first (a hidden view
+        // does not move), then every row is fetched and the view moved to
+        // the last one, once more after the rows are laid out.
         onTriggered: {
             EventLog.refreshModel()
-            EventLog.navigateToEnd()
-            logTable.scrollToEnd()
             fetching.visible = false
             logTable.visible = true
             refreshButton.visible = true
             exportButton.visible = true
+            EventLog.navigateToEnd()
+            logTable.scrollToEnd()
+            Qt.callLater(logTable.scrollToEnd)
         }
     }
     Component.onCompleted: openTimer.start()

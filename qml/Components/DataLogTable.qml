@@ -254,8 +254,9 @@ Item {
                 font.pointSize: dataLogTable.fontsize + 4
                 minimumPointSize: dataLogTable.fontsize
                 fontSizeMode: Text.Fit
-                // Long words (screen ids, dates in a narrow column) break too.
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                // Long words (screen ids) break too; dates, times and numbers
+                // never do: they shrink to fit their cell on one line.
+                wrapMode: translated ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
