@@ -77,9 +77,9 @@ Screen {
     Timer {
         id: openTimer
         objectName: "openTimer"
-        // Opens at the newest rows: the table is shown first (a hidden view
-        // does not move), then every row is fetched and the view moved to
-        // the last one, once more after the rows are laid out.
+        // Opens at the newest rows, which come first: the table is shown
+        // (a hidden view does not move), every row is fetched, then the
+        // view shows the first row, once more after the rows are laid out.
         onTriggered: {
             EventLog.refreshModel()
             fetching.visible = false
@@ -87,8 +87,8 @@ Screen {
             refreshButton.visible = true
             exportButton.visible = true
             EventLog.navigateToEnd()
-            logTable.scrollToEnd()
-            Qt.callLater(logTable.scrollToEnd)
+            logTable.showNewest()
+            Qt.callLater(logTable.showNewest)
         }
     }
     Component.onCompleted: openTimer.start()

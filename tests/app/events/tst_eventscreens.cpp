@@ -240,8 +240,9 @@ private slots:
         removeSticks();
     }
 
-    // Both event-log views open at the newest rows, show a machine event's
-    // "MachineEventOn" in words and every date whole on one line.
+    // Both event-log views open at the newest rows (the first ones), show a
+    // machine event's "MachineEventOn" in words and every date whole on one
+    // line.
     void eventLogOpensAtTheNewestRows_data()
     {
         QTest::addColumn<QString>("file");
@@ -279,9 +280,14 @@ private slots:
         QTRY_VERIFY(table->property("rowCount").toInt() > 30);
         QObject *flick = table->property("flickableItem").value<QObject *>();
         QVERIFY(flick);
-        QTRY_VERIFY(flick->property("atYEnd").toBool());
+        // The rows come newest first: the view at its beginning, the
+        // machine event's row in sight (the oldest rows are a page away).
+        QTRY_VERIFY(flick->property("atYBeginning").toBool());
+        QVERIFY(!flick->property("atYEnd").toBool());
         render(QString(QTest::currentDataTag()).replace(' ', '_') + "_newest");
-        QVERIFY2(visibleTexts(in).contains("Machine Event On"), qPrintable(visibleTexts(in).join(" | ")));
+        const QStringList seen = visibleTexts(in);
+        QVERIFY2(seen.contains("L-225 QUELMlink Data Cloud Connected"), qPrintable(seen.join(" | ")));
+        QVERIFY2(seen.contains("Machine Event On"), qPrintable(seen.join(" | ")));
         // Every date cell in sight on one line.
         const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
         int dates = 0;

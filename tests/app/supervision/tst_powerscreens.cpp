@@ -96,8 +96,13 @@ class TestPowerScreens : public QObject
         // may load the screen once more: tap once it stands.
         QTest::qWait(300);
         QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiMachineSettingsMain"));
-        const int index = tabIndex(QCoreApplication::translate("uiMachineSettingsMain", qPrintable(englishName)));
+        // A two-line name is translated line by line.
+        QStringList lines;
+        for (const QString &line : englishName.split('\n'))
+            lines << QCoreApplication::translate("uiMachineSettingsMain", qPrintable(line));
+        const int index = tabIndex(lines.join('\n'));
         QVERIFY2(index >= 0, qPrintable(englishName));
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
         tap("tab_" + QString::number(index));
     }
 
@@ -378,6 +383,63 @@ private slots:
         // Back to 20 A for the next language.
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(PowerMonitor_c::POWER_MODE_20AMP);
         PowerMonitor.acknowledgeLowPowerMode();
+        setLanguage("en_US");
+    }
+
+    // The service information tab gathers the memory figures anew (with the
+    // page cache dropped) each time it opens and shows RAM, application and
+    // data storage; Refresh gathers them again without the cache drop.
+    void serviceInformationFigures_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("English") << "en_US"
+                                 << QStringList{"256 MB free of 1024 MB (75% used)", "1024 MB free of 2048 MB (50% used)",
+                                                "3072 MB free of 4096 MB (25% used)"};
+        QTest::newRow("Spanish") << "es_US"
+                                 << QStringList{"256 MB libres de 1024 MB (75 % usado)", "1024 MB libres de 2048 MB (50 % usado)",
+                                                "3072 MB libres de 4096 MB (25 % usado)"};
+        QTest::newRow("French") << "fr_CA"
+                                << QStringList{QString::fromUtf8("256 Mo libres sur 1024 Mo (75 % utilisé)"),
+                                               QString::fromUtf8("1024 Mo libres sur 2048 Mo (50 % utilisé)"),
+                                               QString::fromUtf8("3072 Mo libres sur 4096 Mo (25 % utilisé)")};
+    }
+    void serviceInformationFigures()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, figures);
+        setLanguage(locale);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        QSignalSpy asked(&SysMonitor, &SysMonitor_c::signalGetMemoryUsage);
+        QSignalSpy answered(&SysMonitor, &SysMonitor_c::sig_MemoryChanged);
+        openTab("Service\nInformation");
+        QVERIFY(item("uiMachineSettings_ServiceInfo"));
+        QTRY_COMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().toBool(), true); // with the cache drop
+        // The worker's own answer first, then figures of a known machine.
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 1, 30000);
+        struct_MemoryInfo m;
+        m.RAMMemTotal = 1073741824;
+        m.RAMMemFree = 268435456;
+        m.DiskMemTotalApp = 2147483648;
+        m.DiskMemFreeApp = 1073741824;
+        m.DiskMemTotalNVM = 4294967296;
+        m.DiskMemFreeNVM = 3221225472;
+        SysMonitor.updateMemoryUsageVariables(m);
+        QCOMPARE(item("ramFigure")->property("text").toString(), figures[0]);
+        QCOMPARE(item("appStorageFigure")->property("text").toString(), figures[1]);
+        QCOMPARE(item("dataStorageFigure")->property("text").toString(), figures[2]);
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        // Drawn: dark ink in the figure's box.
+        const QImage image = render("serviceinfo_memory_" + locale);
+        QQuickItem *ram = item("ramFigure");
+        QVERIFY(lightPixels(image, ram) < int(ram->width() * ram->height() / 4 * 0.95));
+        tap("refreshMemoryButton");
+        QTRY_COMPARE(asked.count(), 2);
+        QCOMPARE(asked.last().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 3, 30000); // the refresh answered before leaving
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         setLanguage("en_US");
     }
 
