@@ -141,6 +141,11 @@ Item {
         }
         if (configDescription !== "" && chainName !== "")
             engine.setDescriptionText(chainName, configDescription, chainLocal)
+        // What was written into the configuration's own folder after the
+        // categories is vouched for too, so that the configuration imports
+        // whole wherever it goes.
+        if (chainName !== "" && !chainLocal)
+            engine.sealUsbConfiguration(chainName)
         endChain()
         fullScreenPopup.enableButtons()
     }

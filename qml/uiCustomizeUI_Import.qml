@@ -34,6 +34,9 @@ Item {
     property int selection: 0
     property string chainName: ""
     property bool chainFromUsb: false
+    // The name of a finished chain, shown as "Last Imported Configuration"
+    // once the operator keeps the import (OK), never after a revert.
+    property string importedName: ""
 
     onSourceUsbChanged: { selectedName = ""; refreshList() }
     onStickChanged: {
@@ -151,6 +154,7 @@ Item {
         }
         importAll = true
         restorePoint = false
+        importedName = ""
         qmlRoot.disableIdleTimer()
         importAllStart()
     }
@@ -240,7 +244,7 @@ Item {
 
     function chainSucceeded() {
         if (chainName !== "") {
-            CustomizeUI.lastImportedConfig = chainName
+            importedName = chainName
             CustomizeUI.setConfigCustomerDefaultAfterImport(chainFromUsb, chainName)
         }
         endChain()
@@ -288,6 +292,7 @@ Item {
         var content = fullScreenPopup.contentItem
         if (content) {
             content.localImport = local
+            content.revert = revertImport
             content.sigimportSuccess.connect(importSucceeded)
             content.sigimportFail.connect(importFailed)
         }
@@ -316,11 +321,24 @@ Item {
         if (restorePoint)
             engine.nvmImportBackupDelete()
         restorePoint = false
+        if (importedName !== "")
+            CustomizeUI.lastImportedConfig = importedName
+        importedName = ""
+    }
+    // Back to the restore point; false when it could not be read (the
+    // import's changes stay).
+    function revertImport() {
+        if (!restorePoint)
+            return true
+        if (!engine.nvmImportRestore())
+            return false
+        restorePoint = false
+        importedName = ""
+        return true
     }
     function statusCancelled() {
         statusDone()
-        if (restorePoint)
-            engine.nvmImportRestore()
+        revertImport()
         restorePoint = false
         refreshList()
     }

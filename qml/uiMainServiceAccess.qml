@@ -33,7 +33,9 @@ Rectangle {
     property bool freeVendEntry: false
     property bool keypadShown: false
     property bool exitingFactoryMode: false
-    property bool softwarePackageComplete: false
+    // The last USB software packaging: 0 none (or one running), 1 done,
+    // 2 failed.
+    property int softwarePackageOutcome: 0
     property int shownTimeoutMs: 120000
     property int cleanScreenSeconds: 0
     property string nowText: ""
@@ -268,7 +270,8 @@ Rectangle {
     }
 
     // Optional services: connected by hand, so an absent one costs nothing.
-    function onPackageComplete() { softwarePackageComplete = true }
+    function onPackageComplete() { softwarePackageOutcome = ImportExport.state === 4 ? 1 : 2 }   // STATE_EXPORTING_SUCCESS
+    function onEngineState() { if (ImportExport.state === 7) softwarePackageOutcome = 0 }       // STATE_PACKAGE_SOFTWARE
     Component.onCompleted: {
         connectPassword(true)
         if (typeof ViewManager !== "undefined")
@@ -276,8 +279,10 @@ Rectangle {
         pushSetupScreen()
         if (typeof TrainingMaterial !== "undefined" && TrainingMaterial.sig_TrainingLinkChanged)
             TrainingMaterial.sig_TrainingLinkChanged.connect(refreshTrainingLink)
-        if (typeof ImportExport !== "undefined" && ImportExport.sig_SoftwarePackageComplete)
+        if (typeof ImportExport !== "undefined" && ImportExport.sig_SoftwarePackageComplete) {
             ImportExport.sig_SoftwarePackageComplete.connect(onPackageComplete)
+            ImportExport.sig_StateChange.connect(onEngineState)
+        }
         refreshTrainingLink()
         refreshClock()
     }
@@ -287,8 +292,10 @@ Rectangle {
             ViewManager.currentScreenChanged.disconnect(onScreenChanged)
         if (typeof TrainingMaterial !== "undefined" && TrainingMaterial.sig_TrainingLinkChanged)
             TrainingMaterial.sig_TrainingLinkChanged.disconnect(refreshTrainingLink)
-        if (typeof ImportExport !== "undefined" && ImportExport.sig_SoftwarePackageComplete)
+        if (typeof ImportExport !== "undefined" && ImportExport.sig_SoftwarePackageComplete) {
             ImportExport.sig_SoftwarePackageComplete.disconnect(onPackageComplete)
+            ImportExport.sig_StateChange.disconnect(onEngineState)
+        }
     }
 
     Timer {
@@ -537,13 +544,16 @@ Rectangle {
         }
     }
 
-    // USB software package finished
+    // USB software package finished: done only when the package was checked
+    // onto the stick.
     Text {
         objectName: "packageComplete"
         anchors { left: parent.left; leftMargin: 40; bottom: bottomStrip.top; bottomMargin: 16 }
-        visible: rectMainServiceAccess.softwarePackageComplete
-        text: qsTr("Software Package is Complete") + "\n" + qsTr("You Can Remove the USB Drive")
-        color: "#4CAF50"
+        visible: rectMainServiceAccess.softwarePackageOutcome !== 0
+        text: rectMainServiceAccess.softwarePackageOutcome === 1
+              ? qsTr("Software Package is Complete") + "\n" + qsTr("You Can Remove the USB Drive")
+              : qsTr("Software Packaging Failed") + "\n" + qsTr("Make sure a USB Drive is inserted and has free space")
+        color: rectMainServiceAccess.softwarePackageOutcome === 1 ? "#4CAF50" : "red"
         font.pixelSize: 24
         font.bold: true
     }

@@ -8,7 +8,7 @@ Item {
     id: exportTab
     objectName: "uiStatistics_Export"
 
-    readonly property int level: Password.lastAccessLevel
+    readonly property int level: Password.accessLevel
     readonly property bool stick: USBStick.isUSBStickPresent
     property var pending: null
 

@@ -16,6 +16,7 @@
 #include "QuelmLinkData.h"
 #include "QuelmLinkDispatcher.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 #include "PtyBursts.h"
 
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr double LINE_FRAMES_PER_SECOND = 57600.0 / 10.0 / 5.0;
-constexpr int FRAMES = 3000;
+const int FRAMES = benchSize(3000, 300);
 constexpr int BURST = 100;
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Threads.h"
 
 #include <QAbstractEventDispatcher>
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,9 @@
 namespace {
 
 constexpr int kRecipes = 30;
-constexpr int kDays = 365;
-constexpr int kDrinks = 100;     // drinks timed with the writer thread (and by the bare loop)
-constexpr int kCallerDrinks = 30; // drinks timed written by the caller
+const int kDays = benchSize(365, 20);
+const int kDrinks = benchSize(100, 10);    // drinks timed with the writer thread (and by the bare loop)
+const int kCallerDrinks = benchSize(30, 5); // drinks timed written by the caller
 constexpr int kQueryDays = 20;   // days asked for by each hourly query
 
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }

@@ -7,6 +7,7 @@
 #include "EventManager.h"
 #include "PlatformRoot.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kRows = 10000;
+const int kRows = benchSize(10000, 500);
 
 using BenchSqlite::exec;
 

@@ -7,6 +7,7 @@
 #include "FileTransferWorker.h"
 #include "PlatformRoot.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr qint64 kBytes = 200LL * 1024 * 1024;
+const qint64 kBytes = qint64(benchSize(200, 8)) * 1024 * 1024;
 
 bool makeFile(const QString &path)
 {

@@ -11,6 +11,7 @@
 #include "StickStandIn.h"
 #include "USB_Manager.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kFolders = 10;
+const int kFolders = benchSize(10, 2);
 constexpr int kFiles = 10;
 constexpr int kFileBytes = 1024 * 1024;
 

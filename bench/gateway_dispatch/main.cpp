@@ -10,6 +10,7 @@
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 #include "PtyBursts.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr double LINE_FRAMES_PER_SECOND = 57600.0 / 10.0 / 6.0;
-constexpr int FRAMES = 3000;
+const int FRAMES = benchSize(3000, 300);
 constexpr int BURST = 100; // requests a write: well inside the pty's buffer
 
 } // namespace
@@ -47,10 +48,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_gateway_dispatch: the transport did not open its port\n");
         return 1;
     }
-    // The stand-in link application: each request answered at once.
-    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqElement, [](quint16 id, const QByteArray &data) {
-        const quint8 answer[3] = {quint8(data.isEmpty() ? 0 : data.at(0)), 0x03, 0x84};
-        QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_DATA, id, 3, answer);
+    // The stand-in link application: each tank-temperature request (200 has
+    // its own request signal, with the tank index) answered at once.
+    QObject::connect(&QuelmLinkData, &QuelmLinkData_c::sig_ReqBrewTankTemp, [](quint8 tank) {
+        const quint8 answer[3] = {tank, 0x03, 0x84};
+        QuelmLinkComm.txFormattedMsg(QuelmLinkComm_c::QL_MSG_DATA, 200, 3, answer);
     });
     int answered = 0;
     QObject::connect(&sim, &GatewaySimulator::frameReceived, [&](const GatewayFrame &f) {

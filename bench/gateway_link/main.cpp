@@ -10,6 +10,7 @@
 #include "Queue.h"
 #include "QuelmLinkComm.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 #include "PtyBursts.h"
 
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr double LINE_FRAMES_PER_SECOND = 57600.0 / 10.0 / 5.0;
-constexpr int FRAMES = 3000;
+const int FRAMES = benchSize(3000, 300);
 constexpr int BURST = 150; // frames a write: well inside the pty's buffer
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "Comm.h"
 #include "HexManager.h"
 
+#include "../common/BenchQuick.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -49,7 +51,8 @@ int main(int argc, char *argv[])
     const QString hex = root.path() + "/hex/";
     QDir().mkpath(hex);
     QProcess gen;
-    gen.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {QStringLiteral(DU_SOURCE_DIR) + "/tests/sim/make_boardhex.py", hex + "DravelIO.hex"});
+    gen.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), QStringList{QStringLiteral(DU_SOURCE_DIR) + "/tests/sim/make_boardhex.py", hex + "DravelIO.hex"}
+                + (benchQuick() ? QStringList{QStringLiteral("--size"), QStringLiteral("65536")} : QStringList()));
     if (!gen.waitForFinished(60000) || gen.exitCode() != 0) {
         std::fprintf(stderr, "image generator failed\n");
         return 1;
@@ -129,7 +132,7 @@ int main(int argc, char *argv[])
     const double wire = double(bytes) / bytesPerSecond;
     const double cpu = cpuAtEnd - cpuAtStart;
     const double perFrameWire = wire / frames;
-    std::printf("image: 512 KiB program flash, %d lines, %d PROGRAM_FLASH frames\n", hexManager.lineCount(), frames);
+    std::printf("image: %d KiB program flash, %d lines, %d PROGRAM_FLASH frames\n", benchQuick() ? 64 : 512, hexManager.lineCount(), frames);
     std::printf("line: %d baud (%.0f bytes/s), %lld bytes crossed in the window\n", baud, bytesPerSecond, (long long)bytes);
     std::printf("wire time %.2f s (%.1f ms a frame and its answer)\n", wire, perFrameWire * 1000);
     std::printf("elapsed   %.2f s (%.1f ms a frame)\n", elapsed, elapsed / frames * 1000);

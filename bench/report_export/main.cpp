@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include "SqliteExec.h"
+#include "BenchQuick.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ namespace {
 constexpr int kRecipes = 10;
 constexpr int kSizes = 5;
 const QDate kFirst(2023, 1, 1);
-const QDate kLast(2023, 12, 31);
+const QDate kLast = benchQuick() ? QDate(2023, 1, 7) : QDate(2023, 12, 31);
 
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
 

@@ -3,15 +3,16 @@
 // the same tree with "cp -r" in the same run. Prints both times and their
 // ratio (copyDirRecursive / cp -r; 1.0 would be no overhead). The page
 // cache is not dropped: both copies read a tree the first write left there.
-// copyDirRecursive writes each file through QSaveFile, whose commit syncs the
-// file to the disk before it takes the file's name (a pulled stick never
-// leaves a half-written file under the real name); "cp -r" is followed by one
-// "sync" for the whole tree. Most of the difference is those per-file syncs.
+// copyDirRecursive writes each file under a hidden name and renames it once
+// whole (a pulled stick never holds half a file under the real name), and
+// syncs the stick once when the tree is copied; "cp -r" is followed by one
+// "sync" for the whole tree.
 #include "AppPaths.h"
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
 #include "USB_IO.h"
 
+#include "BenchQuick.h"
 #include "BenchRoot.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kFolders = 20;
+const int kFolders = benchSize(20, 4);
 constexpr int kFiles = 10;
 constexpr int kFileBytes = 1024 * 1024;
 

@@ -59,6 +59,23 @@ Item {
             instructionText = qsTr("Select 'DETAILS' for import status")
     }
 
+    // Cancel goes back to the restore point through revert (set by the
+    // screen: true when reverted, or when there was nothing to revert).
+    // When the restore point could not be read the popup stays and says so.
+    property var revert: null
+    property bool revertFailed: false
+    function checkUnsavedChanges() {
+        if (typeof revert !== "function" || revert())
+            return false
+        revertFailed = true
+        titleText = qsTr("FAILURE!")
+        descriptionText = qsTr("The changes were NOT reverted: the restore point could not be read")
+        instructionText = qsTr("1.  Press OK to keep the imported configuration") + "\n" + qsTr("2.  Or import another configuration")
+        statusColor = "red"
+        finished = true
+        return true
+    }
+
     // The restore point could not be written: nothing was cleared or copied.
     function restorePointFailed() {
         finish(qsTr("FAILURE!"), qsTr("The restore point could not be written, nothing was changed"),
@@ -178,7 +195,7 @@ Item {
         Text {
             objectName: "importStatusAccept"
             width: parent.width
-            visible: status.finished
+            visible: status.finished && !status.revertFailed
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Press OK to Accept Changes") + "\n" + qsTr("or") + "\n" + qsTr("Press Cancel to Revert Changes")
             color: "#2B2B2B"

@@ -1713,6 +1713,14 @@ Exporting the Reports Failed</source>
 <context>
     <name>uiMainServiceAccess</name>
     <message>
+        <source>Software Packaging Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make sure a USB Drive is inserted and has free space</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Invalid Password</source>
         <translation type="unfinished" />
     </message>
@@ -6722,6 +6730,18 @@ Exporting the Care and Cleaning Report Failed</source>
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The changes were NOT reverted: the restore point could not be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.  Press OK to keep the imported configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2.  Or import another configuration</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>Select 'DETAILS' for file status</source>
         <translation type="unfinished" />

@@ -1717,6 +1717,14 @@ La exportación de los informes falló</translation>
 <context>
     <name>uiMainServiceAccess</name>
     <message>
+        <source>Software Packaging Failed</source>
+        <translation>Error al empaquetar el software</translation>
+    </message>
+    <message>
+        <source>Make sure a USB Drive is inserted and has free space</source>
+        <translation>Asegúrese de que haya una unidad USB insertada con espacio libre</translation>
+    </message>
+    <message>
         <source>Invalid Password</source>
         <translation>Contraseña no válida</translation>
     </message>
@@ -6889,6 +6897,18 @@ La exportación del informe de cuidado y limpieza falló</translation>
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The changes were NOT reverted: the restore point could not be read</source>
+        <translation>Los cambios NO se revirtieron: no se pudo leer el punto de restauración</translation>
+    </message>
+    <message>
+        <source>1.  Press OK to keep the imported configuration</source>
+        <translation>1.  Pulse OK para conservar la configuración importada</translation>
+    </message>
+    <message>
+        <source>2.  Or import another configuration</source>
+        <translation>2.  O importe otra configuración</translation>
+    </message>
     <message>
         <source>Select 'DETAILS' for file status</source>
         <translation>Elija 'DETALLES' para ver los archivos</translation>

@@ -1717,6 +1717,14 @@ L'exportation des rapports a échoué</translation>
 <context>
     <name>uiMainServiceAccess</name>
     <message>
+        <source>Software Packaging Failed</source>
+        <translation>Échec de l&apos;empaquetage du logiciel</translation>
+    </message>
+    <message>
+        <source>Make sure a USB Drive is inserted and has free space</source>
+        <translation>Assurez-vous qu&apos;une clé USB est insérée et qu&apos;elle a de l&apos;espace libre</translation>
+    </message>
+    <message>
         <source>Invalid Password</source>
         <translation>Mot de passe non valide</translation>
     </message>
@@ -6889,6 +6897,18 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The changes were NOT reverted: the restore point could not be read</source>
+        <translation>Les modifications n&apos;ont PAS été annulées : le point de restauration n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>1.  Press OK to keep the imported configuration</source>
+        <translation>1.  Appuyez sur OK pour garder la configuration importée</translation>
+    </message>
+    <message>
+        <source>2.  Or import another configuration</source>
+        <translation>2.  Ou importez une autre configuration</translation>
+    </message>
     <message>
         <source>Select 'DETAILS' for file status</source>
         <translation>Choisissez 'DÉTAILS' pour les fichiers</translation>

@@ -82,6 +82,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QQmlEngine>
@@ -107,6 +108,22 @@ QThread *g_warmUp = nullptr;
 // The root window's QML, loaded and compiled on the engine's loader thread
 // from step 12 on (see QmlPreload_c); built at step 25 as before.
 QmlPreload_c g_qmlPreload;
+
+// DU_STARTUP_STEPS set: each start-up step's time on the GUI thread, a log
+// line each, to find what holds the first frame back.
+void stepDone(const char *name)
+{
+    static const bool on = qEnvironmentVariableIsSet("DU_STARTUP_STEPS");
+    if (!on)
+        return;
+    static QElapsedTimer clock;
+    static qint64 last = 0;
+    if (!clock.isValid())
+        clock.start();
+    const qint64 now = clock.nsecsElapsed();
+    qInfo().noquote() << QStringLiteral("start-up step %1: %2 ms").arg(QLatin1String(name)).arg(double(now - last) / 1e6, 0, 'f', 1);
+    last = now;
+}
 
 void startWarmUp()
 {
@@ -1124,35 +1141,56 @@ void initServices()
     // calibration limits) read theirs when they open.
     ShippedLibrary::install();
     ControlBoard.init();
+    stepDone("ControlBoard.init");
     ProductController.init(viewer);
+    stepDone("ProductController.init");
     initHoppers();
+    stepDone("initHoppers");
     // A reload of the recipe library reloads the screens too.
     RecipeController.services.reloadQml = [] { ViewManager.reloadQml(); };
     // Deleting or resetting recipes clears their drink statistics.
     RecipeController.services.deleteRecipeStatistics = [](const QString &id) { DrinkMetrics.deleteRecipeStatistics(id); };
     RecipeController.services.deleteAllStatistics = [] { DrinkMetrics.deleteAllStatistics(); };
     initRecipeHoppers();
+    stepDone("initRecipeHoppers");
     RecipeController.init(viewer);
+    stepDone("RecipeController.init");
     AppVersion.init();
+    stepDone("AppVersion.init");
     initSystemMonitor();
+    stepDone("initSystemMonitor");
     BeverageManager.init();
+    stepDone("BeverageManager.init");
     ServiceInfo.init();
+    stepDone("ServiceInfo.init");
     // The first refresh of the statistics lists needs the recipe and
     // product libraries (and, once it exists, the dispense sequencer).
     initStatisticsLookups();
+    stepDone("initStatisticsLookups");
     DrinkMetrics.initRecipeAndProductMetric();
+    stepDone("DrinkMetrics.initRecipeAndProductMetric");
     initDemoMode();
+    stepDone("initDemoMode");
     initAutoBrew();
+    stepDone("initAutoBrew");
     initCare();
+    stepDone("initCare");
     initEnergySaverAndScheduler();
+    stepDone("initEnergySaverAndScheduler");
     initReports();
+    stepDone("initReports");
     initImportExportContent();
+    stepDone("initImportExportContent");
     wireRemoteOrdering();
+    stepDone("wireRemoteOrdering");
     connectGatewayLink();
+    stepDone("connectGatewayLink");
     ThreadHandler.init();
+    stepDone("ThreadHandler.init");
     // The link application: its settings, timers and pushes; it asks for the
     // gateway port 20 s from now.
     QuelmLink.init();
+    stepDone("QuelmLink.init");
     // A free-vend row names the drink on the options screen: the recipe
     // library's current recipe and size.
     Vending.setCurrentDrinkSource([] {
@@ -1166,7 +1204,9 @@ void initServices()
         return drink;
     });
     Vending.init();
+    stepDone("Vending.init");
     initPrinter();
+    stepDone("initPrinter");
     // The accessibility service follows the recipes, the customisation
     // store, the card reader and the language from here on; its init() is
     // not called, so it keeps its constructed state (no settings, no voice).
@@ -1182,6 +1222,22 @@ void sendPowerUpMachineEvent()
 
 // Step 24: QR codes (the worker thread runs since step 22): the order-app
 // code's triggers, then the ordering menu.
+// Runs work once the first frame of the first screen is on the glass (at
+// once when it already is), behind that frame's own events: start-up work
+// that the first screen does not need.
+void afterFirstFrame(std::function<void()> work)
+{
+    if (ViewManager.firstFrameShown()) {
+        work();
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, [once, work] {
+        QObject::disconnect(*once);
+        QTimer::singleShot(0, &ViewManager, work);
+    });
+}
+
 void initQRCode()
 {
     // The recipe library's ordering menu, built inside the QR code service's
@@ -1205,7 +1261,9 @@ void initQRCode()
     };
     RecipeController.services.generateOrderAppCode = [] { QRCode.generateOrderAppCode(); };
     RecipeController.services.serviceWatchDawg = [] { SysMonitor.serviceWatchDawg(); };
-    QRCode.services().createRecipeMenu = [] { RecipeController.createRecipeMenu(); };
+    // The ordering menu runs the QR tool once per recipe and size: after the
+    // first frame, which does not need it.
+    QRCode.services().createRecipeMenu = [] { afterFirstFrame([] { RecipeController.createRecipeMenu(); }); };
     // Remote ordering first: the order-app code draws from its values.
     RemoteCntl.init();
     QRCode.init();
@@ -1418,54 +1476,93 @@ void installDevelopmentExitHandler()
 int main(int argc, char **argv)
 {
     openLogging(argv[0]);
+    stepDone("openLogging");
     setEnvironment();
+    stepDone("setEnvironment");
     addLibraryPath(argv[0]);
+    stepDone("addLibraryPath");
     factoryArgument(argc, argv);
+    stepDone("factoryArgument");
     installDevelopmentExitHandler();
+    stepDone("installDevelopmentExitHandler");
     setRootPassword();
+    stepDone("setRootPassword");
 
     MyApplication app(argc, argv);
     startWarmUp();
+    stepDone("startWarmUp");
     // Before the first window: without OpenGL, Qt Quick's software renderer.
     WindowStart::chooseSceneGraph();
     setApplicationNames(argv[0]);
+    stepDone("setApplicationNames");
     readPreviousVersion();
+    stepDone("readPreviousVersion");
     checkUpdateSystemFiles();
+    stepDone("checkUpdateSystemFiles");
     cleanUpTempFiles();
+    stepDone("cleanUpTempFiles");
 
     const bool watchdogReset = takeWatchdogResetMarker();
     startProcessWatchdog();
+    stepDone("startProcessWatchdog");
 
     createView();
+    stepDone("createView");
     initIdentityAndPaths();
+    stepDone("initIdentityAndPaths");
     createSwiperStyle();
+    stepDone("createSwiperStyle");
     connectLinkApplication();
+    stepDone("connectLinkApplication");
     logLibraryPaths();
+    stepDone("logLibraryPaths");
     initLocale();
+    stepDone("initLocale");
     initDrinkStatistics();
+    stepDone("initDrinkStatistics");
     initScreens();
+    stepDone("initScreens");
     initContent();
+    stepDone("initContent");
     registerQmlInterfaces();
+    stepDone("registerQmlInterfaces");
     loadFonts();
+    stepDone("loadFonts");
     initDigitalIO();
+    stepDone("initDigitalIO");
     initUsb();
+    stepDone("initUsb");
     initEvents();
+    stepDone("initEvents");
     initClock();
+    stepDone("initClock");
     initPowerMonitor();
+    stepDone("initPowerMonitor");
     raiseWatchdogResetEvent(watchdogReset);
+    stepDone("raiseWatchdogResetEvent");
     initServices();
+    stepDone("initServices");
     sendPowerUpMachineEvent();
+    stepDone("sendPowerUpMachineEvent");
     // The file transfer first: it settles a remote software update that ran
     // while the program was stopped, before remote ordering and the QR codes.
     FileTransfer.init();
+    stepDone("FileTransfer.init");
     initQRCode();
+    stepDone("initQRCode");
     initAccessLevels();
+    stepDone("initAccessLevels");
 
     showRootQml();
+    stepDone("showRootQml");
     installQuitHooks(app);
+    stepDone("installQuitHooks");
     registerConsoleCommands();
+    stepDone("registerConsoleCommands");
     releaseBootSplash();
+    stepDone("releaseBootSplash");
     logWiring();
+    stepDone("logWiring");
 
     qDebug() << "Starting app.exec()";
     g_eventLoopRunning = true;

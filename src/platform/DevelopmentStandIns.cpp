@@ -3,10 +3,14 @@
 #include "CommandRunner.h"
 #include "MountTable.h"
 #include "PlatformRoot.h"
+#include "VideoProbe.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QUrl>
 
 namespace {
 
@@ -159,7 +163,87 @@ int mkfs(const QStringList &arguments)
     return emptyFolder(folder) ? 0 : 1;
 }
 
+// Bytes of the files below a folder (or of one file), links not followed.
+quint64 bytesBelow(const QString &realPath)
+{
+    const QFileInfo fi(realPath);
+    if (!fi.isDir())
+        return fi.isSymLink() ? 0 : quint64(fi.size());
+    quint64 bytes = 0;
+    QDirIterator it(realPath, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            bytes += quint64(it.fileInfo().size());
+    }
+    return bytes;
+}
+
+// "df" of folders below the root: each one reported as a partition of its
+// own that holds what the folder holds, with the host's free space beside
+// it (on the board the application and the NVM have partitions of their
+// own; here they share the host's disk with everything else on it).
+// Answered for folders named by path (every absolute path lies below the
+// root here); without one, df is the host's.
+bool df(const QStringList &arguments, CommandResult &result)
+{
+    QStringList operands;
+    for (const QString &a : arguments) {
+        if (!a.startsWith(QLatin1Char('-')))
+            operands << a;
+    }
+    if (operands.isEmpty())
+        return false;
+    result = CommandResult();
+    result.started = true;
+    result.exitCode = 0;
+    result.standardOutput = "Filesystem     1K-blocks      Used Available Use% Mounted on\n";
+    for (const QString &o : qAsConst(operands)) {
+        const QString p = real(o);
+        if (!QFileInfo::exists(p)) {
+            result.standardError += "df: " + o.toLocal8Bit() + ": No such file or directory\n";
+            result.exitCode = 1;
+            continue;
+        }
+        const quint64 used = (bytesBelow(p) + 1023) / 1024;
+        const QStorageInfo host(p);
+        const quint64 available = host.isValid() ? quint64(host.bytesAvailable()) / 1024 : 0;
+        const quint64 total = used + available;
+        const int percent = total ? int((used * 100 + total - 1) / total) : 0;
+        result.standardOutput += QStringLiteral("development-root %1 %2 %3 %4% %5\n")
+                                     .arg(total)
+                                     .arg(used)
+                                     .arg(available)
+                                     .arg(percent)
+                                     .arg(PlatformRoot::targetPath(QFileInfo(p).absoluteFilePath()))
+                                     .toLocal8Bit();
+    }
+    return true;
+}
+
+// The media framework's discoverer: the streams of the file the URI names.
+void discover(const QStringList &arguments, CommandResult &result)
+{
+    result = CommandResult();
+    result.started = true;
+    const QString uri = arguments.value(arguments.size() - 1);
+    const QUrl url = QUrl::fromEncoded(uri.toUtf8());
+    const QString path = url.isLocalFile() ? url.toLocalFile() : uri;
+    if (uri.isEmpty() || !QFileInfo(path).isFile()) {
+        result.exitCode = 1;
+        result.standardOutput = "Analyzing " + uri.toUtf8() + "\nAn Error was encountered while discovering the file\n";
+        return;
+    }
+    result.exitCode = 0;
+    result.standardOutput = VideoProbe::report(uri, VideoProbe::probe(path));
+}
+
 } // namespace
+
+QString DevelopmentStandIns::discovererProgram()
+{
+    return QStringLiteral("/usr/bin/gst-discoverer-1.0");
+}
 
 QString DevelopmentStandIns::partitionFolder(const QString &device)
 {
@@ -214,6 +298,12 @@ bool DevelopmentStandIns::answer(const QString &program, const QStringList &argu
         }
         return true;
     }
+    if (program == discovererProgram()) {
+        discover(arguments, result);
+        return true;
+    }
+    if (name == QLatin1String("df"))
+        return df(arguments, result);
     if (name == QLatin1String("lsblk")) {
         result = CommandResult();
         result.started = true;

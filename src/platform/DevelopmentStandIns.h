@@ -22,12 +22,18 @@ struct CommandResult;
 // - the application partition "/dev/mmcblk3p4": the folder "/mnt" resolves
 //   to, of the size the root declares in its "/sys/class/block/mmcblk3p4/size"
 //   (512-byte sectors, as the kernel reports it); a recorded "mkfs.*" of the
-//   device empties the folder.
+//   device empties the folder;
+// - "df" of folders below the root: each folder a partition of its own that
+//   holds what the folder holds, beside the host's free space;
+// - the media framework's discoverer "/usr/bin/gst-discoverer-1.0" (by that
+//   path): the streams of an AVI or QuickTime / MP4 file read from its
+//   headers (VideoProbe), any other file not understood.
 class DevelopmentStandIns
 {
 public:
-    // Answers a command that only reports (mountpoint, lsblk); false when the
-    // command is not one of them. Development roots only.
+    // Answers a command that only reports (mountpoint, lsblk, df, the
+    // discoverer); false when the command is not one of them. Development
+    // roots only.
     static bool answer(const QString &program, const QStringList &arguments, CommandResult &result);
     // Applies a recorded command to the stand-ins; returns the exit status
     // the real command would have had (0 when it changes no stand-in).
@@ -40,6 +46,8 @@ public:
     // "<root>/.standins/usb/sda1"), empty when no such stick is inserted.
     static QString stickFolder(const QString &device);
     static QString lsblkListingPath();
+    // The discoverer's path on the target.
+    static QString discovererProgram();
 
 private:
     DevelopmentStandIns() = delete;

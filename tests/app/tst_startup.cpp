@@ -146,6 +146,9 @@ private slots:
         QVERIFY(QDir().mkpath(root + "/var/tmp"));
         QVERIFY(QDir().mkpath(root + "/etc/quelm"));
         QVERIFY(QDir().mkpath(root + "/run/user"));
+        // The mount folder's parent, there on every machine: the USB service
+        // watches it from its start (a few seconds after the first frame).
+        QVERIFY(QDir().mkpath(root + "/media"));
         QFile::setPermissions(root + "/run/user", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile inst(root + "/etc/quelm/installation.ini");
         QVERIFY(inst.open(QIODevice::WriteOnly));
@@ -173,6 +176,7 @@ private slots:
         const auto pageBuilt = [this](quint16) {
             QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("Service access page built"), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("QML preload:"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(root + "/var/log/messages").contains("createRecipeMenu: "), 20000);
         };
         QByteArray console;
         QCOMPARE(runApp({}, &syslog, pageBuilt, {}, &console), 0);
@@ -187,6 +191,9 @@ private slots:
         }
         QVERIFY(syslog.indexOf("(default) First frame shown") >= 0);
         QVERIFY(syslog.indexOf("(default) First frame shown") < syslog.indexOf("Service access page built"));
+        // The ordering menu (a QR tool run per recipe and size) waits for the
+        // first frame.
+        QVERIFY(syslog.indexOf("(default) First frame shown") < syslog.indexOf("createRecipeMenu: "));
         QVERIFY(syslog.contains("QML preload: 2 of 2 files loaded ahead"));
         QVERIFY(!syslog.contains("start-up imports did not load"));
 
@@ -250,7 +257,7 @@ private slots:
 
         // The event tables are loaded and the event database exists with its
         // table and overflow trigger (read with the sqlite3 tool).
-        QVERIFY(syslog.contains("(default) Events defined: 267"));
+        QVERIFY(syslog.contains("(default) Events defined: 271"));
         QProcess sqlite;
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
         QVERIFY(sqlite.waitForFinished(10000));

@@ -1,7 +1,9 @@
 // The development stand-ins: the mount table kept by recorded mount, bind
 // and unmount commands, "mountpoint" and "lsblk" answered from the root, and
 // the partition folder emptied by a recorded format, and USB sticks plugged
-// in and out (the stand-in behind tools/stick and StickFixture).
+// in and out (the stand-in behind tools/stick and StickFixture), "df" of the
+// root's own folders, and the media framework's discoverer reading a
+// video's streams from its headers.
 
 #include "CommandRunner.h"
 #include "DevelopmentStandIns.h"
@@ -15,9 +17,55 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStorageInfo>
+#include <QUrl>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToBigEndian(v, b.data());
+    return b;
+}
+QByteArray riffChunk(const QByteArray &id, const QByteArray &data)
+{
+    return id + le32(quint32(data.size())) + data + (data.size() % 2 ? QByteArray(1, 0) : QByteArray());
+}
+QByteArray riffList(const QByteArray &type, const QByteArray &content)
+{
+    return riffChunk("LIST", type + content);
+}
+// An AVI whose stream headers name the stream kinds given ("vids", "auds").
+QByteArray avi(const QList<QByteArray> &kinds)
+{
+    QByteArray streams;
+    for (const QByteArray &k : kinds)
+        streams += riffList("strl", riffChunk("strh", k + QByteArray(52, 0)) + riffChunk("strf", QByteArray(40, 0)));
+    const QByteArray body = "AVI " + riffList("hdrl", riffChunk("avih", QByteArray(56, 0)) + streams)
+        + riffList("movi", riffChunk("00dc", "frame"));
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+QByteArray box(const QByteArray &type, const QByteArray &data)
+{
+    return be32(quint32(8 + data.size())) + type + data;
+}
+// A QuickTime / MP4 file with one track per handler given ("vide", "soun").
+QByteArray quickTime(const QList<QByteArray> &handlers)
+{
+    QByteArray tracks;
+    for (const QByteArray &h : handlers)
+        tracks += box("trak", box("tkhd", QByteArray(84, 0)) + box("mdia", box("hdlr", QByteArray(8, 0) + h + QByteArray(13, 0))));
+    return box("ftyp", "isom" + QByteArray(4, 0)) + box("moov", box("mvhd", QByteArray(100, 0)) + tracks) + box("mdat", "data");
+}
 
 int mountpointStatus(const QString &target)
 {
@@ -168,6 +216,74 @@ private slots:
         QVERIFY(!MountTable::isMountPoint("/media/usb"));
         QCOMPARE(QProcess::execute(tool, {TestRoot::root(), "remove"}), 1); // none left
         QCOMPARE(QProcess::execute(tool, {TestRoot::root(), "bogus"}), 2);
+    }
+
+    // "df" of a folder below the root: a partition holding what the folder
+    // holds (in 1 KiB blocks, rounded up), the host's free space beside it.
+    void dfOfTheRootsFolders()
+    {
+        TestRoot::writeFile("/opt/Quelm/application/bin/app", QByteArray(3000, 'a'));
+        TestRoot::writeFile("/opt/Quelm/application/.hidden", QByteArray(1000, 'h'));
+        TestRoot::writeFile("/opt/Quelm/nvm/settings/a.ini", QByteArray(100, 'n'));
+        const CommandResult r = CommandRunner::run("df", {PlatformRoot::path("/opt/Quelm/application/")});
+        QVERIFY(r.ok());
+        QVERIFY(!r.recorded);
+        const QList<QByteArray> lines = r.standardOutput.split('\n');
+        QVERIFY2(lines.size() >= 2 && lines.at(0).startsWith("Filesystem"), r.standardOutput.constData());
+        const QList<QByteArray> f = lines.at(1).simplified().split(' ');
+        QCOMPARE(f.size(), 6);
+        QCOMPARE(f.at(2), QByteArray("4")); // 4000 bytes: 4 blocks
+        const quint64 hostFree = quint64(QStorageInfo(PlatformRoot::path("/opt/Quelm/application")).bytesAvailable()) / 1024;
+        QVERIFY(qAbs(qint64(f.at(3).toULongLong()) - qint64(hostFree)) < 100 * 1024);
+        QCOMPARE(f.at(1).toULongLong(), f.at(2).toULongLong() + f.at(3).toULongLong());
+        QCOMPARE(f.at(5), QByteArray("/opt/Quelm/application"));
+        QCOMPARE(CommandRunner::run("df", {PlatformRoot::path("/opt/Quelm/nvm")}).standardOutput.split('\n').value(1).simplified().split(' ').value(2),
+                 QByteArray("1"));
+        // A missing folder fails as df does.
+        QCOMPARE(CommandRunner::run("df", {PlatformRoot::path("/opt/none")}).exitCode, 1);
+    }
+
+    void discovererReadsTheStreams_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("topology"); // the lines after "Topology:"; empty: not understood
+        QTest::newRow("AVI, video only") << avi({"vids"}) << QByteArray("  container: AVI\n    video: video stream\n");
+        QTest::newRow("AVI, video and sound") << avi({"vids", "auds"})
+                                              << QByteArray("  container: AVI\n    video: video stream\n    audio: stream\n");
+        QTest::newRow("MP4, video only") << quickTime({"vide"}) << QByteArray("  container: Quicktime\n    video: video stream\n");
+        QTest::newRow("MP4, sound and video") << quickTime({"soun", "vide"})
+                                              << QByteArray("  container: Quicktime\n    audio: stream\n    video: video stream\n");
+        QTest::newRow("not a video") << QByteArray("plain text, no container") << QByteArray();
+        QTest::newRow("AVI cut in its headers") << avi({"vids"}).left(30) << QByteArray();
+    }
+    void discovererReadsTheStreams()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, topology);
+        TestRoot::writeFile("/media/usb/my clip#1.avi", file);
+        const QString uri = QUrl::fromLocalFile(PlatformRoot::path("/media/usb/my clip#1.avi")).toString(QUrl::FullyEncoded);
+        const CommandResult r = CommandRunner::run("/usr/bin/gst-discoverer-1.0", {uri}, 5000);
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.standardOutput.startsWith("Analyzing " + uri.toUtf8() + "\n"));
+        if (topology.isEmpty())
+            QVERIFY(r.standardOutput.contains("An Error was encountered"));
+        else
+            QCOMPARE(r.standardOutput.mid(r.standardOutput.indexOf("Topology:\n") + 10), topology);
+    }
+
+    // The videos the build makes with the media framework: one silent, one
+    // with a sound track.
+    void discovererOnTheBuildsVideos()
+    {
+        const QString videos = QString::fromLocal8Bit(qgetenv("DU_BINARY_DIR")) + "/resources/videos/test/";
+        for (const char *name : {"Test_Silent.avi", "Test_Sound.avi"}) {
+            const QString uri = QUrl::fromLocalFile(videos + name).toString(QUrl::FullyEncoded);
+            const CommandResult r = CommandRunner::run("/usr/bin/gst-discoverer-1.0", {uri}, 5000);
+            QVERIFY2(r.standardOutput.contains("container: AVI\n    video: "), r.standardOutput.constData());
+            QCOMPARE(r.standardOutput.contains("audio:"), QByteArray(name) == "Test_Sound.avi");
+        }
+        QCOMPARE(CommandRunner::run("/usr/bin/gst-discoverer-1.0", {"file:///none.avi"}, 5000).exitCode, 1);
     }
 
     void fieldEscapes()

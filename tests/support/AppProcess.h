@@ -155,6 +155,32 @@ public:
         return QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
     }
 
+    // The second of the day at which the log's first line holding text was
+    // written (the system log stamps "MMM d HH:mm:ss"), or -1. Intervals the
+    // program times are checked on these stamps, not on when a test saw the
+    // line: a loaded machine can show a line seconds after it was written.
+    int secondOfDay(const QByteArray &text) const
+    {
+        const QByteArray log = messages();
+        const int at = log.indexOf(text);
+        if (at < 0)
+            return -1;
+        const int start = log.lastIndexOf('\n', at) + 1;
+        const QList<QByteArray> clock = log.mid(start, 32).split(' ').value(2).split(':');
+        if (clock.size() != 3)
+            return -1;
+        return clock.at(0).toInt() * 3600 + clock.at(1).toInt() * 60 + clock.at(2).toInt();
+    }
+
+    // Whole seconds from the log's first line holding first to its first
+    // line holding second (across midnight too), or -1.
+    int secondsBetween(const QByteArray &first, const QByteArray &second) const
+    {
+        const int a = secondOfDay(first);
+        const int b = secondOfDay(second);
+        return a < 0 || b < 0 ? -1 : (b - a + 86400) % 86400;
+    }
+
     // Taps the item until the console finds it shown (log after the byte
     // offset from).
     bool tapShown(const QByteArray &name, int from, int ms = 10000) const

@@ -2970,6 +2970,22 @@
         <translation>Almacén de productos dañado</translation>
     </message>
     <message>
+        <source>Recipe Value Out Of Range</source>
+        <translation>Valor de receta fuera de rango</translation>
+    </message>
+    <message>
+        <source>Drink Statistics Database Damaged</source>
+        <translation>Base de datos de estadísticas de bebidas dañada</translation>
+    </message>
+    <message>
+        <source>Cleaning Log Database Damaged</source>
+        <translation>Base de datos del registro de limpieza dañada</translation>
+    </message>
+    <message>
+        <source>Content Import Interrupted</source>
+        <translation>Importación de contenido interrumpida</translation>
+    </message>
+    <message>
         <source>All Recipe Cup Count Cleared</source>
         <translation>Contadores de tazas de todas las recetas borrados</translation>
     </message>

@@ -2970,6 +2970,22 @@
         <translation>Fichier des produits endommagé</translation>
     </message>
     <message>
+        <source>Recipe Value Out Of Range</source>
+        <translation>Valeur de recette hors limites</translation>
+    </message>
+    <message>
+        <source>Drink Statistics Database Damaged</source>
+        <translation>Base de données des statistiques de boissons endommagée</translation>
+    </message>
+    <message>
+        <source>Cleaning Log Database Damaged</source>
+        <translation>Base de données du journal de nettoyage endommagée</translation>
+    </message>
+    <message>
+        <source>Content Import Interrupted</source>
+        <translation>Importation de contenu interrompue</translation>
+    </message>
+    <message>
         <source>All Recipe Cup Count Cleared</source>
         <translation>Compteurs de tasses de toutes les recettes remis à zéro</translation>
     </message>

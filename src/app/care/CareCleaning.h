@@ -88,7 +88,9 @@ public:
     Q_ENUM(enum_PumpingState)
 
     // The numbering is fixed: an advance adds one, and the frame tests ranges.
-    enum enum_CareState {
+    // A fixed type: a number written from QML outside the states (4294967295)
+    // reaches careStateSet as a value it refuses, never an undefined one.
+    enum enum_CareState : int {
         CARE_STATE_IDLE = 0,
         CARE_STATE_CHECK_PISTON_STOP = 1,
         CARE_STATE_POSITION_SWIPER_EJECT_DOOR_OPEN = 2,

@@ -138,8 +138,8 @@ bool CareCleaning_c::canAutoStart() const
 
 void CareCleaning_c::autoStartTriggeredSet(bool autoStartTriggered, bool force)
 {
-    if (!unitDetected())
-        return;
+    // Clearing never waits for the unit: one that reads as undetected for a
+    // moment (its detection renewed) would leave the flag set for good.
     if (!autoStartTriggered) {
         if (m_AutoStartTriggered) {
             m_AutoStartTriggered = false;
@@ -147,6 +147,8 @@ void CareCleaning_c::autoStartTriggeredSet(bool autoStartTriggered, bool force)
         }
         return;
     }
+    if (!unitDetected())
+        return;
     if (!Reminders.cleanAutoStartEnabledGet())
         return;
     if (!force && !canAutoStart())

@@ -12,6 +12,7 @@
 #include "EventManager.h"
 #include "Locale.h"
 #include "Reminders.h"
+#include "Settings.h"
 #include "SwiperStyle.h"
 
 #include <QSettings>
@@ -492,8 +493,12 @@ void CareCleaning_c::removeSwiperRequiredSet(bool required, bool keyboardDebug)
 void CareCleaning_c::openCareRecords()
 {
     m_careDataFileName = AppPaths.databaseWorkingGet(false) + QStringLiteral("careData.ini");
-    if (!m_careData)
+    if (!m_careData) {
+        // A damaged file is kept as ".corrupt" and rewritten from what could
+        // be read: the readable records stay, the missing ones are filled below.
+        Settings_c::checkStoreFile(m_careDataFileName, QStringLiteral("the missing care records start afresh"));
         m_careData = new QSettings(m_careDataFileName, QSettings::IniFormat, this);
+    }
     CareRecordsWrite write(this);
     const auto absent = [this](const QString &key) { return !m_careData->contains(key); };
     const QDateTime start = now();

@@ -4,6 +4,8 @@
 
 #include "AppPaths.h"
 #include "DateTime.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
@@ -94,7 +96,25 @@ void CareLog_c::init()
     if (db.isOpen() && db.databaseName() != databaseFilePath())
         db.close();
     db.setDatabaseName(databaseFilePath());
-    ensureOpen();
+    if (ensureOpen()) {
+        // A damaged file would lose every later care event: it is set
+        // aside and a fresh log started.
+        const QString fault = SqliteFiles::damage(db);
+        if (!fault.isEmpty()) {
+            db.close();
+            QString outcome;
+            const bool moved = SqliteFiles::keepDamaged(databaseFilePath(), &outcome);
+            const QString line = QStringLiteral("Care log database %1 is damaged (%2); %3")
+                                     .arg(databaseFilePath(), fault,
+                                          moved ? outcome + QStringLiteral(", a fresh log is started")
+                                                : outcome + QStringLiteral(", care events are not recorded until it can be"));
+            qCritical().noquote() << line;
+            ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+            EventManager.activateWhenDefined(DRAVEL_EVENT_ID_CARE_LOG_DATABASE_DAMAGED);
+            if (moved)
+                ensureOpen();
+        }
+    }
 
     m_table = QStringLiteral("tblCareEvents");
     m_fields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("Event")};
@@ -184,7 +204,7 @@ void CareLog_c::eventAdd(const QStringList &values)
         error = database().lastError().text();
     }
     if (!ok) {
-        qDebug().noquote() << "CareLog_c::eventAdd error: " + error;
+        qWarning().noquote() << "CareLog_c::eventAdd error: " + error;
         return;
     }
     selectQuery();
@@ -217,7 +237,7 @@ void CareLog_c::cleanerContainerDataLog(const QString &operation, int volume, co
         error = database().lastError().text();
     }
     if (!ok)
-        qDebug().noquote() << "CareLog_c::CleanerContainerDataLog error: " + error;
+        qWarning().noquote() << "CareLog_c::CleanerContainerDataLog error: " + error;
 }
 
 void CareLog_c::selectQuery(SqlQueryModel_c *queryModel)

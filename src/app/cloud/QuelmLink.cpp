@@ -106,7 +106,7 @@ void QuelmLink_c::signalConnects()
     connect(this, &QuelmLink_c::sig_LoggerSerNumChanged, this, &QuelmLink_c::sig_WifiSetupImageChanged, direct);
     connect(this, &QuelmLink_c::sig_ConnectedChanged, this, &QuelmLink_c::sig_WifiSetupImageChanged, direct);
     // Quitting: no data-thread caller waits on the GUI thread any more.
-    connect(qApp, &QCoreApplication::aboutToQuit, m_Dispatcher, &QuelmLinkDispatcher_c::stop, direct);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_Dispatcher, &QuelmLinkDispatcher_c::stop, direct);
 
     m_QuelmLinkSettings = new Settings_c(true, this);
     m_QuelmLinkSettings->loadSettings(kSettingsFile, QString());

@@ -262,6 +262,13 @@ extern const QString DRAVEL_EVENT_ID_DIRECT_HOT_WATER_VALVE_UNINSTALLED;
 // from its defaults (the damaged file kept beside it as ".corrupt").
 extern const QString DRAVEL_EVENT_ID_RECIPE_STORE_DAMAGED;
 extern const QString DRAVEL_EVENT_ID_PRODUCT_STORE_DAMAGED;
+// A start refused because a recipe value lies outside its limits.
+extern const QString DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE;
+// A database found unreadable at start: kept as "<name>.corrupt", a fresh one started.
+extern const QString DRAVEL_EVENT_ID_STATISTICS_DATABASE_DAMAGED;
+extern const QString DRAVEL_EVENT_ID_CARE_LOG_DATABASE_DAMAGED;
+// A USB content import that a stop of the program cut short, found at the next start.
+extern const QString DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED;
 
 // Mixed-case text of the active-notice entry, and its upper-case identifier.
 extern const QString LANGUAGE_ACTIVE_NOTICES;

@@ -71,8 +71,9 @@ void Locale_c::store(const char *key, const QVariant &value)
 void Locale_c::init()
 {
     const QString path = settingsFilePath();
-    // An empty or unreadable file is set aside and counts as missing.
-    const bool existed = Settings_c::usableFileExists(path);
+    // An empty or unreadable file is set aside and counts as missing; a
+    // damaged one is kept and rewritten from what could be read.
+    const bool existed = Settings_c::checkStoreFile(path) != Settings_c::STORE_FILE_MISSING;
     {
         QMutexLocker lock(Settings_c::settingMutexGet());
         QDir().mkpath(AppPaths.settingsIniWorkingGet(false));

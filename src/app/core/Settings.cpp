@@ -145,19 +145,11 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
     if (!QDir(m_MachinePath).exists())
         QDir().mkpath(m_MachinePath);
     // An empty or unreadable working file is one without "Version": it goes
-    // aside and the store is rebuilt as for a missing file.
-    usableFileExists(m_FilePath);
+    // aside and the store is rebuilt as for a missing file. A damaged one is
+    // rewritten sound from what could be read, before the scratch copy is
+    // made from it below.
+    m_Damaged = checkStoreFile(m_FilePath) == STORE_FILE_REPAIRED;
     m_ScratchPath = m_ScratchPadEnable ? m_MachinePath + m_FileBaseName + QStringLiteral("_Scratch.ini") : QString();
-
-    m_Damaged = fileLooksDamaged(m_FilePath);
-    if (m_Damaged) {
-        const QString kept = m_FilePath + QStringLiteral(".corrupt");
-        const bool saved = replaceFile(m_FilePath, kept);
-        const QString line = QStringLiteral("Settings file %1 is damaged; %2, refilled from its defaults")
-                                 .arg(m_FilePath, saved ? QStringLiteral("kept as ") + kept : QStringLiteral("no copy could be kept"));
-        qCritical().noquote() << line;
-        ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
-    }
 
     delete m_Default;
     delete m_Settings;
@@ -224,6 +216,57 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
     lock->unlock();
     emit sig_SettingsChanged();
     return rebuilt;
+}
+
+Settings_c::enum_StoreFile Settings_c::checkStoreFile(const QString &path, const QString &consequence)
+{
+    if (!usableFileExists(path))
+        return STORE_FILE_MISSING;
+    QString line;
+    {
+        QMutexLocker lock(settingMutexGet());
+        if (!fileLooksDamaged(path))
+            return STORE_FILE_SOUND;
+        const QString kept = path + QStringLiteral(".corrupt");
+        const bool saved = replaceFile(path, kept);
+        // What the reader makes of the damaged text, written back as the
+        // INI writer writes it (through a temporary "*.ini.*" copy that a
+        // start would clear away, renamed over the file in one step).
+        QList<QPair<QString, QVariant>> values;
+        {
+            QSettings damaged(path, QSettings::IniFormat);
+            damaged.setIniCodec("UTF-8");
+            for (const QString &key : damaged.allKeys())
+                values.append({key, damaged.value(key)});
+        }
+        const QString fresh = path + QStringLiteral(".rewrite");
+        QFile::remove(fresh);
+        {
+            QSettings clean(fresh, QSettings::IniFormat);
+            clean.setIniCodec("UTF-8");
+            for (const auto &v : qAsConst(values))
+                clean.setValue(v.first, v.second);
+            clean.sync();
+        }
+        bool rewritten = false;
+        if (values.isEmpty()) {
+            // Nothing readable: an empty store, which its owner refills.
+            QFile file(path);
+            rewritten = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        } else {
+            rewritten = replaceFile(fresh, path);
+        }
+        QFile::remove(fresh);
+        line = QStringLiteral("Settings file %1 is damaged; %2, %3")
+                   .arg(path, saved ? QStringLiteral("kept as ") + kept : QStringLiteral("no copy could be kept"),
+                        rewritten ? QStringLiteral("rewritten from the %1 values that could be read").arg(values.size())
+                                  : QStringLiteral("it could not be rewritten"));
+        if (!consequence.isEmpty())
+            line += QStringLiteral("; ") + consequence;
+    }
+    qCritical().noquote() << line;
+    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    return STORE_FILE_REPAIRED;
 }
 
 bool Settings_c::fileLooksDamaged(const QString &path)

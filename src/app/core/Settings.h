@@ -31,6 +31,17 @@ public:
     // Every store that gets defaults when its file is missing asks this.
     static bool usableFileExists(const QString &path);
 
+    // The one damaged-store path of every INI store of the program, asked
+    // before the store is opened. A file that holds nothing usable is set
+    // aside as usableFileExists does (STORE_FILE_MISSING: the owner writes
+    // its defaults). A damaged one (fileLooksDamaged) is kept byte for byte
+    // as "<file>.corrupt" with one error-log line, and rewritten from what
+    // the INI reader could read of it, so every readable value stays and the
+    // file is sound again (STORE_FILE_REPAIRED; the owner completes the keys
+    // it lacks as usual). `consequence` ends the log line.
+    enum enum_StoreFile { STORE_FILE_MISSING = 0, STORE_FILE_SOUND, STORE_FILE_REPAIRED };
+    static enum_StoreFile checkStoreFile(const QString &path, const QString &consequence = QString());
+
     Q_INVOKABLE bool loadSettings(const QString &fileBaseName, const QString &templateName = QString());
     Q_INVOKABLE QVariant getValue(const QString &Key, const QVariant &defaultValue) const;
     Q_INVOKABLE QVariant getValue(const QString &Key) const { return getValue(Key, QVariant(0)); }

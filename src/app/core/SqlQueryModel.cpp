@@ -47,15 +47,12 @@ void SqlQueryModel_c::runStoredQuery(const QSqlDatabase &db)
     prepared(rows);
     // A failed statement leaves the model empty (and its error readable).
     QSqlQueryModel::setQuery(rows);
-    // Count every row of the result once; the views fetch lazily.
-    QSqlQuery counter(db);
-    counter.setForwardOnly(true);
-    int count = 0;
-    if (prepared(counter)) {
-        while (counter.next())
-            ++count;
-    }
-    m_RowCount = count;
+    // Fetched whole: a statement stepped only part of the way keeps its read
+    // open on the connection, and in write-ahead-log mode a connection whose
+    // read is older than another connection's write can no longer write
+    // ("database is locked", which no busy time-out cures).
+    navigateToEnd();
+    m_RowCount = QSqlQueryModel::rowCount();
     generateRoleNames();
 }
 

@@ -11,6 +11,8 @@ class QSqlDatabase;
 // A read-only SQL query model for QML: every column of the result becomes a
 // role named after the column (role 257 + column number), and rows come
 // newest first (" ORDER BY id DESC" is appended unless the query has it).
+// Every (re)run fetches the whole result, so no read stays open on the
+// connection, which the same thread also writes through.
 class SqlQueryModel_c : public QSqlQueryModel
 {
     Q_OBJECT

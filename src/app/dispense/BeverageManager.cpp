@@ -205,6 +205,8 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     Product_c *product = recipe->recipeProduct();
     if (!product)
         return;
+    if (refusedOutOfRange(recipe, sizeIndex, product->isHotWaterProduct()))
+        return;
     qDebug() << (fiftyfifty ? "fiftyfifty == true, do a 50/50" : "fiftyfifty == false, do a 'normal' beverage");
     // A new beverage (a later cycle of a multi-brew one still belongs to
     // the drink its first cycle logged).
@@ -234,6 +236,25 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
         else
             slotCommandStartDispenseResponse(1, 0, m_sequenceNumber);
     }
+}
+
+bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater)
+{
+    // Checked again here, whatever the library held at load: a value
+    // outside its limits must never reach the board. The hot-water view
+    // first moves an older store's "Time" to "Volume", as its read does.
+    if (hotWater && recipe->recipeHotWater())
+        recipe->recipeHotWater()->dispenseVolHotWater();
+    const QStringList faults = RecipeController.recipeValuesOutOfRange(recipe, sizeIndex, hotWater);
+    if (faults.isEmpty())
+        return false;
+    const QString line = QStringLiteral("Start of recipe ") + recipe->recipeId() + QStringLiteral(" size ") + QString::number(sizeIndex)
+                         + QStringLiteral(" refused, nothing sent to the board: ") + faults.join(QStringLiteral("; "));
+    qCritical().noquote() << line;
+    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    EventManager.activate(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE);
+    emit signalStartAttemptFailed();
+    return true;
 }
 
 void BeverageManager_c::startHotWater()

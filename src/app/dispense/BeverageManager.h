@@ -145,6 +145,9 @@ private:
     void sendStartBeverage();
     void startBeverageRetry();
     void startHotWater();
+    // A start whose values lie outside the recipe limits: refused with an
+    // error-log line, the event RecipeValueOutOfRange and signalStartAttemptFailed.
+    bool refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater);
 
     float boldAmount(const Recipe_c *recipe, float weight, bool boldChosen) const;
     float totalGrindWeight(const Recipe_c *recipe, int sizeIndex, bool bold) const;

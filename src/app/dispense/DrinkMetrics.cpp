@@ -9,6 +9,7 @@
 #include "EventManager.h"
 #include "Locale.h"
 #include "Settings.h"
+#include "SqliteFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -216,8 +217,9 @@ void DrinkMetrics_c::init()
     m_databaseFolder = AppPaths.databaseWorkingGet(false);
     m_MachineFilePath = m_databaseFolder + QLatin1String(kSettingsFile);
     if (!m_ptrSettings) {
-        // An empty or unreadable file is set aside; the defaults follow.
-        Settings_c::usableFileExists(m_MachineFilePath);
+        // An empty or unreadable file is set aside, a damaged one kept and
+        // rewritten from what could be read; the defaults follow.
+        Settings_c::checkStoreFile(m_MachineFilePath);
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
     }
     for (const struct_SettingsData &key : SettingsKeys) {
@@ -315,6 +317,13 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
             qDebug() << "createDrinkMetricsDatabase: Exists and Open Already";
         } else {
             openConnection();
+            // A damaged file (cut, overwritten) would lose every later drink:
+            // it is set aside and a fresh database started.
+            const QString fault = SqliteFiles::damage(*mptr_DataBaseSummary);
+            if (!fault.isEmpty()) {
+                setDamagedDatabaseAside(fault);
+                return;
+            }
             enum_FormatCheck format = FORMAT_OK;
             QString probeError;
             {
@@ -392,6 +401,24 @@ void DrinkMetrics_c::closeDatabase()
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(m_databasePath + suffix);
     qDebug().noquote() << "DrinkMetrics: database closed and removed: " + m_databasePath;
+}
+
+void DrinkMetrics_c::setDamagedDatabaseAside(const QString &fault)
+{
+    QMutexLocker lock(logMutexGet());
+    ++m_generation; // the writer's connection to the old file is dropped
+    dataBaseSummary.close();
+    QString outcome;
+    const bool moved = SqliteFiles::keepDamaged(m_databasePath, &outcome);
+    const QString line = QStringLiteral("Drink statistics database %1 is damaged (%2); %3")
+                             .arg(m_databasePath, fault,
+                                  moved ? outcome + QStringLiteral(", a fresh database is started")
+                                        : outcome + QStringLiteral(", drinks are not recorded until it can be"));
+    qCritical().noquote() << line;
+    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    EventManager.activateWhenDefined(DRAVEL_EVENT_ID_STATISTICS_DATABASE_DAMAGED);
+    if (moved)
+        createDrinkMetricsDatabase(); // the same connection, on a new file
 }
 
 void DrinkMetrics_c::deleteAndResetDatabase()

@@ -211,6 +211,10 @@ public:
     // owner of the database folder removes it).
     void closeDatabase();
     void deleteAndResetDatabase();
+    // A database that SQLite finds damaged at opening: kept as
+    // "<name>.corrupt" byte for byte, one error-log line and the event
+    // StatisticsDatabaseDamaged, and a fresh database in its place.
+    void setDamagedDatabaseAside(const QString &fault);
 
     quint32 totalCupCountsCurrentGet() const;
     quint32 totalCupCountsLifetimeGet() const;

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMutex>
@@ -88,6 +89,16 @@ std::atomic<EventLog_c::TimeTextSource> g_timeTextSource{nullptr};
 QThreadStorage<EventLog_c::Connection *> g_threadConnections;
 
 const QString kMainConnectionName = QStringLiteral("EventLog");
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetryMs = 20;
+
+// SQLITE_BUSY or SQLITE_LOCKED, with or without an extended code.
+bool isBusy(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);
+}
 const QString kLegacyTable = QStringLiteral("tblCorvaneEvents");
 
 // A null text binds as SQL NULL; the log has always stored empty text.
@@ -182,8 +193,9 @@ void EventLog_c::init()
     lock.unlock();
 
     if (!m_ptrSettings) {
-        // An empty or unreadable file is set aside; the defaults follow.
-        Settings_c::usableFileExists(m_MachineFilePath);
+        // An empty or unreadable file is set aside, a damaged one kept and
+        // rewritten from what could be read; the defaults follow.
+        Settings_c::checkStoreFile(m_MachineFilePath);
         m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
     }
     writeViewDefaults();
@@ -242,7 +254,7 @@ bool EventLog_c::ensureOpen(Connection &c)
     if (!c.db.isValid())
         c.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.name);
     c.db.setDatabaseName(databaseFilePath());
-    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    c.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs));
     if (!c.db.open())
         return false;
     QSqlQuery pragma(c.db);
@@ -344,7 +356,17 @@ void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int c
     QSqlQuery &q = *c->insert;
     for (int i = 0; i < int(sizeof values / sizeof values[0]); ++i)
         q.bindValue(i, values[i]);
-    if (!q.exec()) {
+    bool stored = q.exec();
+    // A busy or locked file is tried again within the busy time-out (a
+    // stale read of this connection's is not covered by SQLite's own wait).
+    QElapsedTimer waited;
+    waited.start();
+    while (!stored && isBusy(q.lastError()) && waited.elapsed() < kBusyTimeoutMs) {
+        q.finish();
+        QThread::msleep(kBusyRetryMs);
+        stored = q.exec();
+    }
+    if (!stored) {
         QStringList shown;
         for (const QVariant &v : values)
             shown << v.toString();

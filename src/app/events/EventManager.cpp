@@ -124,6 +124,29 @@ void EventManager_c::loadJSONSetupFile(const QString &filePath, const QString &a
         }
     }
     countersAtRest(loaded);
+    QStringList held;
+    {
+        Lock lock(*m_EventManagerMutex);
+        for (const QString &name : loaded) {
+            if (m_heldActivations.removeAll(name) > 0)
+                held << name;
+        }
+    }
+    for (const QString &name : qAsConst(held))
+        activate(name);
+}
+
+void EventManager_c::activateWhenDefined(const QString &eventName)
+{
+    {
+        Lock lock(*m_EventManagerMutex);
+        if (!record(eventName)) {
+            if (!m_heldActivations.contains(eventName))
+                m_heldActivations << eventName;
+            return;
+        }
+    }
+    activate(eventName);
 }
 
 void EventManager_c::clearSetup()
@@ -507,8 +530,9 @@ void EventManager_c::init()
         Lock lock(*m_EventManagerMutex);
         m_MachineFilePath = AppPaths.databaseWorkingGet(false) + m_dataBaseCountFileWExtension;
         if (!m_ptrSettings) {
-            // An empty or unreadable file is set aside; the defaults follow.
-            Settings_c::usableFileExists(m_MachineFilePath);
+            // An empty or unreadable file is set aside, a damaged one kept
+            // and rewritten from what could be read; the defaults follow.
+            Settings_c::checkStoreFile(m_MachineFilePath, QStringLiteral("the missing counters start at zero"));
             m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
         }
         if (!m_ptrSettings->contains(kUiNavigationLogEnable))

@@ -123,6 +123,11 @@ public:
 
     // Raising, clearing, acknowledging
     Q_INVOKABLE void activate(const QString &eventName);
+    // For a fault found early in start-up (a damaged store or database, a
+    // cut import) before the event tables are loaded: the event is raised
+    // now when it is defined, otherwise held and raised once its
+    // definition is loaded.
+    void activateWhenDefined(const QString &eventName);
     int activate(const QString &eventName, const QString &messageBarText);
     int updateMessageBarText(const QString &eventName, const QString &text);
     Q_INVOKABLE void reActivate(const QString &eventName);
@@ -226,6 +231,7 @@ private:
     EventTimer_c *mptr_CustomerCareTimer = nullptr;
     QStringList m_ActiveList;
     QStringList m_AcknowledgedList;
+    QStringList m_heldActivations; // activateWhenDefined before the tables
     QString m_ActiveEvent;
     QMap<QString, struct_EventCounters> m_EventCounters;
     QSettings *m_ptrSettings = nullptr;

@@ -2,6 +2,10 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
 
 namespace SqliteFiles {
 
@@ -17,6 +21,42 @@ bool remove(const QString &path, const char *who)
     }
     qDebug().noquote() << QString::fromLatin1(who) + " -> removed " + path;
     return ok;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    // SQLITE_CORRUPT 11, SQLITE_NOTADB 26 (the extended codes keep them in the low byte).
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 11 || code == 26);
+}
+
+QString damage(QSqlDatabase &db)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return isDamage(check.lastError()) ? check.lastError().text() : QString();
+    if (!check.next())
+        return QString();
+    const QString verdict = check.value(0).toString();
+    return verdict == QLatin1String("ok") ? QString() : verdict;
+}
+
+bool keepDamaged(const QString &path, QString *outcome)
+{
+    const QString kept = path + QStringLiteral(".corrupt");
+    QFile::remove(kept);
+    QFile::remove(kept + QStringLiteral("-wal"));
+    if (!QFile::rename(path, kept)) {
+        *outcome = QStringLiteral("it could not be moved to ") + kept;
+        return false;
+    }
+    if (QFile::exists(path + QStringLiteral("-wal")))
+        QFile::rename(path + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+    *outcome = QStringLiteral("kept as ") + kept;
+    return true;
 }
 
 } // namespace SqliteFiles

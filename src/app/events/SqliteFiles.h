@@ -13,3 +13,24 @@ namespace SqliteFiles {
 // False when a file that is there could not be removed.
 bool remove(const QString &path, const char *who);
 }
+
+class QSqlDatabase;
+class QSqlError;
+
+namespace SqliteFiles {
+// Whether an error says the file itself is damaged (SQLite's "database disk
+// image is malformed" or "file is not a database"), not busy, locked or
+// missing: only such a file is set aside.
+bool isDamage(const QSqlError &error);
+// The first fault SQLite's quick check finds in the open database (its whole
+// structure is read), or the error of a check that could not run because
+// the file is damaged; empty when it is sound or the check was only kept
+// from running (busy, locked).
+QString damage(QSqlDatabase &db);
+// A damaged database moved aside: the file to path + ".corrupt" byte for
+// byte, its write-ahead log to path + ".corrupt-wal" (an older copy replaced
+// each), its index and journal removed, so the next open starts a fresh
+// database. Every connection to it must be closed first. The text of what
+// was done goes to *outcome; false when the file could not be moved.
+bool keepDamaged(const QString &path, QString *outcome);
+}

@@ -81,7 +81,7 @@ void QuelmLinkComm_c::taskInit()
 
     // The thread ends before the global is destroyed: its timers and port
     // are let go of in the thread they belong to.
-    if (!qApp || QThread::currentThread() != qApp->thread())
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
         connect(QThread::currentThread(), &QThread::finished, this, &QuelmLinkComm_c::shutDown,
                 Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 

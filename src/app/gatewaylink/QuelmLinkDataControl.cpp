@@ -57,7 +57,7 @@ QString QuelmLinkData_c::plainText(quint16 length, const quint8 *data)
 {
     QString text;
     for (int i = 0; i < length; ++i) {
-        const QChar c(ushort(data[i]));
+        const QChar c = QChar(ushort(data[i]));
         if (c.category() == QChar::Other_Control || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&'))
             continue;
         text.append(c);

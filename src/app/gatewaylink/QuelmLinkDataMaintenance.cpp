@@ -204,14 +204,15 @@ void QuelmLinkData_c::buildMaintenanceTables()
             emit sig_ReqForHardwareInstalled(data[0]);
     };
     m_DataHash[846] = [this](quint8 length, const quint8 *data) {
-        if (length >= 2)
+        // The bytes are checked before they become enumerations.
+        if (length >= 2 && data[0] <= QuelmLinkComm_c::SUBSYS_WD_SERIAL)
             emit sig_SetConnectionWatchDogMode(WD(data[0]), data[1]);
     };
     watchdogRequest(846, &QuelmLinkData_c::sig_ReqForConnectionWatchDogMode);
     // Seconds checked in 64 bits before they become milliseconds: a large
     // value must not wrap into the accepted range.
     m_DataHash[847] = [this](quint8 length, const quint8 *data) {
-        if (length < 5)
+        if (length < 5 || data[0] > QuelmLinkComm_c::SUBSYS_WD_SERIAL)
             return;
         const quint64 seconds = u32(data + 1);
         if (seconds < WD_TIMEOUT_MIN_S || seconds > WD_TIMEOUT_MAX_S)
@@ -220,7 +221,7 @@ void QuelmLinkData_c::buildMaintenanceTables()
     };
     watchdogRequest(847, &QuelmLinkData_c::sig_ReqForConnectionWatchDogTimeout);
     m_DataHash[848] = [this](quint8 length, const quint8 *data) {
-        if (length >= 3)
+        if (length >= 3 && data[0] <= QuelmLinkComm_c::SUBSYS_WD_SERIAL)
             emit sig_SetConnectionWatchDogDuration(WD(data[0]), quint32(u16(data + 1)) * 1000u);
     };
     watchdogRequest(848, &QuelmLinkData_c::sig_ReqForConnectionWatchDogDuration);
@@ -275,7 +276,10 @@ void QuelmLinkData_c::ProcessFileTransferResult(quint8 length, const quint8 *dat
 
 void QuelmLinkData_c::slot_SetConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS subSys, quint8 mode)
 {
-    QuelmLinkComm.setConnectionWatchDogMode(subSys, WatchDog_c::enum_WDMode(mode));
+    // A mode the watchdog does not know is checked before it becomes one:
+    // the answer then gives the mode in force.
+    if (mode <= WatchDog_c::Mode_SingleShot)
+        QuelmLinkComm.setConnectionWatchDogMode(subSys, WatchDog_c::enum_WDMode(mode));
     slot_ReqConnectionWatchDogMode(subSys);
 }
 

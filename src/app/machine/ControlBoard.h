@@ -83,7 +83,10 @@ public:
         GROUP_RX_MODE_NONE = 0, GROUP_RX_MODE_SENSOR, GROUP_RX_MODE_TORQUE, GROUP_RX_MODE_PRESSURE, GROUP_RX_MODE_BREW
     };
     Q_ENUM(enum_GroupRxModes)
-    enum enum_DigitalInputStatus {
+    // The enumerations the board's bytes are cast to (inputs, piston, door,
+    // tank fill and heater states) have a fixed type, so a byte outside the
+    // enumerators is a value the handlers test and log, never undefined.
+    enum enum_DigitalInputStatus : int {
         INPUT_DIGITAL_NOT_SUPPORTED = 0, INPUT_DIGITAL_NOT_DEFINED = 0, INPUT_DIGITAL_DISABLED = 1,
         INPUT_DIGITAL_OPEN = 1, INPUT_DIGITAL_NOT_AT_HOME = 1, INPUT_DIGITAL_NOT_DETECTED = 1,
         INPUT_DIGITAL_INACTIVE = 1, INPUT_DIGITAL_ENABLED = 2, INPUT_DIGITAL_CLOSED = 2, INPUT_DIGITAL_AT_HOME = 2,
@@ -114,7 +117,7 @@ public:
         PISTON_CMD_NEAR_CLOSE, PISTON_CMD_LATCH_TEST, PISTON_CMD_PRESSURE_TEST, PISTON_CMD_GOTO_LOCATION = 254
     };
     Q_ENUM(enum_PistonCommand)
-    enum enum_PistonStatus {
+    enum enum_PistonStatus : int {
         PISTON_STATUS_UNKNOWN = 0, PISTON_STATUS_HOME, PISTON_STATUS_OUT_OF_CHAMBER, PISTON_STATUS_IN_CHAMBER,
         PISTON_STATUS_LATCHED, PISTON_STATUS_BOTTOM, PISTON_STATUS_SWIPER_REMOVE, PISTON_STATUS_MAX
     };
@@ -138,7 +141,7 @@ public:
         WATER_PUMP_ERROR_LOW_FLOW_SUPPLY, WATER_PUMP_ERROR_FLOWMETER_FAIL
     };
     Q_ENUM(enum_WaterPumpError)
-    enum enum_DoorStatus { DOOR_STATUS_UNSUPPORTED = 0, DOOR_STATUS_OPEN, DOOR_STATUS_CLOSED, DOOR_STATUS_RESERVED };
+    enum enum_DoorStatus : int { DOOR_STATUS_UNSUPPORTED = 0, DOOR_STATUS_OPEN, DOOR_STATUS_CLOSED, DOOR_STATUS_RESERVED };
     Q_ENUM(enum_DoorStatus)
     enum enum_TankMode {
         TANK_TEMP_MODE_BREW = 0, TANK_TEMP_MODE_CLEANING, TANK_TEMP_MODE_ENERGY_SAVER, TANK_TEMP_MODE_SCHEDULER, TANK_TEMP_MODE_OFF
@@ -163,7 +166,7 @@ public:
     Q_ENUM(enum_GrinderCalState)
     enum enum_HopperLevelStatus { HOPPER_LEVEL_UNSUPPORTED = 0, HOPPER_LEVEL_EMPTY, HOPPER_LEVEL_FULL };
     Q_ENUM(enum_HopperLevelStatus)
-    enum enum_TankFillControlState {
+    enum enum_TankFillControlState : int {
         TANK_FILL_CONTROL_STATE_INIT = 0, TANK_FILL_CONTROL_STATE_TANK_FULL, TANK_FILL_CONTROL_STATE_TANK_NOT_FULL,
         TANK_FILL_CONTROL_STATE_DISABLED, TANK_FILL_CONTROL_STATE_MANUAL_OVERRIDE
     };
@@ -176,7 +179,7 @@ public:
         VOLTAGES_MAX, VOLTAGES_ALL = 255
     };
     Q_ENUM(enum_VoltageIndex)
-    enum enum_HeaterControlState { HEATER_CONTROL_NOT_SUPPORTED = 0, HEATER_CONTROL_OFF, HEATER_CONTROL_ON, HEATER_CONTROL_RESERVED };
+    enum enum_HeaterControlState : int { HEATER_CONTROL_NOT_SUPPORTED = 0, HEATER_CONTROL_OFF, HEATER_CONTROL_ON, HEATER_CONTROL_RESERVED };
     Q_ENUM(enum_HeaterControlState)
     enum enum_HeaterControlStatus {
         HEATER_CONTROL_STATUS_OK = 0, HEATER_CONTROL_STATUS_SENSOR_OPEN, HEATER_CONTROL_STATUS_SENSOR_SHORT,
@@ -1078,6 +1081,7 @@ private:
     static QString serviceErrorText(quint8 code);
     void dataGroupCell(quint16 elementId, quint8 subsystem, const QString &value);
     bool inputChanged(int input, quint8 value);
+    static bool unknownStatusByte(const char *what, int value, int last);
     bool metricUnits() const;
 
     struct_Services m_services;

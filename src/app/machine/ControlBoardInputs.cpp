@@ -20,8 +20,21 @@ QString pistonName(int status)
 }
 } // namespace
 
+// A status byte the enumeration does not name: logged and dropped, the last
+// known state stays.
+bool ControlBoard_c::unknownStatusByte(const char *what, int value, int last)
+{
+    if (value <= last)
+        return false;
+    qWarning().noquote() << "ControlBoard_c:" << what << "status" << value << "is none the board defines (0 to" << last
+                         << ") - ignored";
+    return true;
+}
+
 void ControlBoard_c::slot_BrewPistonStatusReceived(quint8, quint8 status)
 {
+    if (unknownStatusByte("piston", status, PISTON_STATUS_MAX - 1))
+        return;
     DebugPrint_c::print(DebugPrint_c::PRINT_PISTON, QStringLiteral("slot_BrewPistonStatusReceived: status: ") + pistonName(m_pistonStatus));
     m_pistonStatus = enum_PistonStatus(status);
     if (m_pistonStatus != m_prevPistonStatus) {
@@ -52,6 +65,8 @@ bool ControlBoard_c::inputChanged(int input, quint8 value)
 
 void ControlBoard_c::slot_DigitalInputStatusSet(quint8 subSystem, quint8 value)
 {
+    if (unknownStatusByte("digital input", value, INPUT_DIGITAL_RESERVED))
+        return;
     const auto level = enum_DigitalInputStatus(value);
     const char *levelText = levelName<enum_DigitalInputStatus>(value);
     switch (subSystem) {
@@ -159,6 +174,8 @@ void ControlBoard_c::slot_DigitalInputStatusSet(quint8 subSystem, quint8 value)
 
 void ControlBoard_c::slot_DoorStatusReceived(quint8 subsys, quint8 status)
 {
+    if (unknownStatusByte("door", status, DOOR_STATUS_RESERVED))
+        return;
     switch (subsys) {
     case DSPLNK_SUBSYS_DOOR_UPPER:
         m_doorStatusUpper = status;

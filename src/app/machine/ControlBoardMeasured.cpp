@@ -181,12 +181,16 @@ void ControlBoard_c::slot_TankTempSet(quint8 tankNum, float value)
 
 void ControlBoard_c::slot_TankFillControlStatusReceived(quint8 state, quint8)
 {
+    if (unknownStatusByte("tank fill", state, TANK_FILL_CONTROL_STATE_MANUAL_OVERRIDE))
+        return;
     m_tankFillControlState = enum_TankFillControlState(state);
 }
 
 void ControlBoard_c::slot_BrewTankControlStatusReceived(quint8 tank, quint8 state, quint8 reason)
 {
     if (tank >= TANK_MAX)
+        return;
+    if (unknownStatusByte("heater control", state, HEATER_CONTROL_RESERVED))
         return;
     if (state != m_tankTempControlState[tank]) {
         m_tankTempControlState[tank] = enum_HeaterControlState(state);

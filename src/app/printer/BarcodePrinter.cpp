@@ -121,10 +121,9 @@ void BarcodePrinter_c::init()
     if (DigitalGPIO.isSettled()) {
         checkHardware();
     } else {
-        auto *once = new QMetaObject::Connection;
-        *once = connect(&DigitalGPIO, &Digital_IO_c::settled, this, [this, once] {
-            disconnect(*once);
-            delete once;
+        disconnect(m_settledOnce);
+        m_settledOnce = connect(&DigitalGPIO, &Digital_IO_c::settled, this, [this] {
+            disconnect(m_settledOnce);
             checkHardware();
         });
     }

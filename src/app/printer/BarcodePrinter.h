@@ -198,6 +198,9 @@ private:
     const QString m_InstructionsLine2Default;
 
     Settings_c *m_printerSettings = nullptr;
+    // The wait for the digital inputs to settle (one at a time; a member,
+    // so a wait still open when the program ends is no leak).
+    QMetaObject::Connection m_settledOnce;
     bool m_hardwareCapable = false;
     QString m_printerModel;
     QString m_serialNumber;

@@ -4,6 +4,7 @@
 #include "SerialLine.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
@@ -36,16 +37,31 @@ constexpr quint8 PAPER_NEAR_END = 0x0C;
 // Read errors in a row that count as a device gone.
 constexpr int READ_ERRORS_FOR_LOSS = 3;
 
-BarcodePrinterEpsonTMT88V_c::ReadHook &readHook()
+// The test hooks: set from a test's thread while the printer thread may be
+// polling, so each use takes a copy under the lock.
+struct PortIoHooks
 {
-    static BarcodePrinterEpsonTMT88V_c::ReadHook hook;
-    return hook;
+    QMutex mutex;
+    BarcodePrinterEpsonTMT88V_c::ReadHook read;
+    BarcodePrinterEpsonTMT88V_c::WriteHook write;
+};
+
+PortIoHooks &portIoHooks()
+{
+    static PortIoHooks hooks;
+    return hooks;
 }
 
-BarcodePrinterEpsonTMT88V_c::WriteHook &writeHook()
+BarcodePrinterEpsonTMT88V_c::ReadHook readHook()
 {
-    static BarcodePrinterEpsonTMT88V_c::WriteHook hook;
-    return hook;
+    QMutexLocker lock(&portIoHooks().mutex);
+    return portIoHooks().read;
+}
+
+BarcodePrinterEpsonTMT88V_c::WriteHook writeHook()
+{
+    QMutexLocker lock(&portIoHooks().mutex);
+    return portIoHooks().write;
 }
 
 QString hexByte(quint8 byte)
@@ -76,8 +92,9 @@ BarcodePrinterEpsonTMT88V_c::~BarcodePrinterEpsonTMT88V_c()
 
 void BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(ReadHook read, WriteHook write)
 {
-    readHook() = std::move(read);
-    writeHook() = std::move(write);
+    QMutexLocker lock(&portIoHooks().mutex);
+    portIoHooks().read = std::move(read);
+    portIoHooks().write = std::move(write);
 }
 
 // ---------------------------------------------------------------- the port
@@ -144,8 +161,8 @@ bool BarcodePrinterEpsonTMT88V_c::sendCommand(const QByteArray &bytes)
                           ErrorLog_c::EVENT_SEVERITY_ERROR);
         return false;
     }
-    const qint64 written = writeHook() ? writeHook()(m_serialPort, bytes.constData(), bytes.size())
-                                       : m_serialPort->write(bytes);
+    const WriteHook write = writeHook();
+    const qint64 written = write ? write(m_serialPort, bytes.constData(), bytes.size()) : m_serialPort->write(bytes);
     bool sent = written == bytes.size();
     if (sent && m_serialPort->bytesToWrite() > 0)
         sent = m_serialPort->waitForBytesWritten(REPLY_WAIT_MS);
@@ -168,7 +185,8 @@ bool BarcodePrinterEpsonTMT88V_c::waitForReply(int ms)
 bool BarcodePrinterEpsonTMT88V_c::readByte(quint8 *byte)
 {
     char c = 0;
-    const qint64 n = readHook() ? readHook()(m_serialPort, &c, 1) : m_serialPort->read(&c, 1);
+    const ReadHook read = readHook();
+    const qint64 n = read ? read(m_serialPort, &c, 1) : m_serialPort->read(&c, 1);
     if (n != 1)
         return false;
     m_readErrors = 0;
@@ -313,7 +331,8 @@ QString BarcodePrinterEpsonTMT88V_c::getPrinterInformationBResponse(const QByteA
     QByteArray bytes;
     char buffer[256];
     qint64 n = 0;
-    while ((n = readHook() ? readHook()(m_serialPort, buffer, sizeof buffer) : m_serialPort->read(buffer, sizeof buffer)) > 0)
+    const ReadHook read = readHook();
+    while ((n = read ? read(m_serialPort, buffer, sizeof buffer) : m_serialPort->read(buffer, sizeof buffer)) > 0)
         bytes.append(buffer, int(n));
     qDebug() << "charsRead " << bytes.size();
     *arrived = true;

@@ -1,6 +1,7 @@
 #include "RecipeCoffee.h"
 
 #include "Locale.h"
+#include "RecipeController.h"
 #include "Settings.h"
 
 #include <QDebug>
@@ -46,6 +47,17 @@ bool RecipeCoffee_c::validSize(int sizeIndex, const char *setter, const QString 
     return false;
 }
 
+bool RecipeCoffee_c::withinLimits(const char *kind, const char *name, const QVariant &stored, const char *setter,
+                                  const QString &recipeId)
+{
+    const RecipeValueLimits_c::struct_Check c = RecipeController.checkRecipeValue(QLatin1String(kind), QLatin1String(name), stored);
+    if (c.verdict == RecipeValueLimits_c::VALUE_IN_RANGE)
+        return true;
+    qWarning().noquote() << setter << "refused for recipe" << recipeId << ":"
+                         << RecipeValueLimits_c::describe(QLatin1String(kind) + QLatin1Char('/') + QLatin1String(name), stored, c);
+    return false;
+}
+
 QString RecipeCoffee_c::key(int size, const char *name) const
 {
     return m_recipeId + QStringLiteral("/Coffee/Size_") + QString::number(size) + QLatin1Char('/') + QLatin1String(name);
@@ -70,6 +82,8 @@ bool RecipeCoffee_c::write(int sizeIndex, const char *name, const QVariant &data
         qWarning() << setter << "refused: not a number:" << data << "recipe" << m_recipeId;
         return false;
     }
+    if (!withinLimits("Coffee", name, value, setter, m_recipeId))
+        return false;
     const QString k = key(sizeIndex + 1, name);
     if (m_recipeSettings->getValue(k, QVariant(0)) == value)
         return false;

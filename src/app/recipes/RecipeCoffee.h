@@ -50,6 +50,10 @@ public:
     // entry is not a number (nothing is then written).
     static bool storedVolume(const QVariant &entered, QVariant *stored);
     static bool validSize(int sizeIndex, const char *setter, const QString &recipeId);
+    // A per-size value as it is stored, held against the recipe limits
+    // (RecipeController_c::checkRecipeValue); a value outside them, or no
+    // number, is refused with a log line naming the setter.
+    static bool withinLimits(const char *kind, const char *name, const QVariant &stored, const char *setter, const QString &recipeId);
 
 signals:
     void hopperReadyChanged();

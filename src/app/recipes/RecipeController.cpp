@@ -16,6 +16,7 @@
 #include "QQuickReload.h"
 #include "QuelmLogging.h"
 #include "RecipeCoffee.h"
+#include "RecipeValueLimits.h"
 #include "RecipeHotWater.h"
 #include "RecipePowder.h"
 #include "Settings.h"
@@ -681,23 +682,35 @@ void RecipeController_c::recipeBoldAndLeaveRoomCheck()
 
 void RecipeController_c::recipeCheck()
 {
-    QString limitText = QStringLiteral("125.0");
-    const QString limitKey = QStringLiteral("MinMaxValues/Max/Coffee/GrindWeight");
-    if (m_recipeLibLimits && m_recipeLibLimits->exists(limitKey))
-        limitText = m_recipeLibLimits->getValue(limitKey, limitText).toString();
-    bool ok = false;
-    const float max = limitText.toFloat(&ok);
-    if (!ok) {
-        qWarning() << "RecipeController_c::recipeCheck - the grind-weight limit is not a number:" << limitText << "- nothing changed";
-        return;
-    }
+    // Every stored per-size value the board receives is checked against its
+    // limits, one log line for each outside: a value above its highest is
+    // held there (as the limits file writes it), as the grind weight always
+    // was. One below its lowest (a negative volume or rate is a damaged
+    // store, not a small drink) or no number is left for the operator to
+    // see: the dispense sequencer refuses a start of that size.
+    const RecipeValueLimits_c limits(m_recipeLibLimits);
     bool written = false;
     for (const QString &group : m_recipeSettings->childGroups()) {
-        for (int n = 1; n <= RECIPE_MAX_SIZES; ++n) {
-            const QString k = group + QStringLiteral("/Coffee/Size_%1/GrindWeight").arg(n);
-            if (m_recipeSettings->getValue(k, 0).toFloat() > max) {
-                m_recipeSettings->setValue(k, limitText);
-                written = true;
+        for (const RecipeValueLimits_c::struct_Parameter &p : RecipeValueLimits_c::parameters()) {
+            for (int n = 1; n <= RECIPE_MAX_SIZES; ++n) {
+                const QString k = group + QLatin1Char('/') + QLatin1String(p.kind) + QStringLiteral("/Size_") + QString::number(n)
+                                  + QLatin1Char('/') + QLatin1String(p.name);
+                if (!m_recipeSettings->exists(k))
+                    continue;
+                const QVariant value = m_recipeSettings->getValue(k, 0);
+                const RecipeValueLimits_c::struct_Check c = limits.check(QLatin1String(p.kind), QLatin1String(p.name), value);
+                if (c.verdict == RecipeValueLimits_c::VALUE_IN_RANGE)
+                    continue;
+                QString line = QStringLiteral("Recipe store: ") + RecipeValueLimits_c::describe(k, value, c);
+                if (c.verdict != RecipeValueLimits_c::VALUE_ABOVE) {
+                    line += QStringLiteral(" - left as it is, that size will not be brewed");
+                } else {
+                    m_recipeSettings->setValue(k, c.boundText);
+                    written = true;
+                    line += QStringLiteral(" - held at ") + c.boundText;
+                }
+                qWarning().noquote() << line;
+                ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_WARNING);
             }
         }
     }
@@ -705,6 +718,33 @@ void RecipeController_c::recipeCheck()
         m_recipeSettings->saveModified(false);
         m_recipeSettings->sync();
     }
+}
+
+QStringList RecipeController_c::recipeValuesOutOfRange(const Recipe_c *recipe, int sizeIndex, bool hotWater) const
+{
+    QStringList faults;
+    if (!recipe || !m_recipeSettings)
+        return faults;
+    if (sizeIndex < 0 || sizeIndex >= RECIPE_MAX_SIZES)
+        return {QStringLiteral("size ") + QString::number(sizeIndex) + QStringLiteral(" is outside 0-4")};
+    const RecipeValueLimits_c limits(m_recipeLibLimits);
+    const char *kind = hotWater ? "HotWater" : "Coffee";
+    for (const RecipeValueLimits_c::struct_Parameter &p : RecipeValueLimits_c::parametersOf(kind)) {
+        const QString k = recipe->recipeId() + QLatin1Char('/') + QLatin1String(p.kind) + QStringLiteral("/Size_")
+                          + QString::number(sizeIndex + 1) + QLatin1Char('/') + QLatin1String(p.name);
+        // Read as the sequencer reads it: a missing value is 0.
+        const QVariant value = m_recipeSettings->getValue(k, 0);
+        const RecipeValueLimits_c::struct_Check c = limits.check(QLatin1String(p.kind), QLatin1String(p.name), value);
+        if (c.verdict != RecipeValueLimits_c::VALUE_IN_RANGE)
+            faults << RecipeValueLimits_c::describe(k, value, c);
+    }
+    return faults;
+}
+
+RecipeValueLimits_c::struct_Check RecipeController_c::checkRecipeValue(const QString &kind, const QString &name,
+                                                                        const QVariant &value) const
+{
+    return RecipeValueLimits_c(m_recipeLibLimits).check(kind, name, value);
 }
 
 // ---- beverage start and multi-brew
@@ -725,7 +765,9 @@ void RecipeController_c::startBeverage(bool bold, bool leaveRoom)
         return;
     }
     const quint8 count = m_beverageManager ? m_beverageManager->getMultiBrewRecipeTotalCount(recipe, size, bold) : 1;
-    if (count > 1) {
+    // A size the sequencer will refuse plans no later cycles.
+    const bool hotWater = recipe->recipeProduct() && recipe->recipeProduct()->isHotWaterProduct();
+    if (count > 1 && recipeValuesOutOfRange(recipe, size, hotWater).isEmpty()) {
         m_MultiBrewStartParams.multiBrew = true;
         m_MultiBrewStartParams.multiBrewStartsLeft = quint8(count - 1);
         m_MultiBrewStartParams.bold = bold;

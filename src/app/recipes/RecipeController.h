@@ -3,6 +3,7 @@
 #include "GroupSave.h"
 #include "Seam.h"
 #include "Recipe.h"
+#include "RecipeValueLimits.h"
 
 #include <QColor>
 #include <QList>
@@ -195,7 +196,19 @@ public:
     Q_INVOKABLE QVariant minMaxHotWaterRecipeValue(const QString &DataBeingModified, bool Min) const;
     Q_INVOKABLE QVariant stepValue(const QString &DataBeingModified) const;
     void recipeBoldAndLeaveRoomCheck();
+    // Checks every stored per-size value the board receives against its
+    // limits (RecipeValueLimits_c), one log line per value outside: above
+    // the highest it is held there, below the lowest or no number it is
+    // left (a start of that size is refused); run after loading and after
+    // an import.
     void recipeCheck();
+    // The values of one size that a start would send (the coffee ones, or
+    // the hot-water volume) and that lie outside their limits, as log texts;
+    // empty when the start may go out.
+    QStringList recipeValuesOutOfRange(const Recipe_c *recipe, int sizeIndex, bool hotWater) const;
+    // One per-size value ("Coffee", "GrindWeight", value) held against the
+    // limits file: what a writer from outside (the cloud) asks before storing.
+    RecipeValueLimits_c::struct_Check checkRecipeValue(const QString &kind, const QString &name, const QVariant &value) const;
 
     // Beverage start and multi-brew
     Q_INVOKABLE void startBeverage(bool bold = false, bool leaveRoom = false);

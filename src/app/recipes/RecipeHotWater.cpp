@@ -52,6 +52,8 @@ void RecipeHotWater_c::setDispenseVolHotWater(uchar sizeIndex, const QVariant &d
         qWarning() << "RecipeHotWater_c::setDispenseVolHotWater refused: not a number:" << data << "recipe" << m_recipeId;
         return;
     }
+    if (!RecipeCoffee_c::withinLimits("HotWater", "Volume", value, "RecipeHotWater_c::setDispenseVolHotWater", m_recipeId))
+        return;
     const QString k = key(sizeIndex + 1, "Volume");
     if (m_recipeSettings->getValue(k, QVariant(0)) == value)
         return;

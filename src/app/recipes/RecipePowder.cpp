@@ -55,6 +55,8 @@ void RecipePowder_c::setDispenseTimePowder(uchar sizeIndex, const QVariant &valu
 {
     if (!RecipeCoffee_c::validSize(sizeIndex, "RecipePowder_c::setDispenseTimePowder", m_recipeId))
         return;
+    if (!RecipeCoffee_c::withinLimits("Powder", "Time", value, "RecipePowder_c::setDispenseTimePowder", m_recipeId))
+        return;
     if (write(QStringLiteral("Size_%1/Time").arg(sizeIndex + 1), value))
         emit dispenseTimePowderChanged();
 }

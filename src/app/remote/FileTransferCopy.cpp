@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,12 @@ void FileTransferWorker_c::syncAll()
 
 // ---- block and file copies
 
+QString FileTransferWorker_c::partialCopyName(const QString &toPath)
+{
+    const QFileInfo fi(toPath);
+    return fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".part");
+}
+
 quint64 FileTransferWorker_c::blockCopy(const QString &fromPath, const QString &toPath, quint64 maxBlockSize)
 {
     QFileInfo source(fromPath);
@@ -67,10 +75,13 @@ quint64 FileTransferWorker_c::blockCopy(const QString &fromPath, const QString &
         return 0;
     emit sig_BlockCopyProgress(0, qint64(size));
 
-    if (QFileInfo::exists(toPath) || QFileInfo(toPath).isSymLink())
-        QFile::remove(toPath);
+    // The copy grows under a name of its own beside the destination and
+    // takes the destination's name only once whole: a copy cut short (a
+    // kill, a power cut) never stands there as a truncated file.
+    const QString partial = partialCopyName(toPath);
+    QFile::remove(partial);
     QFile from(fromPath);
-    QFile to(toPath);
+    QFile to(partial);
     quint64 bytesWritten = 0;
     if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Append)) {
         QByteArray block(int(qMin<quint64>(maxBlockSize, size)), Qt::Uninitialized);
@@ -100,8 +111,16 @@ quint64 FileTransferWorker_c::blockCopy(const QString &fromPath, const QString &
     // complete copy, whatever the open file still gave.
     if (bytesWritten >= size && !QFileInfo::exists(fromPath))
         bytesWritten = 0;
+    if (bytesWritten >= size) {
+        if (QFileInfo(toPath).isSymLink())
+            QFile::remove(toPath);
+        if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(toPath).constData()) != 0) {
+            qWarning().noquote() << "File Copy Error - not renamed: " + toPath;
+            bytesWritten = 0;
+        }
+    }
     if (bytesWritten < size)
-        QFile::remove(toPath); // no partial file stays behind
+        QFile::remove(partial); // no partial file stays behind
     return bytesWritten;
 }
 
@@ -317,10 +336,14 @@ quint8 FileTransferWorker_c::loadFileTransferFolderLocal()
         // that are not hidden, each one an argument, no shell in between.
         QStringList arguments{QStringLiteral("-r")};
         const QStringList entries = QDir(drive).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        if (entries.isEmpty()) {
+            // Nothing the cloud left to import: no files, not a failed copy
+            // (which the session would try again).
+            qWarning().noquote() << "copy files to FT local: nothing on the drive " + drive;
+            return FileTransfer_c::FILE_TRANSFER_RESULT_FAIL_NO_FILES;
+        }
         for (const QString &entry : entries)
             arguments << drive + entry;
-        if (entries.isEmpty())
-            arguments << drive + QLatin1Char('*'); // fails as the shell's unmatched pattern does
         arguments << staging;
         qDebug().noquote() << "copy files to FT local: cp " + arguments.join(QLatin1Char(' '));
         const CommandResult r = CommandRunner::run(QStringLiteral("cp"), arguments, 600000);
@@ -374,7 +397,14 @@ quint8 FileTransferWorker_c::unLoadFileTransferFolderLocal(quint8 type)
                 arguments << staging + entry;
             arguments << drive;
             qDebug().noquote() << "copy files from FT local: cp " + arguments.join(QLatin1Char(' '));
-            CommandRunner::run(QStringLiteral("cp"), arguments, 600000);
+            // A copy that did not end well is not reported as done.
+            const CommandResult r = CommandRunner::run(QStringLiteral("cp"), arguments, 600000);
+            if (!r.ok()) {
+                qWarning().noquote() << QStringLiteral("copy files from FT local failed (status %1): %2")
+                                            .arg(r.exitCode)
+                                            .arg(QString::fromLocal8Bit(r.standardError).trimmed());
+                return FileTransfer_c::FILE_TRANSFER_RESULT_COPY_ERROR;
+            }
         }
         return FileTransfer_c::FILE_TRANSFER_RESULT_SUCCESS;
     }

@@ -244,15 +244,33 @@ quint8 FileTransferWorker_c::exportConfiguration(quint8 type, bool headphones)
     const QString upload = nvm + QStringLiteral("Configurations/") + uploadName + QLatin1Char('/');
     if (QFileInfo::exists(upload))
         removeInsideNvm(upload);
-    for (const QString &folder : qAsConst(folders))
-        transferFiles(upload + folder, nvm + folder, secured);
-    if (hopperManager)
-        copyFile(upload + SETTINGS, nvm + SETTINGS, HOPPER_MANAGER);
+    // A part that could not be gathered (a video the check refuses, a
+    // file that could not be copied) fails the export: the cloud would
+    // otherwise take a configuration with a part missing for a whole one.
+    QStringList failedParts;
+    for (const QString &folder : qAsConst(folders)) {
+        if (transferFiles(upload + folder, nvm + folder, secured))
+            failedParts << folder;
+    }
+    if (hopperManager && copyFile(upload + SETTINGS, nvm + SETTINGS, HOPPER_MANAGER))
+        failedParts << SETTINGS + HOPPER_MANAGER;
+    if (!failedParts.isEmpty()) {
+        qWarning().noquote() << "FT Export: parts not gathered: " + failedParts.join(QStringLiteral(", "));
+        return FT::FILE_TRANSFER_RESULT_FAIL_WRITE;
+    }
     AppPaths.setFTLocalConfigRoot(QStringLiteral("FileTransfer"));
     const QString staged = AppPaths.configurationsFolderFTLocal(false) + QStringLiteral("FileTransfer/");
     if (QFileInfo::exists(staged))
         removeInsideNvm(staged);
-    return transferFiles(staged, upload, secured) ? FT::FILE_TRANSFER_RESULT_FAIL_WRITE : FT::FILE_TRANSFER_RESULT_SUCCESS;
+    if (transferFiles(staged, upload, secured))
+        return FT::FILE_TRANSFER_RESULT_FAIL_WRITE;
+    // The passcodes the import of a secured type asks for, as a stick
+    // export writes them: the machine imports what it exports.
+    if (secured && !aborted() && !ImportExport_c::vouchTree(staged)) {
+        qWarning() << "FT Export: passcodes not written";
+        return FT::FILE_TRANSFER_RESULT_FAIL_WRITE;
+    }
+    return FT::FILE_TRANSFER_RESULT_SUCCESS;
 }
 
 quint8 FileTransferWorker_c::exportContent(quint8 type, quint8 modifier)
@@ -386,7 +404,9 @@ void FileTransferWorker_c::slot_StartFileTransferExport(quint8 type, quint8 modi
     qDebug() << "FT Sync Export - Start";
     syncAll();
     qDebug() << "FT Sync Export - End";
-    if (aborted())
+    if (aborted()) {
         result = FT::FILE_TRANSFER_RESULT_ABORT;
+        resetFileTransferFolderLocal();
+    }
     emit sig_FT_Complete(result);
 }

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <functional>
 
@@ -150,23 +151,29 @@ ConfigurationParts configurationParts(quint8 type)
 const QString HOPPER_MANAGER = QStringLiteral("HopperManager.ini");
 const QString SETTINGS = QStringLiteral("settings/");
 
-// A secured configuration's parts: each file vouched for by a passcode.
-bool partsVouchedFor(const QString &staged, const ConfigurationParts &parts, QStringList *refused)
+// A secured configuration's files that its "import.ini" files vouch for,
+// part by part (paths relative to the configuration's folder); the listed
+// files whose passcode does not match go to refused.
+QStringList partsVouchedFor(const QString &staged, const ConfigurationParts &parts, QStringList *refused)
 {
-    bool valid = true;
+    QStringList taken;
     for (const QString &folder : parts.folders) {
-        if (!ImportExport_c::treePasscodesValid(staged + folder, refused))
-            valid = false;
+        QStringList vouched, bad;
+        ImportExport_c::vouchedFiles(staged + folder, &vouched, &bad);
+        for (const QString &path : qAsConst(vouched))
+            taken << folder + path;
+        for (const QString &path : qAsConst(bad))
+            *refused << folder + path;
     }
     if (parts.hopperManager && QFileInfo::exists(staged + SETTINGS + HOPPER_MANAGER)) {
-        QStringList settingsRefused;
-        ImportExport_c::treePasscodesValid(staged + SETTINGS, &settingsRefused);
-        if (settingsRefused.contains(HOPPER_MANAGER)) {
+        QStringList vouched, bad;
+        ImportExport_c::vouchedFiles(staged + SETTINGS, &vouched, &bad);
+        if (vouched.contains(HOPPER_MANAGER))
+            taken << SETTINGS + HOPPER_MANAGER;
+        if (bad.contains(HOPPER_MANAGER))
             *refused << SETTINGS + HOPPER_MANAGER;
-            valid = false;
-        }
     }
-    return valid;
+    return taken;
 }
 
 } // namespace
@@ -219,20 +226,30 @@ quint8 FileTransferWorker_c::importConfigurations(quint8 type, QString *configTo
 
     const ConfigurationParts parts = configurationParts(type);
     const bool secured = FT::getFileTransferSecuritySupport(type);
+    // Secured types take what the configurations' "import.ini" files vouch
+    // for, the rule of the stick import; a file whose passcode does not
+    // match, or a configuration with nothing vouched for, refuses them all.
+    QHash<QString, QStringList> taken;
     if (secured) {
-        // Secured types: every file that would be applied carries a valid
-        // passcode, in every configuration, or none is applied.
         QStringList refused;
-        for (const QString &name : qAsConst(names))
-            partsVouchedFor(stagedBase + name + QLatin1Char('/'), parts, &refused);
+        for (const QString &name : qAsConst(names)) {
+            const QStringList files = partsVouchedFor(stagedBase + name + QLatin1Char('/'), parts, &refused);
+            if (files.isEmpty()) {
+                qWarning().noquote() << "FT Import: nothing vouched for in configuration " + name;
+                return FT::FILE_TRANSFER_RESULT_CHECKSUM_ERROR;
+            }
+            taken.insert(name, files);
+        }
         if (!refused.isEmpty()) {
-            qWarning().noquote() << "FT Import: files without a valid passcode: " + refused.join(QStringLiteral(", "));
+            qWarning().noquote() << "FT Import: files whose passcode does not match: " + refused.join(QStringLiteral(", "));
             return FT::FILE_TRANSFER_RESULT_CHECKSUM_ERROR;
         }
     }
 
     quint8 result = FT::FILE_TRANSFER_RESULT_SUCCESS;
     for (const QString &name : qAsConst(names)) {
+        if (aborted())
+            break;
         AppPaths.setFTLocalConfigRoot(name);
         AppPaths.setNvmConfigRoot(name);
         const QString staged = stagedBase + name + QLatin1Char('/');
@@ -241,14 +258,29 @@ quint8 FileTransferWorker_c::importConfigurations(quint8 type, QString *configTo
         if (QFileInfo::exists(nvm))
             removeInsideNvm(nvm);
         bool failed = false;
-        for (const QString &folder : parts.folders) {
-            if (transferFiles(nvm + folder, staged + folder, secured)) {
-                failed = true;
-                break;
+        if (secured) {
+            for (const QString &path : taken.value(name)) {
+                if (aborted())
+                    break;
+                // A video is checked as the folder copies check theirs.
+                const QFileInfo file(staged + path);
+                failed = videoCheckFails(file.path() + QLatin1Char('/'), {file.fileName()}) || copyFile(nvm, staged, path);
+                if (failed)
+                    break;
             }
+        } else {
+            for (const QString &folder : parts.folders) {
+                if (aborted() || (failed = transferFiles(nvm + folder, staged + folder, false)))
+                    break;
+            }
+            if (!failed && !aborted() && parts.hopperManager)
+                failed = copyFile(nvm + SETTINGS, staged + SETTINGS, HOPPER_MANAGER);
         }
-        if (!failed && parts.hopperManager)
-            failed = copyFile(nvm + SETTINGS, staged + SETTINGS, HOPPER_MANAGER);
+        if (aborted()) {
+            // Half a configuration is none: it would be offered for import.
+            removeInsideNvm(nvm);
+            break;
+        }
         if (failed)
             result = FT::FILE_TRANSFER_RESULT_FAIL_READ;
         else
@@ -279,6 +311,8 @@ quint8 FileTransferWorker_c::importContent(quint8 type, quint8 modifier)
 
     QString lastCopied;
     for (const QString &name : qAsConst(files)) {
+        if (aborted())
+            return FT::FILE_TRANSFER_RESULT_ABORT; // nothing more lands, nothing is made current
         if (target.filter == ContentTarget::VIDEOS && ImportExport.checkForInvalidVideoFile(stagingRoot + name)) {
             qDebug() << "Invalid Video File";
             return FT::FILE_TRANSFER_RESULT_INVALID_VIDEO_FILE;
@@ -288,6 +322,8 @@ quint8 FileTransferWorker_c::importContent(quint8 type, quint8 modifier)
         addToFilesIni(target.folder, name);
         lastCopied = name;
     }
+    if (aborted())
+        return FT::FILE_TRANSFER_RESULT_ABORT;
     if (target.makeCurrent && (target.alwaysCurrent || modifier == 1)) {
         // The customisation lives in the GUI thread: set there, before the
         // completion leaves.
@@ -305,7 +341,8 @@ void FileTransferWorker_c::slot_StartFileTransferImport(quint8 type, quint8 modi
     quint8 result = FT::FILE_TRANSFER_RESULT_GENERAL_FILE_ERROR;
     if (resetFileTransferFolderLocal())
         result = loadFileTransferFolderLocal();
-    if (result == FT::FILE_TRANSFER_RESULT_SUCCESS) {
+    // An abort that came while the drive was staged installs nothing.
+    if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !aborted()) {
         if (type == FT::FILE_TRANSFER_TYPE_SOFTWARE) {
             result = importSoftware();
             if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !aborted())
@@ -324,6 +361,8 @@ void FileTransferWorker_c::slot_StartFileTransferImport(quint8 type, quint8 modi
     // Exactly one completion a job: an aborted job reports the abort, and
     // schedules nothing.
     if (aborted()) {
+        // The staged copy of an aborted job goes at once, not at the next job.
+        resetFileTransferFolderLocal();
         emit sig_FT_Complete(FT::FILE_TRANSFER_RESULT_ABORT);
         return;
     }

@@ -450,6 +450,12 @@ void FileTransfer_c::copyWaitTick(bool firstTick, quint64 elapsed, quint8 *next,
         qCDebug(quelm::log_file_transfer) << "File Transfer No Files";
         *next = FILE_TRANSFER_STATE_MSD_DISABLE;
         return;
+    case FILE_TRANSFER_RESULT_CHECKSUM_ERROR:
+        // The same files fail the same check again: no gateway reboot and
+        // second run for them.
+        qCDebug(quelm::log_file_transfer) << "File Transfer Checksum Error";
+        *next = FILE_TRANSFER_STATE_MSD_DISABLE;
+        return;
     default:
         break;
     }

@@ -50,9 +50,12 @@ public:
     void clearAbort() { m_Abort.store(false); }
 
     // ---- copies (worker thread, or a test's)
-    // Bytes written; 0 for a missing or empty source. A failed copy leaves
-    // no partial destination behind.
+    // Bytes written; 0 for a missing or empty source. The copy is written
+    // under partialCopyName(toPath) and renamed to toPath once whole: a
+    // failed or cut copy leaves no partial destination behind.
     quint64 blockCopy(const QString &fromPath, const QString &toPath, quint64 maxBlockSize);
+    // "<folder>/.<name>.part" beside the destination "<folder>/<name>".
+    static QString partialCopyName(const QString &toPath);
     // fileName (may hold sub-folders) of fromPath into toPath; true on error.
     bool copyFile(const QString &toPath, const QString &fromPath, const QString &fileName);
     // The tree pathFrom into pathTo; true on error.

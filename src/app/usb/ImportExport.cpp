@@ -2,6 +2,10 @@
 
 #include "AppPaths.h"
 #include "CommandRunner.h"
+#include "ContentImportRecord.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "EventManager.h"
 #include "Model.h"
 #include "PlatformRoot.h"
 #include "USB_IO.h"
@@ -38,6 +42,17 @@ void ImportExport_c::init(const QString &usbRoot)
     }
     m_ContentModifiedGeneral = checkForContentModifiedRecursive(AppPaths_c::APP_PATHS_NVM_DATA_PATH, QStringList(QString()));
     emit sig_ContentModifiedChanged();
+    reportInterruptedImport();
+}
+
+void ImportExport_c::reportInterruptedImport()
+{
+    const QString report = ContentImportRecord_c::takeInterrupted();
+    if (report.isEmpty())
+        return;
+    qCritical().noquote() << report;
+    ErrorLog_c::write(report, ErrorLog_c::EVENT_SEVERITY_ERROR);
+    EventManager.activateWhenDefined(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED);
 }
 
 // ---- properties
@@ -193,6 +208,7 @@ void ImportExport_c::contentUpdateStart(const QString &pathFrom, const QString &
 {
     if (!beginJob("contentUpdateStart", pathFrom, pathTo))
         return;
+    ContentImportRecord_c::begin(QStringLiteral("contentUpdateStart"), pathFrom, pathTo);
     m_UseSecurity = true;
     m_bUsbContentUpdate = usbContentUpdate;
     runJob(STATE_CONTENT_UPDATE);
@@ -202,6 +218,7 @@ void ImportExport_c::contentImportUpdateStart(const QString &pathFrom, const QSt
 {
     if (!beginJob("contentImportUpdateStart", pathFrom, pathTo))
         return;
+    ContentImportRecord_c::begin(QStringLiteral("contentImportUpdateStart"), pathFrom, pathTo);
     setFileNames(QString());
     m_UseSecurity = true;
     // Always authenticated: an earlier local update (without passcodes)
@@ -276,7 +293,12 @@ void ImportExport_c::usbCopyTick(bool exporting)
     else
         USBStick.copyFile(m_ToPathFile, m_FromPath, m_ToPath);
     if (USBStick.getLastResult()) {
-        if (exporting)
+        if (exporting && StickWrites_c::onStick(m_ToPath) && !StickWrites_c::flush(m_ToPath)) {
+            qWarning().noquote() << "ImportExport_c: the copy could not be flushed to the stick: " + m_ToPath;
+            setState(STATE_EXPORTING_FAIL);
+            return;
+        }
+        if (exporting && !StickWrites_c::onStick(m_ToPath))
             ::sync();
         setState(exporting ? STATE_EXPORTING_SUCCESS : STATE_IMPORTING_SUCCESS);
         m_count = 0;
@@ -286,6 +308,24 @@ void ImportExport_c::usbCopyTick(bool exporting)
     if (m_count++ <= USB_COPY_ATTEMPTS - 2)
         return;
     setState(exporting ? STATE_EXPORTING_FAIL : STATE_IMPORTING_FAIL);
+}
+
+ImportExport_c::enum_ImportExportState ImportExport_c::finishContentExport(enum_ImportExportState r)
+{
+    if (!StickWrites_c::onStick(m_ToPath)) {
+        if (r == STATE_CONTENT_EXPORT_SUCCESS)
+            ::sync();
+        return r;
+    }
+    // The stick may have gone during the copies or the flush.
+    if (r == STATE_CONTENT_EXPORT_SUCCESS
+        && (!StickWrites_c::flush(m_ToPath) || stickGoneFor(m_FromPath, m_ToPath))) {
+        qWarning().noquote() << "ImportExport_c: the export could not be written to the stick: " + m_ToPath;
+        r = STATE_CONTENT_EXPORT_FAIL;
+    }
+    if (r != STATE_CONTENT_EXPORT_SUCCESS && r != STATE_CONTENT_NO_FILES)
+        m_stickWrites.undo();
+    return r;
 }
 
 void ImportExport_c::slotTimeEventUpdate()
@@ -334,13 +374,15 @@ void ImportExport_c::slotTimeEventUpdate()
             return;
         }
         if (m_SubState != SUB_STATE_CONTENT_UPDATE) {
+            ContentImportRecord_c::end();
             setState(STATE_IMPORTING_FAIL);
             return;
         }
         const enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
+        ContentImportRecord_c::end();
         emitListSignals();
         if (r == STATE_IMPORTING_SUCCESS || r == STATE_CONTENT_VALIDATE_FAIL || r == STATE_CONTENT_INVALID
-            || r == STATE_CONTENT_NO_FILES)
+            || r == STATE_CONTENT_NO_FILES || r == STATE_CONTENT_FAIL_USB)
             setState(r);
         else
             setState(STATE_IMPORTING_FAIL);
@@ -372,11 +414,12 @@ void ImportExport_c::slotTimeEventUpdate()
             setState(STATE_EXPORTING_FAIL);
             return;
         }
-        const enum_ImportExportState r = m_FromPathFile.isEmpty() ? contentExportRecursive(m_FromPath, m_ToPath)
-                                                                  : contentExport(m_FromPathFile, m_FromPath, m_ToPath);
+        m_stickWrites.begin();
+        const enum_ImportExportState r = finishContentExport(
+            m_FromPathFile.isEmpty() ? contentExportRecursive(m_FromPath, m_ToPath)
+                                     : contentExport(m_FromPathFile, m_FromPath, m_ToPath));
         emitListSignals();
         if (r == STATE_CONTENT_EXPORT_SUCCESS) {
-            ::sync();
             setState(r);
         } else if (r == STATE_CONTENT_NO_FILES && m_AddInProcess && m_FromPath.startsWith(AppPaths.usbMount())
                    && !USBStick.isUSBStickPresent()) {

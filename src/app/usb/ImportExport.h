@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Seam.h"
+#include "StickWrites.h"
 
 #include <QDir>
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -269,13 +271,26 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
-    // True when every file of the folder tree (a path ending in "/") carries
-    // a valid passcode in an "import.ini" of its own folder or of a folder
-    // above it in the tree (entry: its path relative to that folder), the
-    // rule the stick import applies file by file; "import.ini" itself needs
-    // none, a symbolic link is never valid. The refused (relative paths) go
-    // to invalid.
-    static bool treePasscodesValid(const QString &folder, QStringList *invalid = nullptr);
+    // The one rule of a secured import, from a stick or from the cloud: a
+    // file of a folder tree (a path ending in "/") is taken when an
+    // "import.ini" of its own folder or of a folder above it (entry: its
+    // path relative to that folder) holds its valid passcode; a listed file
+    // whose passcode does not match is refused; a file with no entry, a
+    // symbolic link, "import.ini" itself and the never-copied "files.ini"
+    // and "MachineSettings_ServiceInfo.ini" are not taken. Relative paths,
+    // in tree order, appended to vouched and refused.
+    static void vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused);
+    // The other side of the rule, for a secured export: the folder's fresh
+    // "import.ini" with the passcode of each of its plain files (vouchFolder),
+    // of every folder of the tree (vouchTree); false when a passcode could
+    // not be made or written. vouchFile stores one file's passcode.
+    static bool vouchFile(QSettings &importIni, const QString &name, const QString &path);
+    static bool vouchFolder(const QString &folder);
+    static bool vouchTree(const QString &folder);
+    // A configuration exported to the stick: the files written into its own
+    // folder after the categories ("configurationSettings.ini",
+    // "description.txt") vouched for in that folder's "import.ini".
+    Q_INVOKABLE bool sealUsbConfiguration(const QString &configName);
     // A path relative to a folder that stays inside it: each component a
     // plain file name (so not absolute, no empty, "." or ".." component).
     static bool isPlainRelativePath(const QString &path);
@@ -317,6 +332,10 @@ private:
     void startWatchDog();
     void emitListSignals();
     void dropPageCache();
+    // A content import cut short by a stop of the program, found at init:
+    // an error-log line (which import, what landed) and the event
+    // ContentImportInterrupted.
+    void reportInterruptedImport();
     QStringList namesKeptBy(quint8 type) const;
     void markModified(const QString &filesIniPath, const QString &name);
     // The USB copy job of exportDir/exportFile (export true) or importDir/importFile.
@@ -324,6 +343,11 @@ private:
     // Where fromPath + path may be copied from (no symbolic link on the way)
     // and toPath + path to (inside toPath).
     static bool safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path);
+    // Either folder lies on the stick while no stick is mounted (logged).
+    static bool stickGoneFor(const QString &fromPath, const QString &toPath);
+    // The outcome of a content export: the stick's data flushed after a
+    // success, what a failed export wrote onto the stick taken away.
+    enum_ImportExportState finishContentExport(enum_ImportExportState r);
 
     bool reportActive(int index) const;
     // Restore point and packaging steps.
@@ -355,6 +379,7 @@ private:
     bool m_ContentModifiedGeneral = false;
     // Retry counter of the USB copies (one job at a time).
     quint16 m_count = 0;
+    StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 
     QList<struct_Report> m_reports;

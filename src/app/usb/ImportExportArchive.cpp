@@ -8,6 +8,7 @@
 #include "AppPaths.h"
 #include "CommandRunner.h"
 #include "PlatformRoot.h"
+#include "StickWrites.h"
 #include "USB_IO.h"
 
 #include <QCoreApplication>
@@ -359,6 +360,11 @@ bool ImportExport_c::packageSoftwareStep()
     qDebug().noquote() << "The Copy and Remove file took " + elapsedText(timer) + " milliseconds";
     qDebug() << "Sync to FLASHdrive...";
     timer.restart();
+    // The package counts as written only once the stick took it.
+    if (ok && (!StickWrites_c::flush(AppPaths.usbMount() + kPackageFolder) || !USBStick.isUSBStickPresent())) {
+        qWarning() << "Package Software: the package could not be flushed to the stick";
+        ok = false;
+    }
     ::sync();
     qDebug().noquote() << "The sync took " + elapsedText(timer) + " milliseconds";
     qDebug() << "Software Package complete";

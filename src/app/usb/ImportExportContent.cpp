@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "FilePasscode.h"
 #include "PackageKeys.h"
+#include "StickWrites.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QSettings>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -129,14 +132,16 @@ void listTree(const QString &base, const QString &rel, QStringList *files, QStri
 
 } // namespace
 
-bool ImportExport_c::treePasscodesValid(const QString &folder, QStringList *invalid)
+void ImportExport_c::vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused)
 {
     QStringList files;
-    QStringList links;
+    QStringList links; // never taken: a link could name a file outside the tree
     listTree(folder, QString(), &files, &links);
+    const QSet<QString> present(files.cbegin(), files.cend());
     // Every "import.ini" vouches for the files below its own folder whose
     // passcode it holds, as the stick import reads them.
-    QSet<QString> vouched;
+    QSet<QString> good;
+    QSet<QString> bad;
     for (const QString &path : qAsConst(files)) {
         if (QFileInfo(path).fileName() != IMPORT_INI)
             continue;
@@ -148,21 +153,75 @@ bool ImportExport_c::treePasscodesValid(const QString &folder, QStringList *inva
             if (!key.endsWith(QLatin1String("/passcode")))
                 continue;
             const QString entry = key.left(key.size() - int(qstrlen("/passcode")));
-            if (!isPlainRelativePath(entry))
-                continue;
+            if (!isPlainRelativePath(entry) || neverCopied(entry) || QFileInfo(entry).fileName() == IMPORT_INI
+                || !present.contains(dir + entry))
+                continue; // outside the folder, never taken, a link or absent
             const QByteArray computed = filePasscode(folder + dir + entry, false);
             if (!computed.isEmpty() && stored == computed)
-                vouched.insert(dir + entry);
+                good.insert(dir + entry);
+            else
+                bad.insert(dir + entry);
         }
     }
-    QStringList refused = links;
     for (const QString &path : qAsConst(files)) {
-        if (QFileInfo(path).fileName() != IMPORT_INI && !vouched.contains(path))
-            refused << path;
+        if (bad.contains(path))
+            *refused << path;
+        else if (good.contains(path))
+            *vouched << path;
     }
-    if (invalid)
-        *invalid += refused;
-    return refused.isEmpty();
+}
+
+bool ImportExport_c::vouchFile(QSettings &importIni, const QString &name, const QString &path)
+{
+    const QByteArray passcode = filePasscode(path, false);
+    if (passcode.isEmpty())
+        return false;
+    QString group = name;
+    group.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    importIni.setValue(group + QStringLiteral("/passcode"), passcode);
+    return true;
+}
+
+bool ImportExport_c::vouchFolder(const QString &folder)
+{
+    QFile::remove(folder + IMPORT_INI);
+    const QStringList files = plainFiles(folder, QDir::NoSymLinks);
+    if (files.isEmpty())
+        return true;
+    QSettings ini(folder + IMPORT_INI, QSettings::IniFormat);
+    bool all = true;
+    for (const QString &name : files) {
+        if (name != IMPORT_INI && !vouchFile(ini, name, folder + name)) {
+            qWarning().noquote() << "ImportExport_c::vouchFolder: no passcode for " + folder + name;
+            all = false;
+        }
+    }
+    ini.sync();
+    return all && ini.status() == QSettings::NoError;
+}
+
+bool ImportExport_c::vouchTree(const QString &folder)
+{
+    bool all = true;
+    for (const QString &name : subfolders(folder, QDir::NoSymLinks))
+        all = vouchTree(folder + name + QLatin1Char('/')) && all;
+    return vouchFolder(folder) && all;
+}
+
+bool ImportExport_c::sealUsbConfiguration(const QString &configName)
+{
+    if (!AppPaths_c::isPlainFileName(configName)) {
+        qWarning() << "ImportExport_c::sealUsbConfiguration: not a configuration name";
+        return false;
+    }
+    const QString folder = AppPaths.usbConfigurationsFolder(false) + configName + QLatin1Char('/');
+    if (!QDir(folder).exists()) {
+        qWarning().noquote() << "ImportExport_c::sealUsbConfiguration: no configuration " + configName;
+        return false;
+    }
+    const bool sealed = vouchFolder(folder);
+    ::sync();
+    return sealed;
 }
 
 // ---- paths from a stick
@@ -202,18 +261,27 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdateRecursive(co
                                                                              const QString &toBasePath,
                                                                              bool usbContentUpdate)
 {
+    // A folder missing from a stick that is there is a category the
+    // configuration does not have; without the stick nothing can be read.
+    if (StickWrites_c::stickGone(fromBasePath)) {
+        qWarning().noquote() << "ImportExport_c::contentUpdateRecursive: no stick for " + fromBasePath;
+        return STATE_CONTENT_FAIL_USB;
+    }
     if (!QDir(fromBasePath).exists())
         return STATE_IMPORTING_SUCCESS;
     enum_ImportExportState d = STATE_IMPORTING_SUCCESS;
     // Symbolic links to folders on the stick are not followed.
     for (const QString &name : subfolders(fromBasePath, QDir::NoSymLinks)) {
-        if (!QDir(fromBasePath + name).exists()) {
-            // Listed a moment ago: the stick is gone.
-            d = STATE_IMPORTING_FAIL;
-            continue;
+        if (!QDir(fromBasePath + name).exists() || StickWrites_c::stickGone(fromBasePath)) {
+            // Listed a moment ago: the stick or the folder is gone, and
+            // nothing after it can come.
+            qWarning().noquote() << "ImportExport_c::contentUpdateRecursive: source gone, update stopped at " + fromBasePath + name;
+            return STATE_CONTENT_FAIL_USB;
         }
         const enum_ImportExportState r = contentUpdateRecursive(fromBasePath + name + QLatin1Char('/'),
                                                                 toBasePath + name + QLatin1Char('/'), usbContentUpdate);
+        if (r == STATE_CONTENT_FAIL_USB)
+            return r;
         if (r != STATE_IMPORTING_SUCCESS)
             d = r;
     }
@@ -268,6 +336,11 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
     }
 
     for (const QString &path : qAsConst(chosen)) {
+        if (StickWrites_c::stickGone(fromPath)) {
+            qWarning().noquote() << "ImportExport_c::contentUpdate: no stick, update stopped at " + fromPath;
+            result = STATE_CONTENT_FAIL_USB;
+            break;
+        }
         qDebug().noquote() << "Copy  " + path;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         if (slash > 0)
@@ -285,7 +358,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
             if (!QDir(fromPath).exists()) {
                 // The stick is gone: the rest of the folder cannot come.
                 qWarning().noquote() << "ImportExport_c::contentUpdate: source gone, update stopped at " + fromPath;
-                result = STATE_IMPORTING_FAIL;
+                result = STATE_CONTENT_FAIL_USB;
                 break;
             }
             continue;
@@ -295,8 +368,8 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
         addEntry(m_SuccessPaths, copyingHeader, tr("Copying ") + fromPath, QStringLiteral(" - ") + path);
     }
 
-    if (!QDir(fromPath).exists())
-        result = STATE_IMPORTING_FAIL; // the stick went during the step
+    if (!QDir(fromPath).exists() || StickWrites_c::stickGone(fromPath))
+        result = STATE_CONTENT_FAIL_USB; // the stick went during the step
     if (result == STATE_IMPORTING_SUCCESS && !m_SuccessPaths.isEmpty()) {
         m_ContentModifiedGeneral = true;
         emit sig_ContentModifiedChanged();
@@ -325,13 +398,20 @@ void ImportExport_c::clearSettingsVersion(const QString &settingsFilePath)
 ImportExport_c::enum_ImportExportState ImportExport_c::contentExportRecursive(const QString &fromBasePath,
                                                                              const QString &toBasePath)
 {
+    // Without the stick an export to it fails, whatever it would copy.
+    if (StickWrites_c::stickGone(toBasePath) && stickGoneFor(fromBasePath, toBasePath))
+        return STATE_CONTENT_EXPORT_FAIL;
     if (!QDir(fromBasePath).exists())
         return STATE_CONTENT_EXPORT_SUCCESS;
+    if (stickGoneFor(fromBasePath, toBasePath))
+        return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState d = STATE_CONTENT_EXPORT_SUCCESS;
     for (const QString &name : subfolders(fromBasePath)) {
         if (contentExportRecursive(fromBasePath + name + QLatin1Char('/'), toBasePath + name + QLatin1Char('/'))
             == STATE_CONTENT_EXPORT_FAIL)
             d = STATE_CONTENT_EXPORT_FAIL;
+        if (stickGoneFor(fromBasePath, toBasePath))
+            return STATE_CONTENT_EXPORT_FAIL; // nothing further can be written
     }
     if (QFileInfo::exists(toBasePath + IMPORT_INI))
         QFile::remove(toBasePath + IMPORT_INI);
@@ -345,8 +425,9 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentExport(const QStri
     stopWatchDog();
     enum_ImportExportState r = STATE_CONTENT_NO_FILES;
     if (QDir(fromPath).exists()) {
-        QDir().mkpath(toPath);
-        if (fromPathFile.isEmpty()) {
+        if (stickGoneFor(fromPath, toPath) || !m_stickWrites.makeFolder(toPath)) {
+            r = STATE_CONTENT_EXPORT_FAIL;
+        } else if (fromPathFile.isEmpty()) {
             QDir fromDir(fromPath);
             QDir toDir(toPath);
             r = copyExportDir(fromDir, toDir);
@@ -366,6 +447,10 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
     const QStringList files = plainFiles(fromDir.path());
     // The header is written for every folder, even an empty one.
     m_ExportSuccessPaths << tr("Copying ") + toDir.path();
+    // The folder's "import.ini" is this job's (the tree step removed any
+    // earlier one).
+    if (m_UseSecurity)
+        m_stickWrites.recordFile(toDir.path() + QLatin1Char('/') + IMPORT_INI);
 
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     for (const QString &name : files) {
@@ -375,12 +460,17 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         // "files.ini"; the source's bookkeeping stays where it is.
         if (m_AddInProcess && name == FILES_INI)
             continue;
+        if (stickGoneFor(fromDir.path(), toDir.path())) {
+            result = STATE_CONTENT_EXPORT_FAIL;
+            break;
+        }
         const QString from = fromDir.path() + QLatin1Char('/') + name;
         const QString to = toDir.path() + QLatin1Char('/') + name;
         if (QFileInfo::exists(to))
             QFile::remove(to);
         QFile source(from);
         if (source.copy(to)) {
+            m_stickWrites.recordFile(to);
             m_ExportSuccessPaths << QStringLiteral(" - ") + name;
             if (m_AddInProcess)
                 recordModified(toDir.path() + QLatin1Char('/') + FILES_INI, name);
@@ -390,15 +480,11 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         }
         if (m_UseSecurity) {
             qDebug().noquote() << "copyExportDir Generating Passcode  " + name;
-            const QByteArray passcode = filePasscode(from, false);
-            if (passcode.isEmpty()) {
+            if (!vouchFile(ini, name, from)) {
                 // No entry: an update would not take the file, so the export failed.
                 qWarning().noquote() << "copyExportDir no passcode for " + name;
                 result = STATE_CONTENT_EXPORT_FAIL;
             } else {
-                QString group = name;
-                group.replace(QLatin1Char('/'), QLatin1Char('\\'));
-                ini.setValue(group + QStringLiteral("/passcode"), passcode);
                 ini.sync();
             }
         }
@@ -411,31 +497,43 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
 {
     if (filename == IMPORT_INI)
         return STATE_CONTENT_EXPORT_SUCCESS;
+    if (stickGoneFor(fromPath, toPath))
+        return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     if (QFileInfo::exists(toPath + filename))
         QFile::remove(toPath + filename);
     QFile source(fromPath + filename);
     if (source.copy(toPath + filename)) {
+        m_stickWrites.recordFile(toPath + filename);
         m_ExportSuccessPaths << toPath + filename;
     } else {
         qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + source.errorString();
         result = STATE_CONTENT_EXPORT_FAIL;
     }
+    // An "import.ini" of earlier exports keeps their entries.
+    if (m_UseSecurity && !QFileInfo::exists(toPath + IMPORT_INI))
+        m_stickWrites.recordFile(toPath + IMPORT_INI);
     if (m_UseSecurity) {
         qDebug().noquote() << "copyExportFile Generating Passcode  " + filename;
-        const QByteArray passcode = filePasscode(fromPath + filename, false);
-        if (passcode.isEmpty()) {
+        QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
+        if (!vouchFile(ini, filename, fromPath + filename)) {
             qWarning().noquote() << "copyExportFile no passcode for " + filename;
             result = STATE_CONTENT_EXPORT_FAIL;
         } else {
-            QSettings ini(toPath + IMPORT_INI, QSettings::IniFormat);
-            QString group = filename;
-            group.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            ini.setValue(group + QStringLiteral("/passcode"), passcode);
             ini.sync();
         }
     }
-    if (m_AddInProcess && QFileInfo::exists(toPath + FILES_INI))
+    // An addition is recorded in the folder's "files.ini", made when the
+    // folder has none yet, so that a content reset can take it away again.
+    if (m_AddInProcess && result == STATE_CONTENT_EXPORT_SUCCESS)
         recordModified(toPath + FILES_INI, filename);
     return result;
+}
+
+bool ImportExport_c::stickGoneFor(const QString &fromPath, const QString &toPath)
+{
+    if (!StickWrites_c::stickGone(fromPath) && !StickWrites_c::stickGone(toPath))
+        return false;
+    qWarning().noquote() << "ImportExport_c: no stick mounted, nothing is written: " + fromPath + " -> " + toPath;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "MachineTimer.h"
 #include "PlatformRoot.h"
 #include "StickMount.h"
+#include "StickWrites.h"
 #include "USB_Manager.h"
 #include "WiringInventory.h"
 
@@ -11,7 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cstdio>
 
 #include <atomic>
 
@@ -126,25 +128,41 @@ bool USB_IO_c::copyOne(const QString &source, const QString &target)
     // A folder of the target's name cannot be replaced by the file.
     if (QFileInfo(target).isDir())
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // Written under a hidden name beside the target and renamed once whole:
+    // a stick pulled mid-copy never holds half a file under the real name.
+    // The job syncs once when it ends (syncJob), not each file.
+    const QFileInfo info(target);
+    const QString part = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    bool ok = true;
     QByteArray block;
-    while (!in.atEnd()) {
+    while (ok && !in.atEnd()) {
         block = in.read(kBlockSize);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            break;
-        }
-        if (blockWriter()(out, block.constData(), block.size()) != block.size()) {
-            out.cancelWriting();
-            break;
-        }
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            ok = false;
+        else if (blockWriter()(out, block.constData(), block.size()) != block.size())
+            ok = false;
     }
-    if (!out.commit())
+    ok = out.flush() && ok;
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    // rename() replaces the target in one step.
+    if (!ok || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(part);
         return false;
+    }
     QFile::setPermissions(target, in.permissions());
     return true;
+}
+
+bool USB_IO_c::syncJob(const QString &folder)
+{
+    if (StickWrites_c::flush(folder))
+        return true;
+    qWarning().noquote() << "USB_IO_c: the copy did not reach its medium: " + folder;
+    return false;
 }
 
 bool USB_IO_c::hasFiles(const QString &folder)
@@ -329,6 +347,11 @@ bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, cons
 
 bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
 {
+    return copyDirFiles(pathFrom, pathTo) && syncJob(withoutPrefix(pathTo));
+}
+
+bool USB_IO_c::copyDirFiles(const QString &pathFrom, const QString &pathTo)
+{
     m_LastResult = false;
     if (!isUSBStickPresent()) {
         qDebug() << "USB_IO_c::copyDir No stick present";
@@ -351,7 +374,6 @@ bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
             }
             qDebug().noquote() << "copy: " + target;
             ok = true;
-            flushFileSystems();
         }
     } else {
         qDebug() << "USB_IO_c::copyDir Fail Directories do not exist";
@@ -362,18 +384,25 @@ bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
 
 bool USB_IO_c::copyDirRecursive(const QString &fromBasePath, const QString &toBasePath)
 {
+    const bool ok = copyTree(fromBasePath, toBasePath) && syncJob(withoutPrefix(toBasePath));
+    m_LastResult = ok;
+    return ok;
+}
+
+bool USB_IO_c::copyTree(const QString &fromBasePath, const QString &toBasePath)
+{
     m_LastResult = false;
     const QString from = withoutPrefix(fromBasePath);
     if (!QDir(from).exists())
         return false;
     for (const QString &name : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!copyDirRecursive(fromBasePath + QLatin1Char('/') + name + QLatin1Char('/'),
-                              toBasePath + QLatin1Char('/') + name + QLatin1Char('/'))) {
+        if (!copyTree(fromBasePath + QLatin1Char('/') + name + QLatin1Char('/'),
+                      toBasePath + QLatin1Char('/') + name + QLatin1Char('/'))) {
             m_LastResult = false;
             return false;
         }
     }
-    return copyDir(fromBasePath, toBasePath);
+    return copyDirFiles(fromBasePath, toBasePath);
 }
 
 void USB_IO_c::addHeader(const QString &filename, const QString &path, const QString &header)

@@ -126,6 +126,11 @@ private:
     static QString join(const QString &folder, const QString &filename);
     static void flushFileSystems();
     static bool copyOne(const QString &source, const QString &target);
+    // The end of a copy job: one checked sync of the medium that holds
+    // folder (a copy's files are not synced one by one).
+    static bool syncJob(const QString &folder);
+    bool copyDirFiles(const QString &pathFrom, const QString &pathTo);
+    bool copyTree(const QString &fromBasePath, const QString &toBasePath);
     static bool hasFiles(const QString &folder);
     bool copyNamed(const QString &fromFilename, const QString &toFilename, const QString &pathFrom, const QString &pathTo,
                    bool checkUSBPresent, const char *noStickMessage, const char *failMessage);

@@ -110,6 +110,33 @@ void USB_Manager_c::init()
     mptr_MountCheckDelay = new MachineTimer_c(this);
     mptr_MountCheckDelay->setSingleShot(true);
     connect(mptr_MountCheckDelay, &MachineTimer_c::timeout, this, &USB_Manager_c::slot_DoDirectoryMountCheck);
+    makeResetTimers();
+}
+
+void USB_Manager_c::makeResetTimers()
+{
+    if (mptr_ResetRecheck)
+        return;
+    mptr_ResetRecheck = new MachineTimer_c(this);
+    mptr_ResetRecheck->setSingleShot(true);
+    connect(mptr_ResetRecheck, &MachineTimer_c::timeout, this, &USB_Manager_c::deviceChangedInit);
+    mptr_ResetBackoff = new MachineTimer_c(this);
+    mptr_ResetBackoff->setSingleShot(true);
+}
+
+void USB_Manager_c::endBackoff()
+{
+    if (m_mountFolderBlocked)
+        qDebug() << "USB_Manager_c: the mount point is sound again, hub resets allowed";
+    m_mountFolderBlocked = false;
+    m_backoffMs = 0;
+    if (mptr_ResetBackoff)
+        mptr_ResetBackoff->stop();
+}
+
+bool USB_Manager_c::resetBackingOff() const
+{
+    return mptr_ResetBackoff && mptr_ResetBackoff->isActive();
 }
 
 bool USB_Manager_c::mountCheckPending() const
@@ -155,6 +182,8 @@ void USB_Manager_c::doDeviceChanged(bool initializing)
         return;
     }
     qDebug() << "USB_Manager_c::doDeviceChanged found new mountpoint:" << m_mountFolder;
+    if (m_mountFolderBlocked && isUSBStickPresent())
+        endBackoff();
     if (!m_devices.contains(m_mountFolder))
         m_devices.append(m_mountFolder);
     emit deviceCreated(deviceUrl());
@@ -211,7 +240,7 @@ void USB_Manager_c::slot_DoDirectoryMountCheck()
             setNotice(present, false);
             if (clearInvalid)
                 setNotice(invalid, false);
-        } else if (folders.first() == m_mountFolder) {
+        } else if (folders.first() == m_mountFolder && !(m_mountFolderBlocked && !isUSBStickPresent())) {
             setNotice(present, true);
             setNotice(multiple, false);
             setNotice(duringFt, false);
@@ -245,11 +274,31 @@ bool USB_Manager_c::mountpointIsBroken()
 
 void USB_Manager_c::checkResetUsbHub()
 {
-    if (!mountpointIsBroken())
+    makeResetTimers();
+    if (!mountpointIsBroken()) {
+        endBackoff();
         return;
+    }
+    if (resetBackingOff()) {
+        qDebug() << "USB_Manager_c::checkResetUsbHub: backing off, the mount folder is a plain folder";
+        return;
+    }
     qDebug() << "USB_Manager_c::checkResetUsbHub()";
-    StickMount::resetHub(hubPort(), m_mountFolder.isEmpty() ? QStringLiteral("/media/usb") : mountPoint());
-    runOnce(RESET_RECHECK_MS, &USB_Manager_c::deviceChangedInit);
+    const QString mount = m_mountFolder.isEmpty() ? QStringLiteral("/media/usb") : mountPoint();
+    StickMount::resetHub(hubPort(), mount);
+    // The folder stayed without a mount: it holds files, which a reset
+    // never erases, so resetting again soon cannot help.
+    if (StickMount::check(mount) == StickMount::State::FolderWithoutMount) {
+        m_backoffMs = m_backoffMs == 0 ? RESET_BACKOFF_MS : qMin(2 * m_backoffMs, RESET_BACKOFF_MAX_MS);
+        qWarning().noquote() << QStringLiteral("USB_Manager_c: %1 is a folder with files but no stick; no hub reset for %2 s")
+                                    .arg(mount)
+                                    .arg(m_backoffMs / 1000);
+        m_mountFolderBlocked = true;
+        setNotice(DRAVEL_EVENT_ID_USBSTICK_PRESENT, false);
+        setNotice(DRAVEL_EVENT_ID_INVALID_USB_INSERTION, true);
+        mptr_ResetBackoff->start(m_backoffMs);
+    }
+    mptr_ResetRecheck->start(RESET_RECHECK_MS);
 }
 
 void USB_Manager_c::slot_PeriodicMonitor()
@@ -274,7 +323,10 @@ void USB_Manager_c::fixUSBStickDetectionHack()
     if (mountpointIsBroken()) {
         qDebug() << "Checking USB Health... Resetting";
         checkResetUsbHub();
-    } else if (!isUSBStickPresent()) {
+        return;
+    }
+    endBackoff();
+    if (!isUSBStickPresent()) {
         qDebug() << "Checking USB Health... USBCheck.sh";
         CommandRunner::startDetached(AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("USBCheck.sh"));
     }

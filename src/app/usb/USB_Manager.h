@@ -21,9 +21,14 @@ class QFileSystemWatcher;
 // runs the first, initializing pass 2000 ms later; each change below
 // "/media/" runs a pass 500 ms later; a pass that finds or misses the mount
 // folder checks the notices 3000 ms later; the health check runs every
-// 60000 ms, and every hub reset is followed by an initializing pass
-// 10000 ms later. While the mount point stays broken without a stick, every
-// such pass resets again: about every 10 s, without back-off. GUI thread
+// 60000 ms, and a hub reset is followed by one initializing pass 10000 ms
+// later (one timer, restarted by each reset, however many callers ask).
+// While the mount point stays broken without a stick, that pass resets
+// again, about every 10 s. A reset after which the mount folder is still
+// there without a mount (a plain folder holding files, which is never
+// erased) raises "InvalidUSBInsertion" and backs off: no further reset for
+// RESET_BACKOFF_MS, doubled after each such reset up to
+// RESET_BACKOFF_MAX_MS, until the mount point is sound again. GUI thread
 // only; its commands block the GUI thread while they run.
 class USB_Manager_c : public QObject
 {
@@ -34,6 +39,8 @@ public:
     static constexpr int MOUNT_CHECK_DELAY_MS = 3000;
     static constexpr int MONITOR_MS = 60000;
     static constexpr int RESET_RECHECK_MS = 10000;
+    static constexpr int RESET_BACKOFF_MS = 60000;
+    static constexpr int RESET_BACKOFF_MAX_MS = 960000;
     static constexpr int LISTING_TIMEOUT_MS = 30000;
 
     // What the stick supervision needs of the remote file transfer.
@@ -74,6 +81,8 @@ public:
     // For tests: the timers' states.
     bool mountCheckPending() const;
     bool monitorRunning() const;
+    // The mount folder stayed after a reset (a plain folder): resets wait.
+    bool resetBackingOff() const;
 
 public slots:
     void deviceChanged();
@@ -92,6 +101,8 @@ private:
     QStringList mountFolders() const;
     QStringList driveListing() const;
     void runOnce(int ms, void (USB_Manager_c::*slot)());
+    void makeResetTimers();
+    void endBackoff();
 
     QFileSystemWatcher *m_fileWatcher = nullptr;
     QString m_mountParentFolder;
@@ -100,6 +111,10 @@ private:
     QStringList m_devices;
     MachineTimer_c *mptr_MountCheckDelay = nullptr;
     MachineTimer_c *m_USBMonitor = nullptr;
+    MachineTimer_c *mptr_ResetRecheck = nullptr; // the pass after a reset
+    MachineTimer_c *mptr_ResetBackoff = nullptr; // running: no reset
+    int m_backoffMs = 0;                         // the next back-off; 0: none yet
+    bool m_mountFolderBlocked = false;           // a plain folder holds the mount point
     Services m_services;
 };
 

@@ -236,8 +236,10 @@ private slots:
         QCOMPARE(said, line.isEmpty() ? QStringList{} : QStringList{line});
         if (!accepted)
             return;
-        // (false, false) clears it, the setting off.
+        // (false, false) clears it, the setting off and the unit reading as
+        // undetected for a moment.
         reminder(Reminders_c::keyCleanAutoStartEnabled, false);
+        double_->detected = false;
         engine->autoStartTriggeredSet(false, false);
         QVERIFY(!engine->autoStartTriggeredGet());
         QCOMPARE(changed.count(), 2);

@@ -7,6 +7,8 @@
 #include "AppPaths.h"
 #include "CareLog.h"
 #include "DateTime.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QtTest>
 
 class TestCareLog : public QObject
@@ -200,6 +203,45 @@ private slots:
         QCOMPARE(sqlite("SELECT Event || ',' || Volume FROM tblCleanData"), QString("Liquid Cleaner Added,500"));
         QCOMPARE(CareLog.accumLifetimeListGet(), counts(0, 0, 0, 1, 0));
         QCOMPARE(CareLog.rowCount(), 1);
+    }
+
+    // A log cut in half (several pages of rows): kept as ".corrupt" byte
+    // for byte, one error-log line and the event, and the next care event
+    // lands in a fresh log.
+    void damagedDatabaseKept()
+    {
+        const QString file = CareLog.databaseFilePath();
+        QString rows;
+        for (int i = 0; i < 400; ++i)
+            rows += "INSERT INTO tblCareEvents (Date, Time, Unit_ID, Event) VALUES ('2026-03-04', '10:00:00', '4242', '"
+                    + QString(200, QChar('x')) + "');";
+        sqlite("BEGIN;" + rows + "COMMIT;");
+        QSqlDatabase::database("CareLog", false).close();
+        sqlite("PRAGMA wal_checkpoint(TRUNCATE);");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray damaged = f.readAll().left(int(f.size() / 2));
+        f.close();
+        QVERIFY(damaged.size() > 16384);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+        f.close();
+        for (const char *suffix : {"-wal", "-shm"})
+            QFile::remove(file + suffix);
+        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Care log database "); };
+        const int before = errorLines();
+        QVERIFY(!EventManager.isActive("CareLogDatabaseDamaged"));
+
+        CareLog.init();
+
+        QFile kept(file + ".corrupt");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(errorLines(), before + 1);
+        QVERIFY(EventManager.isActive("CareLogDatabaseDamaged"));
+        CareLog.add("RinseComplete");
+        QCOMPARE(sqlite("SELECT Event FROM tblCareEvents"), QString("Rinse Complete"));
+        QCOMPARE(sqlite("PRAGMA quick_check"), QString("ok"));
     }
 };
 

@@ -28,6 +28,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -117,6 +120,22 @@ private slots:
                                     "[General]\nVersion=1\n[Clean]\nHour=6\n[Rinse]\nHour=14\n"));
         Reminders.init();
         QCOMPARE(Reminders.clean24HourGet(), quint8(6));
+    }
+
+    // QML writes the care state through its property: a number outside the
+    // states (4294967295, -1 as a QML int) is refused, the state kept.
+    void qmlCareStateOutOfRange()
+    {
+        openEngine();
+        QQmlEngine qml;
+        qml.rootContext()->setContextProperty("BrewerCleaning", engine.get());
+        QQmlExpression write(qml.rootContext(), nullptr, "BrewerCleaning.careState = 4294967295");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("careState write ignored: no state"));
+        write.evaluate();
+        QVERIFY(!write.hasError());
+        QCOMPARE(int(engine->careStateGet()), 0);
+        QQmlExpression(qml.rootContext(), nullptr, "BrewerCleaning.careState = 5").evaluate();
+        QCOMPARE(int(engine->careStateGet()), 5);
     }
 
     void newFile()

@@ -70,7 +70,19 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
-    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 3000); }
+    QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 15000); }
+    // The auto-start's count-down shown, its one-second timer running but
+    // held far off: the test ticks it itself, so a loaded machine's real
+    // second never counts along.
+    QQuickItem *heldCountDown()
+    {
+        QQuickItem *countDown = item("countDownScreen");
+        QObject *timer = countDown ? countDown->findChild<QObject *>("tmrCountDown") : nullptr;
+        if (!timer || !QTest::qWaitFor([timer] { return timer->property("running").toBool(); }, 15000))
+            return nullptr;
+        timer->setProperty("interval", 3600000);
+        return countDown;
+    }
     bool shown(const QString &name) const { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
     void tap(const QString &name) { RootWindowFixture::tap(view, name); }
     QQuickItem *cleanPage() { return item("uiCareAndCleaning_Clean"); }
@@ -1014,7 +1026,7 @@ private slots:
         Reminders.cleanAutoStartEnabledSet(true);
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
-        QVERIFY(item("countDownScreen"));
+        QVERIFY(heldCountDown());
         QVERIFY(Cleaning.autoStartTriggeredGet());
         ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
         QTRY_VERIFY_WITH_TIMEOUT(!Cleaning.autoStartTriggeredGet(), 15000);
@@ -1056,10 +1068,11 @@ private slots:
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
         QQuickItem *countDown = item("countDownScreen");
+        QVERIFY(countDown);
         QCOMPARE(countDown->property("intTimeRemaining").toInt(), 10);
         QObject *timer = countDown->findChild<QObject *>("tmrCountDown");
         QVERIFY(timer && timer->property("interval").toInt() == 1000);
-        QTRY_VERIFY(timer->property("running").toBool());
+        QVERIFY(heldCountDown());
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_en_US.png"));
         QVERIFY(textsOnceShown(countDown, {"CLEANING WILL BEGIN IN"}).contains("CLEANING WILL BEGIN IN"));
         for (int expected = 9; expected >= 1; --expected) {
@@ -1080,6 +1093,7 @@ private slots:
         // Cancel: the main screen, the auto-start given up.
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(heldCountDown());
         tap("bCountDownCancel");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
@@ -1117,7 +1131,8 @@ private slots:
         Reminders.cleanAutoStartEnabledSet(true);
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
-        QQuickItem *countDown = item("countDownScreen");
+        QQuickItem *countDown = heldCountDown();
+        QVERIFY(countDown);
         QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("LA LIMPIEZA EMPEZARÁ EN"));
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_es_US.png"));
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
@@ -1343,7 +1358,7 @@ private slots:
         Reminders.cleanAutoStartEnabledSet(true);
         Cleaning.autoStartTriggeredSet(true, true);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
-        QQuickItem *countDown = item("countDownScreen");
+        QQuickItem *countDown = heldCountDown();
         QVERIFY(countDown);
         const QStringList seen = textsOnceShown(countDown, texts);
         for (const QString &t : texts)

@@ -65,8 +65,6 @@ private slots:
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
         QVERIFY(du.waitFor("m_TmrOpenPortDelay.start(OPEN_PORT_DELAY) 20000", 10000));
-        QElapsedTimer sinceInit;
-        sinceInit.start();
         // The missing keys are written with their defaults.
         QMap<QString, QString> ini = PythonIni::read(settings);
         QCOMPARE(ini.value("General/ENABLED"), QString("true"));
@@ -75,7 +73,10 @@ private slots:
         QCOMPARE(ini.value("General/LogEnabled"), QString("false"));
         // The port: 20 s after the link application's init.
         QVERIFY(du.waitFor("Quelm Link Open", 40000));
-        QVERIFY2(sinceInit.elapsed() > 18000, qPrintable(QString::number(sinceInit.elapsed())));
+        // By the log's stamps (whole seconds): at least 19 s after the timer
+        // started, however late this test saw either line.
+        const int opened = du.secondsBetween("m_TmrOpenPortDelay.start(OPEN_PORT_DELAY) 20000", "Quelm Link Open");
+        QVERIFY2(opened >= 19 && opened <= 40, qPrintable(QString::number(opened)));
         QTRY_VERIFY_WITH_TIMEOUT(sim.statusAnswers(273) > 0, 10000);
 
         // The poll: 273 then 729, every 2 s (after the requests of the

@@ -171,7 +171,7 @@ private slots:
         auto record = [&](const char *what) {
             return [&seen, &lock, what] {
                 QMutexLocker l(&lock);
-                seen << QString(what) + (QThread::currentThread() == qApp->thread() ? " gui" : " other");
+                seen << QString(what) + (QThread::currentThread() == QCoreApplication::instance()->thread() ? " gui" : " other");
             };
         };
         QList<QMetaObject::Connection> c;

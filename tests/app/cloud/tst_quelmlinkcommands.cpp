@@ -53,7 +53,7 @@ public slots:
 private:
     void note(const QString &start)
     {
-        startsInGuiThread = startsInGuiThread && QThread::currentThread() == qApp->thread();
+        startsInGuiThread = startsInGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         starts << start;
         // The session switches the gateway's storage over as it starts.
         QuelmLinkData.sendGatewayMSDEnable(true);

@@ -4,6 +4,7 @@
 // (qmlfixtures/ServiceStandIns.qml) for the services of later parts.
 // Renderings go to the test artefact folder.
 #include "DateTime.h"
+#include "ImportExport.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "Password.h"
@@ -270,6 +271,37 @@ private slots:
         click("bAdvanced");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         QCOMPARE(Password.accessLevel(), P::TECHNICIAN);
+    }
+
+    // The packaging's outcome under the page: done (green) only for a
+    // finished package, a failure (red) otherwise; gone when the next
+    // packaging starts.
+    void softwarePackageOutcome_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("packaged") << 4 << "Software Package is Complete\nYou Can Remove the USB Drive" << QColor("#4CAF50");
+        QTest::newRow("no stick") << 3 << "Software Packaging Failed\nMake sure a USB Drive is inserted and has free space"
+                                  << QColor("red");
+    }
+    void softwarePackageOutcome()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        openPage();
+        auto announce = [](int s) { ImportExport.setStateForTesting(quint16(s)); };
+        announce(ImportExport_c::STATE_PACKAGE_SOFTWARE);
+        QVERIFY(!shown("packageComplete"));
+        announce(state);
+        emit ImportExport.sig_SoftwarePackageComplete();
+        QCOMPARE(item("packageComplete")->property("text").toString(), text);
+        QCOMPARE(item("packageComplete")->property("color").value<QColor>(), colour);
+        render(QStringLiteral("serviceaccess_package_%1").arg(state));
+        announce(ImportExport_c::STATE_PACKAGE_SOFTWARE);
+        QVERIFY(!shown("packageComplete"));
+        announce(ImportExport_c::STATE_WAIT);
     }
 
     void commandModeShowsStars()

@@ -8,6 +8,8 @@
 #include "BeverageManager.h"
 #include "DravelEventIds.h"
 #include "DrinkMetrics.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "HopperManager.h"
 #include "MachineFixture.h"
 #include "ProductController.h"
@@ -84,7 +86,9 @@ protected:
     QString eventDb;
     QString drinkDb;
 
-    void writeLibrary(const Drink &d, double boldPercent = 0, double leaveRoomPercent = 0)
+    // The recipe limits every case has, and those a case adds.
+    using Limits = QList<QPair<QString, QVariant>>;
+    void writeLibrary(const Drink &d, double boldPercent = 0, double leaveRoomPercent = 0, const Limits &limits = {})
     {
         Locale.setMeasurementUnits(d.metric ? Locale_c::Metric : Locale_c::US);
         writeIni(AppPaths.productsIniDefault() + "products_default.ini", {{"Version", 1}});
@@ -107,7 +111,7 @@ protected:
         writeIni(AppPaths.recipesIniDefault() + "recipes_default.ini", {{"Version", 1}});
         writeIni(AppPaths.calibrationsIniDefault() + "RecipeLibraryLimits_default.ini", {{"Version", 1}});
         writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini",
-                 {{"Version", 1}, {"MinMaxValues/Max/Coffee/BrewRate", 8}, {"MinMaxValues/Max/Coffee/GrindWeight", 125}});
+                 Limits{{"Version", 1}, {"MinMaxValues/Max/Coffee/BrewRate", 8}, {"MinMaxValues/Max/Coffee/GrindWeight", 125}} + limits);
         writeIni(w + "globalRecipeFeaturesConfig.ini",
                  {{"Version", 1}, {"BoldAvailableToRecipes", "true"}, {"BoldValue", boldPercent}, {"LeaveRoomAvailableToRecipes", "true"},
                   {"LeaveRoomValue", leaveRoomPercent}});

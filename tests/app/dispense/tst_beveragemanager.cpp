@@ -4,6 +4,7 @@
 // sequence number. Expected values are worked out by hand from the recipe
 // figures of each row.
 #include "DispenseFixture.h"
+#include "Settings.h"
 
 using namespace dispense_fixture;
 
@@ -239,6 +240,67 @@ private slots:
             QCOMPARE(start.value(253, 0), 15000);
         }
         QCOMPARE(sqlite(drinkDb, "SELECT COUNT(*) FROM DrinkLog WHERE RecipeID = 'S';"), QString("0"));
+    }
+
+    // ---- values outside the recipe limits never reach the board
+    // A store changed behind the library's back after its load (the load
+    // holds values within the limits): the start is refused, nothing goes
+    // to the board, one error-log line names the value, the event is raised
+    // and the store keeps what it holds.
+    void outOfRangeRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("fault");
+        const QString k = "R/Coffee/Size_1/";
+        QTest::newRow("grind weight -21.3") << k + "GrindWeight" << "-21.3" << k + "GrindWeight -21.3 is below the lowest 5.0";
+        QTest::newRow("volume -14") << k + "Volume" << "-14" << k + "Volume -14 is below the lowest 4.0";
+        QTest::newRow("brew rate -37") << k + "BrewRate" << "-37" << k + "BrewRate -37 is below the lowest 1";
+        QTest::newRow("pre-infusion 900") << k + "PreInfusionVolume" << "900" << k + "PreInfusionVolume 900 is above the highest 8.0";
+        QTest::newRow("volume 1e9") << k + "Volume" << "1e9" << k + "Volume 1e9 is above the highest 64.0";
+        QTest::newRow("bypass 33") << k + "DilutionValveVolume" << "33" << k + "DilutionValveVolume 33 is above the highest 32.0";
+        QTest::newRow("dwell 121") << k + "Dwell" << "121" << k + "Dwell 121 is above the highest 120";
+        QTest::newRow("grind 125.1") << k + "GrindWeight" << "125.1" << k + "GrindWeight 125.1 is above the highest 125";
+        QTest::newRow("dwell no number") << k + "Dwell" << "abc" << k + "Dwell \"abc\" is not a number";
+        QTest::newRow("volume nan") << k + "Volume" << "nan" << k + "Volume \"nan\" is not a number";
+        QTest::newRow("hot water 0.5") << "R/HotWater/Size_1/Volume" << "0.5" << "R/HotWater/Size_1/Volume 0.5 is below the lowest 2.0";
+    }
+
+    void outOfRangeRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, fault);
+        EventManager.deActivate(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE);
+        Drink d;
+        if (key.contains("HotWater"))
+            d.product = "Water";
+        writeLibrary(d, 0, 0,
+                     {{"MinMaxValues/Min/Coffee/Volume", "4.0"}, {"MinMaxValues/Max/Coffee/Volume", "64.0"},
+                      {"MinMaxValues/Min/Coffee/PreInfusionVolume", "0.0"}, {"MinMaxValues/Max/Coffee/PreInfusionVolume", "8.0"},
+                      {"MinMaxValues/Min/Coffee/DilutionValveVolume", "0.0"}, {"MinMaxValues/Max/Coffee/DilutionValveVolume", "32.0"},
+                      {"MinMaxValues/Min/Coffee/GrindWeight", "5.0"}, {"MinMaxValues/Min/Coffee/Dwell", "0"},
+                      {"MinMaxValues/Max/Coffee/Dwell", "120"}, {"MinMaxValues/Min/Coffee/BrewRate", "1"},
+                      {"MinMaxValues/Min/HotWater/Volume", "2.0"}, {"MinMaxValues/Max/HotWater/Volume", "64.0"}});
+        {
+            QSettings store(RecipeController.recipeSettings()->scratchFilePath(), QSettings::IniFormat);
+            store.setValue(key, value);
+        }
+        const QString refusal = "Start of recipe R size 0 refused, nothing sent to the board: ";
+        const QStringList linesBefore = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
+        QSignalSpy failed(bm.get(), &BeverageManager_c::signalStartAttemptFailed);
+        RecipeController.startBeverage(false, false);
+        drain();
+        QCOMPARE(board.sim.dispenseStarts().size(), 0);
+        for (const int id : {362, 289, 288, 253, 287, 256, 618, 812, 7503, 7537})
+            QCOMPARE(countIds(board.sim.received(), id), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE));
+        const QStringList lines = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
+        QCOMPARE(lines.size(), linesBefore.size() + 1);
+        QVERIFY2(lines.last().endsWith(refusal + fault), qPrintable(lines.last()));
+        QCOMPARE(RecipeController.recipeSettings()->getValue(key).toString(), value);
+        QVERIFY(!RecipeController.getMultiBrewEnabled());
     }
 
     void sequenceNumberWraps()

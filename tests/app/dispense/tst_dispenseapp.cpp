@@ -4,8 +4,12 @@
 // and the start 7503, accepts it, and the drink is recorded once in the
 // statistics database and the event log (both read with the sqlite3 tool).
 #include "AppBesideBoard.h"
+#include "ErrorLogLines.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QtTest>
 
 class TestDispenseApp : public QObject
@@ -51,6 +55,130 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(sim.dispenseStarts().size(), 1);
         QCOMPARE(du.stop(), 0);
+    }
+
+    // A statistics database cut in half while the program was stopped: at
+    // the start it is kept as ".corrupt" byte for byte with one error-log
+    // line, and the next drink is counted in a fresh database.
+    void truncatedStatisticsDatabase()
+    {
+        freshRoot();
+        AppProcess du;
+        QVERIFY(du.prepare());
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        QVERIFY(QDir().mkpath(data));
+        const QString db = data + "DrinkMetricsDatabase.sqlite";
+        QString rows;
+        for (int i = 0; i < 300; ++i)
+            rows += "INSERT INTO DrinkLog (RecipeID, RecipeName) VALUES ('HouseBlend', '" + QString(150, QChar('x')) + "');";
+        AppProcess::sqlite(db, "CREATE TABLE DrinkLog (id INTEGER PRIMARY KEY, RecipeID TEXT, RecipeName TEXT); BEGIN;" + rows + "COMMIT;");
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray cut = file.readAll().left(int(file.size() / 2));
+        file.close();
+        QVERIFY(cut.size() > 16384);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(cut);
+        file.close();
+
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QFile kept(db + ".corrupt");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), cut);
+        QCOMPARE(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1);
+
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
+        QElapsedTimer t;
+        t.start();
+        while (AppProcess::sqlite(db, "SELECT COALESCE(SUM(Count), 0) FROM DrinkLog;") != "1" && t.elapsed() < 20000)
+            QTest::qWait(200);
+        QCOMPARE(AppProcess::sqlite(db, "SELECT RecipeID, SizeIndex, Count FROM DrinkLog;"), QString("HouseBlend|0|1"));
+        QCOMPARE(AppProcess::sqlite(db, "PRAGMA quick_check;"), QString("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // A recipe store holding a grind weight of -21.3 g, a volume of -14, a
+    // brew rate of -37 and a pre-infusion of 900: the load holds the
+    // pre-infusion at its highest and says so for each value; the start of
+    // that size is refused: no brew, nothing sent to the board, an error-log
+    // line and the event.
+    void outOfRangeRecipeRefused()
+    {
+        freshRoot();
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QCOMPARE(du.stop(), 0);
+        sim.stop();
+        const QString store = du.root() + "/opt/Quelm/nvm/recipes/recipes.ini";
+        QVERIFY(QFile::exists(store));
+        {
+            QSettings recipes(store, QSettings::IniFormat);
+            recipes.setValue("HouseBlend/Coffee/Size_1/GrindWeight", "-21.3");
+            recipes.setValue("HouseBlend/Coffee/Size_1/Volume", "-14");
+            recipes.setValue("HouseBlend/Coffee/Size_1/BrewRate", "-37");
+            recipes.setValue("HouseBlend/Coffee/Size_1/PreInfusionVolume", "900");
+        }
+
+        const int from = du.messages().size();
+        BoardSimulator board;
+        board.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, board));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected", 30000, from));
+        const QString k = "Recipe store: HouseBlend/Coffee/Size_1/";
+        const QString left = " - left as it is, that size will not be brewed";
+        for (const QString &line : {k + "GrindWeight -21.3 is below the lowest 5.0" + left, k + "Volume -14 is below the lowest 4.0" + left,
+                                    k + "BrewRate -37 is below the lowest 10" + left,
+                                    k + "PreInfusionVolume 900 is above the highest 8.0 - held at 8.0"})
+            QVERIFY2(du.messages().indexOf(line.toUtf8(), from) >= 0, qPrintable(line));
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/Size_1/PreInfusionVolume").toString(), QString("8.0"));
+
+        board.clearReceived();
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QVERIFY(du.waitFor("Start of recipe HouseBlend size 0 refused, nothing sent to the board: HouseBlend/Coffee/Size_1/Volume -14 "
+                           "is below the lowest 4.0; HouseBlend/Coffee/Size_1/GrindWeight -21.3 is below the lowest 5.0; "
+                           "HouseBlend/Coffee/Size_1/BrewRate -37 is below the lowest 10",
+                           20000, from));
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        QElapsedTimer t;
+        t.start();
+        while (AppProcess::sqlite(data + "app_db.sqlite", "SELECT COUNT(*) FROM tblEvents WHERE Event LIKE '%Recipe Value Out Of Range';")
+                   != "1"
+               && t.elapsed() < 20000)
+            QTest::qWait(200);
+        QCOMPARE(AppProcess::sqlite(data + "app_db.sqlite", "SELECT COUNT(*) FROM tblEvents WHERE Event LIKE '%Recipe Value Out Of Range';"),
+                 QString("1"));
+        QCOMPARE(errorLogLines(du, "Start of recipe HouseBlend size 0 refused"), 1);
+        QTest::qWait(1500);
+        QCOMPARE(board.dispenseStarts().size(), 0);
+        // No recipe element written (type 2 is a request for a reading), no start.
+        for (const BoardFrame &f : board.received())
+            QVERIFY2(f.type == 2 || (f.id != 362 && f.id != 287 && f.id != 289 && f.id != 618 && f.id != 7503),
+                     qPrintable(QString("%1 of type %2").arg(f.id).arg(f.type)));
+        QCOMPARE(AppProcess::sqlite(data + "DrinkMetricsDatabase.sqlite", "SELECT COUNT(*) FROM DrinkLog;"), QString("0"));
+        QCOMPARE(du.stop(), 0);
+    }
+
+private:
+    // The program's root as a newcomer's (the earlier cases ran on it).
+    static void freshRoot() { QDir(TestRoot::root() + "/app-root").removeRecursively(); }
+
+    // Lines of the program's error log that hold the text.
+    static int errorLogLines(const AppProcess &du, const QString &text)
+    {
+        int n = 0;
+        QDirIterator logs(du.root(), {"errorLogs"}, QDir::Dirs, QDirIterator::Subdirectories);
+        while (logs.hasNext())
+            n += ErrorLogLines::count(logs.next(), text);
+        return n;
     }
 };
 

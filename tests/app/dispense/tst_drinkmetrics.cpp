@@ -7,6 +7,8 @@
 #include "AppPaths.h"
 #include "Installation.h"
 #include "EventLog.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "EventTimer.h"
 #include "Model.h"
@@ -124,7 +126,8 @@ private slots:
         QTest::addRow("lacks Volume: added, old rows NULL") << kOldStatementNoVolume << false << "1" << "NULL" << false;
         QTest::addRow("lacks ProductID: reset, old file aside") << kOldStatementNoProductId << false << "1" << "" << true;
         QTest::addRow("locked file: untouched") << kOldStatementNoVolume << true << "0" << "" << false;
-        QTest::addRow("not a database: untouched") << "garbage" << false << "" << "" << false;
+        // Not a database at all: kept as ".corrupt", a fresh one in its place.
+        QTest::addRow("not a database: kept aside") << "garbage" << false << "1" << "" << false;
     }
     void migrations()
     {
@@ -168,7 +171,7 @@ private slots:
         if (keptAside)
             QCOMPARE(fx.sqlite("SELECT RecipeID, Count FROM DrinkLog", file + ".old"), QString("Old|4"));
         if (setup == "garbage" || lock) {
-            QFile f(file);
+            QFile f(setup == "garbage" ? file + ".corrupt" : file);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), before);
         }
@@ -178,6 +181,49 @@ private slots:
             QCOMPARE(fx.sqlite("SELECT IFNULL(Volume, 'NULL') FROM DrinkLog WHERE RecipeID = 'Old'"), oldRowVolume);
         if (keptAside)
             QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM DrinkLog"), QString("0"));
+    }
+
+    // A database cut in half (pages of rows): kept as ".corrupt" byte for
+    // byte, one error-log line and the event, and the next drink is counted
+    // in a fresh database.
+    void damagedDatabaseKept()
+    {
+        const QString file = fx.databaseFile();
+        {
+            auto store = fx.freshStore();
+            for (int h = 0; h < 300; ++h) {
+                fx.now = QDateTime(QDate(2024, 1, 1).addDays(h / 24), QTime(h % 24, 0));
+                fx.drink(*store, "Espresso", 1);
+            }
+            store->waitForWrites();
+        }
+        fx.sqlite("PRAGMA wal_checkpoint(TRUNCATE);");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray damaged = f.readAll().left(int(f.size() / 2));
+        f.close();
+        QVERIFY(damaged.size() > 16384);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+        f.close();
+        for (const char *suffix : {"-wal", "-shm"})
+            QFile::remove(file + suffix);
+        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Drink statistics database "); };
+        const int before = errorLines();
+        EventManager.deActivate("StatisticsDatabaseDamaged");
+
+        auto store = fx.freshStore(false);
+
+        QFile kept(file + ".corrupt");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(errorLines(), before + 1);
+        QVERIFY(EventManager.isActive("StatisticsDatabaseDamaged"));
+        fx.now = QDateTime(QDate(2024, 3, 5), QTime(10, 15));
+        fx.drink(*store, "Espresso", 1);
+        store->waitForWrites();
+        QCOMPARE(fx.sqlite("SELECT Date, RecipeID, SizeIndex, Count FROM DrinkLog"), QString("2024-03-05|Espresso|1|1"));
+        QCOMPARE(fx.sqlite("PRAGMA quick_check"), QString("ok"));
     }
 
     void addDispenseRows_data()

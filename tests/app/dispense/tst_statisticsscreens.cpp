@@ -319,16 +319,27 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<bool>("engineering");
-        QTest::addRow("customer") << int(Password_c::CUSTOMER) << false << false;
-        QTest::addRow("technician") << int(Password_c::TECHNICIAN) << true << false;
-        QTest::addRow("engineering") << int(Password_c::ENGINEERING) << true << true;
+        // Entered once from the customer level, as the service page does
+        // (the level before it is then the customer's).
+        QTest::addColumn<bool>("fromCustomer");
+        QTest::addRow("customer") << int(Password_c::CUSTOMER) << false << false << false;
+        QTest::addRow("technician") << int(Password_c::TECHNICIAN) << true << false << false;
+        QTest::addRow("engineering") << int(Password_c::ENGINEERING) << true << true << false;
+        QTest::addRow("technician from customer") << int(Password_c::TECHNICIAN) << true << false << true;
+        QTest::addRow("engineering from customer") << int(Password_c::ENGINEERING) << true << true << true;
     }
     void buttonsByLevel()
     {
         QFETCH(int, level);
         QFETCH(bool, advanced);
         QFETCH(bool, engineering);
-        this->level(Password_c::enum_accessLevel(level));
+        QFETCH(bool, fromCustomer);
+        if (fromCustomer) {
+            this->level(Password_c::CUSTOMER);
+            Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        } else {
+            this->level(Password_c::enum_accessLevel(level));
+        }
         openStatistics();
         tab(4, "uiStatistics_Export");
         for (const char *b : {"export_dailyTotals", "export_hourly", "export_database"})

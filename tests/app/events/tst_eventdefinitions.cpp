@@ -59,15 +59,15 @@ private slots:
     void shippedCountsAndNumbers()
     {
         loadShipped();
-        QCOMPARE(EventManager.numSupportedEvents(), 267);
+        QCOMPARE(EventManager.numSupportedEvents(), 271);
 
         const QJsonArray main = shippedEvents(":/DravelEventSetup.json");
         const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
-        QCOMPARE(main.size(), 246);
+        QCOMPARE(main.size(), 250);
         QCOMPARE(clean.size(), 21);
 
         QList<int> expected;
-        for (int n = 0; n <= 250; ++n)
+        for (int n = 0; n <= 254; ++n)
             if (n != 65 && n != 66 && n != 67 && n != 138 && n != 224)
                 expected << n;
         QList<int> numbers;
@@ -153,7 +153,7 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 16}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 70}, {"INFORMATION", 32}, {"WARNING", 16}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
         QCOMPARE(perKey.value("settingsKey"), 206);
         QCOMPARE(perKey.value("msgBarText"), 214);
@@ -370,7 +370,7 @@ private slots:
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
         qInstallMessageHandler(nullptr);
         QCOMPARE(g_messages, QStringList());
-        QCOMPARE(EventManager.numSupportedEvents(), 267);
+        QCOMPARE(EventManager.numSupportedEvents(), 271);
     }
 
     void unreadableAndBrokenFilesAreLogged()
@@ -387,7 +387,7 @@ private slots:
         QVERIFY2(g_messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
                  qPrintable(g_messages.at(1)));
         QVERIFY(g_messages.at(1).size() > (broken.size() + 70));
-        QCOMPARE(EventManager.numSupportedEvents(), 267);
+        QCOMPARE(EventManager.numSupportedEvents(), 271);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }
 
@@ -529,7 +529,7 @@ private slots:
     {
         loadShipped();
         const QStringList all = EventManager.allEventsSortedByNum();
-        QCOMPARE(all.size(), 267);
+        QCOMPARE(all.size(), 271);
         QCOMPARE(all.first(), "None");
         QCOMPARE(all.at(1), "Power");
         QCOMPARE(all.at(236), "PistonErrorStallUpAtSwiper");
@@ -537,6 +537,8 @@ private slots:
         QCOMPARE(all.at(238), "ProductStoreDamaged");
         QCOMPARE(all.at(239), "BarCodePrinterCantOpenPort");
         QCOMPARE(all.at(245), "BarCodePrinterLowPaper");
+        QCOMPARE(all.at(246), "RecipeValueOutOfRange");
+        QCOMPARE(all.at(249), "ContentImportInterrupted");
         QCOMPARE(all.last(), "AutoCleanErrorLockout");
         int previous = -1;
         for (const QString &n : all) {

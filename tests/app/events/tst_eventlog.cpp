@@ -264,6 +264,33 @@ private slots:
         QCOMPARE(sqlite(dbFile, "pragma integrity_check"), "ok");
     }
 
+    // A log of a few hundred rows with the screens' list open: a row from
+    // another thread and then one from the GUI thread both reach the table
+    // (the list once kept a read open past its first rows, and the GUI
+    // thread's insert then failed as "database is locked").
+    void rowsReachTheLogWhileTheListIsOpen()
+    {
+        EventLog.eventsClear();
+        {
+            QMutexLocker lock(EventLog_c::logMutexGet());
+            QSqlDatabase db = EventLog.database();
+            QVERIFY(db.transaction());
+            for (int i = 0; i < 400; ++i)
+                EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, "fill", na, na, na);
+            QVERIFY(db.commit());
+        }
+        // As after a restart: init() opens the main list over every row.
+        EventLog.init();
+        QCOMPARE(EventLog.rowCount(), 400);
+        std::thread link([] { EventLog.add("Power", EventLog_c::TRIGGER_CHANGE, 0, 0, "link thread", na, na, na); });
+        link.join();
+        EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, 0, 0, "gui thread", na, na, na);
+        EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, 0, 0, "gui again", na, na, na);
+        QCOMPARE(sqlite(dbFile, "select Data1 from tblEvents where Data1 != 'fill' order by id"),
+                 "link thread\ngui thread\ngui again");
+        QCOMPARE(sqlite(dbFile, "select count(*) from tblEvents"), "403");
+    }
+
     void exportCopyIsComplete()
     {
         for (int i = 0; i < 25; ++i)

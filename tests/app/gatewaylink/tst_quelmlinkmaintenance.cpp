@@ -20,7 +20,7 @@ private slots:
     void initTestCase()
     {
         QuelmLinkData_c::remoteServices().call = [this](QuelmLinkData_c::enum_RemoteQuery query, quint16 a, quint8, quint8) -> quint8 {
-            if (QThread::currentThread() != qApp->thread())
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 transfer << "not in the GUI thread";
             if (query == QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION)
                 return quint8(session.load());
@@ -108,6 +108,16 @@ private slots:
         const char *modeReq = SIGNAL(sig_ReqForConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS));
         row("846 request [3]", R, 846, "03", modeReq, {});
         row("846 request empty: both", R, 846, "", modeReq, {"1", "2"});
+        // Watchdog writes: a subsystem byte outside the enumeration is
+        // dropped before it becomes one (a mode outside is answered with the
+        // mode in force, below).
+        const char *mode = SIGNAL(sig_SetConnectionWatchDogMode(QuelmLinkComm_c::enum_WD_SUBSYS, quint8));
+        row("846 [200, 1]", D, 846, "C801", mode, {});
+        row("846 [3, 1]", D, 846, "0301", mode, {});
+        const char *timeout = SIGNAL(sig_SetConnectionWatchDogTimeout(QuelmLinkComm_c::enum_WD_SUBSYS, quint32));
+        row("847 [255, 3600 s]", D, 847, "FF00000E10", timeout, {});
+        const char *duration = SIGNAL(sig_SetConnectionWatchDogDuration(QuelmLinkComm_c::enum_WD_SUBSYS, quint32));
+        row("848 [128, 60 s]", D, 848, "80003C", duration, {});
         row("612 empty: chamber 0", R, 612, "", SIGNAL(sig_ReqForBrewChamberPressure(quint8)), {"0"});
         row("826 [1]", R, 826, "01", SIGNAL(sig_ReqForAvgBrewChamberTorque(quint8)), {"1"});
     }

@@ -76,7 +76,7 @@ private slots:
     {
         QuelmLinkData_c::remoteServices().setMachineGUID = [this](const QByteArray &guid, quint8 sequence) {
             // The remote-ordering service is a GUI-thread object.
-            QVERIFY(QThread::currentThread() == qApp->thread());
+            QVERIFY(QThread::currentThread() == QCoreApplication::instance()->thread());
             guids << QString::fromLatin1(guid.toHex()) + "," + QString::number(sequence);
         };
         QuelmLinkData_c::remoteServices().remoteCntl = [this] { return static_cast<QObject *>(&remote); };

@@ -641,6 +641,56 @@ private slots:
         ControlBoard.services().powerMonitorPowerModeSet = nullptr;
     }
 
+    // A status byte the board defines no value for is checked before it
+    // becomes an enumeration: logged and dropped, the last state kept (run
+    // in the sanitizer build, a cast of it would be undefined).
+    void outOfRangeStatusBytes_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QByteArray>("valid");
+        QTest::addColumn<QByteArray>("outside");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("piston 200") << 613 << QByteArray("\x00\x03", 2) << QByteArray("\x00\xc8", 2) << "piston" << 3
+                                    << "piston status 200";
+        QTest::newRow("piston 7 (the count)") << 613 << QByteArray("\x00\x04", 2) << QByteArray("\x00\x07", 2) << "piston" << 4
+                                              << "piston status 7";
+        QTest::newRow("door 77") << 216 << QByteArray("\x00\x02", 2) << QByteArray("\x00\x4d", 2) << "door" << 2 << "door status 77";
+        QTest::newRow("tank fill 99") << 385 << QByteArray("\x00\x01\x00", 3) << QByteArray("\x00\x63\x00", 3) << "tankFill" << 1
+                                      << "tank fill status 99";
+        QTest::newRow("home switch 250") << 340 << QByteArray("\x01\x02", 2) << QByteArray("\x01\xfa", 2) << "homeSwitch" << 2
+                                         << "digital input status 250";
+    }
+
+    void outOfRangeStatusBytes()
+    {
+        QFETCH(int, element);
+        QFETCH(QByteArray, valid);
+        QFETCH(QByteArray, outside);
+        QFETCH(QString, read);
+        QFETCH(int, kept);
+        QFETCH(QString, warning);
+        if (!ControlBoard.connectedStatusGet())
+            connectBoard();
+        const auto value = [&read] {
+            if (read == "piston")
+                return int(ControlBoard.pistonStatusGet());
+            if (read == "door")
+                return int(ControlBoard.doorStatusGet());
+            if (read == "tankFill")
+                return int(ControlBoard.tankFillControlStateGet());
+            return ControlBoard.property("homeSwitchStatus").toInt();
+        };
+        sim.send(DL_MSG_DATA, element, valid);
+        settle();
+        QCOMPARE(value(), kept);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + " is none the board defines .* - ignored"));
+        sim.send(DL_MSG_DATA, element, outside);
+        settle();
+        QCOMPARE(value(), kept);
+    }
+
     void serviceDebugKeypadCommands()
     {
         QSignalSpy debug(&ControlBoard, &ControlBoard_c::sig_DebugModeChanged);

@@ -81,7 +81,7 @@ private slots:
             QMetaObject::invokeMethod(m_driver, [this] {
                 call("onRequestPollingStop");
                 m_driver->onRequestPollingStop();
-                m_driver->moveToThread(qApp->thread());
+                m_driver->moveToThread(QCoreApplication::instance()->thread());
             }, Qt::BlockingQueuedConnection);
             m_thread->quit();
             m_thread->wait();

@@ -418,7 +418,7 @@ private slots:
         std::atomic<int> emitted{0};
         connect(&r, &Recipe_c::readyForUseUpdateChanged, this, [&] {
             ++emitted;
-            if (QThread::currentThread() != qApp->thread())
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
                 ++offThread;
         }, Qt::DirectConnection);
         std::atomic<bool> stop{false};

@@ -170,6 +170,7 @@ private slots:
     void initTestCase()
     {
         qputenv("DU_CONSOLE_PORT", "0");
+        TestRoot::captureWarnings();
         Model.init();
         AppPaths.init();
         Locale.init();
@@ -392,26 +393,111 @@ private slots:
         QCOMPARE(readIni(working() + "recipes.ini", "A/Coffee/LeaveRoomAvailable").toString(), QString("false"));
     }
 
-    void grindLimit_data()
+    // Every stored per-size value the board receives is checked at load,
+    // one log line per value outside: above its highest it is held there,
+    // below its lowest or no number it is left (the start is refused); a
+    // bound the file lacks does not apply (a missing highest grind weight
+    // is 125.0).
+    void valueLimits_data()
     {
-        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("key");   // below "A/"
+        QTest::addColumn<QString>("min");   // "" = no such key in the limits file
+        QTest::addColumn<QString>("max");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("after");
-        QTest::newRow("exactly the limit") << "125.0" << "125.0" << "125.0";
-        QTest::newRow("own limit") << "100" << "110.5" << "100";
-        QTest::newRow("limit not a number") << "lots" << "140" << "140";
+        QTest::addColumn<QString>("logged"); // the log line's end, "" = none
+        const QString g = "Coffee/Size_3/GrindWeight";
+        QTest::newRow("grind exactly the limit") << g << "" << "125.0" << "125.0" << "125.0" << "";
+        QTest::newRow("grind own limit") << g << "" << "100" << "110.5" << "100" << g + " 110.5 is above the highest 100 - held at 100";
+        QTest::newRow("grind limit not a number") << g << "" << "lots" << "140" << "140" << "";
+        QTest::newRow("grind no limit: 125.0") << g << "" << "" << "140" << "125.0" << g + " 140 is above the highest 125.0 - held at 125.0";
+        QTest::newRow("grind -21.3") << g << "5.0" << "125.0" << "-21.3" << "-21.3"
+                                     << g + " -21.3 is below the lowest 5.0 - left as it is, that size will not be brewed";
+        const QString v = "Coffee/Size_1/Volume";
+        QTest::newRow("volume -14") << v << "4.0" << "64.0" << "-14" << "-14"
+                                    << v + " -14 is below the lowest 4.0 - left as it is, that size will not be brewed";
+        QTest::newRow("volume 1e9") << v << "4.0" << "64.0" << "1e9" << "64.0" << v + " 1e9 is above the highest 64.0 - held at 64.0";
+        QTest::newRow("volume without limits") << v << "" << "" << "1e9" << "1e9" << "";
+        QTest::newRow("volume no number: left") << v << "4.0" << "64.0" << "lots"
+                                                 << "lots" << v + " \"lots\" is not a number - left as it is, that size will not be brewed";
+        const QString p = "Coffee/Size_2/PreInfusionVolume";
+        QTest::newRow("pre-infusion 900") << p << "0.0" << "8.0" << "900" << "8.0" << p + " 900 is above the highest 8.0 - held at 8.0";
+        const QString r = "Coffee/Size_5/BrewRate";
+        QTest::newRow("brew rate -37") << r << "10" << "60" << "-37" << "-37"
+                                       << r + " -37 is below the lowest 10 - left as it is, that size will not be brewed";
+        QTest::newRow("brew rate in range") << r << "10" << "60" << "36" << "36" << "";
+        const QString w = "HotWater/Size_4/Volume";
+        QTest::newRow("hot water 100") << w << "2.0" << "64.0" << "100" << "64.0" << w + " 100 is above the highest 64.0 - held at 64.0";
+        const QString t = "Powder/Size_1/Time";
+        QTest::newRow("powder time 31") << t << "0" << "30" << "31" << "30" << t + " 31 is above the highest 30 - held at 30";
     }
 
-    void grindLimit()
+    void valueLimits()
     {
-        QFETCH(QString, limit);
+        QFETCH(QString, key);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
         QFETCH(QString, stored);
-        writeLibrary({{"A", 1, true, true, "Bean", stored}});
-        writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini",
-                 {{"Version", 1}, {"MinMaxValues/Max/Coffee/GrindWeight", limit}});
+        QFETCH(QString, logged);
+        writeLibrary({{"A", 1, true, true, "Bean", "15.9"}});
+        {
+            QSettings store(working() + "recipes.ini", QSettings::IniFormat);
+            store.setValue("A/" + key, stored);
+        }
+        QList<QPair<QString, QVariant>> limits{{"Version", 1}};
+        const QString name = key.section('/', 0, 0) + '/' + key.section('/', 2);
+        if (!min.isEmpty())
+            limits << qMakePair("MinMaxValues/Min/" + name, QVariant(min));
+        if (!max.isEmpty())
+            limits << qMakePair("MinMaxValues/Max/" + name, QVariant(max));
+        writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini", limits);
+        TestRoot::capturedWarnings().clear();
         RecipeController.init(view);
-        QTEST(readIni(working() + "recipes.ini", "A/Coffee/Size_3/GrindWeight").toString(), "after");
-        QCOMPARE(RecipeController.minMaxCoffeeRecipeValue("GrindWeight", false).toString(), limit);
+        QTEST(readIni(working() + "recipes.ini", "A/" + key).toString(), "after");
+        const QStringList lines = TestRoot::capturedWarnings().filter("Recipe store: ");
+        if (logged.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.at(0).endsWith("Recipe store: A/" + logged), qPrintable(lines.at(0)));
+        }
+    }
+
+    // The recipe's own setters hold what they store within the same limits
+    // (the editing screens, and a writer from outside).
+    void settersRefuseOutOfRange_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("grind 200 refused") << "grind" << "200" << "15.9";
+        QTest::newRow("grind 20 taken") << "grind" << "20" << "20";
+        QTest::newRow("brew rate -37 refused") << "rate" << "-37" << "36";
+        QTest::newRow("brew rate 40 taken") << "rate" << "40" << "40";
+        QTest::newRow("grind no number refused") << "grind" << "x" << "15.9";
+    }
+
+    void settersRefuseOutOfRange()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, value);
+        writeLibrary({{"A", 1, true, true, "Bean", "15.9"}});
+        {
+            QSettings store(working() + "recipes.ini", QSettings::IniFormat);
+            store.setValue("A/Coffee/Size_1/BrewRate", "36");
+        }
+        writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini",
+                 {{"Version", 1}, {"MinMaxValues/Min/Coffee/BrewRate", "10"}, {"MinMaxValues/Max/Coffee/BrewRate", "60"},
+                  {"MinMaxValues/Min/Coffee/GrindWeight", "5.0"}});
+        RecipeController.init(view);
+        Recipe_c *recipe = RecipeController.recipeFromId("A");
+        QVERIFY(recipe);
+        if (what == "grind")
+            recipe->recipeCoffee()->setGrindWeightCoffee(0, value);
+        else
+            recipe->recipeCoffee()->setBrewRateCoffee(0, value);
+        const QString key = what == "grind" ? "A/Coffee/Size_1/GrindWeight" : "A/Coffee/Size_1/BrewRate";
+        QTEST(RecipeController.recipeSettings()->getValue(key).toString(), "stored");
     }
 
     // ---- beverage start and multi-brew

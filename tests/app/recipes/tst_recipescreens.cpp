@@ -16,6 +16,7 @@
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
 #include "RootWindowFixture.h"
+#include "StickFixture.h"
 #include "TestRoot.h"
 #include "ViewManager.h"
 
@@ -29,6 +30,7 @@ class TestRecipeScreens : public QObject
 {
     Q_OBJECT
     QQuickReload_c *view = nullptr;
+    StickFixture sticks;
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() const { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
@@ -67,6 +69,7 @@ private slots:
         EventManager.init();
         ControlBoard.init();
         ImportExport.init(AppPaths.usbRoot());
+        QVERIFY(!sticks.insert().isEmpty());
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         ProductController.init(view);

@@ -20,6 +20,7 @@
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
 #include "TestRoot.h"
+#include "USB_IO.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -88,6 +89,11 @@ void signTree(const QString &root)
     }
 }
 
+} // namespace
+
+namespace {
+bool g_stickIn = true; // the stick folder of the test root stands for a mounted stick
+bool stickIn() { return g_stickIn; }
 } // namespace
 
 class TestRecipeUsb : public QObject
@@ -199,12 +205,15 @@ private slots:
         EventManager.init();
         ControlBoard.init();
         ImportExport.init(AppPaths.usbRoot());
+        USB_IO_c::setPresenceSource(stickIn);
     }
 
     void init()
     {
+        g_stickIn = true;
         Password.setAccessLevel(Password_c::CUSTOMER);
         fresh();
+        QVERIFY(QDir().mkpath(AppPaths.usbMount())); // the mounted stick's folder
     }
 
     // "Dark Roast" on en_US: the staged package, then its copy on the stick
@@ -390,6 +399,19 @@ private slots:
         QVERIFY(!RecipeController.recipeFromId("Fresh"));
         QVERIFY(!QFileInfo::exists(recipeImages() + "Imported.png"));
         QVERIFY(!QFileInfo::exists(staging()));
+    }
+
+    // No stick: the USB failure, the staging root gone, and nothing made
+    // below the stick's mount folder.
+    void exportWithoutStick()
+    {
+        g_stickIn = false;
+        QVERIFY(QDir(AppPaths.usbMount()).removeRecursively());
+        RecipeController.recipeExport(indexOf("House"));
+        tick();
+        QCOMPARE(exportMode(), int(RC::RECIPE_EXPORT_WRITING_RECIPE_FAIL_USB));
+        QVERIFY(!QFileInfo::exists(staging()));
+        QVERIFY(!QFileInfo::exists(AppPaths.usbMount()));
     }
 
     // The stick gone while the export writes (its folder blocked by a file):

@@ -2,12 +2,11 @@
 
 // The real program beside the gateway simulator with its drive fixtures, for
 // sessions started at the "FT" console: the program's root prepared (the
-// link on, the board's partitions told by a "df" stand-in), the simulator
+// link on), the simulator
 // with a fixture folder below the root and its storage as the drive, and a
 // session run to its end (reported, the drive gone, acknowledged).
 
 #include "AppProcess.h"
-#include "BoardDf.h"
 #include "GatewaySimulator.h"
 #include "PlatformRoot.h"
 #include "PythonIni.h"
@@ -24,11 +23,17 @@ public:
     QString fixtures() const { return du.root() + "/fixtures/"; }
     QString storage() const { return du.root() + "/gateway-storage/"; }
     QString nvm() const { return du.root() + "/opt/Quelm/nvm/"; }
+    // A file's bytes (none when it cannot be read).
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The root with the link enabled; put the test's own files after it.
     bool prepare()
     {
-        return BoardDf::install(TestRoot::root() + "/fakebin") && du.prepare()
+        return du.prepare()
                && du.put("opt/Quelm/nvm/settings/MachineSettings_QuelmLinkSettings.ini", "[General]\nENABLED=true\n")
                && QDir().mkpath(fixtures());
     }

@@ -3,8 +3,9 @@
 // drive fixture per step. A background image lands in the working images
 // with its "files.ini" entry and becomes the current background; a
 // configuration whose folder name is no plain name is refused and nothing of
-// it lands. The board's partitions are told by a "df" stand-in: on the
-// host's shared disk the session's space check finds no room.
+// it lands. The space checks measure the root's own folders, as on the
+// board's partitions (tst_filetransferroundtripapp: a configuration out and
+// back).
 
 #include "FileTransferAppRig.h"
 
@@ -34,9 +35,7 @@ private slots:
         // text file not, the earlier image kept.
         QCOMPARE(rig.session("FT import 16", "night"), 1);
         const QString backgrounds = nvm + "images/backgrounds/";
-        QFile night(backgrounds + "Night.png");
-        QVERIFY(night.open(QIODevice::ReadOnly));
-        QCOMPARE(night.readAll(), QByteArray("night background"));
+        QCOMPARE(FileTransferAppRig::contentOf(backgrounds + "Night.png"), QByteArray("night background"));
         QVERIFY(!QFile::exists(backgrounds + "readme.txt"));
         QVERIFY(QFile::exists(backgrounds + "Old.png"));
         // The file list marks the new image; the earlier entry keeps its version.
@@ -55,6 +54,7 @@ private slots:
         // invalid data for the type (7), nothing among the configurations.
         QCOMPARE(rig.session("FT import 2", "badname"), 7);
         QVERIFY(QDir(nvm + "Configurations").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
         QCOMPARE(du.stop(), 0);
     }
 };

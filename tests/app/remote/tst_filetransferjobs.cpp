@@ -40,7 +40,7 @@ const QByteArray CONTENT_KEY = "ABCDEFGHIJKLMNOP";
 const QByteArray SOFTWARE_KEY = "0123456789abcdef";
 
 // Result codes and types as the link carries them.
-constexpr int SUCCESS = 1, FAIL_MOUNT = 2, FAIL_READ = 3, INVALID_DATA = 7, ABORT = 8, NO_FILES = 9, CHECKSUM = 15,
+constexpr int SUCCESS = 1, FAIL_MOUNT = 2, FAIL_READ = 3, FAIL_WRITE = 4, INVALID_DATA = 7, ABORT = 8, NO_FILES = 9, CHECKSUM = 15,
               VIDEO = 58;
 
 void writeAt(const QString &path, const QByteArray &bytes)
@@ -148,12 +148,22 @@ class TestFileTransferJobs : public QObject
         return asked;
     }
     QString stagedConfig(const QString &name) const { return fixture + app() + "/Configurations/" + name + "/"; }
-    // A configuration file with its passcode in the folder's import.ini.
-    void writeSigned(const QString &folder, const QString &name, const QByteArray &bytes)
+    // Configuration files (full paths and contents), each with its passcode
+    // in its folder's import.ini.
+    void writeSigned(const QList<QPair<QString, QByteArray>> &files)
     {
-        writeAt(folder + name, bytes);
-        QSettings ini(folder + "import.ini", QSettings::IniFormat);
-        ini.setValue(name + "/passcode", pythonPasscode(folder + name, CONTENT_KEY));
+        QStringList paths;
+        for (const auto &f : files) {
+            writeAt(f.first, f.second);
+            paths << f.first;
+        }
+        const QList<QByteArray> codes = pythonPasscodes(paths, CONTENT_KEY);
+        QCOMPARE(codes.size(), paths.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            const QFileInfo fi(paths.at(i));
+            QSettings ini(fi.path() + "/import.ini", QSettings::IniFormat);
+            ini.setValue(fi.fileName() + "/passcode", codes.at(i));
+        }
     }
 
 private slots:
@@ -264,9 +274,9 @@ private slots:
             if (layout.startsWith("recipes")) {
                 const bool sign = layout.contains("signed") && !layout.contains("unsigned");
                 if (sign) {
-                    writeSigned(stagedConfig(name) + "recipes/", "r.ini", "[r]\nx=1\n");
-                    writeSigned(stagedConfig(name) + "products/", "p.ini", "[p]\ny=1\n");
-                    writeSigned(stagedConfig(name) + "settings/", "HopperManager.ini", "[h]\nz=1\n");
+                    writeSigned({{stagedConfig(name) + "recipes/r.ini", "[r]\nx=1\n"},
+                                 {stagedConfig(name) + "products/p.ini", "[p]\ny=1\n"},
+                                 {stagedConfig(name) + "settings/HopperManager.ini", "[h]\nz=1\n"}});
                 } else {
                     writeAt(stagedConfig(name) + "recipes/r.ini", "[r]\nx=1\n");
                 }
@@ -475,9 +485,33 @@ private slots:
         for (int i = 0; i < 3; ++i)
             writeAt(fixture + QString("p%1.png").arg(i), QByteArray(300000, 'x'));
         presentDrive();
+        const QString background = CustomizeUI.getBackgroundName();
+        QVERIFY(background != "p0.png");
         QVERIFY(abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE); }));
         QCOMPARE(results(), QList<int>{ABORT});
         QCOMPARE(scheduleConfig->count(), 0);
+        // The copy under way ends; nothing after it lands or becomes
+        // current, and the staged copy goes.
+        const QString bg = AppPaths.contentImagesBackgroundsWorking();
+        QVERIFY(!QFileInfo::exists(bg + "p1.png") && !QFileInfo::exists(bg + "p2.png"));
+        QCOMPARE(CustomizeUI.getBackgroundName(), background);
+        QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
+    }
+
+    // An abort during a configuration's copy: the half-copied configuration
+    // is not left among the configurations, nothing is scheduled.
+    void importConfigurationAborted()
+    {
+        QList<QPair<QString, QByteArray>> files;
+        for (int i = 0; i < 3; ++i)
+            files.append({stagedConfig("cfg") + QString("images/backgrounds/p%1.png").arg(i), QByteArray(300000, char('a' + i))});
+        writeSigned(files);
+        presentDrive();
+        QVERIFY(abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CONFIG_ALL); }));
+        QCOMPARE(results(), QList<int>{ABORT});
+        QCOMPARE(scheduleConfig->count(), 0);
+        QVERIFY(!QFileInfo::exists(nvm + "Configurations/cfg"));
+        QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
     }
 
     // ---- exports
@@ -490,12 +524,16 @@ private slots:
         const QString c = "/Configurations/FileTransfer/";
         QTest::newRow("logged data, plain") << 5 << false << QStringList{app() + c + "data/db.sqlite"};
         QTest::newRow("logged data, archive") << 5 << true << QStringList{"5_FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA.tar"};
+        // Secured types: each folder with the passcodes of its files.
         QTest::newRow("recipes") << 4 << false
-                                 << QStringList{app() + c + "images/products/p.png", app() + c + "products/p.ini",
-                                                app() + c + "recipes/r.ini", app() + c + "settings/HopperManager.ini"};
+                                 << QStringList{app() + c + "images/products/import.ini", app() + c + "images/products/p.png",
+                                                app() + c + "products/import.ini", app() + c + "products/p.ini",
+                                                app() + c + "recipes/import.ini", app() + c + "recipes/r.ini",
+                                                app() + c + "settings/HopperManager.ini", app() + c + "settings/import.ini"};
         QTest::newRow("recipe settings only") << 32 << false
-                                              << QStringList{app() + c + "products/p.ini", app() + c + "recipes/r.ini",
-                                                             app() + c + "settings/HopperManager.ini"};
+                                              << QStringList{app() + c + "products/import.ini", app() + c + "products/p.ini",
+                                                             app() + c + "recipes/import.ini", app() + c + "recipes/r.ini",
+                                                             app() + c + "settings/HopperManager.ini", app() + c + "settings/import.ini"};
         QTest::newRow("machine data") << 6 << false << QStringList{app() + c + "MachineData/m.ini"};
         QTest::newRow("software is not exported") << 1 << false << QStringList{"old.txt"};
     }
@@ -519,6 +557,88 @@ private slots:
         if (tarMode)
             QCOMPARE(tarMembers(drive() + onDrive.first()).filter("db.sqlite"),
                      QStringList{app() + "/Configurations/FileTransfer/data/db.sqlite"});
+        if (type == 4) {
+            // The passcode of the recipe file as the stick export writes it.
+            QSettings ini(drive() + app() + "/Configurations/FileTransfer/recipes/import.ini", QSettings::IniFormat);
+            QCOMPARE(ini.value("r.ini/passcode").toByteArray(), pythonPasscode(nvm + "recipes/r.ini", CONTENT_KEY));
+        }
+    }
+
+    // The machine imports what it exports: the whole configuration sent
+    // back as the same type lands whole among the configurations (the
+    // bookkeeping and passcode lists stay behind) and is scheduled.
+    void roundTripOfTheWholeConfiguration_data()
+    {
+        QTest::addColumn<bool>("tarMode");
+        QTest::newRow("plain") << false;
+        QTest::newRow("archive") << true;
+    }
+    void roundTripOfTheWholeConfiguration()
+    {
+        QFETCH(bool, tarMode);
+        writeAt(nvm + "images/backgrounds/b.png", "png");
+        writeAt(nvm + "images/backgrounds/files.ini", "[General]\nVersion=1\n");
+        writeAt(nvm + "recipes/r.ini", "[r]\nx=1\n");
+        writeAt(nvm + "settings/s.ini", "[s]\ny=2\n");
+        writeAt(nvm + "videos/brewvideos/quiet.avi", "silent video");
+        presentDrive(tarMode);
+        exportType(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{SUCCESS});
+        import(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{SUCCESS});
+        QCOMPARE(scheduleConfig->count(), 1);
+        QCOMPARE(scheduleConfig->first().at(0).toString(), QString("FileTransfer"));
+        const QString landed = nvm + "Configurations/FileTransfer/";
+        const QStringList files = filesBelow(landed);
+        for (const char *f : {"images/backgrounds/b.png", "recipes/r.ini", "settings/s.ini", "videos/brewvideos/quiet.avi"})
+            QVERIFY2(files.contains(f), qPrintable(files.join(' ')));
+        QVERIFY2(files.filter("import.ini").isEmpty() && files.filter("files.ini").isEmpty(), qPrintable(files.join(' ')));
+        QCOMPARE(readAt(landed + "recipes/r.ini"), QByteArray("[r]\nx=1\n"));
+    }
+
+    // A configuration a stick export wrote, sent by the cloud: what its
+    // passcode lists vouch for lands (the configuration's own files too),
+    // the screenshots exported without passcodes stay behind.
+    void stickExportedConfiguration()
+    {
+        const QString cfg = stagedConfig("Lobby");
+        writeSigned({{cfg + "images/backgrounds/b.png", "png"},
+                     {cfg + "images/backgrounds/files.ini", "[General]\nVersion=1\n"},
+                     {cfg + "configurationSettings.ini", "[General]\nCustomerDefaultConfig=false\n"},
+                     {cfg + "description.txt", "Front desk"}});
+        writeAt(cfg + "screenshots/shot1.png", "screenshot");
+        presentDrive();
+        import(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{SUCCESS});
+        QCOMPARE(scheduleConfig->count(), 1);
+        QCOMPARE(filesBelow(nvm + "Configurations/Lobby/"),
+                 (QStringList{"configurationSettings.ini", "description.txt", "images/backgrounds/b.png"}));
+    }
+
+    // A vouched-for video with a sound track stops the configuration: not
+    // taken, nothing scheduled.
+    void securedConfigurationVideoChecked()
+    {
+        writeSigned({{stagedConfig("cfg") + "recipes/r.ini", "[r]\n"},
+                     {stagedConfig("cfg") + "videos/brewvideos/withaudio.avi", "video with sound"}});
+        presentDrive();
+        import(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{FAIL_READ});
+        QCOMPARE(scheduleConfig->count(), 0);
+        QVERIFY(!QFileInfo::exists(nvm + "Configurations/cfg/videos/brewvideos/withaudio.avi"));
+    }
+
+    // A part that could not be gathered fails the export, and the drive
+    // keeps what it held: a brew video with a sound track.
+    void exportWithAPartRefused()
+    {
+        writeAt(nvm + "recipes/r.ini", "[r]\n");
+        writeAt(nvm + "videos/brewvideos/withaudio.avi", "video with sound");
+        writeAt(fixture + "old.txt", "left by the cloud");
+        presentDrive();
+        exportType(FT::FILE_TRANSFER_TYPE_CONFIG_ALL);
+        QCOMPARE(results(), QList<int>{FAIL_WRITE});
+        QCOMPARE(filesBelow(drive()), QStringList{"old.txt"});
     }
 
     void exportContent_data()
@@ -648,6 +768,7 @@ private slots:
         QVERIFY(abortDuring([this] { exportType(FT::FILE_TRANSFER_TYPE_ADD_MAIN_BACKGROUND_IMAGE); }));
         QCOMPARE(results(), QList<int>{ABORT});
         QVERIFY(!filesBelow(drive()).isEmpty());
+        QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
     }
 
     // The watchdog around the archives: stopped and started in pairs, also

@@ -42,7 +42,7 @@ private slots:
         worker.start();
         // Where the schedule's calls run.
         connect(&Scheduler, &Scheduler_c::sig_ConfigAvailable, this,
-                [this] { ranInGuiThread = ranInGuiThread && QThread::currentThread() == qApp->thread(); }, Qt::DirectConnection);
+                [this] { ranInGuiThread = ranInGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread(); }, Qt::DirectConnection);
     }
     void cleanupTestCase()
     {

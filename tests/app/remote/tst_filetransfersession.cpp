@@ -311,6 +311,27 @@ private slots:
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
     }
 
+    // A job result that the same files would give again is reported as it
+    // is: no gateway reboot, no second run.
+    void finalResultsNotRetried_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("checksum error") << 15;
+        QTest::newRow("no files") << 9;
+        QTest::newRow("invalid data for the type") << 7;
+    }
+    void finalResultsNotRetried()
+    {
+        QFETCH(int, code);
+        job->result = code;
+        startSession(false, FT::FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA);
+        QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
+        QCOMPARE(folded(results()), (QVector<int>{255, code}));
+        QCOMPARE(job->started, 1);
+        QVERIFY(!logHas("Copy Fail - Retry"));
+        QCOMPARE(FileTransfer.rebootCountdownGet(), 0);
+    }
+
     // A stick that the port mounts again after each unmount: 30 s, then
     // the abort notices with FAIL_UNMOUNT.
     void customerStickHoldsTheMount()

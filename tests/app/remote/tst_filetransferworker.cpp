@@ -125,6 +125,28 @@ private slots:
         QCOMPARE(readFile(scratch("from") + "b.bin"), data);
     }
 
+    // While a copy runs its destination name holds the old file or none,
+    // never a part of the new one: a copy cut by a kill leaves no truncated
+    // file behind. The old file stays until the new one is whole.
+    void copyNeverStandsHalfWritten()
+    {
+        const QByteArray data = pattern(300 * 1024, 5);
+        writeFile(scratch("from") + "a.bin", data);
+        writeFile(scratch("to") + "a.bin", "old version");
+        QList<QByteArray> seen;
+        auto c = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this,
+                         [&](qint64 written, qint64 size) {
+                             if (written > 0 && written < size)
+                                 seen << readFile(scratch("to") + "a.bin");
+                         },
+                         Qt::DirectConnection);
+        QCOMPARE(FileTransferWorker.blockCopy(scratch("from") + "a.bin", scratch("to") + "a.bin", 131072), quint64(307200));
+        disconnect(c);
+        QCOMPARE(seen, (QList<QByteArray>{"old version", "old version"}));
+        QCOMPARE(readFile(scratch("to") + "a.bin"), data);
+        QCOMPARE(QDir(scratch("to")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.bin"});
+    }
+
     // A missing source leaves the destination alone (no error); an empty
     // source makes an empty destination; a hidden tag file is copied.
     void copyFileEdges()
@@ -336,6 +358,31 @@ private slots:
         listed.sort();
         QCOMPARE(listed, (QStringList{"-odd name.txt", "logs/", "logs/user.log"}));
         QVERIFY(!QFileInfo::exists(AppPaths.nvmRootFolder() + "tarExcludeFiles"));
+    }
+
+    // A drive with nothing to import (hidden entries only count for
+    // nothing): no files, in plain mode as in archive mode.
+    void loadEmptyDrive()
+    {
+        const QString content = scratch("drive");
+        writeFile(content + ".Trash/x", "x");
+        StickFixture sticks;
+        QCOMPARE(sticks.insert(content, true), QString("sda1"));
+        QCOMPARE(FileTransferWorker.loadFileTransferFolderLocal(), quint8(FileTransfer_c::FILE_TRANSFER_RESULT_FAIL_NO_FILES));
+        setTarMode(true);
+        QCOMPARE(FileTransferWorker.loadFileTransferFolderLocal(), quint8(FileTransfer_c::FILE_TRANSFER_RESULT_FAIL_NO_FILES));
+    }
+
+    // The plain unload's copy failing (a file stands where a folder goes):
+    // a copy error, not a success.
+    void unloadPlainCopyFails()
+    {
+        const QString content = scratch("drive");
+        writeFile(content + "app", "in the way");
+        StickFixture sticks;
+        QCOMPARE(sticks.insert(content, true), QString("sda1"));
+        writeFile(AppPaths.fileTransferFolderLocalMount() + "app/Configurations/FileTransfer/recipes/r.ini", "[r]\n");
+        QCOMPARE(FileTransferWorker.unLoadFileTransferFolderLocal(3), quint8(FileTransfer_c::FILE_TRANSFER_RESULT_COPY_ERROR));
     }
 
     // An empty staging root: plain mode succeeds, archive mode has no files.

@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(int(RemoteCntl.selectedSeqGet()), 199);
 
         // Quitting: a waiting data thread gives up.
-        QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
         bool returned = false;
         QThread *late = QThread::create([&] { returned = !RemoteCntl.runInServiceThread([] {}); });
         late->start();

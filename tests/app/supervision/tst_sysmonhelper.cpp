@@ -7,8 +7,9 @@
 #include <QtTest>
 
 // The figures gathered by the system monitor's helper: the parsers of the
-// command outputs, the reserves worked out from them, and requests crossing
-// to the helper thread in order.
+// command outputs, the reserves worked out from them, the figures of a
+// development root (its own folders, not the host's disk), and requests
+// crossing to the helper thread in order.
 class tst_SysMonHelper : public QObject
 {
     Q_OBJECT
@@ -146,6 +147,24 @@ private slots:
         QVERIFY(SysMonHelper_c::computeReserves(info, false, "/opt/Quelm/nvm/", "/opt/Quelm/nvm/Configurations").isEmpty());
         QCOMPARE(info.ConfigReserved, quint64(0));
         QCOMPARE(info.LargestConfig, quint64(0));
+    }
+
+    // On a development root the application's size is what its folder holds
+    // (the host's disk, shared with everything else, says nothing about it),
+    // and the configurations find room beside the working content.
+    void developmentRootFigures()
+    {
+        TestRoot::clear();
+        TestRoot::writeFile("/opt/Quelm/application/bin/app", QByteArray(5000, 'a'));
+        TestRoot::writeFile("/opt/Quelm/nvm/images/backgrounds/b.png", QByteArray(2048, 'b'));
+        SysMonHelper_c helper({"/opt/Quelm/application/", "/opt/Quelm/nvm/", "/opt/Quelm/nvm/Configurations"});
+        struct_MemoryInfo info;
+        connect(&helper, &SysMonHelper_c::signalMemoryUsageResult, this, [&info](struct_MemoryInfo i) { info = i; });
+        helper.slotGetMemoryUsage(false);
+        QCOMPARE(info.SoftwareReserved, quint64(5120)); // 5000 bytes in whole 1 KiB blocks
+        QVERIFY(info.nvmWorkingSize >= 2048);
+        QVERIFY(info.nvmWorkingSize < 64 * 1024);
+        QVERIFY(info.ConfigReserved > 0);
     }
 
     // Requests made from the GUI thread run in the helper thread, one after

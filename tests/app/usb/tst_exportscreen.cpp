@@ -2,6 +2,10 @@
 // three languages; renderings "importexportscreens_*.png" in the artefact
 // folder.
 #include "ImportExportScreensFixture.h"
+#include "PythonIni.h"
+#include "PythonPasscode.h"
+
+#include <QSettings>
 
 class TestExportScreen : public ImportExportScreensFixture
 {
@@ -43,6 +47,16 @@ private slots:
         QFile description(config + "description.txt");
         QVERIFY(description.open(QIODevice::ReadOnly));
         QCOMPARE(description.readAll(), QByteArray("Front desk <b>set</b>"));
+        // The configuration's own files are vouched for like its categories
+        // (the passcode computed apart, with the installation's key).
+        const QByteArray key = PythonIni::read(TestRoot::root() + "/etc/quelm/installation.ini")
+                                   .value("SoftwarePackage/KeyStringImportExport")
+                                   .toLatin1();
+        QSettings vouched(config + "import.ini", QSettings::IniFormat);
+        for (const char *f : {"description.txt", "configurationSettings.ini"}) {
+            QVERIFY2(files.contains(f), qPrintable(files.join(" ")));
+            QCOMPARE(vouched.value(QString(f) + "/passcode").toByteArray(), pythonPasscode(config + f, key));
+        }
         QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
         // The event history and logs are for the engineering level only.
         QVERIFY(!QDir(config + "logs").exists());

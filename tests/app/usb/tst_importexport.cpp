@@ -4,6 +4,10 @@
 // (hostile entries included), export round trips, single-file additions, the
 // content reset, configurations and the stick's reports.
 #include "AppPaths.h"
+#include "DravelEventIds.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
+#include "EventManager.h"
 #include "ImportExport.h"
 #include "PythonIni.h"
 #include "PythonPasscode.h"
@@ -134,34 +138,44 @@ private slots:
     }
 
     // The digest takes the last short block as a whole 1024-byte buffer.
-    // A secured tree: every file vouched for by an "import.ini" of its
-    // folder or one above it; anything else refuses the whole tree.
+    // A secured tree: a file is taken when an "import.ini" of its folder or
+    // one above it holds its valid passcode; a listed file that does not
+    // match is refused; anything else is not taken.
     void treePasscodes_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("vouched");
         QTest::addColumn<QStringList>("refused");
-        QTest::newRow("all vouched") << "" << true << QStringList();
-        QTest::newRow("file changed after signing") << "change" << false << QStringList{"recipes/r.ini"};
-        QTest::newRow("file with no entry") << "extra" << false << QStringList{"settings/new.ini"};
-        QTest::newRow("entry with a wrong passcode") << "wrong" << false << QStringList{"a.png"};
-        QTest::newRow("symbolic link") << "link" << false << QStringList{"link.png"};
-        QTest::newRow("entry escaping the folder vouches for nothing") << "escape" << false << QStringList{"settings/s.ini"};
+        const QStringList all{"a.png", "recipes/r.ini", "settings/s.ini"};
+        QTest::newRow("all vouched") << "" << all << QStringList();
+        QTest::newRow("file changed after signing") << "change" << QStringList{"a.png", "settings/s.ini"}
+                                                    << QStringList{"recipes/r.ini"};
+        QTest::newRow("file with no entry: not taken") << "extra" << all << QStringList();
+        QTest::newRow("entry with a wrong passcode") << "wrong" << QStringList{"recipes/r.ini", "settings/s.ini"}
+                                                     << QStringList{"a.png"};
+        QTest::newRow("symbolic link: not taken") << "link" << all << QStringList();
+        QTest::newRow("entry escaping the folder vouches for nothing") << "escape" << QStringList{"a.png", "recipes/r.ini"}
+                                                                       << QStringList();
+        QTest::newRow("bookkeeping never taken") << "bookkeeping" << all << QStringList();
     }
     void treePasscodes()
     {
         QFETCH(QString, damage);
-        QFETCH(bool, valid);
+        QFETCH(QStringList, vouched);
         QFETCH(QStringList, refused);
         const QString tree = AppPaths.nvmRootFolder() + "tree/";
         write(tree + "a.png", "image");
         write(tree + "recipes/r.ini", "[r]\nx=1\n");
         write(tree + "settings/s.ini", "[s]\ny=2\n");
+        write(tree + "files.ini", "[General]\nVersion=1\n");
+        // One interpreter run for the passcodes (each start costs seconds).
+        const QList<QByteArray> codes = pythonPasscodes(
+            {tree + "a.png", tree + "recipes/r.ini", tree + "settings/s.ini", tree + "files.ini"}, CONTENT_KEY);
+        QCOMPARE(codes.size(), 4);
         // The root vouches for its own file and, by path, for the recipe;
         // the settings folder has its own list.
-        writeImportIni(tree, {{"a.png", contentPasscode(tree + "a.png")},
-                              {"recipes\\r.ini", contentPasscode(tree + "recipes/r.ini")}});
-        writeImportIni(tree + "settings/", {{"s.ini", contentPasscode(tree + "settings/s.ini")}});
+        writeImportIni(tree, {{"a.png", codes.at(0)}, {"recipes\\r.ini", codes.at(1)}});
+        writeImportIni(tree + "settings/", {{"s.ini", codes.at(2)}});
         if (damage == "change")
             write(tree + "recipes/r.ini", "[r]\nx=2\n");
         if (damage == "extra")
@@ -170,17 +184,64 @@ private slots:
             writeImportIni(tree, {{"a.png", QByteArray(32, 'f')}});
         if (damage == "link") {
             QVERIFY(QFile::link(tree + "a.png", tree + "link.png"));
+            writeImportIni(tree, {{"link.png", codes.at(0)}});
         }
         if (damage == "escape") {
             QFile::remove(tree + "settings/import.ini");
-            writeImportIni(tree + "recipes/", {{"..\\settings\\s.ini", contentPasscode(tree + "settings/s.ini")}});
+            writeImportIni(tree + "recipes/", {{"..\\settings\\s.ini", codes.at(2)}});
         }
-        QStringList got;
-        QCOMPARE(ImportExport_c::treePasscodesValid(tree, &got), valid);
-        QCOMPARE(got, refused);
+        if (damage == "bookkeeping")
+            writeImportIni(tree, {{"files.ini", codes.at(3)}});
+        QStringList gotVouched, gotRefused;
+        ImportExport_c::vouchedFiles(tree, &gotVouched, &gotRefused);
+        QCOMPARE(gotVouched, vouched);
+        QCOMPARE(gotRefused, refused);
         // Without the content key nothing is vouched for.
         writeInstallation(false);
-        QVERIFY(!ImportExport_c::treePasscodesValid(tree));
+        gotVouched.clear();
+        ImportExport_c::vouchedFiles(tree, &gotVouched, &gotRefused);
+        QVERIFY(gotVouched.isEmpty());
+    }
+
+    // The export's side of the rule: each folder's fresh list holds the
+    // passcode of each of its files, an older list replaced; what it
+    // vouches for is the whole tree.
+    void vouchTree()
+    {
+        const QString tree = AppPaths.nvmRootFolder() + "tree/";
+        write(tree + "description.txt", "Front desk");
+        write(tree + "images/backgrounds/b.png", "png");
+        writeImportIni(tree + "images/backgrounds/", {{"gone.png", QByteArray(32, '0')}});
+        QVERIFY(ImportExport_c::vouchTree(tree));
+        QCOMPARE(filesBelow(tree), (QStringList{"description.txt", "images/backgrounds/b.png", "images/backgrounds/import.ini",
+                                                "import.ini"}));
+        const QList<QByteArray> codes = pythonPasscodes({tree + "images/backgrounds/b.png", tree + "description.txt"}, CONTENT_KEY);
+        QSettings ini(tree + "images/backgrounds/import.ini", QSettings::IniFormat);
+        QCOMPARE(ini.allKeys(), QStringList{"b.png/passcode"});
+        QCOMPARE(ini.value("b.png/passcode").toByteArray(), codes.value(0));
+        QCOMPARE(QSettings(tree + "import.ini", QSettings::IniFormat).value("description.txt/passcode").toByteArray(),
+                 codes.value(1));
+        // Without the content key no list can be made.
+        writeInstallation(false);
+        QVERIFY(!ImportExport_c::vouchTree(tree));
+    }
+
+    // A stick configuration's own files, written after its categories,
+    // sealed into its folder's list; a name that is no folder name refused.
+    void sealUsbConfiguration()
+    {
+        write(stick + "configurationSettings.ini", "[General]\nCustomerDefaultConfig=false\n");
+        write(stick + "description.txt", "Lobby");
+        write(stick + "images/backgrounds/import.ini", "[b.png]\npasscode=x\n");
+        QVERIFY(engine->sealUsbConfiguration("cfg"));
+        QSettings ini(stick + "import.ini", QSettings::IniFormat);
+        const QList<QByteArray> codes = pythonPasscodes({stick + "configurationSettings.ini", stick + "description.txt"}, CONTENT_KEY);
+        QCOMPARE(ini.value("configurationSettings.ini/passcode").toByteArray(), codes.value(0));
+        QCOMPARE(ini.value("description.txt/passcode").toByteArray(), codes.value(1));
+        // The categories' lists are theirs.
+        QCOMPARE(QFile(stick + "images/backgrounds/import.ini").size(), qint64(qstrlen("[b.png]\npasscode=x\n")));
+        QVERIFY(!engine->sealUsbConfiguration("../cfg"));
+        QVERIFY(!engine->sealUsbConfiguration("none"));
     }
 
     void passcodes_data()
@@ -528,6 +589,17 @@ private slots:
         QCOMPARE(files.value("new.png/Modified"), QString("true"));
         QCOMPARE(files.value("shipped.png/Modified"), QString("false"));
         runJob(1);
+        // Into a folder without "files.ini": one is made, and the addition
+        // can be reset.
+        const QString bare = AppPaths.nvmRootFolder() + "bare/";
+        QVERIFY(QDir().mkpath(bare));
+        QVERIFY(!engine->contentModified(bare));
+        engine->contentAddFileCreateStart("new.png", from, bare);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_SUCCESS));
+        QCOMPARE(PythonIni::read(bare + "files.ini").value("new.png/Modified"), QString("true"));
+        QVERIFY(engine->contentModified(bare));
+        runJob(1);
         // A file absent from the stick: nothing to add.
         engine->contentAddFileCreateStart("absent.png", from, working);
         runJob();
@@ -591,7 +663,7 @@ private slots:
         };
         engine->contentUpdateStart(onStick, working);
         runJob();
-        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_FAIL));
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_FAIL_USB));
         QCOMPARE(engine->successPaths(), QStringList({"Copying " + onStick + "a/", " - f.png"}));
         QCOMPARE(read(working + "a/f.png"), pattern(2000));
         QCOMPARE(read(working + "b/f.png"), QByteArray("machine's own"));
@@ -609,6 +681,79 @@ private slots:
         QCOMPARE(created.count(), 1);
         QCOMPARE(seenAtReport, QStringList({"0"}));
         QCOMPARE(TestRoot::readFile("/proc/sys/vm/drop_caches").trimmed(), QByteArray("3"));
+    }
+
+    // An export to the stick without one, or with the stick pulled as the
+    // second folder begins: the job fails, and nothing is made below the
+    // mount folder (no plain folder in the stick's place).
+    void exportNeedsTheStick_data()
+    {
+        QTest::addColumn<int>("pullAt");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("no stick, configuration") << 0 << "app/Configurations/cfg/Images/";
+        QTest::newRow("no stick, recipe package") << 0 << "app/Recipes/Espresso_en/";
+        QTest::newRow("pulled at the second folder") << 2 << "app/Configurations/cfg/Images/";
+    }
+    void exportNeedsTheStick()
+    {
+        QFETCH(int, pullAt);
+        QFETCH(QString, to);
+        write(working + "a.png", pattern(1500));
+        write(working + "sub/b.png", pattern(700));
+        write(working + "sub2/c.png", pattern(300));
+        const QString mount = AppPaths.usbMount();
+        QVERIFY(QDir(mount).removeRecursively());
+        g_present = pullAt != 0;
+        if (pullAt) {
+            QVERIFY(QDir().mkpath(mount));
+            engine->services.stopWatchDawg = [&] {
+                if (++watchdogStops == pullAt) {
+                    g_present = false;
+                    QDir(mount).removeRecursively();
+                }
+            };
+        }
+        QSignalSpy states(engine, &ImportExport_c::sig_StateChange);
+        engine->contentExportStart(working, mount + to);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        QVERIFY(!QFileInfo::exists(mount));
+        runJob(1);
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_WAIT));
+    }
+
+    // A failed export to the stick (here a folder in the way of one file,
+    // as a full stick refuses a write) takes away what it wrote: no copies,
+    // no "import.ini" left behind; what was there before stays.
+    void failedExportLeavesNothing()
+    {
+        write(working + "a.png", pattern(1500));
+        write(working + "b.png", pattern(700));
+        write(working + "sub/c.png", pattern(300));
+        write(stick + "old.txt", "earlier");
+        QVERIFY(QDir().mkpath(stick + "b.png/"));
+        engine->contentExportStart(working, stick);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_EXPORT_FAIL));
+        QCOMPARE(filesBelow(stick), QStringList({"old.txt"}));
+        QVERIFY(!QFileInfo::exists(stick + "sub"));
+        QVERIFY(QFileInfo(stick + "b.png").isDir());
+    }
+
+    // A content update whose stick is not there, or is pulled between the
+    // categories, ends in the stick failure (not in a success over a
+    // missing folder) and changes nothing.
+    void updateNeedsTheStick()
+    {
+        write(working + "f.png", "machine's own");
+        QVERIFY(QDir(AppPaths.usbMount()).removeRecursively());
+        g_present = false;
+        engine->contentUpdateStart(stick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_CONTENT_FAIL_USB));
+        QCOMPARE(filesBelow(working), QStringList({"f.png"}));
+        QVERIFY(engine->successPaths().isEmpty());
+        QVERIFY(!QFileInfo::exists(AppPaths.usbMount()));
     }
 
     // A reset removes what was added, keeps what was shipped or is in use.
@@ -852,6 +997,44 @@ private slots:
         QCOMPARE(read(logs + "user.log"), QByteArray("user 1"));
         QCOMPARE(read(logs + "messages"), QByteArray("messages 1"));
         QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList({"messages", "syslog", "user.log"}));
+    }
+
+    // A content import cut short (the program stopped after the job began,
+    // some files in place): the next start says which import and what had
+    // landed, in one error-log line with the event; the start after that
+    // says nothing more, and an import that ends leaves nothing to report.
+    void cutImportReportedAtNextStart()
+    {
+        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+        EventManager.deActivate(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED);
+        const auto errorLines = [] { return ErrorLogLines::holding(ErrorLog_c::folderPath(), "was cut short"); };
+        for (const char *name : {"a.bin", "b/c.bin", "d.bin"})
+            write(stick + name, pattern(64));
+        engine->contentImportUpdateStart(stick, working);
+        // What the copy had put in place, and a file of the program's own.
+        write(working + "a.bin", pattern(64));
+        write(working + "b/c.bin", pattern(64));
+        write(working + "own.log", "meanwhile");
+        delete engine; // stopped: no tick ran the job to its end
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        const QStringList lines = errorLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains("The content import from " + stick + " to " + working + " started "), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(0).endsWith("was cut short (the program stopped before it ended); 2 file(s) had landed: a.bin, b/c.bin"),
+                 qPrintable(lines.at(0)));
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED));
+        delete engine;
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        QCOMPARE(errorLines().size(), 1);
+        // An import that runs to its end (here refused: no passcodes) leaves no record.
+        engine->contentUpdateStart(stick, working + "to/");
+        runJob();
+        delete engine;
+        engine = new ImportExport_c;
+        engine->init(AppPaths.usbRoot());
+        QCOMPARE(errorLines().size(), 1);
     }
 };
 

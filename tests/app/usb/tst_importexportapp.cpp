@@ -126,9 +126,9 @@ private slots:
         QVERIFY(QDir(nvm + "Configurations/other").exists());
 
         // The stick pulled, the mount folder left behind with a file where
-        // the export's folder should be: the export fails, and the failure's
-        // next tick finds the mount point broken and has the USB manager
-        // reset the hub.
+        // the export's folder should be: the export fails before writing
+        // (no stick mounted), and the failure's next tick finds the mount
+        // point broken and has the USB manager reset the hub.
         // (The presence poll has looked once more before the export: a stick
         // reported while a failure shows clears it before its next tick.)
         QVERIFY(stick(root, {"pull"}));
@@ -136,7 +136,7 @@ private slots:
         QTest::qWait(1500);
         from = du.messages().size();
         QVERIFY(du.console("content export blocked"));
-        QVERIFY(du.waitFor("copyExportDir Error copy file", 10000, from));
+        QVERIFY(du.waitFor("ImportExport_c: no stick mounted, nothing is written", 10000, from));
         QVERIFY(du.waitFor("the job failed on a broken mount point, the USB hub is checked", 10000, from));
         QVERIFY(du.waitFor("USB_Manager_c::checkResetUsbHub()", 10000, from));
         QCOMPARE(du.stop(), 0);

@@ -4,8 +4,8 @@
 // machine, then imported by the import page of a machine on a fresh root,
 // gives the same content there (the trees compared with `diff -r`).
 #include "AppProcess.h"
-#include "BoardDf.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 class TestImportExportScreensApp : public QObject
@@ -69,6 +69,16 @@ class TestImportExportScreensApp : public QObject
         }
         return false;
     }
+    // On a prepared root: the program started, an empty stick in, START of
+    // the export page's configuration panel tapped (from: the log before it).
+    static bool exportStarted(AppProcess &du, int *from)
+    {
+        if (!QDir().mkpath(du.root() + "/staging") || !started(du) || !stick(du.root(), {"insert", du.root() + "/staging"})
+            || !openPage(du, "exportTabConfiguration"))
+            return false;
+        *from = du.messages().size();
+        return tap(du, "exportStart");
+    }
     static QString diff(const QString &a, const QString &b)
     {
         QProcess p;
@@ -79,13 +89,29 @@ class TestImportExportScreensApp : public QObject
     }
 
 private slots:
-    // The board's storage: the application and the NVM on partitions of
-    // their own (on this host both folders lie on one large disk, where the
-    // system monitor finds no room for configurations); a "df" stand-in
-    // first in the programs' search path tells the sizes.
-    void initTestCase()
+    // The stick pulled as the export of a configuration begins: the chain
+    // ends in the failure on screen, and nothing is written in the stick's
+    // place below the mount folder.
+    void exportToAPulledStick()
     {
-        QVERIFY(BoardDf::install(TestRoot::root() + "/fakebin"));
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        int from = 0;
+        QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
+        QVERIFY(stick(du.root(), {"pull"}));
+        QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state", 60000, from) || dumped(du, "pulled"),
+                 du.screenLines().constData());
+        QVERIFY2(!du.messages().mid(from).contains("export-all ended, engine state 16"), du.screenLines().constData());
+        const int at = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 3000, at));
+        QVERIFY2(du.messages().mid(at).contains("FAILURE!"), du.screenLines().constData());
+        QDirIterator below(du.root() + "/media/usb", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!below.hasNext(), qPrintable(below.hasNext() ? below.next() : QString()));
+        QVERIFY(tap(du, "popupOkButton"));
+        QCOMPARE(du.stop(), 0);
     }
 
     void exportThenImportOnAFreshRoot()
@@ -102,12 +128,12 @@ private slots:
             // The machine's own content beside the shipped one.
             QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
             QVERIFY(du.put("opt/Quelm/nvm/images/recipes/en_US/TripLatte.png", "our recipe image"));
-            QVERIFY(QDir().mkpath(du.root() + "/staging"));
-            QVERIFY(started(du));
-            QVERIFY(stick(du.root(), {"insert", du.root() + "/staging"}));
-            QVERIFY2(openPage(du, "exportTabConfiguration"), du.screenLines().constData());
-            const int from = du.messages().size();
-            QVERIFY2(tap(du, "exportStart"), du.screenLines().constData());
+            // Our own screen saver: a silent video the build made.
+            QFile video(qEnvironmentVariable("DU_BINARY_DIR") + "/resources/videos/test/Test_Silent.avi");
+            QVERIFY(video.open(QIODevice::ReadOnly));
+            QVERIFY(du.put("opt/Quelm/nvm/videos/screensavers/Ours.avi", video.readAll()));
+            int from = 0;
+            QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
             QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
                      du.screenLines().constData());
             QVERIFY(tap(du, "popupOkButton"));
@@ -118,11 +144,10 @@ private slots:
             QProcess copy;
             copy.start("cp", {"-a", du.root() + "/media/usb/.", carried});
             QVERIFY(QDir().mkpath(carried) && copy.waitForFinished(30000) && copy.exitCode() == 0);
-            // Without its videos: an import checks each one with the media
-            // framework's discoverer, which this host lacks (the checks have
-            // tests of their own with a stand-in).
-            QVERIFY(QDir(exported + "videos").exists());
-            QVERIFY(QDir(carried + "/app/Configurations/default/videos").removeRecursively());
+            // With its videos: the import checks each one with the media
+            // framework's discoverer (the development root's stand-in reads
+            // the streams from the file).
+            QVERIFY(QFile::exists(exported + "videos/screensavers/Ours.avi"));
             QCOMPARE(du.stop(), 0);
             QVERIFY(QDir().rename(du.root(), machineA));
         }
@@ -157,7 +182,8 @@ private slots:
         // Both stages: the stick's configuration in local storage, then in
         // the working folders; the content as on the first machine.
         QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/Configurations/default/images/backgrounds/Trip.png") || dumped(du, "imported"));
-        for (const char *folder : {"images/"}) {
+        QVERIFY(QFile::exists(du.root() + "/opt/Quelm/nvm/videos/screensavers/Ours.avi"));
+        for (const char *folder : {"images/", "videos/"}) {
             const QString d = diff(machineA + "/opt/Quelm/nvm/" + folder, du.root() + "/opt/Quelm/nvm/" + folder);
             QVERIFY2(d.isEmpty(), qPrintable(QString(folder) + "\n" + d.left(2000)));
         }

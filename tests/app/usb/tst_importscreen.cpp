@@ -20,6 +20,8 @@ private slots:
     void importFromStick()
     {
         lobbyOnStick();
+        const QString lastBefore = CustomizeUI.getLastImportedConfig();
+        QVERIFY(lastBefore != "Lobby");
         const QMap<QString, QByteArray> before = nvmTree();
         openPage("uiCustomizeUI_Import");
         QTRY_VERIFY(shown("importConfig_Lobby"));
@@ -38,7 +40,8 @@ private slots:
         // The old background is gone (the NVM was cleared); the engine's file list beside.
         QCOMPARE(filesBelow(AppPaths.contentImagesBackgroundsWorkingGet(false)), (QStringList{"files.ini", "lobby.png"}));
         QVERIFY(QFile::exists(AppPaths.settingsIniWorkingGet(false) + "Machine.ini"));
-        QCOMPARE(CustomizeUI.getLastImportedConfig(), QString("Lobby"));
+        // Named as last imported once kept.
+        QCOMPARE(CustomizeUI.getLastImportedConfig(), lastBefore);
         tap("importDetailsButton");
         QTRY_VERIFY(shown("importedFiles"));
         render("import_details");
@@ -46,6 +49,9 @@ private slots:
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
         QVERIFY(screen()->property("rebootEnabled").toBool());
+        // Reverted: the name shown as last imported is still the earlier one.
+        QCOMPARE(CustomizeUI.getLastImportedConfig(), lastBefore);
+        QVERIFY(!texts().join('|').contains("Last Imported Configuration: Lobby"));
 
         // Again, kept this time.
         runImport("Lobby");
@@ -53,14 +59,23 @@ private slots:
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        QCOMPARE(CustomizeUI.getLastImportedConfig(), QString("Lobby"));
         QCOMPARE(filesBelow(AppPaths.contentImagesBackgroundsWorkingGet(false)), (QStringList{"files.ini", "lobby.png"}));
         leave();
     }
 
-    // The stick pulled while stage 1 copies: the failure popup in red with
-    // its DETAILS, the chain over; Cancel puts the NVM back as it was.
+    // The stick pulled while stage 1 copies, or between two of its
+    // categories: the failure popup in red with its DETAILS, the chain over
+    // (no stage 2); Cancel puts the NVM back as it was.
+    void stickPulledInStageOne_data()
+    {
+        QTest::addColumn<bool>("betweenCategories");
+        QTest::newRow("during a copy") << false;
+        QTest::newRow("between categories") << true;
+    }
     void stickPulledInStageOne()
     {
+        QFETCH(bool, betweenCategories);
         lobbyOnStick();
         QFile::remove(ImportExport_c::restorePointPath());
         const QMap<QString, QByteArray> before = nvmTree();
@@ -70,11 +85,19 @@ private slots:
         // written and the NVM cleared by then).
         bool pulled = false;
         ImportExport.services.stopWatchDawg = [&] {
-            if (!pulled && ImportExport.getState() == ImportExport_c::STATE_CONTENT_UPDATE
+            if (!betweenCategories && !pulled && ImportExport.getState() == ImportExport_c::STATE_CONTENT_UPDATE
                 && QFile::exists(ImportExport_c::restorePointPath()) && page()->property("stage").toInt() == 1)
                 pulled = sticks.pull();
         };
+        // As the second category of stage 1 starts, the first one in whole.
+        int started = 0;
+        const QMetaObject::Connection between = connect(&ImportExport, &ImportExport_c::sig_StateChange, this, [&] {
+            if (betweenCategories && !pulled && ImportExport.getState() == ImportExport_c::STATE_CONTENT_UPDATE
+                && page()->property("stage").toInt() == 1 && ++started == 2)
+                pulled = sticks.pull();
+        });
         runImport("Lobby");
+        disconnect(between);
         ImportExport.services.stopWatchDawg = nullptr;
         QVERIFY(pulled);
         emit USBStick.isUSBStickPresentChanged();
@@ -94,6 +117,32 @@ private slots:
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
         QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
+    // Cancel over a restore point that cannot be read: the popup stays and
+    // says in red that nothing was reverted; OK then keeps the import.
+    void cancelWithDamagedRestorePoint()
+    {
+        lobbyOnStick();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        QCOMPARE(status()->property("titleText").toString(), QString("SUCCESS!"));
+        write(ImportExport_c::restorePointPath(), "not an archive");
+        tap("popupCancelButton");
+        QTRY_COMPARE(status()->property("descriptionText").toString(),
+                     QString("The changes were NOT reverted: the restore point could not be read"));
+        QVERIFY(popup()->property("visible").toBool());
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
+        QVERIFY(!texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        QVERIFY(QFile::exists(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png"));
+        render("import_not_reverted");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        QCOMPARE(CustomizeUI.getLastImportedConfig(), QString("Lobby"));
         leave();
     }
 

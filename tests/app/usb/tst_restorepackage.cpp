@@ -176,8 +176,8 @@ private slots:
         QVERIFY(engine->nvmImportBackup());
         // Bytes that compress badly, so the archive is long enough to cut.
         QByteArray noise(200000, '\0');
-        for (int i = 0; i < noise.size(); ++i)
-            noise[i] = char((i * 7919 + (i >> 3) * 104729) & 0xff);
+        for (int i = 0; i < noise.size(); ++i) // unsigned: the products pass INT_MAX
+            noise[i] = char((quint32(i) * 7919u + quint32(i >> 3) * 104729u) & 0xffu);
         write(nvm + "data/noise.bin", noise);
         QVERIFY(engine->nvmImportBackup());
         QFile archive(ImportExport_c::restorePointPath());

@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(read(to + "a.csv"), QByteArray("one\ntwo\n"));
         QCOMPARE(read(to + "sub/d.csv"), QByteArray("d\n"));
         QCOMPARE(read(to + "sub/deeper/e.csv"), QByteArray("e\n"));
+        // Each file under its own name only: no part left behind.
+        QCOMPARE(QDir(to + "sub/").entryList(QDir::Files | QDir::Hidden), QStringList{"d.csv"});
 
         const QString bare = TestRoot::root() + "/bare/";
         write(bare + "only/f.csv", "f\n");
@@ -227,6 +229,8 @@ private slots:
         });
         QVERIFY(!USBStick.copyFile("big.bin", from, to));
         QVERIFY(!USBStick.getLastResult());
+        // Nor the hidden part it was written under.
+        QVERIFY(!QFileInfo::exists(to + ".big.bin.part"));
         if (pull) {
             QVERIFY(!USBStick.isUSBStickPresent());
             QVERIFY(!QFileInfo::exists(to + "big.bin"));

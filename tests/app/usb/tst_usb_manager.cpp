@@ -226,13 +226,40 @@ private slots:
         QCOMPARE(QFileInfo::exists(PlatformRoot::path("/media/usb")), withFile);
         if (withFile)
             QCOMPARE(TestRoot::readFile("/media/usb/report.csv"), QByteArray("keep"));
-        // Every reset is followed by a first pass 10 s later, which resets
-        // again while the mount point stays broken (no back-off).
+        // A folder that stayed is reported, and the first pass 10 s later
+        // does not reset again.
+        QCOMPARE(usb->resetBackingOff(), withFile);
+        QCOMPARE(active(DRAVEL_EVENT_ID_INVALID_USB_INSERTION), withFile);
         QFile::remove(CommandRunner::logPath());
-        MachineTimer_c::advanceForTesting(9999);
+        MachineTimer_c::advanceForTesting(10000);
         QCOMPARE(TestRoot::recordedTargetCommands(), QStringList());
-        MachineTimer_c::advanceForTesting(1);
-        QCOMPARE(TestRoot::recordedTargetCommands().size(), withFile ? 4 : 0);
+    }
+
+    // A plain folder with files on the mount point: however many callers
+    // ask (the health check, the screens every 5 s, failed jobs), the hub is
+    // reset at 0 s, then after the back-off of 60 s, then of 120 s: three
+    // resets in five minutes; the notice stays "InvalidUSBInsertion".
+    void plainFolderBacksOff()
+    {
+        startManager();
+        TestRoot::writeFile("/media/usb/report.csv", "keep");
+        QFile::remove(CommandRunner::logPath());
+        for (int i = 0; i < 3; ++i)
+            usb->checkResetUsbHub();
+        for (int t = 5000; t <= 300000; t += 5000) {
+            MachineTimer_c::advanceForTesting(5000);
+            usb->fixUSBStickDetectionHack();
+        }
+        QCOMPARE(TestRoot::recordedTargetCommands().count("umount /media/usb"), 3);
+        QCOMPARE(activeNotices(), QStringList{DRAVEL_EVENT_ID_INVALID_USB_INSERTION});
+        QCOMPARE(TestRoot::readFile("/media/usb/report.csv"), QByteArray("keep"));
+        // The folder gone, a stick in: sound again, resets allowed, the stick's notice.
+        QVERIFY(QDir(PlatformRoot::path("/media/usb")).removeRecursively());
+        usb->fixUSBStickDetectionHack();
+        QVERIFY(!usb->resetBackingOff());
+        QVERIFY(watcherReported([&] { QCOMPARE(sticks->insert(), QString("sda1")); }));
+        MachineTimer_c::advanceForTesting(3500);
+        QCOMPARE(activeNotices(), QStringList{DRAVEL_EVENT_ID_USBSTICK_PRESENT});
     }
 
     // A fixed disk is no stick: never mounted on the stick's folder.

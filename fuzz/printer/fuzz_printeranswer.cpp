@@ -1,0 +1,101 @@
+// Arbitrary answers from the receipt printer: the driver opens its port (a
+// pseudo-terminal linked where the printer's device lies, below a root of
+// this run's own) and asks for the status; every command it writes is
+// answered with the input's next piece (its first byte gives the piece's
+// length, 0 to 7 bytes: no answer, a short one, bytes left over for the
+// next question). An input whose first byte is odd also asks for the
+// identity (four answers of up to 63 bytes). The driver must come to a
+// status of its list and an identity, whatever the bytes, without reading
+// out of bounds.
+
+#include "BarcodePrinterEpsonTMT88V.h"
+#include "PtyLine.h"
+#include "PlatformRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSerialPort>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+PtyLine *g_line = nullptr;
+BarcodePrinterEpsonTMT88V_c *g_driver = nullptr;
+const uint8_t *g_at = nullptr;
+const uint8_t *g_end = nullptr;
+int g_pieceMax = 8;
+
+// The next piece of the input, written to the printer's side of the line.
+void answer()
+{
+    if (g_at >= g_end)
+        return;
+    size_t n = *g_at++ % g_pieceMax;
+    if (n > size_t(g_end - g_at))
+        n = size_t(g_end - g_at);
+    if (n && ::write(g_line->masterFd(), g_at, n) != ssize_t(n))
+        std::abort();
+    g_at += n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QString root = QDir::tempPath() + QStringLiteral("/du-fuzz-printer-%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(root + QStringLiteral("/dev"));
+    qputenv("DISPLAY_UNIT_ROOT", root.toLocal8Bit());
+    // A global constructed before this may have read the root already.
+    PlatformRoot::setRootForTesting(root);
+    static QCoreApplication app(*argc, *argv);
+    g_line = new PtyLine;
+    if (!g_line->open(root, QString::fromLatin1(BarcodePrinterEpsonTMT88V_c::PORT_NAME), 9600)) {
+        std::fprintf(stderr, "fuzz_printeranswer: no line: %s\n", qPrintable(g_line->errorString()));
+        std::abort();
+    }
+    BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(nullptr, [](QSerialPort *, const char *, qint64 size) {
+        answer();
+        return size;
+    });
+    g_driver = new BarcodePrinterEpsonTMT88V_c;
+    g_driver->taskInit();
+    if (g_driver->status() != IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE) {
+        std::fprintf(stderr, "fuzz_printeranswer: the driver did not open its port (%d)\n", int(g_driver->status()));
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool identity = data[0] & 1;
+    g_at = data + 1;
+    g_end = data + size;
+    g_pieceMax = 8;
+    g_driver->onRequestPrinterStatus();
+    switch (g_driver->status()) {
+    case IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_LOW_PAPER:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_OUT_OF_PAPER:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_COVER_OPEN:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_PAPER_FEED:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_UNKNOWN_ERROR:
+    case IBarcodePrinterComm_c::PRINTER_STATUS_NOT_RESPONDING:
+        break;
+    default:
+        std::abort();
+    }
+    if (identity) {
+        g_pieceMax = 64;
+        g_driver->onRequestPrinterInfo();
+    }
+    return 0;
+}
