@@ -424,7 +424,8 @@ Rectangle {
         }
     }
 
-    // The "Scan to Order" code over the main, screen-saver and energy-saver screens.
+    // The "Scan to Order" code over the main, screen-saver, energy-saver and
+    // scheduled-off screens.
     QRCodeDisplay {
         id: qrCodeDisplay
         objectName: "qrCodeDisplay"
@@ -437,7 +438,7 @@ Rectangle {
         borderRadius: 8
         visible: !qmlRoot.qrCodeDisplayForceHidden && qmlRoot.qrCodeDisplayVisible
                  && (loaderUI.curScreen === screenMain || loaderUI.curScreen === screenScreenSaver
-                     || loaderUI.curScreen === screenEnergySaver)
+                     || loaderUI.curScreen === screenEnergySaver || loaderUI.curScreen === screenScheduler)
     }
 
     // The service-access page (uiMainServiceAccess.qml) over the current

@@ -77,14 +77,18 @@ Screen {
     Timer {
         id: openTimer
         objectName: "openTimer"
+        // Opens at the newest rows, which come first: the table is shown
+        // (a hidden view does not move), every row is fetched, then the
+        // view shows the first row, once more after the rows are laid out.
         onTriggered: {
             EventLog.refreshModel()
-            EventLog.navigateToEnd()
-            logTable.scrollToEnd()
             fetching.visible = false
             logTable.visible = true
             refreshButton.visible = true
             exportButton.visible = true
+            EventLog.navigateToEnd()
+            logTable.showNewest()
+            Qt.callLater(logTable.showNewest)
         }
     }
     Component.onCompleted: openTimer.start()

@@ -79,6 +79,22 @@ Rectangle {
                                           ok ? qsTr("SUCCESS \n \nExporting the QUELMLink Database was Successful")
                                              : qsTr("FAILURE! \n \nExporting the QUELMLink Database Failed"), 0)
     }
+    // The engineering stand-in for a received software package: marked as
+    // available (its notice raised, installed at the scheduled update time
+    // or from the notice); a dialog tells the outcome.
+    function markSoftwareUpdate() {
+        if (schedulerExists)
+            Scheduler.slot_SoftwareSchedule()
+        var ok = schedulerExists && Scheduler.softwareAvailable === true
+        console.log("Software Update pressed: " + (ok ? "marked as available" : "not marked"))
+        if (typeof genericDialogBox === "undefined" || !genericDialogBox)
+            return
+        genericDialogBox.titleBarColor = ok ? "blue" : "red"
+        genericDialogBox.buttonMode = genericDialogBox.modeOkCancel
+        genericDialogBox.genericDialogBox(qsTr("Software Update"),
+                                          ok ? qsTr("A software update is marked as available. It is installed at the scheduled update time, or at once from its notice.")
+                                             : qsTr("The software update could not be marked as available."), 0)
+    }
     function toggleMassStorage() {
         if (!transferExists)
             return
@@ -281,7 +297,7 @@ Rectangle {
             objectName: "btnSoftwareUpdate"
             visible: rectQuelmLink.boolDebugMode
             text: "Software Update"
-            onClicked: if (rectQuelmLink.schedulerExists) Scheduler.slot_SoftwareSchedule()
+            onClicked: rectQuelmLink.markSoftwareUpdate()
         }
         LinkPageButton {
             height: colButtons.buttonHeight

@@ -1,6 +1,9 @@
 // The "Service" tab of the machine-settings menu: the service contact
-// record (ServiceInfo), the serial number and the training link. The menu's
-// save and cancel controls call ServiceInfo.saveModified / discardModified.
+// record (ServiceInfo), the serial number and the training link, and the
+// memory and storage figures of the system monitor (gathered anew, with the
+// page cache dropped, each time the tab opens; Refresh gathers them again).
+// The menu's save and cancel controls call ServiceInfo.saveModified /
+// discardModified.
 import QtQuick 2.12
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
@@ -20,6 +23,18 @@ Rectangle {
     readonly property string trainingLink: typeof TrainingMaterial !== "undefined" ? TrainingMaterial.trainingLink : ""
     readonly property color textColor: "#333333"
     readonly property int fontSize: 22
+    readonly property bool monitorThere: typeof SysMonitor !== "undefined" && SysMonitor !== null
+
+    // Whole mebibytes, as the figures are bytes.
+    function megabytes(bytes) { return Math.round(Number(bytes) / 1048576) }
+    function figure(free, total) {
+        if (!monitorThere || Number(total) <= 0)
+            return qsTr("not measured yet")
+        var used = Math.round((Number(total) - Number(free)) / Number(total) * 100)
+        return qsTr("%1 MB free of %2 MB (%3% used)").arg(megabytes(free)).arg(megabytes(total)).arg(used)
+    }
+
+    Component.onCompleted: if (monitorThere) SysMonitor.freeCache()
 
     function openKeyboard(name, label, value, maxLength, number) {
         if (!editable || typeof myKeyboardEntry === "undefined" || !myKeyboardEntry)
@@ -232,6 +247,66 @@ Rectangle {
                 anchors.fill: parent
                 onClicked: ServiceInfo.installDate = ""
             }
+        }
+    }
+
+    Column {
+        id: memory
+        objectName: "memoryFigures"
+        x: 40
+        anchors { bottom: parent.bottom; bottomMargin: 16 }
+        spacing: 4
+        Repeater {
+            model: [
+                { name: "ramFigure", label: qsTr("RAM:"), free: page.monitorThere ? SysMonitor.freeRAMMemory : 0,
+                  total: page.monitorThere ? SysMonitor.totalRAMMemory : 0 },
+                { name: "appStorageFigure", label: qsTr("Application storage:"), free: page.monitorThere ? SysMonitor.freeDiskMemoryApp : 0,
+                  total: page.monitorThere ? SysMonitor.totalDiskMemoryApp : 0 },
+                { name: "dataStorageFigure", label: qsTr("Data storage:"), free: page.monitorThere ? SysMonitor.freeDiskMemoryNVM : 0,
+                  total: page.monitorThere ? SysMonitor.totalDiskMemoryNVM : 0 }
+            ]
+            delegate: Row {
+                spacing: 12
+                Text {
+                    width: 240
+                    horizontalAlignment: Text.AlignRight
+                    text: modelData.label
+                    font.pixelSize: 20
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    color: page.textColor
+                }
+                Text {
+                    objectName: modelData.name
+                    width: 420
+                    text: page.figure(modelData.free, modelData.total)
+                    font.pixelSize: 20
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    color: page.textColor
+                }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "refreshMemoryButton"
+        anchors { left: memory.right; leftMargin: 16; verticalCenter: memory.verticalCenter }
+        width: Math.max(140, refreshText.implicitWidth + 32)
+        height: 48
+        radius: 8
+        visible: page.monitorThere
+        color: refreshArea.pressed ? "#4f3a2b" : "#6b4f3a"
+        Text {
+            id: refreshText
+            anchors.centerIn: parent
+            text: qsTr("Refresh")
+            color: "white"
+            font.pixelSize: 20
+        }
+        MouseArea {
+            id: refreshArea
+            anchors.fill: parent
+            onClicked: SysMonitor.updateMemoryUsage(false)
         }
     }
 }

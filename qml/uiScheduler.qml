@@ -42,8 +42,11 @@ Screen {
         }
     }
 
+    // Opened and closed with an empty entry: digits typed before a close
+    // never join the next code.
     function showKeypad(show) {
         idleCount = 0
+        keypad.clearEntry()
         keypadShown = show
         if (typeof qmlRoot !== "undefined")
             qmlRoot.resetIdleTimers()

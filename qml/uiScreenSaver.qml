@@ -6,7 +6,8 @@ import "Components/VideoRetry.js" as VideoRetry
 
 // The customer screen saver: the operator's video full screen, repeating,
 // with the prompt button near the bottom. Any touch, a door, drip-tray or
-// grounds-bin change, a file transfer, a scanned character or a remote
+// grounds-bin change (the board repeats its bin reports: only the bin taken
+// out or put back counts), a file transfer, a scanned character or a remote
 // recipe command goes back to the beverage selection; an accessibility key
 // does so with the keypad mode toggled. A video that keeps failing is given
 // up after the shared retries: the prompt stays on the dark ground.
@@ -21,6 +22,7 @@ Screen {
     property int videoRetryLeftMs: -1
     property bool videoGivenUp: false
     property bool manualClock: typeof qmlRoot !== "undefined" && qmlRoot.manualScreenClock === true
+    property int groundsBinSeen: 0    // the bin state last reported, taken when shown
     readonly property bool promptShown: (typeof CustomizeUI !== "undefined" && CustomizeUI.screenSaverPromptShow === true) || videoGivenUp
 
     function videoSource() {
@@ -66,6 +68,16 @@ Screen {
         player.stop()
         if (typeof ViewManager !== "undefined")
             ViewManager.setCurrentScreen("UI_MAIN_SCREEN")
+    }
+
+    // 1: not installed, 2: installed; a first report after an unknown state
+    // of an installed bin is no change.
+    function groundsBinReported() {
+        var now = typeof ControlBoard !== "undefined" ? ControlBoard.groundsBinStatus : 0
+        var before = groundsBinSeen
+        groundsBinSeen = now
+        if (now !== before && (now === 1 || before === 1))
+            leave("grounds bin")
     }
 
     function toggleAdaAndLeave(gpioId) {
@@ -133,7 +145,7 @@ Screen {
     readonly property var serviceConnections: [
         ["ControlBoard", "signalDoorStatusChanged", function() { leave("door") }],
         ["ControlBoard", "signalDripTrayStatusChanged", function() { leave("drip tray") }],
-        ["ControlBoard", "signalGroundsBinStatusChanged", function() { leave("grounds bin") }],
+        ["ControlBoard", "signalGroundsBinStatusChanged", groundsBinReported],
         ["FileTransfer", "sig_FileTransferBusy", function() { leave("file transfer") }],
         ["QRCode", "sig_QRCodeCharRx", function() { leave("scanner") }],
         ["RecipeController", "sig_remoteRecipeCmdRx", function() { leave("remote recipe command") }],
@@ -170,6 +182,7 @@ Screen {
     }
 
     Component.onCompleted: {
+        groundsBinSeen = typeof ControlBoard !== "undefined" ? ControlBoard.groundsBinStatus : 0
         connectServices(true)
         opened()
     }

@@ -40,11 +40,15 @@ Rectangle {
         boolColumnVisible10: serviceEventLog.engineering
         boolColumnVisible11: serviceEventLog.engineering
         boolColumnVisible12: serviceEventLog.engineering
-        columnScaleFactor2: serviceEventLog.engineering ? 1 : 2
-        columnScaleFactor5: serviceEventLog.engineering ? 0.25 : 0.33
-        columnScaleFactor6: serviceEventLog.engineering ? 0.25 : 0.33
-        columnScaleFactor7: serviceEventLog.engineering ? 1 : 0.33
-        columnScaleFactor9: serviceEventLog.engineering ? 1 : 1.75
+        // The date and the time whole on one line at the smallest text size.
+        columnScaleFactor2: serviceEventLog.engineering ? 1.4 : 2
+        columnScaleFactor5: serviceEventLog.engineering ? 0.8 : 0.75
+        columnScaleFactor6: serviceEventLog.engineering ? 0.6 : 0.6
+        columnScaleFactor7: serviceEventLog.engineering ? 0.4 : 0.33
+        columnScaleFactor9: serviceEventLog.engineering ? 0.9 : 1.75
+        columnScaleFactor10: serviceEventLog.engineering ? 0.8 : 1
+        columnScaleFactor11: serviceEventLog.engineering ? 0.8 : 1
+        columnScaleFactor12: serviceEventLog.engineering ? 0.8 : 1
         strColumn9: serviceEventLog.engineering ? qsTr("Data1") : qsTr("Reason")
     }
     Rectangle {
@@ -77,14 +81,18 @@ Rectangle {
 
     Timer {
         id: openTimer
+        // Opens at the newest rows, which come first: the table is shown
+        // (a hidden view does not move), every row is fetched, then the
+        // view shows the first row, once more after the rows are laid out.
         onTriggered: {
             EventLog.refreshModel()
-            EventLog.navigateToEnd()
-            logTable.scrollToEnd()
             fetching.visible = false
             logTable.visible = true
             refreshButton.visible = true
             exportButton.visible = true
+            EventLog.navigateToEnd()
+            logTable.showNewest()
+            Qt.callLater(logTable.showNewest)
         }
     }
     Component.onCompleted: openTimer.start()

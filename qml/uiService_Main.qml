@@ -2,8 +2,9 @@ import QtQuick 2.12
 import "Components"
 
 // The technician's service screen: one tab per service page (the active
-// notices, the event log, the notice history and, with the clean-in-place
-// unit detected, its cleaner container and its test page). A tab is offered
+// notices, the event log, the notice history, with the clean-in-place unit
+// detected its cleaner container and its test page, then the heaters and the
+// supply voltages, each with the supply mode and its confirmation). A tab is offered
 // once its page is part of the program.
 Screen {
     id: serviceMain
@@ -32,6 +33,8 @@ Screen {
             addTab(qsTr("Liquid Cleaner"), "uiService_LiquidCleaner.qml")
             addTab(qsTr("Auto Clean"), "uiService_AutoClean.qml")
         }
+        addTab(qsTr("Heaters"), "uiService_Heaters.qml")
+        addTab(qsTr("Voltages"), "uiService_Voltages.qml")
     }
     function tabNames() {
         var names = []

@@ -77,7 +77,19 @@ Item {
         if (table.rowCount > 0) {
             table.positionViewAtRow(table.rowCount - 1, ListView.End)
             table.positionViewAtRow(table.rowCount - 1, ListView.End)
+            // The very end of the list (the row view stops short by the
+            // overlaid header when it places the last row).
+            var f = table.flickableItem
+            if (f && !f.atYEnd && f.contentHeight > f.height)
+                f.contentY = f.originY + f.contentHeight - f.height
         }
+    }
+
+    // The rows come newest first: the first row is the newest.
+    function showNewest() {
+        table.positionViewAtRow(0, ListView.Beginning)
+        if (table.flickableItem)
+            table.flickableItem.contentY = table.flickableItem.originY
     }
 
     function update() {
@@ -93,7 +105,7 @@ Item {
             EventLog.selectQuery(querySelect, null, filter)
         strDays = EventLog.daysInMetric() > 0 ? EventLog.daysInMetric() : "N/A"
         table.model = EventLog.getModel()
-        scrollToEnd()
+        showNewest()
     }
 
     function pickDay(isBegin, date) {
@@ -109,7 +121,7 @@ Item {
             endCalendar.visible = false
         }
         EventLog.selectQueryWithDates(querySelect, beginDate, endDate)
-        scrollToEnd()
+        showNewest()
     }
 
     // Range bar.
@@ -254,8 +266,9 @@ Item {
                 font.pointSize: dataLogTable.fontsize + 4
                 minimumPointSize: dataLogTable.fontsize
                 fontSizeMode: Text.Fit
-                // Long words (screen ids, dates in a narrow column) break too.
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                // Long words (screen ids) break too; dates, times and numbers
+                // never do: they shrink to fit their cell on one line.
+                wrapMode: translated ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -600,6 +600,14 @@
         <source>Acknowledge</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>MachineEventOn</source>
+        <translation>Machine Event On</translation>
+    </message>
+    <message>
+        <source>MachineEventOff</source>
+        <translation>Machine Event Off</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenDialogBox</name>
@@ -1555,6 +1563,30 @@ Exporting the Reports Failed</source>
     </message>
     <message>
         <source>Read only: these values can be changed from the technician access level.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 MB free of %2 MB (%3% used)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RAM:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Application storage:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data storage:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refresh</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6237,6 +6269,75 @@ Exporting the Care and Cleaning Report Failed</source>
         <source>Back</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Heaters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltages</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiService_Heaters</name>
+    <message>
+        <source>Tank Heaters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Finish Tank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preheat Tank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inlet Tank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>uiService_Voltages</name>
+    <message>
+        <source>Supply Voltages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AC Current:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DC Current:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SupplyModePanel</name>
+    <message>
+        <source>Not fitted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Supply Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The supply switch was changed. Confirm the new supply mode to store it and clear the notice.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm Supply Mode</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiCustomizeUI_Export</name>
@@ -7507,6 +7608,18 @@ It can be downloaded from the Apple® App or Google Play® store.</translation>
     <message>
         <source>Scan with mobile app to setup Wifi</source>
         <translation>Scan with mobile app to setup Wifi</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A software update is marked as available. It is installed at the scheduled update time, or at once from its notice.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The software update could not be marked as available.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -600,6 +600,14 @@
         <source>Acknowledge</source>
         <translation>Confirmado</translation>
     </message>
+    <message>
+        <source>MachineEventOn</source>
+        <translation>Evento de máquina activado</translation>
+    </message>
+    <message>
+        <source>MachineEventOff</source>
+        <translation>Evento de máquina desactivado</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenDialogBox</name>
@@ -1560,6 +1568,30 @@ La exportación de los informes falló</translation>
     <message>
         <source>Read only: these values can be changed from the technician access level.</source>
         <translation>Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>sin medir todavía</translation>
+    </message>
+    <message>
+        <source>%1 MB free of %2 MB (%3% used)</source>
+        <translation>%1 MB libres de %2 MB (%3 % usado)</translation>
+    </message>
+    <message>
+        <source>RAM:</source>
+        <translation>RAM:</translation>
+    </message>
+    <message>
+        <source>Application storage:</source>
+        <translation>Almacenamiento de la aplicación:</translation>
+    </message>
+    <message>
+        <source>Data storage:</source>
+        <translation>Almacenamiento de datos:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -6404,6 +6436,75 @@ La exportación del informe de cuidado y limpieza falló</translation>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
+    <message>
+        <source>Heaters</source>
+        <translation>Calentadores</translation>
+    </message>
+    <message>
+        <source>Voltages</source>
+        <translation>Voltajes</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Heaters</name>
+    <message>
+        <source>Tank Heaters</source>
+        <translation>Calentadores de los tanques</translation>
+    </message>
+    <message>
+        <source>Finish Tank</source>
+        <translation>Tanque de acabado</translation>
+    </message>
+    <message>
+        <source>Preheat Tank</source>
+        <translation>Tanque de precalentamiento</translation>
+    </message>
+    <message>
+        <source>Inlet Tank</source>
+        <translation>Tanque de entrada</translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Voltages</name>
+    <message>
+        <source>Supply Voltages</source>
+        <translation>Voltajes de alimentación</translation>
+    </message>
+    <message>
+        <source>AC Current:</source>
+        <translation>Corriente CA:</translation>
+    </message>
+    <message>
+        <source>DC Current:</source>
+        <translation>Corriente CC:</translation>
+    </message>
+</context>
+<context>
+    <name>SupplyModePanel</name>
+    <message>
+        <source>Not fitted</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Supply Mode:</source>
+        <translation>Modo de alimentación:</translation>
+    </message>
+    <message>
+        <source>The supply switch was changed. Confirm the new supply mode to store it and clear the notice.</source>
+        <translation>Se cambió el interruptor de alimentación. Confirme el nuevo modo de alimentación para guardarlo y borrar el aviso.</translation>
+    </message>
+    <message>
+        <source>Confirm Supply Mode</source>
+        <translation>Confirmar modo</translation>
+    </message>
 </context>
 <context>
     <name>uiCustomizeUI_Export</name>
@@ -7674,6 +7775,18 @@ Se puede descargar de la tienda Apple® App o Google Play®.</translation>
     <message>
         <source>Scan with mobile app to setup Wifi</source>
         <translation>Escanee con la aplicación móvil para configurar Wifi</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>A software update is marked as available. It is installed at the scheduled update time, or at once from its notice.</source>
+        <translation>Se marcó una actualización de software como disponible. Se instala a la hora de actualización programada, o de inmediato desde su aviso.</translation>
+    </message>
+    <message>
+        <source>The software update could not be marked as available.</source>
+        <translation>No se pudo marcar la actualización de software como disponible.</translation>
     </message>
 </context>
 </TS>

@@ -600,6 +600,14 @@
         <source>Acknowledge</source>
         <translation>Confirmé</translation>
     </message>
+    <message>
+        <source>MachineEventOn</source>
+        <translation>Événement machine activé</translation>
+    </message>
+    <message>
+        <source>MachineEventOff</source>
+        <translation>Événement machine désactivé</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenDialogBox</name>
@@ -1560,6 +1568,30 @@ L'exportation des rapports a échoué</translation>
     <message>
         <source>Read only: these values can be changed from the technician access level.</source>
         <translation>Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>pas encore mesuré</translation>
+    </message>
+    <message>
+        <source>%1 MB free of %2 MB (%3% used)</source>
+        <translation>%1 Mo libres sur %2 Mo (%3 % utilisé)</translation>
+    </message>
+    <message>
+        <source>RAM:</source>
+        <translation>Mémoire vive :</translation>
+    </message>
+    <message>
+        <source>Application storage:</source>
+        <translation>Stockage de l’application :</translation>
+    </message>
+    <message>
+        <source>Data storage:</source>
+        <translation>Stockage des données :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -6404,6 +6436,75 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Heaters</source>
+        <translation>Éléments chauffants</translation>
+    </message>
+    <message>
+        <source>Voltages</source>
+        <translation>Tensions</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Heaters</name>
+    <message>
+        <source>Tank Heaters</source>
+        <translation>Éléments chauffants des réservoirs</translation>
+    </message>
+    <message>
+        <source>Finish Tank</source>
+        <translation>Réservoir de finition</translation>
+    </message>
+    <message>
+        <source>Preheat Tank</source>
+        <translation>Réservoir de préchauffage</translation>
+    </message>
+    <message>
+        <source>Inlet Tank</source>
+        <translation>Réservoir d’entrée</translation>
+    </message>
+    <message>
+        <source>Heater On</source>
+        <translation>Allumé</translation>
+    </message>
+    <message>
+        <source>Heater Off</source>
+        <translation>Éteint</translation>
+    </message>
+</context>
+<context>
+    <name>uiService_Voltages</name>
+    <message>
+        <source>Supply Voltages</source>
+        <translation>Tensions d’alimentation</translation>
+    </message>
+    <message>
+        <source>AC Current:</source>
+        <translation>Courant CA :</translation>
+    </message>
+    <message>
+        <source>DC Current:</source>
+        <translation>Courant CC :</translation>
+    </message>
+</context>
+<context>
+    <name>SupplyModePanel</name>
+    <message>
+        <source>Not fitted</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Supply Mode:</source>
+        <translation>Mode d’alimentation :</translation>
+    </message>
+    <message>
+        <source>The supply switch was changed. Confirm the new supply mode to store it and clear the notice.</source>
+        <translation>Le commutateur d’alimentation a été changé. Confirmez le nouveau mode d’alimentation pour l’enregistrer et effacer l’avis.</translation>
+    </message>
+    <message>
+        <source>Confirm Supply Mode</source>
+        <translation>Confirmer le mode</translation>
+    </message>
 </context>
 <context>
     <name>uiCustomizeUI_Export</name>
@@ -7674,6 +7775,18 @@ Elle peut être téléchargée sur l&apos;App Store d&apos;Apple® ou Google Pla
     <message>
         <source>Scan with mobile app to setup Wifi</source>
         <translation>Balayez avec l&apos;application mobile pour configurer le Wifi</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>A software update is marked as available. It is installed at the scheduled update time, or at once from its notice.</source>
+        <translation>Une mise à jour du logiciel est marquée comme disponible. Elle est installée à l’heure de mise à jour prévue, ou tout de suite depuis son avis.</translation>
+    </message>
+    <message>
+        <source>The software update could not be marked as available.</source>
+        <translation>La mise à jour du logiciel n’a pas pu être marquée comme disponible.</translation>
     </message>
 </context>
 </TS>

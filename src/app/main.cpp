@@ -569,13 +569,14 @@ void initRecipeHoppers()
 }
 
 // Step 22: the drink statistics find the recipes and products of their rows
-// in the libraries (by the names the rows keep), the names of the recipe ids
+// in the libraries (by the ids the rows keep, so drinks logged in any
+// language count under the current name), the names of the recipe ids
 // of the reports, the link's recipe list, and the operator's cup labels.
 void initStatisticsLookups()
 {
     auto &statistics = DrinkMetrics.services();
-    statistics.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
-        const Recipe_c *recipe = RecipeController.recipeFromId(RecipeController.recipeIdFromName(name));
+    statistics.recipeById = [](const QString &recipeId, DrinkMetrics_c::struct_RecipeFacts &facts) {
+        const Recipe_c *recipe = RecipeController.recipeFromId(recipeId);
         if (!recipe)
             return false;
         facts = BeverageManager_c::recipeFacts(recipe);
@@ -594,8 +595,8 @@ void initStatisticsLookups()
         return ids;
     };
     statistics.sizeLabels = [] { return CustomizeUI.sizeLabels(false); };
-    statistics.productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
-        const Product_c *product = ProductController.productFromId(ProductController.productIdFromName(name));
+    statistics.productById = [](const QString &productId, DrinkMetrics_c::struct_ProductFacts &facts) {
+        const Product_c *product = ProductController.productFromId(productId);
         if (!product)
             return false;
         facts.productId = product->productId();
@@ -876,9 +877,13 @@ void initPrinter()
     Recipe_c::services().printerInitialised = [] { return BarcodePrinter.initialized(); };
     Recipe_c::services().printerEnabled = [] { return BarcodePrinter.enableGet(); };
     Recipe_c::services().printerOnline = [] { return BarcodePrinter.printerOnlineGet(); };
-    // A receipt for each drink start the board accepts, while printing is on.
+    // A receipt for each drink start the board accepts, while printing is
+    // on; not for a sale the card reader has settled (it is paid already).
     BeverageManager.services().printReceipt = [](Recipe_c *recipe, quint8 sizeIndex) {
-        if (BarcodePrinter.enableGet())
+        const bool paidByCard = Vending.takeCardSaleSettled();
+        if (paidByCard)
+            qInfo() << "Receipt not printed: the card reader settled the sale";
+        else if (BarcodePrinter.enableGet())
             BarcodePrinter.printBarcodeReceipt(recipe, sizeIndex);
     };
     QObject::connect(&BarcodePrinter, &BarcodePrinter_c::signalBarcodePrinterStatusChanged, &RecipeController,

@@ -143,6 +143,18 @@ public:
         return messages().indexOf(text, from) >= 0;
     }
 
+    // The line "view texts" logs now (the texts the shown window displays);
+    // empty when none came.
+    QString shownTexts() const
+    {
+        const int from = messages().size();
+        if (!consoleBytes("view texts") || !waitFor("view texts:", 5000, from))
+            return QString();
+        const QByteArray log = messages().mid(from);
+        const int at = log.indexOf("view texts:");
+        return QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
+    }
+
     // The second of the day at which the log's first line holding text was
     // written (the system log stamps "MMM d HH:mm:ss"), or -1. Intervals the
     // program times are checked on these stamps, not on when a test saw the

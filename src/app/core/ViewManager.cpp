@@ -114,9 +114,11 @@ void ViewManager_c::registerConsoleCommand()
             text.chop(1);
         ViewManager.typeKeys(text);
     });
-    // What the shown window displays, one log line.
+    // What the shown window displays, one log line (a two-line text's break
+    // as a space).
     quelm::test_message()->registerCommand(QStringLiteral("^view texts$"), [](const QString &) {
-        qDebug().noquote() << "view texts:" << ViewManager.visibleTexts().join(QStringLiteral(" | "));
+        qDebug().noquote() << "view texts:"
+                           << ViewManager.visibleTexts().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     });
 }
 

@@ -835,18 +835,21 @@ DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::queryRefresh(const QSqlDataba
     data.products = products;
     QSqlQuery q(db);
     if (recipes) {
-        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT RecipeName FROM DrinkLog"))) {
+        // Rows are grouped by recipe id (the stored names are those of the
+        // language and moment of each row's first drink), in the order each
+        // id first appears.
+        if (!open
+            || !q.exec(QStringLiteral("SELECT RecipeID FROM DrinkLog WHERE RecipeID IS NOT NULL AND RecipeID <> '' "
+                                      "GROUP BY RecipeID ORDER BY MIN(id)"))) {
             qWarning().noquote() << "Drink Metric Error Per RecipeName List Entry: " + q.lastError().text();
         } else {
-            while (q.next()) {
-                if (!q.value(0).isNull())
-                    data.recipeNames << q.value(0).toString();
-            }
+            while (q.next())
+                data.recipeIds << q.value(0).toString();
         }
-        // Cups per stored name and size, in one pass over the table.
-        if (!data.recipeNames.isEmpty()) {
-            if (q.exec(QStringLiteral("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
-                                      "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex"))) {
+        // Cups per recipe id and size, in one pass over the table.
+        if (!data.recipeIds.isEmpty()) {
+            if (q.exec(QStringLiteral("SELECT RecipeID, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
+                                      "WHERE RecipeID IS NOT NULL GROUP BY RecipeID, SizeIndex"))) {
                 while (q.next()) {
                     const int size = q.value(1).isNull() ? -1 : q.value(1).toInt();
                     if (size < 0 || size >= SIZE_COUNT || q.value(2).toInt() <= 0)
@@ -867,28 +870,31 @@ DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::queryRefresh(const QSqlDataba
     }
 
     if (products) {
-        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT ProductName FROM DrinkLog"))) {
-            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
-        } else {
-            while (q.next()) {
-                if (!q.value(0).isNull() && !data.productNames.contains(q.value(0).toString()))
-                    data.productNames << q.value(0).toString();
+        // Products by id likewise: first products, then second products not
+        // yet listed.
+        const auto readIds = [&q, &data](const QString &column) {
+            if (!q.exec(QStringLiteral("SELECT %1 FROM DrinkLog WHERE %1 IS NOT NULL AND %1 <> '' GROUP BY %1 "
+                                       "ORDER BY MIN(id)")
+                            .arg(column))) {
+                qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
+                return;
             }
-        }
-        if (!open || !q.exec(QStringLiteral("SELECT DISTINCT AltProductName FROM DrinkLog"))) {
-            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
-        } else {
             while (q.next()) {
-                const QString alt = q.value(0).toString();
-                if (!alt.isEmpty() && !data.productNames.contains(alt))
-                    data.productNames << alt;
+                if (!data.productIds.contains(q.value(0).toString()))
+                    data.productIds << q.value(0).toString();
             }
+        };
+        if (open) {
+            readIds(QStringLiteral("ProductID"));
+            readIds(QStringLiteral("AltProductID"));
+        } else {
+            qWarning().noquote() << "Drink Metric Error Per ProductName List Entry: " + q.lastError().text();
         }
-        // Grams per stored product name, first and second product, in one pass each.
-        if (!data.productNames.isEmpty()) {
+        // Grams per product id, first and second product, in one pass each.
+        if (!data.productIds.isEmpty()) {
             const QString selectFirst = QStringLiteral(
-                "SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
-                "GROUP BY ProductName");
+                "SELECT ProductID, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductID IS NOT NULL "
+                "GROUP BY ProductID");
             qDebug().noquote() << "strSelect: " + selectFirst;
             if (q.exec(selectFirst)) {
                 while (q.next())
@@ -896,8 +902,8 @@ DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::queryRefresh(const QSqlDataba
             } else {
                 printFlushed("Drink Metric Product Name Entry: %s\n", q.lastError().text());
             }
-            if (q.exec(QStringLiteral("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
-                                      "WHERE AltProductName IS NOT NULL GROUP BY AltProductName"))) {
+            if (q.exec(QStringLiteral("SELECT AltProductID, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
+                                      "WHERE AltProductID IS NOT NULL GROUP BY AltProductID"))) {
                 while (q.next())
                     data.secondSums.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
             } else {
@@ -923,13 +929,14 @@ void DrinkMetrics_c::applyRecipes(const struct_RefreshData &data)
     m_RecipeCupCountsLifetime.clear();
 
     QList<struct_DrinkMetric> rows;
-    for (const QString &name : qAsConst(data.recipeNames)) {
+    for (const QString &id : qAsConst(data.recipeIds)) {
         struct_DrinkMetric row = emptyRow();
-        row.name = name;
         row.altProductName = QString();
         struct_RecipeFacts facts;
-        if (name.isEmpty() || !m_services.recipeByName || !m_services.recipeByName(name, facts))
+        // A recipe no longer in the library has no row.
+        if (!m_services.recipeById || !m_services.recipeById(id, facts))
             continue;
+        row.name = facts.name;
         row.recipeID = facts.recipeId;
         row.imgPath = facts.imagePath;
         if (!facts.productId.isEmpty() && !facts.productName.isEmpty()) {
@@ -942,7 +949,7 @@ void DrinkMetrics_c::applyRecipes(const struct_RefreshData &data)
             row.altProductName = facts.product2Name;
             row.altProductID = facts.product2Id;
         }
-        const struct_RefreshData::Counts c = data.counts.value(name);
+        const struct_RefreshData::Counts c = data.counts.value(id);
         int currentTotal = 0;
         int lifetimeTotal = 0;
         for (int size = 0; size < SIZE_COUNT; ++size) {
@@ -982,18 +989,18 @@ void DrinkMetrics_c::applyProducts(const struct_RefreshData &data)
     m_productCurrentTotal = 0.0f;
     m_productLifeTimeTotal = 0.0f;
     QList<struct_DrinkMetric> rows;
-    for (const QString &name : qAsConst(data.productNames)) {
+    for (const QString &id : qAsConst(data.productIds)) {
         struct_DrinkMetric row = emptyRow();
         row.altProductName = QVariant();
-        qDebug().noquote() << "productNameKeys ID: " + name;
+        qDebug().noquote() << "productNameKeys ID: " + id;
         struct_ProductFacts facts;
-        if (!m_services.productByName || !m_services.productByName(name, facts) || facts.hotWater)
+        if (!m_services.productById || !m_services.productById(id, facts) || facts.hotWater)
             continue;
         row.productID = facts.productId;
         row.productName = facts.name;
         row.imgPathProduct = facts.imagePath;
-        const struct_RefreshData::Sums a = data.firstSums.value(name);
-        const struct_RefreshData::Sums b = data.secondSums.value(name);
+        const struct_RefreshData::Sums a = data.firstSums.value(id);
+        const struct_RefreshData::Sums b = data.secondSums.value(id);
         qDebug() << "sumUsage: " << a.current << " sumUsageLife: " << a.lifetime;
         qDebug() << "altSumUsage: " << b.current << " altSumUsageLife: " << b.lifetime;
         const double current = a.current + b.current;

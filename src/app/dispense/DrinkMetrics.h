@@ -90,14 +90,14 @@ public:
 
     // Services of other subsystems (functions; empty = service absent).
     struct struct_Services {
-        // Recipe library: the recipe whose display name is the text.
-        Seam_c<bool(const QString &name, struct_RecipeFacts &facts)> recipeByName{"DrinkMetrics.recipeByName <- recipes"};
+        // Recipe library: the recipe with that id, its names in the current language.
+        Seam_c<bool(const QString &recipeId, struct_RecipeFacts &facts)> recipeById{"DrinkMetrics.recipeById <- recipes"};
         // Recipe library: the display name of a recipe id (empty when none).
         Seam_c<QString(const QString &recipeId)> recipeNameFromId{"DrinkMetrics.recipeNameFromId <- recipes"};
         // Recipe library: the recipe ids of the link recipe list, in order.
         Seam_c<QStringList()> linkRecipeIds{"DrinkMetrics.linkRecipeIds <- recipes"};
-        // Product library: the product whose display name is the text.
-        Seam_c<bool(const QString &name, struct_ProductFacts &facts)> productByName{"DrinkMetrics.productByName <- products"};
+        // Product library: the product with that id, its name in the current language.
+        Seam_c<bool(const QString &productId, struct_ProductFacts &facts)> productById{"DrinkMetrics.productById <- products"};
         // Care reminders: one more beverage since the last rinse and clean.
         Seam_c<void()> countCareBeverage{"DrinkMetrics.countCareBeverage <- care and cleaning"};
         // Connectivity link: the drink record and the machine event.
@@ -151,10 +151,10 @@ public:
         };
         bool recipes = false;
         bool products = false;
-        QStringList recipeNames;
+        QStringList recipeIds;
         QHash<QString, Counts> counts;
         quint32 machineLifetime = 0;
-        QStringList productNames;
+        QStringList productIds;
         QHash<QString, Sums> firstSums;
         QHash<QString, Sums> secondSums;
     };

@@ -440,12 +440,21 @@ void Vending_c::successSend()
     if (!m_configureSent)
         return;
     sendControl(CONTROL_SUCCESS, 0);
+    m_cardSaleSettled = true;
     freeVendSet(false);
+}
+
+bool Vending_c::takeCardSaleSettled()
+{
+    const bool settled = m_cardSaleSettled;
+    m_cardSaleSettled = false;
+    return settled;
 }
 
 void Vending_c::failedSend()
 {
     qDebug() << "Vending_c::failedSend" << " m_configureSent: " << m_configureSent;
+    m_cardSaleSettled = false;
     if (m_configureSent)
         sendControl(CONTROL_FAILED, 0);
 }
@@ -453,6 +462,7 @@ void Vending_c::failedSend()
 void Vending_c::cancelledSend()
 {
     qDebug() << "Vending_c::cancelledSend" << " m_configureSent: " << m_configureSent;
+    m_cardSaleSettled = false;
     if (m_configureSent)
         sendControl(CONTROL_CANCELLED, 0);
 }

@@ -97,6 +97,9 @@ public:
     Q_INVOKABLE void successSend();
     Q_INVOKABLE void failedSend();
     Q_INVOKABLE void cancelledSend();
+    // True once after a sale the reader settled (success sent): the drink
+    // started next is paid, so it gets no pay-at-register receipt.
+    bool takeCardSaleSettled();
 
     enum_VendingCardReaderMode cardReaderModeGet() const { return m_cardReaderMode; }
     void cardReaderModeSet(enum_VendingCardReaderMode mode);
@@ -158,6 +161,7 @@ private:
     QTimer *m_vendingTimer = nullptr;
     enum_VendingCardReaderMode m_cardReaderMode = VEND_MODE_INIT;
     bool m_freeVend = false;
+    bool m_cardSaleSettled = false;
     quint32 m_freeVendCount = 0;
     float m_chargeUserAmount = 0;
     float m_minPrice = 0;

@@ -716,12 +716,12 @@ void EventManager_c::machineEvent(const QString &eventName, const QString &key, 
 
 void EventManager_c::issueMachineEventOn(const QString &eventName)
 {
-    operation([this, &eventName](Effects &fx) { machineEvent(eventName, kQLMachineEventOn, QStringLiteral("MachineEventOn"), fx); });
+    operation([this, &eventName](Effects &fx) { machineEvent(eventName, kQLMachineEventOn, QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "MachineEventOn")), fx); });
 }
 
 void EventManager_c::issueMachineEventOff(const QString &eventName)
 {
-    operation([this, &eventName](Effects &fx) { machineEvent(eventName, kQLMachineEventOff, QStringLiteral("MachineEventOff"), fx); });
+    operation([this, &eventName](Effects &fx) { machineEvent(eventName, kQLMachineEventOff, QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "MachineEventOff")), fx); });
 }
 
 void EventManager_c::activate(const QString &eventName)
@@ -760,7 +760,7 @@ void EventManager_c::activate(const QString &eventName)
         m_ActiveList.append(eventName);
         chooseCurrentEvent(fx);
         fx.text(&EventManager_c::sigEventActivation, eventName);
-        machineEvent(eventName, kQLMachineEventOn, QStringLiteral("MachineEventOn"), fx);
+        machineEvent(eventName, kQLMachineEventOn, QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "MachineEventOn")), fx);
         fx.row(eventName, countOperation(*r, QStringLiteral("ActCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "Active")), kNA, kNA);
         m_AcknowledgedList.removeAll(eventName);
         fx.seal();
@@ -845,7 +845,7 @@ void EventManager_c::deActivate(const QString &eventName)
             m_AcknowledgedList.removeAll(eventName);
         }
         fx.text(&EventManager_c::sigEventDeActivation, eventName);
-        machineEvent(eventName, kQLMachineEventOff, QStringLiteral("MachineEventOff"), fx);
+        machineEvent(eventName, kQLMachineEventOff, QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "MachineEventOff")), fx);
         fx.row(eventName, countOperation(*r, QStringLiteral("InActCnt")), QStringLiteral(QT_TRANSLATE_NOOP("EventManager_c", "Inactive")), kNA, kNA);
         fx.seal();
     }

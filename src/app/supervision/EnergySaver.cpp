@@ -97,7 +97,8 @@ void EnergySaver_c::slotEnergySaverStageTwo()
     ControlBoard.targetTankTemperatureModeSet(ControlBoard_c::TANK_TEMP_MODE_ENERGY_SAVER, false);
     m_energySaverTimer->start(stageTimerPeriodMs);
     dateTimeEnteringStageTwo = DateTime.getCurrentTime();
-    tempEnteringStageTwo = ControlBoard.finishTankTempGet(false);
+    // Degrees Celsius, as the log lines say, whatever units the screens show.
+    tempEnteringStageTwo = ControlBoard.finishTankTempGet(true);
     qDebug().noquote() << "Entering EnergySaver Stage 2 - " + stamp(dateTimeEnteringStageTwo) << "Current Temp in C: "
                        << tempEnteringStageTwo << " Target Temp in C: " << m_energySaverTemperatureC;
 }
@@ -106,7 +107,7 @@ void EnergySaver_c::slotEnergySaverPeriodic()
 {
     const QDateTime now = DateTime.getCurrentTime();
     const qint64 minutes = qMax<qint64>(0, dateTimeEnteringStageTwo.msecsTo(now) / 60000);
-    const float temp = ControlBoard.finishTankTempGet(false);
+    const float temp = ControlBoard.finishTankTempGet(true);
     const float drop = tempEnteringStageTwo - temp;
     qDebug().noquote() << "EnergySaver Stage 2 - " + stamp(now) << " Minutes In Stage Two: " << minutes << "Starting Temp: "
                        << tempEnteringStageTwo << " Temp: " << temp << " Temperature Drop: " << drop << "("

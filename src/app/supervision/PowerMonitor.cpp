@@ -223,6 +223,14 @@ void PowerMonitor_c::clearNotices()
 void PowerMonitor_c::slot_LowPowerModeDetectPinLevelRx(PowerMonitor_c::enum_PowerMode mode)
 {
     const enum_PowerMode ackd = m_Mode20AmpAckd;
+    // The service screens show the mode and the confirmation: they are told
+    // whenever either changes, also where no notice is raised.
+    const bool neededAck = getPowerModeNeedsAck();
+    const enum_PowerMode pending = m_Mode20AmpPending;
+    const auto tellScreens = [this, neededAck, pending] {
+        if (getPowerModeNeedsAck() != neededAck || m_Mode20AmpPending != pending)
+            emit mode20AmpChanged();
+    };
     if (!ControlBoard.lowPowerModeCapableGet()) {
         clearNotices();
         if (m_Mode20AmpAckd != POWER_MODE_NA) {
@@ -230,6 +238,7 @@ void PowerMonitor_c::slot_LowPowerModeDetectPinLevelRx(PowerMonitor_c::enum_Powe
             storeMode(POWER_MODE_NA, "slot_LowPowerModeDetectPinLevelRx");
         }
         m_Mode20AmpPending = POWER_MODE_NA;
+        tellScreens();
         return;
     }
     if (mode == POWER_MODE_UNDEFINED && ackd != POWER_MODE_UNDEFINED)
@@ -253,6 +262,7 @@ void PowerMonitor_c::slot_LowPowerModeDetectPinLevelRx(PowerMonitor_c::enum_Powe
     clearNotices();
     if (m_Mode20AmpPending != ackd)
         m_Mode20AmpPending = ackd;
+    tellScreens();
 }
 
 void PowerMonitor_c::acknowledgeLowPowerMode()

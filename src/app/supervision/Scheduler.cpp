@@ -110,13 +110,14 @@ void Scheduler_c::turnMachineOff()
         SysMonitor.setBacklight(m_schedulerBacklight, false);
     }
     EnergySaver.pause();
-    m_tempEnteringScheduler = ControlBoard.finishTankTempGet(false);
+    m_tempEnteringScheduler = ControlBoard.finishTankTempGet(true);
     ControlBoard.targetTankTemperatureModeSet(ControlBoard_c::TANK_TEMP_MODE_SCHEDULER, false);
     m_dateTimeEnteringScheduler = DateTime.getCurrentTime();
     m_overrideOn = false;
     machineTurnedOffSet(true);
     qDebug().noquote() << "Scheduler_c::turnMachineOff  m_schedulerSavedBacklight: " << m_schedulerSavedBacklight
-                       << "m_schedulerTemperatureC: " << m_schedulerTemperatureC;
+                       << "m_schedulerTemperatureC: " << m_schedulerTemperatureC
+                       << "finish tank in C: " << m_tempEnteringScheduler;
     EventManager.issueMachineEventOff(DRAVEL_EVENT_ID_MACHINE_SCHEDULER);
 }
 
@@ -125,7 +126,10 @@ void Scheduler_c::turnMachineOn()
     m_schedulerState = SCHEDULER_MACHINE_ON;
     ControlBoard.targetTankTemperatureModeSet(ControlBoard_c::TANK_TEMP_MODE_BREW, false);
     SysMonitor.setBacklight(m_schedulerSavedBacklight, false);
-    qDebug().noquote() << "Scheduler_c::turnMachineOn restoring temp to: " << ControlBoard.tankTempSetPointGet()
+    // The set point as the screens show it, logged in degrees Celsius.
+    const double setPoint = ControlBoard.tankTempSetPointGet();
+    const double setPointC = Locale.measurementUnits() == Locale_c::Metric ? setPoint : Locale.celsiusFromFahrenheit(setPoint);
+    qDebug().noquote() << "Scheduler_c::turnMachineOn restoring temp to: " << setPointC << "C"
                        << " and backlight to :" << m_schedulerSavedBacklight;
     EnergySaver.resume();
     machineTurnedOffSet(false);

@@ -1012,7 +1012,7 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
         QVariant names;
         QVERIFY(QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names)));
-        QCOMPARE(names.toStringList().mid(3), texts.mid(0, 2));
+        QCOMPARE(names.toStringList().mid(3, 2), texts.mid(0, 2));
         tap("serviceTab_3");
         QVERIFY(item("uiService_LiquidCleaner"));
         QVERIFY2(visibleTexts(screen()).contains(texts[2]), qPrintable(visibleTexts(screen()).join(" | ")));

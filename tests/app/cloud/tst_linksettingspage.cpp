@@ -379,6 +379,43 @@ private slots:
         leave();
     }
 
+    // The engineering button that marks a software update as available tells
+    // the outcome in a dialog, closed by OK.
+    void softwareUpdateFeedback_data()
+    {
+        QTest::addColumn<bool>("markable");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("marked") << true
+                                << "A software update is marked as available. It is installed at the scheduled update time, or at once from its notice."
+                                << "#0000ff";
+        QTest::newRow("refused") << false << "The software update could not be marked as available." << "#ff0000";
+    }
+    void softwareUpdateFeedback()
+    {
+        QFETCH(bool, markable);
+        QFETCH(QString, message);
+        QFETCH(QString, colour);
+        QObject *scheduler = standIns->findChild<QObject *>("Scheduler");
+        QVERIFY(scheduler);
+        scheduler->setProperty("softwareAvailable", false);
+        scheduler->setProperty("softwareMarkable", markable);
+        const int before = scheduler->property("softwareSchedules").toInt();
+        Password.setAccessLevel(Password_c::ENGINEERING);
+        QVERIFY(openTab("QUELMlink"));
+        click("btnSoftwareUpdate");
+        QCOMPARE(scheduler->property("softwareSchedules").toInt(), before + 1);
+        QTRY_VERIFY(dialog()->property("visible").toBool());
+        QCOMPARE(dialog()->property("title").toString(), QString("Software Update"));
+        QCOMPARE(dialog()->property("message").toString(), message);
+        QCOMPARE(dialog()->property("titleBarColor").value<QColor>().name(), colour);
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_softwareupdate_" + QTest::currentDataTag() + ".png"));
+        click("dialogOkButton");
+        QTRY_VERIFY(!dialog()->property("visible").toBool());
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        leave();
+    }
+
     // Activation by touch stores it at once; the log button flips logging.
     void activationAndLogging()
     {

@@ -628,7 +628,7 @@ private slots:
         else if (how == "drip tray")
             emit ControlBoard.signalDripTrayStatusChanged();
         else if (how == "grounds bin")
-            emit ControlBoard.signalGroundsBinStatusChanged(1);
+            ControlBoard.slot_GroundsBinStatusReceived(ControlBoard_c::GROUNDS_BIN_NOT_INSTALLED);
         else
             emit DigitalGPIO.sig_InputHigh(Digital_IO_c::DIG_ID_ADA_OK);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
@@ -636,8 +636,39 @@ private slots:
         // at once here, where the machine reports faults).
         if (how == "ada")
             QCOMPARE(g_messages.filter("Screen saver left: accessibility key, keypad mode on").size(), 1);
+        if (how == "grounds bin")
+            ControlBoard.slot_GroundsBinStatusReceived(ControlBoard_c::GROUNDS_BIN_INSTALLED);
         ViewManager.setScreenData("uiMain-adaMode", false);
         QTest::qWait(1100); // the scanned key's capture hands over
+    }
+
+    // The board repeats its grounds-bin report every few seconds: the same
+    // state again keeps the screen saver; the bin put back, or taken out,
+    // ends it.
+    void screenSaverStaysOnRepeatedGroundsBinReports_data()
+    {
+        QTest::addColumn<int>("shownWith");
+        QTest::addColumn<int>("changedTo");
+        QTest::newRow("installed, then taken out") << int(ControlBoard_c::GROUNDS_BIN_INSTALLED)
+                                                   << int(ControlBoard_c::GROUNDS_BIN_NOT_INSTALLED);
+        QTest::newRow("out, then put back") << int(ControlBoard_c::GROUNDS_BIN_NOT_INSTALLED)
+                                            << int(ControlBoard_c::GROUNDS_BIN_INSTALLED);
+    }
+    void screenSaverStaysOnRepeatedGroundsBinReports()
+    {
+        QFETCH(int, shownWith);
+        QFETCH(int, changedTo);
+        ControlBoard.slot_GroundsBinStatusReceived(quint8(shownWith));
+        ViewManager.setCurrentScreen("UI_SCREENSAVER_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == "uiScreenSaver");
+        for (int report = 0; report < 3; ++report)
+            ControlBoard.slot_GroundsBinStatusReceived(quint8(shownWith));
+        QCoreApplication::processEvents();
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_SCREENSAVER_SCREEN"));
+        ControlBoard.slot_GroundsBinStatusReceived(quint8(changedTo));
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        ControlBoard.slot_GroundsBinStatusReceived(ControlBoard_c::GROUNDS_BIN_INSTALLED);
+        QTest::qWait(1100); // as above: the main screen settles before the next row
     }
 
     // With the card reader enabled, an approved or read card's vend is

@@ -52,25 +52,19 @@ void DrinkMetricsFixture::rename(const QString &recipeId, const QString &newName
 void DrinkMetricsFixture::connect(DrinkMetrics_c &store)
 {
     auto &s = store.services();
-    s.recipeByName = [this](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
-        for (const auto &r : qAsConst(recipes)) {
-            if (r.name == name) {
-                facts = r;
-                return true;
-            }
-        }
-        return false;
+    s.recipeById = [this](const QString &id, DrinkMetrics_c::struct_RecipeFacts &facts) {
+        if (!recipes.contains(id))
+            return false;
+        facts = recipes.value(id);
+        return true;
     };
     s.recipeNameFromId = [this](const QString &id) { return recipes.value(id).name; };
     s.linkRecipeIds = [this] { return linkRecipeIds; };
-    s.productByName = [this](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
-        for (const auto &p : qAsConst(products)) {
-            if (p.name == name) {
-                facts = p;
-                return true;
-            }
-        }
-        return false;
+    s.productById = [this](const QString &id, DrinkMetrics_c::struct_ProductFacts &facts) {
+        if (!products.contains(id))
+            return false;
+        facts = products.value(id);
+        return true;
     };
     s.countCareBeverage = [this] { ++careCounts; };
     s.sendRecipeDispensedInfo = [this](const QString &name, quint16 volume, quint8 size, const QDateTime &start,

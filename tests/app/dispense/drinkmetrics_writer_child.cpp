@@ -32,8 +32,8 @@ int main(int argc, char **argv)
     SystemFiles_c::cleanUpTempFiles(AppPaths.nvmRootFolder());
 
     auto &s = DrinkMetrics.services();
-    s.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
-        facts.recipeId = facts.name = name;
+    s.recipeById = [](const QString &id, DrinkMetrics_c::struct_RecipeFacts &facts) {
+        facts.recipeId = facts.name = id;
         return true;
     };
     DrinkMetrics.init();

@@ -73,6 +73,7 @@ private slots:
 
     void init()
     {
+        fx.addProduct("Medium", "Medium Roast");
         fx.addRecipe("Espresso", "Espresso", "Medium");
         store = fx.freshStore();
         using Mode = QAbstractItemModelTester::FailureReportingMode;
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(store->totalCupCountsLifetimeGet(), 4u);
     }
 
-    void renamedRecipeOnlyInMachineTotal()
+    void renamedRecipeCountsUnderItsCurrentName()
     {
         fx.drink(*store, "Espresso", 1);
         fx.rename("Espresso", "Espresso Forte");
@@ -162,10 +163,48 @@ private slots:
         fx.now = fx.now.addSecs(3600);
         fx.drink(*store, "Espresso", 1); // new hour: a row under the new name
         QCOMPARE(recipeRows(store->getRecipeMetricModel()),
-                 QStringList{"Espresso Forte: 0,1,0,0,0 / 0,1,0,0,0 = 1/1"});
-        QCOMPARE(store->totalCupCountsLifetimeGet(), 1u);
-        QCOMPARE(store->countLifeTimeCupCountPerSize(), (QList<int>{0, 1, 0, 0, 0}));
+                 QStringList{"Espresso Forte: 0,3,0,0,0 / 0,3,0,0,0 = 3/3"});
+        QCOMPARE(store->totalCupCountsLifetimeGet(), 3u);
+        QCOMPARE(store->countLifeTimeCupCountPerSize(), (QList<int>{0, 3, 0, 0, 0}));
         QCOMPARE(store->totalMachineCupCountsLifetimeGet(), 3u);
+        // A recipe gone from the library counts only in the machine total.
+        fx.recipes.remove("Espresso");
+        store->updateRecipeMetrics();
+        QCOMPARE(recipeRows(store->getRecipeMetricModel()), QStringList());
+        QCOMPARE(store->totalCupCountsLifetimeGet(), 0u);
+        QCOMPARE(store->totalMachineCupCountsLifetimeGet(), 3u);
+    }
+
+    // One drink logged in English and one in Spanish (an hour apart, so two
+    // rows with their own stored names) count 2 under the recipe's and the
+    // product's names of whichever language is shown.
+    void everyLanguageCountsEveryDrink_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("en_US") << "Espresso" << "Medium Roast";
+        QTest::newRow("es_US") << QString::fromUtf8("Café Expreso") << "Tostado Medio";
+        QTest::newRow("fr_CA") << QString::fromUtf8("Café Espresso") << QString::fromUtf8("Torréfaction Moyenne");
+    }
+    void everyLanguageCountsEveryDrink()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, product);
+        const auto speak = [this](const QString &recipeName, const QString &productName) {
+            fx.addProduct("Medium", productName);
+            fx.addRecipe("Espresso", recipeName, "Medium");
+        };
+        speak("Espresso", "Medium Roast");
+        fx.drink(*store, "Espresso", 2, 100, 8.0f);
+        speak(QString::fromUtf8("Café Expreso"), "Tostado Medio");
+        fx.now = fx.now.addSecs(3600);
+        fx.drink(*store, "Espresso", 2, 100, 8.0f);
+        speak(recipe, product);
+        store->updateRecipeMetrics();
+        QCOMPARE(recipeRows(store->getRecipeMetricModel()), QStringList{recipe + ": 0,0,2,0,0 / 0,0,2,0,0 = 2/2"});
+        QCOMPARE(store->totalCupCountsCurrentGet(), 2u);
+        QCOMPARE(store->countCurrentCupCountPerSize(), (QList<int>{0, 0, 2, 0, 0}));
+        QCOMPARE(productRows(store->getProductMetricModel()), QStringList{product + " (Medium): 16 / 16"});
     }
 
     void productRowsFromBothColumns()

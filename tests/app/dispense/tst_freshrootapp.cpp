@@ -3,8 +3,10 @@
 // the debug console all reach the board and are recorded, and the machine
 // stays ready to offer the next one, because the shipped grounds-bin
 // threshold counts a real bin's worth of grounds (a missing one would count
-// the bin full after the first drink).
+// the bin full after the first drink). The root comes commissioned: the
+// maintenance and the water filter were reset today, so neither is due.
 #include "AppBesideBoard.h"
+#include "PythonIni.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -32,6 +34,29 @@ private slots:
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
         // A machine ready to brew, as the screens need it to offer a drink.
         QVERIFY(readyToBrew(du, sim));
+        // Commissioned today: no maintenance or filter reminder is due.
+        // The reminders screen's maintenance and filter tabs (after Cleaning
+        // and Rinse) show the due status, not "Past Due".
+        const struct { const char *tab, *due, *pastDue; } reminders[] = {
+            {"tab_2", "Maintenance Due Status", "Maintenance Past Due"},
+            {"tab_3", "Water Filter Due Status", "Water Filter Past Due"},
+        };
+        for (const auto &r : reminders) {
+            const int from = du.messages().size();
+            QVERIFY(du.console("view set UI_REMINDERS_MAIN_SCREEN"));
+            QVERIFY(du.tapShown(r.tab, from));
+            QString shown;
+            QElapsedTimer t;
+            t.start();
+            while (!(shown = du.shownTexts()).contains(r.due) && !shown.contains(r.pastDue) && t.elapsed() < 10000)
+                QTest::qWait(100);
+            QVERIFY2(shown.contains(r.due) && !shown.contains(r.pastDue), qPrintable(shown));
+        }
+        QVERIFY(du.console("view set UI_MAIN_SCREEN"));
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QMap<QString, QString> serviceLog = PythonIni::read(du.root() + "/opt/Quelm/nvm/MachineData/Service.ini");
+        QCOMPARE(serviceLog.value("log/PMEvent"), today);
+        QCOMPARE(serviceLog.value("log/FilterEvent"), today);
 
         const QString drinks = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
         for (int n = 1; n <= 20; ++n) {

@@ -41,14 +41,7 @@ class TestStatisticsApp : public QObject
     }
 
     // The texts the program's shown window displays ("view texts").
-    static QString screenTexts(const AppProcess &du)
-    {
-        const int from = du.messages().size();
-        if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, from))
-            return QString();
-        const QByteArray rest = du.messages().mid(du.messages().indexOf("view texts:", from));
-        return QString::fromUtf8(rest.left(rest.indexOf('\n')));
-    }
+    static QString screenTexts(const AppProcess &du) { return du.shownTexts(); }
 
 private slots:
     void drinksReachTheScreenAndTheReports()

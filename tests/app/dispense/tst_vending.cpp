@@ -394,6 +394,10 @@ private slots:
         QVERIFY(waitMode(Vending_c::VEND_MODE_ENABLED));
         QCOMPARE(Vending.freeVendGet(), mode != Vending_c::VEND_MODE_ENABLED_APPROVED);
         Vending.freeVendSet(false);
+        // Only the settled sale's drink goes without a pay-at-register
+        // receipt, and only that one drink.
+        QCOMPARE(Vending.takeCardSaleSettled(), mode == Vending_c::VEND_MODE_ENABLED_APPROVED);
+        QCOMPARE(Vending.takeCardSaleSettled(), false);
     }
 
     // Free vend: a paid remote order passes without a row only while the

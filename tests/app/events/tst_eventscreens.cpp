@@ -27,6 +27,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using RootWindowFixture::visibleTexts;
@@ -252,6 +254,73 @@ private slots:
         }
         QCOMPARE(exportAndMessage(), QString("FAILURE! \n \nExporting the Event Log Failed|#ff0000"));
         removeSticks();
+    }
+
+    // Both event-log views open at the newest rows (the first ones), show a
+    // machine event's "MachineEventOn" in words and every date whole on one
+    // line.
+    void eventLogOpensAtTheNewestRows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("level");
+        QTest::newRow("uiEventLog technician") << "" << int(Password_c::TECHNICIAN);
+        QTest::newRow("uiService_EventLog engineering") << "uiService_EventLog" << int(Password_c::ENGINEERING);
+    }
+    void eventLogOpensAtTheNewestRows()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, level);
+        // More rows than one page, the newest a machine event.
+        for (int i = 0; i < 30; ++i)
+            EventLog.add("FillTimeTooLong", EventLog_c::TRIGGER_CHANGE, i, 0, "page row", "", "", "");
+        EventManager.issueMachineEventOn("QUELMlinkDataCloudConnected");
+        Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        Password.setAccessLevel(Password_c::enum_accessLevel(level));
+        QScopedPointer<QQuickItem> panel;
+        QQuickItem *in = nullptr;
+        if (file.isEmpty()) {
+            openEventLog();
+            in = current();
+        } else {
+            QQmlComponent component(view->engine(), QUrl("qrc:/qml/" + file + ".qml"));
+            panel.reset(qobject_cast<QQuickItem *>(component.create()));
+            QVERIFY2(panel, qPrintable(component.errorString()));
+            panel->setParentItem(view->contentItem());
+            panel->setZ(5000);
+            panel->setY(80);
+            in = panel.data();
+            QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::findVisible(in, "refreshButton"), 5000);
+        }
+        QQuickItem *table = RootWindowFixture::findItem(in, "eventLogTableView");
+        QVERIFY(table);
+        QTRY_VERIFY(table->property("rowCount").toInt() > 30);
+        QObject *flick = table->property("flickableItem").value<QObject *>();
+        QVERIFY(flick);
+        // The rows come newest first: the view at its beginning, the
+        // machine event's row in sight (the oldest rows are a page away).
+        QTRY_VERIFY(flick->property("atYBeginning").toBool());
+        QVERIFY(!flick->property("atYEnd").toBool());
+        render(QString(QTest::currentDataTag()).replace(' ', '_') + "_newest");
+        const QStringList seen = visibleTexts(in);
+        QVERIFY2(seen.contains("L-225 QUELMlink Data Cloud Connected"), qPrintable(seen.join(" | ")));
+        QVERIFY2(seen.contains("Machine Event On"), qPrintable(seen.join(" | ")));
+        // Every date cell in sight on one line.
+        const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
+        int dates = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            if (!i->isVisible())
+                return;
+            if (i->inherits("QQuickText") && date.match(i->property("text").toString()).hasMatch()) {
+                ++dates;
+                QVERIFY2(i->property("lineCount").toInt() == 1,
+                         qPrintable(i->property("text").toString() + " on " + i->property("lineCount").toString() + " lines"));
+            }
+            for (QQuickItem *c : i->childItems())
+                walk(c);
+        };
+        walk(table);
+        QVERIFY(dates >= 5);
+        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     // The service screen's tabs, shown over the root window.

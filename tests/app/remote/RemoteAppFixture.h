@@ -44,12 +44,7 @@ inline bool start(AppProcess &du, GatewaySimulator &sim, BoardSimulator &board)
 // The line "view texts" logs now; empty when none came.
 inline QString shownTexts(const AppProcess &du)
 {
-    const int from = du.messages().size();
-    if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 5000, from))
-        return QString();
-    const QByteArray log = du.messages().mid(from);
-    const int at = log.indexOf("view texts:");
-    return QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
+    return du.shownTexts();
 }
 
 // The code the order dialog shows; -1 when none is shown.

@@ -3,7 +3,8 @@
 // accounting of a fresh start and of a restart ten minutes after the last
 // save (the event rows by sqlite3, the file by Python's INI parser, the
 // elapsed-time texts on the statistics screen), the supply-mode switch read
-// from the board's input, the console's "PowerMode", the energy saver's
+// from the board's input and confirmed by touch on the service screen, the
+// console's "PowerMode", the energy saver's
 // stage two sent to the board, a restart while scheduled off (the first
 // screen, heaters, backlight, the scheduler's tank target verified) and the
 // console stand-in for a received software package.
@@ -176,6 +177,18 @@ private slots:
         from = du.messages().size();
         sim.send(BoardSimulator::digitalInput(14, 2));
         QVERIFY(du.waitFor("slotQLEventDeActivation(QString eventName)  \"LowPowerMode30AmpModeChange\"", 5000, from));
+        // 30 A again, confirmed by touch on the service screen's Heaters tab.
+        from = du.messages().size();
+        sim.send(BoardSimulator::digitalInput(14, 1));
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"LowPowerMode30AmpModeChange\"", 5000, from));
+        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(du.tapShown("serviceTab_3", from)); // "Heaters" (no clean-in-place unit)
+        QVERIFY(du.tapShown("confirmSupplyModeButton", from));
+        QVERIFY(du.waitFor("Supply mode confirmed on the service screen: 30A", 5000, from));
+        QVERIFY(du.waitFor("acknowledgeLowPowerMode() - Power Mode Switch saved - POWER_MODE_30AMP", 5000, from));
+        QVERIFY(du.waitFor("slotQLEventDeActivation(QString eventName)  \"LowPowerMode30AmpModeChange\"", 5000, from));
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(powerFile(du)).value("General/PowerMode"), QString("1"), 5000);
+        QVERIFY(du.console("view set UI_MAIN_SCREEN"));
         // The console's "PowerMode" through the same path: feature absent, mode 3.
         QVERIFY(consoleUntil(du, "PowerMode uninstalled 20A", "Power Mode Switch saved - POWER_MODE_NA"));
         QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(powerFile(du)).value("General/PowerMode"), QString("3"), 5000);

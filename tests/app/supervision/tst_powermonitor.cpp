@@ -183,7 +183,11 @@ private slots:
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(2);
         QVERIFY(!EventManager.isActive(n20) && !EventManager.isActive(n30));
         QVERIFY(PowerMonitor.mode20Amp());
-        QCOMPARE(changed.count(), 2);
+        // The service screens are told of the return too: 20 A shown, nothing to confirm.
+        QCOMPARE(changed.count(), 3);
+        QVERIFY(!PowerMonitor.getPowerModeNeedsAck());
+        emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(2);
+        QCOMPARE(changed.count(), 3); // the same reading again: nothing new
         // An undefined reading changes nothing.
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(1);
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(0);
@@ -204,8 +208,10 @@ private slots:
         // Feature absent: notices cleared, "PowerMode" 3; read back as undefined.
         ControlBoard.slot_LowPowerModeCapableSet(ControlBoard_c::POWER_FEATURE_NOT_DETECTED);
         QVERIFY(!ControlBoard.lowPowerModeCapableGet());
+        const int beforeAbsent = changed.count();
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(2);
         QVERIFY(!EventManager.isActive(n20) && !EventManager.isActive(n30));
+        QCOMPARE(changed.count(), beforeAbsent + 1); // the notice gone from the screens
         QCOMPARE(file().value("General/PowerMode"), QString("3"));
         QCOMPARE(PowerMonitor.modePendingGet(), P::POWER_MODE_NA);
         PowerMonitor.init();

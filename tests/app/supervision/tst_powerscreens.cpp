@@ -4,13 +4,15 @@
 // (the energy saver by idle time, the scheduled-off screen by the schedule)
 // in English, Spanish and French, rendered; the exit-code keypad with its
 // time-out; the schedule's tab changed by touch and saved, its Save refused
-// for invalid times or no weekday.
+// for invalid times or no weekday; the service screen's heater and voltage
+// tabs with the supply mode confirmed by touch.
 #include "AppPaths.h"
 #include "ControlBoard.h"
 #include "DateTime.h"
 #include "EnergySaver.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "PowerMonitor.h"
 #include "Installation.h"
 #include "Locale.h"
 #include "MachineTimer.h"
@@ -94,8 +96,13 @@ class TestPowerScreens : public QObject
         // may load the screen once more: tap once it stands.
         QTest::qWait(300);
         QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiMachineSettingsMain"));
-        const int index = tabIndex(QCoreApplication::translate("uiMachineSettingsMain", qPrintable(englishName)));
+        // A two-line name is translated line by line.
+        QStringList lines;
+        for (const QString &line : englishName.split('\n'))
+            lines << QCoreApplication::translate("uiMachineSettingsMain", qPrintable(line));
+        const int index = tabIndex(lines.join('\n'));
         QVERIFY2(index >= 0, qPrintable(englishName));
+        QMetaObject::invokeMethod(item("tabList"), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
         tap("tab_" + QString::number(index));
     }
 
@@ -112,6 +119,7 @@ private slots:
         ControlBoard.init();
         EnergySaver.init();
         Scheduler.init();
+        PowerMonitor.init();
         ViewManager.services().schedulerEnabled = [] { return Scheduler.enableGet(); };
         ViewManager.services().schedulerInitCheck = [] { Scheduler.initCheck(); };
         ViewManager.services().schedulerMachineOff = [] { return Scheduler.machineOffGet(); };
@@ -193,10 +201,16 @@ private slots:
         QVERIFY(item("schedulerScreen"));
         QCOMPARE(screenFile(), QString("uiScheduler.qml"));
         QVERIFY2(texts().contains(schedulerText), qPrintable(texts().join(" | ")));
+        // With mobile ordering on, the "Scan to Order" panel shows over it.
+        root()->setProperty("qrCodeDisplayVisible", true);
+        QQuickItem *qr = item("qrCodeDisplay");
+        QTRY_COMPARE(qr->opacity(), 1.0); // faded in
         const QImage image = render("scheduler_" + locale);
         QVERIFY(lightPixels(image, item("schedulerText")) > 50);
+        QVERIFY(lightPixels(image, qr) > int(qr->width() * qr->height() / 4 / 2));
         tap("schedulerTouch");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        root()->setProperty("qrCodeDisplayVisible", false);
         QVERIFY(!Scheduler.machineOffGet());
         QVERIFY(Scheduler.overrideOnGet());
         Scheduler.save();
@@ -230,7 +244,11 @@ private slots:
             tap(key);
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SCHEDULER_SCREEN"));
         QVERIFY(item("schedulerKeypad")->property("invalidPassword").toBool());
-        // Ten idle seconds close it; the backlight dims again.
+        // Two digits of a next try, then ten idle seconds close it; the
+        // backlight dims again.
+        tap("passwordKey_2");
+        tap("passwordKey_2");
+        QCOMPARE(item("schedulerKeypad")->property("parameterDigitsShown").toInt(), 2);
         for (int i = 0; i < 9; ++i)
             QMetaObject::invokeMethod(screen(), "idleTick");
         QVERIFY(shown("schedulerKeypad"));
@@ -238,6 +256,9 @@ private slots:
         QVERIFY(!shown("schedulerKeypad"));
         QCOMPARE(SysMonitor.getBacklight(), uchar(1));
         tap("schedulerTouch");
+        // Opened again empty: the code alone is taken.
+        QCOMPARE(item("schedulerKeypad")->property("parameterDigitsShown").toInt(), 0);
+        QVERIFY(!item("schedulerKeypad")->property("invalidPassword").toBool());
         const QString code = Installation_c::value(QStringLiteral("AccessCodes/PASSWORD_SCHEDULER")).toString();
         QCOMPARE(code.size(), 4);
         for (const QChar c : code)
@@ -285,6 +306,140 @@ private slots:
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         QVERIFY(!Scheduler.pausedGet());
+        setLanguage("en_US");
+    }
+
+    // A change of the supply switch raises its notice; the service screen's
+    // Heaters tab, reached by touch from the setup menu, shows the new mode
+    // and confirms it by touch: the mode is stored and the notice cleared.
+    // The Voltages tab shows the same panel; Back leaves the service screen.
+    void supplyModeConfirmedByTouch_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts"); // the two tabs, the mode label, the button
+        QTest::newRow("English") << "en_US" << QStringList{"Heaters", "Voltages", "Supply Mode:", "Confirm Supply Mode"};
+        QTest::newRow("Spanish") << "es_US"
+                                 << QStringList{"Calentadores", "Voltajes", QString::fromUtf8("Modo de alimentación:"), "Confirmar modo"};
+        QTest::newRow("French") << "fr_CA"
+                                << QStringList{QString::fromUtf8("Éléments chauffants"), "Tensions", QString::fromUtf8("Mode d’alimentation :"),
+                                               "Confirmer le mode"};
+    }
+    void supplyModeConfirmedByTouch()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        setLanguage(locale);
+        ControlBoard.slot_LowPowerModeCapableSet(ControlBoard_c::POWER_FEATURE_DETECTED);
+        // The first reading is the confirmed one (20 A), then the switch goes to 30 A.
+        if (PowerMonitor.modeAckdGet() != PowerMonitor_c::POWER_MODE_20AMP) {
+            emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(PowerMonitor_c::POWER_MODE_20AMP);
+            PowerMonitor.acknowledgeLowPowerMode();
+        }
+        QCOMPARE(PowerMonitor.modeAckdGet(), PowerMonitor_c::POWER_MODE_20AMP);
+        emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(PowerMonitor_c::POWER_MODE_30AMP);
+        QVERIFY(EventManager.isActive("LowPowerMode30AmpModeChange"));
+
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+        QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiSetupMain"));
+        QTest::qWait(300); // as openTab: the service-access page may load the screen once more
+        QTRY_VERIFY(item("bDiagnostics")->isEnabled());
+        tap("bDiagnostics");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
+        QTRY_VERIFY(screen() && screen()->objectName() == QLatin1String("uiService_Main"));
+        const int heaters = tabIndex(texts[0]);
+        QVERIFY2(heaters >= 0, qPrintable(texts[0]));
+        tap("serviceTab_" + QString::number(heaters));
+        QVERIFY(item("uiService_Heaters"));
+        QCOMPARE(item("supplyModeValue")->property("text").toString(), QString("30A"));
+        QVERIFY2(this->texts().contains(texts[2]), qPrintable(this->texts().join(" | ")));
+        QQuickItem *confirm = item("confirmSupplyModeButton");
+        QVERIFY2(this->texts().contains(texts[3]), qPrintable(this->texts().join(" | ")));
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        // The button is drawn: its brown over the page's white, its white text inside.
+        const QImage image = render("service_heaters_" + locale);
+        const QPoint c = RootWindowFixture::sceneCentre(confirm);
+        QCOMPARE(image.pixelColor(c.x() - int(confirm->width() / 2) + 4, c.y()).name(), QString("#6b4f3a"));
+        QVERIFY(lightPixels(image, confirm) > 10);
+
+        tap("confirmSupplyModeButton");
+        QTRY_VERIFY(!shown("confirmSupplyModeButton"));
+        QVERIFY(!EventManager.isActive("LowPowerMode30AmpModeChange"));
+        QCOMPARE(PowerMonitor.modeAckdGet(), PowerMonitor_c::POWER_MODE_30AMP);
+        QCOMPARE(PythonIni::read(AppPaths.machineDataWorkingGet(false) + "PowerMonitorData.ini").value("General/PowerMode"),
+                 QString("1"));
+        QCOMPARE(item("supplyModeValue")->property("text").toString(), QString("30A"));
+
+        // The Voltages tab: the rails and the same panel, nothing to confirm.
+        tap("serviceTab_" + QString::number(tabIndex(texts[1])));
+        QVERIFY(item("uiService_Voltages"));
+        QCOMPARE(item("supplyModeValue")->property("text").toString(), QString("30A"));
+        QVERIFY(!shown("confirmSupplyModeButton"));
+        QVERIFY(item("voltage_9"));
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        render("service_voltages_" + locale);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        // Back to 20 A for the next language.
+        emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(PowerMonitor_c::POWER_MODE_20AMP);
+        PowerMonitor.acknowledgeLowPowerMode();
+        setLanguage("en_US");
+    }
+
+    // The service information tab gathers the memory figures anew (with the
+    // page cache dropped) each time it opens and shows RAM, application and
+    // data storage; Refresh gathers them again without the cache drop.
+    void serviceInformationFigures_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("English") << "en_US"
+                                 << QStringList{"256 MB free of 1024 MB (75% used)", "1024 MB free of 2048 MB (50% used)",
+                                                "3072 MB free of 4096 MB (25% used)"};
+        QTest::newRow("Spanish") << "es_US"
+                                 << QStringList{"256 MB libres de 1024 MB (75 % usado)", "1024 MB libres de 2048 MB (50 % usado)",
+                                                "3072 MB libres de 4096 MB (25 % usado)"};
+        QTest::newRow("French") << "fr_CA"
+                                << QStringList{QString::fromUtf8("256 Mo libres sur 1024 Mo (75 % utilisé)"),
+                                               QString::fromUtf8("1024 Mo libres sur 2048 Mo (50 % utilisé)"),
+                                               QString::fromUtf8("3072 Mo libres sur 4096 Mo (25 % utilisé)")};
+    }
+    void serviceInformationFigures()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, figures);
+        setLanguage(locale);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        QSignalSpy asked(&SysMonitor, &SysMonitor_c::signalGetMemoryUsage);
+        QSignalSpy answered(&SysMonitor, &SysMonitor_c::sig_MemoryChanged);
+        openTab("Service\nInformation");
+        QVERIFY(item("uiMachineSettings_ServiceInfo"));
+        QTRY_COMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().first().toBool(), true); // with the cache drop
+        // The worker's own answer first, then figures of a known machine.
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 1, 30000);
+        struct_MemoryInfo m;
+        m.RAMMemTotal = 1073741824;
+        m.RAMMemFree = 268435456;
+        m.DiskMemTotalApp = 2147483648;
+        m.DiskMemFreeApp = 1073741824;
+        m.DiskMemTotalNVM = 4294967296;
+        m.DiskMemFreeNVM = 3221225472;
+        SysMonitor.updateMemoryUsageVariables(m);
+        QCOMPARE(item("ramFigure")->property("text").toString(), figures[0]);
+        QCOMPARE(item("appStorageFigure")->property("text").toString(), figures[1]);
+        QCOMPARE(item("dataStorageFigure")->property("text").toString(), figures[2]);
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        // Drawn: dark ink in the figure's box.
+        const QImage image = render("serviceinfo_memory_" + locale);
+        QQuickItem *ram = item("ramFigure");
+        QVERIFY(lightPixels(image, ram) < int(ram->width() * ram->height() / 4 * 0.95));
+        tap("refreshMemoryButton");
+        QTRY_COMPARE(asked.count(), 2);
+        QCOMPARE(asked.last().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 3, 30000); // the refresh answered before leaving
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         setLanguage("en_US");
     }
 

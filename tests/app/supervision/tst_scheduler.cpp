@@ -367,9 +367,17 @@ private slots:
         QCOMPARE(EnergySaver.savedBacklightGet(), quint8(8));
         moveTo(g_now.addSecs(7199));
         QCOMPARE(ControlBoard.tankModeGet(), ControlBoard_c::TANK_TEMP_MODE_BREW);
+        // The log lines in degrees Celsius also where the screens show
+        // Fahrenheit (90 °C is 194 °F there).
+        Locale.setMeasurementUnits(Locale_c::US);
+        ControlBoard.slot_TankTempSet(ControlBoard_c::TANK_FINISH, 90.0f);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Entering EnergySaver Stage 2 - .* Current Temp in C:\\s+90\\s+Target Temp in C:\\s+60$"));
         moveTo(g_now.addSecs(1));
         QCOMPARE(ControlBoard.tankModeGet(), ControlBoard_c::TANK_TEMP_MODE_ENERGY_SAVER);
         QVERIFY(EnergySaver.stageTwoActive());
+        ControlBoard.slot_TankTempSet(ControlBoard_c::TANK_FINISH, 84.0f);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Minutes In Stage Two:\\s+3\\s+Starting Temp:\\s+90\\s+Temp:\\s+84\\s+"
+                                                            "Temperature Drop:\\s+6\\s+\\(\\s*2\\s*deg C/min\\)"));
         moveTo(g_now.addSecs(180)); // three log lines
         // Paused: not active, though entered.
         EnergySaver.pause();

@@ -165,6 +165,10 @@ Item {
         function scheduleSoftwareUpdateNow() { softwareUpdatesNow += 1 }
         function scheduleConfigurationUpdateNow() { configurationUpdatesNow += 1 }
         function getConfigName() { return "Spring" }
+        // The link page's stand-in for a received package.
+        property bool softwareMarkable: true
+        property int softwareSchedules: 0
+        function slot_SoftwareSchedule() { softwareSchedules += 1; softwareAvailable = softwareMarkable }
     }
     QtObject {
         objectName: "FileTransfer"
