@@ -238,7 +238,7 @@ int main(int argc, char **argv)
     // The store makes its table and indexes; the year of drinks goes in,
     // and the bare loop gets a copy of the same file.
     auto &s = DrinkMetrics.services();
-    s.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
+    s.recipeById = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
         if (!name.startsWith("Recipe "))
             return false;
         facts.recipeId = name;
@@ -246,7 +246,7 @@ int main(int argc, char **argv)
         facts.productId = facts.productName = productName(name.mid(7).toInt());
         return true;
     };
-    s.productByName = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
+    s.productById = [](const QString &name, DrinkMetrics_c::struct_ProductFacts &facts) {
         facts.productId = facts.name = name;
         return true;
     };

@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     QDir().mkpath(AppPaths.databaseWorkingGet(false));
 
     auto &s = DrinkMetrics.services();
-    s.recipeByName = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
+    s.recipeById = [](const QString &name, DrinkMetrics_c::struct_RecipeFacts &facts) {
         facts.recipeId = facts.name = name;
         return name.startsWith("Recipe ");
     };

@@ -232,6 +232,13 @@ QString GatewaySimulator::demoScript()
                           "status 24 connected\n");
 }
 
+QString GatewaySimulator::demoRepeatScript()
+{
+    return QStringLiteral("gateway on\n"
+                          "cloud up\n"
+                          "status 24 connected\n");
+}
+
 namespace {
 bool hexOk(const QStringList &words, int from, QByteArray *bytes)
 {

@@ -233,6 +233,9 @@ public:
     // The gateway of tools/run: its own side on (identity and status
     // answers), a connected cloud, a short pause and resume.
     static QString demoScript();
+    // What a repeat of the built-in demo plays: the gateway as the demo left
+    // it, on and with the cloud, without dropping it again.
+    static QString demoRepeatScript();
 
     // ---- the cloud's side of the recipe, product, grid and machine-state
     // data (GatewaySimulatorCloudData.cpp), decoded from the wire layouts

@@ -6,7 +6,9 @@
 // (5000), and plays the script (the built-in demo when none is given: the
 // gateway's own side answering the identity and status requests, gateway
 // status without and then with the cloud, one short pause) 2 s
-// after start and again 10 s after each run. Every frame in both
+// after start and again 10 s after each run (of the built-in demo only the
+// gateway on and with the cloud is repeated: a display never sees it drop
+// the cloud again, so it logs one cloud connection, not one a minute). Every frame in both
 // directions, every bad frame and every script step goes to the trace file
 // (default ROOT/var/log/gatewaysim.log); the terminal shows only what
 // changes (display connected or lost, a gateway power reset, the script's
@@ -146,10 +148,12 @@ int main(int argc, char **argv)
     });
     sim.setAliveInterval(cli.value(QStringLiteral("alive")).toInt());
     QTimer::singleShot(2000, &sim, [&sim, script]() { sim.runScript(script); });
-    if (!cli.isSet(QStringLiteral("once")))
-        QObject::connect(&sim, &GatewaySimulator::scriptFinished, &sim, [&sim, script]() {
-            QTimer::singleShot(10000, &sim, [&sim, script]() { sim.runScript(script); });
+    if (!cli.isSet(QStringLiteral("once"))) {
+        const QString repeat = cli.isSet(QStringLiteral("script")) ? script : GatewaySimulator::demoRepeatScript();
+        QObject::connect(&sim, &GatewaySimulator::scriptFinished, &sim, [&sim, repeat]() {
+            QTimer::singleShot(10000, &sim, [&sim, repeat]() { sim.runScript(repeat); });
         });
+    }
     const int status = app.exec();
     sim.stop();
     return status;

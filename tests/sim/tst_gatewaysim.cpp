@@ -398,6 +398,35 @@ private slots:
         ::close(fd);
     }
 
+    // A repeat of the demo never drops the cloud (a display logs each new
+    // cloud connection): a gateway on and with the cloud plays it and sends
+    // only the connected status (signal 24: 18 2A 01 00 00), and a status
+    // request afterwards is still answered with the cloud (2A).
+    void demoRepeatKeepsTheCloud()
+    {
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root() + "/repeat"), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QSignalSpy finished(&sim, &GatewaySimulator::scriptFinished);
+        QVERIFY(sim.runScript("gateway on\ncloud up\n"));
+        QTRY_COMPARE(finished.count(), 1);
+        QVector<GatewayFrame> statuses;
+        connect(&sim, &GatewaySimulator::frameSent, this, [&statuses](const GatewayFrame &f) {
+            if (f.id == 273)
+                statuses << f;
+        });
+        QVERIFY(sim.runScript(GatewaySimulator::demoRepeatScript()));
+        QTRY_COMPARE(finished.count(), 2);
+        QVERIFY(sim.cloud());
+        QCOMPARE(statuses, (QVector<GatewayFrame>{{0, 273, QByteArray::fromHex("182A010000")}}));
+        const QByteArray request = GatewayCodec::encode(2, 273, QByteArray());
+        QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        QTRY_COMPARE(statuses.size(), 2);
+        QCOMPARE(quint8(statuses.at(1).data.at(1)), quint8(0x2A));
+        ::close(fd);
+    }
+
     // A fixture per script step: the drive holds a copy of it (the fixture
     // itself is never changed); after the export the listing says what the
     // display left.

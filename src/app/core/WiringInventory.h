@@ -9,7 +9,7 @@
 // The program's list of its seams: every hook through which one subsystem
 // reaches the service of another (a member of a services() or peers() set,
 // a set...Source/set...Action hook). Each seam registers itself here once,
-// by a name saying whose it is and who fills it ("DrinkMetrics.recipeByName
+// by a name saying whose it is and who fills it ("DrinkMetrics.recipeById
 // <- recipes"), with a probe that tells whether it is filled. A function
 // member does it by being a Seam_c (Seam.h); a hook kept in a table or a
 // plain function pointer calls add() from its owner's constructor.

@@ -55,12 +55,14 @@ private slots:
         QCOMPARE(model.queryText(), "SELECT id, Date, Event FROM tblEvents ORDER BY id DESC");
     }
 
-    void countsBeyondTheFirstFetch()
+    // The result is fetched whole at once (no read left open on the
+    // connection), beyond the base model's first batch of 256.
+    void fetchesTheWholeResult()
     {
         SqlQueryModel_c model;
         model.setQuery("SELECT * FROM tblEvents", db);
-        const int fetched = model.QSqlQueryModel::rowCount(QModelIndex());
-        QVERIFY(fetched < 300);
+        QCOMPARE(model.QSqlQueryModel::rowCount(QModelIndex()), 300);
+        QVERIFY(!model.canFetchMore());
         QCOMPARE(model.rowCount(), 300);
         int invoked = 0;
         QVERIFY(QMetaObject::invokeMethod(&model, "rowCount", Q_RETURN_ARG(int, invoked)));

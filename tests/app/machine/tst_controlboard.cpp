@@ -339,9 +339,10 @@ private slots:
         QSignalSpy readyToControl(&ControlBoard, &ControlBoard_c::sig_IOBoardsReadyToControlChanged);
         connectBoard();
         QCOMPARE(io.count(), 1);
+        // Ready once both boards' versions are in: the asset group carries
+        // the I/O board's 2.10 and the HV I/O board's 1.20.
         QTRY_COMPARE(AppVersion.getIOBoardVersion(), QString("2.10"));
-        QVERIFY(!ControlBoard.ioBoardsReadyToControl()); // HVIO version still unknown
-        sim.send(3, 8117, QByteArray("\x04", 1) + "1.50");
+        QTRY_COMPARE(AppVersion.getHVIOBoardVersion(), QString("1.20"));
         QTRY_VERIFY(ControlBoard.ioBoardsReadyToControl());
         QCOMPARE(readyToControl.count(), 1);
         ControlBoard.readyStatusUpdate();
