@@ -78,6 +78,9 @@ int fill(const QString &path)
     }
     sqlite3_finalize(insert);
     exec(db, "COMMIT");
+    // The store keeps its write-ahead log: move the rows into the file, so
+    // a copy of the file alone holds them.
+    exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
     return rows;
 }

@@ -281,7 +281,10 @@ private slots:
                      messages().right(3000).constData());
             // The first screen is drawn: the grab has the size of the
             // offscreen platform's screen (800 x 600, which app takes for
-            // the panel's) and more than one colour.
+            // the panel's) and more than one colour. The button is read
+            // once the inputs have settled, after the ordering menu that
+            // follows the first frame.
+            QVERIFY2(waitForLog("createRecipeMenu: ", run, 45000), messages().right(3000).constData());
             const QImage shot = screenshot();
             QCOMPARE(shot.size(), QSize(800, 600));
             const QRgb corner = shot.pixel(0, 0);

@@ -733,8 +733,12 @@ private slots:
         Password.setAccessLevel(Password_c::TECHNICIAN);
         openServiceTab("Auto Clean");
         render("service_autoclean_readouts");
+        board.send({BoardSimulator::pistonStatus(4)});
+        QTRY_COMPARE(item("roPistonStatus")->property("text").toString(), QString("Latched"));
+        // A status byte the board does not define is ignored: the last one stays.
         board.send({BoardSimulator::pistonStatus(9)});
-        QTRY_COMPARE(item("roPistonStatus")->property("text").toString(), QString("Unsupported: 9"));
+        QTest::qWait(200);
+        QCOMPARE(item("roPistonStatus")->property("text").toString(), QString("Latched"));
         board.send({BoardSimulator::pistonStatus(1)});
         QTRY_COMPARE(item("roPistonStatus")->property("text").toString(), QString("Home"));
         setVolume(500);

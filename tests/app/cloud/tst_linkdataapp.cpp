@@ -382,7 +382,8 @@ private slots:
         QVERIFY(du.put(QString(nvm) + "settings/MachineSettings_GroundsBinMonitoring.ini", "[General]\nGroundsBinMonitoringEnabled=false\n"));
         QVERIFY(up(true));
         // The board's states: the upper door open, the lower closed, the
-        // heater of tank 0 on, the grounds bin in, a piston status of 7.
+        // heater of tank 0 on, the grounds bin in, a piston status of 7
+        // (none the board defines).
         QVERIFY(board.runScript("door 1 1\ndoor 2 2\ndoor 0 2\nheater 0 2 0\npiston-status 0 7\n"));
         QTRY_VERIFY_WITH_TIMEOUT(ask(GatewaySimulator::TYPE_REQUEST, 216, hex("01")) == QStringList{"door 1 open"}, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(ask(GatewaySimulator::TYPE_REQUEST, 207, hex("00")) == QStringList{"tank 0 status 2 reason 2"}, 15000);
@@ -403,7 +404,9 @@ private slots:
         QTest::newRow("216 every door") << R << 216 << hex("FF") << -1 << QStringList{"door 0 closed", "door 1 open", "door 2 closed"};
         QTest::newRow("379 the centre hopper, level monitoring off") << R << 379 << hex("01") << -1 << QStringList{"hopper 1 status 0 adc *"};
         QTest::newRow("215 monitoring off") << R << 215 << QByteArray() << -1 << QStringList{"bin 0 code 0"};
-        QTest::newRow("613 piston status 7: none") << R << 613 << QByteArray() << -1 << QStringList{};
+        // 7 is none the board defines: the display ignores it and answers
+        // with the status in force (unknown, 0: nothing else was reported).
+        QTest::newRow("613 piston status 7 ignored: 0") << R << 613 << QByteArray() << -1 << QStringList{"status 0"};
         QTest::newRow("207 tank 0") << R << 207 << hex("00") << -1 << QStringList{"tank 0 status 2 reason 2"};
         QTest::newRow("207 tank 3: none") << R << 207 << hex("03") << -1 << QStringList{};
         QTest::newRow("207 tank 200: none") << R << 207 << hex("C8") << -1 << QStringList{};
