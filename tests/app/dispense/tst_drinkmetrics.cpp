@@ -8,6 +8,7 @@
 #include "Installation.h"
 #include "EventLog.h"
 #include "ErrorLog.h"
+#include "DamagedFile.h"
 #include "ErrorLogLines.h"
 #include "EventManager.h"
 #include "EventTimer.h"
@@ -198,16 +199,8 @@ private slots:
             store->waitForWrites();
         }
         fx.sqlite("PRAGMA wal_checkpoint(TRUNCATE);");
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray damaged = f.readAll().left(int(f.size() / 2));
-        f.close();
-        QVERIFY(damaged.size() > 16384);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(damaged);
-        f.close();
-        for (const char *suffix : {"-wal", "-shm"})
-            QFile::remove(file + suffix);
+        const QByteArray damaged = DamagedFile::cutInHalf(file);
+        QVERIFY(!damaged.isEmpty());
         const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Drink statistics database "); };
         const int before = errorLines();
         EventManager.deActivate("StatisticsDatabaseDamaged");
