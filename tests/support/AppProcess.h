@@ -34,6 +34,11 @@ public:
     bool prepare(const QStringList &shippedSettings = {})
     {
         m_root = TestRoot::root() + QStringLiteral("/app-root");
+        // The root, and so its log, is shared by the program's test
+        // functions: this object reads only what was logged from here on,
+        // so a wait never matches an earlier function's line.
+        if (m_logBase < 0)
+            m_logBase = int(QFileInfo(m_root + "/var/log/messages").size());
         // "/media" as on the board: the USB manager watches it for sticks.
         if (!QDir().mkpath(m_root + "/var/tmp") || !QDir().mkpath(m_root + "/run/user") || !QDir().mkpath(m_root + "/media"))
             return false;
@@ -127,10 +132,16 @@ public:
         return true;
     }
 
+    // The system log from this object's prepare() on (the whole log when
+    // it was emptied since).
     QByteArray messages() const
     {
         QFile f(m_root + "/var/log/messages");
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        if (m_logBase > 0 && f.size() >= m_logBase)
+            f.seek(m_logBase);
+        return f.readAll();
     }
 
     // The log holds text (after the byte offset from, when given).
@@ -230,6 +241,7 @@ public:
 private:
     QString m_root;
     quint16 m_port = 0;
+    int m_logBase = -1;
 
     static quint16 freePort()
     {

@@ -61,6 +61,10 @@ class TestCareApp : public QObject
     }
 
 private slots:
+    // Each function on a root of its own: a lockout or an interrupted clean
+    // one leaves must not hold the next one's machine.
+    void init() { TestRoot::clear(); }
+
     void idleEngineInTheProgram()
     {
         AppProcess du;

@@ -125,7 +125,7 @@ private slots:
 
     // The service screen's cleaner-inject valve by touch: on at the press,
     // off at the release. The care screen's refill by touch: its start with
-    // the tank's room less 5 % (a fresh unit's estimate is its full level,
+    // the tank's room less 5 % (the estimate stored at the full level,
     // 1420 ml: (1680 - 1420) x 0.95 = 247 ml, in tenths 09 A6), a pause and
     // a cancel, to the refill's result. Then the service screen's refill,
     // started and cancelled at its first step.
@@ -136,6 +136,10 @@ private slots:
         AppProcess du;
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare());
+        // Its own estimate, whatever an earlier function left in the shared
+        // root (the chamber rinse still pending, as on a fresh unit: the
+        // power-up chamber rinse runs first).
+        QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nVolume=1420\n"));
         BoardSimulator sim;
         sim.setCleanInPlace(true);
         sim.setCleanInPlaceStepMs(100);

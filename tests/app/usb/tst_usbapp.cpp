@@ -109,7 +109,8 @@ private slots:
         // The log goes on from the test before: this program's lines from here.
         const int started = du.messages().size();
         QVERIFY(startApp(du, sim));
-        QVERIFY2(du.waitFor("bool USB_Manager_c::doStartupCheck()", 20000), du.screenLines().constData());
+        // The USB manager's start-up look at the mount folder (no stick yet).
+        QVERIFY2(du.waitFor("USB_Manager_c::doDeviceChanged initializing", 20000, started), du.screenLines().constData());
         // The file transfer ready (the gateway's port failed to open).
         QVERIFY(du.waitFor("QUELMLink failed to Open", 40000, started));
 
