@@ -194,6 +194,11 @@ void Reminders_c::serviceWrite(const QString &key, const QVariant &value)
 {
     if (!mptr_ServiceData)
         return;
+    // A value the file already holds is not written again: the piston
+    // count arrives once a second, mostly with nothing added, and each
+    // write would rewrite and sync the service log.
+    if (mptr_ServiceData->contains(key) && mptr_ServiceData->value(key) == value)
+        return;
     mptr_ServiceData->setValue(key, value);
     mptr_ServiceData->sync();
 }

@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Resolved below the platform root before main.
@@ -60,21 +64,39 @@ GPIO_c::GPIO_c(unsigned short number, enum_GPIO_Direction dir)
 
 GPIO_c::~GPIO_c()
 {
+    if (m_valueFd >= 0)
+        ::close(m_valueFd);
     writeNumber(pathUnexportFile, gpioNumber, "Cannot open the gpio unexport file: %s");
 }
 
 bool GPIO_c::value() const
 {
-    QFile file(valueFilePath(gpioNumber));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        // Polled ten times a second: reported once until it opens again.
+    // Polled ten times a second: the value file stays open and is read again
+    // from its start (as sysfs attributes are meant to be read), instead of
+    // being looked up, opened and closed on every poll.
+    std::lock_guard<std::mutex> lock(m_valueMutex);
+    if (m_valueFd >= 0) {
+        struct stat st {};
+        char c = 0;
+        // A file that has gone (the line unexported, the file removed or
+        // replaced) is opened anew by its name.
+        const ssize_t n = ::fstat(m_valueFd, &st) == 0 && st.st_nlink > 0 ? ::pread(m_valueFd, &c, 1, 0) : -1;
+        if (n >= 0)
+            return n == 1 && c == '1';
+        ::close(m_valueFd);
+        m_valueFd = -1;
+    }
+    const QString path = valueFilePath(gpioNumber);
+    m_valueFd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (m_valueFd < 0) {
+        // Reported once until it opens again.
         if (!m_valueFileFailing.exchange(true))
-            error("Cannot open the relevant gpio value file: %s", file.fileName());
+            error("Cannot open the relevant gpio value file: %s", path);
         return false;
     }
     m_valueFileFailing = false;
     char c = 0;
-    return file.read(&c, 1) == 1 && c == '1';
+    return ::pread(m_valueFd, &c, 1, 0) == 1 && c == '1';
 }
 
 void GPIO_c::setValue(bool state)

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 // One sysfs GPIO line below "/sys/class/gpio/": exported and given its
-// direction at construction, unexported at destruction. Every read and
-// write opens the line's value file anew.
+// direction at construction, unexported at destruction. A read keeps the
+// line's value file open and reads it again from its start (opened anew
+// when it has gone); a write opens it anew.
 class GPIO_c : public QObject
 {
     Q_OBJECT
@@ -36,4 +38,8 @@ private:
     unsigned short gpioNumber;
     bool PinState = false; // not updated by reads or writes
     mutable std::atomic<bool> m_valueFileFailing{false};
+    // The open value file of value(), -1 while none; value() may be called
+    // from the GUI thread (settling) and the poll's thread.
+    mutable std::mutex m_valueMutex;
+    mutable int m_valueFd = -1;
 };

@@ -1,9 +1,28 @@
 // Machine counters: grams ground per grinder, brew cycles, piston cycles and
-// water used, kept in "machineCycleData.ini" and written at every change.
+// water used, kept in "machineCycleData.ini" and written at every change
+// (a board report that changes no counter leaves the file untouched).
 
 #include "ControlBoard.h"
 
 #include <QSettings>
+
+namespace {
+
+// Stores a counter unless the file already holds that value; true when it
+// wrote. The board reports its piston and water totals once a second, so a
+// report that adds nothing would otherwise rewrite and sync the file (and
+// the flash under it) every second while the machine stands idle. A value
+// the file does not hold yet (a QML write of the member) is still written
+// at the next report.
+bool storeCounter(QSettings &file, const QString &key, quint32 value)
+{
+    if (file.contains(key) && file.value(key).toString() == QString::number(value))
+        return false;
+    file.setValue(key, value);
+    return true;
+}
+
+} // namespace
 
 void ControlBoard_c::saveMachineCycleCounters()
 {
@@ -87,9 +106,9 @@ void ControlBoard_c::addPistonCycle(quint32 count)
     emit signal_PistonCyclesChanged();
     if (!m_machineCyleData)
         return;
-    m_machineCyleData->setValue(keyPistonCyclesUser, m_PistonCyclesUser);
-    m_machineCyleData->setValue(keyPistonCyclesLifetime, m_PistonCyclesLifetime);
-    m_machineCyleData->sync();
+    const bool user = storeCounter(*m_machineCyleData, keyPistonCyclesUser, m_PistonCyclesUser);
+    if (storeCounter(*m_machineCyleData, keyPistonCyclesLifetime, m_PistonCyclesLifetime) || user)
+        m_machineCyleData->sync();
 }
 
 void ControlBoard_c::pistonCyclesReset()
@@ -113,9 +132,9 @@ void ControlBoard_c::addWaterUsage(quint32 volume)
     emit signal_WaterUsageChanged();
     if (!m_machineCyleData)
         return;
-    m_machineCyleData->setValue(keyWaterUsageUser, m_WaterUsageUser);
-    m_machineCyleData->setValue(keyWaterUsageLifetime, m_WaterUsageLifetime);
-    m_machineCyleData->sync();
+    const bool user = storeCounter(*m_machineCyleData, keyWaterUsageUser, m_WaterUsageUser);
+    if (storeCounter(*m_machineCyleData, keyWaterUsageLifetime, m_WaterUsageLifetime) || user)
+        m_machineCyleData->sync();
 }
 
 void ControlBoard_c::waterUsageReset()

@@ -42,6 +42,7 @@ QString pathBacklightFile;
 QString pathBacklightMaxFile;
 
 constexpr int TICK_MS = 1000;
+constexpr int DIG_IO_POLL_MS = 100; // the input debounce counts polls of this period
 constexpr quint16 TEMPERATURE_TICKS = 60;
 constexpr quint16 CACHE_TICKS = 1800;
 constexpr float CORE_TEMP_LIMIT = 90.0f;
@@ -117,7 +118,6 @@ quint8 SysMonitor_c::backlightLevel(uchar value, float scaling)
 void SysMonitor_c::init()
 {
     mptr_timer = new QTimer(this);
-    mptr_DigIOTimer = new QTimer(this);
 
     if (AppVersion.getKernelVersion().contains(QLatin1String("3.14.28"))) {
         pathBacklightFile = QStringLiteral("/sys/class/backlight/backlight.27/brightness");
@@ -143,13 +143,19 @@ void SysMonitor_c::init()
         configurations.chop(1);
     folders.configurationsKey = configurations;
     auto *worker = new SysMonHelper_c(folders);
-    worker->moveToThread(&workerThread);
     workerThread.setObjectName(QStringLiteral("SysMon Helper Thread"));
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &SysMonitor_c::signalGetMemoryUsage, worker, &SysMonHelper_c::slotGetMemoryUsage);
     connect(this, &SysMonitor_c::sig_JustFreeCache, worker, &SysMonHelper_c::slot_JustFreeCache);
     connect(worker, &SysMonHelper_c::signalMemoryUsageResult, this, &SysMonitor_c::updateMemoryUsageVariables);
+    // The 100 ms input poll's timer lives in the helper's thread, beside the
+    // poll it drives: the GUI thread is not woken ten times a second only
+    // to pass the tick on. It is a child of the worker, so it goes with it.
+    mptr_DigIOTimer = new QTimer(worker);
+    mptr_DigIOTimer->setInterval(DIG_IO_POLL_MS);
     connect(mptr_DigIOTimer, &QTimer::timeout, worker, &SysMonHelper_c::slotDigIOUpdate);
+    connect(&workerThread, &QThread::started, mptr_DigIOTimer, qOverload<>(&QTimer::start));
+    worker->moveToThread(&workerThread);
     connect(mptr_timer, &QTimer::timeout, this, &SysMonitor_c::slotTimeEventUpdate);
 
     // The helper ends with the application object, while the services its
@@ -160,7 +166,6 @@ void SysMonitor_c::init()
     qDebug() << "sysmon thread object name " << QThread::currentThread()->objectName();
 
     mptr_timer->start(TICK_MS);
-    mptr_DigIOTimer->start(100);
 
     connect(&EventManager, &EventManager_c::sigEventActivation, this, &SysMonitor_c::slotUpdateMessageCenterAndDialog);
     connect(&EventManager, &EventManager_c::sigEventReActivation, this, &SysMonitor_c::slotUpdateMessageCenterAndDialog);

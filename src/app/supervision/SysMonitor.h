@@ -206,7 +206,7 @@ private:
     Settings_c *m_backlight = nullptr;
     QString m_backlightFileName;
     QTimer *mptr_timer = nullptr;
-    QTimer *mptr_DigIOTimer = nullptr;
+    QTimer *mptr_DigIOTimer = nullptr; // a child of the helper, in its thread
     quint64 m_RAMMemTotal = 0;
     quint64 m_RAMMemFree = 0;
     quint64 m_DiskMemFreeApp = 0;

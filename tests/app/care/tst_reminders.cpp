@@ -38,6 +38,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QDateTime g_now;
@@ -748,6 +750,32 @@ private slots:
         QVERIFY(!Reminders.pmCyclesPastDueGet());
         QCOMPARE(service().value("accumulator/PMCycles"), QString("0"));
         QCOMPARE(Reminders.getPMEventsDates().value(0), QString("2026-04-02"));
+    }
+
+    // The board's piston report comes once a second, mostly adding nothing:
+    // such a report still runs the checks but leaves the service log as it
+    // is (no rewrite, same file); a report that adds cycles rewrites it.
+    void unchangedCountLeavesTheServiceLog()
+    {
+        at(QDateTime(QDate(2026, 4, 3), QTime(9, 0)));
+        Reminders.pmReset();
+        Reminders.logPistonEvent(7);
+        const auto inode = [] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(serviceFile()).constData(), &st) == 0 ? qint64(st.st_ino) : qint64(-1);
+        };
+        const qint64 file = inode();
+        QVERIFY(file >= 0);
+        QSignalSpy data(&Reminders, &Reminders_c::sig_PMDataChanged);
+        for (int second = 0; second < 3; ++second)
+            Reminders.logPistonEvent(0);
+        QCOMPARE(data.count(), 3);
+        QCOMPARE(inode(), file);
+        QCOMPARE(service().value("accumulator/PMCycles"), QString("7"));
+        Reminders.logPistonEvent(2);
+        QVERIFY(inode() != file);
+        QCOMPARE(service().value("accumulator/PMCycles"), QString("9"));
+        Reminders.pmReset();
     }
 
     // Eleven resets on eleven days keep the ten newest; the newest date for

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 // The lines stay exported for the life of the process, so the services of
@@ -179,6 +181,41 @@ private slots:
         QCOMPARE(low.count(), 0);
         QVERIFY(!io->value(5));
         QVERIFY(!QFile::exists(TestRoot::root() + lineFolder(493) + "value")); // never created
+    }
+
+    // The value file is read again at every poll, also when it is replaced
+    // (a new file under the same name) or goes (unexported: read low, so the
+    // line falls after two polls) and comes back.
+    void valueFileReplacedOrGone()
+    {
+        makeLines('0');
+        Digital_IO_c *io = newService();
+        QSignalSpy high(io, &Digital_IO_c::sig_InputHigh);
+        QSignalSpy low(io, &Digital_IO_c::sig_InputLow);
+        io->init(0);
+        const QString file = TestRoot::root() + lineFolder(488 + 4) + "value";
+        setLine(4, '1'); // written in place
+        io->update();
+        io->update();
+        QCOMPARE(high.count(), 1);
+        QVERIFY(QFile::remove(file));
+        io->update();
+        io->update();
+        QCOMPARE(low.count(), 1);
+        QVERIFY(!io->value(4));
+        QVERIFY(TestRoot::writeFile(lineFolder(488 + 4) + "value.new", "1\n"));
+        QVERIFY(QFile::rename(file + ".new", file));
+        io->update();
+        io->update();
+        QCOMPARE(high.count(), 2);
+        QVERIFY(io->value(4));
+        QVERIFY(TestRoot::writeFile(lineFolder(488 + 4) + "value.new", "0\n"));
+        // Replaced while open, as an atomic rename does.
+        QCOMPARE(::rename(QFile::encodeName(file + ".new").constData(), QFile::encodeName(file).constData()), 0);
+        io->update();
+        io->update();
+        QCOMPARE(low.count(), 2);
+        QVERIFY(!io->value(4));
     }
 
     void polledOnlyAfterInit()

@@ -9,6 +9,8 @@
 
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 using namespace machine_fixture;
 
 class ControlBoardTestAccess
@@ -453,6 +455,41 @@ private slots:
         QCOMPARE(ini.value("General/PistonCyclesLifetime"), QString::number(life + 5));
         QCOMPARE(ini.value("General/WaterUsageUser"), QString("0"));
         QCOMPARE(ini.value("General/WaterUsageLifetime"), QString("250"));
+    }
+
+    // The board reports its piston and water totals once a second: a report
+    // that adds nothing leaves the counter file as it is (no rewrite, same
+    // file), one that adds something rewrites it, and a value set from QML
+    // (kept in memory only) reaches the file with the next report.
+    void unchangedCountersLeaveTheFile()
+    {
+        const QString path = ControlBoard.machineCyclesPathFileName();
+        const auto inode = [&path] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_ino) : qint64(-1);
+        };
+        board.send({BoardSimulator::pistonCycles(40), BoardSimulator::waterUsage(9000)});
+        const QMap<QString, QString> before = iniRead(path);
+        const qint64 file = inode();
+        QVERIFY(file >= 0);
+        QSignalSpy pistons(&ControlBoard, &ControlBoard_c::signal_PistonCyclesChanged);
+        QSignalSpy water(&ControlBoard, &ControlBoard_c::signal_WaterUsageChanged);
+        for (int second = 0; second < 3; ++second)
+            board.send({BoardSimulator::pistonCycles(40), BoardSimulator::waterUsage(9000)});
+        QCOMPARE(pistons.count(), 3);
+        QCOMPARE(water.count(), 3);
+        QCOMPARE(inode(), file);
+        QCOMPARE(iniRead(path), before);
+
+        board.send({BoardSimulator::pistonCycles(42)});
+        QVERIFY(inode() != file);
+        QCOMPARE(iniRead(path).value("General/PistonCyclesLifetime"),
+                 QString::number(before.value("General/PistonCyclesLifetime").toUInt() + 2));
+
+        ControlBoard.setProperty("waterUsageUser", 1234);
+        QCOMPARE(iniRead(path).value("General/WaterUsageUser"), before.value("General/WaterUsageUser"));
+        board.send({BoardSimulator::waterUsage(9000)});
+        QCOMPARE(iniRead(path).value("General/WaterUsageUser"), QString("1234"));
     }
 };
 

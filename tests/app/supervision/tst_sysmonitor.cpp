@@ -1,6 +1,7 @@
 #include "SysMonitor.h"
 
 #include "AppPaths.h"
+#include "Digital_IO.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
@@ -8,7 +9,9 @@
 #include "Password.h"
 #include "TestRoot.h"
 
+#include <QMutex>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -111,6 +114,45 @@ private slots:
         QCOMPARE(memory.at(0).at(0).toBool(), true);
         // Every tick kicked the watchdog.
         QCOMPARE(kickFile(), QByteArray("1801"));
+    }
+
+    // The digital inputs are polled every 100 ms in the helper's thread by a
+    // timer of that thread, not one of the GUI thread that would wake it
+    // ten times a second: a line that goes high is reported, debounced,
+    // from the helper's thread, and the monitor keeps no 100 ms timer.
+    void inputsPolledInTheHelperThread()
+    {
+        QVERIFY(TestRoot::writeFile("/sys/class/gpio/export", ""));
+        QVERIFY(TestRoot::writeFile("/sys/class/gpio/unexport", ""));
+        const auto value = [](int id) { return QStringLiteral("/sys/class/gpio/gpio%1/value").arg(488 + id); };
+        for (int id = 0; id < 16; ++id) {
+            QVERIFY(TestRoot::writeFile(QStringLiteral("/sys/class/gpio/gpio%1/direction").arg(488 + id), "in"));
+            QVERIFY(TestRoot::writeFile(value(id), "0\n"));
+        }
+        DigitalGPIO.init(0);
+        QMutex lock;
+        QStringList threads;
+        const QMetaObject::Connection c = connect(
+            &DigitalGPIO, &Digital_IO_c::sig_InputHigh, this,
+            [&](ushort id) {
+                if (id != Digital_IO_c::DIG_ID_ADA_OK)
+                    return;
+                QMutexLocker l(&lock);
+                threads << QThread::currentThread()->objectName();
+            },
+            Qt::DirectConnection);
+        QVERIFY(TestRoot::writeFile(value(Digital_IO_c::DIG_ID_ADA_OK), "1\n"));
+        const auto reported = [&] {
+            QMutexLocker l(&lock);
+            return threads;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reported(), QStringList{QStringLiteral("SysMon Helper Thread")}, 20000);
+        disconnect(c);
+        QVERIFY(DigitalGPIO.value(Digital_IO_c::DIG_ID_ADA_OK));
+        for (QTimer *timer : SysMonitor.findChildren<QTimer *>())
+            QVERIFY(timer->interval() != 100);
+        QVERIFY(TestRoot::writeFile(value(Digital_IO_c::DIG_ID_ADA_OK), "0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!DigitalGPIO.value(Digital_IO_c::DIG_ID_ADA_OK), 20000);
     }
 
     // The kick file holds the counter without a line end and wraps to 0.
