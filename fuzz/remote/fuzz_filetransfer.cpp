@@ -280,24 +280,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The data layer's questions and the link application's seams, as the
     // display program answers them.
     QuelmLinkData_c::remoteServices().call = [](QuelmLinkData_c::enum_RemoteQuery q, quint16 a, quint8 b, quint8 c) -> quint8 {
-        switch (q) {
-        case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            return quint8(QuelmLink.startFileTransfer(quint8(a), b, c));
-        case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
-        case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
-        case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
-            return FileTransfer.answerLink(q, a);
-        default:
-            return 0;
-        }
+        return FileTransfer.answerRemoteQuery(q, a, b, c);
     };
-    auto &ft = QuelmLink_c::fileTransferServices();
-    ft.importSupported = [](quint8 type) { return FT::getFileTransferImportSessionSupport(type); };
-    ft.exportSupported = [](quint8 type) { return FT::getFileTransferExportSessionSupport(type); };
-    ft.busy = [] { return FileTransfer.busy(); };
-    ft.sessionId = [] { return FileTransfer.getSessionId(); };
-    ft.sessionResult = [] { return FileTransfer.getLastResult(); };
-    ft.rebootGateway = [] { FileTransfer.rebootGateway(); };
+    FileTransfer_c::serveLinkApplication();
 
     FileTransfer.init();
     FileTransfer.slot_ReadyToStart();
