@@ -56,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -209,8 +210,13 @@ void check()
         fail("the reboot countdown past its start");
     if (FileTransfer.timer()->interval() != FT::TICK_MS && state != FT::FILE_TRANSFER_STATE_MSD_COPY_WAIT)
         fail("the copy's slow tick outside the copy");
-    if (FileTransfer.getSessionId() != quint8(record().session))
+    if (FileTransfer.getSessionId() != quint8(record().session)) {
+        QFile f(FileTransfer.sessionRecordPath());
+        f.open(QIODevice::ReadOnly);
+        std::fprintf(stderr, "session byte %d, record file:\n%s\nfree bytes %lld\n", int(FileTransfer.getSessionId()),
+                     f.readAll().constData(), qint64(QStorageInfo(g_root).bytesAvailable()));
         fail("the session byte differs from the record's");
+    }
 }
 
 // After the cloud's acknowledgement (for this session or not): it moves
