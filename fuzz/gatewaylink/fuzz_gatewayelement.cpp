@@ -12,6 +12,7 @@
 #include "LinkFrameParser.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
+#include "FuzzRoot.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // What a handler writes (settings, the drink queue) stays in a root of
     // this run's own.
-    const QString root = QDir::tempPath() + QStringLiteral("/du-fuzz-gateway-%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(root);
-    qputenv("DISPLAY_UNIT_ROOT", root.toLocal8Bit());
-    // A global constructed before this may have read the root already.
-    PlatformRoot::setRootForTesting(root);
+    FuzzRoot::own(*argv, "gateway");
     static QCoreApplication app(*argc, *argv);
     // DU_FUZZ_SEEDS=FOLDER: one frame for every element the data layer
     // handles, with 0, 1, 2, 4 and 8 data bytes, written there as seeds.

@@ -10,6 +10,7 @@
 
 #include "BarcodePrinterEpsonTMT88V.h"
 #include "PtyLine.h"
+#include "FuzzRoot.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,8 @@ void answer()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const QString root = QDir::tempPath() + QStringLiteral("/du-fuzz-printer-%1").arg(QCoreApplication::applicationPid());
+    const QString root = FuzzRoot::own(*argv, "printer");
     QDir().mkpath(root + QStringLiteral("/dev"));
-    qputenv("DISPLAY_UNIT_ROOT", root.toLocal8Bit());
-    // A global constructed before this may have read the root already.
-    PlatformRoot::setRootForTesting(root);
     static QCoreApplication app(*argc, *argv);
     g_line = new PtyLine;
     if (!g_line->open(root, QString::fromLatin1(BarcodePrinterEpsonTMT88V_c::PORT_NAME), 9600)) {

@@ -15,6 +15,7 @@
 #include "BlockDigest.h"
 #include "PackageCheck.h"
 #include "TarScanner.h"
+#include "FuzzRoot.h"
 #include "PlatformRoot.h"
 
 #include <QByteArray>
@@ -58,15 +59,11 @@ bool put(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // Paths are read below the root: a folder of this run's own.
-    g_folder = QDir::tempPath() + QStringLiteral("/du-fuzz-package-%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(g_folder);
-    qputenv("DISPLAY_UNIT_ROOT", g_folder.toLocal8Bit());
-    // A global constructed before this may have read the root already.
-    PlatformRoot::setRootForTesting(g_folder);
+    g_folder = FuzzRoot::own(*argv, "package");
     return 0;
 }
 

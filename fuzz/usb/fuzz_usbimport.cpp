@@ -11,6 +11,7 @@
 
 #include "Accessibility.h"
 #include "ImportExport.h"
+#include "FuzzRoot.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -73,11 +74,7 @@ void passcodeTree(const QByteArray &bytes)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    g_root = QDir::tempPath() + QStringLiteral("/du-fuzz-usbimport-%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(g_root);
-    qputenv("DISPLAY_UNIT_ROOT", g_root.toLocal8Bit());
-    // A global constructed before this may have read the root already.
-    PlatformRoot::setRootForTesting(g_root);
+    g_root = FuzzRoot::own(*argv, "usbimport");
     static QCoreApplication app(*argc, *argv);
     return 0;
 }

@@ -1014,28 +1014,18 @@ void wireRemoteOrdering()
             return available;
         }
         case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
-            // The link application checks and starts it (the file-transfer
-            // session answers through its own seams).
-            return quint8(QuelmLink.startFileTransfer(quint8(a), b, c));
         case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
         case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
         case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
-            // The running session: abort and acknowledgement go to the GUI thread.
-            return FileTransfer.answerLink(q, a);
+            // Checked and started by the link application; the running
+            // session takes abort and acknowledgement in the GUI thread.
+            return FileTransfer.answerRemoteQuery(q, a, b, c);
         default:
             return 0;
         }
     };
-    // What the link application asks of the file-transfer session: which
-    // types a session supports, busy, the current session and its result
-    // (730 on request), the gateway reboot (a reset of kind 8).
-    auto &ft = QuelmLink_c::fileTransferServices();
-    ft.importSupported = [](quint8 type) { return FileTransfer_c::getFileTransferImportSessionSupport(type); };
-    ft.exportSupported = [](quint8 type) { return FileTransfer_c::getFileTransferExportSessionSupport(type); };
-    ft.busy = [] { return FileTransfer.busy(); };
-    ft.sessionId = [] { return FileTransfer.getSessionId(); };
-    ft.sessionResult = [] { return FileTransfer.getLastResult(); };
-    ft.rebootGateway = [] { FileTransfer.rebootGateway(); };
+    // What the link application asks of the file-transfer session.
+    FileTransfer_c::serveLinkApplication();
     QuelmLinkData_c::remoteServices().setMachineGUID = [](const QByteArray &guid, quint8 sequence) {
         RemoteCntl.setMachineGUID(guid, sequence);
     };

@@ -12,6 +12,7 @@
 #include "SqliteBackup.h"
 #include "SqliteFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -46,9 +47,22 @@ CareLog_c::CareLog_c(QObject *parent)
 {
 }
 
-// The connection belongs to the SQL plug-in, gone by the time globals are
-// destroyed: it is left to the process.
+// The model and the connection are let go with the application
+// (releaseDatabase, a post routine): by the time globals are destroyed Qt
+// SQL's own globals are gone, and a query destroyed then keeps its result.
 CareLog_c::~CareLog_c() = default;
+
+void CareLog_c::releaseDatabase()
+{
+    QMutexLocker lock(logMutexGet());
+    // The model's query first: it holds a statement of the connection.
+    delete mptr_queryModel;
+    mptr_queryModel = nullptr;
+    if (QSqlDatabase::contains(kConnectionName)) {
+        database().close();
+        QSqlDatabase::removeDatabase(kConnectionName);
+    }
+}
 
 QVariantList CareLog_c::toVariantList(const QList<int> &list)
 {
@@ -88,6 +102,14 @@ void CareLog_c::init()
         mptr_queryModel = new SqlQueryModel_c(this);
     if (!QSqlDatabase::contains(kConnectionName))
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    // Registered after Qt SQL's own clean-up of its drivers (at the first
+    // connection), so run before it: the model's statement goes while its
+    // driver is still there.
+    static bool releaseRegistered = false;
+    if (!releaseRegistered) {
+        releaseRegistered = true;
+        qAddPostRoutine([] { CareLog.releaseDatabase(); });
+    }
     m_dataBaseFolder = AppPaths.database();
     if (!m_dataBaseFolder.isEmpty() && !m_dataBaseFolder.endsWith(QLatin1Char('/')))
         m_dataBaseFolder += QLatin1Char('/');

@@ -10,7 +10,8 @@
 // (for a date range and for the machine's lifetime) and the liquid cleaner
 // dosed into the brew chamber.
 //
-// GUI thread only. One connection ("CareLog"), write-ahead log with
+// GUI thread only. One connection ("CareLog", removed with the application
+// object, as the model is deleted then), write-ahead log with
 // synchronous=NORMAL, as the event log. Every statement runs under the log's
 // recursive mutex, and every value is bound to its statement, never spliced
 // into it. Global instance `CareLog`, QML "CareLog".
@@ -132,6 +133,10 @@ public:
     // index) and starts a new, empty one at once: later rows of the same run
     // land in the new file.
     Q_INVOKABLE void deleteDataBase();
+    // Deletes the model and removes the connection; run when the
+    // application object goes (registered by init()), while Qt SQL is still
+    // there. Later rows are dropped, as before init().
+    void releaseDatabase();
 
     QVariantList accumRangeListGet() const { return toVariantList(m_AccumRangeList); }
     QVariantList accumLifetimeListGet() const { return toVariantList(m_AccumLifetimeList); }

@@ -246,6 +246,13 @@ public:
     // The link data layer's file-transfer questions (QuelmLinkData_c::
     // enum_RemoteQuery: acknowledge, abort, session id); any thread.
     quint8 answerLink(int query, quint16 session);
+    // The same with the start (session a, type b, modifier c), which the
+    // link application checks and starts: the program's answer to the data
+    // layer's file-transfer queries (0 for the others).
+    quint8 answerRemoteQuery(int query, quint16 a, quint8 b, quint8 c);
+    // Fills the link application's seams of the file transfer
+    // (QuelmLink_c::fileTransferServices) with this session.
+    static void serveLinkApplication();
 
 protected:
     bool inGuiThread() const;

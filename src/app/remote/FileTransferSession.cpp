@@ -96,6 +96,36 @@ quint8 FileTransfer_c::answerLink(int query, quint16 session)
     }
 }
 
+quint8 FileTransfer_c::answerRemoteQuery(int query, quint16 a, quint8 b, quint8 c)
+{
+    switch (query) {
+    case QuelmLinkData_c::REMOTE_START_FILE_TRANSFER:
+        // The link application checks and starts it (the session answers
+        // through the seams of serveLinkApplication).
+        return quint8(QuelmLink.startFileTransfer(quint8(a), b, c));
+    case QuelmLinkData_c::REMOTE_ACKNOWLEDGE_TRANSFER:
+    case QuelmLinkData_c::REMOTE_ABORT_TRANSFER:
+    case QuelmLinkData_c::REMOTE_FILE_TRANSFER_SESSION:
+        // The running session: abort and acknowledgement go to the GUI thread.
+        return answerLink(query, a);
+    default:
+        return 0;
+    }
+}
+
+void FileTransfer_c::serveLinkApplication()
+{
+    // Which types a session supports, busy, the current session and its
+    // result (730 on request), the gateway reboot (a reset of kind 8).
+    auto &ft = QuelmLink_c::fileTransferServices();
+    ft.importSupported = [](quint8 type) { return getFileTransferImportSessionSupport(type); };
+    ft.exportSupported = [](quint8 type) { return getFileTransferExportSessionSupport(type); };
+    ft.busy = [] { return FileTransfer.busy(); };
+    ft.sessionId = [] { return FileTransfer.getSessionId(); };
+    ft.sessionResult = [] { return FileTransfer.getLastResult(); };
+    ft.rebootGateway = [] { FileTransfer.rebootGateway(); };
+}
+
 // ---------------------------------------------------------------- the gateway's drive
 
 void FileTransfer_c::slot_GatewayMSDMode(bool On)

@@ -2,8 +2,10 @@
 // sqlite3 program), care-event rows with the untranslated display name and
 // the database's own clock, cleaner rows with the display's clock in the
 // user's time format, texts with quotes kept, the five counters and the
-// chamber-dose usage over a fixture log written with sqlite3, and a row of
-// the same run landing in the new file after the database was deleted.
+// chamber-dose usage over a fixture log written with sqlite3, a row of the
+// same run landing in the new file after the database was deleted, and the
+// model and connection let go when the application object goes (a helper
+// program, carelog_teardown_child).
 #include "AppPaths.h"
 #include "CareLog.h"
 #include "DateTime.h"
@@ -53,6 +55,27 @@ private slots:
         QCOMPARE(CareLog.databaseFilePath(), AppPaths.database() + "CareLog_db.sqlite");
         QVERIFY(QFile::exists(CareLog.databaseFilePath()));
         QCOMPARE(CareLog.dataBaseNameWExt(), QString("CareLog_db.sqlite"));
+    }
+
+    // At the end of main the application object goes before the globals,
+    // and Qt SQL's own globals go with them: a model still holding its
+    // query then would keep the query's result for good. The model and the
+    // "CareLog" connection are let go with the application object.
+    void releasedWithTheApplication()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString root = TestRoot::root() + "/teardown";
+        QVERIFY(QDir().mkpath(root));
+        env.insert("DISPLAY_UNIT_ROOT", root);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationDirPath() + "/carelog_teardown_child", QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
+        QVERIFY2(out.contains("connections: \n"), qPrintable(out));
+        QVERIFY2(out.contains("model: none\n"), qPrintable(out));
     }
 
     void tablesAsSpecified()
