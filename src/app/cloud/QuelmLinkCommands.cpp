@@ -79,7 +79,7 @@ void QuelmLink_c::slot_ReqForFileTransResult(quint8 session)
     serve([session] {
         const struct_FileTransferServices &ft = fileTransferServices();
         if (ft.sessionId && ft.sessionId() == session)
-            QuelmLinkData.sendFileTransResult(session, ft.sessionResult ? ft.sessionResult() : FileTransfer_c::FILE_TRANSFER_RESULT_INVALID_SESSION);
+            QuelmLinkData.sendFileTransResult(session, ft.sessionResult ? ft.sessionResult() : int(FileTransfer_c::FILE_TRANSFER_RESULT_INVALID_SESSION));
         else
             QuelmLinkData.sendFileTransResult(session, FileTransfer_c::FILE_TRANSFER_RESULT_INVALID_SESSION);
     });

@@ -422,8 +422,10 @@ private slots:
         const QString folder = scratch("application5_12_3");
         QDir().mkpath(folder + "release");
         int seed = 1;
-        for (const QString &p : packages)
-            writeFile(folder + "release/" + p, pattern(5000 + 1024 * seed, char(seed++)));
+        for (const QString &p : packages) {
+            writeFile(folder + "release/" + p, pattern(5000 + 1024 * seed, char(seed)));
+            ++seed;
+        }
         if (!tagOf.isEmpty()) {
             QByteArray tag = pythonPasscode(folder + "release/" + tagOf, softwareKey);
             QCOMPARE(tag.size(), 32);
