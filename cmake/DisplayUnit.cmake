@@ -25,6 +25,7 @@ function(du_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
   du_tsan_qt_sync(${name})
+  du_lean_debug_info(${name})
   # No precompiled header: a test is one or two files, and building the
   # header would cost more than it saves.
   if(A_GUI)
@@ -50,6 +51,18 @@ function(du_test name)
   endif()
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+  endif()
+endfunction()
+
+# du_lean_debug_info(TARGET): a test or benchmark program is linked without
+# the debug information of the libraries it links (about 100 MB a screen
+# test, 12 MB without): the build's links take a third of the time and the
+# build folder a third of the disk. The sanitizer builds keep it for their
+# reports' file and line; -DDU_TEST_DEBUG_INFO=ON keeps it to step through
+# a test in a debugger. Function names stay either way.
+function(du_lean_debug_info target)
+  if(NOT DU_SANITIZE AND NOT DU_TSAN AND NOT DU_TEST_DEBUG_INFO)
+    target_link_options(${target} PRIVATE -Wl,--strip-debug)
   endif()
 endfunction()
 
