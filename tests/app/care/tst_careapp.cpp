@@ -253,10 +253,13 @@ private slots:
     }
 
     // The program killed (as by a power loss) in the middle of a clean with
-    // the clean-in-place unit, started again on the same root beside the
-    // same board: the clean's in-progress mark raises its interruption
-    // (one care-log row), no coffee is offered, and once both boards are
-    // known the reset runs (piston commands) and ends, the mark cleared.
+    // the clean-in-place unit, the piston down at the swiper for the unit's
+    // swiper rinse, started again on the same root beside the same board:
+    // the clean's in-progress mark raises its interruption (one care-log
+    // row), no coffee is offered, and once the boards are ready to control
+    // (the asset group names both) and the board has reported the piston
+    // where the cut left it, the reset closes the chamber, presses it out,
+    // drains it and takes the piston home, the mark cleared.
     void killedInACleanAndStartedAgain()
     {
         using namespace CleanInPlaceAppChecks;
@@ -273,8 +276,8 @@ private slots:
         cleanStartedWithTheUnit(du, sim);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, started));
-        int from = du.messages().size();
+        QVERIFY(du.waitFor("pistonCommandSet - command:  PISTON_CMD_SWIPER_REMOVE", 60000, started));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.pistonAway() && !sim.pistonMoving(), 10000);
         const QString records = du.root() + "/opt/Quelm/nvm/data/careData.ini";
         QCOMPARE(PythonIni::read(records).value("Clean/InProgress"), QString("true"));
         du.app.kill();
@@ -286,25 +289,33 @@ private slots:
         };
         const int before = interruptions();
 
+        // The reset's piston steps tick at 500 ms and see a move by the
+        // board's busy status: the moves last seconds, as the machine's do.
+        sim.setPistonStepMs(2000);
         sim.clearReceived();
-        from = du.messages().size();
+        const int from = du.messages().size();
         QVERIFY(du.start());
         QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"CleaningInterrupted\"", 20000, from));
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        // The machine ready, its piston where the cut left it: at the swiper (6).
+        const QString ready = BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0);
+        QVERIFY(ready.contains(QStringLiteral("piston-status 0 1\n")));
+        QVERIFY(sim.runScript(QString(ready).replace(QStringLiteral("piston-status 0 1\n"), QStringLiteral("piston-status 0 6\n"))));
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 30000, from));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 30000, from));
         verifyNoCoffeeOffered(du);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(interruptions(), before + 1);
-        // The HV I/O board's version, as the board reports it: both boards known.
-        sim.send(3, 8117, QByteArray(1, 4) + "1.50");
         QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
-        // Open: since the simulator reports the HV I/O board in its asset
-        // group, the reset runs without a piston command reaching it.
-        QSKIP("the reset's piston commands are not seen since the HV I/O board's versions come in the asset group");
-        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);
+        // From the reset's first command on (a step the killed program sent
+        // may come in before it): close, push out, home, the 20 s drain
+        // after a clean between the last two.
+        const auto reset = [&] {
+            const QStringList all = framesOf(sim, 7536);
+            return all.mid(all.indexOf(QStringLiteral("00 05")));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reset(), (QStringList{"00 05", "00 0B", "00 02"}), 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 30000);
         QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
     }
