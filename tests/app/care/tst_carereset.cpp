@@ -3,9 +3,9 @@
 // start-up (tst_careholdstates, built with CARE_HOLD_STATES), and the
 // incidents the simulator plays at a step, the boards ready late (or the
 // piston's status not reported yet), the command timer after a pause and
-// start-up from stored records (tst_careincidents, built with CARE_INCIDENTS) over the real link and the
-// board simulator (its piston and pump models), the clean-in-place double
-// and the manual clock.
+// start-up from stored records (tst_careincidents, built with
+// CARE_INCIDENTS) over the real link and the board simulator (its piston
+// and pump models), the clean-in-place double and the manual clock.
 #include "CareEngineFixture.h"
 
 #include "AppPaths.h"
