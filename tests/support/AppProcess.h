@@ -8,6 +8,7 @@
 // through the sqlite3 tool. The board simulator is the test's own (start
 // it on root() before the program).
 
+#include "ProcessWait.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -223,7 +224,7 @@ public:
     {
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-        p.waitForFinished(60000);
+        waitForHelper(p, 60000);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 

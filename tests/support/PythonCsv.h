@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessWait.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -21,7 +23,7 @@ inline QList<QStringList> read(const QString &path)
                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                             "  print(json.dumps(list(csv.reader(f))))\n"),
              path});
-    p.waitForFinished(60000);
+    waitForHelper(p, 60000);
     QList<QStringList> rows;
     for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
         QStringList fields;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessWait.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -20,7 +22,7 @@ inline QMap<QString, QString> read(const QString &path)
                             "for s in c.sections():\n"
                             "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
              path});
-    p.waitForFinished(60000);
+    waitForHelper(p, 60000);
     QMap<QString, QString> values;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return values;
