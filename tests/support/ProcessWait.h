@@ -6,8 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
-// Waits for a started helper program (a reader, sqlite3, the stick tool)
-// with the test thread's event loop running, so that what lives in that
+// Waits for a started helper program (a reader, sqlite3) with the test
+// thread's event loop running, so that what lives in that
 // thread beside the program under test keeps going: a board simulator's
 // periodic connection management stopped for the few seconds a helper
 // takes on a loaded machine lets the program count its board lost. Off the

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ProcessWait.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -23,7 +21,7 @@ inline QList<QStringList> read(const QString &path)
                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                             "  print(json.dumps(list(csv.reader(f))))\n"),
              path});
-    waitForHelper(p, 60000);
+    p.waitForFinished(60000);
     QList<QStringList> rows;
     for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
         QStringList fields;

@@ -1,7 +1,5 @@
 #include "StickFixture.h"
 
-#include "ProcessWait.h"
-
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
 #include "TestRoot.h"
@@ -12,7 +10,7 @@ QString StickFixture::tool(const QStringList &arguments, bool *ok) const
 {
     QProcess p;
     p.start(TestRoot::builtProgram(QStringLiteral("tests/sim/stick")), QStringList{m_otherRoot} + arguments);
-    *ok = waitForHelper(p, 30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromUtf8(p.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).trimmed();
 }
 

@@ -198,14 +198,14 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
         QCOMPARE(PythonIni::read(records).value("Clean/BeverageCountSinceLast"), QString("1"));
         QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
 
         // The keypad's care reset: a clean completed (counts, date, a care-log
         // row); the beverage counts stay.
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/CurrentCount"), QString("1"), 10000);
         ini = PythonIni::read(records);
         QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
         QVERIFY(ini.value("Clean/LastCompletedDate") != QString("Sat Jan 1 00:00:00 2000"));
@@ -216,10 +216,10 @@ private slots:
         // The care-log delete: a new, empty file at once, which takes the next row.
         QVERIFY(du.consoleBytes("password 4100 4300 4301"));
         QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB"));
-        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqliteBeside(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("2"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/CurrentCount"), QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqliteBeside(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
         QCOMPARE(du.stop(), 0);
     }
 
@@ -333,7 +333,9 @@ private slots:
             return all.mid(all.indexOf(QStringLiteral("00 05")));
         };
         QTRY_COMPARE_WITH_TIMEOUT(reset(), (QStringList{"00 05", "00 0B", "00 02"}), 90000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 30000);
+        // (Read with the test's event loop running: the simulator beside
+        // keeps the link up while Python reads.)
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/InProgress"), QString("false"), 30000);
         QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
     }
