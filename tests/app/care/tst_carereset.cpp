@@ -103,6 +103,28 @@ class TestCareReset : public QObject, public CareEngineFixture
         recordStates(this);
     }
 
+    // The care log, opened once for the program.
+    static void careLogOnce()
+    {
+        static bool open = false;
+        if (!open)
+            CareLog.init();
+        open = true;
+    }
+
+    // A fresh engine on stored records of a clean cut short (its mark, no
+    // completion or reset), the interruption's event not raised before.
+    void engineOnACleanCutShort(const QString &file)
+    {
+        engineBeforeInit([&] {
+            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
+                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -395,10 +417,7 @@ private slots:
         QFETCH(QByteArray, records);
         QFETCH(QStringList, active);
         QFETCH(QStringList, inactive);
-        static bool logOpen = false;
-        if (!logOpen)
-            CareLog.init();
-        logOpen = true;
+        careLogOnce();
         const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
         auto restore = qScopeGuard([&] {
             dropEngine();
@@ -432,10 +451,7 @@ private slots:
     // to control; then the reset from its start, back to idle, the mark gone.
     void cutShortWaitsForTheBoards()
     {
-        static bool logOpen = false;
-        if (!logOpen)
-            CareLog.init();
-        logOpen = true;
+        careLogOnce();
         const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
         const QString careLog = CareLog.databaseFilePath();
         const auto rows = [&] {
@@ -452,13 +468,7 @@ private slots:
             QFile::remove(file);
             EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
         });
-        engineBeforeInit([&] {
-            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
-                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
-        });
+        engineOnACleanCutShort(file);
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
         QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
         QCOMPARE(rows(), before + 1);
@@ -497,10 +507,7 @@ private slots:
     {
         QFETCH(int, report);
         QFETCH(qint64, wait);
-        static bool logOpen = false;
-        if (!logOpen)
-            CareLog.init();
-        logOpen = true;
+        careLogOnce();
         const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
         QVERIFY(ControlBoard.ioBoardsReadyToControl());
         auto restore = qScopeGuard([&] {
@@ -510,13 +517,7 @@ private slots:
         });
         board.send({BoardSimulator::pistonStatus(0)});
         QCOMPARE(int(ControlBoard.pistonStatusGet()), int(ControlBoard_c::PISTON_STATUS_UNKNOWN));
-        engineBeforeInit([&] {
-            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
-                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
-        });
+        engineOnACleanCutShort(file);
         timeline.clear();
         connect(engine.data(), &Care::signalCareStateChanged, this, [this] { timeline.append({int(engine->careStateGet()), now()}); });
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
