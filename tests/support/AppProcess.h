@@ -8,6 +8,7 @@
 // through the sqlite3 tool. The board simulator is the test's own (start
 // it on root() before the program).
 
+#include "ProcessWait.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -230,13 +231,19 @@ public:
         return out.right(6000);
     }
 
-    static QString sqlite(const QString &file, const QString &sql)
+    static QString sqlite(const QString &file, const QString &sql, bool eventLoop = false)
     {
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-        p.waitForFinished(60000);
+        if (eventLoop)
+            waitForHelper(p, 60000);
+        else
+            p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
+    // As sqlite, with the test thread's event loop running meanwhile: for a
+    // wait beside a board simulator in the test's thread (ProcessWait.h).
+    static QString sqliteBeside(const QString &file, const QString &sql) { return sqlite(file, sql, true); }
 
 private:
     QString m_root;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessWait.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -10,7 +12,7 @@
 // not QSettings: "Section/key" -> value. Empty when the file does not parse.
 namespace PythonIni {
 
-inline QMap<QString, QString> read(const QString &path)
+inline QMap<QString, QString> read(const QString &path, bool eventLoop = false)
 {
     QProcess p;
     p.start(QStringLiteral("python3"),
@@ -20,7 +22,10 @@ inline QMap<QString, QString> read(const QString &path)
                             "for s in c.sections():\n"
                             "  for k,v in c.items(s): print(s+'/'+k+'='+v)\n"),
              path});
-    p.waitForFinished(60000);
+    if (eventLoop)
+        waitForHelper(p, 60000);
+    else
+        p.waitForFinished(60000);
     QMap<QString, QString> values;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return values;
@@ -29,6 +34,14 @@ inline QMap<QString, QString> read(const QString &path)
         values.insert(line.left(eq), line.mid(eq + 1));
     }
     return values;
+}
+
+// As read, with the test thread's event loop running while Python reads:
+// for a wait on a file beside a board simulator in the test's thread, whose
+// connection management a blocked loop would hold up (ProcessWait.h).
+inline QMap<QString, QString> readBeside(const QString &path)
+{
+    return read(path, true);
 }
 
 } // namespace PythonIni

@@ -71,6 +71,9 @@ void CareCleaning_c::init()
         // A unit found after the boards became ready still gets its rinse.
         connect(u, &AutoCleanContract_c::sig_DetectedChanged, this, &CareCleaning_c::slot_IOBoardsReadyToControlChanged);
     }
+    m_StartUpResetPistonWait = new MachineTimer_c(this);
+    m_StartUpResetPistonWait->setSingleShot(true);
+    connect(m_StartUpResetPistonWait, &MachineTimer_c::timeout, this, &CareCleaning_c::slot_StartUpResetPistonWaitOver);
     connect(this, &CareCleaning_c::sig_CleaningDispenseAlert, this, &CareCleaning_c::slot_CleaningDispenseAlert);
     connect(&ControlBoard, &ControlBoard_c::sig_IOBoardsReadyToControlChanged, this,
             &CareCleaning_c::slot_IOBoardsReadyToControlChanged);

@@ -325,6 +325,9 @@ public:
     static constexpr quint8 RETRIES_PER_STATE = 4;
     // The longest a procedure step waits for the board to end it.
     static constexpr qint64 CARE_STEP_TIMEOUT_MS = 120000;
+    // The longest wait of the reset of a procedure cut short for the
+    // board's first report of the piston's status.
+    static constexpr int STARTUP_RESET_PISTON_WAIT_MS = 30000;
     // A refused periodic finish rinse is asked for again after this long.
     static constexpr int AUTO_CLEAN_FINISH_RINSE_RETRY_MS = 10000;
     static constexpr float CLEANING_TEMPERATURE_CELSIUS = 94.0f;
@@ -607,6 +610,7 @@ public slots:
     void slot_PistonStatusChanged();
     void slot_BrewErrorStatusChanged();
     void slot_IOBoardsReadyToControlChanged();
+    void slot_StartUpResetPistonWaitOver();
     void slot_AutoCleanFinishRinseRequest();
     void slot_CheckDisperseAlert();
     void slot_CleaningDispenseAlert();
@@ -778,6 +782,10 @@ private:
     // it runs as after a clean (the long drain).
     bool m_StartUpResetPending = false;
     bool m_StartUpResetAfterClean = false;
+    // Started when the boards are ready before the board has reported the
+    // piston's status; the reset starts at its end at the latest.
+    MachineTimer_c *m_StartUpResetPistonWait = nullptr;
+    void startUpReset(bool pistonWaitOver);
 
     enum_CareState m_careState = CARE_STATE_IDLE;
     enum_CareState m_prevCareState = CARE_STATE_IDLE;

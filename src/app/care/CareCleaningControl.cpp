@@ -2,6 +2,7 @@
 // pumping checks of the care engine.
 
 #include "CareCleaning.h"
+#include "CareSteps.h"
 
 #include "ControlBoard.h"
 #include "DateTime.h"
@@ -144,15 +145,43 @@ void CareCleaning_c::slot_IOBoardsReadyToControlChanged()
         return;
     if (m_StartUpResetPending) {
         // The reset's finish rinse also serves a chamber rinse the unit asks for.
-        m_StartUpResetPending = false;
-        qCInfo(log_CareCleaning) << "Reset of the procedure cut short";
-        if (m_StartUpResetAfterClean)
-            cleanActiveSet(true);
-        m_careState = CARE_STATE_RESET_INIT;
-        emit signalCareStateChanged();
+        startUpReset(false);
     } else if (u->isDetectedGet()) {
         m_careState = CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD;
     }
+}
+
+void CareCleaning_c::startUpReset(bool pistonWaitOver)
+{
+    // The reset's course depends on where the piston stands (at home the
+    // chamber is empty and the piston steps are skipped), and the boards'
+    // versions come before the board's first report of it: the reset waits
+    // for that report, for at most STARTUP_RESET_PISTON_WAIT_MS, and then
+    // starts from the closing of the chamber.
+    if (ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_UNKNOWN && !pistonWaitOver) {
+        if (m_StartUpResetPistonWait && !m_StartUpResetPistonWait->isActive()) {
+            qCInfo(log_CareCleaning) << "The procedure cut short: its reset waits for the piston's status";
+            m_StartUpResetPistonWait->start(STARTUP_RESET_PISTON_WAIT_MS);
+            care_steps::requestStatus(care_steps::SUBSYSTEM_PISTON);
+        }
+        return;
+    }
+    if (ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_UNKNOWN)
+        qCWarning(log_CareCleaning) << "The procedure cut short: no piston status reported; its reset closes the chamber first";
+    if (m_StartUpResetPistonWait)
+        m_StartUpResetPistonWait->stop();
+    m_StartUpResetPending = false;
+    qCInfo(log_CareCleaning) << "Reset of the procedure cut short";
+    if (m_StartUpResetAfterClean)
+        cleanActiveSet(true);
+    m_careState = CARE_STATE_RESET_INIT;
+    emit signalCareStateChanged();
+}
+
+void CareCleaning_c::slot_StartUpResetPistonWaitOver()
+{
+    if (m_StartUpResetPending && m_careState == CARE_STATE_IDLE && ControlBoard.ioBoardsReadyToControl())
+        startUpReset(true);
 }
 
 void CareCleaning_c::slot_AutoCleanFinishRinseRequest()
@@ -262,6 +291,9 @@ void CareCleaning_c::slot_PistonStatusChanged()
     default:
         break;
     }
+    // The reset of a procedure cut short may wait for this report.
+    if (m_StartUpResetPending)
+        slot_IOBoardsReadyToControlChanged();
 }
 
 CareCleaning_c::enum_MovementState CareCleaning_c::PistonMovementStopped(bool *moving, quint64 beginTimeStamp)

@@ -1,17 +1,19 @@
 // The care engine, the care records and the care log in the real program
-// beside the board simulator. The engine asks the board for the door every
-// 500 ms from start-up on (its idle tick) and sends no piston command; its
-// run time reads the machine timers' clock (the seam main fills); the keypad
-// switches its debug mode. A fresh root gets careData.ini and the care log;
-// an accepted drink counts for the rinse and the clean; the keypad's care
-// reset and care-log delete (through the console's password command) change
-// the files; a root whose records hold a clean lockout or an interrupted
-// clean raises its event again, offers no coffee, logs no care-log row and
-// sends no piston command. The
-// clean auto-start's console command without the clean-in-place unit leaves
-// the main screen. With the simulator's unit, the clean page's Start by the
+// beside the board simulator. The engine asks the board for the door on
+// its idle passes from start-up on, beside the model's poll, and sends no
+// piston command; its run time reads the machine timers' clock (the seam
+// main fills); the keypad switches its debug mode. A fresh root gets
+// careData.ini and the care log; an accepted drink counts for the rinse and
+// the clean; the keypad's care reset and care-log delete (through the
+// console's password command) change the files; a root whose records hold a
+// clean lockout or an interrupted clean raises its event again, offers no
+// coffee, logs no care-log row and sends no piston command. The clean
+// auto-start's console command without the clean-in-place unit leaves the
+// main screen. With the simulator's unit, the clean page's Start by the
 // console's tap starts a clean and Cancel aborts it; the auto-start's
-// count-down shows and its Cancel returns to the main screen.
+// count-down shows and its Cancel returns to the main screen. Built with
+// CARE_APP_CUT_SHORT (tst_careappcutshort): a clean cut short by a kill is
+// reset at the next start.
 #include "AppBesideBoard.h"
 #include "CleanInPlaceAppChecks.h"
 #include "NoCoffeeOffered.h"
@@ -33,6 +35,29 @@ class TestCareApp : public QObject
 {
     Q_OBJECT
 
+    // Taps a button of the care page until the press is taken (its log
+    // line, taken): a press within 500 ms of the last one finds the
+    // button row disabled (the page's double-press guard, a timer of the
+    // program's) and is dropped, and another tap follows, so no fixed wait
+    // races that timer. A taken press logs its line in the tap's own
+    // handling, before the program reads the console's next command: a
+    // marker tap of no item after it shows a dropped one.
+    static bool tapTaken(AppProcess &du, const QByteArray &button, const QByteArray &taken, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            const int from = du.messages().size();
+            if (!du.tapShown(button, from) || !du.console("view tap noItemTapped")
+                || !du.waitFor("view tap: no visible item [noItemTapped]", 10000, from))
+                return false;
+            if (du.messages().indexOf(taken, from) >= 0)
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
     // The program beside the board simulator with its clean-in-place unit
     // (the tank full), on the care screen's clean page, Start tapped: the
     // clean started. A QTest check.
@@ -52,10 +77,8 @@ class TestCareApp : public QObject
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 10000, from));
         // (The start page's reminder text spans lines, which "view texts"
         // cannot show: the buttons' own log lines name their labels.)
-        QTest::qWait(600);
         from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationLeft", from));
-        QVERIFY(du.waitFor("bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start", 10000, from));
+        QVERIFY(tapTaken(du, "bOperationLeft", "bOperationLeft Button Clicked-> careState: 0 text: Start operation: Start"));
         QVERIFY(du.waitFor("Cleaning Button Clicked - Start", 10000, from));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_START", 10000, from));
     }
@@ -65,6 +88,7 @@ private slots:
     // one leaves must not hold the next one's machine.
     void init() { TestRoot::clear(); }
 
+#ifndef CARE_APP_CUT_SHORT
     void idleEngineInTheProgram()
     {
         AppProcess du;
@@ -74,13 +98,14 @@ private slots:
                            + "[AccessCodes]\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_ENABLE=4103\n"
                              "PASSWORD_COMMAND_ENABLE_CLEAN_DEBUG_MODE=4111\nPASSWORD_COMMAND_DISABLE_CLEAN_DEBUG_MODE=4112\n"));
         BoardSimulator sim;
-        QVector<qint64> doorRequests;
-        int pistonCommands = 0;
-        QElapsedTimer clock;
-        clock.start();
+        // The door requests, and the model's poll cycles (each asks for the
+        // door once, with the left grinder's status).
+        int doorRequests = 0, pollCycles = 0, pistonCommands = 0;
         connect(&sim, &BoardSimulator::frameReceived, this, [&](const BoardFrame &f) {
             if (f.type == 2 && f.id == 216)
-                doorRequests << clock.elapsed();
+                ++doorRequests;
+            else if (f.type == 2 && f.id == 368 && f.data == QByteArray(1, 1))
+                ++pollCycles;
             else if (f.id == 7536)
                 ++pistonCommands;
         });
@@ -88,22 +113,14 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("First frame shown"));
 
-        // Four seconds: the engine's 8 requests and the model's poll, once a
-        // second (12 in all; the model alone would make 4). The bounds leave
-        // room for a loaded machine's late ticks.
-        doorRequests.clear();
-        const qint64 from = clock.elapsed();
-        QTest::qWait(4000);
-        QVector<qint64> window;
-        for (qint64 t : doorRequests) {
-            if (t - from <= 4000)
-                window << t;
-        }
-        QVERIFY2(window.size() >= 9 && window.size() <= 14, qPrintable(QString::number(window.size())));
-        qint64 longestGap = 0;
-        for (int i = 1; i < window.size(); ++i)
-            longestGap = qMax(longestGap, window[i] - window[i - 1]);
-        QVERIFY2(longestGap <= 1000, qPrintable(QString::number(longestGap)));
+        // The engine's passes ask for the door beside the model's poll: the
+        // requests beyond the poll's are the engine's, at least as many as
+        // the poll's cycles (every 500 ms against once a second; the periods
+        // themselves are checked on the manual clock, by tst_careengine).
+        doorRequests = pollCycles = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(doorRequests - pollCycles >= 8, 30000);
+        QVERIFY2(doorRequests - pollCycles >= pollCycles - 1,
+                 qPrintable(QString("%1 door requests, %2 poll cycles").arg(doorRequests).arg(pollCycles)));
         QCOMPARE(pistonCommands, 0);
 
         QVERIFY(du.consoleBytes("wiring"));
@@ -185,14 +202,14 @@ private slots:
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Rinse/BeverageCountSinceLast"), QString("1"), 20000);
         QCOMPARE(PythonIni::read(records).value("Clean/BeverageCountSinceLast"), QString("1"));
         QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
 
         // The keypad's care reset: a clean completed (counts, date, a care-log
         // row); the beverage counts stay.
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/CurrentCount"), QString("1"), 10000);
         ini = PythonIni::read(records);
         QCOMPARE(ini.value("Clean/LifeTimeCount"), QString("1"));
         QVERIFY(ini.value("Clean/LastCompletedDate") != QString("Sat Jan 1 00:00:00 2000"));
@@ -203,10 +220,10 @@ private slots:
         // The care-log delete: a new, empty file at once, which takes the next row.
         QVERIFY(du.consoleBytes("password 4100 4300 4301"));
         QVERIFY(du.waitFor("PASSWORD_COMMAND_DELETE_EVENT_CLEAN_DB"));
-        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqliteBeside(careLog, "SELECT COUNT(*) FROM tblCareEvents;"), QString("0"), 10000);
         QVERIFY(du.consoleBytes("password 4100 4200"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/CurrentCount"), QString("2"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/CurrentCount"), QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqliteBeside(careLog, "SELECT Event FROM tblCareEvents;"), QString("Clean Complete"), 10000);
         QCOMPARE(du.stop(), 0);
     }
 
@@ -256,11 +273,15 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
+#else
     // The program killed (as by a power loss) in the middle of a clean with
-    // the clean-in-place unit, started again on the same root beside the
-    // same board: the clean's in-progress mark raises its interruption
-    // (one care-log row), no coffee is offered, and once both boards are
-    // known the reset runs (piston commands) and ends, the mark cleared.
+    // the clean-in-place unit, the piston down at the swiper for the unit's
+    // swiper rinse, started again on the same root beside the same board:
+    // the clean's in-progress mark raises its interruption (one care-log
+    // row), no coffee is offered, and once the boards are ready to control
+    // (the asset group names both) and the board has reported the piston
+    // where the cut left it, the reset closes the chamber, presses it out,
+    // drains it and takes the piston home, the mark cleared.
     void killedInACleanAndStartedAgain()
     {
         using namespace CleanInPlaceAppChecks;
@@ -277,8 +298,8 @@ private slots:
         cleanStartedWithTheUnit(du, sim);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_CLEANING_CHECK_PISTON_STOP", 30000, started));
-        int from = du.messages().size();
+        QVERIFY(du.waitFor("pistonCommandSet - command:  PISTON_CMD_SWIPER_REMOVE", 60000, started));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.pistonAway() && !sim.pistonMoving(), 10000);
         const QString records = du.root() + "/opt/Quelm/nvm/data/careData.ini";
         QCOMPARE(PythonIni::read(records).value("Clean/InProgress"), QString("true"));
         du.app.kill();
@@ -290,29 +311,42 @@ private slots:
         };
         const int before = interruptions();
 
+        // The reset's piston steps tick at 500 ms and see a move by the
+        // board's busy status: the moves last seconds, as the machine's do.
+        sim.setPistonStepMs(2000);
         sim.clearReceived();
-        from = du.messages().size();
+        const int from = du.messages().size();
         QVERIFY(du.start());
         QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"CleaningInterrupted\"", 20000, from));
-        QVERIFY(sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0)));
+        // The machine ready, its piston where the cut left it: at the swiper (6).
+        const QString ready = BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0);
+        QVERIFY(ready.contains(QStringLiteral("piston-status 0 1\n")));
+        QVERIFY(sim.runScript(QString(ready).replace(QStringLiteral("piston-status 0 1\n"), QStringLiteral("piston-status 0 6\n"))));
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 30000, from));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 30000, from));
         verifyNoCoffeeOffered(du);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(interruptions(), before + 1);
-        // The HV I/O board's version, as the board reports it: both boards known.
-        sim.send(3, 8117, QByteArray(1, 4) + "1.50");
         QVERIFY2(du.waitFor("Reset of the procedure cut short", 30000, from), du.messages().mid(from).right(3000).constData());
-        // Open: since the simulator reports the HV I/O board in its asset
-        // group, the reset runs without a piston command reaching it.
-        QSKIP("the reset's piston commands are not seen since the HV I/O board's versions come in the asset group");
-        QTRY_VERIFY_WITH_TIMEOUT(!framesOf(sim, 7536).isEmpty(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(records).value("Clean/InProgress"), QString("false"), 90000);
+        // From the reset's first command on (a step the killed program sent
+        // may come in before it): close, push out, home, the 20 s drain
+        // after a clean between the last two.
+        const auto reset = [&] {
+            const QStringList all = framesOf(sim, 7536);
+            return all.mid(all.indexOf(QStringLiteral("00 05")));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reset(), (QStringList{"00 05", "00 0B", "00 02"}), 90000);
+        // (Read with the test's event loop running: the simulator beside
+        // keeps the link up while Python reads.)
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(records).value("Clean/InProgress"), QString("false"), 30000);
         QCOMPARE(PythonIni::read(records).value("Clean/InterruptedActive"), QString("true"));
         QCOMPARE(du.stop(), 0);
     }
 
+#endif
+
+#ifndef CARE_APP_CUT_SHORT
     // Last: its care-log rows would be another test's. With the
     // clean-in-place unit (its tank full): Start on the clean page
     // starts the clean, Pause and Cancel abort it, the pump stopped; the
@@ -333,16 +367,12 @@ private slots:
         cleanStartedWithTheUnit(du, sim);
         if (QTest::currentTestFailed())
             return;
-        QTest::qWait(600); // past the buttons' double-press guard
         int from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationLeft", from)); // Pause
-        QVERIFY(du.waitFor("text: Pause operation: Pause", 10000, from));
+        QVERIFY(tapTaken(du, "bOperationLeft", "text: Pause operation: Pause"));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_PAUSE", 10000, from));
-        QTest::qWait(600);
         sim.clearReceived();
         from = du.messages().size();
-        QVERIFY(du.tapShown("bOperationRight", from)); // Cancel
-        QVERIFY(du.waitFor("bOperationRight Button Clicked-> careState: 153 text: Cancel operation: Cancel", 10000, from));
+        QVERIFY(tapTaken(du, "bOperationRight", "bOperationRight Button Clicked-> careState: 153 text: Cancel operation: Cancel"));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_RESET_INIT", 10000, from));
         QVERIFY(du.waitFor("State Change-cleaning CARE_STATE_IDLE", 60000, from));
         // The reset stops the pump (rate 0, no valves).
@@ -362,6 +392,7 @@ private slots:
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN", 10000, from));
         QCOMPARE(du.stop(), 0);
     }
+#endif
 };
 
 DU_TEST_MAIN(TestCareApp)

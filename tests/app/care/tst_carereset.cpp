@@ -1,11 +1,11 @@
 // The reset of an interrupted procedure (tst_carereset) and the error and
 // pause states, the power-up chamber rinse, the rinse-wait and the engine's
 // start-up (tst_careholdstates, built with CARE_HOLD_STATES), and the
-// incidents the simulator plays at a step, the boards ready late, the
-// command timer after a pause and start-up from stored records
-// (tst_careincidents, built with CARE_INCIDENTS) over the real link and the
-// board simulator (its piston and pump models), the clean-in-place double
-// and the manual clock.
+// incidents the simulator plays at a step, the boards ready late (or the
+// piston's status not reported yet), the command timer after a pause and
+// start-up from stored records (tst_careincidents, built with
+// CARE_INCIDENTS) over the real link and the board simulator (its piston
+// and pump models), the clean-in-place double and the manual clock.
 #include "CareEngineFixture.h"
 
 #include "AppPaths.h"
@@ -101,6 +101,28 @@ class TestCareReset : public QObject, public CareEngineFixture
         board.sim.clearReceived();
         engine->init();
         recordStates(this);
+    }
+
+    // The care log, opened once for the program.
+    static void careLogOnce()
+    {
+        static bool open = false;
+        if (!open)
+            CareLog.init();
+        open = true;
+    }
+
+    // A fresh engine on stored records of a clean cut short (its mark, no
+    // completion or reset), the interruption's event not raised before.
+    void engineOnACleanCutShort(const QString &file)
+    {
+        engineBeforeInit([&] {
+            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
+                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
+        });
     }
 
 private slots:
@@ -395,10 +417,7 @@ private slots:
         QFETCH(QByteArray, records);
         QFETCH(QStringList, active);
         QFETCH(QStringList, inactive);
-        static bool logOpen = false;
-        if (!logOpen)
-            CareLog.init();
-        logOpen = true;
+        careLogOnce();
         const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
         auto restore = qScopeGuard([&] {
             dropEngine();
@@ -432,10 +451,7 @@ private slots:
     // to control; then the reset from its start, back to idle, the mark gone.
     void cutShortWaitsForTheBoards()
     {
-        static bool logOpen = false;
-        if (!logOpen)
-            CareLog.init();
-        logOpen = true;
+        careLogOnce();
         const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
         const QString careLog = CareLog.databaseFilePath();
         const auto rows = [&] {
@@ -452,13 +468,7 @@ private slots:
             QFile::remove(file);
             EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
         });
-        engineBeforeInit([&] {
-            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Clean]\nCurrentCount=3\nLifeTimeCount=3\nNextDate=Mon Mar 2 06:00:00 2026\nBeverageCountSinceLast=4\n"
-                    "InterruptedActive=false\nLockoutActive=false\nInProgress=true\n");
-        });
+        engineOnACleanCutShort(file);
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
         QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
         QCOMPARE(rows(), before + 1);
@@ -477,6 +487,72 @@ private slots:
         // Still interrupted: only a completed clean clears it.
         QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
         QCOMPARE(rows(), before + 1);
+    }
+
+    // A clean cut short found at start-up with the boards ready to control
+    // but the piston's status not reported yet (the boards' versions come
+    // first): no reset and no command until the board reports where the
+    // piston stands, or at most 30 s; then the whole reset from the closing
+    // of the chamber, as after a clean (the unit detected, no cleaner left:
+    // close, push out, the 20 s drain, home), back to idle with the mark gone.
+    void cutShortWaitsForThePiston_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<qint64>("wait");
+        QTest::newRow("piston reported in the chamber") << 3 << qint64(5000);
+        QTest::newRow("piston never reported") << -1 << qint64(30000);
+    }
+
+    void cutShortWaitsForThePiston()
+    {
+        QFETCH(int, report);
+        QFETCH(qint64, wait);
+        careLogOnce();
+        const QString file = AppPaths.databaseWorkingGet(false) + "careData.ini";
+        QVERIFY(ControlBoard.ioBoardsReadyToControl());
+        auto restore = qScopeGuard([&] {
+            dropEngine();
+            QFile::remove(file);
+            EventManager.deActivate(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED);
+        });
+        board.send({BoardSimulator::pistonStatus(0)});
+        QCOMPARE(int(ControlBoard.pistonStatusGet()), int(ControlBoard_c::PISTON_STATUS_UNKNOWN));
+        engineOnACleanCutShort(file);
+        timeline.clear();
+        connect(engine.data(), &Care::signalCareStateChanged, this, [this] { timeline.append({int(engine->careStateGet()), now()}); });
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_CLEANING_INTERRUPTED));
+        QVERIFY(engine->startUpResetPendingGet());
+        // The moves long enough in real time for a pass to see the piston busy.
+        board.sim.setPistonStepMs(150);
+        auto steps = qScopeGuard([this] { board.sim.setPistonStepMs(20); });
+        advance(wait - 1000);
+        delivered();
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_IDLE));
+        QVERIFY2(sent(PISTON_COMMAND).isEmpty(), qPrintable(join(sent(PISTON_COMMAND))));
+        QVERIFY(engine->startUpResetPendingGet());
+        if (report >= 0) {
+            board.send({BoardSimulator::pistonStatus(report)});
+        } else {
+            for (int i = 0; i < 10 && engine->careStateGet() == Care::CARE_STATE_IDLE; ++i)
+                advance(100);
+        }
+        QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_RESET_INIT));
+        QVERIFY(!engine->startUpResetPendingGet());
+        // (The drain's 20 s, checked to the step by reset(), goes by in whole seconds here.)
+        for (int i = 0; i < 600 && engine->careStateGet() != Care::CARE_STATE_IDLE; ++i) {
+            QTest::qWait(2);
+            advance(engine->careStateGet() == Care::CARE_STATE_RESET_DRAIN ? 1000 : 100);
+        }
+        QVERIFY2(states == (QVector<int>{163, 164, 165, 166, 170, 0}), qPrintable(join(states)));
+        delivered();
+        QVERIFY2(sent(PISTON_COMMAND)
+                     == (QVector<QByteArray>{QByteArray::fromHex("0005"), QByteArray::fromHex("000b"), QByteArray::fromHex("0002")}),
+                 qPrintable(join(sent(PISTON_COMMAND))));
+        QVERIFY2(timeIn(165) >= 20000, qPrintable(QString::number(timeIn(165))));
+        QVERIFY(!engine->cleanActiveGet());
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("Clean/InProgress").toString(), QString("false"));
+        // Still interrupted: only a completed clean clears it.
+        QVERIFY(engine->lockoutActiveGet(Care::CARE_CLEAN));
     }
 
 #else

@@ -49,8 +49,11 @@ private slots:
 
         // Detected: logged, recorded; the audio alert follows.
         QVERIFY(du.waitFor("AutoClean Installed"));
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/AutoCleanDetected"), QString("true"), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(root + "/opt/Quelm/nvm/settings/MachineSettings_FeaturesInstalled.ini")
+        // (The waits read the files with the test's event loop running: a
+        // read that held up the simulator's connection management for 3 s
+        // on a loaded machine had the program count its board lost.)
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(data + "ravoData.ini").value("General/AutoCleanDetected"), QString("true"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(root + "/opt/Quelm/nvm/settings/MachineSettings_FeaturesInstalled.ini")
                                       .value("General/AudioAlertInstalled"),
                                   QString("true"), 30000);
 
@@ -87,10 +90,10 @@ private slots:
         sim.setCleanInPlaceInput(10, 2);
         sim.setCleanInPlaceInput(9, 2);
         const QString careLog = data + "CareLog_db.sqlite";
-        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE Event LIKE 'Sensor Adj%' "
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqliteBeside(careLog, "SELECT Event, Volume, Data FROM tblCleanData WHERE Event LIKE 'Sensor Adj%' "
                                                               "ORDER BY rowid;"),
                                   QString("Sensor Adj Low|420|0,420\nSensor Adj Full|1000|420,1420"), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::read(data + "ravoData.ini").value("General/Volume"), QString("1420"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(PythonIni::readBeside(data + "ravoData.ini").value("General/Volume"), QString("1420"), 30000);
 
         // A board error given on the console raises its event.
         QVERIFY(du.consoleBytes("machine ravo sensor error comm"));
