@@ -63,7 +63,7 @@ class TestDrinkReportsApp : public QObject
     bool startProgram()
     {
         const int from = du.messages().size();
-        if (!du.start() || !du.console("quelmlink open") || !du.waitFor("Quelm Link Open", 30000, from))
+        if (!du.start() || !du.openGatewayPortNow(from) || !du.waitFor("Quelm Link Open", 30000, from))
             return false;
         return readyToBrew(du, board);
     }
