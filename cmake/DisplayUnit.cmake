@@ -17,41 +17,83 @@ function(du_library name)
   du_use_pch(${name})
 endfunction()
 
-# du_test(NAME SOURCES ... LIBS ... [GUI] [TIMEOUT s] [LABELS ...])
+# du_test(NAME SOURCES ... LIBS ... [GUI] [TIMEOUT s] [LABELS ...] [PARTS part=fn,fn ... rest])
 # A Qt Test program registered with CTest. Every test program makes its own
 # development root (see tests/support/TestRoot.h), so tests run in parallel.
+# PARTS: the one program registered as several CTest tests, NAME_part each,
+# so that each stays short and they run side by side: a part "name=f1,f2"
+# runs those test functions, and the one part given without functions runs
+# every other function of the program (found by its -functions list when it
+# runs, so a function added later is not left out). One program, one link.
+# Every test of the program carries DU_TEST_PROGRAM=NAME in its environment
+# (tools/test-sanitize builds the programs of the tests it runs by it).
 function(du_test name)
-  cmake_parse_arguments(A "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS;PARTS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
   du_tsan_qt_sync(${name})
   du_lean_debug_info(${name})
   # No precompiled header: a test is one or two files, and building the
   # header would cost more than it saves.
-  if(A_GUI)
-    find_program(XVFB_RUN xvfb-run)
-    if(XVFB_RUN)
-      add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}>)
-    else()
-      add_test(NAME ${name} COMMAND ${name})
-      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The CTest tests: the program's own, or one a part with its arguments.
+  set(tests ${name})
+  set(args_${name} "")
+  if(A_PARTS)
+    set(tests "")
+    set(named "")
+    set(rest "")
+    foreach(part ${A_PARTS})
+      if(part MATCHES "^([A-Za-z0-9]+)=([A-Za-z_][A-Za-z0-9_,]*)$")
+        string(REPLACE "," ";" functions "${CMAKE_MATCH_2}")
+        foreach(f ${functions})
+          if(f IN_LIST named)
+            message(FATAL_ERROR "du_test(${name}): ${f} is in two parts")
+          endif()
+        endforeach()
+        list(APPEND named ${functions})
+        list(APPEND tests ${name}_${CMAKE_MATCH_1})
+        set(args_${name}_${CMAKE_MATCH_1} ${functions})
+      elseif(part MATCHES "^[A-Za-z0-9]+$" AND NOT rest)
+        set(rest ${part})
+      else()
+        message(FATAL_ERROR "du_test(${name}): part \"${part}\" is neither name=function,... nor the one part for the rest")
+      endif()
+    endforeach()
+    if(NOT rest)
+      message(FATAL_ERROR "du_test(${name}): one part without functions runs the rest")
     endif()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND tests ${name}_${rest})
+    set(args_${name}_${rest} --rest ${named})
   endif()
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-    "DU_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts"
-    "DU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    "DU_BINARY_DIR=${CMAKE_BINARY_DIR}")
-  if(A_TIMEOUT)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
-  else()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
-  endif()
-  if(A_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
-  endif()
+  foreach(test ${tests})
+    if(A_PARTS)
+      set(command ${PROJECT_SOURCE_DIR}/tests/support/run-test-part $<TARGET_FILE:${name}> ${args_${test}})
+    else()
+      set(command $<TARGET_FILE:${name}>)
+    endif()
+    if(A_GUI)
+      find_program(XVFB_RUN xvfb-run)
+    endif()
+    if(A_GUI AND XVFB_RUN)
+      add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${command})
+    else()
+      add_test(NAME ${test} COMMAND ${command})
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+      "DU_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts"
+      "DU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "DU_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      "DU_TEST_PROGRAM=${name}")
+    if(A_TIMEOUT)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT})
+    else()
+      set_tests_properties(${test} PROPERTIES TIMEOUT 120)
+    endif()
+    if(A_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${A_LABELS}")
+    endif()
+  endforeach()
 endfunction()
 
 # du_lean_debug_info(TARGET): a test or benchmark program is linked without

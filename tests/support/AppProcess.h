@@ -133,6 +133,16 @@ public:
         return true;
     }
 
+    // The gateway port asked for now, through the console's development
+    // hook, rather than at the end of the link application's 20 s start-up
+    // delay; true once the program says so (the hook's command takes no line
+    // end: sent with one, it would match nothing and the port would open only
+    // after the delay). from: where this start's lines begin in the log.
+    bool openGatewayPortNow(int from = 0) const
+    {
+        return consoleBytes("quelmlink open") && waitFor("QuelmLink_c: port opened from the console", 30000, from);
+    }
+
     // The system log from this object's prepare() on (the whole log when
     // it was emptied since).
     QByteArray messages() const

@@ -221,6 +221,44 @@ class TestToolsRun : public QObject
         return run.waitForFinished(25000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == exitCode;
     }
 
+    // Stops number from to to - 1 of the ten (even: early, odd: once app runs).
+    void stopsWithoutCrash(int from, int to)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("no xvfb-run here");
+        const QProcessEnvironment env = runEnvironment(QString());
+        for (int stop = from; stop < to; ++stop) {
+            QProcess run;
+            RunCleanup cleanup{run};
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            const int logged = messages().count("Starting app.exec()");
+            run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+            QVERIFY(run.waitForStarted(10000));
+            // Even stops: as soon as app is there (it has its X connection
+            // from its first steps); odd ones: once its event loop runs.
+            QElapsedTimer t;
+            t.start();
+            auto appThere = [&] { return names(descendantsOf(run.processId())).contains(QStringLiteral("app")); };
+            while (!appThere() && run.state() == QProcess::Running && t.elapsed() < 30000)
+                QTest::qWait(50);
+            QVERIFY2(appThere(), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+            if (stop % 2 == 1)
+                QVERIFY(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 45000));
+            const QList<ProcessId> started = descendantsOf(run.processId());
+            QVERIFY2(stopRun(run, SIGTERM, 143), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(run.readAll().right(2000))));
+            const QByteArray output = run.readAll();
+            QVERIFY2(crashIn(output).isEmpty(), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(output.right(2000))));
+            QVERIFY(QTest::qWaitFor([&] {
+                for (const ProcessId &p : started)
+                    if (alive(p))
+                        return false;
+                return true;
+            }, 5000));
+        }
+        QCOMPARE(crashIn(messages()), QString());
+    }
+
 private slots:
     void init()
     {
@@ -228,7 +266,6 @@ private slots:
         m_root = TestRoot::root() + QStringLiteral("/run-root");
     }
 
-#ifndef TOOLS_RUN_STOPS
     // Stopped by its process id, the script stops app (and, under
     // xvfb-run, the X server) and the simulator: nothing it started is
     // left running.
@@ -315,46 +352,12 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
-#else
     // Ten stops in a row under xvfb-run, early in start-up and once the
     // program runs: app is stopped and waited for before its X server goes,
-    // and no stop ends in a crash.
-    void tenStopsWithoutCrash()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("no xvfb-run here");
-        const QProcessEnvironment env = runEnvironment(QString());
-        for (int stop = 0; stop < 10; ++stop) {
-            QProcess run;
-            RunCleanup cleanup{run};
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::MergedChannels);
-            const int logged = messages().count("Starting app.exec()");
-            run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-            QVERIFY(run.waitForStarted(10000));
-            // Even stops: as soon as app is there (it has its X connection
-            // from its first steps); odd ones: once its event loop runs.
-            QElapsedTimer t;
-            t.start();
-            auto appThere = [&] { return names(descendantsOf(run.processId())).contains(QStringLiteral("app")); };
-            while (!appThere() && run.state() == QProcess::Running && t.elapsed() < 30000)
-                QTest::qWait(50);
-            QVERIFY2(appThere(), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
-            if (stop % 2 == 1)
-                QVERIFY(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 45000));
-            const QList<ProcessId> started = descendantsOf(run.processId());
-            QVERIFY2(stopRun(run, SIGTERM, 143), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(run.readAll().right(2000))));
-            const QByteArray output = run.readAll();
-            QVERIFY2(crashIn(output).isEmpty(), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(output.right(2000))));
-            QVERIFY(QTest::qWaitFor([&] {
-                for (const ProcessId &p : started)
-                    if (alive(p))
-                        return false;
-                return true;
-            }, 5000));
-        }
-        QCOMPARE(crashIn(messages()), QString());
-    }
+    // and no stop ends in a crash. Five and five (each half a program of its
+    // own under CTest, each under a minute).
+    void firstFiveStopsWithoutCrash() { stopsWithoutCrash(0, 5); }
+    void lastFiveStopsWithoutCrash() { stopsWithoutCrash(5, 10); }
 
     // The X server gone under a running app (killed here: it is the
     // script's, which this test started): app stops its threads and leaves
@@ -384,7 +387,6 @@ private slots:
         QVERIFY2(!output.contains("Segmentation fault") && !output.contains("core dumped") && !output.contains("Aborted"),
                  output.right(2000).constData());
     }
-#endif
 };
 
 DU_TEST_MAIN(TestToolsRun)

@@ -7,8 +7,8 @@
 // count answers nothing, a name asked for in French comes in English, a
 // write is answered with the owner's value, a short request is dropped and
 // serving goes on; a clock saved at the console opens the settings notice
-// (8003 [0, 1]) while enabled and none once disabled. Built a second time
-// (CLOUD_APP_FORCED) for the console's forced connection and disconnection.
+// (8003 [0, 1]) while enabled and none once disabled; and the console's
+// forced connection and disconnection (a part of its own under CTest).
 
 #include "AppProcess.h"
 #include "GatewaySimulator.h"
@@ -48,7 +48,6 @@ class TestCloudApp : public QObject
     }
 
 private slots:
-#ifndef CLOUD_APP_FORCED
     void linkApplicationOnTheRealProgram()
     {
         AppProcess du;
@@ -159,7 +158,6 @@ private slots:
         QCOMPARE(du.stop(), 0);
         QCOMPARE(sim.badFrames(), 0);
     }
-#else
     // The console's forced connection on a gateway whose cloud stays down:
     // forcing connects the cloud too (the first-connect asset send asks the
     // gateway's identity, once),
@@ -211,7 +209,6 @@ private slots:
         QCOMPARE(du.stop(), 0);
         QCOMPARE(sim.badFrames(), 0);
     }
-#endif
 };
 
 DU_TEST_MAIN(TestCloudApp)

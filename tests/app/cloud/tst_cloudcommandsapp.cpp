@@ -1,21 +1,20 @@
 // The cloud's commands on the real program beside the gateway simulator and
-// the board simulator, the link enabled. Built three times, each program
-// under a minute after the gateway port's 20 s delay:
+// the board simulator, the link enabled. Three parts under CTest, each
+// under a minute:
 // - the resets with files (default): kind 6 removes exactly the three
 //   statistics files and keeps the rest of the database folder; 7 the link's
 //   message log; 5 the event log; 9 the care log; 4 the working recipes and
 //   settings; each restarts once (the init script in the command runner's
 //   log, the restart screen shown); 0 and 16 do nothing; no "rm " is ever
-//   run (CLOUD_RESETS_FILES);
+//   run;
 // - the reboots, alarms and debug features: 1 and 2 restart, 1 and 3 send
 //   the board's reboot (7507 [255]); an alarm is sent only while the link is
 //   enabled, its state answered always; the test-code switch (254) only with
 //   the keypad's permission; a file-transfer start is invalid while no file
-//   transfer is built (CLOUD_REBOOTS);
+//   transfer is built;
 // - the settings: units and conversions, the grounds bin, the schedule in
 //   both time formats, the cleaning day, the service fields, the language,
-//   the clock (saved once, month 13 refused), both web addresses
-//   (CLOUD_SETTINGS).
+//   the clock (saved once, month 13 refused), both web addresses.
 
 #include "AppBesideBoard.h"
 #include "AppProcess.h"
@@ -155,7 +154,6 @@ private slots:
         if (du.app.state() != QProcess::NotRunning)
             du.stop();
     }
-#if defined(CLOUD_RESETS_FILES)
     // One run a kind: each ends in its restart.
     // A file's identity: its inode and its birth time (a file removed and
     // made again may get the freed inode number back).
@@ -187,8 +185,8 @@ private slots:
         level(1);
         const QString folder = du.root() + "/opt/Quelm/nvm/data/";
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "app_db.sqlite") && QFile::exists(folder + "CareLog_db.sqlite"), 5000);
-        for (const QString &name : {"DrinkSummaryDay.csv", "DrinkSummaryDayPart.csv", "QuelmLink_db.sqlite", "keep.txt",
-                                    "DrinkSummaryDay.csv.old", "a;touch pwned"})
+        for (const char *name : {"DrinkSummaryDay.csv", "DrinkSummaryDayPart.csv", "QuelmLink_db.sqlite", "keep.txt",
+                                 "DrinkSummaryDay.csv.old", "a;touch pwned"})
             if (!QFile::exists(folder + name))
                 QVERIFY(du.put(QString("opt/Quelm/nvm/data/") + name, "x"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "DrinkMetricsDatabase.sqlite"), 5000);
@@ -214,7 +212,6 @@ private slots:
         du.stop();
         QCOMPARE(gw.badFrames(), 0);
     }
-#elif defined(CLOUD_REBOOTS)
     void rebootsAlarmsAndDebugFeatures()
     {
         QVERIFY(startLinked("[AccessCodes]\nREMOTE_TEST_PIN=9081\nPASSWORD_COMMAND=4100\nPASSWORD_COMMAND_ENABLE=4101\n"
@@ -321,7 +318,6 @@ private slots:
             du.stop();
         }
     }
-#else
     void settingsServedToTheCloud()
     {
         QVERIFY(startLinked());
@@ -386,7 +382,6 @@ private slots:
         QCOMPARE(du.stop(), 0);
         QCOMPARE(gw.badFrames(), 0);
     }
-#endif
 };
 
 DU_TEST_MAIN(TestCloudCommandsApp)

@@ -116,7 +116,8 @@ class TestLinkDataApp : public QObject
         gw.setGatewaySide(true);
         gw.setCloud(cloud);
         gw.setAliveInterval(1000);
-        if (!gw.start(du.root()) || !startBesideBoard(du, board) || !du.waitFor("Quelm Link Open", 40000))
+        // The port at once, not 20 s after the start.
+        if (!gw.start(du.root()) || !startBesideBoard(du, board) || !du.openGatewayPortNow() || !du.waitFor("Quelm Link Open", 40000))
             return false;
         if (!QTest::qWaitFor([this] { return gw.statusAnswers(273) > 0; }, 10000))
             return false;

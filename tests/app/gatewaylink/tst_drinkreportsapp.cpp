@@ -63,7 +63,7 @@ class TestDrinkReportsApp : public QObject
     bool startProgram()
     {
         const int from = du.messages().size();
-        if (!du.start() || !du.console("quelmlink open") || !du.waitFor("Quelm Link Open", 30000, from))
+        if (!du.start() || !du.openGatewayPortNow(from) || !du.waitFor("Quelm Link Open", 30000, from))
             return false;
         return readyToBrew(du, board);
     }
@@ -176,8 +176,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(queued().size(), 0, 10000);
         QTest::qWait(1500);
         QCOMPARE(taken.value(804).size(), 1);
+        // The aborted drink's own 802, when the dispense side sends one, came
+        // last: the same reason, size, volume and name as its 804, stamped
+        // with the drink's start, which is the abort's second or a few before
+        // (bytes 4 to 9: year, month, day, hour, minute, second).
         QList<QByteArray> brewed = taken.value(802);
-        brewed.removeAll(taken.value(804).at(0));
+        const QByteArray aborted = taken.value(804).at(0);
+        if (brewed.size() == 9) {
+            const QByteArray own = brewed.takeLast();
+            QCOMPARE(own.left(4), aborted.left(4));
+            QCOMPARE(own.mid(10), aborted.mid(10));
+            const auto stamp = [](const QByteArray &r) {
+                return QDateTime(QDate(2000 + quint8(r.at(4)), quint8(r.at(5)), quint8(r.at(6))),
+                                 QTime(quint8(r.at(7)), quint8(r.at(8)), quint8(r.at(9))));
+            };
+            const qint64 before = stamp(own).secsTo(stamp(aborted));
+            QVERIFY2(before >= 0 && before <= 10, qPrintable(own.toHex() + " " + aborted.toHex()));
+        }
         QCOMPARE(brewed.size(), 8);
         QCOMPARE(distinct(taken.value(802)), taken.value(802).size());
         QVERIFY(taken.value(836).size() >= 8);

@@ -1,5 +1,6 @@
 // The real program beside the gateway simulator, no stand-in transport: the
-// port opens 20 s after the link application's init, connection management comes and
+// port opens (asked for at once: tst_cloudapp checks the 20 s delay after the
+// link application's init), connection management comes and
 // goes, the version check hears of both, and the keypad's delete command
 // has the transport let go of its message log before the file goes.
 
@@ -25,6 +26,7 @@ private slots:
         sim.setAnswerInit(false);
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
+        QVERIFY(du.openGatewayPortNow());
         QVERIFY(du.waitFor("Quelm Link Open", 40000));
         QElapsedTimer opened;
         opened.start();

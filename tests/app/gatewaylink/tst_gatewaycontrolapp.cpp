@@ -103,6 +103,8 @@ private slots:
         BoardSimulator board;
         board.setBrewStepMs(20);
         QVERIFY(startBesideBoard(app, board));
+        // The port at once, not 20 s after the start.
+        QVERIFY(app.openGatewayPortNow());
         QVERIFY(app.waitFor("Quelm Link Open", 40000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.sentGroups().size() == 1, 20000);
 

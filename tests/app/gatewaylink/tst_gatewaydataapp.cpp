@@ -43,6 +43,8 @@ private slots:
         BoardSimulator board;
         board.setBrewStepMs(20);
         QVERIFY(startBesideBoard(du, board));
+        // The port at once, not 20 s after the start.
+        QVERIFY(du.openGatewayPortNow());
         QVERIFY(du.waitFor("Quelm Link Open", 40000));
         // Connected: the data layer asks for the gateway's assets and sends its own group.
         QTRY_VERIFY_WITH_TIMEOUT(gateway.sentGroups().size() == 1, 20000);

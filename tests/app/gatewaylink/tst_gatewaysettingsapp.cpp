@@ -22,7 +22,9 @@ class TestGatewaySettingsApp : public QObject
     }
     static bool connected(AppProcess &du, GatewaySimulator &sim)
     {
-        if (!du.start() || !du.waitFor("Quelm Link Open", 40000)) {
+        // The port at once, not 20 s after the start.
+        const int from = du.messages().size();
+        if (!du.start() || !du.openGatewayPortNow(from) || !du.waitFor("Quelm Link Open", 40000, from)) {
             qDebug().noquote() << du.messages().right(3000);
             return false;
         }

@@ -37,8 +37,10 @@ inline bool start(AppProcess &du, GatewaySimulator &sim, BoardSimulator &board)
     sim.setAliveInterval(2000);
     sim.setGatewaySide(true);
     sim.setCloud(true);
-    return startBesideBoard(du, board) && readyToBrew(du, board) && du.waitFor("Quelm Link Open", 40000)
-           && du.waitFor("setNextScreen UI_MAIN_SCREEN");
+    // The port asked for once the machine is ready, not 20 s after the start.
+    const int from = du.messages().size();
+    return startBesideBoard(du, board) && readyToBrew(du, board) && du.openGatewayPortNow(from)
+           && du.waitFor("Quelm Link Open", 40000, from) && du.waitFor("setNextScreen UI_MAIN_SCREEN");
 }
 
 // The line "view texts" logs now; empty when none came.

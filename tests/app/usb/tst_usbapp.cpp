@@ -60,7 +60,9 @@ private slots:
         QVERIFY(du.waitFor("USB_Manager_c::doDeviceChanged found new mountpoint: \"usb\""));
         QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"USBStickPresent\"", 10000));
         // The programming check waits for the file transfer to be ready: the
-        // gateway's port opened or failed to (no gateway here), 20 s after start.
+        // gateway's port opened or failed to (no gateway here), asked for now
+        // rather than 20 s after the start.
+        QVERIFY(du.openGatewayPortNow());
         QVERIFY(du.waitFor("QUELMLink failed to Open", 40000));
         // Within 3000 ms the board images on it are announced.
         QVERIFY(du.waitFor("IO Programming files exist, do you want to program these?", 10000));
@@ -106,12 +108,14 @@ private slots:
         }
         StickFixture sticks(du.root());
         BoardSimulator sim;
-        // The log goes on from the test before: this program's lines from here.
+        // The log goes on from the test before, when there was one: this
+        // program's lines from here. The first pass done (no stick in yet).
         const int started = du.messages().size();
         QVERIFY(startApp(du, sim));
         // The USB manager's start-up look at the mount folder (no stick yet).
         QVERIFY2(du.waitFor("USB_Manager_c::doDeviceChanged initializing", 20000, started), du.screenLines().constData());
-        // The file transfer ready (the gateway's port failed to open).
+        // The file transfer ready (the gateway's port, asked for now, failed to open).
+        QVERIFY(du.openGatewayPortNow(started));
         QVERIFY(du.waitFor("QUELMLink failed to Open", 40000, started));
 
         int from = du.messages().size();
