@@ -1274,7 +1274,7 @@ void stopWorkerThreads()
 }
 
 // The display connection lost (the X server gone): Qt's platform plugin
-// ends the process with exit(1) from inside the event loop, where the
+// warns and ends the process with exit(1) from inside the event loop, where the
 // worker threads still run and the static services would be destroyed
 // under them. They are stopped first, and the process ends there without
 // the static destructors (the render thread may still hold the window).
@@ -1282,7 +1282,9 @@ void leaveOnLostDisplay()
 {
     if (!g_eventLoopRunning.exchange(false))
         return;
-    qWarning() << "The display connection was lost: the worker threads are stopped and the program ends";
+    // Straight to the system log: called from the message handler, a
+    // qWarning would go to Qt's fallback output instead.
+    SystemLog::write(SystemLog::Warning, "(default) The display connection was lost: the worker threads are stopped and the program ends");
     stopWorkerThreads();
     std::_Exit(1);
 }
@@ -1290,6 +1292,10 @@ void leaveOnLostDisplay()
 void installQuitHooks(QCoreApplication &app)
 {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, stopWorkerThreads);
+    // Qt warns just before its exit(1): the program leaves on that warning,
+    // before exit() destroys the statics made after this hook; the exit hook
+    // stays for an exit without the warning.
+    quelm::setLostDisplayHandler(leaveOnLostDisplay);
     std::atexit(leaveOnLostDisplay);
     SignalNotifier_c::watch(SIGTERM, [&app]() { app.quit(); });
     SignalNotifier_c::watch(SIGINT, [&app]() { app.quit(); });

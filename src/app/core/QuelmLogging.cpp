@@ -2,9 +2,13 @@
 
 #include "SystemLog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
+
+#include <atomic>
 
 #include <cstdlib>
 
@@ -73,6 +77,25 @@ void debugBeforeMain(const QString &message)
         heldLines() << message;
 }
 
+namespace {
+std::atomic<void (*)()> g_lostDisplayHandler{nullptr};
+} // namespace
+
+void setLostDisplayHandler(void (*handler)())
+{
+    g_lostDisplayHandler = handler;
+}
+
+void lostDisplayReported(const QString &message)
+{
+    void (*handler)() = g_lostDisplayHandler.load();
+    if (!handler || !message.startsWith(QLatin1String("The X11 connection broke")))
+        return;
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        handler();
+}
+
 void installMessageHandler()
 {
     qInstallMessageHandler(myMessageOutput);
@@ -97,6 +120,8 @@ void myMessageOutput(QtMsgType type, const QMessageLogContext &context, const QS
     }
     const char *category = context.category ? context.category : "default";
     SystemLog::write(priority, QByteArray("(") + category + ") " + message.toLocal8Bit());
+    if (type == QtWarningMsg)
+        quelm::lostDisplayReported(message);
     if (type == QtFatalMsg)
         std::abort();
 }

@@ -34,6 +34,13 @@ void debugBeforeMain(const QString &message);
 // Installs myMessageOutput and writes the held lines through it.
 void installMessageHandler();
 
+// Called, on the thread that owns the application object, when Qt's
+// platform plugin reports that the display connection broke ("The X11
+// connection broke"): Qt calls exit(1) right after that message, and by then
+// static objects registered after the program's exit hook are already gone.
+// The handler runs before any of that (it may end the process).
+void setLostDisplayHandler(void (*handler)());
+
 } // namespace quelm
 
 // The message handler installed at start: forwards every message to the
