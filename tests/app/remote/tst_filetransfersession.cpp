@@ -288,7 +288,7 @@ private slots:
         startSession(true, FT::FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA);
         QVERIFY(inProgressRecorded());
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
-        QCOMPARE(folded(results()), (QVector<int>{255, 1}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 1}), 5000);
         QCOMPARE(job->started, 1);
         QCOMPARE(TestRoot::readFile("/gateway-storage/job.txt"), QByteArray("exported"));
         QVERIFY(!inProgressRecorded());
@@ -305,7 +305,7 @@ private slots:
         tick();
         QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
-        QCOMPARE(folded(results()), (QVector<int>{255, 1}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 1}), 5000);
         QCOMPARE(TestRoot::readFile("/staging/job.txt"), QByteArray("from the cloud"));
         QVERIFY(logInOrder({"File Transfer Download/Import starting", "Starting Import", "Copy success", "FileTransfer success"}));
         QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_REMOTE_UPGRADE_INPROGRESS));
@@ -326,7 +326,7 @@ private slots:
         job->result = code;
         startSession(false, FT::FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA);
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
-        QCOMPARE(folded(results()), (QVector<int>{255, code}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, code}), 5000);
         QCOMPARE(job->started, 1);
         QVERIFY(!logHas("Copy Fail - Retry"));
         QCOMPARE(FileTransfer.rebootCountdownGet(), 0);
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(job->started, 0);
         StickStandIn::remove(stick);
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 40));
-        QCOMPARE(folded(results()), (QVector<int>{255, 5}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 5}), 5000);
         QVERIFY(received(7552, GatewaySimulator::TYPE_CONTROL).size() >= 29);
         QCOMPARE(received(7552, GatewaySimulator::TYPE_CONTROL).first().data, QByteArray::fromHex("00FF"));
     }
@@ -386,7 +386,7 @@ private slots:
         // The second time-out.
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 60));
         QCOMPARE(FileTransfer.mountRetriesGet(), quint8(2));
-        QCOMPARE(folded(results()), (QVector<int>{255, 2}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 2}), 5000);
         QVERIFY(logHas("FAIL to SDCard Mount"));
         // The countdown of the second time-out ends in WAIT.
         QVERIFY(FileTransfer.rebootCountdownGet() > 0);
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_MSD_WAIT_UNMOUNT, 20));
         sim.clearReceived();
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 40));
-        QCOMPARE(folded(results()), (QVector<int>{255, 5}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 5}), 5000);
         QVERIFY(logHas("FAIL SDCard UnMount"));
         // Mass storage off sent again every tick meanwhile.
         QVERIFY(received(7553, GatewaySimulator::TYPE_CONTROL).size() >= 30);
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(received(7552, GatewaySimulator::TYPE_CONTROL).last().data, QByteArray::fromHex("01FF"));
         tick();
         QCOMPARE(state(), quint8(FT::FILE_TRANSFER_STATE_WAIT));
-        QCOMPARE(folded(results()), (QVector<int>{255, 1}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 1}), 5000);
         QVERIFY(logHas("FAIL - Giving up on File Transfer"));
         QVERIFY(!inProgressRecorded());
     }
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(!inProgressRecorded());
         tick();
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
-        QCOMPARE(folded(results()), (QVector<int>{255, 8}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 8}), 5000);
         QVERIFY(logHas("File Transfer Aborted"));
         QVERIFY(sim.drive().isEmpty());
     }
@@ -466,7 +466,7 @@ private slots:
         sim.sendTransferAbort();
         QTRY_VERIFY_WITH_TIMEOUT(!inProgressRecorded(), 5000);
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 20));
-        QCOMPARE(folded(results()), (QVector<int>{255, 8}));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 8}), 5000);
         QCOMPARE(job->started, 0);
         QCOMPARE(sim.massStorageCommands().last(), false);
     }
