@@ -34,6 +34,7 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QDateTime>
 #include <QString>
@@ -45,6 +46,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(log_CareCleaning)
 
+class CareRecordsSync_c;
 class MachineTimer_c;
 class QSettings;
 
@@ -508,6 +510,11 @@ public:
     // engine without the rest of init).
     void openCareRecords();
     QString careDataFilePath() const { return m_careDataFileName; }
+    // The worker of the thread table's "Care Records Task" row: it writes
+    // the records after a drink's count (countBeverage).
+    static QObject *recordsSyncObject();
+    // Returns once the records handed to that worker are in the file.
+    void waitForRecordsWritten();
     // The clean-in-place unit is there and detected (the swiper style and
     // the reminders ask too).
     bool autoCleanDetectedGet() const { return unitDetected(); }
@@ -545,6 +552,10 @@ public:
     // For every accepted beverage (rinse, then clean); the first one since a
     // reset recomputes the next-due date first.
     void beveragesSinceLastInc(enum_CareMode mode);
+    // One accepted beverage: the rinse count, then the clean count, as one
+    // operation whose file write runs on the records' worker thread once
+    // the thread table has started it (before that, synced here).
+    void countBeverage();
     // A reset of the clean count resets the rinse count too.
     void beveragesSinceLastReset(enum_CareMode mode);
     // The next-due date: the first time at reminderTime more than two hours
@@ -771,6 +782,15 @@ private:
     class CareRecordsWrite;
     int m_careWriteDepth = 0;
     bool m_careWritePending = false;
+    // The end of an operation: the file synced here, or (elsewhere) the
+    // whole records handed to the worker thread.
+    void syncCareRecords(bool elsewhere);
+    // The records are synced by their operations only: the settings
+    // object's own deferred flush (a posted update request) is not run.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Held by every sync of the file, here and on the worker thread.
+    QMutex m_careFileLock;
+    CareRecordsSync_c *m_recordsSync = nullptr;
 
     bool m_initialised = false;
     // The reset of a procedure cut short, started once the boards are ready

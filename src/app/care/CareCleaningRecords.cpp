@@ -7,6 +7,7 @@
 
 #include "AppPaths.h"
 #include "CareLog.h"
+#include "CareRecordsSync.h"
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
@@ -15,6 +16,8 @@
 #include "Settings.h"
 #include "SwiperStyle.h"
 
+#include <QEvent>
+#include <QMutexLocker>
 #include <QSettings>
 
 const QString CareCleaning_c::keyCleanLastCompletedDate = QStringLiteral("Clean/LastCompletedDate");
@@ -105,17 +108,22 @@ void clearEvent(const QString &eventName)
 } // namespace
 
 // One operation on the records: the file is synced once, when the
-// outermost operation ends.
+// outermost operation ends (elsewhere: by the records' worker thread).
 class CareCleaning_c::CareRecordsWrite
 {
 public:
-    explicit CareRecordsWrite(CareCleaning_c *engine) : m_engine(engine) { ++m_engine->m_careWriteDepth; }
+    explicit CareRecordsWrite(CareCleaning_c *engine, bool elsewhere = false)
+        : m_engine(engine)
+        , m_elsewhere(elsewhere)
+    {
+        ++m_engine->m_careWriteDepth;
+    }
     ~CareRecordsWrite()
     {
         if (--m_engine->m_careWriteDepth == 0 && m_engine->m_careWritePending) {
             m_engine->m_careWritePending = false;
             if (m_engine->m_careData)
-                m_engine->m_careData->sync();
+                m_engine->syncCareRecords(m_elsewhere);
         }
     }
     CareRecordsWrite(const CareRecordsWrite &) = delete;
@@ -123,7 +131,35 @@ public:
 
 private:
     CareCleaning_c *m_engine;
+    bool m_elsewhere;
 };
+
+QObject *CareCleaning_c::recordsSyncObject() { return Cleaning.m_recordsSync; }
+
+void CareCleaning_c::waitForRecordsWritten() { m_recordsSync->waitUntilWritten(); }
+
+void CareCleaning_c::syncCareRecords(bool elsewhere)
+{
+    if (elsewhere) {
+        // The whole records as they stand now: a few dozen keys.
+        QVariantMap records;
+        for (const QString &key : m_careData->allKeys())
+            records.insert(key, m_careData->value(key));
+        if (m_recordsSync->submit(m_careDataFileName, records))
+            return;
+    }
+    QMutexLocker lock(&m_careFileLock);
+    // This sync writes everything a state still waiting holds, and more.
+    m_recordsSync->dropWaiting();
+    m_careData->sync();
+}
+
+bool CareCleaning_c::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_careData && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
 
 QDateTime CareCleaning_c::neverCleanedDateTime()
 {
@@ -275,6 +311,13 @@ void CareCleaning_c::beveragesSinceLastInc(enum_CareMode mode)
     if (n == 0)
         nextDateTimeAdvance(mode);
     careWrite(keys(mode).beverages, n + 1);
+}
+
+void CareCleaning_c::countBeverage()
+{
+    CareRecordsWrite write(this, true);
+    beveragesSinceLastInc(CARE_RINSE);
+    beveragesSinceLastInc(CARE_CLEAN);
 }
 
 void CareCleaning_c::beveragesSinceLastReset(enum_CareMode mode)
@@ -539,6 +582,7 @@ void CareCleaning_c::openCareRecords()
         // be read: the readable records stay, the missing ones are filled below.
         Settings_c::checkStoreFile(m_careDataFileName, QStringLiteral("the missing care records start afresh"));
         m_careData = new QSettings(m_careDataFileName, QSettings::IniFormat, this);
+        m_careData->installEventFilter(this);
     }
     CareRecordsWrite write(this);
     const auto absent = [this](const QString &key) { return !m_careData->contains(key); };
