@@ -17,6 +17,7 @@
 #include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
+#include "SettingsFileWriter.h"
 #include "Threads.h"
 
 #include <QAbstractEventDispatcher>
@@ -301,8 +302,8 @@ int main(int argc, char **argv)
     Threads_c::struct_ThreadDef table[] = {
         {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority,
          &DrinkMetrics_c::writerObject},
-        {new QThread, nullptr, QStringLiteral("Care Records Task"), QThread::NormalPriority,
-         &CareCleaning_c::recordsSyncObject},
+        {new QThread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority,
+         &SettingsFileWriter_c::workerObject},
         {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
     };
     Threads_c threads(table);

@@ -1,6 +1,5 @@
 #include "CareCleaning.h"
 
-#include "CareRecordsSync.h"
 #include "ControlBoard.h"
 #include "MachineTimer.h"
 
@@ -12,7 +11,6 @@ CareCleaning_c Cleaning;
 
 CareCleaning_c::CareCleaning_c(QObject *parent)
     : QObject(parent)
-    , m_recordsSync(new CareRecordsSync_c(&m_careFileLock))
 {
     m_stateCode[CARE_STATE_IDLE] = [this](struct_Pass &pass) { stateIdle(pass); };
     installSwiperStates();
@@ -27,10 +25,6 @@ CareCleaning_c::CareCleaning_c(QObject *parent)
 CareCleaning_c::~CareCleaning_c()
 {
     unregisterConsoleEngine();
-    // A worker that a thread took over stays with it (the thread table's
-    // workers live as long as the process).
-    if (m_recordsSync->thread() == thread())
-        delete m_recordsSync;
 }
 
 void CareCleaning_c::init()

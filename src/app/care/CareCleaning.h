@@ -46,7 +46,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(log_CareCleaning)
 
-class CareRecordsSync_c;
 class MachineTimer_c;
 class QSettings;
 
@@ -510,10 +509,8 @@ public:
     // engine without the rest of init).
     void openCareRecords();
     QString careDataFilePath() const { return m_careDataFileName; }
-    // The worker of the thread table's "Care Records Task" row: it writes
-    // the records after a drink's count (countBeverage).
-    static QObject *recordsSyncObject();
-    // Returns once the records handed to that worker are in the file.
+    // Returns once the records handed to the settings writer (the thread
+    // table's "Settings Writer Task") after a drink's count are in the file.
     void waitForRecordsWritten();
     // The clean-in-place unit is there and detected (the swiper style and
     // the reminders ask too).
@@ -785,12 +782,8 @@ private:
     // The end of an operation: the file synced here, or (elsewhere) the
     // whole records handed to the worker thread.
     void syncCareRecords(bool elsewhere);
-    // The records are synced by their operations only: the settings
-    // object's own deferred flush (a posted update request) is not run.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    // Held by every sync of the file, here and on the worker thread.
+    // Held by every sync of the file, here and on the writer's thread.
     QMutex m_careFileLock;
-    CareRecordsSync_c *m_recordsSync = nullptr;
 
     bool m_initialised = false;
     // The reset of a procedure cut short, started once the boards are ready

@@ -7,17 +7,15 @@
 
 #include "AppPaths.h"
 #include "CareLog.h"
-#include "CareRecordsSync.h"
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Reminders.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 #include "SwiperStyle.h"
 
-#include <QEvent>
-#include <QMutexLocker>
 #include <QSettings>
 
 const QString CareCleaning_c::keyCleanLastCompletedDate = QStringLiteral("Clean/LastCompletedDate");
@@ -134,31 +132,11 @@ private:
     bool m_elsewhere;
 };
 
-QObject *CareCleaning_c::recordsSyncObject() { return Cleaning.m_recordsSync; }
-
-void CareCleaning_c::waitForRecordsWritten() { m_recordsSync->waitUntilWritten(); }
+void CareCleaning_c::waitForRecordsWritten() { SettingsFileWriter_c::instance().waitUntilWritten(); }
 
 void CareCleaning_c::syncCareRecords(bool elsewhere)
 {
-    if (elsewhere) {
-        // The whole records as they stand now: a few dozen keys.
-        QVariantMap records;
-        for (const QString &key : m_careData->allKeys())
-            records.insert(key, m_careData->value(key));
-        if (m_recordsSync->submit(m_careDataFileName, records))
-            return;
-    }
-    QMutexLocker lock(&m_careFileLock);
-    // This sync writes everything a state still waiting holds, and more.
-    m_recordsSync->dropWaiting();
-    m_careData->sync();
-}
-
-bool CareCleaning_c::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_careData && event->type() == QEvent::UpdateRequest)
-        return true;
-    return QObject::eventFilter(watched, event);
+    SettingsFileWriter_c::instance().sync(m_careData, &m_careFileLock, elsewhere);
 }
 
 QDateTime CareCleaning_c::neverCleanedDateTime()
@@ -582,7 +560,7 @@ void CareCleaning_c::openCareRecords()
         // be read: the readable records stay, the missing ones are filled below.
         Settings_c::checkStoreFile(m_careDataFileName, QStringLiteral("the missing care records start afresh"));
         m_careData = new QSettings(m_careDataFileName, QSettings::IniFormat, this);
-        m_careData->installEventFilter(this);
+        SettingsFileWriter_c::holdDeferredFlush(m_careData);
     }
     CareRecordsWrite write(this);
     const auto absent = [this](const QString &key) { return !m_careData->contains(key); };

@@ -1,11 +1,12 @@
 // Machine counters: grams ground per grinder, brew cycles, piston cycles and
-// water used, kept in "machineCycleData.ini" and written at every change.
+// water used, kept in "machineCycleData.ini" and written at every change
+// (a drink's grams and cycle by the settings writer's thread).
 
 #include "ControlBoard.h"
 
 #include <QSettings>
 
-void ControlBoard_c::saveMachineCycleCounters()
+void ControlBoard_c::saveMachineCycleCounters(bool elsewhere)
 {
     if (!m_machineCyleData)
         return;
@@ -15,7 +16,7 @@ void ControlBoard_c::saveMachineCycleCounters()
     m_machineCyleData->setValue(keyLeftGrinderWeightLifetime, double(m_LeftGrinderWeightLifetime));
     m_machineCyleData->setValue(keyCenterGrinderWeightLifetime, double(m_CenterGrinderWeightLifetime));
     m_machineCyleData->setValue(keyRightGrinderWeightLifetime, double(m_RightGrinderWeightLifetime));
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, elsewhere);
 }
 
 void ControlBoard_c::grinderWeightAdd(int grinder, float grams)
@@ -36,15 +37,15 @@ void ControlBoard_c::grinderWeightAdd(int grinder, float grams)
     default:
         break;
     }
-    saveMachineCycleCounters();
+    saveMachineCycleCounters(true);
 }
 
-void ControlBoard_c::writeCounter(const QString &key, const QVariant &value)
+void ControlBoard_c::writeCounter(const QString &key, const QVariant &value, bool elsewhere)
 {
     if (!m_machineCyleData)
         return;
     m_machineCyleData->setValue(key, value);
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, elsewhere);
 }
 
 void ControlBoard_c::leftGrinderWeightCurrentReset()
@@ -68,7 +69,7 @@ void ControlBoard_c::rightGrinderWeightCurrentReset()
 void ControlBoard_c::cycleCountInc()
 {
     ++m_cycleCountLifetime;
-    writeCounter(keyCycleCountLifetime, m_cycleCountLifetime);
+    writeCounter(keyCycleCountLifetime, m_cycleCountLifetime, true);
 }
 
 void ControlBoard_c::slot_PistonCycleCountReceived(quint32 cycles)
@@ -89,7 +90,7 @@ void ControlBoard_c::addPistonCycle(quint32 count)
         return;
     m_machineCyleData->setValue(keyPistonCyclesUser, m_PistonCyclesUser);
     m_machineCyleData->setValue(keyPistonCyclesLifetime, m_PistonCyclesLifetime);
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, false);
 }
 
 void ControlBoard_c::pistonCyclesReset()
@@ -115,7 +116,7 @@ void ControlBoard_c::addWaterUsage(quint32 volume)
         return;
     m_machineCyleData->setValue(keyWaterUsageUser, m_WaterUsageUser);
     m_machineCyleData->setValue(keyWaterUsageLifetime, m_WaterUsageLifetime);
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, false);
 }
 
 void ControlBoard_c::waterUsageReset()
