@@ -1,8 +1,10 @@
 // Drink statistics over a year of drinks (about 100,000 rows, 30 recipes).
 // A drink as the display program logs it: the store opened and refreshed at
-// start-up, the thread table running (the statistics writer and the care
-// records' writer), the care engine's records open and every drink counted
-// for the rinse and the clean. What counts is the GUI thread's own time a
+// start-up, the thread table running (the statistics writer and the
+// settings writer), the care engine's records open and every drink counted
+// for the rinse and the clean, and the machine's settings files a drink
+// changes (the grounds bin's fill, the grinder weights, the cycle count,
+// the service log's filter count), timed on their own too. What counts is the GUI thread's own time a
 // drink (measured as the time its event loop was not waiting) from
 // addDispense until the lists show the drink: the first drink after
 // start-up alone, then the later ones. The reference is a bare SQLite C
@@ -13,10 +15,12 @@
 // of the link against the bare loop's. Prints the times and their ratios.
 #include "AppPaths.h"
 #include "CareCleaning.h"
+#include "ControlBoard.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
+#include "Reminders.h"
 #include "SettingsFileWriter.h"
 #include "Threads.h"
 
@@ -286,12 +290,27 @@ int main(int argc, char **argv)
     // made (step 22), the care records open, then the thread table starts.
     DrinkMetrics.initRecipeAndProductMetric();
     Cleaning.openCareRecords();
+    QDir().mkpath(AppPaths.machineDataWorkingGet(false));
+    ControlBoard.init();
+    Reminders.init();
     s.countCareBeverage = [] {
         QMetaObject::invokeMethod(&Cleaning, [] { Cleaning.countBeverage(); }, Qt::AutoConnection);
     };
 
     const double bareDrinks = bareDrinksMs(bareFile, when);
-    const auto drink = [&when](int i) {
+    // The machine's files of a drink, as the board's acceptance writes them.
+    qint64 machineNs = 0;
+    const auto machineFiles = [&machineNs] {
+        QElapsedTimer m;
+        m.start();
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(10.0f);
+        ControlBoard.grinderWeightAdd(ControlBoard_c::GRINDER_LEFT, 10.0f);
+        Reminders.logDispenseEvent();
+        ControlBoard.cycleCountInc();
+        machineNs += m.nsecsElapsed();
+    };
+    const auto drink = [&when, &machineFiles](int i) {
+        machineFiles();
         DrinkMetrics_c::struct_RecipeFacts r;
         r.recipeId = r.name = recipeName(i % kRecipes);
         r.categoryName = "Coffee";
@@ -342,8 +361,11 @@ int main(int argc, char **argv)
         return gui;
     };
     const quint32 rinseBefore = Cleaning.beveragesSinceLastGet(CareCleaning_c::CARE_RINSE);
+    const quint32 cyclesBefore = ControlBoard.cycleCountLifetimeGet();
     double firstShownNs = 0;
     const double firstGuiNs = timedDrink(0, firstShownNs);
+    const double firstMachineMs = machineNs / 1e6;
+    machineNs = 0;
     double guiNs = 0;
     double shownNs = 0;
     double worstGuiNs = 0;
@@ -354,7 +376,26 @@ int main(int argc, char **argv)
         worstGuiNs = std::max(worstGuiNs, gui);
         shownNs += shown;
     }
+    const double machineMs = machineNs / 1e6 / kDrinks;
     threads.close();
+    // Every drink reached the machine's files (read from copies).
+    const auto storedValue = [](const QString &path, const QString &key) {
+        const QString copy = path + QStringLiteral(".check");
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+        const QString value = QSettings(copy, QSettings::IniFormat).value(key).toString();
+        QFile::remove(copy);
+        return value;
+    };
+    const QString cycles = storedValue(AppPaths.machineDataWorkingGet(false) + "machineCycleData.ini", "CycleCountLifetime");
+    const QString filter = storedValue(AppPaths.machineDataWorkingGet(false) + "Service.ini", "accumulator/FilterDrinks");
+    const QString grounds = storedValue(AppPaths.databaseWorkingGet(false) + "groundsBinFullData.ini", "GroundsBinFullLifetime");
+    if (cycles.toUInt() - cyclesBefore != quint32(kDrinks + 1) || filter.toUInt() != quint32(kDrinks + 1)
+        || grounds.toDouble() != 10.0 * (kDrinks + 1)) {
+        std::printf("error: the machine's files hold %s cycles, %s filter drinks, %s g of grounds after %d drinks\n",
+                    qPrintable(cycles), qPrintable(filter), qPrintable(grounds), kDrinks + 1);
+        return 1;
+    }
     // Every drink reached the care records' file.
     QSettings stored(Cleaning.careDataFilePath() + QStringLiteral(".check"), QSettings::IniFormat);
     QFile::remove(stored.fileName());
@@ -394,12 +435,13 @@ int main(int argc, char **argv)
     if (sum != kQueryDays * 4 * 24)
         std::printf("warning: %ld hourly entries, expected %d\n", sum, kQueryDays * 4 * 24);
 
-    std::printf("a drink (addDispense + refresh + care count), reference: bare SQLite loop %.3f ms a drink\n", bareMs);
+    std::printf("a drink (addDispense + refresh + care count + machine files), reference: bare SQLite loop %.3f ms a drink\n", bareMs);
     std::printf("  first drink after start-up     %.3f ms on the GUI thread (ratio %.3f), %.2f ms until the lists show it\n",
                 firstGuiMs, firstGuiMs / bareMs, firstShownNs / 1e6);
     std::printf("  later drinks                   %.3f ms on the GUI thread (ratio %.3f, worst %.3f ms), "
                 "%.2f ms until the lists show it\n",
                 guiMs, guiMs / bareMs, worstGuiNs / 1e6, shownMs);
+    std::printf("  of which the machine's files   %.3f ms the first drink, %.3f ms a later drink\n", firstMachineMs, machineMs);
     std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
     std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
                 bareHourly, kQueryDays);
