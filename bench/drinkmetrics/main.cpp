@@ -1,18 +1,27 @@
-// Drink statistics over a year of drinks (about 100,000 rows, 30 recipes):
-// addDispense with the refresh that follows every drink, and the four
-// hourly cup-count queries of the link. The reference is a bare SQLite C
-// loop running the same statements on a copy of the same table in the same
-// run. A drink is timed twice: written by the caller (the store before the
-// thread table starts its writer), and with the writer in its thread, where
-// what counts is the GUI thread's own time a drink (logging it, and making
-// the lists from the figures when the write is done; measured as the time
-// the GUI thread's event loop was not waiting) and the time until the lists
-// show it. Prints the times a drink and their ratios to the bare loop.
+// Drink statistics over a year of drinks (about 100,000 rows, 30 recipes).
+// A drink as the display program logs it: the store opened and refreshed at
+// start-up, the thread table running (the statistics writer and the
+// settings writer), the care engine's records open and every drink counted
+// for the rinse and the clean, and the machine's settings files a drink
+// changes (the grounds bin's fill, the grinder weights, the cycle count,
+// the service log's filter count), timed on their own too. What counts is the GUI thread's own time a
+// drink (measured as the time its event loop was not waiting) from
+// addDispense until the lists show the drink: the first drink after
+// start-up alone, then the later ones. The reference is a bare SQLite C
+// loop running the store's statements of a drink (key count, insert or
+// update, the refresh's name, grouped count and sum statements) on a copy of
+// the same table in the same run. Also timed: a drink written by the caller
+// (after the thread table has ended) and the four hourly cup-count queries
+// of the link against the bare loop's. Prints the times and their ratios.
 #include "AppPaths.h"
+#include "CareCleaning.h"
+#include "ControlBoard.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
+#include "Reminders.h"
+#include "SettingsFileWriter.h"
 #include "Threads.h"
 
 #include <QAbstractEventDispatcher>
@@ -25,6 +34,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QSettings>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -39,7 +50,7 @@ namespace {
 
 constexpr int kRecipes = 30;
 const int kDays = benchSize(365, 20);
-const int kDrinks = benchSize(100, 10);    // drinks timed with the writer thread (and by the bare loop)
+const int kDrinks = benchSize(100, 10);    // later drinks timed with the thread table (and by the bare loop)
 const int kCallerDrinks = benchSize(30, 5); // drinks timed written by the caller
 constexpr int kQueryDays = 20;   // days asked for by each hourly query
 
@@ -275,10 +286,31 @@ int main(int argc, char **argv)
         sqlite3_close(src);
         sqlite3_close(dst);
     }
+    // Start-up as the program's: the store is open (step 17), the lists are
+    // made (step 22), the care records open, then the thread table starts.
     DrinkMetrics.initRecipeAndProductMetric();
+    Cleaning.openCareRecords();
+    QDir().mkpath(AppPaths.machineDataWorkingGet(false));
+    ControlBoard.init();
+    Reminders.init();
+    s.countCareBeverage = [] {
+        QMetaObject::invokeMethod(&Cleaning, [] { Cleaning.countBeverage(); }, Qt::AutoConnection);
+    };
 
     const double bareDrinks = bareDrinksMs(bareFile, when);
-    const auto drink = [&when](int i) {
+    // The machine's files of a drink, as the board's acceptance writes them.
+    qint64 machineNs = 0;
+    const auto machineFiles = [&machineNs] {
+        QElapsedTimer m;
+        m.start();
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(10.0f);
+        ControlBoard.grinderWeightAdd(ControlBoard_c::GRINDER_LEFT, 10.0f);
+        Reminders.logDispenseEvent();
+        ControlBoard.cycleCountInc();
+        machineNs += m.nsecsElapsed();
+    };
+    const auto drink = [&when, &machineFiles](int i) {
+        machineFiles();
         DrinkMetrics_c::struct_RecipeFacts r;
         r.recipeId = r.name = recipeName(i % kRecipes);
         r.categoryName = "Coffee";
@@ -286,19 +318,11 @@ int main(int argc, char **argv)
         DrinkMetrics.addDispense(r, quint32(i % 5), 300.0f, 9.0f, 1500.0f, 0, 0, when);
     };
 
-    // Written by the caller, as before the thread table runs.
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kCallerDrinks; ++i)
-        drink(i);
-    const double callerMs = t.nsecsElapsed() / 1e6 / kCallerDrinks;
-
-    // With the writer in its thread: one drink at a time, each until the
-    // lists show it; the GUI thread's time is what its event loop spent
-    // not waiting.
     Threads_c::struct_ThreadDef table[] = {
         {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority,
          &DrinkMetrics_c::writerObject},
+        {new QThread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority,
+         &SettingsFileWriter_c::workerObject},
         {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
     };
     Threads_c threads(table);
@@ -312,26 +336,87 @@ int main(int argc, char **argv)
             waitedNs += waiting.nsecsElapsed();
         waiting.invalidate();
     });
-    double guiNs = 0;
-    double shownNs = 0;
-    double worstGuiNs = 0;
-    for (int i = 0; i < kDrinks; ++i) {
+    // The threads run their start before the first drink, as in the
+    // program (whose first drink comes seconds after the start).
+    {
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+    // One drink at a time, each until the lists show it; then (untimed)
+    // until the care records hold its count.
+    QElapsedTimer t;
+    const auto timedDrink = [&](int i, double &shownNs) {
         QEventLoop loop;
         const auto shown = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalMachineCupCountsLifetimeChanged,
                                             &loop, &QEventLoop::quit);
         const qint64 waitedBefore = waitedNs;
         t.restart();
-        drink(kCallerDrinks + i);
+        drink(i);
         loop.exec();
-        const double elapsed = t.nsecsElapsed();
+        shownNs = t.nsecsElapsed();
         QObject::disconnect(shown);
-        const double gui = elapsed - double(waitedNs - waitedBefore);
+        const double gui = shownNs - double(waitedNs - waitedBefore);
+        Cleaning.waitForRecordsWritten();
+        return gui;
+    };
+    const quint32 rinseBefore = Cleaning.beveragesSinceLastGet(CareCleaning_c::CARE_RINSE);
+    const quint32 cyclesBefore = ControlBoard.cycleCountLifetimeGet();
+    double firstShownNs = 0;
+    const double firstGuiNs = timedDrink(0, firstShownNs);
+    const double firstMachineMs = machineNs / 1e6;
+    machineNs = 0;
+    double guiNs = 0;
+    double shownNs = 0;
+    double worstGuiNs = 0;
+    for (int i = 1; i <= kDrinks; ++i) {
+        double shown = 0;
+        const double gui = timedDrink(i, shown);
         guiNs += gui;
         worstGuiNs = std::max(worstGuiNs, gui);
-        shownNs += elapsed;
+        shownNs += shown;
     }
+    const double machineMs = machineNs / 1e6 / kDrinks;
     threads.close();
+    // Every drink reached the machine's files (read from copies).
+    const auto storedValue = [](const QString &path, const QString &key) {
+        const QString copy = path + QStringLiteral(".check");
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+        const QString value = QSettings(copy, QSettings::IniFormat).value(key).toString();
+        QFile::remove(copy);
+        return value;
+    };
+    const QString cycles = storedValue(AppPaths.machineDataWorkingGet(false) + "machineCycleData.ini", "CycleCountLifetime");
+    const QString filter = storedValue(AppPaths.machineDataWorkingGet(false) + "Service.ini", "accumulator/FilterDrinks");
+    const QString grounds = storedValue(AppPaths.databaseWorkingGet(false) + "groundsBinFullData.ini", "GroundsBinFullLifetime");
+    if (cycles.toUInt() - cyclesBefore != quint32(kDrinks + 1) || filter.toUInt() != quint32(kDrinks + 1)
+        || grounds.toDouble() != 10.0 * (kDrinks + 1)) {
+        std::printf("error: the machine's files hold %s cycles, %s filter drinks, %s g of grounds after %d drinks\n",
+                    qPrintable(cycles), qPrintable(filter), qPrintable(grounds), kDrinks + 1);
+        return 1;
+    }
+    // Every drink reached the care records' file.
+    QSettings stored(Cleaning.careDataFilePath() + QStringLiteral(".check"), QSettings::IniFormat);
+    QFile::remove(stored.fileName());
+    QFile::copy(Cleaning.careDataFilePath(), stored.fileName());
+    stored.sync();
+    const quint32 counted = stored.value(QStringLiteral("Rinse/BeverageCountSinceLast")).toUInt() - rinseBefore;
+    if (counted != quint32(kDrinks + 1)) {
+        std::printf("error: careData.ini counts %u drinks, %d were logged\n", counted, kDrinks + 1);
+        return 1;
+    }
+
+    // Written by the caller, as before the thread table runs (it has ended:
+    // the caller writes the drink when it waits for it).
+    t.restart();
+    for (int i = 0; i < kCallerDrinks; ++i) {
+        drink(kDrinks + 1 + i);
+        DrinkMetrics.waitForWrites();
+    }
+    const double callerMs = t.nsecsElapsed() / 1e6 / kCallerDrinks;
     const double guiMs = guiNs / 1e6 / kDrinks;
+    const double firstGuiMs = firstGuiNs / 1e6;
     const double shownMs = shownNs / 1e6 / kDrinks;
     const double bareMs = bareDrinks / kDrinks;
 
@@ -350,14 +435,18 @@ int main(int argc, char **argv)
     if (sum != kQueryDays * 4 * 24)
         std::printf("warning: %ld hourly entries, expected %d\n", sum, kQueryDays * 4 * 24);
 
-    std::printf("a drink (addDispense + refresh), bare SQLite loop %.2f ms:\n", bareMs);
-    std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
-    std::printf("  with the writer thread         %.2f ms on the GUI thread (ratio %.3f, worst %.2f ms), "
+    std::printf("a drink (addDispense + refresh + care count + machine files), reference: bare SQLite loop %.3f ms a drink\n", bareMs);
+    std::printf("  first drink after start-up     %.3f ms on the GUI thread (ratio %.3f), %.2f ms until the lists show it\n",
+                firstGuiMs, firstGuiMs / bareMs, firstShownNs / 1e6);
+    std::printf("  later drinks                   %.3f ms on the GUI thread (ratio %.3f, worst %.3f ms), "
                 "%.2f ms until the lists show it\n",
                 guiMs, guiMs / bareMs, worstGuiNs / 1e6, shownMs);
+    std::printf("  of which the machine's files   %.3f ms the first drink, %.3f ms a later drink\n", firstMachineMs, machineMs);
+    std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
     std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
                 bareHourly, kQueryDays);
-    std::printf("ratio GUI thread a drink (writer thread / bare SQLite time): %.3f\n", guiMs / bareMs);
+    std::printf("ratio GUI thread first drink (GUI time / bare SQLite time): %.3f\n", firstGuiMs / bareMs);
+    std::printf("ratio GUI thread a drink     (GUI time / bare SQLite time): %.3f\n", guiMs / bareMs);
     std::printf("ratio hourly      (store time / bare SQLite time): %.2f\n", storeHourly / bareHourly);
     DrinkMetrics.closeDatabase();
     return 0;

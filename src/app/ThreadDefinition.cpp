@@ -16,6 +16,7 @@
 #include "QRCodeWorker.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
+#include "SettingsFileWriter.h"
 
 Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &DisplayLink, QStringLiteral("Display Link Task"), QThread::HighestPriority},
@@ -23,6 +24,7 @@ Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, &QuelmLinkData, QStringLiteral("QuelmLink Data Task"), QThread::NormalPriority},
     {new QThread, nullptr, QStringLiteral("Barcode Printer Task"), QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
+    {new QThread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority, &SettingsFileWriter_c::workerObject},
     {new QThread, &QRCodeWorker, QStringLiteral("QR Code Worker Task"), QThread::NormalPriority},
     {new QThread, &FileTransferWorker, QStringLiteral("File Transfer Worker Task"), QThread::NormalPriority},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},

@@ -803,10 +803,7 @@ void initCare()
                      &RecipeController_c::recipeModelChanged, Qt::UniqueConnection);
     DrinkMetrics.services().countCareBeverage = [] {
         // The records belong to the GUI thread.
-        QMetaObject::invokeMethod(&Cleaning, [] {
-            Cleaning.beveragesSinceLastInc(CareCleaning_c::CARE_RINSE);
-            Cleaning.beveragesSinceLastInc(CareCleaning_c::CARE_CLEAN);
-        }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(&Cleaning, [] { Cleaning.countBeverage(); }, Qt::AutoConnection);
     };
     Cleaning.init();
     Reminders.initCheckForLockout();

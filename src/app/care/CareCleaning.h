@@ -34,6 +34,7 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QDateTime>
 #include <QString>
@@ -511,6 +512,9 @@ public:
     // engine without the rest of init).
     void openCareRecords();
     QString careDataFilePath() const { return m_careDataFileName; }
+    // Returns once the records handed to the settings writer (the thread
+    // table's "Settings Writer Task") after a drink's count are in the file.
+    void waitForRecordsWritten();
     // The clean-in-place unit is there and detected (the swiper style and
     // the reminders ask too).
     bool autoCleanDetectedGet() const { return unitDetected(); }
@@ -548,6 +552,10 @@ public:
     // For every accepted beverage (rinse, then clean); the first one since a
     // reset recomputes the next-due date first.
     void beveragesSinceLastInc(enum_CareMode mode);
+    // One accepted beverage: the rinse count, then the clean count, as one
+    // operation whose file write runs on the records' worker thread once
+    // the thread table has started it (before that, synced here).
+    void countBeverage();
     // A reset of the clean count resets the rinse count too.
     void beveragesSinceLastReset(enum_CareMode mode);
     // The next-due date: the first time at reminderTime more than two hours
@@ -775,6 +783,11 @@ private:
     class CareRecordsWrite;
     int m_careWriteDepth = 0;
     bool m_careWritePending = false;
+    // The end of an operation: the file synced here, or (elsewhere) the
+    // whole records handed to the worker thread.
+    void syncCareRecords(bool elsewhere);
+    // Held by every sync of the file, here and on the writer's thread.
+    QMutex m_careFileLock;
 
     bool m_initialised = false;
     // The reset of a procedure cut short, started once the boards are ready

@@ -13,6 +13,7 @@
 #include "Locale.h"
 #include "Reminders.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 #include "SwiperStyle.h"
 
 #include <QSettings>
@@ -105,17 +106,22 @@ void clearEvent(const QString &eventName)
 } // namespace
 
 // One operation on the records: the file is synced once, when the
-// outermost operation ends.
+// outermost operation ends (elsewhere: by the records' worker thread).
 class CareCleaning_c::CareRecordsWrite
 {
 public:
-    explicit CareRecordsWrite(CareCleaning_c *engine) : m_engine(engine) { ++m_engine->m_careWriteDepth; }
+    explicit CareRecordsWrite(CareCleaning_c *engine, bool elsewhere = false)
+        : m_engine(engine)
+        , m_elsewhere(elsewhere)
+    {
+        ++m_engine->m_careWriteDepth;
+    }
     ~CareRecordsWrite()
     {
         if (--m_engine->m_careWriteDepth == 0 && m_engine->m_careWritePending) {
             m_engine->m_careWritePending = false;
             if (m_engine->m_careData)
-                m_engine->m_careData->sync();
+                m_engine->syncCareRecords(m_elsewhere);
         }
     }
     CareRecordsWrite(const CareRecordsWrite &) = delete;
@@ -123,7 +129,15 @@ public:
 
 private:
     CareCleaning_c *m_engine;
+    bool m_elsewhere;
 };
+
+void CareCleaning_c::waitForRecordsWritten() { SettingsFileWriter_c::instance().waitUntilWritten(); }
+
+void CareCleaning_c::syncCareRecords(bool elsewhere)
+{
+    SettingsFileWriter_c::instance().sync(m_careData, &m_careFileLock, elsewhere);
+}
 
 QDateTime CareCleaning_c::neverCleanedDateTime()
 {
@@ -275,6 +289,13 @@ void CareCleaning_c::beveragesSinceLastInc(enum_CareMode mode)
     if (n == 0)
         nextDateTimeAdvance(mode);
     careWrite(keys(mode).beverages, n + 1);
+}
+
+void CareCleaning_c::countBeverage()
+{
+    CareRecordsWrite write(this, true);
+    beveragesSinceLastInc(CARE_RINSE);
+    beveragesSinceLastInc(CARE_CLEAN);
 }
 
 void CareCleaning_c::beveragesSinceLastReset(enum_CareMode mode)
@@ -539,6 +560,7 @@ void CareCleaning_c::openCareRecords()
         // be read: the readable records stay, the missing ones are filled below.
         Settings_c::checkStoreFile(m_careDataFileName, QStringLiteral("the missing care records start afresh"));
         m_careData = new QSettings(m_careDataFileName, QSettings::IniFormat, this);
+        SettingsFileWriter_c::holdDeferredFlush(m_careData);
     }
     CareRecordsWrite write(this);
     const auto absent = [this](const QString &key) { return !m_careData->contains(key); };

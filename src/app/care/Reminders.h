@@ -307,7 +307,13 @@ private:
     // follows it while the reminder is enabled.
     void alertStep(bool nothingLeft, bool &pastDue, void (Reminders_c::*statusChanged)(), bool enabled,
                    const QString &event);
-    void serviceWrite(const QString &key, const QVariant &value);
+    // A change of the service log, synced here or (elsewhere) handed to
+    // the settings writer's thread.
+    void serviceWrite(const QString &key, const QVariant &value, bool elsewhere = false);
+    void syncServiceLog(bool elsewhere);
+    void countPistonCycles(quint32 cycles, bool elsewhere);
+    // Held by every sync of the service log, here and on the writer's thread.
+    QMutex m_serviceFileLock;
     // A maintenance or filter setting: member and scratch copy, then its signal.
     template <typename T>
     void settingSet(T &member, T value, const QString &key, void (Reminders_c::*changed)());

@@ -7,6 +7,7 @@
 #include "ErrorLog.h"
 #include "EventManager.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 
 #include <QFile>
 #include <QSettings>
@@ -47,6 +48,7 @@ void Reminders_c::openServiceLog()
         ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
     }
     mptr_ServiceData = new QSettings(path, QSettings::IniFormat, this);
+    SettingsFileWriter_c::holdDeferredFlush(mptr_ServiceData);
 }
 
 // The maintenance keys of older versions: kept only where they differed
@@ -190,7 +192,7 @@ QList<quint8> Reminders_c::getLastTechAccessDate() const { return lastDate(m_Tec
 
 // ---- counting
 
-void Reminders_c::serviceWrite(const QString &key, const QVariant &value)
+void Reminders_c::serviceWrite(const QString &key, const QVariant &value, bool elsewhere)
 {
     if (!mptr_ServiceData)
         return;
@@ -200,23 +202,33 @@ void Reminders_c::serviceWrite(const QString &key, const QVariant &value)
     if (mptr_ServiceData->contains(key) && mptr_ServiceData->value(key) == value)
         return;
     mptr_ServiceData->setValue(key, value);
-    mptr_ServiceData->sync();
+    syncServiceLog(elsewhere);
 }
 
-void Reminders_c::logPistonEvent(quint32 cycles)
+void Reminders_c::syncServiceLog(bool elsewhere)
+{
+    if (mptr_ServiceData)
+        SettingsFileWriter_c::instance().sync(mptr_ServiceData, &m_serviceFileLock, elsewhere);
+}
+
+void Reminders_c::logPistonEvent(quint32 cycles) { countPistonCycles(cycles, false); }
+
+void Reminders_c::countPistonCycles(quint32 cycles, bool elsewhere)
 {
     m_PMCycleCount += cycles;
     emit sig_PMDataChanged();
-    serviceWrite(keyAccumulatorPMCycles, m_PMCycleCount);
+    serviceWrite(keyAccumulatorPMCycles, m_PMCycleCount, elsewhere);
 }
 
+// A drink's count (and in demo mode its piston cycle): written by the
+// settings writer's thread once the thread table runs it.
 void Reminders_c::logDispenseEvent()
 {
     m_FilterDrinksCount += 1;
     emit sig_FilterDataChanged();
-    serviceWrite(keyAccumulatorFilterDrinks, m_FilterDrinksCount);
+    serviceWrite(keyAccumulatorFilterDrinks, m_FilterDrinksCount, true);
     if (DemoMode.activeGet())
-        logPistonEvent(1);
+        countPistonCycles(1, true);
 }
 
 bool Reminders_c::logToday(QStringList &list, int max, const QString &key)
@@ -299,8 +311,7 @@ void Reminders_c::logResetEvent(QStringList &log, int max, const QString &logKey
     checkDailyAlerts();
     checkDrinkCycleAlerts();
     emit(this->*dataChanged)();
-    if (mptr_ServiceData)
-        mptr_ServiceData->sync();
+    syncServiceLog(false);
 }
 
 void Reminders_c::logPMResetEvent()

@@ -519,6 +519,26 @@ QSqlDatabase DrinkMetrics_c::writerConnection(const struct_DrinkRecord &drink)
     return c.db;
 }
 
+void DrinkMetrics_c::openWriter()
+{
+    if (QThread::currentThread() == thread())
+        return;
+    QString settingsPath;
+    {
+        // The paths and generation are the store's, set under the mutex.
+        QMutexLocker lock(logMutexGet());
+        struct_DrinkRecord file;
+        file.databasePath = m_databasePath;
+        file.generation = m_generation;
+        settingsPath = m_MachineFilePath;
+        if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
+            writerConnection(file);
+    }
+    ThreadConnection &c = threadConnection();
+    if (!settingsPath.isEmpty() && !c.settings)
+        c.settings = new QSettings(settingsPath, QSettings::IniFormat);
+}
+
 void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
 {
     const bool storeThread = QThread::currentThread() == thread();

@@ -293,6 +293,9 @@ private:
     // Writer's thread: the drinks in order (last-drink keys first, then the
     // rows), then the refresh's figures as the table stands.
     void writeDrinks(const QList<struct_DrinkRecord> &drinks);
+    // Writer's thread, when it starts: its connection to the file in force
+    // and its settings object made, so the first drink opens nothing.
+    void openWriter();
     struct_RefreshData readFigures(const struct_DrinkRecord &drink);
     void writeDrink(QSqlDatabase &db, const struct_DrinkRecord &drink);
     // GUI thread: the lists and counters from the figures read after the

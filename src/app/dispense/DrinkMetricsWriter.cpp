@@ -15,6 +15,8 @@ void DrinkMetricsWriter_c::taskInit()
     // Drinks still queued when the thread is asked to end are written
     // before it ends (finished() comes from the thread itself).
     connect(thread(), &QThread::finished, this, &DrinkMetricsWriter_c::writePending, Qt::DirectConnection);
+    // The connection and the settings file are ready before the first drink.
+    m_store->openWriter();
 }
 
 bool DrinkMetricsWriter_c::onStoreThread() const { return thread() == m_store->thread(); }

@@ -10,6 +10,7 @@
 #include "EventManager.h"
 #include "Password.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 #include "TestMessage.h"
 #include "Version.h"
 
@@ -73,10 +74,15 @@ Settings_c *ControlBoard_c::openStore(Settings_c *previous, bool scratch, const 
     return store;
 }
 
+void ControlBoard_c::syncCounterFile(QSettings *file, bool elsewhere)
+{
+    SettingsFileWriter_c::instance().sync(file, &m_counterFileLock, elsewhere);
+}
+
 QSettings *ControlBoard_c::openIni(QSettings *previous, const QString &path)
 {
     if (previous) {
-        previous->sync();
+        syncCounterFile(previous, false);
         delete previous;
     }
     return new QSettings(path, QSettings::IniFormat, this);
@@ -97,7 +103,7 @@ void ControlBoard_c::completeCounterFile(QSettings *file, const QList<QPair<QStr
     }
     if (repaired.isEmpty())
         return;
-    file->sync();
+    syncCounterFile(file, false);
     if (!fresh) {
         const QString line = QStringLiteral("ControlBoard_c: %1 lacked %2; the missing keys were added, the other values kept")
                                  .arg(file->fileName(), repaired.join(QStringLiteral(", ")));
@@ -147,6 +153,7 @@ void ControlBoard_c::init()
     m_groundsBinFullMonitoring = openStore(m_groundsBinFullMonitoring, true, m_groundsBinFullMonitoringFileName,
                                            AppPaths.customizeSettingsIniWorkingGet(false), AppPaths.customizeSettingsIniDefault());
     m_groundsBinFullData = openIni(m_groundsBinFullData, m_groundsBinFullDataFileName);
+    SettingsFileWriter_c::holdDeferredFlush(m_groundsBinFullData);
     completeCounterFile(m_groundsBinFullData, {{keyGroundsBinFullCurrent, 0},
                                                {keyGroundsBinFullLifetime, 0},
                                                {keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate)}});
@@ -159,6 +166,7 @@ void ControlBoard_c::init()
 
     // 7. machine counters (the file is written by the first count)
     m_machineCyleData = openIni(m_machineCyleData, m_machineCyclesPathFileName);
+    SettingsFileWriter_c::holdDeferredFlush(m_machineCyleData);
     m_LeftGrinderWeightCurrent = m_machineCyleData->value(keyLeftGrinderWeightCurrent, 0).toFloat();
     m_CenterGrinderWeightCurrent = m_machineCyleData->value(keyCenterGrinderWeightCurrent, 0).toFloat();
     m_RightGrinderWeightCurrent = m_machineCyleData->value(keyRightGrinderWeightCurrent, 0).toFloat();

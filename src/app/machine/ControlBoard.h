@@ -34,6 +34,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -802,8 +803,10 @@ public:
     Q_INVOKABLE bool grindersAllOk() const;
 
     // ---- machine counters (ControlBoardCounters.cpp)
+    // A drink's grams and its cycle: the counter file is written by the
+    // settings writer's thread once the thread table runs it.
     void grinderWeightAdd(int grinder, float grams);
-    void saveMachineCycleCounters();
+    void saveMachineCycleCounters(bool elsewhere = false);
     Q_INVOKABLE void leftGrinderWeightCurrentReset();
     Q_INVOKABLE void centerGrinderWeightCurrentReset();
     Q_INVOKABLE void rightGrinderWeightCurrentReset();
@@ -1066,7 +1069,12 @@ private:
     bool hopperPositionEnabled(int h) const;
     void loadHopperMonitoring();
     void simulateHopperEchoInDemo();
-    void writeCounter(const QString &key, const QVariant &value);
+    void writeCounter(const QString &key, const QVariant &value, bool elsewhere = false);
+    // The end of an operation on a counter file (machine counters, grounds
+    // bin, doors): synced here or (elsewhere) handed to the settings writer.
+    void syncCounterFile(QSettings *file, bool elsewhere);
+    // Held by every sync of a counter file, here and on the writer's thread.
+    QMutex m_counterFileLock;
     void storeFeature(const QString &key, bool value);
     // A write from QML stores the state and signals; it sends nothing to the board.
     void grinderCalStateWrite(enum_GrinderCalState state)

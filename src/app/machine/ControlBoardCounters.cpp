@@ -1,6 +1,7 @@
 // Machine counters: grams ground per grinder, brew cycles, piston cycles and
 // water used, kept in "machineCycleData.ini" and written at every change
-// (a board report that changes no counter leaves the file untouched).
+// (a board report that changes no counter leaves the file untouched; a
+// drink's grams and cycle are written by the settings writer's thread).
 
 #include "ControlBoard.h"
 
@@ -24,7 +25,7 @@ bool storeCounter(QSettings &file, const QString &key, quint32 value)
 
 } // namespace
 
-void ControlBoard_c::saveMachineCycleCounters()
+void ControlBoard_c::saveMachineCycleCounters(bool elsewhere)
 {
     if (!m_machineCyleData)
         return;
@@ -34,7 +35,7 @@ void ControlBoard_c::saveMachineCycleCounters()
     m_machineCyleData->setValue(keyLeftGrinderWeightLifetime, double(m_LeftGrinderWeightLifetime));
     m_machineCyleData->setValue(keyCenterGrinderWeightLifetime, double(m_CenterGrinderWeightLifetime));
     m_machineCyleData->setValue(keyRightGrinderWeightLifetime, double(m_RightGrinderWeightLifetime));
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, elsewhere);
 }
 
 void ControlBoard_c::grinderWeightAdd(int grinder, float grams)
@@ -55,15 +56,15 @@ void ControlBoard_c::grinderWeightAdd(int grinder, float grams)
     default:
         break;
     }
-    saveMachineCycleCounters();
+    saveMachineCycleCounters(true);
 }
 
-void ControlBoard_c::writeCounter(const QString &key, const QVariant &value)
+void ControlBoard_c::writeCounter(const QString &key, const QVariant &value, bool elsewhere)
 {
     if (!m_machineCyleData)
         return;
     m_machineCyleData->setValue(key, value);
-    m_machineCyleData->sync();
+    syncCounterFile(m_machineCyleData, elsewhere);
 }
 
 void ControlBoard_c::leftGrinderWeightCurrentReset()
@@ -87,7 +88,7 @@ void ControlBoard_c::rightGrinderWeightCurrentReset()
 void ControlBoard_c::cycleCountInc()
 {
     ++m_cycleCountLifetime;
-    writeCounter(keyCycleCountLifetime, m_cycleCountLifetime);
+    writeCounter(keyCycleCountLifetime, m_cycleCountLifetime, true);
 }
 
 void ControlBoard_c::slot_PistonCycleCountReceived(quint32 cycles)
@@ -108,7 +109,7 @@ void ControlBoard_c::addPistonCycle(quint32 count)
         return;
     const bool user = storeCounter(*m_machineCyleData, keyPistonCyclesUser, m_PistonCyclesUser);
     if (storeCounter(*m_machineCyleData, keyPistonCyclesLifetime, m_PistonCyclesLifetime) || user)
-        m_machineCyleData->sync();
+        syncCounterFile(m_machineCyleData, false);
 }
 
 void ControlBoard_c::pistonCyclesReset()
@@ -134,7 +135,7 @@ void ControlBoard_c::addWaterUsage(quint32 volume)
         return;
     const bool user = storeCounter(*m_machineCyleData, keyWaterUsageUser, m_WaterUsageUser);
     if (storeCounter(*m_machineCyleData, keyWaterUsageLifetime, m_WaterUsageLifetime) || user)
-        m_machineCyleData->sync();
+        syncCounterFile(m_machineCyleData, false);
 }
 
 void ControlBoard_c::waterUsageReset()

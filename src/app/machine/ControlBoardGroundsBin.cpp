@@ -1,5 +1,6 @@
 // Grounds bin: presence from the board's input, the fill estimate kept from
-// the grind weight of every dispense, and the full and almost-full warnings.
+// the grind weight of every dispense (written by the settings writer's
+// thread), and the full and almost-full warnings.
 
 #include "ControlBoard.h"
 
@@ -84,18 +85,18 @@ void ControlBoard_c::machSettingsGroundsBinLifetimeLevelSet(const QVariant &valu
     if (!m_groundsBinFullData)
         return;
     m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, double(value.toFloat()));
-    m_groundsBinFullData->sync();
+    syncCounterFile(m_groundsBinFullData, false);
 }
 
 void ControlBoard_c::machSettingsGroundsBinCurrentLevelAdd(float grams)
 {
     if (!m_groundsBinFullData)
         return;
+    // The three values as one state, written by the settings writer's thread.
     m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, double(machSettingsGroundsBinCurrentLevelGet() + grams));
-    m_groundsBinFullData->sync();
-    machSettingsGroundsBinLifetimeLevelSet(machSettingsGroundsBinLifetimeLevelGet() + grams);
+    m_groundsBinFullData->setValue(keyGroundsBinFullLifetime, double(machSettingsGroundsBinLifetimeLevelGet() + grams));
     m_groundsBinFullData->setValue(keyGroundsBinFullLastTimestamp, DateTime.getCurrentTime().toString(Qt::TextDate));
-    m_groundsBinFullData->sync();
+    syncCounterFile(m_groundsBinFullData, true);
     groundsBinLevelStatusUpdate();
 }
 
@@ -104,7 +105,7 @@ void ControlBoard_c::machSettingsGroundsBinCurrentLevelClear()
     if (!m_groundsBinFullData)
         return;
     m_groundsBinFullData->setValue(keyGroundsBinFullCurrent, 0);
-    m_groundsBinFullData->sync();
+    syncCounterFile(m_groundsBinFullData, false);
     groundsBinLevelStatusUpdate();
 }
 

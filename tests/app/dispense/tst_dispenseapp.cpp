@@ -2,9 +2,11 @@
 // the board simulator, a start from the debug console goes through the
 // recipe library to the sequencer, the board receives the recipe elements
 // and the start 7503, accepts it, and the drink is recorded once in the
-// statistics database and the event log (both read with the sqlite3 tool).
+// statistics database and the event log (both read with the sqlite3 tool)
+// and counted for the rinse and the clean in the care records' file.
 #include "AppBesideBoard.h"
 #include "ErrorLogLines.h"
+#include "IniText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,6 +52,24 @@ private slots:
         QCOMPARE(AppProcess::sqlite(data + "app_db.sqlite", "SELECT Data1, Data2, Data4 FROM tblEvents WHERE Event LIKE '% Dispense';")
                      .section('|', 1),
                  QString("0|HouseBlend"));
+        // The care records count it (written by their own thread), read
+        // from the file as it stands.
+        const QString care = data + "careData.ini";
+        QTRY_COMPARE_WITH_TIMEOUT(IniText::value(care, "Rinse/BeverageCountSinceLast"), QString("1"), 20000);
+        QCOMPARE(IniText::value(care, "Clean/BeverageCountSinceLast"), QString("1"));
+        // So do the machine's files a drink changes (written by the
+        // settings writer's thread): the grounds in the bin, the grams of a
+        // grinder, the cycle count and the service log's filter count.
+        const QString machine = du.root() + "/opt/Quelm/nvm/MachineData/";
+        QTRY_COMPARE_WITH_TIMEOUT(IniText::value(machine + "machineCycleData.ini", "CycleCountLifetime"), QString("1"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(IniText::value(machine + "Service.ini", "accumulator/FilterDrinks"), QString("1"), 20000);
+        const double grounds = IniText::value(data + "groundsBinFullData.ini", "GroundsBinFullLifetime").toDouble();
+        QVERIFY2(grounds > 0, qPrintable(IniText::value(data + "groundsBinFullData.ini", "GroundsBinFullLifetime")));
+        QCOMPARE(IniText::value(data + "groundsBinFullData.ini", "GroundsBinFullCurrent").toDouble(), grounds);
+        double grinders = 0;
+        for (const char *key : {"LeftGrinderWeightLifetime", "CenterGrinderWeightLifetime", "RightGrinderWeightLifetime"})
+            grinders += IniText::value(machine + "machineCycleData.ini", key).toDouble();
+        QCOMPARE(grinders, grounds);
         // The board brewed the cycle and is idle again; no second start followed.
         QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
         QTest::qWait(1500);
