@@ -34,15 +34,8 @@ inline QString own(char **argv, const char *name)
             std::perror("mkdtemp");
             std::exit(2);
         }
-        setenv("DISPLAY_UNIT_ROOT", folder.c_str(), 1);
         setenv("DU_FUZZ_ROOT_PID", pid.constData(), 1);
-        // Settings that code opens by the user's own paths stay below it too.
-        setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (folder + "/.local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (folder + "/.cache").c_str(), 1);
-        execv("/proc/self/exe", argv);
-        std::perror("execv");
-        std::exit(2);
+        PlatformRoot::restartBelow(folder.c_str(), argv);
     }
     const QString root = QString::fromLocal8Bit(qgetenv("DISPLAY_UNIT_ROOT"));
     // Every target path must land below it; never on the host's own.

@@ -4,6 +4,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 QMutex &rootMutex()
@@ -75,4 +81,16 @@ void PlatformRoot::setRootForTesting(const QString &newRoot)
     cachedRoot() = normalise(newRoot);
     rootKnown() = true;
     qputenv("DISPLAY_UNIT_ROOT", cachedRoot().toLocal8Bit());
+}
+
+void PlatformRoot::restartBelow(const char *root, char **argv)
+{
+    const std::string base(root);
+    setenv("DISPLAY_UNIT_ROOT", root, 1);
+    setenv("XDG_CONFIG_HOME", (base + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (base + "/.local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (base + "/.cache").c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::perror("execv");
+    std::exit(2);
 }

@@ -22,6 +22,14 @@ public:
     // For tests that switch roots inside one process.
     static void setRootForTesting(const QString &root);
 
+    // Starts this program again (execv of itself with argv) below the folder
+    // root: DISPLAY_UNIT_ROOT names it, and the settings, data and cache
+    // folders code opens by the user's own paths are below it too, so the
+    // globals built before main see the root from the start. Only for the
+    // development root of a test or fuzz program; ends the process when the
+    // exec fails.
+    [[noreturn]] static void restartBelow(const char *root, char **argv);
+
 private:
     PlatformRoot() = delete;
 };

@@ -115,18 +115,11 @@ void prepare(int argc, char **argv)
             std::perror("mkdtemp");
             std::exit(2);
         }
-        setenv("DISPLAY_UNIT_ROOT", tmpl, 1);
         setenv("DU_TEST_ROOT_OWNED", "1", 1);
         // Settings and caches that code opens by the user's own paths stay
         // below the root too: test programs never share (or leave) a file in
         // the home folder.
-        const std::string base(tmpl);
-        setenv("XDG_CONFIG_HOME", (base + "/.config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (base + "/.local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (base + "/.cache").c_str(), 1);
-        execv("/proc/self/exe", argv);
-        std::perror("execv");
-        std::exit(2);
+        PlatformRoot::restartBelow(tmpl, argv);
     }
     // Remove the root when the run ends, unless asked to keep it.
     if (qgetenv("DU_KEEP_TEST_ROOT") != "1") {

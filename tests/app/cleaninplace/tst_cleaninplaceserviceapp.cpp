@@ -1,0 +1,80 @@
+// The service screen's unit operations in the real program beside the board
+// simulator's unit, by touch: on the "Auto Clean" tab a chamber rinse runs
+// to its end, a drain asks first and, confirmed, runs to its end; with the
+// drip tray out a chamber rinse is not started (nothing goes to the unit,
+// the log says why) and ends as a failure.
+// (On the test's X display, 1280 x 800 as the machine's: the offscreen
+// window is smaller than the service screen's tab row.)
+#include "AppBesideBoard.h"
+#include "CleanInPlaceAppChecks.h"
+
+#include <QtTest>
+
+using namespace CleanInPlaceAppChecks;
+
+class TestCleanInPlaceServiceApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void operationsByTouch()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        // No cleaner left in the chamber: no power-up chamber rinse first.
+        QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nLiquidCleanerChamberRinseNeeded=false\n"));
+        BoardSimulator sim;
+        sim.setCleanInPlace(true);
+        sim.setCleanInPlaceTank(700);
+        sim.setCleanInPlaceStepMs(100);
+        sim.setPumpSpeedReports(true);
+        sim.setPumpRunMs(300);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(20);
+        sim.setPistonCountRate(50);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("AutoClean Installed"));
+        QVERIFY(du.waitFor("First frame shown"));
+
+        int from = du.messages().size();
+        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
+        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
+        QVERIFY(textShown(du, "Auto Clean"));
+        QVERIFY(du.tapShown("serviceTab_4", from));
+        QVERIFY(textShown(du, "CHAMBER RINSE"));
+
+        // A chamber rinse, to its end.
+        sim.clearReceived();
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bChamberRinse", from));
+        QVERIFY2(du.waitFor("(Service Chamber Rinse)::slot_StateExitSuccess Success -  true", 60000, from),
+                 du.messages().mid(from).right(3000).constData());
+        QVERIFY(!sim.received().isEmpty());
+        QVERIFY(textShown(du, "IDLE"));
+
+        // A drain asks first; confirmed, it runs to its end.
+        from = du.messages().size();
+        QVERIFY(du.tapShown("bDrain", from));
+        QVERIFY(textShown(du, "LIQUID CLEANER DRAIN"));
+        QVERIFY(du.tapShown("dialogOkButton", from));
+        QVERIFY2(du.waitFor("(Service Drain)::slot_StateExitSuccess Success -  true", 90000, from),
+                 du.messages().mid(from).right(3000).constData());
+        QVERIFY(textShown(du, "IDLE"));
+
+        // The drip tray out: a chamber rinse is not started.
+        from = du.messages().size();
+        sim.send(BoardSimulator::digitalInput(6, 1));
+        QVERIFY(du.waitFor("slot_DigitalInputStatusSet - Drip Tray Status:", 10000, from));
+        sim.clearReceived();
+        QVERIFY(du.tapShown("bChamberRinse", from));
+        QVERIFY(du.waitFor("not started: the drip tray is out", 10000, from));
+        QVERIFY(du.waitFor("(Service Chamber Rinse)::slot_StateExitSuccess Success -  false", 10000, from));
+        QVERIFY2(framesOf(sim, 7564).isEmpty(), qPrintable(framesOf(sim, 7564).join(" | ")));
+        QCOMPARE(du.stop(), 0);
+    }
+};
+
+DU_TEST_MAIN(TestCleanInPlaceServiceApp)
+#include "tst_cleaninplaceserviceapp.moc"
