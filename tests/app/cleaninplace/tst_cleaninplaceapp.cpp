@@ -184,7 +184,7 @@ private slots:
         QTest::qWait(1200);
         from = du.messages().size();
         QVERIFY(du.tapShown("leftButton", from)); // Next
-        QTest::qWaitFor([&] { return framesOf(sim, 7564).contains("02 09 A6"); }, 30000);
+        (void)QTest::qWaitFor([&] { return framesOf(sim, 7564).contains("02 09 A6"); }, 30000);
         QVERIFY2(framesOf(sim, 7564).contains("02 09 A6"), qPrintable(framesOf(sim, 7564).join(" | ") + "\n" + du.messages().mid(from).right(4000)));
         QVERIFY(textShown(du, "Cleaner Level"));
         QTest::qWait(1200);

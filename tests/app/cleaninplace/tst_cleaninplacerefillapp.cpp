@@ -73,7 +73,7 @@ private slots:
                     st << l.mid(l.indexOf("State Change"));
             return st.mid(st.size() - 4).join('\n') + "\n" + du.messages().right(2500);
         };
-        QTest::qWaitFor([&] { return !framesOf(sim, 7564).filter(QRegularExpression("^02 ")).isEmpty(); }, 30000);
+        (void)QTest::qWaitFor([&] { return !framesOf(sim, 7564).filter(QRegularExpression("^02 ")).isEmpty(); }, 30000);
         QVERIFY2(!framesOf(sim, 7564).filter(QRegularExpression("^02 ")).isEmpty(), states().constData());
         // Half a tank's estimate is the low level: (1680 - 420) x 0.95 = 1197 ml, in tenths 2E C2.
         QVERIFY2(framesOf(sim, 7564).contains("02 2E C2"), qPrintable(framesOf(sim, 7564).join(" | ")));
