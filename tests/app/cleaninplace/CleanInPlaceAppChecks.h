@@ -42,4 +42,19 @@ inline QStringList framesOf(const BoardSimulator &sim, int id)
     return out;
 }
 
+// The simulator's unit with half a tank (the low sensor covered, the full
+// one not), its steps, pump and piston fast, so that a whole procedure takes
+// seconds in the real program (whose own delays are kept).
+inline void fastHalfTankUnit(BoardSimulator &sim)
+{
+    sim.setCleanInPlace(true);
+    sim.setCleanInPlaceTank(700);
+    sim.setCleanInPlaceStepMs(100);
+    sim.setPumpSpeedReports(true);
+    sim.setPumpRunMs(300);
+    sim.setPistonModel(true);
+    sim.setPistonStepMs(20);
+    sim.setPistonCountRate(50);
+}
+
 } // namespace CleanInPlaceAppChecks

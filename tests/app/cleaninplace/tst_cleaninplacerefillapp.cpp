@@ -27,19 +27,12 @@ private slots:
         du.platform = QStringLiteral("xcb");
         QVERIFY(du.prepare());
         BoardSimulator sim;
-        sim.setCleanInPlace(true);
         // Half a tank: the low sensor covered, the full one not.
-        sim.setCleanInPlaceTank(700);
-        sim.setCleanInPlaceStepMs(100);
+        fastHalfTankUnit(sim);
         // Pulling the tube in from outside the cleaner finds none (54).
         BoardSimulator::CleanInPlaceScript clearTubeIn;
         clearTubeIn.endError = 54;
         sim.setCleanInPlaceScript(6, clearTubeIn);
-        sim.setPumpSpeedReports(true);
-        sim.setPumpRunMs(300);
-        sim.setPistonModel(true);
-        sim.setPistonStepMs(20);
-        sim.setPistonCountRate(50);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("AutoClean Installed"));

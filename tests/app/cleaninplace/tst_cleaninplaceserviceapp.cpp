@@ -25,14 +25,7 @@ private slots:
         // No cleaner left in the chamber: no power-up chamber rinse first.
         QVERIFY(du.put("opt/Quelm/nvm/data/ravoData.ini", "[General]\nLiquidCleanerChamberRinseNeeded=false\n"));
         BoardSimulator sim;
-        sim.setCleanInPlace(true);
-        sim.setCleanInPlaceTank(700);
-        sim.setCleanInPlaceStepMs(100);
-        sim.setPumpSpeedReports(true);
-        sim.setPumpRunMs(300);
-        sim.setPistonModel(true);
-        sim.setPistonStepMs(20);
-        sim.setPistonCountRate(50);
+        fastHalfTankUnit(sim);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("AutoClean Installed"));
