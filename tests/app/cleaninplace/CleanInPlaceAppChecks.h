@@ -32,6 +32,15 @@ inline bool textShown(const AppProcess &du, const QByteArray &text, int ms = 200
     return false;
 }
 
+// The service screen opened by the console, one of its tabs tapped once its
+// label is shown, and a text of that tab shown.
+inline bool serviceTabShown(const AppProcess &du, const QByteArray &label, const QByteArray &tab, const QByteArray &text)
+{
+    const int from = du.messages().size();
+    return du.console("view set UI_SETUP_SERVICE_SCREEN") && du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from)
+        && textShown(du, label) && du.tapShown(tab, from) && textShown(du, text);
+}
+
 // The control frames of that id the unit received, their data in hex.
 inline QStringList framesOf(const BoardSimulator &sim, int id)
 {

@@ -163,11 +163,7 @@ private slots:
         QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::slot_StateExitSuccess", 60000));
 
         int from = du.messages().size();
-        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
-        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
-        QVERIFY(textShown(du, "Auto Clean"));
-        QVERIFY(du.tapShown("serviceTab_4", from));
-        QVERIFY(textShown(du, "PRIME"));
+        QVERIFY(serviceTabShown(du, "Auto Clean", "serviceTab_4", "PRIME"));
         sim.clearReceived();
         QVERIFY(du.tapShown("valveInject", from));
         QTRY_COMPARE_WITH_TIMEOUT(framesOf(sim, 7506), (QStringList{"1A 02", "1A 01"}), 10000);
@@ -202,11 +198,7 @@ private slots:
         // On the service screen's "Liquid Cleaner" tab, Refill then Start
         // and Cancel at the pickup tube.
         from = du.messages().size();
-        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
-        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
-        QVERIFY(textShown(du, "Liquid Cleaner"));
-        QVERIFY(du.tapShown("serviceTab_3", from));
-        QVERIFY(textShown(du, "Fill internal cleaner container."));
+        QVERIFY(serviceTabShown(du, "Liquid Cleaner", "serviceTab_3", "Fill internal cleaner container."));
         QVERIFY(du.tapShown("topButton", from)); // Refill
         QVERIFY(textShown(du, "Refill Cleaner Container"));
         QTest::qWait(1200);

@@ -42,11 +42,7 @@ private slots:
         const QString ravoData = du.root() + "/opt/Quelm/nvm/data/ravoData.ini";
 
         int from = du.messages().size();
-        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
-        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
-        QVERIFY(textShown(du, "Liquid Cleaner"));
-        QVERIFY(du.tapShown("serviceTab_3", from));
-        QVERIFY(textShown(du, "Fill internal cleaner container."));
+        QVERIFY(serviceTabShown(du, "Liquid Cleaner", "serviceTab_3", "Fill internal cleaner container."));
         QVERIFY(du.tapShown("topButton", from)); // Refill
         QVERIFY(textShown(du, "Refill Cleaner Container"));
         // The panel's buttons take no touch for a second after one.

@@ -32,11 +32,7 @@ private slots:
         QVERIFY(du.waitFor("First frame shown"));
 
         int from = du.messages().size();
-        QVERIFY(du.console("view set UI_SETUP_SERVICE_SCREEN"));
-        QVERIFY(du.waitFor("setNextScreen UI_SETUP_SERVICE_SCREEN", 10000, from));
-        QVERIFY(textShown(du, "Auto Clean"));
-        QVERIFY(du.tapShown("serviceTab_4", from));
-        QVERIFY(textShown(du, "CHAMBER RINSE"));
+        QVERIFY(serviceTabShown(du, "Auto Clean", "serviceTab_4", "CHAMBER RINSE"));
 
         // A chamber rinse, to its end.
         sim.clearReceived();
