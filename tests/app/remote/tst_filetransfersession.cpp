@@ -406,7 +406,15 @@ private slots:
         startSession(true, FT::FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA);
         QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_MSD_WAIT_UNMOUNT, 20));
         sim.clearReceived();
-        QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 40));
+        // The gateway keeps its drive: it mounts it again as soon as the
+        // display's mass-storage off reaches it, before the display's next
+        // look (on a loaded machine the frame can take longer than a tick).
+        for (int i = 0; i < 40 && state() != FT::FILE_TRANSFER_STATE_WAIT; ++i) {
+            tick();
+            if (state() == FT::FILE_TRANSFER_STATE_MSD_WAIT_UNMOUNT)
+                QTRY_VERIFY_WITH_TIMEOUT(USBManager.isUSBStickPresent(), 5000);
+        }
+        QCOMPARE(state(), quint8(FT::FILE_TRANSFER_STATE_WAIT));
         QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 5}), 5000);
         QVERIFY(logHas("FAIL SDCard UnMount"));
         // Mass storage off sent again every tick meanwhile.
