@@ -1102,7 +1102,9 @@ private slots:
         QVERIFY(heldCountDown());
         tap("bCountDownCancel");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        QTRY_VERIFY(!Cleaning.autoStartTriggeredGet());
+        // Cleared as the care page goes (its destruction follows the screen
+        // change, later on a loaded machine).
+        QTRY_VERIFY_WITH_TIMEOUT(!Cleaning.autoStartTriggeredGet(), 15000);
         QCOMPARE(int(Cleaning.careStateGet()), 0);
     }
 
