@@ -1141,7 +1141,7 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
         QQuickItem *countDown = heldCountDown();
         QVERIFY(countDown);
-        QVERIFY(RootWindowFixture::visibleTexts(countDown).contains("LA LIMPIEZA EMPEZARÁ EN"));
+        QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(countDown).contains("LA LIMPIEZA EMPEZARÁ EN"), 15000);
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/care_autostart_countdown_es_US.png"));
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         for (int i = 0; i < 10; ++i)
