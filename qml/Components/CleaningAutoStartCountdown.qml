@@ -52,6 +52,7 @@ Rectangle {
         forceHide(false)
         enableNavigation()
         BrewerCleaning.cancelAutoStart()
+        BrewerCleaning.clearAutoStartCleaning()
         if (BrewerCleaning.idle !== true)
             BrewerCleaning.cleanAbort()
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN")

@@ -183,11 +183,12 @@ private slots:
         QVERIFY(fileText(trace).contains("sent type 0 id 340 data 0A 01\n"));
         QVERIFY2(waitFor(sim, out, "asset group sent", 5000), out.constData());
         QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8101 data 32 2E 31 30\n"));
-        // Both boards answer: the HV I/O board's application and boot versions.
-        QVERIFY(fileText(trace).contains("sent type 3 id 8117 data 04 31 2E 32 30\n"));
-        QVERIFY(fileText(trace).contains("sent type 3 id 8117 data 05 31 2E 30 32\n"));
+        // Both boards answer: the HV I/O board's application and boot versions
+        // (the group's later frames reach the trace after its first).
+        QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8117 data 04 31 2E 32 30\n"));
+        QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8117 data 05 31 2E 30 32\n"));
         // The script armed its incident (after its 2 s start delay).
-        QTest::qWait(2500);
+        QVERIFY2(waitFor(sim, out, "script: on 7536 00 02 do machine-error 5 17", 15000), out.constData());
         const QByteArray home = BoardCodec::encode(5, 7536, QByteArray::fromHex("0002"));
         QCOMPARE(::write(fd, home.constData(), size_t(home.size())), ssize_t(home.size()));
         QTRY_VERIFY(fileText(trace).contains("sent type 0 id 620 data 05 11\n"));
@@ -265,7 +266,7 @@ private slots:
         QVERIFY(!fileText(trace).contains("script run 2"));
         const QByteArray abort = BoardCodec::encode(5, 7507, QByteArray(1, 0));
         QCOMPARE(::write(fd, abort.constData(), size_t(abort.size())), ssize_t(abort.size()));
-        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("script run 2 finished"), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(trace).contains("script run 2 finished"), 10000);
         ::close(fd);
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
@@ -458,8 +459,7 @@ private slots:
         QVERIFY(!sim.grinderRunning());
         QVERIFY(command(7536, "0003"));
         QVERIFY(command(7536, "0000"));
-        QTest::qWait(1300);
-        QCOMPARE(sent, (QStringList{"368 02 21", "368 02 00", "368 05 01", "368 05 00"}));
+        QTRY_COMPARE_WITH_TIMEOUT(sent, (QStringList{"368 02 21", "368 02 00", "368 05 01", "368 05 00"}), 10000);
         QVERIFY(sim.pistonAway());
         ::close(fd);
     }

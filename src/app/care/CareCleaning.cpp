@@ -2,6 +2,7 @@
 
 #include "ControlBoard.h"
 #include "MachineTimer.h"
+#include "ViewManager.h"
 
 #include <QMetaEnum>
 
@@ -61,6 +62,7 @@ void CareCleaning_c::init()
 
     connect(this, &CareCleaning_c::signalCareStateChanged, this, &CareCleaning_c::slot_CheckDisperseAlert);
     connect(this, &CareCleaning_c::signalCareStateChanged, this, &CareCleaning_c::slot_CheckIdle);
+    connect(&ViewManager, &ViewManager_c::currentScreenChanged, this, &CareCleaning_c::slot_ScreenChanged);
 
     // The clean-in-place links.
     m_AutoCleanFinishRinseCmdRequestTmr = new MachineTimer_c(this);

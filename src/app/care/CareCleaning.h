@@ -622,6 +622,9 @@ public slots:
     void slot_AutoCleanFinishRinseRequest();
     void slot_CheckDisperseAlert();
     void slot_CleaningDispenseAlert();
+    // The navigator away from the care screen: a pending auto-start is over
+    // (however far its page had loaded).
+    void slot_ScreenChanged();
 
 signals:
     void signalCareStateChanged();

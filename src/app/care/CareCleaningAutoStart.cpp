@@ -178,6 +178,16 @@ void CareCleaning_c::clearAutoStartCleaning()
     autoStartTriggeredSet(false, false);
 }
 
+// The care screen's clean page clears the flag as it goes, but a page left
+// while it still loads (its loader is asynchronous) never runs its
+// destruction handler: the flag would stay set and the next manual visit
+// would show the count-down again.
+void CareCleaning_c::slot_ScreenChanged()
+{
+    if (m_AutoStartTriggered && ViewManager.currentScreenId() != SCREEN_CARE_MAIN)
+        autoStartTriggeredSet(false, false);
+}
+
 void CareCleaning_c::cancelAutoStart()
 {
     ++m_AutoStartCancelledAttempts;

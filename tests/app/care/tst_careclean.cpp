@@ -245,6 +245,24 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // The care screen left before its clean page has cleared the flag (its
+    // page still loading): the flag goes with the screen; a language reload
+    // of the care screen itself keeps it.
+    void autoStartEndsWithTheScreen()
+    {
+        double_->detected = true;
+        reminder(Reminders_c::keyCleanAutoStartEnabled, true);
+        machine(2, 2, 2);
+        engine->autoStartTriggeredSet(true, true);
+        QVERIFY(engine->autoStartTriggeredGet());
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        ViewManager.setCurrentScreen(QStringLiteral("UI_CARE_AND_CLEANING_MAIN"));
+        QVERIFY(engine->autoStartTriggeredGet());
+        ViewManager.setCurrentScreen(QStringLiteral("UI_ACTIVE_NOTICES"));
+        QVERIFY(!engine->autoStartTriggeredGet());
+        ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
+    }
+
     // Two refusals: the last attempt; three: no auto-start until a procedure completes.
     void refusals()
     {
