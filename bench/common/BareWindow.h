@@ -3,6 +3,7 @@
 // What the benchmarks that start the display program share: the bare Qt Quick
 // window they measure it against (one full-screen rectangle, started as the
 // same program with "--bare"), and a whole-file read for /proc figures.
+// The bare window chooses its renderer as `app` does, so both draw alike.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QQuickView>
 #include <QQuickWindow>
 
+#include "WindowStart.h"
+
 #include <cstdio>
 
 // Prints "First frame shown" at its first frame and stays up until the bench
@@ -18,6 +21,7 @@
 inline int runBareWindow(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid);
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     const QString qml = QDir::temp().filePath(QStringLiteral("bench_bare_%1.qml").arg(QCoreApplication::applicationPid()));

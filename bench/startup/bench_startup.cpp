@@ -4,8 +4,10 @@
 // place), against a bare Qt Quick window started the same way (same
 // platform, same environment) in the same run. Measured twice: on the
 // "offscreen" platform with Qt Quick's software renderer (as the tests and a
-// development root run), and on an X server of its own (Xvfb) with OpenGL
-// (Mesa's software rasteriser), as the brewer's screen draws. Prints, for
+// development root run), and on an X server of its own (Xvfb) with the
+// renderer each program chooses there (the software renderer too: Xvfb's
+// OpenGL is Mesa's, drawn by the processor; the bare window chooses as app
+// does). Prints, for
 // each, the medians, both ratios, and the resident memory and CPU time (all
 // threads) of app and of the bare window once their first frame is shown
 // (both stay up until the bench ends them, so both are read from a running
@@ -301,10 +303,10 @@ int main(int argc, char **argv)
 
     XServer x;
     if (!x.start()) {
-        std::printf("Xvfb (Debian package xvfb) could not be started: no OpenGL figures\n");
+        std::printf("Xvfb (Debian package xvfb) could not be started: no X figures\n");
         return 0;
     }
-    const Setup xvfb{"Xvfb, OpenGL", QStringLiteral("xcb"), x.display(), false};
+    const Setup xvfb{"Xvfb, the renderer chosen", QStringLiteral("xcb"), x.display(), false};
     Result xvfbResult;
     if (!runSetup(xvfb, runs, xvfbResult))
         return 1;

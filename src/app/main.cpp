@@ -1436,8 +1436,10 @@ int main(int argc, char **argv)
     MyApplication app(argc, argv);
     startWarmUp();
     stepDone("startWarmUp");
-    // Before the first window: without OpenGL, Qt Quick's software renderer.
-    WindowStart::chooseSceneGraph();
+    // Before the first window: without OpenGL, or with an OpenGL the
+    // processor draws, Qt Quick's software renderer (it redraws only what
+    // changed, such as the root's once-a-second heartbeat).
+    WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid);
     setApplicationNames(argv[0]);
     stepDone("setApplicationNames");
     readPreviousVersion();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlError>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -11,7 +12,7 @@
 #include <QSurfaceFormat>
 #include <QUrl>
 
-bool WindowStart::openGLAvailable()
+bool WindowStart::openGLAvailable(QString *renderer)
 {
     QOpenGLContext context;
     context.setFormat(QSurfaceFormat::defaultFormat());
@@ -23,12 +24,26 @@ bool WindowStart::openGLAvailable()
     if (!surface.isValid())
         return false;
     const bool current = context.makeCurrent(&surface);
-    if (current)
+    if (current) {
+        if (renderer) {
+            const GLubyte *text = context.functions()->glGetString(GL_RENDERER);
+            *renderer = text ? QString::fromLatin1(reinterpret_cast<const char *>(text)) : QString();
+        }
         context.doneCurrent();
+    }
     return current;
 }
 
-bool WindowStart::chooseSceneGraph()
+bool WindowStart::drawnByProcessor(const QString &renderer)
+{
+    static const char *const names[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+    for (const char *name : names)
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool WindowStart::chooseSceneGraph(ProcessorOpenGL processorOpenGL)
 {
     static bool chosen = false;
     if (chosen)
@@ -37,12 +52,17 @@ bool WindowStart::chooseSceneGraph()
     // choice, and a later request would be ignored.)
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
         return false;
-    if (openGLAvailable())
+    QString renderer;
+    QString why;
+    if (!openGLAvailable(&renderer))
+        why = QStringLiteral("no OpenGL context on platform \"%1\"").arg(QGuiApplication::platformName());
+    else if (processorOpenGL == ProcessorOpenGL::Avoid && drawnByProcessor(renderer))
+        why = QStringLiteral("OpenGL on platform \"%1\" is drawn by the processor (%2)").arg(QGuiApplication::platformName(), renderer);
+    else
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     chosen = true;
-    qInfo().noquote() << QStringLiteral("Qt Quick: no OpenGL context on platform \"%1\": the software renderer is chosen")
-                             .arg(QGuiApplication::platformName());
+    qInfo().noquote() << QStringLiteral("Qt Quick: %1: the software renderer is chosen").arg(why);
     return true;
 }
 

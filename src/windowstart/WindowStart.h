@@ -16,15 +16,28 @@ class QUrl;
 class WindowStart
 {
 public:
+    // What to do with an OpenGL whose pixels the processor draws (Mesa's
+    // llvmpipe, softpipe or swrast, as under Xvfb or a failed GPU driver):
+    // Qt Quick's OpenGL renderer draws every frame of the window whole,
+    // while its software renderer draws only what changed. A program that
+    // stays up with one small change a second (the display program's
+    // heartbeat) avoids it; one that shows a short-lived window keeps it.
+    enum class ProcessorOpenGL { Keep, Avoid };
+
     // Before the first QQuickWindow, with the application object built.
     // Returns true when the software renderer was chosen (logged once).
     // A renderer chosen by whoever started the program (QT_QUICK_BACKEND,
     // QMLSCENE_DEVICE) is left as it is.
-    static bool chooseSceneGraph();
+    static bool chooseSceneGraph(ProcessorOpenGL processorOpenGL = ProcessorOpenGL::Keep);
 
     // Whether an OpenGL context can be created and made current on the
-    // application's platform.
-    static bool openGLAvailable();
+    // application's platform; renderer, when given, gets its GL_RENDERER
+    // text.
+    static bool openGLAvailable(QString *renderer = nullptr);
+
+    // Whether a GL_RENDERER text names a rasteriser that runs on the
+    // processor.
+    static bool drawnByProcessor(const QString &renderer);
 
     // Loads source into view and shows it. False, with the reason logged,
     // when the window could not be built or shown.

@@ -310,8 +310,12 @@ private slots:
         QVERIFY2(startedNames.contains(QStringLiteral("printersim")), qPrintable(startedNames.join(' ')));
         if (platform.isEmpty()) {
             QVERIFY2(startedNames.contains(QStringLiteral("Xvfb")), qPrintable(startedNames.join(' ')));
-            // Xvfb's Mesa renders with OpenGL: nothing falls back.
-            QVERIFY(!messages().contains("software renderer"));
+            // Xvfb's OpenGL is Mesa's, drawn by the processor: app draws
+            // with Qt Quick's software renderer, which redraws only what
+            // changed.
+            QVERIFY2(messages().contains("Qt Quick: OpenGL on platform \"xcb\" is drawn by the processor ("),
+                     messages().right(3000).constData());
+            QVERIFY(messages().contains("): the software renderer is chosen"));
         } else {
             QVERIFY(!startedNames.contains(QStringLiteral("Xvfb")));
             QVERIFY2(messages().contains("no OpenGL context on platform \"offscreen\": the software renderer is chosen"),
