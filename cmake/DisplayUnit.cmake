@@ -72,10 +72,11 @@ function(du_test name)
       set(command $<TARGET_FILE:${name}>)
     endif()
     if(A_GUI)
-      find_program(XVFB_RUN xvfb-run)
+      find_program(XVFB Xvfb)
     endif()
-    if(A_GUI AND XVFB_RUN)
-      add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24" ${command})
+    if(A_GUI AND XVFB)
+      # An X server of the test's own, on a display number it picks itself.
+      add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-under-xvfb ${command})
     else()
       add_test(NAME ${test} COMMAND ${command})
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -99,11 +100,14 @@ endfunction()
 # du_lean_debug_info(TARGET): a test or benchmark program is linked without
 # the debug information of the libraries it links (about 100 MB a screen
 # test, 12 MB without): the build's links take a third of the time and the
-# build folder a third of the disk. The sanitizer builds keep it for their
-# reports' file and line; -DDU_TEST_DEBUG_INFO=ON keeps it to step through
-# a test in a debugger. Function names stay either way.
+# build folder a third of the disk. Its own sources are compiled without
+# debug information too (it would be stripped at the link; generating it is
+# a quarter of a screen test's compile). The sanitizer builds keep it for
+# their reports' file and line; -DDU_TEST_DEBUG_INFO=ON keeps it to step
+# through a test in a debugger. Function names stay either way.
 function(du_lean_debug_info target)
   if(NOT DU_SANITIZE AND NOT DU_TSAN AND NOT DU_TEST_DEBUG_INFO)
+    target_compile_options(${target} PRIVATE -g0)
     target_link_options(${target} PRIVATE -Wl,--strip-debug)
   endif()
 endfunction()

@@ -117,6 +117,14 @@ struct CareEngineFixture {
     // that a quick loop does not spend a move's or a pump run's time limit
     // (15 s for closing the chamber) in a run of a few hundred milliseconds,
     // and the engine still sees every move under way for a few passes.
+    // Once 2 s of the clock have gone by during one of the simulator's moves
+    // or runs, the clock waits for its end (up to 20 s of real time, once:
+    // on a loaded machine the simulator falls behind the tenfold pace, and
+    // the step's time limit would run out while the board still works); a
+    // move or run that outlasts that wait (a test's endless one) is then
+    // followed at the tenfold pace again.
+    qint64 busyClockMs = 0;
+    bool busyWaited = false;
     void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
     {
         while (ms > 0) {
@@ -131,8 +139,19 @@ struct CareEngineFixture {
             const bool arrived = waitUntil([marker] { return ControlBoard.property("pistonPositionCounts").toFloat() == marker; }, 30000);
             if (QTest::currentTestFunction()) // not in a child program without QTest
                 QVERIFY2(arrived, "the board's marker did not come back");
-            if (board.sim.pistonMoving() || board.sim.pumpRunning())
-                waitUntil([&] { return !(board.sim.pistonMoving() || board.sim.pumpRunning()) || real.elapsed() >= step / 10; }, int(step / 10));
+            const auto busy = [this] { return board.sim.pistonMoving() || board.sim.pumpRunning(); };
+            if (busy()) {
+                waitUntil([&] { return !busy() || real.elapsed() >= step / 10; }, int(step / 10));
+                busyClockMs += step;
+                if (busy() && busyClockMs >= 2000 && !busyWaited) {
+                    busyWaited = true;
+                    waitUntil([&] { return !busy(); }, 20000);
+                }
+            }
+            if (!busy()) {
+                busyClockMs = 0;
+                busyWaited = false;
+            }
             MachineTimer_c::advanceForTesting(step);
             ms -= step;
         }
