@@ -159,11 +159,13 @@ private slots:
         board.settle();
         QCOMPARE(sentCount(7536), 1);
         // Without the engine only the model's poll asks for the door.
+        // (The link thread writes the last request after the clock's step:
+        // waited for; the clock stands still, so no sixth comes.)
         engine.reset();
         board.sim.clearReceived();
         advance(5000);
         board.settle();
-        QCOMPARE(sentCount(216, 2), 5);
+        QTRY_COMPARE(sentCount(216, 2), 5);
     }
 
     // The interlocks of the epilogue, first matching only.
