@@ -33,8 +33,10 @@ function(du_test name)
   target_link_libraries(${name} PRIVATE du_testsupport Qt5::Test ${A_LIBS})
   du_tsan_qt_sync(${name})
   du_lean_debug_info(${name})
-  # No precompiled header: a test is one or two files, and building the
-  # header would cost more than it saves.
+  # The Qt headers precompiled once for every test (tests/support).
+  if(TARGET du_test_pch)
+    target_precompile_headers(${name} REUSE_FROM du_test_pch)
+  endif()
   # The CTest tests: the program's own, or one a part with its arguments.
   set(tests ${name})
   set(args_${name} "")
