@@ -25,9 +25,13 @@ Digital_IO_c::Digital_IO_c(QObject *parent)
 
 void Digital_IO_c::init(unsigned long settleIntervalMs)
 {
-    // The lines stay exported until the process ends; they are never deleted.
-    for (int i = GPIO_INT_ID_FIRST; i < GPIO_INT_ID_MAX; ++i)
+    // The lines stay exported until the process ends; they are never deleted
+    // at exit. An init again (a new configuration) replaces each line: the
+    // old one is let go of (and unexported) before the new one is exported.
+    for (int i = GPIO_INT_ID_FIRST; i < GPIO_INT_ID_MAX; ++i) {
+        delete GPIO_List[i];
         GPIO_List[i] = new GPIO_c(GPIO_Config[i].ioNum, GPIO_Config[i].direction);
+    }
     m_init = true;
     m_settled = false;
     // Poll, wait, six times: the polls at 0, 1 ... 5 intervals, settled at 6.

@@ -65,6 +65,12 @@ QuelmLinkComm_c::~QuelmLinkComm_c()
     m_stopped = true;
     if (m_PortReady)
         slot_close();
+    // The save timer has no parent (it is made in the transport's thread):
+    // shutDown() deletes it when that thread ends; a transport destroyed
+    // without it (one driven on the main thread, as the tests do) lets go of
+    // it here.
+    delete mptr_timerSaveFlowPauseCount;
+    mptr_timerSaveFlowPauseCount = nullptr;
 }
 
 void QuelmLinkComm_c::setWriteForTesting(std::function<qint64(QSerialPort *, const char *, qint64)> write)

@@ -119,6 +119,7 @@ class TestContentScreens : public QObject
     StickFixture sticks;
     QString staging;
     QQuickReload_c *view = nullptr;
+    QObject *recipeStandIn = nullptr; // made by recipePackageImport(), kept in the context to the end
     QObject *standIns = nullptr;
 
     QObject *root() const { return view->rootObject(); }
@@ -285,6 +286,9 @@ private slots:
     void cleanupTestCase()
     {
         ImportExport_c::setDiscovererForTesting(QString(), 0);
+        // The stand-in recipe library goes before the view's engine that
+        // made it (the context forgets a destroyed object).
+        delete recipeStandIn;
         delete view;
         delete standIns;
     }
@@ -751,6 +755,7 @@ private slots:
                           "function recipeImportStart(name) { started = name } }\n", QUrl("qrc:/test/RecipeStandIn.qml"));
         QObject *library = component.create();
         QVERIFY2(library, qPrintable(component.errorString()));
+        recipeStandIn = library;
         view->rootContext()->setContextProperty("RecipeController", library);
         openTab(P::ENGINEERING, "uiCustomizeUI_AddContent");
         QVariantMap package{{"label", "Recipe Import"}, {"type", popup()->property("recipeImport")}, {"folder", ""},
