@@ -409,10 +409,12 @@ private slots:
         // The gateway keeps its drive: it mounts it again as soon as the
         // display's mass-storage off reaches it, before the display's next
         // look (on a loaded machine the frame can take longer than a tick).
+        // Waited for before every look, the first included (the state was
+        // entered by the tick that unmounted it and sent the frame).
         for (int i = 0; i < 40 && state() != FT::FILE_TRANSFER_STATE_WAIT; ++i) {
-            tick();
             if (state() == FT::FILE_TRANSFER_STATE_MSD_WAIT_UNMOUNT)
                 QTRY_VERIFY_WITH_TIMEOUT(USBManager.isUSBStickPresent(), 5000);
+            tick();
         }
         QCOMPARE(state(), quint8(FT::FILE_TRANSFER_STATE_WAIT));
         QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 5}), 5000);
