@@ -41,6 +41,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -392,6 +394,11 @@ int main(int argc, char **argv)
         QObject::disconnect(shown);
         const double gui = shownNs - double(waitedNs - waitedBefore);
         Cleaning.waitForRecordsWritten();
+        // The drink's event rows, written by the settings writer's thread
+        // (a mark handed over after them runs once they are in).
+        QSemaphore rowsWritten;
+        if (SettingsFileWriter_c::instance().post([&rowsWritten] { rowsWritten.release(); }))
+            rowsWritten.acquire();
         return gui;
     };
     const quint32 rinseBefore = Cleaning.beveragesSinceLastGet(CareCleaning_c::CARE_RINSE);
@@ -421,7 +428,8 @@ int main(int argc, char **argv)
     // makes it almost full, filled to one drink short of full (untimed),
     // the drink that makes it full (and clears almost full).
     const int eventRowsBefore = [] {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("EventLog")));
+        QMutexLocker lock(EventLog_c::logMutexGet());
+        QSqlQuery q(EventLog.database());
         q.exec(QStringLiteral("SELECT COUNT(*) FROM tblEvents"));
         return q.next() ? q.value(0).toInt() : -1;
     }();
@@ -455,7 +463,8 @@ int main(int argc, char **argv)
     // Every round's rows reached the event log: almost full raised, then
     // full raised with almost full cleared, each with its machine event.
     const QString fullRows = [] {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("EventLog")));
+        QMutexLocker lock(EventLog_c::logMutexGet());
+        QSqlQuery q(EventLog.database());
         q.exec(QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Event = 'I-013 Grounds Bin Full' AND Data1 = 'Active'"));
         return q.next() ? q.value(0).toString() : QStringLiteral("?");
     }();
