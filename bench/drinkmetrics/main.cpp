@@ -12,15 +12,22 @@
 // update, the refresh's name, grouped count and sum statements) on a copy of
 // the same table in the same run. Also timed: a drink written by the caller
 // (after the thread table has ended) and the four hourly cup-count queries
-// of the link against the bare loop's. Prints the times and their ratios.
+// of the link against the bare loop's. Also timed, against the same bare
+// loop: the drinks that raise an event, the one that makes the grounds bin
+// almost full and the one that makes it full (its event rows in the event
+// log, the machine events, the event counters); the bin is emptied between
+// rounds, untimed. Prints the times and their ratios.
 #include "AppPaths.h"
 #include "CareCleaning.h"
 #include "ControlBoard.h"
 #include "DateTime.h"
+#include "DravelEventIds.h"
 #include "DrinkMetrics.h"
+#include "EventLog.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
 #include "Reminders.h"
+#include "Settings.h"
 #include "SettingsFileWriter.h"
 #include "Threads.h"
 
@@ -34,7 +41,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -46,12 +57,23 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// The grounds bin's thresholds (the machine settings screen's store).
+class ControlBoardTestAccess
+{
+public:
+    static Settings_c *groundsBin() { return ControlBoard.m_groundsBinFullMonitoring; }
+};
+
 namespace {
 
 constexpr int kRecipes = 30;
 const int kDays = benchSize(365, 20);
 const int kDrinks = benchSize(100, 10);    // later drinks timed with the thread table (and by the bare loop)
 const int kCallerDrinks = benchSize(30, 5); // drinks timed written by the caller
+const int kBinRounds = benchSize(20, 3);     // rounds of an almost-full drink and a full drink
+constexpr float kGrams = 10.0f;              // grounds of a drink
+constexpr float kBinFull = 2000.0f;          // grams (the shipped threshold)
+constexpr float kBinWarningPercent = 80.0f;  // almost full above 1600 g
 constexpr int kQueryDays = 20;   // days asked for by each hourly query
 
 QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
@@ -286,12 +308,26 @@ int main(int argc, char **argv)
         sqlite3_close(src);
         sqlite3_close(dst);
     }
-    // Start-up as the program's: the store is open (step 17), the lists are
-    // made (step 22), the care records open, then the thread table starts.
+    // Start-up as the program's: the store is open (step 17), the event log
+    // and the event tables (step 21), the lists are made (step 22), the care
+    // records open, then the thread table starts.
+    EventLog_c::setUnitIdSource([] { return QStringLiteral("BENCH"); });
+    EventLog.init();
+    EventManager.init();
+    EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+    EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
     DrinkMetrics.initRecipeAndProductMetric();
     Cleaning.openCareRecords();
     QDir().mkpath(AppPaths.machineDataWorkingGet(false));
     ControlBoard.init();
+    ControlBoardTestAccess::groundsBin()->setValue(ControlBoard.keyGroundsBinFullThresholdShutdown, double(kBinFull));
+    ControlBoardTestAccess::groundsBin()->setValue(ControlBoard.keyGroundsBinFullThresholdWarningPercent,
+                                                   double(kBinWarningPercent));
+    ControlBoard.machSettingsGroundsBinMonitoringSave();
+    if (EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_FULL) || EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_ALMOST_FULL)) {
+        std::printf("error: the empty grounds bin is full\n");
+        return 1;
+    }
     Reminders.init();
     s.countCareBeverage = [] {
         QMetaObject::invokeMethod(&Cleaning, [] { Cleaning.countBeverage(); }, Qt::AutoConnection);
@@ -303,7 +339,7 @@ int main(int argc, char **argv)
     const auto machineFiles = [&machineNs] {
         QElapsedTimer m;
         m.start();
-        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(10.0f);
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(kGrams);
         ControlBoard.grinderWeightAdd(ControlBoard_c::GRINDER_LEFT, 10.0f);
         Reminders.logDispenseEvent();
         ControlBoard.cycleCountInc();
@@ -358,6 +394,11 @@ int main(int argc, char **argv)
         QObject::disconnect(shown);
         const double gui = shownNs - double(waitedNs - waitedBefore);
         Cleaning.waitForRecordsWritten();
+        // The drink's event rows, written by the settings writer's thread
+        // (a mark handed over after them runs once they are in).
+        QSemaphore rowsWritten;
+        if (SettingsFileWriter_c::instance().post([&rowsWritten] { rowsWritten.release(); }))
+            rowsWritten.acquire();
         return gui;
     };
     const quint32 rinseBefore = Cleaning.beveragesSinceLastGet(CareCleaning_c::CARE_RINSE);
@@ -377,7 +418,61 @@ int main(int argc, char **argv)
         shownNs += shown;
     }
     const double machineMs = machineNs / 1e6 / kDrinks;
+    if (EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_ALMOST_FULL)) {
+        std::printf("error: the grounds bin is almost full after the later drinks\n");
+        return 1;
+    }
+
+    // The drinks that raise the grounds bin's events: the bin emptied and
+    // filled to one drink short of almost full (untimed), the drink that
+    // makes it almost full, filled to one drink short of full (untimed),
+    // the drink that makes it full (and clears almost full).
+    const int eventRowsBefore = [] {
+        QMutexLocker lock(EventLog_c::logMutexGet());
+        QSqlQuery q(EventLog.database());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM tblEvents"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }();
+    double almostGuiNs = 0, almostWorstNs = 0, fullGuiNs = 0, fullWorstNs = 0;
+    float binGrams = 0; // added to the bin outside the timed drinks
+    const float almostAt = kBinFull * kBinWarningPercent / 100.0f;
+    for (int round = 0; round < kBinRounds; ++round) {
+        ControlBoard.machSettingsGroundsBinCurrentLevelClear();
+        const float toAlmost = almostAt - ControlBoard.machSettingsGroundsBinCurrentLevelGet() - kGrams / 2;
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(toAlmost);
+        binGrams += toAlmost;
+        double shown = 0;
+        const double almost = timedDrink(kDrinks + 1 + 2 * round, shown);
+        const float toFull = kBinFull - ControlBoard.machSettingsGroundsBinCurrentLevelGet() - kGrams / 2;
+        ControlBoard.machSettingsGroundsBinCurrentLevelAdd(toFull);
+        binGrams += toFull;
+        const bool almostRaised = EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_ALMOST_FULL);
+        const double full = timedDrink(kDrinks + 2 + 2 * round, shown);
+        if (!almostRaised || !EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_FULL)
+            || EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_ALMOST_FULL)) {
+            std::printf("error: round %d: the drinks did not raise almost full, then full\n", round);
+            return 1;
+        }
+        almostGuiNs += almost;
+        almostWorstNs = std::max(almostWorstNs, almost);
+        fullGuiNs += full;
+        fullWorstNs = std::max(fullWorstNs, full);
+    }
+    const int binDrinks = 2 * kBinRounds;
     threads.close();
+    // Every round's rows reached the event log: almost full raised, then
+    // full raised with almost full cleared, each with its machine event.
+    const QString fullRows = [] {
+        QMutexLocker lock(EventLog_c::logMutexGet());
+        QSqlQuery q(EventLog.database());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE Event = 'I-013 Grounds Bin Full' AND Data1 = 'Active'"));
+        return q.next() ? q.value(0).toString() : QStringLiteral("?");
+    }();
+    if (fullRows.toInt() != kBinRounds || eventRowsBefore < 0) {
+        std::printf("error: the event log holds %s rows of the grounds bin full, %d drinks raised it\n",
+                    qPrintable(fullRows), kBinRounds);
+        return 1;
+    }
     // Every drink reached the machine's files (read from copies).
     const auto storedValue = [](const QString &path, const QString &key) {
         const QString copy = path + QStringLiteral(".check");
@@ -390,10 +485,12 @@ int main(int argc, char **argv)
     const QString cycles = storedValue(AppPaths.machineDataWorkingGet(false) + "machineCycleData.ini", "CycleCountLifetime");
     const QString filter = storedValue(AppPaths.machineDataWorkingGet(false) + "Service.ini", "accumulator/FilterDrinks");
     const QString grounds = storedValue(AppPaths.databaseWorkingGet(false) + "groundsBinFullData.ini", "GroundsBinFullLifetime");
-    if (cycles.toUInt() - cyclesBefore != quint32(kDrinks + 1) || filter.toUInt() != quint32(kDrinks + 1)
-        || grounds.toDouble() != 10.0 * (kDrinks + 1)) {
+    const int allDrinks = kDrinks + 1 + binDrinks;
+    const double groundsExpected = double(kGrams) * allDrinks + double(binGrams);
+    if (cycles.toUInt() - cyclesBefore != quint32(allDrinks) || filter.toUInt() != quint32(allDrinks)
+        || qAbs(grounds.toDouble() - groundsExpected) > 0.5) {
         std::printf("error: the machine's files hold %s cycles, %s filter drinks, %s g of grounds after %d drinks\n",
-                    qPrintable(cycles), qPrintable(filter), qPrintable(grounds), kDrinks + 1);
+                    qPrintable(cycles), qPrintable(filter), qPrintable(grounds), allDrinks);
         return 1;
     }
     // Every drink reached the care records' file.
@@ -402,8 +499,8 @@ int main(int argc, char **argv)
     QFile::copy(Cleaning.careDataFilePath(), stored.fileName());
     stored.sync();
     const quint32 counted = stored.value(QStringLiteral("Rinse/BeverageCountSinceLast")).toUInt() - rinseBefore;
-    if (counted != quint32(kDrinks + 1)) {
-        std::printf("error: careData.ini counts %u drinks, %d were logged\n", counted, kDrinks + 1);
+    if (counted != quint32(allDrinks)) {
+        std::printf("error: careData.ini counts %u drinks, %d were logged\n", counted, allDrinks);
         return 1;
     }
 
@@ -411,7 +508,7 @@ int main(int argc, char **argv)
     // the caller writes the drink when it waits for it).
     t.restart();
     for (int i = 0; i < kCallerDrinks; ++i) {
-        drink(kDrinks + 1 + i);
+        drink(allDrinks + i);
         DrinkMetrics.waitForWrites();
     }
     const double callerMs = t.nsecsElapsed() / 1e6 / kCallerDrinks;
@@ -442,11 +539,18 @@ int main(int argc, char **argv)
                 "%.2f ms until the lists show it\n",
                 guiMs, guiMs / bareMs, worstGuiNs / 1e6, shownMs);
     std::printf("  of which the machine's files   %.3f ms the first drink, %.3f ms a later drink\n", firstMachineMs, machineMs);
+    const double almostMs = almostGuiNs / 1e6 / kBinRounds;
+    const double fullMs = fullGuiNs / 1e6 / kBinRounds;
+    std::printf("  grounds bin almost full drink  %.3f ms on the GUI thread (ratio %.3f, worst %.3f ms), %d drinks\n",
+                almostMs, almostMs / bareMs, almostWorstNs / 1e6, kBinRounds);
+    std::printf("  grounds bin full drink         %.3f ms on the GUI thread (ratio %.3f, worst %.3f ms), %d drinks\n",
+                fullMs, fullMs / bareMs, fullWorstNs / 1e6, kBinRounds);
     std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
     std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
                 bareHourly, kQueryDays);
     std::printf("ratio GUI thread first drink (GUI time / bare SQLite time): %.3f\n", firstGuiMs / bareMs);
     std::printf("ratio GUI thread a drink     (GUI time / bare SQLite time): %.3f\n", guiMs / bareMs);
+    std::printf("ratio GUI thread bin full drink (GUI time / bare SQLite time): %.3f\n", fullMs / bareMs);
     std::printf("ratio hourly      (store time / bare SQLite time): %.2f\n", storeHourly / bareHourly);
     DrinkMetrics.closeDatabase();
     return 0;

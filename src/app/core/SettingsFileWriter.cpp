@@ -2,6 +2,7 @@
 
 #include "SettingsFlushHold.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMetaObject>
@@ -15,7 +16,15 @@ SettingsFileWriter_c &SettingsFileWriter_c::instance()
 {
     // Never deleted: once the thread table has moved it, it belongs to a
     // thread that lives as long as the process.
-    static SettingsFileWriter_c *writer = new SettingsFileWriter_c;
+    static SettingsFileWriter_c *writer = [] {
+        auto *made = new SettingsFileWriter_c;
+        // Made on whichever thread asks first: it belongs to the GUI thread
+        // until the thread table moves it (which it does from there).
+        if (QCoreApplication *app = QCoreApplication::instance())
+            made->moveToThread(app->thread());
+        made->m_homeThread = made->thread();
+        return made;
+    }();
     return *writer;
 }
 
@@ -29,11 +38,29 @@ SettingsFileWriter_c::SettingsFileWriter_c(QObject *parent)
 void SettingsFileWriter_c::taskInit()
 {
     // A state still waiting when the thread is asked to end is written
-    // before it ends (finished() comes from the thread itself).
-    connect(thread(), &QThread::finished, this, &SettingsFileWriter_c::writeWaiting, Qt::DirectConnection);
+    // before it ends, and the work still waiting runs (finished() comes
+    // from the thread itself).
+    connect(thread(), &QThread::finished, this, &SettingsFileWriter_c::threadEnding, Qt::DirectConnection);
 }
 
 bool SettingsFileWriter_c::onCallerThread() const { return thread() == QThread::currentThread(); }
+
+bool SettingsFileWriter_c::takesHandOvers() const
+{
+    // Checked under m_lock, which the thread's end takes before it writes
+    // what waits: what is taken here is written, whenever the end comes.
+    return !m_ended && thread() != m_homeThread && !onCallerThread() && thread()->isRunning();
+}
+
+void SettingsFileWriter_c::threadEnding()
+{
+    {
+        QMutexLocker lock(&m_lock);
+        m_ended = true;
+    }
+    writeWaiting();
+    runPosted();
+}
 
 void SettingsFileWriter_c::sync(QSettings *settings, QMutex *fileLock, bool elsewhere)
 {
@@ -58,11 +85,11 @@ void SettingsFileWriter_c::holdDeferredFlush(QSettings *settings)
 
 bool SettingsFileWriter_c::submit(const QString &fileName, const QVariantMap &settings, QMutex *fileLock)
 {
-    if (onCallerThread() || !thread()->isRunning())
-        return false;
     bool queued = false;
     {
         QMutexLocker lock(&m_lock);
+        if (!takesHandOvers())
+            return false;
         struct_Waiting &waiting = m_waiting[fileName];
         waiting.fileLock = fileLock;
         waiting.settings = settings;
@@ -72,6 +99,34 @@ bool SettingsFileWriter_c::submit(const QString &fileName, const QVariantMap &se
     if (!queued)
         QMetaObject::invokeMethod(this, [this] { writeWaiting(); }, Qt::QueuedConnection);
     return true;
+}
+
+bool SettingsFileWriter_c::post(const std::function<void()> &work)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        if (!takesHandOvers())
+            return false;
+        m_posted.append(work);
+    }
+    QMetaObject::invokeMethod(this, [this] { runPosted(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void SettingsFileWriter_c::runPosted()
+{
+    // One at a time, in order: each call runs what waits (a call finding
+    // nothing left did the work of an earlier one).
+    for (;;) {
+        std::function<void()> work;
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_posted.isEmpty())
+                return;
+            work = m_posted.takeFirst();
+        }
+        work();
+    }
 }
 
 void SettingsFileWriter_c::dropWaiting(const QString &fileName)

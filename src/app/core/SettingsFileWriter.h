@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -7,7 +8,10 @@
 #include <QVariantMap>
 #include <QWaitCondition>
 
+#include <functional>
+
 class QSettings;
+class QThread;
 
 // Writes the settings files of the stores a drink changes (the care records
 // "careData.ini", the machine counters, the grounds bin's fill, the service
@@ -24,6 +28,11 @@ class QSettings;
 // follows a newer one onto the card. While the writer lives on the
 // caller's thread (before the thread table has moved it, and in programs
 // without it) it takes nothing: the store syncs on the spot.
+//
+// Other writes of a drink that must not hold the GUI thread (the event
+// log's rows) are handed over as work: run in the writer's thread in the
+// order handed over, and what is still waiting when the thread ends runs
+// before it ends.
 class SettingsFileWriter_c : public QObject
 {
     Q_OBJECT
@@ -50,6 +59,12 @@ public:
     // none waits). When the thread has ended, the caller writes what is left.
     void waitUntilWritten();
 
+    // Work run in the writer's thread, after the work handed over before
+    // it; work still waiting when the thread ends runs before it ends.
+    // False when no running thread of its own takes it (the caller does
+    // the work itself).
+    bool post(const std::function<void()> &work);
+
 public slots:
     void taskInit();
 
@@ -64,6 +79,14 @@ private:
     void writeWaiting();
     // Writes the state waiting for one file, if it still waits.
     void writeFile(const QString &fileName, QMutex *fileLock);
+    // Runs the work handed over, in order.
+    void runPosted();
+    // The thread's end: what waits is written, the work handed over runs,
+    // and nothing more is taken.
+    void threadEnding();
+    // Under m_lock: a running thread of its own (the thread table's) takes
+    // what is handed over from any other thread.
+    bool takesHandOvers() const;
     bool onCallerThread() const;
 
     QMutex m_lock;
@@ -71,4 +94,7 @@ private:
     QMap<QString, struct_Waiting> m_waiting;
     bool m_writeQueued = false;
     int m_writing = 0;
+    QList<std::function<void()>> m_posted;
+    QThread *m_homeThread = nullptr; // the GUI thread, where it lives until the thread table moves it
+    bool m_ended = false;            // its own thread has ended (or is ending): nothing more is taken
 };

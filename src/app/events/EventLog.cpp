@@ -11,6 +11,7 @@
 #include "SqliteBackup.h"
 #include "SqliteFiles.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -278,6 +279,7 @@ void EventLog_c::closeConnection(Connection &c)
 QSqlDatabase EventLog_c::database()
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     Connection *c = connectionForThisThread();
     ensureOpen(*c);
     return c->db;
@@ -333,11 +335,52 @@ void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int c
     const QString dateText = now.date().toString(QStringLiteral("yyyy-MM-dd"));
     const TextSource unitSource = g_unitIdSource;
     const QString unitId = unitSource ? unitSource() : Model.serialNumberStringGet();
-    const QVariant values[] = {text(timeText), text(dateText), text(unitId), text(event), SeverityNames[severity],
-                               TriggerNames[trigger], cycles, double(runTimeSec), text(Data1), text(Data2),
-                               text(Data3), text(Data4)};
+    enqueue({text(timeText), text(dateText), text(unitId), text(event), SeverityNames[severity], TriggerNames[trigger],
+             cycles, double(runTimeSec), text(Data1), text(Data2), text(Data3), text(Data4)});
+}
 
+void EventLog_c::enqueue(const QVariantList &values)
+{
+    {
+        QMutexLocker queue(&m_queueLock);
+        m_queued.append(values);
+        // A writing asked for earlier and not yet begun takes this row too.
+        if (m_drainAsked)
+            return;
+        m_drainAsked = true;
+    }
+    if (!SettingsFileWriter_c::instance().post([this] { writeQueued(); }))
+        writeQueued();
+}
+
+void EventLog_c::waitForWrites()
+{
+    writeQueued();
+}
+
+void EventLog_c::writeQueued()
+{
+    // Whoever writes holds the log mutex from taking the rows to their
+    // insert, so rows taken by two threads still go in in queue order.
     QMutexLocker lock(logMutexGet());
+    for (;;) {
+        QList<QVariantList> rows;
+        {
+            QMutexLocker queue(&m_queueLock);
+            rows.swap(m_queued);
+            m_drainAsked = false;
+        }
+        if (rows.isEmpty())
+            return;
+        for (const QVariantList &values : qAsConst(rows))
+            insertRow(values);
+    }
+}
+
+// Under the log mutex.
+void EventLog_c::insertRow(const QVariantList &values)
+{
+    const QString event = values.value(3).toString();
     Connection *c = connectionForThisThread();
     if (!ensureOpen(*c)) {
         qDebug().noquote() << "EventLog_c::eventAdd: no event database, row dropped: " + event;
@@ -354,8 +397,8 @@ void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int c
         }
     }
     QSqlQuery &q = *c->insert;
-    for (int i = 0; i < int(sizeof values / sizeof values[0]); ++i)
-        q.bindValue(i, values[i]);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
     bool stored = q.exec();
     // A busy or locked file is tried again within the busy time-out (a
     // stale read of this connection's is not covered by SQLite's own wait).
@@ -417,6 +460,7 @@ void EventLog_c::addUITabChange(int count, const QString &titleText)
 void EventLog_c::eventsClear()
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     Connection *c = connectionForThisThread();
     if (!ensureOpen(*c))
         return;
@@ -439,6 +483,8 @@ void EventLog_c::deleteDataBase()
     }
     {
         QMutexLocker lock(logMutexGet());
+        // The rows added before the deletion go with the old file.
+        writeQueued();
         if (m_dataBaseFullNameWExtension.isEmpty())
             return;
         // Close every connection first: a connection left open on a removed
@@ -465,6 +511,7 @@ void EventLog_c::deleteDataBase()
 bool EventLog_c::exportCopy(const QString &targetPath)
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     Connection *c = connectionForThisThread();
     if (!ensureOpen(*c))
         return false;
@@ -545,6 +592,7 @@ void EventLog_c::queryData(const QString &fields, const QString &conditions, con
                            SqlQueryModel_c *queryModel, bool filter)
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     if (!mptr_queryModel)
         return; // before init(): nothing to query
     Connection *c = connectionForThisThread();
@@ -662,6 +710,7 @@ void EventLog_c::slotProdListDataUpdate(int sequence, int role, const QVariant &
 void EventLog_c::refreshModel()
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     if (!mptr_queryModel)
         return;
     Connection *c = connectionForThisThread();
@@ -743,6 +792,7 @@ quint8 EventLog_c::viewCreate(const QString &name, const QString &fields, const 
 QSqlQuery EventLog_c::viewData(quint8 index)
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     Connection *c = connectionForThisThread();
     if (index >= m_viewNames.size() || !ensureOpen(*c))
         return QSqlQuery();
@@ -766,6 +816,7 @@ QString EventLog_c::csvField(const QString &value)
 void EventLog_c::buildActiveNoticeReport(const QString &strBeginDate, const QString &strEndDate)
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     qDebug() << "buildActiveNoticeReport Start";
     writeReport(strBeginDate, strEndDate);
     qDebug() << "buildActiveNoticeReport Complete";
@@ -828,6 +879,7 @@ void EventLog_c::writeReport(const QString &beginDate, const QString &endDate)
 void EventLog_c::buildAllActiveNoticeReport()
 {
     QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
     qDebug() << "buildAllActiveNoticeReport Start";
     QString first;
     Connection *c = connectionForThisThread();

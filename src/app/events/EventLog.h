@@ -4,13 +4,14 @@
 #include "EventFilterModel.h"
 #include "SqlQueryModel.h"
 
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
-class QMutex;
 class QSettings;
 class QSqlDatabase;
 class QSqlQuery;
@@ -21,6 +22,16 @@ class QVariant;
 // The event log: one SQLite table, tblEvents, that keeps the newest 10000
 // rows (an insert trigger deletes older ones). Rows come from every thread
 // through add() and its variants.
+//
+// Writing: a row's values (its date and time among them) are fixed when it
+// is added, and the row joins one queue of every thread's rows, in the
+// order they were added. The settings writer's thread ("Settings Writer
+// Task") writes the queue, so an event raised by a drink does not hold the
+// GUI thread on the insert; before that thread runs, after it has ended,
+// and in programs without it, the caller writes the queue at once. Every
+// reading of the log (the views, the report, the export, the deletion,
+// database()) first writes what is still queued, in the calling thread, so
+// it sees every row added before it.
 //
 // Connections: Qt SQL connections may be used only by the thread that made
 // them, so every thread gets its own connection to the same file ("EventLog"
@@ -92,9 +103,14 @@ public:
     // atomically to targetPath. Returns false when it could not be made.
     bool exportCopy(const QString &targetPath);
 
-    // The calling thread's connection (opened on first use). Use it only
-    // while holding logMutexGet(); invalid before init().
+    // The calling thread's connection (opened on first use), with every row
+    // added before the call written. Use it only while holding
+    // logMutexGet(); invalid before init().
     QSqlDatabase database();
+    // Writes the rows still queued, in the calling thread (at once when none
+    // waits): every row added before the call is then in the database.
+    // Holding logMutexGet() meanwhile is allowed.
+    void waitForWrites();
     QString databaseFilePath() const;
     QString settingsFilePath() const { return m_MachineFilePath; }
     QSettings *settings() const { return m_ptrSettings; }
@@ -180,6 +196,11 @@ private:
     void createTable();
     void eventAdd(const QString &event, int severity, int trigger, int cycles, unsigned int runTimeSec,
                   const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4);
+    // A row's values, in the order of insertStatement(), joins the queue.
+    void enqueue(const QVariantList &values);
+    // Writes the queue in order, under the log mutex (any thread).
+    void writeQueued();
+    void insertRow(const QVariantList &values);
     void writeViewDefaults();
     void updateLoggedItems();
     void rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix);
@@ -201,6 +222,11 @@ private:
     Connection *m_mainConnection = nullptr;
     QVector<Connection *> m_connections; // every open per-thread connection, under the mutex
     int m_generation = 0;                // bumped when the database file is replaced
+    // The rows added and not yet written, oldest first; taken only by
+    // writeQueued() under the log mutex, which keeps them in order.
+    QMutex m_queueLock;
+    QList<QVariantList> m_queued;
+    bool m_drainAsked = false; // a writing of the queue is asked for and has not yet taken it
 
     SqlQueryModel_c *mptr_queryModel = nullptr;
     SqlQueryModel_c *mptr_queryModelAll = nullptr;

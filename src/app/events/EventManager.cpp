@@ -6,6 +6,7 @@
 #include "EventLog.h"
 #include "EventTimer.h"
 #include "Settings.h"
+#include "SettingsFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -181,13 +182,13 @@ void EventManager_c::countersAtRest(const QStringList &names)
             for (const QString &suffix : kCountSuffixes) {
                 const QString key = r->value(kSettingsKey) + suffix;
                 if (!m_ptrSettings->contains(key))
-                    m_ptrSettings->setValue(key, 0);
+                    setCounterValue(key, 0);
             }
         }
         putAtRest(name, *r);
     }
     if (m_ptrSettings)
-        m_ptrSettings->sync();
+        syncCounters(false);
 }
 
 // ---- Record access -----------------------------------------------------------
@@ -534,11 +535,17 @@ void EventManager_c::init()
             // and rewritten from what could be read; the defaults follow.
             Settings_c::checkStoreFile(m_MachineFilePath, QStringLiteral("the missing counters start at zero"));
             m_ptrSettings = new QSettings(m_MachineFilePath, QSettings::IniFormat, this);
+            SettingsFileWriter_c::holdDeferredFlush(m_ptrSettings);
         }
+        // What the file holds, kept beside the settings object for the
+        // settings writer (a copy of it costs nothing on a drink).
+        m_counterValues.clear();
+        for (const QString &key : m_ptrSettings->allKeys())
+            m_counterValues.insert(key, m_ptrSettings->value(key));
         if (!m_ptrSettings->contains(kUiNavigationLogEnable))
-            m_ptrSettings->setValue(kUiNavigationLogEnable, true);
+            setCounterValue(kUiNavigationLogEnable, true);
         m_UILoggingEnabled = m_ptrSettings->value(kUiNavigationLogEnable, true).toBool();
-        m_ptrSettings->sync();
+        syncCounters(false);
     }
     if (!mptr_Timer) {
         mptr_Timer = new EventTimer_c(this);
@@ -594,9 +601,24 @@ int EventManager_c::countOperation(const EventRecord &r, const QString &suffix)
         return 0;
     const QString key = r.value(kSettingsKey) + suffix;
     const int count = m_ptrSettings->value(key, 0).toInt() + 1;
-    m_ptrSettings->setValue(key, count);
-    m_ptrSettings->sync();
+    setCounterValue(key, count);
+    // An event's count: written by the settings writer's thread.
+    syncCounters(true);
     return count;
+}
+
+void EventManager_c::setCounterValue(const QString &key, const QVariant &value)
+{
+    m_ptrSettings->setValue(key, value);
+    m_counterValues.insert(key, value);
+}
+
+void EventManager_c::syncCounters(bool elsewhere)
+{
+    SettingsFileWriter_c &writer = SettingsFileWriter_c::instance();
+    if (elsewhere && writer.submit(m_ptrSettings->fileName(), m_counterValues, &m_countersFileLock))
+        return;
+    writer.sync(m_ptrSettings, &m_countersFileLock, false);
 }
 
 void EventManager_c::deleteEventStatisticsFile()
@@ -608,7 +630,8 @@ void EventManager_c::deleteEventStatisticsFile()
         return;
     qDebug().noquote() << "EventManager_c::deleteEventStatisticsFil -> clearing: " + m_MachineFilePath;
     m_ptrSettings->clear();
-    m_ptrSettings->setValue(kUiNavigationLogEnable, m_UILoggingEnabled);
+    m_counterValues.clear();
+    setCounterValue(kUiNavigationLogEnable, m_UILoggingEnabled);
     countersAtRest(m_EventSetup.keys());
 }
 
@@ -621,8 +644,8 @@ void EventManager_c::uiLoggingEnabledSet(bool enabled)
         return;
     m_UILoggingEnabled = enabled;
     if (m_ptrSettings) {
-        m_ptrSettings->setValue(kUiNavigationLogEnable, enabled);
-        m_ptrSettings->sync();
+        setCounterValue(kUiNavigationLogEnable, enabled);
+        syncCounters(false);
     }
 }
 

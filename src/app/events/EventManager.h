@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <condition_variable>
 #include <functional>
@@ -219,6 +221,12 @@ private:
     void putAtRest(const QString &eventName, const EventRecord &r);
     void countersAtRest(const QStringList &names);
     int countOperation(const EventRecord &r, const QString &suffix);
+    // The counters file: an event's count is handed to the settings
+    // writer's thread (elsewhere), everything else synced here; both hold
+    // m_countersFileLock. Under the registry mutex.
+    void syncCounters(bool elsewhere);
+    // A key of the counters file, set in the settings object and its copy.
+    void setCounterValue(const QString &key, const QVariant &value);
     void chooseCurrentEvent(Effects &fx);
     void machineEvent(const QString &eventName, const QString &key, const QString &data1, Effects &fx);
     void deActivateLocked(const QString &eventName, Effects &fx);
@@ -235,6 +243,8 @@ private:
     QString m_ActiveEvent;
     QMap<QString, struct_EventCounters> m_EventCounters;
     QSettings *m_ptrSettings = nullptr;
+    QMutex m_countersFileLock; // the counters file's writes (this thread's and the settings writer's)
+    QVariantMap m_counterValues; // every key of the counters file, as the settings object holds it
     QString m_MachineFilePath;
     quint32 m_CustomerCareTimeoutMinutes = 0;
     const QString m_dataBaseCountFileWExtension = QStringLiteral("EventManagerData.ini");
