@@ -95,11 +95,18 @@ class TestQuelmLinkComm : public QObject
         comm.reset(new Q("/dev/ttymxc1"));
         comm->setAlivePeriodForTesting(alivePeriodMs);
         comm->taskInit();
+        QSignalSpy initRx(comm.get(), &Q::sig_CMInitRx);
         comm->slot_open();
         QVERIFY(comm->portReady());
         QTRY_COMPARE(sim->receivedWithId(8190).size(), answerInit ? 2 : 1);
-        if (answerInit)
+        if (answerInit) {
             QCOMPARE(comm->connectionState(), Q::CM_TYPE_LOGGER);
+            // The simulator answers each of the display's two INITs: the
+            // second answer is in before a test starts (on a loaded
+            // machine it could land later and count as the gateway's next
+            // sign of life).
+            QTRY_COMPARE(initRx.count(), 2);
+        }
         sim->clearReceived();
     }
     // Everything queued before reaches the simulator before this frame.
