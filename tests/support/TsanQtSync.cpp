@@ -16,6 +16,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadStorage>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -229,31 +230,53 @@ void QSemaphore::release(int n)
 }
 
 // A joined thread: everything it did happens before the join returns. Qt's
-// threads are detached and Qt wakes the waiter itself, so the thread's last
-// act is taken from its finished() signal, connected here after every
-// handler the program connected before the wait (they run first).
+// threads are detached and Qt wakes the waiter itself, inside its own
+// library. After finished() Qt still runs the thread's deferred deletes (an
+// object deleteLater()'d on finished(), its ~QObject among them) and then
+// destroys the thread's QThreadStorage values, before it marks the thread
+// finished and wakes the waiters. So each started thread keeps one such
+// value, set as the thread starts; its destruction is the thread's last act
+// we can see, and publishes everything the thread did, deleted objects
+// included. A wait takes that over once it has seen the thread end.
 namespace {
+class ThreadEnd
+{
+public:
+    explicit ThreadEnd(QThread *thread)
+        : m_thread(thread)
+    {
+    }
+    ~ThreadEnd() { __tsan_release(m_thread); }
+
+private:
+    QThread *m_thread;
+};
+
+// A static storage; its entries are destroyed by each thread as it ends.
+QThreadStorage<ThreadEnd *> gThreadEnd;
+
+void markThreadEnd()
+{
+    gThreadEnd.setLocalData(new ThreadEnd(QThread::currentThread()));
+}
+
 template<typename Wait>
 bool joined(QThread *thread, Wait wait)
 {
-    // No capture: the thread reads nothing of ours that only Qt's own lock
-    // on the connection list hands to it.
-    const QMetaObject::Connection last = QObject::connect(thread, &QThread::finished, [] { __tsan_release(QThread::currentThread()); });
     const bool ended = wait();
-    QObject::disconnect(last);
-    __tsan_acquire(thread);
-    __tsan_acquire(&gEvents);
+    if (ended) {
+        __tsan_acquire(thread);
+        __tsan_acquire(&gEvents);
+    }
     return ended;
 }
 } // namespace
 
-// Started threads publish what they did up to their end as soon as it comes
-// (a wait may begin after the thread has ended); the wait connects once more
-// after the program's own handlers of finished().
+// Connected directly: started() is emitted on the new thread, before run().
 void QThread::start(Priority priority)
 {
     QT_REAL(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
-    QObject::connect(this, &QThread::finished, [] { __tsan_release(QThread::currentThread()); });
+    QObject::connect(this, &QThread::started, this, &markThreadEnd, Qt::DirectConnection);
     real(this, priority);
 }
 

@@ -25,11 +25,11 @@ class TestRemindersBeeper : public QObject
 private slots:
     void initTestCase()
     {
+        // As main fills it: before the link thread starts, which reads it.
+        DisplayLink_c::peers().audioAlert = [] { return Reminders.audioAlertForLink(); };
         QVERIFY(board.start());
         board.connect();
         Reminders.init();
-        // As main fills it.
-        DisplayLink_c::peers().audioAlert = [] { return Reminders.audioAlertForLink(); };
     }
     void cleanupTestCase() { board.stop(); }
 

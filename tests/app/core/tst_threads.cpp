@@ -41,6 +41,20 @@ QObject *lazyWorker()
     return g_lazy;
 }
 
+// Notes its own destruction in a plain variable of the test.
+class Noted : public QObject
+{
+public:
+    explicit Noted(int *destroyed)
+        : m_destroyed(destroyed)
+    {
+    }
+    ~Noted() override { *m_destroyed = 1; }
+
+private:
+    int *m_destroyed;
+};
+
 } // namespace
 
 class TestThreads : public QObject
@@ -119,6 +133,41 @@ private slots:
         QCOMPARE(late.thread(), QThread::currentThread());
         handler.close();
         QVERIFY(ta.isFinished());
+    }
+
+    // A worker deleteLater()'d on its thread's finished() is deleted on that
+    // thread before the wait for it returns (Qt runs the thread's deferred
+    // deletes as it ends): what its destructor did is there after the wait.
+    void workerDeletedAsItsThreadEndsIsGoneAtTheWait()
+    {
+        int destroyed = 0;
+        QThread thread;
+        auto *worker = new Noted(&destroyed);
+        worker->moveToThread(&thread);
+        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread.start();
+        thread.quit();
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(destroyed, 1);
+    }
+
+    // A handler of finished() the thread connected itself as it started (as a
+    // worker's taskInit() does) has run once the thread has ended, even when
+    // the thread ended before anyone waited for it.
+    void handlerOfAThreadThatEndedBeforeTheWait()
+    {
+        int handled = 0;
+        QThread thread;
+        QObject context;
+        connect(&thread, &QThread::started, &context, [&handled] {
+            connect(QThread::currentThread(), &QThread::finished, QThread::currentThread(), [&handled] { handled = 1; },
+                    Qt::DirectConnection);
+        }, Qt::DirectConnection);
+        thread.start();
+        thread.quit();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 30000);
+        QVERIFY(thread.wait(30000));
+        QCOMPARE(handled, 1);
     }
 
     void emptyAndNullTables()

@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextCodec>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -435,6 +436,10 @@ private slots:
             }
         };
         QObject receiver;
+        // The handlers below run on the data thread, inside its emits: what it
+        // is handling ends (a call queued behind it returns) before the
+        // receiver's connections are freed with it, however the test ends.
+        const auto drained = qScopeGuard([] { QMetaObject::invokeMethod(&QuelmLinkData, [] {}, Qt::BlockingQueuedConnection); });
         const auto number = [&](auto signal, const char *name) {
             connect(&QuelmLinkData, signal, &receiver, [say, name](auto v) { say(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(int(v))); },
                     Qt::DirectConnection);
