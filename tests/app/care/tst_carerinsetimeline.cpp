@@ -275,8 +275,9 @@ private slots:
             QVERIFY(got.count("finishRinseHome start") > 1);
         got.removeDuplicates();
         QVERIFY2(got == calls, qPrintable(got.join(", ")));
-        board.settle();
-        // Idle at last, all valves released.
+        // Idle at last, all valves released (everything the display queued
+        // has reached the simulator: the link thread writes it).
+        delivered();
         QCOMPARE(sent(PUMP_COMMAND).last(), QByteArray::fromHex("0000000000000000050000"));
     }
 
