@@ -56,7 +56,7 @@ bool WindowStart::chooseSceneGraph(ProcessorOpenGL processorOpenGL)
     QString why;
     if (!openGLAvailable(&renderer))
         why = QStringLiteral("no OpenGL context on platform \"%1\"").arg(QGuiApplication::platformName());
-    else if (processorOpenGL == ProcessorOpenGL::Avoid && drawnByProcessor(renderer))
+    else if (processorOpenGL == ProcessorOpenGL::Avoid && drawnByProcessor(renderer) && qEnvironmentVariableIsEmpty("DU_KEEP_OPENGL"))
         why = QStringLiteral("OpenGL on platform \"%1\" is drawn by the processor (%2)").arg(QGuiApplication::platformName(), renderer);
     else
         return false;

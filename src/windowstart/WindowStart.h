@@ -22,6 +22,9 @@ public:
     // while its software renderer draws only what changed. A program that
     // stays up with one small change a second (the display program's
     // heartbeat) avoids it; one that shows a short-lived window keeps it.
+    // DU_KEEP_OPENGL set keeps it for every program (with the software
+    // renderer the videos' frames are not drawn: for a developer who wants
+    // to watch them under Xvfb).
     enum class ProcessorOpenGL { Keep, Avoid };
 
     // Before the first QQuickWindow, with the application object built.

@@ -53,6 +53,11 @@ private slots:
         } else if (WindowStart::drawnByProcessor(renderer)) {
             QVERIFY(!WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Keep));
             QVERIFY(m_logged.isEmpty());
+            // Kept by the developer's switch.
+            qputenv("DU_KEEP_OPENGL", "1");
+            QVERIFY(!WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid));
+            QVERIFY(m_logged.isEmpty());
+            qunsetenv("DU_KEEP_OPENGL");
             QVERIFY(WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid));
             QCOMPARE(m_logged, QStringList{"Qt Quick: OpenGL on platform \"" + platform + "\" is drawn by the processor (" + renderer
                                            + "): the software renderer is chosen"});
