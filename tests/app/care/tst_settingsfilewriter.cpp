@@ -20,6 +20,7 @@
 #include "Reminders.h"
 #include "SettingsFileWriter.h"
 #include "TestRoot.h"
+#include "SettingsWriterThread.h"
 #include "Threads.h"
 
 #include <QDir>
@@ -70,26 +71,7 @@ class TestSettingsFileWriter : public QObject
             QVERIFY2(!QFile::exists(f + ".next"), qPrintable(f));
     }
 
-    // The records' worker in a thread of its own, as the thread table runs it.
-    struct Worker {
-        QThread thread;
-        Threads_c::struct_ThreadDef table[2] = {
-            {&thread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority,
-             &SettingsFileWriter_c::workerObject},
-            {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
-        };
-        Threads_c threads{table};
-        QSemaphore gate;
-        Worker() { threads.init(); }
-        // The worker's thread waits until release(): what is handed over waits.
-        void hold()
-        {
-            QMetaObject::invokeMethod(SettingsFileWriter_c::workerObject(), [this] { gate.acquire(); },
-                                      Qt::QueuedConnection);
-        }
-        void release() { gate.release(); }
-        void close() { threads.close(); }
-    };
+    using Worker = SettingsWriterThread;
     // Started once, as in the program (a worker moves to one thread only);
     // it lives until the process ends.
     Worker *worker = nullptr;

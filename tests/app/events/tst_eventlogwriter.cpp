@@ -19,6 +19,7 @@
 #include "Settings.h"
 #include "SettingsFileWriter.h"
 #include "TestRoot.h"
+#include "SettingsWriterThread.h"
 #include "Threads.h"
 
 #include <QDir>
@@ -80,41 +81,7 @@ class TestEventLogWriter : public QObject
 {
     Q_OBJECT
 
-    // The settings writer in a thread of its own, as the thread table runs it.
-    struct Worker {
-        QThread thread;
-        Threads_c::struct_ThreadDef table[2] = {
-            {&thread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority,
-             &SettingsFileWriter_c::workerObject},
-            {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
-        };
-        Threads_c threads{table};
-        QSemaphore gate;
-        int held = 0; // holds not yet released
-        Worker() { threads.init(); }
-        // The writer's thread waits until release(): what is handed over waits.
-        void hold()
-        {
-            ++held;
-            QMetaObject::invokeMethod(SettingsFileWriter_c::workerObject(), [this] { gate.acquire(); },
-                                      Qt::QueuedConnection);
-        }
-        void release()
-        {
-            --held;
-            gate.release();
-        }
-        // Returns once the writer's thread has run everything handed over
-        // before (a mark handed over after it has run).
-        bool drained()
-        {
-            QSemaphore done;
-            if (!SettingsFileWriter_c::instance().post([&done] { done.release(); }))
-                return false;
-            return done.tryAcquire(1, 30000);
-        }
-        void close() { threads.close(); }
-    };
+    using Worker = SettingsWriterThread;
     // Started once, as in the program (the writer moves to one thread only).
     Worker *worker = nullptr;
 
