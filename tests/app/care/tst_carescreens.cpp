@@ -107,6 +107,11 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
         tap("bCareAndCleaning");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
         QVERIFY(cleanPage());
+        // The page's loader is asynchronous: the page shows before it has
+        // completed (and applied its own view); ready once it has.
+        QQuickItem *loader = RootWindowFixture::findItem(screen(), "loaderUiCareAndCleaningMain");
+        QVERIFY(loader);
+        QTRY_COMPARE_WITH_TIMEOUT(loader->property("status").toInt(), 1, 15000); // Loader.Ready
     }
     int sent(int id) const
     {
