@@ -78,7 +78,7 @@ function(du_test name)
     endif()
     if(A_GUI AND XVFB)
       # An X server of the test's own, on a display number it picks itself.
-      add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-under-xvfb ${command})
+      add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-under-xvfb ${command})
     else()
       add_test(NAME ${test} COMMAND ${command})
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

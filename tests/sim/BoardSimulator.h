@@ -9,6 +9,7 @@
 #include "BoardCodec.h"
 #include "PtyLine.h"
 
+#include <functional>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
@@ -302,6 +303,14 @@ public:
     static int errorSubsystemOfReset(int resetCode);
     bool grinderRunning() const;
     bool pistonMoving() const { return !m_pistonSteps.isEmpty(); }
+    // The motions' pace held by a test (none by default): each timed step
+    // of a pump run or a piston move (the run's end, a move's next report)
+    // waits until mayStep says yes, asked again at the step's next tick.
+    // motionChanges counts what changed the pump's or the piston's reports
+    // (starts, steps, stops), so a test can let a step through only once
+    // the display has acted on the last change.
+    void setMotionGate(std::function<bool()> mayStep) { m_motionGate = std::move(mayStep); }
+    int motionChanges() const { return m_motionChanges; }
     // Moving, or stopped or ended elsewhere than home by a command.
     bool pistonAway() const { return m_pistonAway; }
 
@@ -533,6 +542,10 @@ private:
     int m_brewTick = 0;
     int m_brewStatus = 0;
     bool m_pumpRunning = false;
+    std::function<bool()> m_motionGate;
+    int m_motionChanges = 0;
+    // A timed motion step may run (the gate's answer).
+    bool motionStep();
     bool m_pumpSpeedReports = false;
     bool m_pumpNeverStops = false;
     int m_pumpStepsLeft = 0;

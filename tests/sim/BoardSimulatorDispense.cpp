@@ -68,6 +68,8 @@ void BoardSimulator::setPump(bool running)
 {
     if (!running && m_pumpRunning && m_pumpNeverStops)
         return;
+    if (running != m_pumpRunning)
+        ++m_motionChanges;
     m_pumpRunning = running;
     if (!running)
         m_pumpRunTimer->stop();
@@ -128,8 +130,12 @@ void BoardSimulator::sendBrewDataGroup()
     ++m_brewDataGroupsSent;
 }
 
+bool BoardSimulator::motionStep() { return !m_motionGate || m_motionGate(); }
+
 void BoardSimulator::pumpStep()
 {
+    if (!motionStep())
+        return;
     // One step delivers the rate's volume, the last one what is left.
     const int delivered = qMin(m_pumpRateTenths, m_pumpVolumeLeftTenths);
     m_pumpVolumeLeftTenths -= delivered;

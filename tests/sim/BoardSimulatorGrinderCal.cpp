@@ -75,6 +75,7 @@ void BoardSimulator::startPistonMove(int endPosition, int stepMs)
     m_pistonSteps = {{pistonStatus(PISTON_IN_CHAMBER)}, {pistonStatus(endPosition), machineStatus(SUBSYS_PISTON, PISTON_IDLE)}};
     m_pistonAway = true;
     m_pistonEndsHome = endPosition == PISTON_HOME;
+    ++m_motionChanges;
     send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
     m_pistonTimer->start(stepMs);
 }
@@ -100,8 +101,10 @@ bool BoardSimulator::pistonCountCommand(int command, int location)
     if (command == PISTON_CMD_STOP) {
         const bool moving = m_pistonCountTimer->isActive();
         m_pistonCountTimer->stop();
-        if (moving && !m_pistonNeverIdle)
+        if (moving && !m_pistonNeverIdle) {
+            ++m_motionChanges;
             send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
+        }
         return true;
     }
     for (const Move &m : moves) {
@@ -111,6 +114,7 @@ bool BoardSimulator::pistonCountCommand(int command, int location)
         m_pistonCountStatus = m.status;
         if (command == PISTON_CMD_GOTO_LOCATION)
             m_pistonLocations.append(location);
+        ++m_motionChanges;
         send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
         m_pistonCountTimer->start(m_pistonStepMs);
         return true;
@@ -124,8 +128,9 @@ void BoardSimulator::pistonCountStep()
         m_pistonCountTimer->stop();
         return;
     }
-    if (m_pistonNeverArrives)
+    if (m_pistonNeverArrives || !motionStep())
         return;
+    ++m_motionChanges;
     const double left = m_pistonCountTarget - m_pistonCount;
     m_pistonCount = std::abs(left) <= m_pistonCountRate ? m_pistonCountTarget : m_pistonCount + (left > 0 ? m_pistonCountRate : -m_pistonCountRate);
     send(pistonCount(0, m_pistonCount));
@@ -166,6 +171,7 @@ bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
             m_pistonSteps.last().prepend(machineError(MACHINE_ERROR_SUBSYS_PISTON, m_pressureTestError));
         m_pistonAway = true;
         m_pistonEndsHome = false;
+        ++m_motionChanges;
         send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
         m_pistonTimer->start(stepMs);
         ++m_pressureTests;
@@ -174,6 +180,7 @@ bool BoardSimulator::pistonCommand(const BoardFrame &frame, int stepMs)
         if (pistonMoving()) {
             m_pistonTimer->stop();
             m_pistonSteps.clear();
+            ++m_motionChanges;
             send(machineStatus(SUBSYS_PISTON, PISTON_IDLE));
         }
     } else
@@ -187,6 +194,9 @@ void BoardSimulator::pistonStep()
         m_pistonTimer->stop();
         return;
     }
+    if (!motionStep())
+        return;
+    ++m_motionChanges;
     for (const BoardFrame &f : m_pistonSteps.takeFirst())
         send(f);
     if (m_pistonSteps.isEmpty()) {

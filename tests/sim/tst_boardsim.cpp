@@ -669,6 +669,59 @@ private slots:
         ::close(fd);
     }
 
+    // A test's hold on the motions' pace: with the gate shut a piston move
+    // and a pump run start (their busy reports are not held back) and take
+    // no timed step; opened, each step comes; every change is counted.
+    void motionGate()
+    {
+        BoardSimulator sim;
+        sim.setBrewStepMs(0);
+        QVERIFY2(sim.start(TestRoot::root() + "/gate"), qPrintable(sim.errorString()));
+        const int fd = openDisplaySide(sim.linkPath());
+        QVERIFY(fd >= 0);
+        QStringList sent;
+        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
+            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+        });
+        const auto frame = [fd](int type, int id, const char *hex) {
+            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
+            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+        };
+        bool open = false;
+        int asked = 0;
+        sim.setMotionGate([&] {
+            ++asked;
+            return open;
+        });
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(20);
+        sim.setPumpRunMs(20);
+
+        QCOMPARE(sim.motionChanges(), 0);
+        QVERIFY(frame(5, 7536, "0003")); // push out: two steps
+        QTRY_COMPARE(sent, QStringList{"368 05 01"});
+        QTRY_VERIFY(asked >= 3);
+        QCOMPARE(sent, QStringList{"368 05 01"});
+        QCOMPARE(sim.motionChanges(), 1);
+        open = true;
+        QTRY_COMPARE(sent, (QStringList{"368 05 01", "613 00 03", "613 00 05", "368 05 00"}));
+        QCOMPARE(sim.motionChanges(), 3);
+
+        open = false;
+        sent.clear();
+        asked = 0;
+        QVERIFY(frame(5, 7537, "00012C0000000009426000"));
+        QTRY_COMPARE(sent, QStringList{"368 04 01"});
+        QTRY_VERIFY(asked >= 3);
+        QVERIFY(sim.pumpRunning());
+        QCOMPARE(sim.motionChanges(), 4);
+        open = true;
+        QTRY_VERIFY(!sim.pumpRunning());
+        QCOMPARE(sent, (QStringList{"368 04 01", "368 04 00"}));
+        QCOMPARE(sim.motionChanges(), 5);
+        ::close(fd);
+    }
+
     // The clean-in-place unit, frame by frame: an operation played by its
     // script line at the step time, the status and error requests of
     // subsystem 8 answered, the signed running volume reported and reset,

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -179,7 +181,7 @@ class TestToolsRun : public QObject
 
     // The environment of a developer's shell without a display: the run
     // chooses Xvfb (platform empty), the offscreen platform ("offscreen"), or
-    // finds no xvfb-run ("no xvfb-run").
+    // finds no Xvfb ("no Xvfb").
     QProcessEnvironment runEnvironment(const QString &platform)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -199,7 +201,7 @@ class TestToolsRun : public QObject
         } else {
             env.remove(QStringLiteral("QT_QPA_PLATFORM"));
             if (!platform.isEmpty())
-                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("xvfb-run"), env.value(QStringLiteral("PATH"))));
+                env.insert(QStringLiteral("PATH"), pathWithout(QStringLiteral("Xvfb"), env.value(QStringLiteral("PATH"))));
         }
 
         return env;
@@ -224,8 +226,8 @@ class TestToolsRun : public QObject
     // Stops number from to to - 1 of the ten (even: early, odd: once app runs).
     void stopsWithoutCrash(int from, int to)
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("no xvfb-run here");
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("no Xvfb here");
         const QProcessEnvironment env = runEnvironment(QString());
         for (int stop = from; stop < to; ++stop) {
             QProcess run;
@@ -266,28 +268,27 @@ private slots:
         m_root = TestRoot::root() + QStringLiteral("/run-root");
     }
 
-    // Stopped by its process id, the script stops app (and, under
-    // xvfb-run, the X server) and the simulator: nothing it started is
-    // left running.
+    // Stopped by its process id, the script stops app (and, under Xvfb,
+    // the X server) and the simulator: nothing it started is left running.
     void stopsEverythingItStarted_data()
     {
-        // empty: no display, so Xvfb; "no xvfb-run": no display and no
-        // xvfb-run, so the offscreen platform the script chooses itself
+        // empty: no display, so Xvfb; "no Xvfb": no display and no Xvfb,
+        // so the offscreen platform the script chooses itself
         QTest::addColumn<QString>("platform");
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("offscreen, TERM") << QStringLiteral("offscreen") << int(SIGTERM) << 143;
         QTest::newRow("offscreen, INT") << QStringLiteral("offscreen") << int(SIGINT) << 130;
-        QTest::newRow("xvfb-run, TERM") << QString() << int(SIGTERM) << 143;
-        QTest::newRow("no xvfb-run, TERM") << QStringLiteral("no xvfb-run") << int(SIGTERM) << 143;
+        QTest::newRow("Xvfb, TERM") << QString() << int(SIGTERM) << 143;
+        QTest::newRow("no Xvfb, TERM") << QStringLiteral("no Xvfb") << int(SIGTERM) << 143;
     }
     void stopsEverythingItStarted()
     {
         QFETCH(QString, platform);
         QFETCH(int, signal);
         QFETCH(int, exitCode);
-        if (platform.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("no xvfb-run here");
+        if (platform.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("no Xvfb here");
 
         const QProcessEnvironment env = runEnvironment(platform);
 
@@ -356,20 +357,52 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
-    // Ten stops in a row under xvfb-run, early in start-up and once the
+    // Ten stops in a row under Xvfb, early in start-up and once the
     // program runs: app is stopped and waited for before its X server goes,
     // and no stop ends in a crash. Five and five (each half a program of its
     // own under CTest, each under a minute).
     void firstFiveStopsWithoutCrash() { stopsWithoutCrash(0, 5); }
     void lastFiveStopsWithoutCrash() { stopsWithoutCrash(5, 10); }
 
+    // X servers started side by side, as the parts of this program start
+    // tools/run and as CTest starts screen tests: each of eight started at
+    // once gets a display of its own that takes a client, and each server
+    // goes with its program.
+    void serversSideBySide()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("no Xvfb or xdotool here");
+        constexpr int COUNT = 8;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < COUNT; ++i) {
+            runs.emplace_back(new QProcess);
+            runs.back()->setProcessChannelMode(QProcess::MergedChannels);
+            // The display's number, then its size (a client connected).
+            runs.back()->start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run-under-xvfb"),
+                               {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo \"$DISPLAY\"; xdotool getdisplaygeometry")});
+        }
+        QSet<QString> displays;
+        for (auto &run : runs) {
+            QVERIFY(run->waitForFinished(45000));
+            const QString output = QString::fromLocal8Bit(run->readAll());
+            QVERIFY2(run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0, qPrintable(output));
+            const QStringList lines = output.split(QLatin1Char('\n'), QString::SkipEmptyParts);
+            QVERIFY2(lines.size() == 2 && lines.at(1) == QLatin1String("1280 800"), qPrintable(output));
+            displays << lines.at(0);
+            // The server has left (it removes its lock file as it ends).
+            QVERIFY2(!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(lines.at(0).mid(1))), qPrintable(lines.at(0)));
+        }
+        QCOMPARE(displays.size(), COUNT);
+    }
+
     // The X server gone under a running app (killed here: it is the
     // script's, which this test started): app stops its threads and leaves
     // with status 1, and the script ends with it, without a crash.
     void lostDisplayLeftCleanly()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("no xvfb-run here");
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("no Xvfb here");
         QProcess run;
         RunCleanup cleanup{run};
         run.setProcessEnvironment(runEnvironment(QString()));

@@ -10,6 +10,7 @@
 #include "MachineFixture.h"
 
 #include <QElapsedTimer>
+#include <memory>
 #include <QMetaEnum>
 #include <QThread>
 #include <QTimer>
@@ -102,50 +103,88 @@ struct CareEngineFixture {
     // Everything the display queued before it has reached the simulator
     // once the marker has (the link writes its queue in order): a piston
     // cycle-count request, which the simulator leaves unanswered here.
-    void delivered()
+    void delivered() { QVERIFY2(waitUntil(displayMarker(), 30000), "the display's marker did not reach the board"); }
+    // Sends the display's marker; the check that it has reached the board.
+    std::function<bool()> displayMarker()
     {
         constexpr int REQUEST = 2, PISTON_CYCLES = 219;
-        const int before = sentCount(PISTON_CYCLES, REQUEST);
+        auto from = std::make_shared<int>(board.sim.received().size());
         DisplayLink.requestPistonCycleCount();
-        QVERIFY(waitUntil([&] { return sentCount(PISTON_CYCLES, REQUEST) > before; }, 30000));
+        return [this, from] {
+            const QVector<BoardFrame> &got = board.sim.received();
+            for (*from = qMin(*from, got.size()); *from < got.size(); ++*from) {
+                if (got.at(*from).id == PISTON_CYCLES && got.at(*from).type == REQUEST)
+                    return true;
+            }
+            return false;
+        };
     }
 
     // As advance, with the model's check for the board's reports polled
     // finely (about 1 ms a step in place of a 50 ms poll): for long
-    // procedures. While the simulator's piston moves or its pump runs (on
-    // real time) the clock goes at most ten times as fast as real time, so
-    // that a quick loop does not spend a move's or a pump run's time limit
-    // (15 s for closing the chamber) in a run of a few hundred milliseconds,
-    // and the engine still sees every move under way for a few passes.
-    // Once 2 s of the clock have gone by during one of the simulator's moves
-    // or runs, the clock waits for its end (up to 20 s of real time, once:
-    // on a loaded machine the simulator falls behind the tenfold pace, and
-    // the step's time limit would run out while the board still works); a
-    // move or run that outlasts that wait (a test's endless one) is then
-    // followed at the tenfold pace again.
+    // procedures. Each step, what the simulator sent has reached the display
+    // (its marker came back) and what the display queued has reached the
+    // simulator (delivered's marker) before the clock moves on, so that
+    // neither a starved link thread nor a starved test leaves one side
+    // behind while the clock runs on towards a time limit.
+    // The simulator's motions take their next timed step (a pump run's end,
+    // a piston move's next report) only once the engine has run a pass over
+    // the last change of the pump or the piston: a short pump run could
+    // otherwise start and end between two passes on a loaded machine, and
+    // the engine, never seeing it run, would wait for it to its time limit.
+    // While the simulator's piston moves or its pump runs (on real time)
+    // the clock goes at most ten times as fast as real time, so that a quick
+    // loop does not spend a move's or a pump run's time limit (15 s for
+    // closing the chamber) in a run of a few hundred milliseconds. Once 2 s
+    // of the clock have gone by with no change of the move or run, the clock
+    // waits for its next change (up to 20 s of real time, once a change: on
+    // a loaded machine the simulator falls behind the tenfold pace); a move
+    // that outlasts that wait (a test's endless one) is then followed at the
+    // tenfold pace again.
     qint64 busyClockMs = 0;
     bool busyWaited = false;
+    int busyChanges = -1;
+    int motionChangesSeen = 0;
     void advanceQuickly(qint64 ms, qint64 maxStep = 2000)
     {
+        struct Gate {
+            BoardSimulator &sim;
+            ~Gate() { sim.setMotionGate({}); }
+        } gate{board.sim};
+        board.sim.setMotionGate([this] { return board.sim.motionChanges() == motionChangesSeen; });
+        const auto busy = [this] { return board.sim.pistonMoving() || board.sim.pumpRunning(); };
         while (ms > 0) {
             const qint64 step = qMin<qint64>(ms, maxStep);
             QElapsedTimer real;
             real.start();
+            const int changes = board.sim.motionChanges();
             board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
             // The count field holds a few thousand counts: the marker goes round.
             board.sentinel = board.sentinel % 1000 + 1;
             board.sim.send(BoardSimulator::pistonCount(0, board.sentinel));
             const float marker = float(board.sentinel);
-            const bool arrived = waitUntil([marker] { return ControlBoard.property("pistonPositionCounts").toFloat() == marker; }, 30000);
-            if (QTest::currentTestFunction()) // not in a child program without QTest
-                QVERIFY2(arrived, "the board's marker did not come back");
-            const auto busy = [this] { return board.sim.pistonMoving() || board.sim.pumpRunning(); };
-            if (busy()) {
+            // Both markers on their way at once.
+            bool back = false;
+            const auto arrived = [&] { return back = back || ControlBoard.property("pistonPositionCounts").toFloat() == marker; };
+            const auto reached = displayMarker();
+            waitUntil([&] { return arrived() && reached(); }, 30000);
+            if (QTest::currentTestFunction()) { // not in a child program without QTest
+                QVERIFY2(arrived(), "the board's marker did not come back");
+                QVERIFY2(reached(), "the display's marker did not reach the board");
+            }
+            // (A move the gate holds waits for this step's pass, not for time.)
+            const bool free = board.sim.motionChanges() == motionChangesSeen;
+            if (busy() && free) {
+                if (busyChanges != motionChangesSeen) {
+                    busyChanges = motionChangesSeen;
+                    busyClockMs = 0;
+                    busyWaited = false;
+                }
                 waitUntil([&] { return !busy() || real.elapsed() >= step / 10; }, int(step / 10));
                 busyClockMs += step;
                 if (busy() && busyClockMs >= 2000 && !busyWaited) {
                     busyWaited = true;
-                    waitUntil([&] { return !busy(); }, 20000);
+                    waitUntil([&] { return !busy() || board.sim.motionChanges() != busyChanges; }, 20000);
                 }
             }
             if (!busy()) {
@@ -153,6 +192,7 @@ struct CareEngineFixture {
                 busyWaited = false;
             }
             MachineTimer_c::advanceForTesting(step);
+            motionChangesSeen = changes;
             ms -= step;
         }
     }
