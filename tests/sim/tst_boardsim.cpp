@@ -71,6 +71,11 @@ class TestBoardSim : public QObject
         }
         return fd;
     }
+    // What the simulator sends, as frameText lines, into sent.
+    void collect(BoardSimulator &sim, QStringList &sent)
+    {
+        connect(&sim, &BoardSimulator::frameSent, this, [&sent](const BoardFrame &f) { sent << frameText(f); });
+    }
 
 private slots:
     void terminalShowsChangesTraceGetsFrames_data()
@@ -301,10 +306,7 @@ private slots:
             if (f.id == 438 && f.data.size() == 1)
                 reported << quint8(f.data.at(0));
         });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         // The mode the display's request gets.
         const auto mode = [&]() {
             const int before = reported.size();
@@ -371,10 +373,7 @@ private slots:
         QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--card-reader", "declined", "--card-after", "1500", "--once"}), out.constData());
         const int fd = openDisplaySide(root + "/dev/ttymxc4");
         QVERIFY(fd >= 0);
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         QVERIFY(frame(5, 7520, "02"));
         QVERIFY2(waitFor(sim, out, "card reader: enabled, waiting for a card (4)", 2000), out.constData());
         QElapsedTimer t;
@@ -413,7 +412,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
-            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+            sent << frameText(f);
             at << clock.elapsed();
         });
         const auto command = [fd](int id, const char *hex) {
@@ -480,14 +479,11 @@ private slots:
         QStringList brewData;
         connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
             if (f.id == 219 || f.id == 221)
-                totals << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+                totals << frameText(f);
             if (QVector<int>{8189, 242, 363, 612, 241, 618}.contains(f.id))
-                brewData << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
+                brewData << frameText(f);
         });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         const auto poll = [&] { return frame(2, 219, "00") && frame(2, 221, "00"); };
 
         // Off by default: the requests meet silence.
@@ -539,13 +535,8 @@ private slots:
         const int fd = openDisplaySide(sim.linkPath());
         QVERIFY(fd >= 0);
         QStringList sent;
-        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
-            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
-        });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        collect(sim, sent);
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
 
         // No door reported yet: the request meets silence.
         QVERIFY(frame(2, 216, "FF"));
@@ -680,13 +671,8 @@ private slots:
         const int fd = openDisplaySide(sim.linkPath());
         QVERIFY(fd >= 0);
         QStringList sent;
-        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) {
-            sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data));
-        });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        collect(sim, sent);
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         bool open = false;
         int asked = 0;
         sim.setMotionGate([&] {
@@ -739,11 +725,8 @@ private slots:
         const int fd = openDisplaySide(sim.linkPath());
         QVERIFY(fd >= 0);
         QStringList sent;
-        connect(&sim, &BoardSimulator::frameSent, this, [&](const BoardFrame &f) { sent << QStringLiteral("%1 %2").arg(f.id).arg(BoardCodec::toHex(f.data)); });
-        const auto frame = [fd](int type, int id, const char *hex) {
-            const QByteArray bytes = BoardCodec::encode(type, id, QByteArray::fromHex(hex));
-            return ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
-        };
+        collect(sim, sent);
+        const auto frame = [fd](int type, int id, const char *hex) { return writeFrame(fd, type, id, hex); };
         // Not fitted: the board keeps quiet.
         QVERIFY(frame(2, 368, "08"));
         QTest::qWait(200);
