@@ -2,6 +2,7 @@
 // reads every context property loads without an error or a warning.
 #include "AutoClean.h"
 #include "CareCleaning.h"
+#include "LogCapture.h"
 #include "MyApplication.h"
 #include "QmlInterfaces.h"
 #include "SwiperStyle.h"
@@ -14,15 +15,10 @@
 
 namespace {
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Warnings and errors only.
+bool noDebugOrInfo(QtMsgType type, const QMessageLogContext &, QString &)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
+    return type != QtDebugMsg && type != QtInfoMsg;
 }
 
 } // namespace
@@ -50,10 +46,10 @@ private slots:
         SwiperStyle = new SwiperStyle_c(this);
         AutoClean = new AutoClean_c(nullptr, this);
         QmlInterfaces::registerAll(engine, QCoreApplication::applicationDirPath());
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install(LogCapture::PassOn::All, noDebugOrInfo);
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void cleanupTestCase() { LogCapture::uninstall(); }
 
     void everythingLoadsCleanly()
     {
@@ -71,11 +67,11 @@ private slots:
             qml += "    property var made" + module.toUtf8() + ": " + module.toUtf8() + " {}\n";
         qml += "}\n";
 
-        g_messages.clear();
+        LogCapture::clear();
         QString errors;
         QScopedPointer<QObject> object(load(qml, &errors));
         QVERIFY2(object, qPrintable(errors + "\n" + qml));
-        QCOMPARE(g_messages, QStringList());
+        QCOMPARE(LogCapture::lines(), QStringList());
         const QVariantList seen = object->property("seen").toList();
         QCOMPARE(seen.size(), QmlInterfaces::contextPropertyNames().size());
         for (int i = 0; i < seen.size(); ++i)
@@ -97,7 +93,7 @@ private slots:
     void screensReadServices()
     {
         QString errors;
-        g_messages.clear();
+        LogCapture::clear();
         QScopedPointer<QObject> object(load(R"(import QtQuick 2.12
 import ViewManagerUtility_c 1.0
 import Locale_c 1.0
@@ -123,7 +119,7 @@ QtObject {
     property int recipes: RecipeController.recipeModel.length
 })", &errors));
         QVERIFY2(object, qPrintable(errors));
-        QCOMPARE(g_messages, QStringList());
+        QCOMPARE(LogCapture::lines(), QStringList());
         QCOMPARE(object->property("width").toInt(), 1280);
         QCOMPARE(object->property("timeout").toInt(), 60);
         QCOMPARE(object->property("portrait").toBool(), false);
@@ -202,11 +198,11 @@ QtObject {
         qml += "    property int pauseDoor: CareCleaning_c.PAUSE_REASON_DOOR\n";
         qml += "    function write(v) { BrewerCleaning.careState = v; return BrewerCleaning.careState }\n}\n";
 
-        g_messages.clear();
+        LogCapture::clear();
         QString errors;
         QScopedPointer<QObject> object(load(qml, &errors));
         QVERIFY2(object, qPrintable(errors + "\n" + qml));
-        QCOMPARE(g_messages, QStringList());
+        QCOMPARE(LogCapture::lines(), QStringList());
         QCOMPARE(object->property("props").toList().size(), 20);
         for (const QVariant &v : object->property("props").toList())
             QVERIFY(v.isValid());

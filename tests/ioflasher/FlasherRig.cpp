@@ -1,5 +1,6 @@
 #include "FlasherRig.h"
 
+#include "LogCapture.h"
 #include "TestRoot.h"
 
 #include <QCoreApplication>
@@ -11,27 +12,19 @@
 
 namespace FlasherRig {
 
-QStringList &log()
+QStringList log()
 {
-    static QStringList lines;
-    return lines;
+    return LogCapture::lines();
 }
 
 void clearLog()
 {
-    log().clear();
+    LogCapture::clear();
 }
-
-namespace {
-void keep(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    log() << message;
-}
-} // namespace
 
 void installLogHandler()
 {
-    qInstallMessageHandler(keep);
+    LogCapture::install(LogCapture::PassOn::Nothing);
 }
 
 QString folder()

@@ -19,8 +19,8 @@
 
 namespace FlasherRig {
 
-// The log of qDebug/qWarning lines since the last clearLog().
-QStringList &log();
+// The log of qDebug/qWarning lines (of every thread) since the last clearLog().
+QStringList log();
 void clearLog();
 void installLogHandler();
 

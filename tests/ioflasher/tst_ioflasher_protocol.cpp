@@ -6,6 +6,7 @@
 #include "Comm.h"
 #include "CommandLine.h"
 #include "HexManager.h"
+#include "LogCapture.h"
 #include "Queue.h"
 
 #include "PlatformRoot.h"
@@ -19,15 +20,9 @@
 
 namespace {
 
-QStringList &logLines()
+QStringList logLines()
 {
-    static QStringList lines;
-    return lines;
-}
-
-void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logLines() << message;
+    return LogCapture::lines();
 }
 
 QString folder()
@@ -92,11 +87,11 @@ class TestIoFlasherProtocol : public QObject
 private slots:
     void initTestCase()
     {
-        qInstallMessageHandler(keepLog);
+        LogCapture::install(LogCapture::PassOn::Nothing);
     }
     void init()
     {
-        logLines().clear();
+        LogCapture::clear();
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
     }

@@ -7,6 +7,7 @@
 
 #include "CareLog.h"
 #include "DravelEventIds.h"
+#include "LogCapture.h"
 #include "PythonIni.h"
 #include "Reminders.h"
 #include "Settings.h"
@@ -23,30 +24,6 @@ constexpr int PUMP_COMMAND = 7537, PISTON_COMMAND = 7536, BEEPER_COMMAND = 7557;
 QByteArray pump(int rate, quint32 bits, int time, int volumeField) { return pumpCommandBytes(rate, bits, time, volumeField); }
 
 [[maybe_unused]] QByteArray stop(quint32 bits) { return pump(0, bits, 0, 5); }
-
-QStringList &logged()
-{
-    static QStringList lines;
-    return lines;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logged() << message;
-    if (previousHandler && type != QtDebugMsg)
-        previousHandler(type, context, message);
-}
-
-QStringList linesStartingWith(const QString &prefix)
-{
-    QStringList out;
-    for (const QString &line : logged())
-        if (line.startsWith(prefix))
-            out << line;
-    return out;
-}
 
 } // namespace
 
@@ -96,7 +73,7 @@ class TestCareClean : public QObject, public CareEngineFixture
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(keepMessage);
+        LogCapture::install(LogCapture::PassOn::AllButDebug);
         QVERIFY2(startBoard(), qPrintable(board.sim.errorString()));
         board.sim.setPistonStepMs(50);
         board.sim.setPumpRunMs(80);
@@ -118,7 +95,7 @@ private slots:
         ViewManager.serviceAccessClear();
         ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
         reminder(Reminders_c::keyCleanAutoStartEnabled, true);
-        logged().clear();
+        LogCapture::clear();
     }
 
     void cleanup()
@@ -173,9 +150,9 @@ private slots:
         if (f.contains("refused"))
             for (int i = 0; i < 3; ++i)
                 engine->cancelAutoStart();
-        logged().clear();
+        LogCapture::clear();
         QCOMPARE(engine->canAutoStart(), failing.isEmpty());
-        QCOMPARE(linesStartingWith("canAutoStart"), QStringList{"canAutoStart \"" + reason + "\""});
+        QCOMPARE(LogCapture::startingWith("canAutoStart"), QStringList{"canAutoStart \"" + reason + "\""});
         double_->state = Unit::STATE_IDLE;
     }
 
@@ -184,7 +161,7 @@ private slots:
     {
         engine->services().isIOCommunicating = [] { return false; };
         QVERIFY(!engine->canAutoStart());
-        QCOMPARE(linesStartingWith("canAutoStart"), QStringList{"canAutoStart \"false - IO Board not communicating\""});
+        QCOMPARE(LogCapture::startingWith("canAutoStart"), QStringList{"canAutoStart \"false - IO Board not communicating\""});
     }
 
     void autoStartTriggered_data()
@@ -225,14 +202,14 @@ private slots:
         engine->services().schedulerMachineTurnedOff = [] { return true; };
         engine->services().schedulerTurnMachineOn = [&] { ++turnedOn; };
         QSignalSpy changed(engine.data(), &Care::sig_AutoStartTriggeredChanged);
-        logged().clear();
+        LogCapture::clear();
         engine->autoStartTriggeredSet(true, force);
         QCOMPARE(engine->autoStartTriggeredGet(), accepted);
         QCOMPARE(changed.count(), accepted ? 1 : 0);
         QCOMPARE(energySaver, accepted ? QVector<bool>{true} : QVector<bool>{});
         QCOMPARE(turnedOn, accepted ? 1 : 0);
         QCOMPARE(ViewManager.currentScreenId(), QString(accepted ? "UI_CARE_AND_CLEANING_MAIN" : "UI_MAIN_SCREEN"));
-        const QStringList said = logged().filter(QRegularExpression("^(canAutoStart \"false|autoStartTriggeredSet|Cleaning Auto Start)"));
+        const QStringList said = LogCapture::lines().filter(QRegularExpression("^(canAutoStart \"false|autoStartTriggeredSet|Cleaning Auto Start)"));
         QCOMPARE(said, line.isEmpty() ? QStringList{} : QStringList{line});
         if (!accepted)
             return;
@@ -435,10 +412,10 @@ private slots:
                 stuck = true;
                 board.sim.setPistonStuck(true);
             }
-            if (stuck && !linesStartingWith("Retry - Remaining-CARE_STATE_CLEANING_OSCILATE_PISTON5: ").isEmpty())
+            if (stuck && !LogCapture::startingWith("Retry - Remaining-CARE_STATE_CLEANING_OSCILATE_PISTON5: ").isEmpty())
                 board.sim.setPistonStuck(false);
         }));
-        QCOMPARE(linesStartingWith("Retry - Remaining-CARE_STATE_CLEANING_OSCILATE_PISTON5: "),
+        QCOMPARE(LogCapture::startingWith("Retry - Remaining-CARE_STATE_CLEANING_OSCILATE_PISTON5: "),
                  QStringList{"Retry - Remaining-CARE_STATE_CLEANING_OSCILATE_PISTON5: 4"});
         QVector<int> moved{85, 100};
         for (int i = 0; i < 5; ++i)
@@ -461,8 +438,8 @@ private slots:
             pass.boolAdvState = true;
         });
         QVERIFY2(cleanTo(Care::CARE_STATE_CLEANING_PISTON_ERROR, 600000), qPrintable(engine->careStateNameGet()));
-        QVERIFY2(states.contains(Care::CARE_STATE_CLEANING_GOTO_FILL_POSITION), qPrintable(linesStartingWith("Retry").join('\n')));
-        QCOMPARE(linesStartingWith("Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: "),
+        QVERIFY2(states.contains(Care::CARE_STATE_CLEANING_GOTO_FILL_POSITION), qPrintable(LogCapture::startingWith("Retry").join('\n')));
+        QCOMPARE(LogCapture::startingWith("Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: "),
                  (QStringList{"Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: 4",
                               "Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: 3",
                               "Retry - Remaining-CARE_STATE_CLEANING_GOTO_FILL_POSITION5: 2",

@@ -24,6 +24,7 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineFixture.h"
 #include "MachineTimer.h"
 #include "Model.h"
@@ -52,14 +53,6 @@ using namespace machine_fixture;
 using Care = CareCleaning_c;
 
 namespace {
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
 } // namespace
 
 class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
@@ -405,12 +398,12 @@ private slots:
                                                    QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
         delete view;
         delete standIns;
         board.stop();
@@ -771,10 +764,10 @@ private slots:
         openCareScreen();
         QCOMPARE(int(Cleaning.careStateGet()), 0);
         // Next starts the weekly care: the swiper steps.
-        const int before = g_messages.filter("Cleaning Button Clicked - ").size();
+        const int before = LogCapture::lines().filter("Cleaning Button Clicked - ").size();
         tap("bOperationLeft");
         tap("bOperationLeft");
-        QCOMPARE(g_messages.filter("Cleaning Button Clicked - ").size(), before + 1);
+        QCOMPARE(LogCapture::lines().filter("Cleaning Button Clicked - ").size(), before + 1);
         QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
         QTRY_COMPARE(item("bOperationLeft")->property("textOnButton").toString(), QString("Cancel"));
         // The navigation is locked while the engine runs.
@@ -1653,7 +1646,7 @@ private slots:
         QQuickItem *header = RootWindowFixture::findItem(cleanPage(), "txtFullScreenHeader");
         QVERIFY(header);
         QSignalSpy headers(header, SIGNAL(textChanged(QString)));
-        const int logFrom = g_messages.size();
+        const int logFrom = LogCapture::size();
         board.sim.clearReceived();
         // The start page's Next begins the weekly care; the procedure then
         // runs to its end and back to idle.
@@ -1726,7 +1719,7 @@ private slots:
             headerTexts << h.value(0).toString();
         QVERIFY2(headerTexts.contains(inLanguage("Machine Cleaning is Complete!")), qPrintable(headerTexts.join(" | ")));
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        const QStringList log = g_messages.mid(logFrom);
+        const QStringList log = LogCapture::lines().mid(logFrom);
         const int complete = log.indexOf("State Change-cleaning CARE_STATE_COMPLETE");
         QVERIFY(complete >= 0);
         QVERIFY(log.indexOf("Care and Cleaning is complete!", complete) > complete);

@@ -23,6 +23,7 @@
 #include "ErrorLog.h"
 #include "EventManager.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineTimer.h"
 #include "Model.h"
 #include "MyApplication.h"
@@ -43,15 +44,7 @@
 namespace {
 
 QDateTime g_now;
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
 
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 using C = CareCleaning_c;
 
@@ -61,7 +54,7 @@ bool active(const QString &event) { return EventManager.isActive(event); }
 int linesWith(const QString &part)
 {
     int n = 0;
-    for (const QString &m : g_messages)
+    for (const QString &m : LogCapture::lines())
         n += m.contains(part) ? 1 : 0;
     return n;
 }
@@ -153,7 +146,7 @@ private slots:
     void initTestCase()
     {
         unit.accept = false;
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install();
         MyApplication::placeNativeSettingsBelowRoot();
         Locale.init();
         Locale.setTimeFormat(Locale_c::TwentyFourHour);
@@ -205,7 +198,7 @@ private slots:
         Reminders.init();
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void cleanupTestCase() { LogCapture::uninstall(); }
 
     void init()
     {
@@ -286,7 +279,7 @@ private slots:
             QVERIFY(!active(DRAVEL_EVENT_ID_CLEANING_LOCKOUT));
             QVERIFY(!Cleaning.lockoutActiveGet(C::CARE_CLEAN));
         }
-        g_messages.clear();
+        LogCapture::clear();
         for (int i = 0; i <= 10; ++i) {
             tick(day(10, 8, 1 + i));
             QCOMPARE(active(DRAVEL_EVENT_ID_CLEANING_LOCKOUT), due);
@@ -331,7 +324,7 @@ private slots:
         Reminders.save();
         QCOMPARE(Reminders.cleanAutoStartEnabledGet(), detected && setting);
         cleanDueAt6(11, 1);
-        g_messages.clear();
+        LogCapture::clear();
         tick(day(11, 5, 0));
         QCOMPARE(linesWith("Auto Start Triggered"), 0);
         tick(day(11, 6, 0));
@@ -394,7 +387,7 @@ private slots:
         Cleaning.cleanComplete(false);
         at(day(nextDay, 1, 0));
         Cleaning.nextDateTimeAndCountReset(C::CARE_CLEAN, QTime(6, 0), QTime(1, 0), false);
-        g_messages.clear();
+        LogCapture::clear();
         tick(now);
         QCOMPARE(linesWith("Have you been time travelling?  It appears that you've come back for something... "), 1);
         QCOMPARE(linesWith(line), 1);

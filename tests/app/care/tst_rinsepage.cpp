@@ -19,6 +19,7 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineFixture.h"
 #include "MachineTimer.h"
 #include "Model.h"
@@ -44,15 +45,15 @@ using namespace machine_fixture;
 using Care = CareCleaning_c;
 
 namespace {
-// The rinse page's line on opening, with the state it found.
-QStringList g_opened;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// The rinse page's line on opening, with the state it found: only
+// "Rinse page opened in ..." of the lines that say it is kept.
+bool keepOpened(QtMsgType, const QMessageLogContext &, QString &line)
 {
-    if (message.contains("Rinse page opened in "))
-        g_opened << message.mid(message.indexOf("Rinse page opened in "));
-    if (g_previous)
-        g_previous(type, context, message);
+    const int at = line.indexOf("Rinse page opened in ");
+    if (at < 0)
+        return false;
+    line = line.mid(at);
+    return true;
 }
 } // namespace
 
@@ -123,9 +124,9 @@ class TestRinsePage : public QObject
         QTRY_COMPARE(page->property("y").toInt(), 0);
         tap("bCareAndCleaning");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
-        const int opened = g_opened.size();
+        const int opened = LogCapture::size();
         tap("tab_Rinse");
-        QTRY_VERIFY(g_opened.size() > opened);
+        QTRY_VERIFY(LogCapture::size() > opened);
         settle();
         QVERIFY(rinsePage());
     }
@@ -135,9 +136,9 @@ class TestRinsePage : public QObject
         ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
         settle();
         ViewManager.setScreenData("uiCareAndCleaning_Main - Tab Index", 1);
-        const int opened = g_opened.size();
+        const int opened = LogCapture::size();
         ViewManager.setCurrentScreen("UI_CARE_AND_CLEANING_MAIN");
-        QTRY_VERIFY(g_opened.size() > opened);
+        QTRY_VERIFY(LogCapture::size() > opened);
         settle();
         QVERIFY(rinsePage());
     }
@@ -205,12 +206,12 @@ private slots:
                                                    QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install(LogCapture::PassOn::All, keepOpened);
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
         delete view;
         delete standIns;
         board.stop();
@@ -337,7 +338,7 @@ private slots:
         openOnRinseTab();
         if (after == 0)
             QTRY_COMPARE(int(Cleaning.careStateGet()), after);
-        QTRY_VERIFY(g_opened.contains("Rinse page opened in " + QString::number(state)));
+        QTRY_VERIFY(LogCapture::lines().contains("Rinse page opened in " + QString::number(state)));
         QCOMPARE(int(Cleaning.careStateGet()), after);
         QCOMPARE(rinsePage()->property("state").toString(), QString::fromLatin1(QMetaEnum::fromType<Care::enum_CareState>().valueToKey(after)));
         if (after == 0) {

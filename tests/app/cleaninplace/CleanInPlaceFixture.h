@@ -6,7 +6,7 @@
 // the manual clock where it is, and the debug lines of the process.
 
 #include "AutoCleanStateMachine.h"
-#include "LinkLogCapture.h"
+#include "LogCapture.h"
 #include "MachineFixture.h"
 
 #include <QCoreApplication>
@@ -71,15 +71,14 @@ public:
     QList<bool> doseErrorCalls;
 };
 
-// The debug lines of every thread (LinkLogCapture), with the clean-in-place
+// The debug lines of every thread (LogCapture), with the clean-in-place
 // categories on; the lines of a list containing a text.
-namespace LogCapture {
+namespace CleanLog {
 inline void install()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("AutoCleanIOCmds_c.debug=true\nAutoCleanStateMachine_c.debug=true"));
-    LinkLogCapture::install();
+    LogCapture::install();
 }
-inline QStringList take() { return LinkLogCapture::take(); }
 inline QStringList with(const QStringList &all, const QString &text)
 {
     QStringList out;
@@ -89,7 +88,7 @@ inline QStringList with(const QStringList &all, const QString &text)
     }
     return out;
 }
-} // namespace LogCapture
+} // namespace CleanLog
 
 // The board with its clean-in-place unit, and a round trip: everything the
 // display queued has reached the board and everything the board answered

@@ -13,6 +13,7 @@
 #include "CareLog.h"
 #include "CleanInPlaceFixture.h"
 #include "DravelEventIds.h"
+#include "LogCapture.h"
 #include "Password.h"
 #include "Settings.h"
 #include "SwiperStyle.h"
@@ -37,15 +38,25 @@ using machine_fixture::sqlite;
 
 namespace {
 
+// The warnings and criticals of every thread besides the capture's lines,
+// under its lock.
 QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
 
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+bool keepWarning(QtMsgType type, const QMessageLogContext &, QString &line)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg)
-        g_warnings << message;
-    if (g_previous)
-        g_previous(type, context, message);
+        g_warnings << line;
+    return true;
+}
+
+void clearWarnings()
+{
+    LogCapture::withLock([] { g_warnings.clear(); });
+}
+
+QStringList warnings()
+{
+    return LogCapture::withLock([] { return g_warnings; });
 }
 
 } // namespace
@@ -160,7 +171,8 @@ private slots:
     {
         // The console on a free port of its own.
         qputenv("DU_CONSOLE_PORT", "0");
-        LogCapture::install();
+        CleanLog::install();
+        LogCapture::install(LogCapture::PassOn::All, keepWarning);
         QVERIFY(board.startFitted());
         EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
         CareLog.init();
@@ -298,7 +310,7 @@ private slots:
         QVERIFY(freshManager());
         QTRY_VERIFY(manager->isDetectedGet());
         QCOMPARE(stored().value("General/AutoCleanDetected"), QString("true"));
-        QVERIFY(!LogCapture::with(LogCapture::take(), "AutoClean Installed").isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), "AutoClean Installed").isEmpty());
 
         board.sim.setCleanInPlaceDetectAnswer(1);
         emit manager->sig_SendReqForAutoCleanDetection();
@@ -668,14 +680,12 @@ private slots:
             qml += "    property var p_" + name + ": AutoClean." + name + "\n";
         }
         qml += "}\n";
-        g_warnings.clear();
-        g_previous = qInstallMessageHandler(capture);
+        clearWarnings();
         QQmlComponent component(&engine);
         component.setData(qml, QUrl());
         QScopedPointer<QObject> object(component.create());
-        qInstallMessageHandler(g_previous);
         QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(g_warnings, QStringList());
+        QCOMPARE(warnings(), QStringList());
         QCOMPARE(names.size(), 52);
         for (const QString &n : names)
             QVERIFY2(object->property(("p_" + n).toLatin1()).isValid(), qPrintable(n));
@@ -1106,7 +1116,7 @@ private slots:
         QVERIFY(manager->stateGet() != AutoCleanContract_c::STATE_IDLE);
         QVERIFY(manager->runningGet());
         const QString function = op == "refillTankOperatorStart" ? "refillTank" : op;
-        QCOMPARE(LogCapture::with(LogCapture::take(), QString("(%1)::%2 %3").arg(name, function, startText)).size(), 1);
+        QCOMPARE(CleanLog::with(LogCapture::take(), QString("(%1)::%2 %3").arg(name, function, startText)).size(), 1);
 
         // A second start is refused; the running one is untouched.
         const AutoCleanContract_c::enum_State running = manager->stateGet();
@@ -1116,8 +1126,8 @@ private slots:
         QCOMPARE(manager->objectName(), name);
         QCOMPARE(manager->getCleaningUID(), uid);
         const QStringList log = LogCapture::take();
-        QCOMPARE(LogCapture::with(log, "state machine already running").size(), 2);
-        QCOMPARE(LogCapture::with(log, "Sensor rinse routine not created").size(), 1);
+        QCOMPARE(CleanLog::with(log, "state machine already running").size(), 2);
+        QCOMPARE(CleanLog::with(log, "Sensor rinse routine not created").size(), 1);
 
         // Start false asks it to quit.
         if (hasStartFlag) {
@@ -1162,7 +1172,7 @@ private slots:
         LogCapture::take();
         manager->serviceStopCmd();
         QVERIFY(board.roundTrip());
-        QCOMPARE(LogCapture::with(LogCapture::take(), "(IOBoard)::serviceStopCmd issued").size(), 1);
+        QCOMPARE(CleanLog::with(LogCapture::take(), "(IOBoard)::serviceStopCmd issued").size(), 1);
         QCOMPARE(controlFrames(board.takeSent()), QStringList());
 
         QVERIFY(manager->serviceDrainCmd());
@@ -1176,13 +1186,12 @@ private slots:
         QCOMPARE(manager->objectName(), QString("IOBoard"));
 
         LogCapture::take();
-        g_warnings.clear();
-        g_previous = qInstallMessageHandler(capture);
+        clearWarnings();
         const bool started = manager->serviceDoseCmd(70000);
-        qInstallMessageHandler(g_previous);
         QVERIFY(!started);
         QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
-        QVERIFY2(g_warnings.join('\n').contains("70000 ml refused"), qPrintable(g_warnings.join('\n')));
+        const QStringList said = warnings();
+        QVERIFY2(said.join('\n').contains("70000 ml refused"), qPrintable(said.join('\n')));
         QVERIFY(board.run(2000));
         QCOMPARE(controlFrames(board.takeSent()), QStringList());
     }

@@ -91,7 +91,7 @@ class TestAutoCleanIOCmds : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::install();
+        CleanLog::install();
         QVERIFY2(board.startFitted(), qPrintable(board.sim.errorString()));
         board.connect();
         unit = new TestSequencer;
@@ -146,7 +146,7 @@ private slots:
         }
         QVERIFY(board.roundTrip());
         QCOMPARE(controlFrames(board.takeSent()), frames);
-        const QStringList clampLines = LogCapture::with(LogCapture::take(), QStringLiteral("beyond the largest count: sent as 0xFFEF"));
+        const QStringList clampLines = CleanLog::with(LogCapture::take(), QStringLiteral("beyond the largest count: sent as 0xFFEF"));
         QCOMPARE(clampLines.size(), clamped ? 1 : 0);
     }
 
@@ -157,9 +157,9 @@ private slots:
         unit->commandIO(IO::CMD_TYPE_DOSE, 12.35);
         QVERIFY(board.roundTrip());
         const QStringList lines = LogCapture::take();
-        QVERIFY2(!LogCapture::with(lines, QStringLiteral("(CipTest) ::commandIO RAVO DOSE CMD: ( 12.35 )")).isEmpty(), qPrintable(lines.join('\n')));
-        QVERIFY(!LogCapture::with(lines, QStringLiteral("(CipTest) ::slot_IOStatusSet RAVO Status:  RAVO_IO_STATUS_IN_PROGRESS")).isEmpty());
-        QVERIFY(!LogCapture::with(lines, QStringLiteral("(CipTest) ::finishRinseTmrRestart 60 minutes")).isEmpty());
+        QVERIFY2(!CleanLog::with(lines, QStringLiteral("(CipTest) ::commandIO RAVO DOSE CMD: ( 12.35 )")).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY(!CleanLog::with(lines, QStringLiteral("(CipTest) ::slot_IOStatusSet RAVO Status:  RAVO_IO_STATUS_IN_PROGRESS")).isEmpty());
+        QVERIFY(!CleanLog::with(lines, QStringLiteral("(CipTest) ::finishRinseTmrRestart 60 minutes")).isEmpty());
     }
 
     // One command, followed to its status: "STATUS@ms" from the command on.
@@ -265,7 +265,7 @@ private slots:
             QVERIFY(unit->volumeReportsOn());
             board.takeSent();
             QVERIFY(board.run(10000));
-            QCOMPARE(LogCapture::with(unitRequests(board.takeSent()), QStringLiteral("705")).join(','), QVector<QString>(10, QStringLiteral("705 05 00")).toList().join(','));
+            QCOMPARE(CleanLog::with(unitRequests(board.takeSent()), QStringLiteral("705")).join(','), QVector<QString>(10, QStringLiteral("705 05 00")).toList().join(','));
             for (int step = 0; step < 30; ++step) {
                 board.sim.cleanInPlaceStep();
                 QVERIFY(board.roundTrip());
@@ -280,7 +280,7 @@ private slots:
             QCOMPARE(unitRequests(atTheEnd), (QStringList{"705 05 00", "620 08", "368 08"}));
             QVERIFY(!unit->volumeReportsOn());
             QVERIFY(board.run(3000));
-            QCOMPARE(LogCapture::with(unitRequests(board.takeSent()), QStringLiteral("705")), QStringList());
+            QCOMPARE(CleanLog::with(unitRequests(board.takeSent()), QStringLiteral("705")), QStringList());
             QVERIFY(!volumes.isEmpty());
             QCOMPARE(volumes.last(), short(-150));
         }

@@ -132,7 +132,7 @@ class TestAutoCleanRuns : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::install();
+        CleanLog::install();
         // The round trip's marker on the torque: the position count is the piston's.
         board.torqueSentinel = true;
         QVERIFY2(board.startFitted(), qPrintable(board.sim.errorString()));
@@ -395,7 +395,7 @@ private slots:
             QCOMPARE(ends.count(), 1);
             QCOMPARE(ends.first().first().toBool(), false);
             QCOMPARE(sent, QStringList());
-            QVERIFY(!LogCapture::with(log, tray ? "not started: the drip tray is out" : "not started: the door is open").isEmpty());
+            QVERIFY(!CleanLog::with(log, tray ? "not started: the drip tray is out" : "not started: the door is open").isEmpty());
         } else if (tray) {
             QCOMPARE(name(state), QString("PAUSE_DRIP_TRAY_WAIT"));
             QCOMPARE(sent, QStringList());

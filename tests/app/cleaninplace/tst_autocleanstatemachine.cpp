@@ -205,7 +205,7 @@ class TestAutoCleanStateMachine : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::install();
+        CleanLog::install();
         QVERIFY2(board.startFitted(), qPrintable(board.sim.errorString()));
         board.connect();
         board.send(Board::readyMachine());
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(!seq->ticking());
         MachineTimer_c::advanceForTesting(5000);
         QCOMPARE(exits.count(), 1);
-        QVERIFY(!LogCapture::with(LogCapture::take(), QStringLiteral("(SeqTest)::abort abort issued")).isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), QStringLiteral("(SeqTest)::abort abort issued")).isEmpty());
     }
 
     // An error code set during the run makes the end a failure.
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(board.roundTrip());
         QCOMPARE(stopFrames(), QStringList());
         const QStringList lines = LogCapture::take();
-        QCOMPARE(LogCapture::with(lines, QStringLiteral("(SeqTest)::")),
+        QCOMPARE(CleanLog::with(lines, QStringLiteral("(SeqTest)::")),
                  (QStringList{"(SeqTest)::stop Pause/stop ignored - state machine already Idle", "(SeqTest)::quit quit ignored - state machine already Idle",
                               "(SeqTest)::abort abort ignored - state machine already Idle"}));
 
@@ -452,7 +452,7 @@ private slots:
         seq->advanceState(SM::STATE_MAX, true);
         seq->advanceState(SM::STATE_CMD_TO_DOSE, true);
         seq->advanceState(SM::STATE_MAX, true);
-        const QStringList lines = LogCapture::with(LogCapture::take(), QStringLiteral("(SeqTest)::advanceState"));
+        const QStringList lines = CleanLog::with(LogCapture::take(), QStringLiteral("(SeqTest)::advanceState"));
         QCOMPARE(lines, (QStringList{"(SeqTest)::advanceState STATE_ERROR( STATE_CMD_TO_PRIME ) - does not exist",
                                      "(SeqTest)::advanceState STATE_ERROR - does not exist",
                                      "(SeqTest)::advanceState STATE_ERROR( STATE_CMD_TO_DOSE )"}));

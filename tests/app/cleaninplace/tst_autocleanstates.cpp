@@ -173,7 +173,7 @@ class TestAutoCleanStates : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::install();
+        CleanLog::install();
         qRegisterMetaType<StateOrder>();
         board.torqueSentinel = true;
         QVERIFY2(board.startFitted(), qPrintable(board.sim.errorString()));
@@ -551,7 +551,7 @@ private slots:
         QVERIFY(runToIdle(100));
         QVERIFY(states.contains("COMPLETE"));
         QCOMPARE(int(seq->errorCodeGet()), error);
-        QVERIFY(!LogCapture::with(LogCapture::take(), line).isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), line).isEmpty());
         QCOMPARE(seq->doseErrorCalls, QList<bool>());
     }
 
@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(seq->errorCodeGet(), SM::ERROR_CODE_SYSTEM);
         QVERIFY(framesOf(7537).isEmpty());
         QVERIFY(framesOf(7536).isEmpty());
-        QVERIFY(!LogCapture::with(LogCapture::take(), "swiper rinse rate").isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), "swiper rinse rate").isEmpty());
     }
 
     // A whole test order runs to idle with success; a quit during the prime
@@ -694,7 +694,7 @@ private slots:
         QCOMPARE(states.contains("CMD_TO_DOSE"), !quitDuringPrime);
         QCOMPARE(exits.count(), 1);
         QCOMPARE(exits.first().first().toBool(), true);
-        QVERIFY(!LogCapture::with(LogCapture::take(), "Completed in ").isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), "Completed in ").isEmpty());
     }
 
     // Stop: the unit, the piston and the pump stop; the stop waits.

@@ -208,7 +208,7 @@ private slots:
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         MyApplication::placeNativeSettingsBelowRoot();
-        LogCapture::install();
+        CleanLog::install();
         QVERIFY(board.startFitted());
         EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
         DateTime.init();
@@ -520,14 +520,14 @@ private slots:
         frames.clear();
         tapIn(page.data(), "leftButton"); // Continue
         QVERIFY(tickUntil([&] { return container->property("state").toString() == "STATUS_REFILL"; }, 400));
-        QVERIFY(!LogCapture::with(LogCapture::take(), "resume pressed").isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), "resume pressed").isEmpty());
 
         QVERIFY(buttonsFree(page.data()));
         tapIn(page.data(), "leftButton"); // Pause
         QVERIFY(tickUntil([&] { return container->property("state").toString() == "STATUS_STOP"; }, 20));
         QVERIFY(buttonsFree(page.data()));
         tapIn(page.data(), "rightButton"); // Cancel
-        QVERIFY(!LogCapture::with(LogCapture::take(), "abort issued").isEmpty());
+        QVERIFY(!CleanLog::with(LogCapture::take(), "abort issued").isEmpty());
         QVERIFY(runToIdle());
         doneAfterCancel(page.data(), container);
     }

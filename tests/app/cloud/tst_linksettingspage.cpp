@@ -16,6 +16,7 @@
 #include "FileTransfer.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineTimer.h"
 #include "Model.h"
 #include "MyApplication.h"
@@ -38,14 +39,6 @@
 
 namespace {
 
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    g_log << text;
-    if (g_previous)
-        g_previous(type, context, text);
-}
 
 QuelmLinkData_c::struct_LoggerStatus status(quint16 quality, bool cloud, QuelmLinkData_c::enum_QuelmLinkGatewayType type)
 {
@@ -114,7 +107,7 @@ class TestLinkSettingsPage : public QObject
 private slots:
     void initTestCase()
     {
-        g_previous = qInstallMessageHandler(keepLog);
+        LogCapture::install();
         QGuiApplication::setFont(QFont(QStringLiteral("Lato"), 24));
         QFile shipped(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/installation/installation.ini");
         QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -142,7 +135,7 @@ private slots:
     {
         delete view;
         delete standIns;
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
 
     void reachedAndLeftByTouch_data()
@@ -329,15 +322,15 @@ private slots:
         Password.setAccessLevel(Password_c::TECHNICIAN);
         QVERIFY(openTab("QUELMlink"));
         QCOMPARE(any("btnMSDModeText")->property("text").toString(), QString("MSD Mode On"));
-        g_log.clear();
+        LogCapture::clear();
         click("btnMSDMode");
         QTRY_VERIFY(FileTransfer.getCmdMSDOn());
-        QVERIFY(g_log.contains("sendGatewayMSDEnable - true"));
+        QVERIFY(LogCapture::lines().contains("sendGatewayMSDEnable - true"));
         QTRY_COMPARE(any("btnMSDModeText")->property("text").toString(), QString("MSD Mode Off"));
-        g_log.clear();
+        LogCapture::clear();
         leave();
         QVERIFY(!FileTransfer.getCmdMSDOn());
-        QVERIFY2(g_log.contains("sendGatewayMSDEnable - false"), qPrintable(g_log.join("\n")));
+        QVERIFY2(LogCapture::lines().contains("sendGatewayMSDEnable - false"), qPrintable(LogCapture::lines().join("\n")));
     }
 
     // The message database onto the stick; the stick pulled: the failure.
@@ -356,7 +349,7 @@ private slots:
         QVERIFY(!sticks.insert().isEmpty());
         emit USBStick.isUSBStickPresentChanged();
         QTRY_VERIFY(any("btnExportDatabase")->isEnabled());
-        g_log.clear();
+        LogCapture::clear();
         click("btnExportDatabase");
         QTRY_VERIFY(dialog()->property("visible").toBool());
         QCOMPARE(dialog()->property("title").toString(), QString("Export Complete"));
@@ -364,7 +357,7 @@ private slots:
         QCOMPARE(dialog()->property("titleBarColor").value<QColor>(), QColor("blue"));
         QCOMPARE(QFile(sticks.onStick(QCoreApplication::applicationName() + "/QUELMlink/QuelmLink_db.sqlite")).size(), qint64(15));
         // Local folders, not URLs, reach the USB service.
-        QVERIFY(g_log.filter("makePathExist source /").size() == 1);
+        QVERIFY(LogCapture::lines().filter("makePathExist source /").size() == 1);
         click("dialogOkButton");
         QTRY_VERIFY(!dialog()->property("visible").toBool());
 

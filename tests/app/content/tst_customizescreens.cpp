@@ -14,6 +14,7 @@
 #include "IniText.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QRCode.h"
@@ -35,14 +36,6 @@ namespace {
 
 using P = Password_c;
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 QString ini() { return AppPaths.customizeSettingsIniWorkingGet(false) + "CustomizeUI.ini"; }
 QString iniValue(const QString &key) { return IniText::value(ini(), key); }
@@ -190,7 +183,7 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         TestRoot::captureWarnings();
-        g_previous = qInstallMessageHandler(keepMessage);
+        LogCapture::install();
         Locale.init();
         Password.init();
         EventLog.init();
@@ -225,12 +218,12 @@ private slots:
     {
         delete view;
         delete standIns;
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
     void init()
     {
         takeWarnings();
-        g_messages.clear();
+        LogCapture::clear();
     }
     void cleanup()
     {
@@ -618,7 +611,7 @@ private slots:
         ViewManager.setCurrentScreen("UI_SCREENSAVER_SCREEN");
         QTRY_VERIFY(screen() && screen()->objectName() == "uiScreenSaver");
         QCOMPARE(ViewManager.getScreenData("uiMain-adaMode").toBool(), false);
-        g_messages.clear();
+        LogCapture::clear();
         if (how == "touch")
             tap("screenSaverTouch");
         else if (how == "scan")
@@ -635,7 +628,7 @@ private slots:
         // The keypad mode the main screen is opened with (it may drop it
         // at once here, where the machine reports faults).
         if (how == "ada")
-            QCOMPARE(g_messages.filter("Screen saver left: accessibility key, keypad mode on").size(), 1);
+            QCOMPARE(LogCapture::lines().filter("Screen saver left: accessibility key, keypad mode on").size(), 1);
         if (how == "grounds bin")
             ControlBoard.slot_GroundsBinStatusReceived(ControlBoard_c::GROUNDS_BIN_INSTALLED);
         ViewManager.setScreenData("uiMain-adaMode", false);
@@ -713,7 +706,7 @@ private slots:
         CustomizeUI.setScreenSaverName("Test_Sound.avi");
         ViewManager.setCurrentScreen("UI_SCREENSAVER_SCREEN");
         QTRY_VERIFY_WITH_TIMEOUT(EventManager.isActive(QStringLiteral("InvalidVideoFileScreenSaver")), 15000);
-        QCOMPARE(g_messages.filter("Audio Detected in ScreenSaver Video").isEmpty(), false);
+        QCOMPARE(LogCapture::lines().filter("Audio Detected in ScreenSaver Video").isEmpty(), false);
         tap("screenSaverTouch");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         CustomizeUI.setScreenSaverName("Test_Silent.avi");
@@ -739,7 +732,7 @@ private slots:
         QObject *monitor = standIn("SysMonitor");
         const int restarts = monitor->property("restarts").toInt();
         const int frees = monitor->property("cacheFrees").toInt();
-        g_messages.clear();
+        LogCapture::clear();
         ViewManager.setCurrentScreen("UI_SCREENSAVER_SCREEN");
         QTRY_VERIFY(screen() && screen()->objectName() == "uiScreenSaver");
         for (int pauseMs : {1000, 2000, 4000}) {
@@ -750,7 +743,7 @@ private slots:
         QVERIFY(!shown("screenSaverVideo"));
         QVERIFY(shown("screenSaverPrompt"));
         QMetaObject::invokeMethod(screen(), "advance", Q_ARG(QVariant, 60000));
-        QCOMPARE(g_messages.filter("shown without video").size(), 1);
+        QCOMPARE(LogCapture::lines().filter("shown without video").size(), 1);
         QCOMPARE(monitor->property("restarts").toInt(), restarts);
         QVERIFY(monitor->property("cacheFrees").toInt() - frees >= 4);
         const QImage image = render("screensaver_broken");

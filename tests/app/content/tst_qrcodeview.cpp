@@ -2,6 +2,7 @@
 // QRCode_c through the view's own key filters (those of the program), the
 // capture is handed over on the test clock, and QRCodeDisplay lays out its
 // code and label as the panel's border and radius leave room for.
+#include "LogCapture.h"
 #include "MachineTimer.h"
 #include "QQuickReload.h"
 #include "QRCode.h"
@@ -18,15 +19,12 @@
 
 namespace {
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Each line as "category: message".
+bool withCategory(QtMsgType, const QMessageLogContext &context, QString &line)
 {
-    g_messages << QString::fromLatin1(context.category ? context.category : "") + ": " + message;
-    if (g_previous)
-        g_previous(type, context, message);
+    line.prepend(QString::fromLatin1(context.category ? context.category : "") + ": ");
+    return true;
 }
-
 
 } // namespace
 
@@ -62,7 +60,7 @@ private slots:
     {
         MachineTimer_c::useManualClockForTesting();
         quelm::logging_set_filter_rules();
-        g_previous = qInstallMessageHandler(captureMessage);
+        LogCapture::install(LogCapture::PassOn::All, withCategory);
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"));
         QVERIFY(view);
         view->rootObject()->setProperty("timerIdleRunning", false);
@@ -72,7 +70,7 @@ private slots:
     void cleanupTestCase()
     {
         delete view;
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
 
     void capture_data()
@@ -94,7 +92,7 @@ private slots:
         QFETCH(QStringList, handedOver);
         QSignalSpy rx(&QRCode, &QRCode_c::sig_QRCodeCharRx);
         QSignalSpy order(&QRCode, &QRCode_c::sig_ScannedRecipeOrder);
-        g_messages.clear();
+        LogCapture::clear();
         send(keys);
         QCOMPARE(rx.count(), charRx);
         MachineTimer_c::advanceForTesting(999);
@@ -105,8 +103,8 @@ private slots:
             got << args.at(0).toString();
         QCOMPARE(got, handedOver);
         // Nothing typed reaches the log while "mobile.code" is off.
-        QCOMPARE(g_messages.filter("mobile.code").size(), 0);
-        for (const QString &m : g_messages)
+        QCOMPARE(LogCapture::lines().filter("mobile.code").size(), 0);
+        for (const QString &m : LogCapture::lines())
             QVERIFY2(!m.contains("QChar ch") && !m.contains("Ab1"), qPrintable(m));
     }
 
@@ -135,12 +133,12 @@ private slots:
     void loggedWhenAskedFor()
     {
         QVERIFY(quelm::logging_filter_command("mobile.code=true"));
-        g_messages.clear();
+        LogCapture::clear();
         send({Qt::Key_K});
         MachineTimer_c::advanceForTesting(1000);
-        QCOMPARE(g_messages.filter("mobile.code: QChar ch(keyEvent->key()):: ").size(), 1);
-        QCOMPARE(g_messages.filter("mobile.code: bool QRCode_c::eventFilter(QObject *obj, QEvent *event) - ").size(), 1);
-        QCOMPARE(g_messages.filter("QRCode_c::slot_CharCaptureTimeout - ").size(), 1);
+        QCOMPARE(LogCapture::lines().filter("mobile.code: QChar ch(keyEvent->key()):: ").size(), 1);
+        QCOMPARE(LogCapture::lines().filter("mobile.code: bool QRCode_c::eventFilter(QObject *obj, QEvent *event) - ").size(), 1);
+        QCOMPARE(LogCapture::lines().filter("QRCode_c::slot_CharCaptureTimeout - ").size(), 1);
         quelm::logging_set_filter_rules();
     }
 

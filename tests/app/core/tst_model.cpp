@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "LogCapture.h"
 #include "Model.h"
 #include "MyApplication.h"
 #include "Password.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -25,25 +25,10 @@ const QString restartCommand = QStringLiteral("/bin/sh -c '/etc/init.d/quelm res
 constexpr int codeQ47 = 7390;
 constexpr int codeZ26 = 5810;
 
-QMutex messagesLock;
-QStringList messages;
-
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    QMutexLocker lock(&messagesLock);
-    messages << text;
-}
-
-QStringList captured()
-{
-    QMutexLocker lock(&messagesLock);
-    return messages;
-}
-
 // Error-log lines of this run (the error log echoes each line it writes).
 QStringList errorLogLines(const QString &severityWord)
 {
-    return captured().filter(QStringLiteral(" - ") + severityWord + QStringLiteral(" - "));
+    return LogCapture::lines().filter(QStringLiteral(" - ") + severityWord + QStringLiteral(" - "));
 }
 
 QString run(const QString &program, const QStringList &args)
@@ -124,16 +109,13 @@ private slots:
     void initTestCase()
     {
         MyApplication::placeNativeSettingsBelowRoot();
-        qInstallMessageHandler(captureMessages);
+        LogCapture::install(LogCapture::PassOn::Nothing);
     }
 
     void init()
     {
         TestRoot::clear();
-        {
-            QMutexLocker lock(&messagesLock);
-            messages.clear();
-        }
+        LogCapture::clear();
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini",
                                     QStringLiteral("[Identity]\nModelCodeQ47=%1\nModelCodeZ26=%2\n").arg(codeQ47).arg(codeZ26).toUtf8()));
     }
@@ -142,7 +124,7 @@ private slots:
     {
         // The model codes appear in no log: not in traces, the error log or
         // the command log.
-        const QString all = captured().join('\n') + TestRoot::recordedCommands().join('\n');
+        const QString all = LogCapture::lines().join('\n') + TestRoot::recordedCommands().join('\n');
         QVERIFY(!all.contains(QString::number(codeQ47)));
         QVERIFY(!all.contains(QString::number(codeZ26)));
     }
@@ -233,7 +215,7 @@ private slots:
         QCOMPARE(m.serialNumberStringGet(), serialText);
         QCOMPARE(m.modelIdGet(), Model_c::MODEL_Q47_QUELM_208V);
         if (!logged.isEmpty())
-            QVERIFY2(!captured().filter(logged).isEmpty(), qPrintable(logged));
+            QVERIFY2(!LogCapture::lines().filter(logged).isEmpty(), qPrintable(logged));
         QCOMPARE(errorLogLines("Warning").size(), warnings);
         QCOMPARE(TestRoot::readFile(identityTarget) != file, rewritten);
         if (rewritten)
@@ -325,7 +307,7 @@ private slots:
         m.modelIDSet(code, Model_c::enum_InputVoltage(voltage), force);
         QCOMPARE(nvmLeft(), left);
         QCOMPARE(int(m.modelIdGet()), modelAfter);
-        QVERIFY2(!captured().filter(logged).isEmpty(), qPrintable(logged));
+        QVERIFY2(!LogCapture::lines().filter(logged).isEmpty(), qPrintable(logged));
         QCOMPARE(TestRoot::recordedCommands().contains(restartCommand), restart);
         // The record is written exactly when the program restarts.
         QCOMPARE(QFile::exists(PlatformRoot::path(identityTarget)), restart);
@@ -364,7 +346,7 @@ private slots:
         QCOMPARE(errorLogLines("ERROR").filter("factoryReset: not done").size(), 1);
         m.modelIDSet(0, Model_c::INPUT_VOLTAGE_208V, true);
         QCOMPARE(nvmLeft(), nvmFolders);
-        QVERIFY(!captured().filter(" factoryReset: NO VALID PASSWORD/KEY FOUND!").isEmpty());
+        QVERIFY(!LogCapture::lines().filter(" factoryReset: NO VALID PASSWORD/KEY FOUND!").isEmpty());
         QVERIFY(!TestRoot::recordedCommands().contains(restartCommand));
     }
 

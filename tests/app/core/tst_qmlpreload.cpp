@@ -1,6 +1,7 @@
 // Loading the root window's QML ahead: the plugins mapped, the shipped
 // imports file, files compiled on the loader thread, and what a broken
 // imports file or screen file leaves.
+#include "LogCapture.h"
 #include "QmlPreload.h"
 #include "TestRoot.h"
 
@@ -13,17 +14,6 @@
 #include <QtTest>
 
 #include <dlfcn.h>
-
-namespace {
-
-QStringList g_messages;
-
-void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_messages << message;
-}
-
-} // namespace
 
 class TestQmlPreload : public QObject
 {
@@ -39,10 +29,10 @@ class TestQmlPreload : public QObject
         return QUrl::fromLocalFile(f.fileName());
     }
 
-    QStringList preloadMessages() const { return g_messages.filter(QStringLiteral("QML preload")); }
+    QStringList preloadMessages() const { return LogCapture::lines().filter(QStringLiteral("QML preload")); }
 
 private slots:
-    void init() { g_messages.clear(); }
+    void init() { LogCapture::clear(); }
 
     void mapsTheQtQuickPlugin()
     {
@@ -59,12 +49,12 @@ private slots:
         const QUrl screen = write("Screen.qml", "import QtQuick 2.12\nimport QtQuick.Controls 2.12\nItem { Label { text: \"x\" } }\n");
         QQmlEngine engine;
         QmlPreload_c preload;
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         preload.loadImports(&engine);
         preload.loadFiles({screen});
         QTRY_COMPARE(preload.readyCount(), 1);
         preload.release();
-        qInstallMessageHandler(previous);
+        LogCapture::uninstall();
         QCOMPARE(preloadMessages(), QStringList{"QML preload: 1 of 1 files loaded ahead"});
         QCOMPARE(preload.readyCount(), 0);
     }
@@ -77,11 +67,11 @@ private slots:
         const QUrl screen = write("Plain.qml", "import QtQuick 2.12\nRectangle { color: \"red\" }\n");
         QQmlEngine engine;
         QmlPreload_c preload;
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         preload.loadImports(&engine, imports);
         preload.loadFiles({screen});
         QTRY_COMPARE(preload.readyCount(), 1);
-        qInstallMessageHandler(previous);
+        LogCapture::uninstall();
         const QStringList said = preloadMessages();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.at(0).startsWith("QML preload: the start-up imports did not load:") && said.at(0).contains("NoSuchModule"),
@@ -101,19 +91,19 @@ private slots:
         // The broken one has finished too, with its error, when building it.
         QQmlComponent built(&engine, broken);
         QVERIFY(built.isError());
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         preload.release();
-        qInstallMessageHandler(previous);
+        LogCapture::uninstall();
         QCOMPARE(preloadMessages(), QStringList{"QML preload: 1 of 2 files loaded ahead"});
     }
 
     void nothingWithoutAnEngine()
     {
         QmlPreload_c preload;
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         preload.loadFiles({QUrl("qrc:/qml/ui.qml")});
         preload.release();
-        qInstallMessageHandler(previous);
+        LogCapture::uninstall();
         QCOMPARE(preload.readyCount(), 0);
         QVERIFY(preloadMessages().isEmpty());
     }

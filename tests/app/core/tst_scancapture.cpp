@@ -1,23 +1,14 @@
+#include "LogCapture.h"
 #include "Model.h"
 #include "MyApplication.h"
 #include "TestRoot.h"
 
 #include <QKeyEvent>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-QMutex messagesLock;
-QStringList messages;
-
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    QMutexLocker lock(&messagesLock);
-    messages << text;
-}
 
 // A receiver that counts the key presses that reach it.
 class Receiver : public QObject
@@ -75,7 +66,7 @@ private slots:
     void initTestCase()
     {
         MyApplication::placeNativeSettingsBelowRoot();
-        qInstallMessageHandler(captureMessages);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         m = new Model_c(this);
         m->init();
         receiver.installEventFilter(m);
@@ -87,8 +78,7 @@ private slots:
         m->slot_CharCaptureTimeout(); // empty
         m->productHeaderSet(Model_c::PRODUCT_HEADER_KM00);
         m->serialNumberSet(999);
-        QMutexLocker lock(&messagesLock);
-        messages.clear();
+        LogCapture::clear();
     }
 
     void burst_data()
@@ -124,9 +114,8 @@ private slots:
         QCOMPARE(receiver.keys - before, keys.size() - keys.count('|'));
 
         // Only an evaluated scan is traced, never single keys.
-        QMutexLocker lock(&messagesLock);
-        QVERIFY(messages.filter("eventFilter").isEmpty());
-        QCOMPARE(messages.filter("serial number set header - ").size(), changes / 2);
+        QVERIFY(LogCapture::lines().filter("eventFilter").isEmpty());
+        QCOMPARE(LogCapture::lines().filter("serial number set header - ").size(), changes / 2);
     }
 
     // An accepted key starts the one-second timer again; an ignored key

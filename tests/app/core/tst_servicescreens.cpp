@@ -7,6 +7,7 @@
 #include "ImportExport.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -28,17 +29,9 @@
 
 namespace {
 
-// Every message, for the checks on what reaches the log; warnings are kept
-// by the test support as well.
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
+// Every message is kept (LogCapture), for the checks on what reaches the
+// log; warnings are kept by the test support as well.
 
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 QDateTime g_now(QDate(2024, 3, 5), QTime(13, 6, 42));
 
@@ -175,7 +168,7 @@ private slots:
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         QFile::setPermissions(Installation_c::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         TestRoot::captureWarnings();
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install();
         DateTime.setClock([] { return g_now; });
         Locale.init();
         DateTime.init();
@@ -192,12 +185,12 @@ private slots:
     {
         delete view;
         delete standIns;
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
 
     void init()
     {
-        g_messages.clear();
+        LogCapture::clear();
         TestRoot::capturedWarnings().clear();
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);
@@ -215,7 +208,7 @@ private slots:
         // No typed code reaches the log.
         for (ushort typed : {code(P::PASSWORD_SERVICE), code(P::PASSWORD_COMMAND), code(P::PASSWORD_FREE_VEND), wrongCode()}) {
             const QRegularExpression number(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(typed));
-            for (const QString &m : g_messages)
+            for (const QString &m : LogCapture::lines())
                 QVERIFY2(!number.match(m).hasMatch(), qPrintable("a code reached the log: " + m));
         }
     }
@@ -344,7 +337,7 @@ private slots:
             page()->setProperty("shownTimeoutMs", 60);
             call(page(), "activity");
             QTRY_VERIFY(page()->property("isInSlideUpState").toBool());
-            QVERIFY(g_messages.contains("uiMainServiceAccess Visible Timeout... Hiding the MainServiceAccess Drop Down page"));
+            QVERIFY(LogCapture::lines().contains("uiMainServiceAccess Visible Timeout... Hiding the MainServiceAccess Drop Down page"));
             page()->setProperty("shownTimeoutMs", 120000);
         } else {
             click("bottomStrip");
@@ -614,7 +607,7 @@ private slots:
             click(yes ? "dialogOkButton" : "dialogCancelButton");
             QCOMPARE(model->property("factoryResets").toInt(), yes ? 1 : 0);
         }
-        QVERIFY(g_messages.contains("Factory Reset: 0"));
+        QVERIFY(LogCapture::lines().contains("Factory Reset: 0"));
         // A reset the identity service cannot do is reported on the page.
         model->setProperty("factoryResetResult", false);
         click("bFactoryReset");
@@ -730,7 +723,7 @@ private slots:
         click("screenBackArrow");
         QVERIFY(!dialog()->property("visible").toBool());
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        QVERIFY(g_messages.contains("onSignalBackArrowPressed: discard changes"));
+        QVERIFY(LogCapture::lines().contains("onSignalBackArrowPressed: discard changes"));
         QCOMPARE(TestRoot::readFile(settingsFile().mid(TestRoot::root().size())), before);
         QCOMPARE(clockCommands().size(), commands);
     }
@@ -754,7 +747,7 @@ private slots:
         QCOMPARE(clockCommands().size(), commands);
         QCOMPARE(localeName.count(), 0);
         QCOMPARE(units.count(), 0);
-        for (const QString &m : g_messages)
+        for (const QString &m : LogCapture::lines())
             QVERIFY2(!m.startsWith("setMeasurementUnits"), qPrintable(m));
         restoreLocale([] { Locale.setTimeFormat(Locale_c::TwelveHour); });
     }

@@ -18,6 +18,7 @@
 #include "DrinkMetrics.h"
 #include "EventManager.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineFixture.h"
 #include "Password.h"
 #include "ProductController.h"
@@ -41,19 +42,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList &messages()
-{
-    static QStringList list;
-    return list;
-}
-QtMessageHandler previousHandler = nullptr;
-void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    messages() << text;
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
 
 // The status line's every change, as the customer sees them one after the other.
 class StatusRecorder : public QObject
@@ -286,7 +274,7 @@ class TestBrewingScreens : public QObject
 private slots:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(keepMessage);
+        LogCapture::install();
         QVERIFY(board.start());
         const QString defaults = AppPaths.customizeSettingsIniDefault();
         QDir().mkpath(defaults);
@@ -648,7 +636,7 @@ private slots:
         CustomizeUI.setBrewVideoEnable(true);
         QObject *monitor = standIn("SysMonitor");
         const int freesBefore = monitor->property("cacheFrees").toInt();
-        messages().clear();
+        LogCapture::clear();
         startBeverage(QStringLiteral("HouseBlend"), false);
         QObject *player = screen()->findChild<QObject *>("brewVideo");
         QVERIFY(player);
@@ -677,8 +665,8 @@ private slots:
         QVERIFY(find(view->contentItem(), "brewSwirl"));
         advance(10000);
         QCOMPARE(screen()->property("videoRetryLeftMs").toInt(), -1);
-        QCOMPARE(messages().filter("shown without video").size(), 1);
-        QCOMPARE(messages().filter("justFreeCache - brewVideo onErrorChanged").size() >= 4, true);
+        QCOMPARE(LogCapture::lines().filter("shown without video").size(), 1);
+        QCOMPARE(LogCapture::lines().filter("justFreeCache - brewVideo onErrorChanged").size() >= 4, true);
         QVERIFY(monitor->property("cacheFrees").toInt() - freesBefore >= 4);
         step("state 5");
         step("status Grinding...");

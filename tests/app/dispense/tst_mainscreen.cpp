@@ -13,6 +13,7 @@
 #include "DateTime.h"
 #include "Digital_IO.h"
 #include "Installation.h"
+#include "LogCapture.h"
 #include "MachineFixture.h"
 #include "Password.h"
 #include "ProductController.h"
@@ -696,15 +697,9 @@ private slots:
         // Each language change replaces the root window; the old one's
         // handlers must not run in its emptied context (they logged
         // "ReferenceError: ViewManager is not defined" on the next change).
-        static int staleHandlerErrors = 0;
-        staleHandlerErrors = 0;
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (text.contains(QLatin1String("ReferenceError")))
-                ++staleHandlerErrors;
-            previous(type, context, text);
-        });
-        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        LogCapture::clear();
+        LogCapture::install();
+        const auto restore = qScopeGuard([] { LogCapture::uninstall(); });
         QCOMPARE(Locale.languageIndex(), Locale.defaultLanguageIndex());
         QVERIFY(!timer("tmrLanguageIdle")->property("running").toBool());
         chooseLanguage(1);
@@ -728,7 +723,7 @@ private slots:
         QTRY_COMPARE(reloaded.count(), 1);
         showMain();
         QCOMPARE(Locale.localeName(), QString("en_US"));
-        QCOMPARE(staleHandlerErrors, 0);
+        QCOMPARE(LogCapture::count("ReferenceError"), 0);
     }
 
     // Reached from the set-up menu by touch, the language chosen there, left

@@ -1,6 +1,7 @@
 // The event definition files: loading rules, lookups, and the shipped tables.
 #include "DravelEventIds.h"
 #include "EventManager.h"
+#include "LogCapture.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 #include <functional>
 
 namespace {
-
-QStringList g_messages;
-void capture(QtMsgType, const QMessageLogContext &, const QString &message) { g_messages << message; }
 
 QString writeJson(const QString &name, const QByteArray &contents)
 {
@@ -51,8 +49,8 @@ class TestEventDefinitions : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { g_messages.clear(); }
-    void cleanup() { qInstallMessageHandler(nullptr); }
+    void init() { LogCapture::clear(); }
+    void cleanup() { LogCapture::uninstall(); }
 
     // ---- the shipped tables -------------------------------------------------
 
@@ -364,12 +362,12 @@ private slots:
     void missingFileLoadsNothingSilently()
     {
         loadShipped();
-        qInstallMessageHandler(capture);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         EventManager.loadJSONSetupFile(TestRoot::root() + "/defs/none.json", QString(), false);
         EventManager.loadJSONSetupFile(writeJson("noevents.json", R"({"Other": []})"), QString(), false);
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(g_messages, QStringList());
+        LogCapture::uninstall();
+        QCOMPARE(LogCapture::lines(), QStringList());
         QCOMPARE(EventManager.numSupportedEvents(), 271);
     }
 
@@ -378,15 +376,16 @@ private slots:
         loadShipped();
         QDir().mkpath(TestRoot::root() + "/defs/adir.json");
         const QString broken = writeJson("broken.json", R"({"Events": [ {"eventName": "X", } ]})");
-        qInstallMessageHandler(capture);
+        LogCapture::install(LogCapture::PassOn::Nothing);
         EventManager.loadJSONSetupFile(TestRoot::root() + "/defs/adir.json", QString(), false);
         EventManager.loadJSONSetupFile(broken, QString(), false);
-        qInstallMessageHandler(nullptr);
-        QCOMPARE(g_messages.size(), 2);
-        QCOMPARE(g_messages.at(0), "EventManager_c::loadJSONFile - JSON Error - READ ERROR! file: " + TestRoot::root() + "/defs/adir.json");
-        QVERIFY2(g_messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
-                 qPrintable(g_messages.at(1)));
-        QVERIFY(g_messages.at(1).size() > (broken.size() + 70));
+        LogCapture::uninstall();
+        const QStringList messages = LogCapture::lines();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0), "EventManager_c::loadJSONFile - JSON Error - READ ERROR! file: " + TestRoot::root() + "/defs/adir.json");
+        QVERIFY2(messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
+                 qPrintable(messages.at(1)));
+        QVERIFY(messages.at(1).size() > (broken.size() + 70));
         QCOMPARE(EventManager.numSupportedEvents(), 271);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }

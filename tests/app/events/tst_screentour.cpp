@@ -15,6 +15,7 @@
 #include "EventManager.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "MachineTimer.h"
 #include "Password.h"
 #include "QQuickReload.h"
@@ -42,14 +43,6 @@ namespace {
 
 using P = Password_c;
 
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 ushort code(P::enum_Passwords name) { return ushort(Installation_c::value(P::settingKey(name)).toInt()); }
 
@@ -216,7 +209,7 @@ class TestScreenTour : public QObject
         }
         QVERIFY(shown("refreshButton"));
     }
-    int screenChanges() const { return g_messages.filter(QRegularExpression("^setNextScreen ")).size(); }
+    int screenChanges() const { return LogCapture::lines().filter(QRegularExpression("^setNextScreen ")).size(); }
     QStringList takeWarnings()
     {
         const QStringList w = TestRoot::capturedWarnings();
@@ -256,7 +249,7 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", shipped.readAll()));
         TestRoot::captureWarnings();
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install();
         Locale.init();
         DateTime.init();
         Password.init();
@@ -303,14 +296,14 @@ private slots:
     {
         delete view;
         delete standIns;
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
     void init()
     {
         // The cases without rows are English; the others set their language.
         if (!QTest::currentDataTag())
             setLanguage("en_US");
-        g_messages.clear();
+        LogCapture::clear();
         TestRoot::capturedWarnings().clear();
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);

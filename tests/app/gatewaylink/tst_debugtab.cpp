@@ -15,6 +15,7 @@
 #include "LinkThreads.h"
 #include "Installation.h"
 #include "Locale.h"
+#include "LogCapture.h"
 #include "Model.h"
 #include "Password.h"
 #include "QQuickReload.h"
@@ -36,14 +37,6 @@
 #include <QtTest>
 
 namespace {
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    g_messages << text;
-    if (g_previous)
-        g_previous(type, context, text);
-}
 
 // A group's frames without the time of day (233 carries the clock).
 QVector<GatewayFrame> timeless(QVector<GatewayFrame> frames)
@@ -132,12 +125,12 @@ private slots:
         QVERIFY(view);
         root()->setProperty("timerIdleRunning", false);
         Password.setAccessLevel(Password_c::ENGINEERING);
-        g_previous = qInstallMessageHandler(capture);
+        LogCapture::install();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
         delete view;
         delete standIns;
         QuelmLinkComm.stop();
@@ -239,9 +232,9 @@ private slots:
         QQuickItem *page = item("uiMachineSettings_DEBUG");
         // An unknown number: the name it gives ("None") is what Activate passes on.
         page->setProperty("intEventId", 65000);
-        g_messages.clear();
+        LogCapture::clear();
         click("bActivate");
-        QTRY_VERIFY2(g_messages.join("\n").contains("slotQLEventActivation eventID:  \"None\""), qPrintable(g_messages.join("\n").right(800)));
+        QTRY_VERIFY2(LogCapture::lines().join("\n").contains("slotQLEventActivation eventID:  \"None\""), qPrintable(LogCapture::lines().join("\n").right(800)));
         EventManager.deActivate(DRAVEL_EVENT_ID_NONE);
         // Number 11, the left hopper: active and listed, then off again.
         page->setProperty("intEventId", 11);

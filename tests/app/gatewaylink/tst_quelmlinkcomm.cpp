@@ -9,6 +9,7 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
+#include "LogCapture.h"
 #include "Model.h"
 #include "Queue.h"
 #include "QuelmLinkComm.h"
@@ -64,14 +65,6 @@ int eventRows(const QString &eventName)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QStringList debugLines;
-QtMessageHandler previousHandler = nullptr;
-void keepDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    debugLines << text;
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
 
 QString countersFile() { return AppPaths.machineDataWorkingGet(false) + QStringLiteral("connectionData.ini"); }
 
@@ -140,7 +133,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<Record>();
-        previousHandler = qInstallMessageHandler(keepDebugLines);
+        LogCapture::install();
         Model.init();
         EventLog.init();
         EventManager.init();
@@ -151,7 +144,7 @@ private slots:
     {
         sim = new GatewaySimulator;
         QVERIFY2(sim->start(TestRoot::root()), qPrintable(sim->errorString()));
-        debugLines.clear();
+        LogCapture::clear();
     }
 
     void cleanup()
@@ -187,7 +180,7 @@ private slots:
         comm->slot_open();
         QCOMPARE(failed.count(), 1);
         QVERIFY(!comm->portReady());
-        QVERIFY(debugLines.filter("QUELMLink failed to Open, Error: ").size() == 1);
+        QVERIFY(LogCapture::lines().filter("QUELMLink failed to Open, Error: ").size() == 1);
     }
 
     void receiveTable_data()
@@ -246,7 +239,7 @@ private slots:
         QCOMPARE(got.takeLast(), (Record{0, 4242, hex("AA")}));
         QCOMPARE(got, records);
         QCOMPARE(bad.count(), badFrames);
-        QCOMPARE(debugLines.filter("sig_ErrInvalidChecksum").size(), badFrames);
+        QCOMPARE(LogCapture::lines().filter("sig_ErrInvalidChecksum").size(), badFrames);
     }
 
     void zeroLengthFrameHasDataZero()
@@ -301,14 +294,14 @@ private slots:
         EventLog.deleteDataBase();
         startLink();
         sim->send(4, 8185, data);
-        QTRY_VERIFY(!debugLines.filter("QUELMlink Tx").isEmpty());
+        QTRY_VERIFY(!LogCapture::lines().filter("QUELMlink Tx").isEmpty());
         if (pauseMs > 0) {
-            QCOMPARE(debugLines.filter("QUELMlink Tx").first(), QStringLiteral("QUELMlink Tx Pause - %1ms").arg(pauseMs));
+            QCOMPARE(LogCapture::lines().filter("QUELMlink Tx").first(), QStringLiteral("QUELMlink Tx Pause - %1ms").arg(pauseMs));
             if (pauseMs >= 100)
                 QCOMPARE(comm->pauseTimerIntervalForTesting(), pauseMs);
             QCOMPARE(eventRows("QUELMlinkDataFlowPaused"), 1);
         } else {
-            QCOMPARE(debugLines.filter("QUELMlink Tx"),
+            QCOMPARE(LogCapture::lines().filter("QUELMlink Tx"),
                      (QStringList{"QUELMlink Tx Pause - 0ms", "QUELMlink Tx Resume - Invalid Time"}));
             QVERIFY(!comm->dataTxPaused());
             QCOMPARE(eventRows("QUELMlinkDataFlowPaused"), 0);
@@ -350,10 +343,10 @@ private slots:
                  (QVector<GatewayFrame>{{0, 220, hex("01")}, {4, 8188, hex("01")}, {0, 223, hex("01")}}));
         QCOMPARE(eventRows("QUELMlinkDataFlowPaused"), 1);
         QCOMPARE(eventRows("QUELMlinkDataFlowResumed"), 1);
-        QVERIFY(debugLines.contains("QUELMlink Tx Resume - Timeout"));
+        QVERIFY(LogCapture::lines().contains("QUELMlink Tx Resume - Timeout"));
         // A resume without a pause writes no row; the counter survives a restart.
         sim->send(4, 8186, hex("00"));
-        QTRY_VERIFY(debugLines.contains("QUELMlink Tx Resume - Rx"));
+        QTRY_VERIFY(LogCapture::lines().contains("QUELMlink Tx Resume - Rx"));
         QCOMPARE(eventRows("QUELMlinkDataFlowResumed"), 1);
         comm->saveFlowPauseCount();
         comm.reset(new Q("/dev/ttymxc1"));
@@ -482,10 +475,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!comm->portReady(), 5000);
         QCOMPARE(comm->connectionState(), Q::CM_TYPE_NONE);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!debugLines.filter("the serial device was lost").isEmpty());
+        QVERIFY(!LogCapture::lines().filter("the serial device was lost").isEmpty());
         // Tried again while it is away (one line for the failures), opened once it is back.
         QTest::qWait(2 * Q::PORT_REOPEN_MS + 500);
-        QVERIFY(debugLines.filter("QUELMLink failed to Open, Error: ").size() <= 1);
+        QVERIFY(LogCapture::lines().filter("QUELMLink failed to Open, Error: ").size() <= 1);
         sim = new GatewaySimulator;
         QVERIFY2(sim->start(TestRoot::root()), qPrintable(sim->errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(comm->portReady(), 3 * Q::PORT_REOPEN_MS + 5000);
@@ -659,8 +652,8 @@ private slots:
         QCOMPARE(calls, 6);
         QVERIFY(sim->receivedWithId(250).isEmpty());
         QCOMPARE(sim->badFrames(), 0);
-        QVERIFY(debugLines.contains("QuelmLinkComm_c - QSerial Port write retry"));
-        QVERIFY(!debugLines.filter("frame for element 250 dropped after 6 attempts, 0 of 6 bytes written").isEmpty());
+        QVERIFY(LogCapture::lines().contains("QuelmLinkComm_c - QSerial Port write retry"));
+        QVERIFY(!LogCapture::lines().filter("frame for element 250 dropped after 6 attempts, 0 of 6 bytes written").isEmpty());
     }
 
     void messageLogSchema()

@@ -5,8 +5,8 @@
 #include "BoardSimulator.h"
 #include "DebugPrint.h"
 #include "DisplayLink.h"
-#include "LinkLogCapture.h"
 #include "LinkThread.h"
+#include "LogCapture.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
 #include "Threads.h"
@@ -75,7 +75,7 @@ private slots:
             QMutexLocker lock(&tapMutex);
             tapped.append({r.MsgType, r.ElementID, QByteArray(reinterpret_cast<const char *>(r.Data), r.DataLength)});
         });
-        LinkLogCapture::install();
+        LogCapture::install();
         // Before the link thread has opened the port nothing can be sent.
         QVERIFY(!send(0, 368, hex("01")));
         link.threads.init();
@@ -127,21 +127,21 @@ private slots:
         absent.open();
         QVERIFY(!absent.portReady());
         QVERIFY(!absent.txFormattedMsg(DL_MSG_REQUEST, 368, 0, nullptr));
-        QCOMPARE(LinkLogCapture::count("Display Link failed to Open, Error: "), 1);
+        QCOMPARE(LogCapture::count("Display Link failed to Open, Error: "), 1);
     }
 
     // Long frames are noted in the debug log, except the test data of 437.
     void largeLengthNoted()
     {
         ThreadSignalSpy testData(&DisplayLink, SIGNAL(signalTestDataReceived(uchar,QString)));
-        const int before = LinkLogCapture::count("LARGE length");
+        const int before = LogCapture::count("LARGE length");
         sim.send(0, 437, QByteArray(40, 'x'));
         QTRY_COMPARE(testData.count(), 1);
         QCOMPARE(testData.at(0).at(1), QString(39, 'x'));
-        QCOMPARE(LinkLogCapture::count("LARGE length"), before);
+        QCOMPARE(LogCapture::count("LARGE length"), before);
         sim.send(0, 200, QByteArray(40, 'x'));
         QTRY_COMPARE(tappedFrames().size(), 2);
-        QCOMPARE(LinkLogCapture::count("LARGE length"), before + 1);
+        QCOMPARE(LogCapture::count("LARGE length"), before + 1);
     }
 
     void workedExamplesSent_data() { addWorkedFrameRows(); }
@@ -392,15 +392,15 @@ private slots:
         QVERIFY(TestRoot::writeFile("/etc/quelm/installation.ini", "[DebugPrint]\nDispense=4303\n"));
         const QString line = "DispLink_ProcessBrewPistonStatusReceive: Len: 2 Data[0]: 1 Data[1]: 3";
         ThreadSignalSpy piston(&DisplayLink, SIGNAL(signalBrewPistonStatusReceived(uchar,uchar)));
-        const int before = LinkLogCapture::count("DispLink_ProcessBrewPistonStatusReceive");
+        const int before = LogCapture::count("DispLink_ProcessBrewPistonStatusReceive");
         sim.send(0, 613, hex("01 03"));
         QTRY_COMPARE(piston.count(), 1);
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessBrewPistonStatusReceive"), before);
+        QCOMPARE(LogCapture::count("DispLink_ProcessBrewPistonStatusReceive"), before);
         DebugPrint_c::setEnable(4303);
         QVERIFY(DebugPrint_c::isEnabled(DebugPrint_c::PRINT_DISPENSE));
         sim.send(0, 613, hex("01 03"));
         QTRY_COMPARE(piston.count(), 2);
-        QCOMPARE(LinkLogCapture::count(line), 1);
+        QCOMPARE(LogCapture::count(line), 1);
         DebugPrint_c::setEnable(4303);
         QVERIFY(!DebugPrint_c::isEnabled(DebugPrint_c::PRINT_DISPENSE));
     }
@@ -426,7 +426,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             tick();
         QVERIFY(!DisplayLink.portReady());
-        QCOMPARE(LinkLogCapture::count("cannot reopen the serial device yet"), 1);
+        QCOMPARE(LogCapture::count("cannot reopen the serial device yet"), 1);
         QVERIFY(errorLines() <= afterLoss + 1);
 
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));

@@ -6,11 +6,11 @@
 
 #include "BoardSimulator.h"
 #include "DisplayLink.h"
-#include "LinkLogCapture.h"
 #include "LinkThread.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "LogCapture.h"
 #include "Model.h"
 #include "TestRoot.h"
 #include "ThreadSignalSpy.h"
@@ -157,7 +157,7 @@ class TestLinkConnection : public QObject
 private slots:
     void initTestCase()
     {
-        LinkLogCapture::install();
+        LogCapture::install();
         Model.init();
         Model.serialNumberSet(4711);
         EventLog.init();
@@ -237,8 +237,8 @@ private slots:
         QCOMPARE(sent(), assetExchange());
         QCOMPARE(txComplete.count(), 1);
         QTRY_VERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_NO_COMM_ERROR));
-        QCOMPARE(LinkLogCapture::count("CMR_PERIODIC First One"), 0); // that line goes to the message log only
-        QVERIFY(LinkLogCapture::count("Received first CMR_PERIODIC message") >= 1);
+        QCOMPARE(LogCapture::count("CMR_PERIODIC First One"), 0); // that line goes to the message log only
+        QVERIFY(LogCapture::count("Received first CMR_PERIODIC message") >= 1);
 
         // The board's answer to the asset request.
         QTRY_COMPARE(rxComplete.count(), 1);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(boot.last(), QStringList{"1.03"});
         QTRY_COMPARE(peerCalls, (QStringList{"protocol 100", "serial IO12345", "product 30",
                                              "model " + QString::number(Model.modelIdGet()), "hardware 2"}));
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ModelIDReceive: COMPATIBLE DEVICE CONNECTED"), 1);
+        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ModelIDReceive: COMPATIBLE DEVICE CONNECTED"), 1);
         const QByteArray messages = TestRoot::readFile("/opt/Quelm/nvm/debugLOCMsg.txt");
         QVERIFY(messages.contains(" DispLink_ProcessConnectionManagement: CMR_PERIODIC First One\r\n"));
     }
@@ -262,7 +262,7 @@ private slots:
         sim.sendConnectionManagement(BoardSimulator::CM_INIT);
         QTRY_COMPARE(reset.count(), 1);
         QCOMPARE(sent(), assetExchange());
-        QVERIFY(LinkLogCapture::count("CMR_INIT - Possible IO Board Reset ") >= 1);
+        QVERIFY(LogCapture::count("CMR_INIT - Possible IO Board Reset ") >= 1);
         QVERIFY(TestRoot::readFile("/opt/Quelm/nvm/debugLOCMsg.txt").contains(" DispLink_ProcessConnectionManagement: CMR_INIT - Possible IO Board Reset\r\n"));
         QTRY_VERIFY(peerCalls.contains("hvio connected true"));
         QCOMPARE(peerCalls.first(), QString("hvio connected true"));
@@ -432,14 +432,14 @@ private slots:
         sim.send(3, 8104, hex("1F"));
         sim.send(3, 8105, hex("FE"));
         QTRY_COMPARE(peerCalls, (QStringList{"protocol 99", "product 31", "model 254"}));
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol NOT COMPATIBLE"), 1);
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Product ID NOT COMPATIBLE"), 1);
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
-        QCOMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Len: 1 Data[0]: 31"), 1);
+        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol NOT COMPATIBLE"), 1);
+        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Product ID NOT COMPATIBLE"), 1);
+        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
+        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Len: 1 Data[0]: 31"), 1);
         QVERIFY(DisplayLink.IOConnected());
-        const int compatibleBefore = LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE");
+        const int compatibleBefore = LogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE");
         sim.send(3, 8106, hex("01 00"));
-        QTRY_COMPARE(LinkLogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE"), compatibleBefore + 1);
+        QTRY_COMPARE(LogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE"), compatibleBefore + 1);
         sim.send(3, 8125, hex("02 07"));
         sim.send(3, 8125, hex("01 05"));
         sim.send(3, 8111, hex("09 09"));

@@ -4,7 +4,7 @@
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DisplayLink.h"
-#include "LinkLogCapture.h"
+#include "LogCapture.h"
 #include "Model.h"
 #include "PlatformRoot.h"
 #include "StickFixture.h"
@@ -42,7 +42,7 @@ class TestLinkLogs : public QObject
 private slots:
     void initTestCase()
     {
-        LinkLogCapture::install();
+        LogCapture::install();
         DateTime.setClock([] { return kNow; });
         Model.init();
         Model.serialNumberSet(815);
@@ -66,10 +66,10 @@ private slots:
     void dumpRollsOver()
     {
         QVERIFY(TestRoot::writeFile(nvm("debugLOCAllBytesReceived_0.txt"), QByteArray(1200000, 'x')));
-        const int sizeLines = LinkLogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000");
+        const int sizeLines = LogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000");
         DisplayLink.debugTrafficWrite();
         QVERIFY(QFileInfo(TestRoot::root() + nvm("debugLOCAllBytesReceived_0.txt")).size() > 1200000);
-        QCOMPARE(LinkLogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000"), sizeLines + 1);
+        QCOMPARE(LogCapture::count("DisplayLink_c::debugTrafficWrite : size limit:  1200000"), sizeLines + 1);
         QVERIFY(!QFile::exists(TestRoot::root() + nvm("debugLOCAllBytesReceived_1.txt")));
         DisplayLink.debugTrafficWrite();
         QCOMPARE(DisplayLink.debugTrafficFilePath(), TestRoot::root() + nvm("debugLOCAllBytesReceived_1.txt"));

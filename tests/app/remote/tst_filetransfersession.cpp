@@ -21,6 +21,7 @@
 #include "FileTransferWorker.h"
 #include "GatewaySimulator.h"
 #include "../gatewaylink/LinkThreads.h"
+#include "LogCapture.h"
 #include "MachineTimer.h"
 #include "Model.h"
 #include "QuelmLink.h"
@@ -36,16 +37,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList g_log; // the "file transfer" lines
-QtMessageHandler g_previous = nullptr;
-void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (context.category && QByteArray(context.category) == "file transfer")
-        g_log << text;
-    if (g_previous)
-        g_previous(type, context, text);
-}
 
 using FT = FileTransfer_c;
 
@@ -178,15 +169,16 @@ class TestFileTransferSession : public QObject
         }
         return false;
     }
-    bool logHas(const QString &line) const { return g_log.filter(line).size() > 0; }
+    bool logHas(const QString &line) const { return LogCapture::contains(line); }
     // The lines in this order (each found after the one before).
     bool logInOrder(const QStringList &lines) const
     {
+        const QStringList log = LogCapture::lines();
         int at = 0;
         for (const QString &l : lines) {
-            while (at < g_log.size() && !g_log.at(at).contains(l))
+            while (at < log.size() && !log.at(at).contains(l))
                 ++at;
-            if (at == g_log.size()) {
+            if (at == log.size()) {
                 qWarning() << "log line missing in order:" << l;
                 return false;
             }
@@ -196,7 +188,7 @@ class TestFileTransferSession : public QObject
     }
     void startSession(bool exporting, quint8 type)
     {
-        g_log.clear();
+        LogCapture::clear();
         sim.clearReceived();
         reportsSeen = sim.transferReports().size();
         reportsFrom = reportsSeen;
@@ -211,7 +203,10 @@ class TestFileTransferSession : public QObject
 private slots:
     void initTestCase()
     {
-        g_previous = qInstallMessageHandler(keepLog);
+        // Only the "file transfer" lines are kept.
+        LogCapture::install(LogCapture::PassOn::All, [](QtMsgType, const QMessageLogContext &context, QString &) {
+            return context.category && qstrcmp(context.category, "file transfer") == 0;
+        });
         QLoggingCategory::setFilterRules(QStringLiteral("file transfer.debug=true"));
         Model.init();
         AppPaths.init();
@@ -253,7 +248,7 @@ private slots:
         delete job;
         QuelmLinkComm.stop();
         link.threads.close();
-        qInstallMessageHandler(g_previous);
+        LogCapture::uninstall();
     }
 
     void init()
