@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,19 +83,33 @@ QString builtProgram(const QString &relativePath)
 
 namespace {
 QtMessageHandler s_previousHandler = nullptr;
+QMutex s_warningsLock;
+QStringList &warnings()
+{
+    static QStringList kept;
+    return kept;
+}
 void keepWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        capturedWarnings() << message;
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        QMutexLocker lock(&s_warningsLock);
+        warnings() << message;
+    }
     if (s_previousHandler)
         s_previousHandler(type, context, message);
 }
 } // namespace
 
-QStringList &capturedWarnings()
+QStringList capturedWarnings()
 {
-    static QStringList warnings;
-    return warnings;
+    QMutexLocker lock(&s_warningsLock);
+    return warnings();
+}
+
+void clearCapturedWarnings()
+{
+    QMutexLocker lock(&s_warningsLock);
+    warnings().clear();
 }
 
 void captureWarnings()

@@ -25,10 +25,12 @@ QString artifactDir();
 // A program built in this tree, by its path below the build folder.
 QString builtProgram(const QString &relativePath);
 
-// From now on, every warning, critical and fatal message is also kept in
-// capturedWarnings() (they still reach the previous handler).
+// From now on, every warning, critical and fatal message, of any thread, is
+// also kept (they still reach the previous handler): capturedWarnings() is a
+// copy of those kept so far, clearCapturedWarnings() forgets them.
 void captureWarnings();
-QStringList &capturedWarnings();
+QStringList capturedWarnings();
+void clearCapturedWarnings();
 
 // Called by DU_TEST_MAIN before the test object exists.
 void prepare(int argc, char **argv);

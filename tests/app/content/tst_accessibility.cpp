@@ -49,7 +49,7 @@ private slots:
     {
         service.reset();
         TestRoot::clear();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         Locale.setMeasurementUnits(Locale_c::US);
     }
 

@@ -101,7 +101,7 @@ private slots:
     {
         service.reset();
         TestRoot::clear();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         g_stick = true;
         Locale.setMeasurementUnits(Locale_c::US);
     }

@@ -158,7 +158,7 @@ private slots:
         const QStringList usbBefore = filesBelow(usb);
         const QStringList nvmBefore = filesBelow(AppPaths.nvm());
         QSignalSpy changed(&CustomizeUI, &CustomizeUI_c::sig_CustomerDefaultConfigChange);
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         CustomizeUI.setExportConfigData(name);
         CustomizeUI.setConfigCustomerDefaultAfterUsbExport(name, true);
         CustomizeUI.setConfigCustomerDefaultAfterImport(true, name);

@@ -110,7 +110,7 @@ class TestCustomizeScreens : public QObject
         for (const QString &m : TestRoot::capturedWarnings())
             if (!m.contains("Failed to connect: Connection refused") && !m.startsWith("GStreamer;"))
                 w << m;
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         return w;
     }
     void setLanguage(const QString &name)

@@ -87,7 +87,7 @@ private slots:
         QDir(AppPaths.contentTrainingBaseWorkingGet(false)).removeRecursively();
         QFile::remove(AppPaths.settingsIniWorkingGet(false) + "TrainingMaterial.ini");
         QFile::remove(AppPaths.settingsIniWorkingGet(false) + "TrainingMaterial_Scratch.ini");
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
     }
 
     // First start: the two defaults written and saved; no content, no training.
@@ -202,7 +202,7 @@ private slots:
     {
         training("t", "name=T\ntype=Image\nfiles=a.svg, /etc/passwd, ../other/b.svg, sub/c.svg, x/../../d.svg\n");
         start();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         material->selectTraining("T");
         QCOMPARE(material->getNumberFiles(), 2u);
         material->nextFile();

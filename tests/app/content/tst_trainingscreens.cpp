@@ -78,7 +78,7 @@ class TestTrainingScreens : public QObject
     QStringList takeWarnings()
     {
         QStringList out = TestRoot::capturedWarnings();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         return out;
     }
     void openSetupMenu()

@@ -95,9 +95,8 @@ private slots:
 
     void cleanup()
     {
-        QStringList &warnings = TestRoot::capturedWarnings();
-        const QString text = warnings.join('\n');
-        warnings.clear();
+        const QString text = TestRoot::capturedWarnings().join('\n');
+        TestRoot::clearCapturedWarnings();
         QVERIFY2(text.isEmpty(), qPrintable(text));
     }
 

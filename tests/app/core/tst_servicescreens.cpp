@@ -191,7 +191,7 @@ private slots:
     void init()
     {
         LogCapture::clear();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);
         Password.commandModeClear();
@@ -203,7 +203,7 @@ private slots:
 
     void cleanup()
     {
-        const QStringList &warnings = TestRoot::capturedWarnings();
+        const QStringList warnings = TestRoot::capturedWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         // No typed code reaches the log.
         for (ushort typed : {code(P::PASSWORD_SERVICE), code(P::PASSWORD_COMMAND), code(P::PASSWORD_FREE_VEND), wrongCode()}) {

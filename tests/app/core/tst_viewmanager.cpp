@@ -341,7 +341,7 @@ private slots:
         const QString before = ViewManager.currentScreenId();
         const int updates = ViewManager_c::screenUpdateCount();
         TestRoot::captureWarnings();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         quelm::test_message()->parse("view set " + id + "\n");
         QCOMPARE(ViewManager.currentScreenId(), before);
         QCOMPARE(ViewManager_c::screenUpdateCount(), updates);

@@ -553,7 +553,7 @@ private slots:
         QFETCH(QString, language);
         setLanguage(language);
         CustomizeUI.resetBevCompleteSlogan();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         ViewManager.setCurrentScreen("UI_MAIN_ENJOY_SCREEN");
         QTRY_VERIFY(screen() && screen()->objectName() == "uiMainEnjoy");
         QQuickItem *overlay = screen()->findChild<QQuickItem *>("enjoyOverlay");

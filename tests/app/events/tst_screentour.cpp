@@ -213,7 +213,7 @@ class TestScreenTour : public QObject
     QStringList takeWarnings()
     {
         const QStringList w = TestRoot::capturedWarnings();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         return w;
     }
     void setLanguage(const QString &name)
@@ -304,7 +304,7 @@ private slots:
         if (!QTest::currentDataTag())
             setLanguage("en_US");
         LogCapture::clear();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         if (Password.accessLevel() != P::CUSTOMER)
             Password.setAccessLevel(P::CUSTOMER);
         page()->setProperty("state", "slideUpAccessPage");

@@ -451,7 +451,7 @@ private slots:
         if (!max.isEmpty())
             limits << qMakePair("MinMaxValues/Max/" + name, QVariant(max));
         writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini", limits);
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         RecipeController.init(view);
         QTEST(readIni(working() + "recipes.ini", "A/" + key).toString(), "after");
         const QStringList lines = TestRoot::capturedWarnings().filter("Recipe store: ");

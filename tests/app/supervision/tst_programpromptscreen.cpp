@@ -46,7 +46,7 @@ class TestProgramPromptScreen : public QObject
     QStringList takeWarnings()
     {
         const QStringList w = TestRoot::capturedWarnings();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         return w;
     }
     // The prompt's 2 s and 10 s timer, run out now.

@@ -367,7 +367,7 @@ private slots:
         write(working + "a.png", "a");
         engine->contentExportStart(working, stick, false);
         TestRoot::captureWarnings();
-        TestRoot::capturedWarnings().clear();
+        TestRoot::clearCapturedWarnings();
         engine->contentUpdateStart(AppPaths.usbRoot() + "other/", working + "elsewhere/");
         engine->contentResetStart(working, 1);
         QCOMPARE(TestRoot::capturedWarnings().filter("refused: a job is running").size(), 2);
