@@ -246,7 +246,8 @@ class TestToolsRun : public QObject
                 QTest::qWait(50);
             QVERIFY2(appThere(), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
             if (stop % 2 == 1)
-                QVERIFY(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 100000));
+                QVERIFY2(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 100000),
+                         qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(messages().right(800))));
             const QList<ProcessId> started = descendantsOf(run.processId());
             QVERIFY2(stopRun(run, SIGTERM, 143), qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(run.readAll().right(2000))));
             const QByteArray output = run.readAll();

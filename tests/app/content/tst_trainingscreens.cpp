@@ -31,6 +31,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -369,16 +370,32 @@ private slots:
         QTRY_COMPARE(player->property("playbackState").toInt(), 2 /* PausedState */);
         const QImage still = render("training_video_still");
         QVERIFY(texts().contains("Welcome Video"));
-        // The frame is drawn: the pinwheel's black and white spokes.
+        // The frame has reached the video output: the build's training
+        // video is 320 x 180.
         QQuickItem *video = item("trainingVideo");
-        const QPoint c = RootWindowFixture::sceneCentre(video);
-        int dark = 0, light = 0;
-        for (int dx = -300; dx <= 300; dx += 5) {
-            const int l = still.pixelColor(c + QPoint(dx, -120)).lightness();
-            dark += l < 50 ? 1 : 0;
-            light += l > 200 ? 1 : 0;
+        QTRY_COMPARE(video->property("sourceRect").toRectF(), QRectF(0, 0, 320, 180));
+        // The page around it is drawn: the play button stands out on the
+        // footer.
+        QVERIFY(RootWindowFixture::contrastIn(view, item("trainingPlayPause")) > 3);
+        // The frame is drawn: the pinwheel's black and white spokes. Qt
+        // Quick's software renderer draws no video frames; it is used here
+        // only where it was asked for (the sanitizer runs), elsewhere the
+        // scene graph draws with OpenGL (Mesa's under Xvfb).
+        if (view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            QVERIFY2(qEnvironmentVariable("QT_QUICK_BACKEND") == "software"
+                         || qEnvironmentVariable("QMLSCENE_DEVICE") == "softwarecontext",
+                     "no OpenGL here: the video still cannot be seen");
+            qInfo("The software renderer draws no video frames: the still's pixels are not checked");
+        } else {
+            const QPoint c = RootWindowFixture::sceneCentre(video);
+            int dark = 0, light = 0;
+            for (int dx = -300; dx <= 300; dx += 5) {
+                const int l = still.pixelColor(c + QPoint(dx, -120)).lightness();
+                dark += l < 50 ? 1 : 0;
+                light += l > 200 ? 1 : 0;
+            }
+            QVERIFY2(dark > 10 && light > 10, "the video still is not drawn");
         }
-        QVERIFY2(dark > 10 && light > 10, "the video still is not drawn");
         click("trainingPlayPause");
         QTRY_COMPARE(player->property("playbackState").toInt(), 1 /* PlayingState */);
         click("trainingPlayPause");

@@ -434,7 +434,9 @@ private slots:
         QTRY_COMPARE(peerCalls, (QStringList{"protocol 99", "product 31", "model 254"}));
         QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol NOT COMPATIBLE"), 1);
         QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Product ID NOT COMPATIBLE"), 1);
-        QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
+        // The link thread queues the model to the GUI thread before it logs
+        // the verdict: the line may come after the call seen above.
+        QTRY_COMPARE(LogCapture::count("DispLink_ProcessAsset_ModelIDReceive: Model ID NOT COMPATIBLE"), 1);
         QCOMPARE(LogCapture::count("DispLink_ProcessAsset_ProdIDReceive: Len: 1 Data[0]: 31"), 1);
         QVERIFY(DisplayLink.IOConnected());
         const int compatibleBefore = LogCapture::count("DispLink_ProcessAsset_ProtocolVerReceive: Protocol COMPATIBLE");

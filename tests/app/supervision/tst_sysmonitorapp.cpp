@@ -33,9 +33,12 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll().toInt() : -1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(kickValue() >= 1, 5000);
+        // It keeps counting: two kicks more (the tick's 1 s period is
+        // tst_sysmonitor's; a program still busy starting up, as under the
+        // sanitizers, may miss a tick here, far within the script's three
+        // 10 s reads).
         const int first = kickValue();
-        QTest::qWait(2500);
-        QVERIFY2(kickValue() >= first + 2, qPrintable(QString("%1 then %2").arg(first).arg(kickValue())));
+        QTRY_VERIFY2_WITH_TIMEOUT(kickValue() >= first + 2, qPrintable(QString("%1 then %2").arg(first).arg(kickValue())), 10000);
 
         QFile log(du.root() + "/var/log/display-unit-commands.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
