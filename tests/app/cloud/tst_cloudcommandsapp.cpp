@@ -196,7 +196,10 @@ private slots:
             inodes.insert(name, inode(folder + name));
         reset(kind, 1);
         for (const QString &name : before) {
-            if (name.endsWith("-shm") || name.endsWith("-wal") || name.endsWith("-journal") || name.endsWith(".ini"))
+            // (Databases' side files, and the settings the program writes at
+            // any time with their "<file>.next" copy and lock files.)
+            if (name.endsWith("-shm") || name.endsWith("-wal") || name.endsWith("-journal") || name.endsWith(".ini")
+                || name.endsWith(".ini.next") || name.endsWith(".lock"))
                 continue;
             if (gone.contains(name))
                 QVERIFY2(!QFile::exists(folder + name), qPrintable(name + " kept"));
