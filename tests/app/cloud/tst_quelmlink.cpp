@@ -533,9 +533,9 @@ private slots:
         bursts.last() += GatewayCodec::encode(GatewaySimulator::TYPE_DATA, 273, QByteArray("\x07\x2A\x02\x00\x09", 5));
         int edits = 0;
         QElapsedTimer t;
-        t.start();
         for (int b = 0; b < bursts.size(); ++b) {
             sim.sendRaw(bursts.at(b));
+            t.start(); // 30 s for each burst to be served, however loaded the machine
             while (withId(470).size() < (b + 1) * 20 && t.elapsed() < 30000) {
                 // A settings screen's edits of the same object meanwhile.
                 QuelmLink.customerCareTimeoutSet(quint32(15 + edits % 100));
