@@ -56,7 +56,8 @@ private slots:
         QVERIFY(startBesideBoard(du, board));
         QVERIFY(readyToBrew(du, board));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
-        QVERIFY(du.waitFor("BarcodePrinter_c printer status Disabled -> Online", 10000));
+        // (The first poll after start-up: 30 s at most, for the sanitizer builds.)
+        QVERIFY(du.waitFor("BarcodePrinter_c printer status Disabled -> Online", 30000));
         QTest::qWait(1000);
         const int unavailableOnLine = PrinterApp::visibleTexts(du).count("Unavailable");
 
@@ -99,7 +100,7 @@ private slots:
         const int mark = du.messages().size();
         QVERIFY(startBesideBoard(du, board));
         QVERIFY(readyToBrew(du, board));
-        QVERIFY(du.waitFor("BarcodePrinter_c printer status Disabled -> Online", 10000, mark));
+        QVERIFY(du.waitFor("BarcodePrinter_c printer status Disabled -> Online", 30000, mark));
         QVERIFY(printer.pages().isEmpty());
         QVERIFY(du.console("dispense start HouseBlend 1"));
         QTRY_VERIFY_WITH_TIMEOUT(board.dispenseStarts().size() == 1, 20000);
