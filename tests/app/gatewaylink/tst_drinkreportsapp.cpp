@@ -5,7 +5,13 @@
 // one that falls silent and starts again, one that has taken a report
 // without saying so yet, one that pauses the display for 25 s, and a kill
 // of the program; every report reaches the gateway exactly once (a silent
-// gateway takes nothing). Then the cloud's writes outside their owners'
+// gateway takes nothing). A report counts as taken only once the gateway
+// has spoken after it; one it has not confirmed so is sent again when its
+// device goes or it starts again, as it may not have got it. So each drink's
+// two reports (802 and its brew data 836, which go apart) have reached the
+// gateway, and the program's file is empty, before the gateway is stopped,
+// falls silent or stops speaking; and both went into the silence before it
+// starts again. Then the cloud's writes outside their owners'
 // limits: the calibration offset (358) reaches neither the board nor the
 // store, the grid rows (742) stay, both answered with the value kept.
 
@@ -105,9 +111,11 @@ private slots:
 
     void everyDrinkReachesTheGatewayOnce()
     {
-        // 1: the gateway there.
+        // 1: the gateway there; both reports known taken before its device goes.
         QVERIFY(brew());
         QTRY_COMPARE_WITH_TIMEOUT(taken.value(802).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(taken.value(836).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(queued().size(), 0, 10000);
 
         // 2, 3: its device gone; the link opens it again once it is back.
         int from = du.messages().size();
@@ -119,24 +127,30 @@ private slots:
         QVERIFY2(gateway.start(du.root()), qPrintable(gateway.errorString()));
         gateway.setAliveInterval(1000);
         QTRY_COMPARE_WITH_TIMEOUT(taken.value(802).size(), 3, 20000);
-        // Both known taken (the gateway has spoken since) before it falls silent.
+        QTRY_COMPARE_WITH_TIMEOUT(taken.value(836).size(), 3, 10000);
+        // All known taken (the gateway has spoken since) before it falls silent.
         QTRY_COMPARE_WITH_TIMEOUT(queued().size(), 0, 10000);
 
         // 4: into a gateway fallen silent, which then starts again.
+        // Both reports into the silence before it ends.
         gateway.setSilent(true);
         const int before = receivedOf(802);
+        const int beforeBrewData = receivedOf(836);
         QVERIFY(brew());
         QTRY_COMPARE_WITH_TIMEOUT(receivedOf(802), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedOf(836), beforeBrewData + 1, 10000);
         QCOMPARE(taken.value(802).size(), 3);
+        QCOMPARE(taken.value(836).size(), 3);
         gateway.setAliveInterval(0);
         gateway.setSilent(false);
         gateway.sendAlive(GatewaySimulator::CM_INIT);
         gateway.setAliveInterval(1000);
         QTRY_COMPARE_WITH_TIMEOUT(taken.value(802).size(), 4, 10000);
 
-        // 5: the gateway there again.
+        // 5: the gateway there again; all known taken before it stops speaking.
         QVERIFY(brew());
         QTRY_COMPARE_WITH_TIMEOUT(taken.value(802).size(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(taken.value(836).size(), 5, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(queued().size(), 0, 10000);
 
         // 6: taken by a gateway that has not spoken since; 7: held by a
