@@ -37,6 +37,19 @@ QString python()
     return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
 }
 
+// One file's bytes and permissions. Not QFile::copy: that syncs every copy
+// to disk (fdatasync), some 1,400 a program, which a busy shared disk makes
+// last minutes; a test root needs no durability.
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.setPermissions(in.permissions());
+}
+
 bool copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
@@ -46,7 +59,7 @@ bool copyTree(const QString &from, const QString &to)
         if (fi.isDir() && !fi.isSymLink())
             ok = copyTree(fi.absoluteFilePath(), target) && ok;
         else
-            ok = QFile::copy(fi.absoluteFilePath(), target) && ok;
+            ok = copyFile(fi.absoluteFilePath(), target) && ok;
     }
     return ok;
 }

@@ -44,6 +44,9 @@ struct FakeClock
 {
     struct Call { int ms; std::function<void()> fn; };
     QList<Call> pending;
+    // Gone with the clock, even when a check fails before the test's end:
+    // a scheduler left installed would append to a destroyed clock.
+    ~FakeClock() { USB_Manager_c::setScheduler({}); }
     void install()
     {
         USB_Manager_c::setScheduler([this](int ms, QObject *, std::function<void()> fn) { pending.append({ms, fn}); });
@@ -317,7 +320,6 @@ private slots:
         QCOMPARE(UpdaterRig::commands(), QStringList());
         usb.deviceChanged();
         QCOMPARE(created.count(), 3); // every report while the folder is there
-        USB_Manager_c::setScheduler({});
     }
 
     void usbManagerRepairs_data()
@@ -366,7 +368,6 @@ private slots:
         QCOMPARE(clock.delays(), QList<int>{10000}); // another first check 10 s later
         if (!expected.first().startsWith("umount"))
             QVERIFY(usb.isUSBStickPresent());
-        USB_Manager_c::setScheduler({});
     }
 
     void usbManagerNothingAttached()

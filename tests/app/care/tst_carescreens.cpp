@@ -66,9 +66,18 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
     QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 15000); }
     // The auto-start's count-down shown, its one-second timer running but
     // held far off: the test ticks it itself, so a loaded machine's real
-    // second never counts along.
+    // second never counts along. The count-down belongs to the clean page,
+    // which the care screen loads asynchronously: shown before the page has
+    // completed, it is not laid out yet (its Cancel at the top left), so it
+    // is used once the page's loader is ready.
     QQuickItem *heldCountDown()
     {
+        if (!QTest::qWaitFor([this] {
+                QQuickItem *loader = ViewManager.currentScreenId() == QLatin1String("UI_CARE_AND_CLEANING_MAIN") && screen()
+                        ? RootWindowFixture::findItem(screen(), "loaderUiCareAndCleaningMain") : nullptr;
+                return loader && loader->property("status").toInt() == 1; // Loader.Ready
+            }, 15000))
+            return nullptr;
         QQuickItem *countDown = item("countDownScreen");
         QObject *timer = countDown ? countDown->findChild<QObject *>("tmrCountDown") : nullptr;
         if (!timer || !QTest::qWaitFor([timer] { return timer->property("running").toBool(); }, 15000))

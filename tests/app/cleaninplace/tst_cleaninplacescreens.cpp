@@ -164,8 +164,12 @@ class TestCleanInPlaceScreens : public QObject
         else
             tap("tab_" + tab);
         QQuickItem *page = item("uiCareAndCleaning_" + tab);
-        // Loaded and laid out (the care screen loads its pages asynchronously).
-        QTest::qWait(100);
+        // The care screen loads its pages asynchronously: the page is in the
+        // tree before it has completed (and set its own texts); ready once
+        // its loader is.
+        QQuickItem *loader = findItem(screen(), "loaderUiCareAndCleaningMain");
+        if (!loader || !QTest::qWaitFor([loader] { return loader->property("status").toInt() == 1; }, 15000)) // Loader.Ready
+            return nullptr;
         return page;
     }
     // The setup menu, shown and settled (its grid is rebuilt as it opens).
@@ -1003,6 +1007,10 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, texts);
+        // From the main screen: the care screen, left for another one, goes
+        // back to the operator's language (a row that failed there must not
+        // undo the next row's language).
+        leaveCare();
         language(locale);
         Password.setAccessLevel(Password_c::ENGINEERING);
         const auto fits = [this](const QString &what) {
