@@ -113,6 +113,18 @@ QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs
     return found;
 }
 
+bool carePageReady(QQuickReload_c *view, int timeoutMs)
+{
+    return QTest::qWaitFor([view] {
+        QObject *screens = view->rootObject() ? view->rootObject()->findChild<QObject *>(QStringLiteral("loaderUI")) : nullptr;
+        QQuickItem *screen = screens ? screens->property("item").value<QQuickItem *>() : nullptr;
+        if (!screen || screen->objectName() != QLatin1String("uiCareAndCleaning_Main"))
+            return false;
+        QQuickItem *page = findItem(screen, QStringLiteral("loaderUiCareAndCleaningMain"));
+        return page && page->property("status").toInt() == 1; // Loader.Ready
+    }, timeoutMs);
+}
+
 QPoint sceneCentre(QQuickItem *item)
 {
     QList<QQuickItem *> chain;

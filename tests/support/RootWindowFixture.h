@@ -44,6 +44,11 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name);
 // The visible item of that name in the view, waited for up to timeoutMs;
 // a fatal test error when none shows up.
 QQuickItem *waitVisible(QQuickReload_c *view, const QString &name, int timeoutMs = 2000);
+// The care and cleaning screen shown with its page loaded, waited for up to
+// timeoutMs: the screen loads its pages asynchronously, and a page is in
+// the tree (even visible) before it has completed, set its own texts and
+// been laid out.
+bool carePageReady(QQuickReload_c *view, int timeoutMs = 15000);
 // The middle of the item in scene coordinates, once the positioners
 // (rows, columns) above it have placed it: a screen just loaded may not have
 // been laid out yet when no frame has been drawn since, and a tap there

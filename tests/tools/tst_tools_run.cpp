@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QtTest>
@@ -376,6 +377,16 @@ private slots:
             QSKIP("no Xvfb or xdotool here");
         constexpr int COUNT = 8;
         std::vector<std::unique_ptr<QProcess>> runs;
+        // A check that fails leaves none running: asked to end (SIGTERM),
+        // the script stops its program and then its server.
+        const auto leaveNone = qScopeGuard([&runs] {
+            for (auto &run : runs) {
+                if (run->state() != QProcess::NotRunning) {
+                    run->terminate();
+                    run->waitForFinished(20000);
+                }
+            }
+        });
         for (int i = 0; i < COUNT; ++i) {
             runs.emplace_back(new QProcess);
             runs.back()->setProcessChannelMode(QProcess::MergedChannels);

@@ -72,11 +72,7 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
     // is used once the page's loader is ready.
     QQuickItem *heldCountDown()
     {
-        if (!QTest::qWaitFor([this] {
-                QQuickItem *loader = ViewManager.currentScreenId() == QLatin1String("UI_CARE_AND_CLEANING_MAIN") && screen()
-                        ? RootWindowFixture::findItem(screen(), "loaderUiCareAndCleaningMain") : nullptr;
-                return loader && loader->property("status").toInt() == 1; // Loader.Ready
-            }, 15000))
+        if (!RootWindowFixture::carePageReady(view))
             return nullptr;
         QQuickItem *countDown = item("countDownScreen");
         QObject *timer = countDown ? countDown->findChild<QObject *>("tmrCountDown") : nullptr;
@@ -109,11 +105,7 @@ class TestCareScreens : public QObject, public care_fixture::CareEngineFixture
         tap("bCareAndCleaning");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
         QVERIFY(cleanPage());
-        // The page's loader is asynchronous: the page shows before it has
-        // completed (and applied its own view); ready once it has.
-        QQuickItem *loader = RootWindowFixture::findItem(screen(), "loaderUiCareAndCleaningMain");
-        QVERIFY(loader);
-        QTRY_COMPARE_WITH_TIMEOUT(loader->property("status").toInt(), 1, 15000); // Loader.Ready
+        QVERIFY(RootWindowFixture::carePageReady(view));
     }
     int sent(int id) const
     {

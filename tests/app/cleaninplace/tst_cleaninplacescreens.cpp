@@ -164,13 +164,7 @@ class TestCleanInPlaceScreens : public QObject
         else
             tap("tab_" + tab);
         QQuickItem *page = item("uiCareAndCleaning_" + tab);
-        // The care screen loads its pages asynchronously: the page is in the
-        // tree before it has completed (and set its own texts); ready once
-        // its loader is.
-        QQuickItem *loader = findItem(screen(), "loaderUiCareAndCleaningMain");
-        if (!loader || !QTest::qWaitFor([loader] { return loader->property("status").toInt() == 1; }, 15000)) // Loader.Ready
-            return nullptr;
-        return page;
+        return RootWindowFixture::carePageReady(view) ? page : nullptr;
     }
     // The setup menu, shown and settled (its grid is rebuilt as it opens).
     void openSetupMenu()
