@@ -17,6 +17,11 @@ Rectangle {
     color: "white"
 
     property int intStatusHeight: 24
+    // The grid's label column; its value column has what is left of the
+    // information column, and a value too long for it (an activation stamp
+    // of a long weekday and month) is drawn smaller rather than past it.
+    readonly property int intLabelWidth: 340
+    readonly property int intValueWidth: 600 - intLabelWidth - 10
     property int intDividerMargin: 15
     property string sourceFolder: ""
     property string destinationFolder: ""
@@ -158,29 +163,34 @@ Rectangle {
             columns: 2
             columnSpacing: 10
             rowSpacing: 8
-            Text { text: qsTr("Gateway Connected:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { text: qsTr("Gateway Connected:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             LinkStatusLight { objectName: "ledConnected"; lit: rectQuelmLink.connected }
-            Text { text: qsTr("Type:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
-            Text { objectName: "txtType"; text: rectQuelmLink.connected ? rectQuelmLink.loggerType : "--"; font.pixelSize: 24; height: intStatusHeight }
-            Text { text: qsTr("Version:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
-            Text { objectName: "txtVersion"; text: linkText("loggerVersion"); font.pixelSize: 24; height: intStatusHeight }
+            Text { text: qsTr("Type:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
+            Text { objectName: "txtType"; text: rectQuelmLink.connected ? rectQuelmLink.loggerType : "--"; font.pixelSize: 24; height: intStatusHeight
+                   width: intValueWidth; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14 }
+            Text { text: qsTr("Version:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
+            Text { objectName: "txtVersion"; text: linkText("loggerVersion"); font.pixelSize: 24; height: intStatusHeight
+                   width: intValueWidth; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14 }
             Text {
                 text: boolWifi ? qsTr("Serial Number(WiFi):") : qsTr("Serial Number:")
-                font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight
+                font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight
             }
             Text {
                 objectName: "txtSerial"
                 text: boolWifi && linkText("loggerMACAddressWifi") !== "--" ? linkText("loggerMACAddressWifi") : linkText("loggerSerNum")
                 font.pixelSize: 24; height: intStatusHeight
+                width: intValueWidth; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
             }
-            Text { visible: boolEthernet; text: qsTr("Ethernet MAC:"); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
-            Text { objectName: "txtEthernetMac"; visible: boolEthernet; text: linkText("loggerMACAddressEthernet"); font.pixelSize: 24; height: intStatusHeight }
-            Text { text: qsTr("Activation Date/Time:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { visible: boolEthernet; text: qsTr("Ethernet MAC:"); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
+            Text { objectName: "txtEthernetMac"; visible: boolEthernet; text: linkText("loggerMACAddressEthernet"); font.pixelSize: 24; height: intStatusHeight
+                   width: intValueWidth; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14 }
+            Text { text: qsTr("Activation Date/Time:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             Text {
                 objectName: "txtActivation"
                 text: rectQuelmLink.linkEnabled ? linkText("activationDateTime") : qsTr("Not Activated")
                 color: rectQuelmLink.linkEnabled ? "black" : "red"
                 font.pixelSize: 24; height: intStatusHeight
+                width: intValueWidth; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
             }
         }
 
@@ -218,13 +228,13 @@ Rectangle {
             columns: 2
             columnSpacing: 10
             rowSpacing: 8
-            Text { text: qsTr("Cloud Link:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { text: qsTr("Cloud Link:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             LinkStatusLight { objectName: "ledCloudLink"; lit: rectQuelmLink.cloudConnect || rectQuelmLink.ftCloudTx || (rectQuelmLink.ftCloudConnect && rectQuelmLink.ftCloudRx) }
-            Text { text: qsTr("File Upload:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { text: qsTr("File Upload:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             LinkStatusLight { objectName: "ledFileUpload"; lit: rectQuelmLink.ftCloudTx }
-            Text { text: qsTr("File Download:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { text: qsTr("File Download:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             LinkStatusLight { objectName: "ledFileDownload"; lit: rectQuelmLink.ftCloudRx }
-            Text { visible: rectQuelmLink.wifiGateway; text: qsTr("Access Point:  "); font.pixelSize: 24; height: intStatusHeight; width: 340; horizontalAlignment: Text.AlignRight }
+            Text { visible: rectQuelmLink.wifiGateway; text: qsTr("Access Point:  "); font.pixelSize: 24; height: intStatusHeight; width: intLabelWidth; horizontalAlignment: Text.AlignRight }
             LinkStatusLight { objectName: "ledAccessPoint"; visible: rectQuelmLink.wifiGateway; lit: rectQuelmLink.setupStatus }
         }
 

@@ -1,6 +1,7 @@
 #include "RootWindowFixture.h"
 
 #include "Locale.h"
+#include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
 #include "ViewManager.h"
@@ -431,6 +432,27 @@ bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorL
     Locale.setLanguageIndex(index);
     if (!reloaded.wait(5000))
         return false;
+    view->rootObject()->setProperty("timerIdleRunning", false);
+    return true;
+}
+
+bool startRow(QQuickReload_c *view, int accessLevel)
+{
+    if (QObject *dialog = view->rootObject()->findChild<QObject *>(QStringLiteral("genericDialogBox")))
+        dialog->setProperty("visible", false);
+    if (Locale.localeName() != QLatin1String("en_US") && !setLanguage(view, QStringLiteral("en_US"), true)) {
+        qWarning() << "startRow: English did not come";
+        return false;
+    }
+    for (int i = 0; i < Locale.languageList().size(); ++i)
+        if (Locale.getLocaleName(i) == QLatin1String("en_US") && Locale.defaultLanguageIndex() != i)
+            Locale.setDefaultLanguageIndex(i);
+    Password.setAccessLevel(Password_c::enum_accessLevel(accessLevel));
+    ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
+    if (!QTest::qWaitFor([] { return ViewManager.currentScreenId() == QLatin1String("UI_MAIN_SCREEN"); }, 5000)) {
+        qWarning() << "startRow: still on" << ViewManager.currentScreenId();
+        return false;
+    }
     view->rootObject()->setProperty("timerIdleRunning", false);
     return true;
 }

@@ -138,6 +138,16 @@ private slots:
         LogCapture::uninstall();
     }
 
+    // Every row starts in English at the technician level on the main
+    // screen, with the gateway's setup mode off and the real clock, whatever
+    // the row before left.
+    void init()
+    {
+        QuelmLink.loggerSetupStatusSet(false);
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
+    }
+    void cleanup() { DateTime.setClock({}); }
+
     void reachedAndLeftByTouch_data()
     {
         QTest::addColumn<QString>("locale");
@@ -176,7 +186,6 @@ private slots:
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_" + locale + "_" + QString::number(level) + ".png"));
         leave();
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
     // At the engineering level with the link on and a Wi-Fi gateway, every
@@ -209,10 +218,55 @@ private slots:
         const QStringList unfit = RootWindowFixture::unfitTexts(view);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         leave();
+    }
+
+    // The activation stamp (the moment the link was switched on, as the
+    // cloud and the stick exports carry it) stays inside the page's value
+    // column for every weekday and month name with a two-digit day, in
+    // every language, beside a wired gateway's MAC address.
+    void activationStampFits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Spanish") << "es_US";
+        QTest::newRow("French") << "fr_CA";
+    }
+    void activationStampFits()
+    {
+        QFETCH(QString, locale);
+        // Every month, every weekday (Wednesday, the widest, most often).
+        const QList<QPair<QDateTime, QString>> stamps{
+            {QDateTime(QDate(2026, 1, 10), QTime(20, 48, 59)), "Sat Jan 10 20:48:59 2026"},
+            {QDateTime(QDate(2026, 2, 10), QTime(20, 48, 59)), "Tue Feb 10 20:48:59 2026"},
+            {QDateTime(QDate(2026, 3, 11), QTime(20, 48, 59)), "Wed Mar 11 20:48:59 2026"},
+            {QDateTime(QDate(2026, 4, 10), QTime(20, 48, 59)), "Fri Apr 10 20:48:59 2026"},
+            {QDateTime(QDate(2026, 5, 10), QTime(20, 48, 59)), "Sun May 10 20:48:59 2026"},
+            {QDateTime(QDate(2026, 6, 11), QTime(20, 48, 59)), "Thu Jun 11 20:48:59 2026"},
+            {QDateTime(QDate(2026, 7, 13), QTime(20, 48, 59)), "Mon Jul 13 20:48:59 2026"},
+            {QDateTime(QDate(2026, 8, 26), QTime(20, 48, 59)), "Wed Aug 26 20:48:59 2026"},
+            {QDateTime(QDate(2026, 9, 23), QTime(23, 58, 58)), "Wed Sep 23 23:58:58 2026"},
+            {QDateTime(QDate(2026, 10, 28), QTime(20, 48, 59)), "Wed Oct 28 20:48:59 2026"},
+            {QDateTime(QDate(2026, 11, 25), QTime(20, 48, 59)), "Wed Nov 25 20:48:59 2026"},
+            {QDateTime(QDate(2026, 12, 23), QTime(20, 48, 59)), "Wed Dec 23 20:48:59 2026"},
+        };
+        Password.setAccessLevel(Password_c::ENGINEERING);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale));
+        gateway(true, QuelmLinkData_c::QL_GATEWAY_TYPE_WIRED);
+        QuelmLink.enabledSet(false);
+        QVERIFY(openTab("QUELMlink"));
+        for (const auto &stamp : stamps) {
+            const QDateTime at = stamp.first;
+            DateTime.setClock([at] { return at; });
+            QuelmLink.enabledSet(false);
+            QuelmLink.enabledSet(true);
+            QCOMPARE(any("txtActivation")->property("text").toString(), stamp.second);
+            const QStringList unfit = RootWindowFixture::unfitTexts(view);
+            QVERIFY2(unfit.isEmpty(), qPrintable(stamp.second + ":\n" + unfit.join('\n')));
+        }
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_activation_" + locale + ".png"));
+        leave();
         QuelmLink.enabledSet(false);
         QuelmLink.saveModified();
-        Password.setAccessLevel(Password_c::TECHNICIAN);
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
     // What the page shows, by level, connection, gateway type, Wi-Fi setup
@@ -270,8 +324,6 @@ private slots:
             QVERIFY2(!shown(name), qPrintable(name + " shown"));
         if (shown("btnWifiSetup"))
             QCOMPARE(any("btnWifiSetupText")->property("text").toString(), QString(setup ? "Deactivate Wifi Setup" : "Activate Wifi Setup"));
-        QuelmLink.loggerSetupStatusSet(false);
-        Password.setAccessLevel(Password_c::TECHNICIAN);
         leave();
     }
 
@@ -319,7 +371,9 @@ private slots:
     // Mass storage on by touch; leaving the page switches it off.
     void massStorageEndsWithThePage()
     {
-        Password.setAccessLevel(Password_c::TECHNICIAN);
+        QuelmLink.enabledSet(true);
+        QuelmLink.saveModified();
+        gateway(true, QuelmLinkData_c::QL_GATEWAY_TYPE_WIFI);
         QVERIFY(openTab("QUELMlink"));
         QCOMPARE(any("btnMSDModeText")->property("text").toString(), QString("MSD Mode On"));
         LogCapture::clear();
@@ -405,7 +459,6 @@ private slots:
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_softwareupdate_" + QTest::currentDataTag() + ".png"));
         click("dialogOkButton");
         QTRY_VERIFY(!dialog()->property("visible").toBool());
-        Password.setAccessLevel(Password_c::TECHNICIAN);
         leave();
     }
 
