@@ -144,6 +144,7 @@ private slots:
     void init()
     {
         QuelmLink.loggerSetupStatusSet(false);
+        QuelmLink.saveModified();
         QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
     }
     void cleanup() { DateTime.setClock({}); }
@@ -253,20 +254,20 @@ private slots:
         QVERIFY(RootWindowFixture::setLanguage(view, locale));
         gateway(true, QuelmLinkData_c::QL_GATEWAY_TYPE_WIRED);
         QuelmLink.enabledSet(false);
+        QuelmLink.saveModified();
         QVERIFY(openTab("QUELMlink"));
         for (const auto &stamp : stamps) {
             const QDateTime at = stamp.first;
             DateTime.setClock([at] { return at; });
             QuelmLink.enabledSet(false);
             QuelmLink.enabledSet(true);
+            QuelmLink.saveModified();
             QCOMPARE(any("txtActivation")->property("text").toString(), stamp.second);
             const QStringList unfit = RootWindowFixture::unfitTexts(view);
             QVERIFY2(unfit.isEmpty(), qPrintable(stamp.second + ":\n" + unfit.join('\n')));
         }
         QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_activation_" + locale + ".png"));
         leave();
-        QuelmLink.enabledSet(false);
-        QuelmLink.saveModified();
     }
 
     // What the page shows, by level, connection, gateway type, Wi-Fi setup
