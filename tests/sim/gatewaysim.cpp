@@ -96,6 +96,7 @@ int main(int argc, char **argv)
     // The display is connected from its first frame, lost after 30 s without one.
     QElapsedTimer sinceLastFrame;
     bool displayConnected = false;
+    QStringList pollsSeen;
     QObject::connect(&sim, &GatewaySimulator::frameReceived, &sim, [&](const GatewayFrame &f) {
         trace(frameText("received", f));
         sinceLastFrame.start();
@@ -103,9 +104,20 @@ int main(int argc, char **argv)
             displayConnected = true;
             note(QStringLiteral("display connected"));
         }
+        // The display's periodic polls change nothing: the first of each
+        // kind on the terminal, the rest in the trace only.
         const QString said = GatewaySimulator::describe(f);
-        if (!said.isEmpty())
+        static const QStringList polls{QStringLiteral("status request"), QStringLiteral("transfer status request")};
+        if (polls.contains(said)) {
+            if (!pollsSeen.contains(said)) {
+                pollsSeen << said;
+                note(said + QStringLiteral(" (repeats: in the trace only)"));
+            } else {
+                trace(said);
+            }
+        } else if (!said.isEmpty()) {
             note(said);
+        }
         if (f.type == GatewaySimulator::TYPE_CONTROL && f.id == GatewaySimulator::ID_POWER_RESET && f.data.size() == 4)
             note(QStringLiteral("power reset asked for %1 s").arg(((quint8(f.data[2]) << 8) | quint8(f.data[3])) / 10.0));
     });

@@ -343,6 +343,24 @@ private slots:
         QVERIFY(run.waitForFinished(20000));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), exitCode);
+        // The terminal names the started app by its process id and its
+        // display, and shows only what changes: the display's periodic
+        // gateway polls once, nothing app writes to its standard output
+        // (that is in the root's log) nor its constructors' lines.
+        const QString terminal = QString::fromLocal8Bit(run.readAll());
+        qint64 appPid = 0;
+        for (const ProcessId &p : started)
+            if (p.name == "app")
+                appPid = p.pid;
+        const QString named = QStringLiteral("tools/run: app (process id %1) on ").arg(appPid);
+        QVERIFY2(terminal.contains(named + (platform.isEmpty() ? QStringLiteral("display :") : QStringLiteral("the offscreen platform"))),
+                 qPrintable(terminal.right(3000)));
+        QVERIFY2(terminal.count(QStringLiteral("gatewaysim: status request")) <= 1, qPrintable(terminal.right(3000)));
+        for (const char *line : {"USB_Manager_c::USB_Manager_c Constructor", "Closing Threads", "Quelm Link Closed"})
+            QVERIFY2(!terminal.contains(QLatin1String(line)), qPrintable(terminal.right(3000)));
+        QFile appOut(m_root + QStringLiteral("/var/log/app.stdout.log"));
+        QVERIFY(appOut.open(QIODevice::ReadOnly));
+        QVERIFY(appOut.readAll().contains("Closing Threads"));
         QList<ProcessId> left;
         QElapsedTimer t;
         t.start();

@@ -56,7 +56,12 @@ TestMessage::TestMessage(quint16 port, QObject *parent)
     SignalNotifier_c::watch(SIGPIPE, []() { qCWarning(quelm::log_test_message) << "caught SIGPIPE!"; });
 
     m_server = new QTcpServer(this);
-    m_server->listen(QHostAddress(QHostAddress::LocalHost), m_port);
+    // A port another program holds leaves the program without its console:
+    // said once, with the port and the reason, so nobody looks for it.
+    if (!m_server->listen(QHostAddress(QHostAddress::LocalHost), m_port))
+        qCWarning(quelm::log_test_message).noquote().nospace()
+            << "debug console not available: port " << m_port << " on 127.0.0.1 cannot be opened (" << m_server->errorString()
+            << "); DU_CONSOLE_PORT names another on a development root";
     connect(m_server, &QTcpServer::newConnection, this, &TestMessage::slotNewConnection);
 
     registerCommand(QStringLiteral("^--help"), [this](const QString &) { help(); });

@@ -6,6 +6,7 @@
 #include "EventManager.h"
 #include "MachineTimer.h"
 #include "PlatformRoot.h"
+#include "QuelmLogging.h"
 #include "StickMount.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ void setNotice(const QString &eventName, bool active)
 USB_Manager_c::USB_Manager_c(QObject *parent)
     : QObject(parent)
 {
-    qDebug() << "USB_Manager_c::USB_Manager_c Constructor";
+    // Built before main: the line waits for the system log.
+    quelm::debugBeforeMain(QStringLiteral("USB_Manager_c::USB_Manager_c Constructor"));
 }
 
 USB_Manager_c::~USB_Manager_c()

@@ -237,8 +237,10 @@ private slots:
 
     void busyPortMeansNoServer()
     {
+        const QByteArray port = QByteArray::number(console->serverPort());
         TestMessage second(console->serverPort());
         QVERIFY(!second.isListening());
+        QVERIFY(logged("(test_message) debug console not available: port " + port + " on 127.0.0.1 cannot be opened ("));
         QCOMPARE(second.serverPort(), quint16(0));
         second.registerCommand("^x ", [](const QString &) {}); // registrations still work
     }

@@ -4,7 +4,8 @@
 // stays ready to offer the next one, because the shipped grounds-bin
 // threshold counts a real bin's worth of grounds (a missing one would count
 // the bin full after the first drink). The root comes commissioned: the
-// maintenance and the water filter were reset today, so neither is due.
+// maintenance and the water filter were reset today, so neither is due,
+// and its install date is today.
 #include "AppBesideBoard.h"
 #include "PythonIni.h"
 
@@ -57,6 +58,9 @@ private slots:
         const QMap<QString, QString> serviceLog = PythonIni::read(du.root() + "/opt/Quelm/nvm/MachineData/Service.ini");
         QCOMPARE(serviceLog.value("log/PMEvent"), today);
         QCOMPARE(serviceLog.value("log/FilterEvent"), today);
+        // Installed today, as Service Information shows (not "[Select Date]").
+        const QMap<QString, QString> serviceInfo = PythonIni::read(du.root() + "/opt/Quelm/nvm/settings/MachineSettings_ServiceInfo.ini");
+        QCOMPARE(serviceInfo.value("General/InstallDate"), today);
 
         const QString drinks = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
         for (int n = 1; n <= 20; ++n) {
