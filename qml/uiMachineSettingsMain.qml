@@ -178,6 +178,8 @@ Screen {
             addTab(qsTr("Auto Clean"), "../qml/uiMachineSettings_AutoClean.qml", true)
         if (!cipDetected && level >= Password_c.TECHNICIAN)
             addTab(qsTr("Swiper"), "../qml/uiMachineSettings_Swiper.qml", true)
+        // The two lines are translated apart, in the language's order
+        // ("Información / de servicio").
         addTab(qsTr("Service") + "\n" + qsTr("Information"), "../qml/uiMachineSettings_ServiceInfo.qml", true)
         addTab(qsTr("Factory Reset"), "../qml/uiMachineSettings_FactoryReset.qml", false)
         if (level >= Password_c.ENGINEERING)

@@ -161,7 +161,9 @@ Rectangle {
             id: calendar
             objectName: "installDateCalendar"
             width: 420
-            height: 330
+            // With the date above and Clear below, the column ends inside
+            // the page.
+            height: 290
             visible: page.editable
             enabled: page.editable
             selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd") : new Date()
@@ -278,7 +280,11 @@ Rectangle {
                 }
                 Text {
                     objectName: modelData.name
-                    width: 420
+                    // Room for Refresh beside the figures, left of the
+                    // install date's column (x 780).
+                    // Room for Refresh beside the figures, left of the
+                    // install date's column (x 780).
+                    width: 300
                     text: page.figure(modelData.free, modelData.total)
                     font.pixelSize: 20
                     fontSizeMode: Text.HorizontalFit

@@ -62,7 +62,10 @@ Item {
                 width: 90
                 horizontalAlignment: Text.AlignHCenter
                 text: cupCount.sizeLabel(index)
-                elide: Text.ElideRight
+                // A long size name ("Extra Large", "Très grand") is drawn
+                // smaller to stay whole over its column.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 color: "#2B2B2B"
                 font.pixelSize: 20
                 font.bold: true

@@ -1,18 +1,20 @@
 import QtQuick 2.12
 
-// One column of the care tab's counts: its entries one under the other,
-// 165 pixels wide; the label columns entirely in bold, the value columns
-// only their first entry. Entry N is named "<objectName>_N".
+// One column of the care tab's counts: its entries one under the other;
+// the label columns entirely in bold and wide enough for a label in one
+// line at the page's size ("Cleaning Rinse Interrupted:"), the value
+// columns only their first entry in bold. Entry N is named "<objectName>_N".
 Column {
     id: countColumn
     property var entries: []
     property bool allBold: false
+    property int columnWidth: allBold ? 240 : 130
 
     Repeater {
         model: countColumn.entries
         Text {
             objectName: countColumn.objectName + "_" + index
-            width: 165; height: 30
+            width: countColumn.columnWidth; height: 30
             text: modelData === undefined || modelData === null ? "" : String(modelData)
             color: "black"
             font.pixelSize: 16

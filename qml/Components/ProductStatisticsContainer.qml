@@ -43,10 +43,10 @@ Rectangle {
         rowSpacing: 18
         columnSpacing: 20
         verticalItemAlignment: Grid.AlignVCenter
-        Text { text: qsTr("Current"); color: "#2B2B2B"; font.pixelSize: 20; width: 120 }
+        Text { text: qsTr("Current"); color: "#2B2B2B"; font.pixelSize: 20; width: 140 }
         Text { objectName: "currentAmount"; text: container.timeCurrentGrind.toFixed(1); color: "#2B2B2B"; font.pixelSize: 22; width: 150 }
         StatisticsResetButton { objectName: "resetButton"; onClicked: container.signalResetButtonClicked() }
-        Text { text: qsTr("Lifetime"); color: "#2B2B2B"; font.pixelSize: 20; width: 120 }
+        Text { text: qsTr("Lifetime"); color: "#2B2B2B"; font.pixelSize: 20; width: 140 }
         Text { objectName: "lifetimeAmount"; text: container.timeLifeTimeGrind.toFixed(1); color: "#2B2B2B"; font.pixelSize: 22; width: 150 }
         Item { width: 1; height: 1 }
     }

@@ -11,6 +11,9 @@ Row {
     Text {
         width: 100
         text: counts.caption
+        // "Total histórico" is drawn smaller to stay left of the counts.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         color: "#2B2B2B"
         font.pixelSize: 20
     }

@@ -12,6 +12,11 @@ Rectangle {
     signal clicked()
     Text {
         anchors.centerIn: parent
+        // "Restablecer", "Réinitialiser": drawn smaller to stay inside.
+        width: parent.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: qsTr("Reset")
         color: "white"
         font.pixelSize: 20

@@ -29,10 +29,10 @@ Rectangle {
         rowSpacing: 12
         columnSpacing: 20
         verticalItemAlignment: Grid.AlignVCenter
-        Text { text: qsTr("Current"); color: "#2B2B2B"; font.pixelSize: 20; width: 120 }
+        Text { text: qsTr("Current"); color: "#2B2B2B"; font.pixelSize: 20; width: 140 }
         Text { objectName: "totalCurrentAmount"; text: container.currentAllProductTotal.toFixed(1); color: "#2B2B2B"; font.pixelSize: 22; width: 150 }
         StatisticsResetButton { objectName: "totalResetButton"; onClicked: container.signalResetButtonClicked() }
-        Text { text: qsTr("Lifetime"); color: "#2B2B2B"; font.pixelSize: 20; width: 120 }
+        Text { text: qsTr("Lifetime"); color: "#2B2B2B"; font.pixelSize: 20; width: 140 }
         Text { objectName: "totalLifetimeAmount"; text: container.lifetimeAllProductTotal.toFixed(1); color: "#2B2B2B"; font.pixelSize: 22; width: 150 }
         Item { width: 1; height: 1 }
     }

@@ -1395,11 +1395,11 @@ La exportación de los informes falló</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Servicio</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Información</translation>
+        <translation>de servicio</translation>
     </message>
     <message>
         <source>Factory Reset</source>

@@ -1395,11 +1395,11 @@ L'exportation des rapports a échoué</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation>Service</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>de service</translation>
     </message>
     <message>
         <source>Factory Reset</source>

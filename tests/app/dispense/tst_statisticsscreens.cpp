@@ -413,6 +413,8 @@ private slots:
                 tab(i, files[i]);
                 render(QString("%1_tab%2").arg(locales[l]).arg(i));
                 QVERIFY(!texts().isEmpty());
+                const QStringList unfit = RootWindowFixture::unfitTexts(view);
+                QVERIFY2(unfit.isEmpty(), qPrintable(QString("%1 %2:\n").arg(locales[l], files[i]) + unfit.join('\n')));
             }
             click("screenBackArrow");
             QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");

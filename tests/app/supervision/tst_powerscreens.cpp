@@ -393,27 +393,33 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QString>("tab"); // the tab's two lines, in the language's order
         QTest::newRow("English") << "en_US"
                                  << QStringList{"256 MB free of 1024 MB (75% used)", "1024 MB free of 2048 MB (50% used)",
-                                                "3072 MB free of 4096 MB (25% used)"};
+                                                "3072 MB free of 4096 MB (25% used)"}
+                                 << "Service\nInformation";
         QTest::newRow("Spanish") << "es_US"
                                  << QStringList{"256 MB libres de 1024 MB (75 % usado)", "1024 MB libres de 2048 MB (50 % usado)",
-                                                "3072 MB libres de 4096 MB (25 % usado)"};
+                                                "3072 MB libres de 4096 MB (25 % usado)"}
+                                 << QString::fromUtf8("Información\nde servicio");
         QTest::newRow("French") << "fr_CA"
                                 << QStringList{QString::fromUtf8("256 Mo libres sur 1024 Mo (75 % utilisé)"),
                                                QString::fromUtf8("1024 Mo libres sur 2048 Mo (50 % utilisé)"),
-                                               QString::fromUtf8("3072 Mo libres sur 4096 Mo (25 % utilisé)")};
+                                               QString::fromUtf8("3072 Mo libres sur 4096 Mo (25 % utilisé)")}
+                                << "Informations\nde service";
     }
     void serviceInformationFigures()
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, figures);
+        QFETCH(QString, tab);
         setLanguage(locale);
         Password.setAccessLevel(Password_c::TECHNICIAN);
         QSignalSpy asked(&SysMonitor, &SysMonitor_c::signalGetMemoryUsage);
         QSignalSpy answered(&SysMonitor, &SysMonitor_c::sig_MemoryChanged);
         openTab("Service\nInformation");
         QVERIFY(item("uiMachineSettings_ServiceInfo"));
+        QVERIFY2(tabIndex(tab) >= 0, qPrintable(tab));
         QTRY_COMPARE(asked.count(), 1);
         QCOMPARE(asked.first().first().toBool(), true); // with the cache drop
         // The worker's own answer first, then figures of a known machine.
