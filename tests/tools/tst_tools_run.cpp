@@ -359,6 +359,38 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
+    // The README's console line, run as it stands against app started by
+    // tools/run (offscreen): the console takes the command without a line
+    // end, and the tool prints the program's answer from its log, the
+    // inventory of its seams.
+    void consoleLineOfTheReadme()
+    {
+        QFile readme(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QVERIFY2(readme.readAll().contains("`tools/console wiring`"), "the README names another console line");
+
+        const QProcessEnvironment env = runEnvironment(QStringLiteral("offscreen"));
+        QProcess run;
+        RunCleanup cleanup{run};
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+        QVERIFY(run.waitForStarted(10000));
+        QVERIFY2(waitForLog("Starting app.exec()", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+
+        QProcess console;
+        console.setProcessEnvironment(env);
+        console.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/console"), {QStringLiteral("wiring")});
+        QVERIFY(console.waitForFinished(30000));
+        const QByteArray answer = console.readAllStandardOutput();
+        QVERIFY2(console.exitStatus() == QProcess::NormalExit && console.exitCode() == 0,
+                 console.readAllStandardError().constData());
+        QVERIFY2(answer.contains("(test_message) parse command match [^wiring$]"), answer.right(2000).constData());
+        QVERIFY2(answer.contains("wiring: filled "), answer.right(2000).constData());
+        QVERIFY2(answer.contains("wiring: end, "), answer.right(2000).constData());
+        QVERIFY(!answer.contains("command not found"));
+    }
+
     // Ten stops in a row under Xvfb, early in start-up and once the
     // program runs: app is stopped and waited for before its X server goes,
     // and no stop ends in a crash. Five and five (each half a program of its
