@@ -5,14 +5,15 @@
 // length, as the data thread hands it over (a handler that reads past the
 // record is an AddressSanitizer error), then dispatched again the way the
 // data thread does it (unknown ids counted, control frames acknowledged).
-// The answers the handlers queue stay in the transport's bounded transmit
-// queue: no port is open.
+// No port is open, so the answers the handlers queue stay in the
+// transport's transmit queue, which has no limit of its own: they are
+// dropped after each input (else a long run fills the memory with them).
 
 #include "LinkFrame.h"
 #include "LinkFrameParser.h"
+#include "FuzzRoot.h"
 #include "QuelmLinkComm.h"
 #include "QuelmLinkData.h"
-#include "FuzzRoot.h"
 #include "PlatformRoot.h"
 
 #include <QCoreApplication>
@@ -95,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::memcpy(msg.Data, r.Data, r.DataLength);
         QuelmLinkData.dispatch(msg);
     }
+    QuelmLinkComm.clearTxQueueForTesting();
     return 0;
 }

@@ -9,8 +9,9 @@
 // clock, so the half-minute and hour waits take no real time. The gateway's
 // drive and a customer's stick are the development root's stand-ins; the
 // worker's job is the input's completion and progress. Every command the
-// session runs is recorded below the root, never run; no port is open (what
-// the session sends stays in the transport's bounded queue).
+// session runs is recorded below the root, never run; no port is open, so
+// what the session sends stays in the transport's transmit queue (which has
+// no limit of its own) and is dropped after each input.
 //
 // The input: a first byte of flags (bit 0: the cloud is connected, bit 1:
 // "cmdMSDOn"), then operations, each an operation byte and its argument
@@ -388,5 +389,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::fprintf(stderr, "op %d kind %d: state %d result %d\n", op, int(kind), int(FileTransfer.stateGet()),
                          int(FileTransfer.getLastResult()));
     }
+    QuelmLinkComm.clearTxQueueForTesting();
     return 0;
 }
