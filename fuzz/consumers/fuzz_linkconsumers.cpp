@@ -38,8 +38,8 @@
 #include "EventLog.h"
 #include "EventManager.h"
 #include "FuzzRoot.h"
+#include "GatewayRecord.h"
 #include "HopperManager.h"
-#include "LinkFrame.h"
 #include "LinkFrameParser.h"
 #include "MachineTimer.h"
 #include "Model.h"
@@ -67,22 +67,6 @@
 
 namespace {
 
-QByteArray frames(quint8 type, quint16 id)
-{
-    QByteArray file;
-    for (const quint8 length : {0, 1, 2, 4, 8}) {
-        struct_DSPLKRecord r;
-        r.MsgType = enum_DL_MSG_TYPE(type);
-        r.ElementID = id;
-        r.DataLength = length;
-        for (quint8 k = 0; k < length; ++k)
-            r.Data[k] = k;
-        quint8 frame[LinkFrame_c::MAX_FRAME_SIZE];
-        file.append(reinterpret_cast<const char *>(frame), LinkFrame_c::encode(r, frame));
-    }
-    return file;
-}
-
 void writeSeeds(const QString &folder)
 {
     QDir().mkpath(folder);
@@ -93,14 +77,10 @@ void writeSeeds(const QString &folder)
     };
     for (const DisplayLink_c::struct_MsgHandle &row : DisplayLink.handleTable())
         write(QStringLiteral("board-t%1-e%2").arg(int(row.MsgType)).arg(row.ElementID),
-              QByteArray(1, '\0') + frames(quint8(row.MsgType), row.ElementID));
-    for (int t = QuelmLinkComm_c::QL_MSG_DATA; t <= QuelmLinkComm_c::QL_MSG_CONTROL; ++t) {
-        const auto type = QuelmLinkComm_c::enum_QL_MSG_TYPE(t);
-        if (type == QuelmLinkComm_c::QL_MSG_PROTOCOL)
-            continue;
-        for (const quint16 id : QuelmLinkData.table(type).keys())
-            write(QStringLiteral("gateway-t%1-e%2").arg(t).arg(id), QByteArray(1, '\1') + frames(quint8(t), id));
-    }
+              QByteArray(1, '\0') + GatewayRecord::seedFrames(quint8(row.MsgType), row.ElementID));
+    GatewayRecord::forEachHandledElement([&write](quint8 type, quint16 id) {
+        write(QStringLiteral("gateway-t%1-e%2").arg(type).arg(id), QByteArray(1, '\1') + GatewayRecord::seedFrames(type, id));
+    });
 }
 
 void boardRecord(const struct_DSPLKRecord &r)
@@ -108,36 +88,6 @@ void boardRecord(const struct_DSPLKRecord &r)
     std::unique_ptr<quint8[]> exact(new quint8[r.DataLength]);
     std::memcpy(exact.get(), r.Data, r.DataLength);
     DisplayLink_c::processElement(r.MsgType, r.ElementID, r.DataLength, exact.get());
-}
-
-void gatewayRecord(const struct_DSPLKRecord &r)
-{
-    const auto type = QuelmLinkComm_c::enum_QL_MSG_TYPE(quint8(r.MsgType));
-    switch (type) {
-    case QuelmLinkComm_c::QL_MSG_DATA:
-    case QuelmLinkComm_c::QL_MSG_EVENT:
-    case QuelmLinkComm_c::QL_MSG_REQUEST:
-    case QuelmLinkComm_c::QL_MSG_ASSET_DATA:
-    case QuelmLinkComm_c::QL_MSG_CONTROL: {
-        const auto &handlers = QuelmLinkData.table(type);
-        const auto it = handlers.constFind(r.ElementID);
-        if (it != handlers.constEnd()) {
-            constexpr size_t kRecord = sizeof r.Data;
-            std::unique_ptr<quint8[]> record(new quint8[kRecord]());
-            std::memcpy(record.get(), r.Data, r.DataLength);
-            it.value()(r.DataLength, record.get());
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    QuelmLinkComm_c::struct_QUELMLinkMsg msg;
-    msg.DataLength = r.DataLength;
-    msg.MsgType = type;
-    msg.ElementID = r.ElementID;
-    std::memcpy(msg.Data, r.Data, r.DataLength);
-    QuelmLinkData.dispatch(msg);
 }
 
 } // namespace
@@ -207,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (parser.step(data[i]) != LinkFrameParser_c::STEP_RECORD)
             continue;
         if (gateway)
-            gatewayRecord(parser.record());
+            GatewayRecord::deliver(parser.record());
         else
             boardRecord(parser.record());
         QCoreApplication::processEvents();

@@ -217,6 +217,16 @@ class TestToolsRun : public QObject
         return QString();
     }
 
+    // tools/run --no-build started in that environment, its output and the
+    // program's merged; false when it did not start.
+    static bool startRun(QProcess &run, const QProcessEnvironment &env)
+    {
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+        return run.waitForStarted(10000);
+    }
+
     // Stops the run by its process id; false when it did not end with the status.
     bool stopRun(QProcess &run, int signal, int exitCode)
     {
@@ -233,11 +243,8 @@ class TestToolsRun : public QObject
         for (int stop = from; stop < to; ++stop) {
             QProcess run;
             RunCleanup cleanup{run};
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::MergedChannels);
             const int logged = messages().count("Starting app.exec()");
-            run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-            QVERIFY(run.waitForStarted(10000));
+            QVERIFY(startRun(run, env));
             // Even stops: as soon as app is there (it has its X connection
             // from its first steps); odd ones: once its event loop runs.
             QElapsedTimer t;
@@ -296,10 +303,7 @@ private slots:
 
         QProcess run;
         RunCleanup cleanup{run};
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(startRun(run, env));
         const bool shown = waitForLog("First frame shown", run, 45000);
         if (!shown)
             QFAIL(qPrintable("no first frame:\n" + QString::fromLocal8Bit(run.readAll().right(3000))
@@ -372,10 +376,7 @@ private slots:
         const QProcessEnvironment env = runEnvironment(QStringLiteral("offscreen"));
         QProcess run;
         RunCleanup cleanup{run};
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(startRun(run, env));
         QVERIFY2(waitForLog("Starting app.exec()", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
 
         QProcess console;
@@ -449,10 +450,7 @@ private slots:
             QSKIP("no Xvfb here");
         QProcess run;
         RunCleanup cleanup{run};
-        run.setProcessEnvironment(runEnvironment(QString()));
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(startRun(run, runEnvironment(QString())));
         QVERIFY2(waitForLog("First frame shown", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
         ProcessId server{0, {}, {}};
         for (const ProcessId &p : descendantsOf(run.processId()))
