@@ -19,7 +19,8 @@
 // periodic requests run; no port is open, so the board link sends nothing)
 // and the gateway's transmit queue, which has no limit of its own, is
 // emptied. The services keep their state from one input to the next, as on
-// the machine.
+// the machine. Their settings saves and database rows flush nothing here
+// (ScratchDisk.h): the root is scratch.
 //
 // DU_FUZZ_SEEDS=FOLDER writes one seed for every element either link
 // handles (frames of 0, 1, 2, 4 and 8 data bytes) there and ends.
@@ -51,6 +52,7 @@
 #include "Reminders.h"
 #include "RemoteCntl.h"
 #include "Scheduler.h"
+#include "ScratchDisk.h"
 #include "Vending.h"
 #include "Version.h"
 

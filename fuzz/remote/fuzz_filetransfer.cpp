@@ -47,6 +47,7 @@
 #include "MachineTimer.h"
 #include "Model.h"
 #include "FuzzRoot.h"
+#include "ScratchDisk.h"
 #include "PlatformRoot.h"
 #include "QuelmLink.h"
 #include "QuelmLinkComm.h"
@@ -70,15 +71,7 @@
 
 // The session flushes the file systems before it releases the mount point,
 // and the session record, the stand-ins and the event log flush each file
-// they write (QSaveFile, QLockFile, SQLite): in a run of many sessions a
-// second that would wait on the machine's disk (and flush everyone's
-// writes) all the time. The run's files are scratch: in this program the C
-// library's flushes are these, which do nothing.
-extern "C" {
-void sync(void) __THROW {}
-int fsync(int) { return 0; }
-int fdatasync(int) { return 0; }
-}
+// they write: here those flushes do nothing (ScratchDisk.h).
 
 namespace {
 
