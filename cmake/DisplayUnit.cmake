@@ -8,6 +8,20 @@ function(du_use_pch target)
   target_precompile_headers(${target} PRIVATE ${DU_PCH_HEADERS})
 endfunction()
 
+# The programs of the tree the build runs (the image renderer, the event
+# texts, the audio prompts) are built with the sanitizers as well: in a
+# sanitizer build (the tests' and the fuzz targets') they run with the
+# options tools/test-sanitize gives, so the leak check at their end reads
+# the suppressions of what Qt keeps for the process's life. A command
+# names the program as COMMAND ${DU_RUN_TOOL} $<TARGET_FILE:program>.
+set(DU_RUN_TOOL)
+if(DU_SANITIZE)
+  set(DU_RUN_TOOL ${CMAKE_COMMAND} -E env
+      "ASAN_OPTIONS=detect_leaks=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-suppressions.txt:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # du_library(NAME SOURCES ... LIBS ...): one static library per subsystem.
 function(du_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})

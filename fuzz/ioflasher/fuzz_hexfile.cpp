@@ -2,8 +2,10 @@
 // on the bytes, which must agree), the records as PROGRAM_FLASH frames take
 // them (line limits from the first byte), and VerifyFlash's image and CRC.
 // Every write into the 5 MiB image, the record buffer and the line buffer
-// is checked by AddressSanitizer.
+// is checked by AddressSanitizer. The file lies below the run's own root,
+// which goes when the run ends.
 
+#include "FuzzRoot.h"
 #include "HexManager.h"
 
 #include <QByteArray>
@@ -12,17 +14,18 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
-QString filePath()
-{
-    static const QString path = QStringLiteral("/tmp/fuzz_hexfile_%1.hex").arg(::getpid());
-    return path;
-}
+QString g_filePath;
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
+{
+    g_filePath = FuzzRoot::own(*argv, "hexfile") + QStringLiteral("/fuzz_hexfile.hex");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -32,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int limit = limits[data[0] % 5];
     const QByteArray text(reinterpret_cast<const char *>(data + 1), int(size - 1));
     {
-        QFile f(filePath());
+        QFile f(g_filePath);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         f.write(text);
     }
     static HexManager_c hex;
-    if (!hex.LoadHexFile(filePath()))
+    if (!hex.LoadHexFile(g_filePath))
         return 0;
     QString problemFile, problemText;
     const bool okFile = hex.CheckHexFile(&problemFile);

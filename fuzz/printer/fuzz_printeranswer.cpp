@@ -6,7 +6,10 @@
 // next question). An input whose first byte is odd also asks for the
 // identity (four answers of up to 63 bytes). The driver must come to a
 // status of its list and an identity, whatever the bytes, without reading
-// out of bounds.
+// out of bounds. Each piece is on the port before the driver waits for it,
+// so the driver's waits are cut to nothing: an empty piece (no answer)
+// costs no time and a run does not wait on a real timer. DU_FUZZ_TRACE=1
+// prints the status and the identity an input run by hand comes to.
 
 #include "BarcodePrinterEpsonTMT88V.h"
 #include "PtyLine.h"
@@ -21,6 +24,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -30,18 +35,30 @@ BarcodePrinterEpsonTMT88V_c *g_driver = nullptr;
 const uint8_t *g_at = nullptr;
 const uint8_t *g_end = nullptr;
 int g_pieceMax = 8;
+bool g_trace = false;
 
-// The next piece of the input, written to the printer's side of the line.
-void answer()
+int waiting(int fd)
+{
+    int n = 0;
+    return ::ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
+// The next piece of the input, written to the printer's side of the line
+// and waited for on the driver's side (the terminal passes it on a moment
+// later): nothing reads that side until the driver's next wait.
+void answer(QSerialPort *port)
 {
     if (g_at >= g_end)
         return;
     size_t n = *g_at++ % g_pieceMax;
     if (n > size_t(g_end - g_at))
         n = size_t(g_end - g_at);
+    const int before = waiting(int(port->handle()));
     if (n && ::write(g_line->masterFd(), g_at, n) != ssize_t(n))
         std::abort();
     g_at += n;
+    for (int polls = 0; n && before >= 0 && waiting(int(port->handle())) < before + int(n) && polls < 1000; ++polls)
+        ::poll(nullptr, 0, 1);
 }
 
 } // namespace
@@ -57,12 +74,19 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         std::fprintf(stderr, "fuzz_printeranswer: no line: %s\n", qPrintable(g_line->errorString()));
         std::abort();
     }
-    BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(nullptr, [](QSerialPort *, const char *, qint64 size) {
-        answer();
+    BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(nullptr, [](QSerialPort *port, const char *, qint64 size) {
+        answer(port);
         return size;
     });
+    BarcodePrinterEpsonTMT88V_c::setWaitsForTesting(0, 0);
     g_driver = new BarcodePrinterEpsonTMT88V_c;
     g_driver->taskInit();
+    g_trace = qEnvironmentVariableIntValue("DU_FUZZ_TRACE") != 0;
+    QObject::connect(g_driver, &IBarcodePrinterComm_c::signalPrinterInfoChanged, [](const IBarcodePrinterComm_c::struct_printerInfo &info) {
+        if (g_trace)
+            std::fprintf(stderr, "identity: model \"%s\" version \"%s\" serial \"%s\"\n", qPrintable(info.model),
+                         qPrintable(info.version), qPrintable(info.serialNumber));
+    });
     if (g_driver->status() != IBarcodePrinterComm_c::PRINTER_STATUS_ONLINE) {
         std::fprintf(stderr, "fuzz_printeranswer: the driver did not open its port (%d)\n", int(g_driver->status()));
         std::abort();
@@ -91,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     default:
         std::abort();
     }
+    if (g_trace)
+        std::fprintf(stderr, "status %d\n", int(g_driver->status()));
     if (identity) {
         g_pieceMax = 64;
         g_driver->onRequestPrinterInfo();

@@ -9,8 +9,9 @@
 // clock, so the half-minute and hour waits take no real time. The gateway's
 // drive and a customer's stick are the development root's stand-ins; the
 // worker's job is the input's completion and progress. Every command the
-// session runs is recorded below the root, never run; no port is open (what
-// the session sends stays in the transport's bounded queue).
+// session runs is recorded below the root, never run; no port is open, so
+// what the session sends stays in the transport's transmit queue (which has
+// no limit of its own) and is dropped after each input.
 //
 // The input: a first byte of flags (bit 0: the cloud is connected, bit 1:
 // "cmdMSDOn"), then operations, each an operation byte and its argument
@@ -46,6 +47,7 @@
 #include "MachineTimer.h"
 #include "Model.h"
 #include "FuzzRoot.h"
+#include "ScratchDisk.h"
 #include "PlatformRoot.h"
 #include "QuelmLink.h"
 #include "QuelmLinkComm.h"
@@ -69,15 +71,7 @@
 
 // The session flushes the file systems before it releases the mount point,
 // and the session record, the stand-ins and the event log flush each file
-// they write (QSaveFile, QLockFile, SQLite): in a run of many sessions a
-// second that would wait on the machine's disk (and flush everyone's
-// writes) all the time. The run's files are scratch: in this program the C
-// library's flushes are these, which do nothing.
-extern "C" {
-void sync(void) __THROW {}
-int fsync(int) { return 0; }
-int fdatasync(int) { return 0; }
-}
+// they write: here those flushes do nothing (ScratchDisk.h).
 
 namespace {
 
@@ -388,5 +382,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::fprintf(stderr, "op %d kind %d: state %d result %d\n", op, int(kind), int(FileTransfer.stateGet()),
                          int(FileTransfer.getLastResult()));
     }
+    QuelmLinkComm.clearTxQueueForTesting();
     return 0;
 }

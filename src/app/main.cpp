@@ -757,18 +757,8 @@ void initAutoBrew()
 // system monitor's reset notice waits for its sequencer to be idle.
 void initCleanInPlace()
 {
-    ControlBoard.services().cleanInPlaceDetected = [] { return AutoClean->isDetectedGet(); };
+    AutoClean->connectMachine();
     SysMonitor.services().cleanInPlaceIdle = [] { return AutoClean->stateGet() == AutoCleanContract_c::STATE_IDLE; };
-    QObject::connect(AutoClean, &AutoClean_c::sig_IsdetectedChanged, &ControlBoard, &ControlBoard_c::slot_AudioAlertChanged,
-                     Qt::UniqueConnection); // machine model wiring 1
-    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, AutoClean,
-                     &AutoClean_c::slot_RAVOTankFullPinLevelChanged, Qt::UniqueConnection); // 9
-    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, AutoClean,
-                     &AutoClean_c::slot_RAVOTankLowPinLevelChanged, Qt::UniqueConnection); // 10
-    QObject::connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, AutoClean,
-                     &AutoClean_c::slot_RAVODetectPinLevelChanged, Qt::UniqueConnection); // 11
-    QObject::connect(AutoClean, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink,
-                     &DisplayLink_c::slot_SendReqForAutoCleanDetection, Qt::UniqueConnection);
     AutoClean->init();
 }
 

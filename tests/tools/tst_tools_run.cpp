@@ -217,6 +217,16 @@ class TestToolsRun : public QObject
         return QString();
     }
 
+    // tools/run --no-build started in that environment, its output and the
+    // program's merged; false when it did not start.
+    static bool startRun(QProcess &run, const QProcessEnvironment &env)
+    {
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
+        return run.waitForStarted(10000);
+    }
+
     // Stops the run by its process id; false when it did not end with the status.
     bool stopRun(QProcess &run, int signal, int exitCode)
     {
@@ -233,11 +243,8 @@ class TestToolsRun : public QObject
         for (int stop = from; stop < to; ++stop) {
             QProcess run;
             RunCleanup cleanup{run};
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::MergedChannels);
             const int logged = messages().count("Starting app.exec()");
-            run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-            QVERIFY(run.waitForStarted(10000));
+            QVERIFY(startRun(run, env));
             // Even stops: as soon as app is there (it has its X connection
             // from its first steps); odd ones: once its event loop runs.
             QElapsedTimer t;
@@ -296,10 +303,7 @@ private slots:
 
         QProcess run;
         RunCleanup cleanup{run};
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(startRun(run, env));
         const bool shown = waitForLog("First frame shown", run, 45000);
         if (!shown)
             QFAIL(qPrintable("no first frame:\n" + QString::fromLocal8Bit(run.readAll().right(3000))
@@ -377,6 +381,35 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable("still running: " + names(left).join(' ')));
         QVERIFY(messages().contains("Starting app.exec()"));
     }
+    // The README's console line, run as it stands against app started by
+    // tools/run (offscreen): the console takes the command without a line
+    // end, and the tool prints the program's answer from its log, the
+    // inventory of its seams.
+    void consoleLineOfTheReadme()
+    {
+        QFile readme(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QVERIFY2(readme.readAll().contains("`tools/console wiring`"), "the README names another console line");
+
+        const QProcessEnvironment env = runEnvironment(QStringLiteral("offscreen"));
+        QProcess run;
+        RunCleanup cleanup{run};
+        QVERIFY(startRun(run, env));
+        QVERIFY2(waitForLog("Starting app.exec()", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+
+        QProcess console;
+        console.setProcessEnvironment(env);
+        console.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/console"), {QStringLiteral("wiring")});
+        QVERIFY(console.waitForFinished(30000));
+        const QByteArray answer = console.readAllStandardOutput();
+        QVERIFY2(console.exitStatus() == QProcess::NormalExit && console.exitCode() == 0,
+                 console.readAllStandardError().constData());
+        QVERIFY2(answer.contains("(test_message) parse command match [^wiring$]"), answer.right(2000).constData());
+        QVERIFY2(answer.contains("wiring: filled "), answer.right(2000).constData());
+        QVERIFY2(answer.contains("wiring: end, "), answer.right(2000).constData());
+        QVERIFY(!answer.contains("command not found"));
+    }
+
     // Ten stops in a row under Xvfb, early in start-up and once the
     // program runs: app is stopped and waited for before its X server goes,
     // and no stop ends in a crash. Five and five (each half a program of its
@@ -435,10 +468,7 @@ private slots:
             QSKIP("no Xvfb here");
         QProcess run;
         RunCleanup cleanup{run};
-        run.setProcessEnvironment(runEnvironment(QString()));
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(qEnvironmentVariable("DU_SOURCE_DIR") + QStringLiteral("/tools/run"), {QStringLiteral("--no-build")});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(startRun(run, runEnvironment(QString())));
         QVERIFY2(waitForLog("First frame shown", run, 45000), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
         ProcessId server{0, {}, {}};
         for (const ProcessId &p : descendantsOf(run.processId()))

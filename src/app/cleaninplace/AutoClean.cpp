@@ -506,6 +506,21 @@ void AutoClean_c::chamberCoffeeRinseNeededSet(bool needed)
 
 // ---- start-up
 
+void AutoClean_c::connectMachine()
+{
+    ControlBoard.services().cleanInPlaceDetected = [this] { return isDetectedGet(); };
+    connect(this, &AutoClean_c::sig_IsdetectedChanged, &ControlBoard, &ControlBoard_c::slot_AudioAlertChanged,
+            Qt::UniqueConnection); // machine model wiring 1
+    connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankFullPinLevelChanged, this, &AutoClean_c::slot_RAVOTankFullPinLevelChanged,
+            Qt::UniqueConnection); // 9
+    connect(&ControlBoard, &ControlBoard_c::sig_RAVOTankLowPinLevelChanged, this, &AutoClean_c::slot_RAVOTankLowPinLevelChanged,
+            Qt::UniqueConnection); // 10
+    connect(&ControlBoard, &ControlBoard_c::sig_RAVODetectPinLevelChanged, this, &AutoClean_c::slot_RAVODetectPinLevelChanged,
+            Qt::UniqueConnection); // 11
+    connect(this, &AutoClean_c::sig_SendReqForAutoCleanDetection, &DisplayLink, &DisplayLink_c::slot_SendReqForAutoCleanDetection,
+            Qt::UniqueConnection);
+}
+
 void AutoClean_c::init()
 {
     bool wrote = false;

@@ -119,6 +119,11 @@ public:
     // detection request, the tank events.
     void init();
     bool initialized() const { return m_Initialized; }
+    // The program's wiring of the unit to the machine model and the board
+    // link (before init()): the machine model asks whether the unit is
+    // there and follows its detection, the unit gets the tank and detect
+    // inputs, its detection request goes to the link.
+    void connectMachine();
 
     // ---- the sequencer's four operations and the swiper rinse settings
     bool isPrimeFromExternalEmpty() const override { return false; }

@@ -225,6 +225,11 @@ public:
     void setEntryLimitForTesting(quint32 limit) { m_entryLimits = limit; }
     // The interval of the running pause timer, -1 when no pause timer runs.
     int pauseTimerIntervalForTesting() const;
+    // The transmit queue holds every frame until the port takes it (it has
+    // no limit of its own): a caller with no port open lets go of what was
+    // queued; the frames waiting now.
+    void clearTxQueueForTesting() { mptr_queueTx->clear(); }
+    int txQueueCountForTesting() const { return mptr_queueTx->count(); }
     // The port's write, for short writes and failures: gets the bytes,
     // returns what QSerialPort::write would.
     static void setWriteForTesting(std::function<qint64(QSerialPort *port, const char *data, qint64 size)> write);

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
 
 // ESC/POS real-time status (DLE EOT n) and printer information (GS I n).
@@ -44,6 +46,8 @@ struct PortIoHooks
     QMutex mutex;
     BarcodePrinterEpsonTMT88V_c::ReadHook read;
     BarcodePrinterEpsonTMT88V_c::WriteHook write;
+    std::atomic<int> replyWaitMs{BarcodePrinterEpsonTMT88V_c::REPLY_WAIT_MS};
+    std::atomic<int> infoWaitMs{BarcodePrinterEpsonTMT88V_c::INFO_WAIT_MS};
 };
 
 PortIoHooks &portIoHooks()
@@ -95,6 +99,12 @@ void BarcodePrinterEpsonTMT88V_c::setPortIoForTesting(ReadHook read, WriteHook w
     QMutexLocker lock(&portIoHooks().mutex);
     portIoHooks().read = std::move(read);
     portIoHooks().write = std::move(write);
+}
+
+void BarcodePrinterEpsonTMT88V_c::setWaitsForTesting(int replyMs, int infoMs)
+{
+    portIoHooks().replyWaitMs = qMax(0, replyMs);
+    portIoHooks().infoWaitMs = qMax(0, infoMs);
 }
 
 // ---------------------------------------------------------------- the port
@@ -249,7 +259,7 @@ IBarcodePrinterComm_c::enum_BarcodePrinterStatus BarcodePrinterEpsonTMT88V_c::st
 {
     quint8 status = 0;
     sendCommand(DLE_EOT_PRINTER_STATUS);
-    if (!waitForReply(REPLY_WAIT_MS)) {
+    if (!waitForReply(portIoHooks().replyWaitMs)) {
         qDebug() << "Timed out waiting for reply 1";
         return PRINTER_STATUS_NOT_RESPONDING;
     }
@@ -260,7 +270,7 @@ IBarcodePrinterComm_c::enum_BarcodePrinterStatus BarcodePrinterEpsonTMT88V_c::st
     if (status & STATUS_OFFLINE) {
         quint8 cause = 0;
         sendCommand(DLE_EOT_OFFLINE_CAUSE);
-        if (!waitForReply(REPLY_WAIT_MS)) {
+        if (!waitForReply(portIoHooks().replyWaitMs)) {
             qDebug() << "Timed out waiting for reply 4";
             return PRINTER_STATUS_NOT_RESPONDING;
         }
@@ -279,7 +289,7 @@ IBarcodePrinterComm_c::enum_BarcodePrinterStatus BarcodePrinterEpsonTMT88V_c::st
     }
     quint8 paper = 0;
     sendCommand(DLE_EOT_PAPER_SENSOR);
-    if (!waitForReply(REPLY_WAIT_MS)) {
+    if (!waitForReply(portIoHooks().replyWaitMs)) {
         qDebug() << "Timed out waiting for reply 3";
         return PRINTER_STATUS_NOT_RESPONDING;
     }
@@ -325,12 +335,12 @@ void BarcodePrinterEpsonTMT88V_c::onRequestPrinterInfo()
 QString BarcodePrinterEpsonTMT88V_c::getPrinterInformationBResponse(const QByteArray &command, bool *arrived)
 {
     *arrived = false;
-    if (!sendCommand(command) || !waitForReply(INFO_WAIT_MS)) {
+    if (!sendCommand(command) || !waitForReply(portIoHooks().infoWaitMs)) {
         qDebug() << "getPrinterInformationBResponse: time out";
         return QString();
     }
     // The rest of the answer follows within 100 ms.
-    QThread::msleep(INFO_WAIT_MS);
+    QThread::msleep(ulong(portIoHooks().infoWaitMs.load()));
     QByteArray bytes;
     char buffer[256];
     qint64 n = 0;

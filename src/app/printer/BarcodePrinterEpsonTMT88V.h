@@ -38,6 +38,10 @@ public:
     using ReadHook = std::function<qint64(QSerialPort *port, char *data, qint64 maxSize)>;
     using WriteHook = std::function<qint64(QSerialPort *port, const char *data, qint64 size)>;
     static void setPortIoForTesting(ReadHook read, WriteHook write);
+    // The waits for an answer (REPLY_WAIT_MS) and for the rest of an
+    // identity answer (INFO_WAIT_MS), shortened by a caller that has put
+    // every answer on the line before the driver waits for it.
+    static void setWaitsForTesting(int replyMs, int infoMs);
 
 public slots:
     void taskInit() override;

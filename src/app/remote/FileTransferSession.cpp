@@ -159,6 +159,13 @@ void FileTransfer_c::raiseInProgress(bool on)
 
 void FileTransfer_c::slot_FT_Complete(quint8 errorCode)
 {
+    // A code outside the result list would reach the cloud as the session's
+    // result, which the wire does not know: it counts as an undefined failure.
+    if (resultName(errorCode).isEmpty()) {
+        qCWarning(quelm::log_file_transfer).noquote()
+            << QStringLiteral("FileTransfer_c::slot_FT_Complete: code %1 is no result, taken as %2").arg(errorCode).arg(FILE_TRANSFER_RESULT_UNDEFINED);
+        errorCode = FILE_TRANSFER_RESULT_UNDEFINED;
+    }
     m_CopyComplete = true;
     m_CopySuccess = errorCode;
     m_Abort = false;

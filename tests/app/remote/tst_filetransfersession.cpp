@@ -327,6 +327,20 @@ private slots:
         QCOMPARE(FileTransfer.rebootCountdownGet(), 0);
     }
 
+    // A completion code that is no result of the list fails like a copy
+    // error (retried once through the gateway reboot) and is reported as the
+    // undefined failure (14), a result the cloud knows, never as itself.
+    void completionCodeOutsideTheList()
+    {
+        job->result = 237;
+        startSession(false, FT::FILE_TRANSFER_TYPE_CONFIG_LOGGED_DATA);
+        QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_RESTART_DELAY, 20));
+        QVERIFY(logHas("Copy Fail - Retry"));
+        QVERIFY(ticksUntil(FT::FILE_TRANSFER_STATE_WAIT, 60));
+        QTRY_COMPARE_WITH_TIMEOUT(folded(results()), (QVector<int>{255, 14}), 5000);
+        QCOMPARE(job->started, 2);
+    }
+
     // A stick that the port mounts again after each unmount: 30 s, then
     // the abort notices with FAIL_UNMOUNT.
     void customerStickHoldsTheMount()
