@@ -1268,6 +1268,9 @@ void stopWorkerThreads()
     // The QR worker's own close first, in its thread, while that thread still runs.
     QMetaObject::invokeMethod(&QRCodeWorker, [] { QRCodeWorker.taskClose(); }, Qt::BlockingQueuedConnection);
     ThreadHandler.close();
+    // Every row in the event database file, none left only in its
+    // write-ahead log (a later row opens and closes a connection of its own).
+    EventLog.closeDatabase();
 }
 
 // The display connection lost (the X server gone): Qt's platform plugin

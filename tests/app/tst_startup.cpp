@@ -57,10 +57,11 @@ class TestStartUp : public QObject
         return all;
     }
 
-    QByteArray sql(const QString &statement)
+    QByteArray sql(const QString &statement) { return sql(root + "/opt/Quelm/nvm/data/app_db.sqlite", statement); }
+    QByteArray sql(const QString &file, const QString &statement)
     {
         QProcess sqlite;
-        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", statement});
+        sqlite.start("sqlite3", {"-batch", file, statement});
         sqlite.waitForFinished(10000);
         return sqlite.readAllStandardOutput().trimmed();
     }
@@ -257,7 +258,17 @@ private slots:
 
         // The event tables are loaded and the event database exists with its
         // table and overflow trigger (read with the sqlite3 tool).
-        QVERIFY(syslog.contains("(default) Events defined: 271"));
+        QVERIFY(syslog.contains("(default) Events defined: 272"));
+        // The stopped program left every row in the event database file
+        // itself: no write-ahead log holds any, and the file read alone (as
+        // the next start would find it without its log) has the rows. Looked
+        // at before any reader opens it (the last reader to close would
+        // write the log into the file).
+        const QString eventDb = root + "/opt/Quelm/nvm/data/app_db.sqlite";
+        QVERIFY(!QFile::exists(eventDb + "-wal") || QFileInfo(eventDb + "-wal").size() == 0);
+        QVERIFY(QFile::copy(eventDb, root + "/var/tmp/event-db-alone.sqlite"));
+        QCOMPARE(sql(root + "/var/tmp/event-db-alone.sqlite", "select count(*) from tblEvents where Event like '%Watchdog%'"),
+                 QByteArray("2"));
         QProcess sqlite;
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
         QVERIFY(sqlite.waitForFinished(10000));
