@@ -1433,6 +1433,9 @@ int main(int argc, char **argv)
     stepDone("factoryArgument");
     installDevelopmentExitHandler();
     stepDone("installDevelopmentExitHandler");
+    // The shipped codes and keys a unit's installation settings lack.
+    Installation_c::installShipped();
+    stepDone("installShippedSettings");
     setRootPassword();
     stepDone("setRootPassword");
 

@@ -251,6 +251,13 @@ private slots:
         QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
         QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
 
+        // The installation settings had only the root password: start-up
+        // added the shipped keys (62 of them), root's alone, and named no value.
+        QVERIFY(syslog.contains("Installation settings " + QFile::encodeName(root)
+                                + "/etc/quelm/installation.ini: 62 missing key(s) installed from the shipped settings"));
+        QVERIFY(fileText(root + "/etc/quelm/installation.ini").startsWith("[System]\nRootPassword=Secret-Pw-42\n"));
+        QCOMPARE(QFileInfo(root + "/etc/quelm/installation.ini").permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::Permissions());
         // The password appears nowhere but in the installation settings.
         for (const QString &f : {root + "/var/log/messages", root + "/var/log/display-unit-commands.log"})
             QVERIFY(!fileText(f).contains("Secret-Pw-42"));
