@@ -255,12 +255,7 @@ private slots:
         QByteArray damaged;
         const QByteArray wal("care events only in the log\n");
         if (empty) {
-            QFile main(file);
-            QVERIFY(main.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            main.close();
-            QFile log(file + "-wal");
-            QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            log.write(wal);
+            QVERIFY(DamagedFile::emptiedBesideLog(file, wal));
         } else {
             damaged = DamagedFile::cutInHalf(file);
             QVERIFY(!damaged.isEmpty());
@@ -272,14 +267,7 @@ private slots:
 
         CareLog.init();
 
-        QFile kept(file + ".corrupt");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
-        if (empty) {
-            QFile keptWal(file + ".corrupt-wal");
-            QVERIFY(keptWal.open(QIODevice::ReadOnly));
-            QCOMPARE(keptWal.readAll(), wal);
-        }
+        QVERIFY(DamagedFile::keptAs(file, damaged, empty ? wal : QByteArray()));
         QCOMPARE(errorLines(), before + 1);
         QVERIFY(EventManager.isActive("CareLogDatabaseDamaged"));
         CareLog.add("RinseComplete");

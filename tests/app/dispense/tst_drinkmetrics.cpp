@@ -212,12 +212,7 @@ private slots:
         QByteArray damaged;
         const QByteArray wal("drinks only in the log\n");
         if (empty) {
-            QFile main(file);
-            QVERIFY(main.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            main.close();
-            QFile log(file + "-wal");
-            QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            log.write(wal);
+            QVERIFY(DamagedFile::emptiedBesideLog(file, wal));
         } else {
             damaged = DamagedFile::cutInHalf(file);
             QVERIFY(!damaged.isEmpty());
@@ -229,14 +224,7 @@ private slots:
 
         auto store = fx.freshStore(false);
 
-        QFile kept(file + ".corrupt");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
-        if (empty) {
-            QFile keptWal(file + ".corrupt-wal");
-            QVERIFY(keptWal.open(QIODevice::ReadOnly));
-            QCOMPARE(keptWal.readAll(), wal);
-        }
+        QVERIFY(DamagedFile::keptAs(file, damaged, empty ? wal : QByteArray()));
         QCOMPARE(errorLines(), before + 1);
         QVERIFY(EventManager.isActive("StatisticsDatabaseDamaged"));
         fx.now = QDateTime(QDate(2024, 3, 5), QTime(10, 15));

@@ -1,6 +1,7 @@
 // The event log database: schema, rows, the 10000-row limit, threads,
 // deletion and export. Independent checks read the file with the sqlite3 tool.
 #include "AppPaths.h"
+#include "DamagedFile.h"
 #include "ErrorLog.h"
 #include "ErrorLogLines.h"
 #include "EventLog.h"
@@ -416,15 +417,8 @@ private slots:
 
         EventLog.init();
 
-        QFile kept(dbFile + ".corrupt");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), file);
-        QFile keptWal(dbFile + ".corrupt-wal");
-        QCOMPARE(keptWal.exists(), !wal.isEmpty());
-        if (!wal.isEmpty()) {
-            QVERIFY(keptWal.open(QIODevice::ReadOnly));
-            QCOMPARE(keptWal.readAll(), wal);
-        }
+        QVERIFY(DamagedFile::keptAs(dbFile, file, wal));
+        QCOMPARE(QFile::exists(dbFile + ".corrupt-wal"), !wal.isEmpty());
         QCOMPARE(ErrorLogLines::count(ErrorLog_c::folderPath(), text), before + 1);
         QVERIFY(EventManager.isActive("EventLogDatabaseDamaged"));
         EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, 1, 0, "fresh", na, na, na);
