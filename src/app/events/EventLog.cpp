@@ -565,8 +565,9 @@ void EventLog_c::closeDatabase()
     // write-ahead log still holds into the file and removes the log.
     for (Connection *c : qAsConst(m_connections))
         closeConnection(*c);
+    if (!m_closed)
+        qDebug().noquote() << "EventLog_c::closeDatabase: closed " + databaseFilePath();
     m_closed = true;
-    qDebug().noquote() << "EventLog_c::closeDatabase: closed " + databaseFilePath();
 }
 
 bool EventLog_c::exportCopy(const QString &targetPath)
