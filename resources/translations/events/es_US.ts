@@ -3935,5 +3935,37 @@ Atienda el error activo de limpieza líquida y realice una nueva limpieza.</tran
 2. Copie el archivo guardado fuera de la máquina para recuperarlo.
 3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
     </message>
+    <message>
+        <source>1. The recipes could not all be read and were completed from the shipped recipes.
+2. Check the recipes and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudieron leer todas las recetas y se completaron con las recetas de fábrica.
+2. Revise las recetas y corrija las que hayan cambiado.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The recipe store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the recipes with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. El almacén de recetas estaba dañado al cargarse y se guardó a su lado como .corrupt; se conservó lo que se pudo leer y el resto se completó con los valores predeterminados.
+2. Compare las recetas con la copia guardada o vuelva a importarlas.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>1. The products could not all be read and were completed from the shipped products.
+2. Check the products and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudieron leer todos los productos y se completaron con los productos de fábrica.
+2. Revise los productos y corrija los que hayan cambiado.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The product store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the products with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. El almacén de productos estaba dañado al cargarse y se guardó a su lado como .corrupt; se conservó lo que se pudo leer y el resto se completó con los valores predeterminados.
+2. Compare los productos con la copia guardada o vuelva a importarlos.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
 </context>
 </TS>

@@ -3935,5 +3935,37 @@ Traitez l&apos;erreur active de nettoyage liquide et lancez un nouveau nettoyage
 2. Copiez le fichier conservé hors de la machine pour le récupérer.
 3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
     </message>
+    <message>
+        <source>1. The recipes could not all be read and were completed from the shipped recipes.
+2. Check the recipes and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Les recettes n&apos;ont pas toutes pu être lues et ont été complétées à partir des recettes d&apos;origine.
+2. Vérifiez les recettes et corrigez celles qui ont changé.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The recipe store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the recipes with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. Le fichier des recettes était endommagé au chargement et a été conservé à côté sous .corrupt; ce qui a pu être lu a été gardé et le reste complété par les valeurs par défaut.
+2. Comparez les recettes avec la copie conservée ou importez-les de nouveau.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
+    <message>
+        <source>1. The products could not all be read and were completed from the shipped products.
+2. Check the products and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Les produits n&apos;ont pas tous pu être lus et ont été complétés à partir des produits d&apos;origine.
+2. Vérifiez les produits et corrigez ceux qui ont changé.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The product store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the products with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. Le fichier des produits était endommagé au chargement et a été conservé à côté sous .corrupt; ce qui a pu être lu a été gardé et le reste complété par les valeurs par défaut.
+2. Comparez les produits avec la copie conservée ou importez-les de nouveau.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
 </context>
 </TS>

@@ -151,13 +151,13 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 66}, {"INFORMATION", 32}, {"WARNING", 21}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 64}, {"INFORMATION", 32}, {"WARNING", 23}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
         QCOMPARE(perKey.value("settingsKey"), 206);
-        QCOMPARE(perKey.value("msgBarText"), 219);
-        QCOMPARE(activeNotices, 152);
+        QCOMPARE(perKey.value("msgBarText"), 221);
+        QCOMPARE(activeNotices, 154);
         QCOMPARE(emptyBar, 19);
-        QCOMPARE(bothCauses, 183);
+        QCOMPARE(bothCauses, 185);
         QCOMPARE(perKey.value("QLAlarmID"), 160);
         QCOMPARE(alarmZero, 7);
         QCOMPARE(zeroAlarmRows, (QSet<int>{2001, 2006, 2009, 2010, 2011, 2012, 223}));
