@@ -1258,6 +1258,9 @@ void stopWorkerThreads()
     // The QR worker's own close first, in its thread, while that thread still runs.
     QMetaObject::invokeMethod(&QRCodeWorker, [] { QRCodeWorker.taskClose(); }, Qt::BlockingQueuedConnection);
     ThreadHandler.close();
+    // Every row in the event database file, none left only in its
+    // write-ahead log (a later row opens and closes a connection of its own).
+    EventLog.closeDatabase();
 }
 
 // The display connection lost (the X server gone): Qt's platform plugin
@@ -1420,6 +1423,9 @@ int main(int argc, char **argv)
     stepDone("factoryArgument");
     installDevelopmentExitHandler();
     stepDone("installDevelopmentExitHandler");
+    // The shipped codes and keys a unit's installation settings lack.
+    Installation_c::installShipped();
+    stepDone("installShippedSettings");
     setRootPassword();
     stepDone("setRootPassword");
 

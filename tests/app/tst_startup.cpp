@@ -57,10 +57,11 @@ class TestStartUp : public QObject
         return all;
     }
 
-    QByteArray sql(const QString &statement)
+    QByteArray sql(const QString &statement) { return sql(root + "/opt/Quelm/nvm/data/app_db.sqlite", statement); }
+    QByteArray sql(const QString &file, const QString &statement)
     {
         QProcess sqlite;
-        sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", statement});
+        sqlite.start("sqlite3", {"-batch", file, statement});
         sqlite.waitForFinished(10000);
         return sqlite.readAllStandardOutput().trimmed();
     }
@@ -250,6 +251,13 @@ private slots:
         QVERIFY(syslog.contains("templateName  \":/templates/default.json\""));
         QVERIFY(syslog.contains("ViewManager history >UI_MAIN_SCREEN"));
 
+        // The installation settings had only the root password: start-up
+        // added the shipped keys (62 of them), root's alone, and named no value.
+        QVERIFY(syslog.contains("Installation settings " + QFile::encodeName(root)
+                                + "/etc/quelm/installation.ini: 62 missing key(s) installed from the shipped settings"));
+        QVERIFY(fileText(root + "/etc/quelm/installation.ini").startsWith("[System]\nRootPassword=Secret-Pw-42\n"));
+        QCOMPARE(QFileInfo(root + "/etc/quelm/installation.ini").permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::Permissions());
         // The password appears nowhere but in the installation settings.
         for (const QString &f : {root + "/var/log/messages", root + "/var/log/display-unit-commands.log"})
             QVERIFY(!fileText(f).contains("Secret-Pw-42"));
@@ -257,7 +265,17 @@ private slots:
 
         // The event tables are loaded and the event database exists with its
         // table and overflow trigger (read with the sqlite3 tool).
-        QVERIFY(syslog.contains("(default) Events defined: 271"));
+        QVERIFY(syslog.contains("(default) Events defined: 272"));
+        // The stopped program left every row in the event database file
+        // itself: no write-ahead log holds any, and the file read alone (as
+        // the next start would find it without its log) has the rows. Looked
+        // at before any reader opens it (the last reader to close would
+        // write the log into the file).
+        const QString eventDb = root + "/opt/Quelm/nvm/data/app_db.sqlite";
+        QVERIFY(!QFile::exists(eventDb + "-wal") || QFileInfo(eventDb + "-wal").size() == 0);
+        QVERIFY(QFile::copy(eventDb, root + "/var/tmp/event-db-alone.sqlite"));
+        QCOMPARE(sql(root + "/var/tmp/event-db-alone.sqlite", "select count(*) from tblEvents where Event like '%Watchdog%'"),
+                 QByteArray("2"));
         QProcess sqlite;
         sqlite.start("sqlite3", {"-batch", root + "/opt/Quelm/nvm/data/app_db.sqlite", ".schema tblEvents"});
         QVERIFY(sqlite.waitForFinished(10000));

@@ -23,4 +23,30 @@ inline QByteArray cutInHalf(const QString &file)
         QFile::remove(file + suffix);
     return damaged;
 }
+
+// A database file emptied to zero bytes (a power loss before its first
+// checkpoint can leave it so), the write-ahead log beside it replaced by
+// `wal`. False when either could not be written.
+inline bool emptiedBesideLog(const QString &file, const QByteArray &wal)
+{
+    QFile main(file);
+    if (!main.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    main.close();
+    QFile log(file + "-wal");
+    return log.open(QIODevice::WriteOnly | QIODevice::Truncate) && log.write(wal) == wal.size();
+}
+
+// The kept copy of a database set aside (`<file>.corrupt`, and its log
+// `<file>.corrupt-wal` when `wal` is given), byte for byte.
+inline bool keptAs(const QString &file, const QByteArray &main, const QByteArray &wal = QByteArray())
+{
+    QFile kept(file + ".corrupt");
+    if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != main)
+        return false;
+    if (wal.isEmpty())
+        return true;
+    QFile keptWal(file + ".corrupt-wal");
+    return keptWal.open(QIODevice::ReadOnly) && keptWal.readAll() == wal;
+}
 } // namespace DamagedFile

@@ -3851,5 +3851,121 @@ Atienda el error activo de limpieza líquida y realice una nueva limpieza.</tran
         <translation>1. Tenga listo un rollo de papel nuevo para la impresora de recibos.
 2. Revise el sensor de papel casi agotado si el aviso continúa.</translation>
     </message>
+    <message>
+        <source>Event Log Database Damaged</source>
+        <translation>Base de datos del registro de eventos dañada</translation>
+    </message>
+    <message>
+        <source>1. A drink was refused: one of its recipe values lies outside its limits.
+2. Check the recipe&apos;s settings, or load the recipes again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Se rechazó una bebida: uno de los valores de su receta está fuera de sus límites.
+2. Revise los ajustes de la receta o vuelva a cargar las recetas.
+3. Si el aviso continúa, comuníquese con el servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. A drink start was refused: a recipe value lies outside the library&apos;s limits (the error log names the recipe, size and value).
+2. Correct the value on the recipe screens or import a corrected recipe file.
+3. Check the recipe library limits file if the value looks right.</source>
+        <translation>1. Se rechazó el inicio de una bebida: un valor de la receta está fuera de los límites de la biblioteca (el registro de errores indica la receta, el tamaño y el valor).
+2. Corrija el valor en las pantallas de recetas o importe un archivo de recetas corregido.
+3. Revise el archivo de límites de la biblioteca de recetas si el valor parece correcto.</translation>
+    </message>
+    <message>
+        <source>1. The drink statistics could not be read and were started anew.
+2. Earlier drink counts are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudieron leer las estadísticas de bebidas y se iniciaron de nuevo.
+2. Los recuentos de bebidas anteriores ya no se muestran.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The drink statistics database was empty or damaged at start and was kept as DrinkMetricsDatabase.sqlite.corrupt; a fresh database was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de datos de estadísticas de bebidas estaba vacía o dañada al arrancar y se guardó como DrinkMetricsDatabase.sqlite.corrupt; se inició una base de datos nueva.
+2. Copie el archivo guardado fuera de la máquina para recuperarlo.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>1. The cleaning log could not be read and was started anew.
+2. Earlier cleaning records are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudo leer el registro de limpieza y se inició de nuevo.
+2. Los registros de limpieza anteriores ya no se muestran.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The care log database was empty or damaged at start and was kept beside it as .corrupt; a fresh log was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de datos del registro de cuidado estaba vacía o dañada al arrancar y se guardó a su lado como .corrupt; se inició un registro nuevo.
+2. Copie el archivo guardado fuera de la máquina para recuperarlo.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>1. A content import from a USB stick did not finish.
+2. Insert the stick and run the import again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Una importación de contenido desde una memoria USB no terminó.
+2. Inserte la memoria y vuelva a ejecutar la importación.
+3. Si el aviso continúa, comuníquese con el servicio técnico.</translation>
+    </message>
+    <message>
+        <source>1. A USB content import was cut short (stick pulled or power lost); only part of its files were copied (the error log lists them).
+2. Run the import again from a sound stick.
+3. Restore the content from a backup if the screens show mixed content.</source>
+        <translation>1. Una importación de contenido USB se interrumpió (memoria retirada o corte de energía); solo se copió una parte de sus archivos (el registro de errores los enumera).
+2. Vuelva a ejecutar la importación desde una memoria en buen estado.
+3. Restaure el contenido desde una copia de seguridad si las pantallas muestran contenido mezclado.</translation>
+    </message>
+    <message>
+        <source>1. The event log could not be read and was started anew.
+2. Earlier events are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudo leer el registro de eventos y se inició de nuevo.
+2. Los eventos anteriores ya no se muestran.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The event log database was empty or damaged at start and was kept beside it as .corrupt; a fresh log was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de datos del registro de eventos estaba vacía o dañada al arrancar y se guardó a su lado como .corrupt; se inició un registro nuevo.
+2. Copie el archivo guardado fuera de la máquina para recuperarlo.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>1. The recipes could not all be read and were completed from the shipped recipes.
+2. Check the recipes and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudieron leer todas las recetas y se completaron con las recetas de fábrica.
+2. Revise las recetas y corrija las que hayan cambiado.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The recipe store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the recipes with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. El almacén de recetas estaba dañado al cargarse y se guardó a su lado como .corrupt; se conservó lo que se pudo leer y el resto se completó con los valores predeterminados.
+2. Compare las recetas con la copia guardada o vuelva a importarlas.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>1. The products could not all be read and were completed from the shipped products.
+2. Check the products and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. No se pudieron leer todos los productos y se completaron con los productos de fábrica.
+2. Revise los productos y corrija los que hayan cambiado.
+3. Comuníquese con el servicio técnico para recuperar la copia guardada.</translation>
+    </message>
+    <message>
+        <source>1. The product store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the products with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. El almacén de productos estaba dañado al cargarse y se guardó a su lado como .corrupt; se conservó lo que se pudo leer y el resto se completó con los valores predeterminados.
+2. Compare los productos con la copia guardada o vuelva a importarlos.
+3. Revise la tarjeta de memoria si el aviso vuelve a aparecer.</translation>
+    </message>
 </context>
 </TS>

@@ -3851,5 +3851,121 @@ Traitez l&apos;erreur active de nettoyage liquide et lancez un nouveau nettoyage
         <translation>1. Préparez un nouveau rouleau de papier pour l'imprimante de reçus.
 2. Vérifiez le capteur de papier presque épuisé si l'avis persiste.</translation>
     </message>
+    <message>
+        <source>Event Log Database Damaged</source>
+        <translation>Base de données du journal des événements endommagée</translation>
+    </message>
+    <message>
+        <source>1. A drink was refused: one of its recipe values lies outside its limits.
+2. Check the recipe&apos;s settings, or load the recipes again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Une boisson a été refusée : une des valeurs de sa recette est hors de ses limites.
+2. Vérifiez les réglages de la recette ou rechargez les recettes.
+3. Si l&apos;avis persiste, communiquez avec le service technique.</translation>
+    </message>
+    <message>
+        <source>1. A drink start was refused: a recipe value lies outside the library&apos;s limits (the error log names the recipe, size and value).
+2. Correct the value on the recipe screens or import a corrected recipe file.
+3. Check the recipe library limits file if the value looks right.</source>
+        <translation>1. Le démarrage d&apos;une boisson a été refusé : une valeur de la recette est hors des limites de la bibliothèque (le journal des erreurs indique la recette, le format et la valeur).
+2. Corrigez la valeur dans les écrans de recettes ou importez un fichier de recettes corrigé.
+3. Vérifiez le fichier des limites de la bibliothèque de recettes si la valeur semble juste.</translation>
+    </message>
+    <message>
+        <source>1. The drink statistics could not be read and were started anew.
+2. Earlier drink counts are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Les statistiques de boissons n&apos;ont pas pu être lues et ont été recommencées.
+2. Les comptes de boissons précédents ne sont plus affichés.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The drink statistics database was empty or damaged at start and was kept as DrinkMetricsDatabase.sqlite.corrupt; a fresh database was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de données des statistiques de boissons était vide ou endommagée au démarrage et a été conservée sous DrinkMetricsDatabase.sqlite.corrupt; une nouvelle base de données a été commencée.
+2. Copiez le fichier conservé hors de la machine pour le récupérer.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
+    <message>
+        <source>1. The cleaning log could not be read and was started anew.
+2. Earlier cleaning records are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Le journal de nettoyage n&apos;a pas pu être lu et a été recommencé.
+2. Les nettoyages précédents ne sont plus affichés.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The care log database was empty or damaged at start and was kept beside it as .corrupt; a fresh log was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de données du journal d&apos;entretien était vide ou endommagée au démarrage et a été conservée à côté sous .corrupt; un nouveau journal a été commencé.
+2. Copiez le fichier conservé hors de la machine pour le récupérer.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
+    <message>
+        <source>1. A content import from a USB stick did not finish.
+2. Insert the stick and run the import again.
+3. If the notice persists, contact service.</source>
+        <translation>1. Une importation de contenu depuis une clé USB ne s&apos;est pas terminée.
+2. Insérez la clé et relancez l&apos;importation.
+3. Si l&apos;avis persiste, communiquez avec le service technique.</translation>
+    </message>
+    <message>
+        <source>1. A USB content import was cut short (stick pulled or power lost); only part of its files were copied (the error log lists them).
+2. Run the import again from a sound stick.
+3. Restore the content from a backup if the screens show mixed content.</source>
+        <translation>1. Une importation de contenu USB a été interrompue (clé retirée ou panne de courant); seule une partie de ses fichiers a été copiée (le journal des erreurs les énumère).
+2. Relancez l&apos;importation depuis une clé en bon état.
+3. Restaurez le contenu à partir d&apos;une sauvegarde si les écrans montrent un contenu mélangé.</translation>
+    </message>
+    <message>
+        <source>1. The event log could not be read and was started anew.
+2. Earlier events are no longer shown.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Le journal des événements n&apos;a pas pu être lu et a été recommencé.
+2. Les événements précédents ne sont plus affichés.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The event log database was empty or damaged at start and was kept beside it as .corrupt; a fresh log was started.
+2. Copy the kept file off the machine for recovery.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. La base de données du journal des événements était vide ou endommagée au démarrage et a été conservée à côté sous .corrupt; un nouveau journal a été commencé.
+2. Copiez le fichier conservé hors de la machine pour le récupérer.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
+    <message>
+        <source>1. The recipes could not all be read and were completed from the shipped recipes.
+2. Check the recipes and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Les recettes n&apos;ont pas toutes pu être lues et ont été complétées à partir des recettes d&apos;origine.
+2. Vérifiez les recettes et corrigez celles qui ont changé.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The recipe store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the recipes with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. Le fichier des recettes était endommagé au chargement et a été conservé à côté sous .corrupt; ce qui a pu être lu a été gardé et le reste complété par les valeurs par défaut.
+2. Comparez les recettes avec la copie conservée ou importez-les de nouveau.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
+    <message>
+        <source>1. The products could not all be read and were completed from the shipped products.
+2. Check the products and correct any that changed.
+3. Contact service to recover the kept copy.</source>
+        <translation>1. Les produits n&apos;ont pas tous pu être lus et ont été complétés à partir des produits d&apos;origine.
+2. Vérifiez les produits et corrigez ceux qui ont changé.
+3. Communiquez avec le service technique pour récupérer la copie conservée.</translation>
+    </message>
+    <message>
+        <source>1. The product store was damaged at load and kept beside it as .corrupt; what could be read was kept and the rest filled from the defaults.
+2. Compare the products with the kept copy or import them again.
+3. Check the storage card if the notice returns.</source>
+        <translation>1. Le fichier des produits était endommagé au chargement et a été conservé à côté sous .corrupt; ce qui a pu être lu a été gardé et le reste complété par les valeurs par défaut.
+2. Comparez les produits avec la copie conservée ou importez-les de nouveau.
+3. Vérifiez la carte mémoire si l&apos;avis revient.</translation>
+    </message>
 </context>
 </TS>

@@ -118,22 +118,23 @@ void CareLog_c::init()
     if (db.isOpen() && db.databaseName() != databaseFilePath())
         db.close();
     db.setDatabaseName(databaseFilePath());
-    if (ensureOpen()) {
-        // A damaged file would lose every later care event: it is set
-        // aside and a fresh log started.
+    // An empty file (taken for a new database, the rows only in its
+    // write-ahead log dropped) or a damaged one would lose every later care
+    // event: it is set aside and a fresh log started.
+    const SqliteFiles::Owner owner{QStringLiteral("Care log database"), DRAVEL_EVENT_ID_CARE_LOG_DATABASE_DAMAGED,
+                                   QStringLiteral("a fresh log is started"),
+                                   QStringLiteral("care events are not recorded until it can be")};
+    bool usable = true;
+    if (!db.isOpen()) {
+        const QString empty = SqliteFiles::emptyFault(databaseFilePath());
+        if (!empty.isEmpty())
+            usable = SqliteFiles::setAside(databaseFilePath(), owner, empty);
+    }
+    if (usable && ensureOpen()) {
         const QString fault = SqliteFiles::damage(db);
         if (!fault.isEmpty()) {
             db.close();
-            QString outcome;
-            const bool moved = SqliteFiles::keepDamaged(databaseFilePath(), &outcome);
-            const QString line = QStringLiteral("Care log database %1 is damaged (%2); %3")
-                                     .arg(databaseFilePath(), fault,
-                                          moved ? outcome + QStringLiteral(", a fresh log is started")
-                                                : outcome + QStringLiteral(", care events are not recorded until it can be"));
-            qCritical().noquote() << line;
-            ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
-            EventManager.activateWhenDefined(DRAVEL_EVENT_ID_CARE_LOG_DATABASE_DAMAGED);
-            if (moved)
+            if (SqliteFiles::setAside(databaseFilePath(), owner, fault))
                 ensureOpen();
         }
     }

@@ -264,9 +264,10 @@ extern const QString DRAVEL_EVENT_ID_RECIPE_STORE_DAMAGED;
 extern const QString DRAVEL_EVENT_ID_PRODUCT_STORE_DAMAGED;
 // A start refused because a recipe value lies outside its limits.
 extern const QString DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE;
-// A database found unreadable at start: kept as "<name>.corrupt", a fresh one started.
+// A database found empty or damaged at start: kept as "<name>.corrupt", a fresh one started.
 extern const QString DRAVEL_EVENT_ID_STATISTICS_DATABASE_DAMAGED;
 extern const QString DRAVEL_EVENT_ID_CARE_LOG_DATABASE_DAMAGED;
+extern const QString DRAVEL_EVENT_ID_EVENT_LOG_DATABASE_DAMAGED;
 // A USB content import that a stop of the program cut short, found at the next start.
 extern const QString DRAVEL_EVENT_ID_CONTENT_IMPORT_INTERRUPTED;
 

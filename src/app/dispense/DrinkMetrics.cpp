@@ -293,6 +293,13 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
     elapsed.start();
     qDebug() << "createDrinkMetricsDatabase: start";
 
+    // An empty file would be taken for a new database, dropping the drinks
+    // only in its write-ahead log: it is set aside first.
+    if (!mptr_DataBaseSummary->isOpen()) {
+        const QString empty = SqliteFiles::emptyFault(m_databasePath);
+        if (!empty.isEmpty() && !setDamagedDatabaseAside(empty))
+            return;
+    }
     if (!QDir(m_databaseFolder).exists()) {
         qDebug() << "Directory does not exist";
     } else if (!QFile::exists(m_databasePath)) {
@@ -321,7 +328,8 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
             // it is set aside and a fresh database started.
             const QString fault = SqliteFiles::damage(*mptr_DataBaseSummary);
             if (!fault.isEmpty()) {
-                setDamagedDatabaseAside(fault);
+                if (setDamagedDatabaseAside(fault))
+                    createDrinkMetricsDatabase(); // the same connection, on a new file
                 return;
             }
             enum_FormatCheck format = FORMAT_OK;
@@ -403,22 +411,16 @@ void DrinkMetrics_c::closeDatabase()
     qDebug().noquote() << "DrinkMetrics: database closed and removed: " + m_databasePath;
 }
 
-void DrinkMetrics_c::setDamagedDatabaseAside(const QString &fault)
+bool DrinkMetrics_c::setDamagedDatabaseAside(const QString &fault)
 {
     QMutexLocker lock(logMutexGet());
     ++m_generation; // the writer's connection to the old file is dropped
     dataBaseSummary.close();
-    QString outcome;
-    const bool moved = SqliteFiles::keepDamaged(m_databasePath, &outcome);
-    const QString line = QStringLiteral("Drink statistics database %1 is damaged (%2); %3")
-                             .arg(m_databasePath, fault,
-                                  moved ? outcome + QStringLiteral(", a fresh database is started")
-                                        : outcome + QStringLiteral(", drinks are not recorded until it can be"));
-    qCritical().noquote() << line;
-    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR);
-    EventManager.activateWhenDefined(DRAVEL_EVENT_ID_STATISTICS_DATABASE_DAMAGED);
-    if (moved)
-        createDrinkMetricsDatabase(); // the same connection, on a new file
+    return SqliteFiles::setAside(m_databasePath,
+                                 {QStringLiteral("Drink statistics database"), DRAVEL_EVENT_ID_STATISTICS_DATABASE_DAMAGED,
+                                  QStringLiteral("a fresh database is started"),
+                                  QStringLiteral("drinks are not recorded until it can be")},
+                                 fault);
 }
 
 void DrinkMetrics_c::deleteAndResetDatabase()

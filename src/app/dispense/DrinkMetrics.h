@@ -211,10 +211,11 @@ public:
     // owner of the database folder removes it).
     void closeDatabase();
     void deleteAndResetDatabase();
-    // A database that SQLite finds damaged at opening: kept as
-    // "<name>.corrupt" byte for byte, one error-log line and the event
-    // StatisticsDatabaseDamaged, and a fresh database in its place.
-    void setDamagedDatabaseAside(const QString &fault);
+    // A database found empty or damaged at opening: kept as
+    // "<name>.corrupt" byte for byte, one log line and the event
+    // StatisticsDatabaseDamaged (SqliteFiles::setAside). True when it was
+    // moved, so a fresh database can be started in its place.
+    bool setDamagedDatabaseAside(const QString &fault);
 
     quint32 totalCupCountsCurrentGet() const;
     quint32 totalCupCountsLifetimeGet() const;

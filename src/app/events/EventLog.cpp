@@ -169,8 +169,40 @@ void EventLog_c::init()
         connect(mptr_ProductList, &EventFilterModel_c::sigDataUpdate, this, &EventLog_c::slotProdListDataUpdate);
     }
     QDir().mkpath(m_dataBaseFolder);
+    m_closed = false;
+    // Rows raised while the file is checked (its own notice) wait for the table.
+    m_opening = true;
+    // The connections and their statements go while Qt SQL's drivers are
+    // still there (a post routine registered after their own clean-up runs
+    // before it).
+    static bool closeRegistered = false;
+    if (!closeRegistered) {
+        closeRegistered = true;
+        qAddPostRoutine([] { EventLog.closeDatabase(); });
+    }
 
-    if (ensureOpen(*m_mainConnection)) {
+    // An empty file (taken for a new database, every row only in its
+    // write-ahead log dropped at the first read) or a damaged one would
+    // lose every later event: it is set aside and a fresh log started.
+    const SqliteFiles::Owner owner{QStringLiteral("Event log database"), DRAVEL_EVENT_ID_EVENT_LOG_DATABASE_DAMAGED,
+                                   QStringLiteral("a fresh log is started"),
+                                   QStringLiteral("events are not recorded until it can be")};
+    bool usable = true;
+    if (!m_mainConnection->db.isOpen()) {
+        const QString empty = SqliteFiles::emptyFault(databaseFilePath());
+        if (!empty.isEmpty())
+            usable = SqliteFiles::setAside(databaseFilePath(), owner, empty);
+    }
+    if (usable && ensureOpen(*m_mainConnection)) {
+        const QString fault = SqliteFiles::damage(m_mainConnection->db);
+        if (!fault.isEmpty()) {
+            ++m_generation;
+            for (Connection *c : qAsConst(m_connections))
+                closeConnection(*c);
+            SqliteFiles::setAside(databaseFilePath(), owner, fault);
+        }
+    }
+    if (usable && ensureOpen(*m_mainConnection)) {
         QSqlDatabase &db = m_mainConnection->db;
         if (db.tables().contains(kLegacyTable)) {
             QSqlQuery rename(db);
@@ -191,6 +223,8 @@ void EventLog_c::init()
     for (int code : qAsConst(m_typeValues))
         m_typeStrings << sqlTypeText(code);
     createTable();
+    m_opening = false;
+    writeQueued();
     lock.unlock();
 
     if (!m_ptrSettings) {
@@ -363,6 +397,8 @@ void EventLog_c::writeQueued()
     // Whoever writes holds the log mutex from taking the rows to their
     // insert, so rows taken by two threads still go in in queue order.
     QMutexLocker lock(logMutexGet());
+    if (m_opening)
+        return; // init() writes them once the table is there
     for (;;) {
         QList<QVariantList> rows;
         {
@@ -417,6 +453,9 @@ void EventLog_c::insertRow(const QVariantList &values)
         qDebug().noquote() << "EventLog_c::eventAdd error: " + q.lastError().text();
     }
     q.finish();
+    // After closeDatabase() a row has its connection to itself.
+    if (m_closed)
+        closeConnection(*c);
 }
 
 void EventLog_c::add(const QString &eventName, enum_Trigger trigger, int cycles, unsigned int runTimeSec,
@@ -506,6 +545,29 @@ void EventLog_c::deleteDataBase()
         writeViewDefaults();
     }
     EventManager.deleteEventStatisticsFile();
+}
+
+void EventLog_c::closeDatabase()
+{
+    QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
+    if (mptr_queryModel) {
+        // Their statements read through the main connection.
+        mptr_queryModel->clear();
+        mptr_queryModelAll->clear();
+    }
+    if (m_mainConnection && m_mainConnection->db.isOpen()) {
+        QSqlQuery checkpoint(m_mainConnection->db);
+        if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+            qDebug().noquote() << "EventLog_c::closeDatabase: checkpoint: " + checkpoint.lastError().text();
+    }
+    // Every thread's connection: the last one to close writes what the
+    // write-ahead log still holds into the file and removes the log.
+    for (Connection *c : qAsConst(m_connections))
+        closeConnection(*c);
+    if (!m_closed)
+        qDebug().noquote() << "EventLog_c::closeDatabase: closed " + databaseFilePath();
+    m_closed = true;
 }
 
 bool EventLog_c::exportCopy(const QString &targetPath)

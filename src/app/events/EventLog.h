@@ -99,6 +99,14 @@ public:
     void eventsClear();
     Q_INVOKABLE QString dataBaseNameWExt() const;
 
+    // At shutdown (and as a post routine of the application): writes the
+    // rows still queued, checkpoints the write-ahead log into the database
+    // file and closes every thread's connection, so the file holds every
+    // row and no "-wal" is left with rows only in it. A row added later is
+    // written through a connection opened and closed for it; init() opens
+    // the log again.
+    void closeDatabase();
+
     // A complete, consistent copy of the database (for export), written
     // atomically to targetPath. Returns false when it could not be made.
     bool exportCopy(const QString &targetPath);
@@ -222,6 +230,8 @@ private:
     Connection *m_mainConnection = nullptr;
     QVector<Connection *> m_connections; // every open per-thread connection, under the mutex
     int m_generation = 0;                // bumped when the database file is replaced
+    bool m_closed = false;               // closeDatabase() ran (under the mutex)
+    bool m_opening = false;              // init() is opening the file (under the mutex)
     // The rows added and not yet written, oldest first; taken only by
     // writeQueued() under the log mutex, which keeps them in order.
     QMutex m_queueLock;

@@ -1,7 +1,11 @@
 #include "SqliteFiles.h"
 
+#include "ErrorLog.h"
+#include "EventManager.h"
+
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +61,29 @@ bool keepDamaged(const QString &path, QString *outcome)
         QFile::remove(path + QLatin1String(suffix));
     *outcome = QStringLiteral("kept as ") + kept;
     return true;
+}
+
+QString emptyFault(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() == 0 ? QStringLiteral("empty") : QString();
+}
+
+bool setAside(const QString &path, const Owner &owner, const QString &fault)
+{
+    QString outcome;
+    const bool moved = keepDamaged(path, &outcome);
+    const bool empty = fault == QLatin1String("empty");
+    const QString line = owner.what + QLatin1Char(' ') + path
+                         + (empty ? QStringLiteral(" is empty") : QStringLiteral(" is damaged (") + fault + QLatin1Char(')'))
+                         + QStringLiteral("; ") + outcome + QStringLiteral(", ") + (moved ? owner.started : owner.stopped);
+    if (empty)
+        qWarning().noquote() << line;
+    else
+        qCritical().noquote() << line;
+    ErrorLog_c::write(line, empty ? ErrorLog_c::EVENT_SEVERITY_WARNING : ErrorLog_c::EVENT_SEVERITY_ERROR);
+    EventManager.activateWhenDefined(owner.eventName);
+    return moved;
 }
 
 } // namespace SqliteFiles

@@ -33,4 +33,26 @@ QString damage(QSqlDatabase &db);
 // database. Every connection to it must be closed first. The text of what
 // was done goes to *outcome; false when the file could not be moved.
 bool keepDamaged(const QString &path, QString *outcome);
+
+// "empty" when the file at path is there with zero bytes, else empty text.
+// Asked before the database is opened: SQLite takes such a file for a new
+// database and, at its first read, drops the write-ahead log beside it,
+// with every row that was only there.
+QString emptyFault(const QString &path);
+
+// Who owns a log database, for the one handling of an unusable file.
+struct Owner {
+    QString what;      // "Drink statistics database"
+    QString eventName; // raised when the file is found unusable
+    QString started;   // the end of the line when a fresh file is started
+    QString stopped;   // the end of the line when the file could not be moved
+};
+// The one handling of a log database found unusable at its opening (fault:
+// emptyFault's "empty", or what damage() found): the file is kept
+// (keepDamaged), one line names the owner, the file, the fault and what was
+// done (a warning for an empty file, an error for a damaged one, in the
+// system and the error log), and the owner's event is raised. Every
+// connection to it must be closed first. True when the file was moved, so
+// the owner opens a fresh one.
+bool setAside(const QString &path, const Owner &owner, const QString &fault);
 }

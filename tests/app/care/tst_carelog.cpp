@@ -229,11 +229,21 @@ private slots:
         QCOMPARE(CareLog.rowCount(), 1);
     }
 
-    // A log cut in half (several pages of rows): kept as ".corrupt" byte
-    // for byte, one error-log line and the event, and the next care event
-    // lands in a fresh log.
+    // A log cut in half (several pages of rows), or an empty file whose
+    // rows are only in the write-ahead log beside it: kept as ".corrupt"
+    // byte for byte (the log as ".corrupt-wal"), one error-log line and the
+    // event, and the next care event lands in a fresh log.
+    void damagedDatabaseKept_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("cut in half") << false << " is damaged (";
+        QTest::addRow("empty, rows only in the write-ahead log") << true << " is empty; kept as ";
+    }
     void damagedDatabaseKept()
     {
+        QFETCH(bool, empty);
+        QFETCH(QString, line);
         const QString file = CareLog.databaseFilePath();
         QString rows;
         for (int i = 0; i < 400; ++i)
@@ -242,17 +252,22 @@ private slots:
         sqlite("BEGIN;" + rows + "COMMIT;");
         QSqlDatabase::database("CareLog", false).close();
         sqlite("PRAGMA wal_checkpoint(TRUNCATE);");
-        const QByteArray damaged = DamagedFile::cutInHalf(file);
-        QVERIFY(!damaged.isEmpty());
-        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Care log database "); };
+        QByteArray damaged;
+        const QByteArray wal("care events only in the log\n");
+        if (empty) {
+            QVERIFY(DamagedFile::emptiedBesideLog(file, wal));
+        } else {
+            damaged = DamagedFile::cutInHalf(file);
+            QVERIFY(!damaged.isEmpty());
+        }
+        const QString text = "Care log database " + file + line;
+        const auto errorLines = [&text] { return ErrorLogLines::count(ErrorLog_c::folderPath(), text); };
         const int before = errorLines();
-        QVERIFY(!EventManager.isActive("CareLogDatabaseDamaged"));
+        EventManager.deActivate("CareLogDatabaseDamaged");
 
         CareLog.init();
 
-        QFile kept(file + ".corrupt");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
+        QVERIFY(DamagedFile::keptAs(file, damaged, empty ? wal : QByteArray()));
         QCOMPARE(errorLines(), before + 1);
         QVERIFY(EventManager.isActive("CareLogDatabaseDamaged"));
         CareLog.add("RinseComplete");

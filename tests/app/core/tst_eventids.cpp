@@ -10,7 +10,7 @@ class TestEventIds : public QObject
 private slots:
     void identifiers()
     {
-        QCOMPARE(DRAVEL_EVENT_ID_COUNT, 256);
+        QCOMPARE(DRAVEL_EVENT_ID_COUNT, 257);
         QSet<QString> values;
         QStringList withBlank;
         for (int i = 0; i < DRAVEL_EVENT_ID_COUNT; ++i) {

@@ -184,11 +184,21 @@ private slots:
             QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM DrinkLog"), QString("0"));
     }
 
-    // A database cut in half (pages of rows): kept as ".corrupt" byte for
-    // byte, one error-log line and the event, and the next drink is counted
-    // in a fresh database.
+    // A database cut in half (pages of rows), or an empty file whose rows
+    // are only in the write-ahead log beside it: kept as ".corrupt" byte for
+    // byte (the log as ".corrupt-wal"), one error-log line and the event,
+    // and the next drink is counted in a fresh database.
+    void damagedDatabaseKept_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("cut in half") << false << " is damaged (";
+        QTest::addRow("empty, rows only in the write-ahead log") << true << " is empty; kept as ";
+    }
     void damagedDatabaseKept()
     {
+        QFETCH(bool, empty);
+        QFETCH(QString, line);
         const QString file = fx.databaseFile();
         {
             auto store = fx.freshStore();
@@ -199,17 +209,22 @@ private slots:
             store->waitForWrites();
         }
         fx.sqlite("PRAGMA wal_checkpoint(TRUNCATE);");
-        const QByteArray damaged = DamagedFile::cutInHalf(file);
-        QVERIFY(!damaged.isEmpty());
-        const auto errorLines = [] { return ErrorLogLines::count(ErrorLog_c::folderPath(), "Drink statistics database "); };
+        QByteArray damaged;
+        const QByteArray wal("drinks only in the log\n");
+        if (empty) {
+            QVERIFY(DamagedFile::emptiedBesideLog(file, wal));
+        } else {
+            damaged = DamagedFile::cutInHalf(file);
+            QVERIFY(!damaged.isEmpty());
+        }
+        const QString text = "Drink statistics database " + file + line;
+        const auto errorLines = [&text] { return ErrorLogLines::count(ErrorLog_c::folderPath(), text); };
         const int before = errorLines();
         EventManager.deActivate("StatisticsDatabaseDamaged");
 
         auto store = fx.freshStore(false);
 
-        QFile kept(file + ".corrupt");
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
+        QVERIFY(DamagedFile::keptAs(file, damaged, empty ? wal : QByteArray()));
         QCOMPARE(errorLines(), before + 1);
         QVERIFY(EventManager.isActive("StatisticsDatabaseDamaged"));
         fx.now = QDateTime(QDate(2024, 3, 5), QTime(10, 15));

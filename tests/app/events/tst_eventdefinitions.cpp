@@ -57,15 +57,15 @@ private slots:
     void shippedCountsAndNumbers()
     {
         loadShipped();
-        QCOMPARE(EventManager.numSupportedEvents(), 271);
+        QCOMPARE(EventManager.numSupportedEvents(), 272);
 
         const QJsonArray main = shippedEvents(":/DravelEventSetup.json");
         const QJsonArray clean = shippedEvents(":/eventsAutoClean.json");
-        QCOMPARE(main.size(), 250);
+        QCOMPARE(main.size(), 251);
         QCOMPARE(clean.size(), 21);
 
         QList<int> expected;
-        for (int n = 0; n <= 254; ++n)
+        for (int n = 0; n <= 255; ++n)
             if (n != 65 && n != 66 && n != 67 && n != 138 && n != 224)
                 expected << n;
         QList<int> numbers;
@@ -151,13 +151,13 @@ private slots:
                     maxOtherAlarmPriority = qMax(maxOtherAlarmPriority, p);
             }
         }
-        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 70}, {"INFORMATION", 32}, {"WARNING", 16}, {"NONE", 1}}));
+        QCOMPARE(perType, (QMap<QString, int>{{"ALARM", 152}, {"LOG", 64}, {"INFORMATION", 32}, {"WARNING", 23}, {"NONE", 1}}));
         QVERIFY(maxOtherAlarmPriority < 108);
         QCOMPARE(perKey.value("settingsKey"), 206);
-        QCOMPARE(perKey.value("msgBarText"), 214);
-        QCOMPARE(activeNotices, 147);
+        QCOMPARE(perKey.value("msgBarText"), 221);
+        QCOMPARE(activeNotices, 154);
         QCOMPARE(emptyBar, 19);
-        QCOMPARE(bothCauses, 178);
+        QCOMPARE(bothCauses, 185);
         QCOMPARE(perKey.value("QLAlarmID"), 160);
         QCOMPARE(alarmZero, 7);
         QCOMPARE(zeroAlarmRows, (QSet<int>{2001, 2006, 2009, 2010, 2011, 2012, 223}));
@@ -368,7 +368,7 @@ private slots:
         EventManager.loadJSONSetupFile(writeJson("notarray.json", R"({"Events": {"eventName": "X"}})"), QString(), false);
         LogCapture::uninstall();
         QCOMPARE(LogCapture::lines(), QStringList());
-        QCOMPARE(EventManager.numSupportedEvents(), 271);
+        QCOMPARE(EventManager.numSupportedEvents(), 272);
     }
 
     void unreadableAndBrokenFilesAreLogged()
@@ -386,7 +386,7 @@ private slots:
         QVERIFY2(messages.at(1).startsWith("EventManager_c::loadJSONFile - JSON Error - JSON parse error! file: " + broken + " error: "),
                  qPrintable(messages.at(1)));
         QVERIFY(messages.at(1).size() > (broken.size() + 70));
-        QCOMPARE(EventManager.numSupportedEvents(), 271);
+        QCOMPARE(EventManager.numSupportedEvents(), 272);
         QVERIFY(!EventManager.hasSetupKey("X", "eventName"));
     }
 
@@ -528,7 +528,7 @@ private slots:
     {
         loadShipped();
         const QStringList all = EventManager.allEventsSortedByNum();
-        QCOMPARE(all.size(), 271);
+        QCOMPARE(all.size(), 272);
         QCOMPARE(all.first(), "None");
         QCOMPARE(all.at(1), "Power");
         QCOMPARE(all.at(236), "PistonErrorStallUpAtSwiper");
@@ -538,6 +538,7 @@ private slots:
         QCOMPARE(all.at(245), "BarCodePrinterLowPaper");
         QCOMPARE(all.at(246), "RecipeValueOutOfRange");
         QCOMPARE(all.at(249), "ContentImportInterrupted");
+        QCOMPARE(all.at(250), "EventLogDatabaseDamaged");
         QCOMPARE(all.last(), "AutoCleanErrorLockout");
         int previous = -1;
         for (const QString &n : all) {

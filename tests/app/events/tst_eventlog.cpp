@@ -1,6 +1,9 @@
 // The event log database: schema, rows, the 10000-row limit, threads,
 // deletion and export. Independent checks read the file with the sqlite3 tool.
 #include "AppPaths.h"
+#include "DamagedFile.h"
+#include "ErrorLog.h"
+#include "ErrorLogLines.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "Locale.h"
@@ -377,6 +380,51 @@ private slots:
         QSettings view(EventLog.settingsFilePath(), QSettings::IniFormat);
         QCOMPARE(view.allKeys(), (QStringList{"EndDate", "RangeEnable", "StartDate"}));
         QCOMPARE(view.value("StartDate").toString(), "2019-01-01");
+    }
+
+    // A database found at start as an empty file (its rows only in the
+    // write-ahead log beside it, which SQLite would drop) or as a file that
+    // is not a database: kept as ".corrupt" byte for byte (the log as
+    // ".corrupt-wal"), one line in the error log, the notice raised, and a
+    // fresh log takes the rows.
+    void unusableFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("wal");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("empty, rows only in the write-ahead log")
+            << QByteArray() << QByteArray("rows of 25 events\n").repeated(400) << " is empty; kept as ";
+        QTest::addRow("not a database") << QByteArray(4096, 'x') << QByteArray() << " is damaged (";
+    }
+    void unusableFileIsKept()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, wal);
+        QFETCH(QString, line);
+        EventLog.closeDatabase();
+        for (const char *suffix : {"", "-wal", "-shm", ".corrupt", ".corrupt-wal"})
+            QFile::remove(dbFile + suffix);
+        const auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(put(dbFile, file));
+        if (!wal.isEmpty())
+            QVERIFY(put(dbFile + "-wal", wal));
+        const QString text = "Event log database " + dbFile + line;
+        const int before = ErrorLogLines::count(ErrorLog_c::folderPath(), text);
+        EventManager.deActivate("EventLogDatabaseDamaged");
+
+        EventLog.init();
+
+        QVERIFY(DamagedFile::keptAs(dbFile, file, wal));
+        QCOMPARE(QFile::exists(dbFile + ".corrupt-wal"), !wal.isEmpty());
+        QCOMPARE(ErrorLogLines::count(ErrorLog_c::folderPath(), text), before + 1);
+        QVERIFY(EventManager.isActive("EventLogDatabaseDamaged"));
+        EventLog.add("DoorOpen", EventLog_c::TRIGGER_CHANGE, 1, 0, "fresh", na, na, na);
+        QCOMPARE(sqlite(dbFile, "select Event || '|' || Severity || '|' || Data1 from tblEvents order by id"),
+                 "W-255 Event Log Database Damaged|WARNING|Active\nI-007 Door Open|INFORMATION|fresh");
+        QCOMPARE(sqlite(dbFile, "PRAGMA quick_check"), "ok");
     }
 };
 

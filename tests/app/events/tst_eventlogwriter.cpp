@@ -193,6 +193,39 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select Data1 from tblEvents where id > %1").arg(before)), QString("waiting"));
     }
 
+    // The log closed (the program's shutdown) while the writer's thread has
+    // its connection open: every row is in the database file itself, read
+    // without the write-ahead log, and no log holds any; so is a row the
+    // writer writes afterwards.
+    void closingLeavesEveryRowInTheFile()
+    {
+        const QString file = EventLog.databaseFilePath();
+        const auto walEmpty = [&file] { return !QFile::exists(file + "-wal") || QFileInfo(file + "-wal").size() == 0; };
+        // The database file alone, as the next start would find it without its log.
+        const auto fileAlone = [&file](const QString &data1) {
+            const QString copy = TestRoot::root() + "/alone.sqlite";
+            QFile::remove(copy);
+            QFile::copy(file, copy);
+            QProcess p;
+            p.start("sqlite3", {"-batch", copy, "select Data1 from tblEvents where Data1 = '" + data1 + "'"});
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        addFromOtherThread("before the close");
+        QVERIFY(worker->drained());
+        QVERIFY(!walEmpty());
+
+        EventLog.closeDatabase();
+        QVERIFY(walEmpty());
+        QCOMPARE(fileAlone("before the close"), QString("before the close"));
+
+        addFromOtherThread("after the close");
+        QVERIFY(worker->drained());
+        QVERIFY(walEmpty());
+        QCOMPARE(fileAlone("after the close"), QString("after the close"));
+        EventLog.init();
+    }
+
     // The writer's thread asked to end before it could write the rows of a
     // drink: they are written before it ends. Rows added afterwards are
     // written at once by the thread adding them.

@@ -16,6 +16,7 @@
 #include "ViewManager.h"
 
 #include <QDir>
+#include <algorithm>
 #include <functional>
 #include <QFile>
 #include <QFont>
@@ -25,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <functional>
@@ -388,6 +390,51 @@ private slots:
         Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
+    // What a failure that loses or refuses something raises reaches the
+    // operator: a damaged store, a refused recipe value, a damaged database,
+    // an import cut short are listed on Active Notices (by priority) and in the event log
+    // selections of the service panel and of the customer's Event Log.
+    void failureNoticesReachTheScreens()
+    {
+        EventManager.deActivateAll();
+        const QStringList raised{"StatisticsDatabaseDamaged", "RecipeValueOutOfRange", "EventLogDatabaseDamaged",
+                                 "ContentImportInterrupted", "CareLogDatabaseDamaged", "ProductStoreDamaged",
+                                 "RecipeStoreDamaged"};
+        for (const QString &name : raised)
+            EventManager.activate(name);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *list = item("noticeList");
+        QTRY_COMPARE(list->property("count").toInt(), 7);
+        QCOMPARE(list->property("model").toStringList(),
+                 (QStringList{"RecipeStoreDamaged", "ProductStoreDamaged", "RecipeValueOutOfRange", "ContentImportInterrupted", "CareLogDatabaseDamaged",
+                              "StatisticsDatabaseDamaged", "EventLogDatabaseDamaged"}));
+        render("activeNotices_failures");
+        const QStringList texts = visibleTexts(view->contentItem());
+        QVERIFY(texts.contains("W-251 Recipe Value Out Of Range"));
+        QVERIFY(texts.contains("1. A content import from a USB stick did not finish.\n2. Insert the stick and run the import "
+                               "again.\n3. If the notice persists, contact service."));
+        const QStringList rows{"W-242 Recipe Store Damaged|Active", "W-243 Product Store Damaged|Active",
+                               "W-251 Recipe Value Out Of Range|Active", "W-252 Drink Statistics Database Damaged|Active",
+                               "W-253 Cleaning Log Database Damaged|Active", "W-254 Content Import Interrupted|Active",
+                               "W-255 Event Log Database Damaged|Active"};
+        for (int query : {int(EventLog_c::QUERY_EVENTLOG_HISTORY), int(EventLog_c::QUERY_ERRORS),
+                          int(EventLog_c::QUERY_ACTIVE_ERRORS_ONLY)}) {
+            EventLog.selectQuery(query);
+            QStringList shown;
+            for (int r = 0; r < EventLog.rowCount(); ++r) {
+                const QSqlRecord rec = EventLog.getModel()->record(r);
+                const QString row = rec.value("Event").toString() + "|" + rec.value("Data1").toString();
+                if (rows.contains(row) && !shown.contains(row))
+                    shown << row;
+            }
+            std::sort(shown.begin(), shown.end());
+            QCOMPARE(shown, rows);
+        }
+        for (const QString &name : raised)
+            EventManager.deActivate(name);
+    }
+
     // The contact lines keep clear of the message centre's information
     // button at the bottom left, in every language (the last test: the
     // language stays).
@@ -412,6 +459,7 @@ private slots:
         monitor->setProperty("messages", QStringList());
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
     }
+
 };
 
 DU_TEST_GUI_MAIN(TestEventScreens)
