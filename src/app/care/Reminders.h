@@ -162,10 +162,6 @@ public:
     static int filterCupsMaxGet() { return int(FILTER_CUPS_MAX); }
     static int filterDaysMinGet() { return FILTER_DAYS_MIN; }
     static int filterDaysMaxGet() { return FILTER_DAYS_MAX; }
-    // value within [low, high]; otherwise a warning naming the target, the
-    // refused value, the band and the kept value.
-    static bool targetAllowed(const char *what, quint32 value, quint32 low, quint32 high, quint32 kept);
-
     static constexpr int PM_LOG_ENTRIES = 10;
     static constexpr int FILTER_LOG_ENTRIES = 15;
     static constexpr int TECH_ACCESS_LOG_ENTRIES = 25;
@@ -306,6 +302,9 @@ signals:
     void sig_FilterStatusChanged();
 
 private:
+    // value within [low, high]; otherwise a warning naming the target, the
+    // refused value, the band and the kept value.
+    static bool targetAllowed(const char *what, quint32 value, quint32 low, quint32 high, quint32 kept);
     QVariant stored(const QString &key, const QVariant &absent) const;
     static ushort clockHour(quint8 hour24);
     static quint8 hour24From(ushort hour, bool am);
