@@ -302,10 +302,14 @@ void DisplayLink_c::retryLostPort()
     if (--m_reopenWaitTicks > 0)
         return;
     ++m_reopenAttempts;
+    // The serial-error log holds the story of a port that was open and went;
+    // a port missing from the start (no board here) is only logged.
+    const bool wasOpen = m_linkStarted;
     if (!openPort()) {
         if (m_reopenAttempts == 1) {
             qWarning().noquote() << "DisplayLink_c: cannot reopen the serial device yet:" << m_openError;
-            debugSerialErrorsWrite(QStringLiteral("Port reopen failed: ") + m_openError);
+            if (wasOpen)
+                debugSerialErrorsWrite(QStringLiteral("Port reopen failed: ") + m_openError);
         }
         m_reopenPauseTicks = qMin(m_reopenPauseTicks * 2, REOPEN_PAUSE_MAX_TICKS);
         m_reopenWaitTicks = m_reopenPauseTicks;
@@ -315,10 +319,11 @@ void DisplayLink_c::retryLostPort()
     m_lastSerialError = QSerialPort::NoError;
     m_repeatedSerialErrors = 0;
     qWarning() << "DisplayLink_c: serial device reopened after" << m_reopenAttempts << "attempts";
-    debugSerialErrorsWrite(QStringLiteral("Port reopened after ") + QString::number(m_reopenAttempts)
-                           + QStringLiteral(" attempts"));
+    if (wasOpen)
+        debugSerialErrorsWrite(QStringLiteral("Port reopened after ") + QString::number(m_reopenAttempts)
+                               + QStringLiteral(" attempts"));
     // A port missing at start opens the link only now.
-    if (!m_linkStarted)
+    if (!wasOpen)
         portOpened();
 }
 
