@@ -21,12 +21,13 @@ Screen {
     property int openImageWidth: 0
     property int openImageHeight: 0
 
-    readonly property int colsMin: 1
-    readonly property int colsMax: 12
-    readonly property int rowsMin: 1
-    readonly property int rowsMax: 6
-    readonly property int marginMin: 1
-    readonly property int marginMax: 30
+    // The bands are the store's (its setters refuse anything outside).
+    readonly property int colsMin: store ? store.gridColsMin : 0
+    readonly property int colsMax: store ? store.gridColsMax : 0
+    readonly property int rowsMin: store ? store.gridRowsMin : 0
+    readonly property int rowsMax: store ? store.gridRowsMax : 0
+    readonly property int marginMin: store ? store.marginPercentMin : 0
+    readonly property int marginMax: store ? store.marginPercentMax : 0
 
     function stepped(value, step, low, high) {
         var next = value + step

@@ -16,12 +16,14 @@ ReminderDuePage {
     countLabel: qsTr("Cycles")
     countHint: qsTr("(Manufacturer recommendation - 15000)")
     countValue: Reminders.pmCycles
-    countMax: 40000
+    countMin: Reminders.pmCyclesMin
+    countMax: Reminders.pmCyclesMax
     daysBoxText: qsTr("Enable Reminder for PM Alert based on Days")
     daysEnabled: Reminders.pmDaysEnabled
     daysHint: qsTr("(Manufacturer recommendation - 365)")
     daysValue: Reminders.pmDays
-    daysMax: 365
+    daysMin: Reminders.pmDaysMin
+    daysMax: Reminders.pmDaysMax
     pastDueTitle: qsTr("Maintenance Past Due")
     dueTitle: qsTr("Maintenance Due Status")
     countPastDue: Reminders.pmCyclesPastDue

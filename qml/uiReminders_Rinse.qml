@@ -56,11 +56,12 @@ Item {
                 numberPadObject: myNumberPad
                 dataName: qsTr("Drink Counts")
                 dataValue: Reminders.rinseReminderCount
-                dataMin: 50
-                dataMax: 200
+                dataMin: Reminders.rinseReminderCountMin
+                dataMax: Reminders.rinseReminderCountMax
                 dataDigitsMax: 3
                 onDataValueEditComplete: {
-                    if (value >= 50 && value <= 200 && value === Math.floor(value)) {
+                    if (value >= Reminders.rinseReminderCountMin && value <= Reminders.rinseReminderCountMax
+                            && value === Math.floor(value)) {
                         Reminders.rinseReminderCount = value
                         remindersRinse.edited()
                     }

@@ -15,13 +15,15 @@ ReminderDuePage {
     countLabel: qsTr("Cups")
     countHint: qsTr("(Manufacturer recommendation - 32000)")
     countValue: Reminders.filterCups
-    countMax: 110000
+    countMin: Reminders.filterCupsMin
+    countMax: Reminders.filterCupsMax
     countDigits: 6
     daysBoxText: qsTr("Enable Reminder for Water Filter Alert based on Days")
     daysEnabled: Reminders.filterDaysEnabled
     daysHint: qsTr("(Manufacturer recommendation - 365)")
     daysValue: Reminders.filterDays
-    daysMax: 730
+    daysMin: Reminders.filterDaysMin
+    daysMax: Reminders.filterDaysMax
     pastDueTitle: qsTr("Water Filter Past Due")
     dueTitle: qsTr("Water Filter Due Status")
     countPastDue: Reminders.filterCupsPastDue

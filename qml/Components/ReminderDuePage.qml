@@ -16,12 +16,15 @@ Item {
     property string countLabel: ""
     property string countHint: ""
     property real countValue: 0
+    // The targets' bands come from the reminders service.
+    property real countMin: 1
     property real countMax: 1
     property int countDigits: 5
     property string daysBoxText: ""
     property bool daysEnabled: false
     property string daysHint: ""
     property real daysValue: 0
+    property real daysMin: 1
     property real daysMax: 1
     property string pastDueTitle: ""
     property string dueTitle: ""
@@ -45,7 +48,7 @@ Item {
     signal daysEdited(real value)
     signal resetConfirmed()
 
-    function inRange(value, max) { return value >= 1 && value <= max && value === Math.floor(value) }
+    function inRange(value, min, max) { return value >= min && value <= max && value === Math.floor(value) }
 
     function askReset() {
         genericDialogBox.titleBarColor = "red"
@@ -114,11 +117,11 @@ Item {
                 opacity: duePage.technician ? 1 : 0.5
                 dataName: duePage.countLabel
                 dataValue: duePage.countValue
-                dataMin: 1
+                dataMin: duePage.countMin
                 dataMax: duePage.countMax
                 dataDigitsMax: duePage.countDigits
                 onDataValueEditComplete: {
-                    if (duePage.inRange(value, duePage.countMax))
+                    if (duePage.inRange(value, duePage.countMin, duePage.countMax))
                         duePage.countEdited(value)
                     dataValue = Qt.binding(function() { return duePage.countValue })
                 }
@@ -173,11 +176,11 @@ Item {
                 opacity: duePage.technician ? 1 : 0.5
                 dataName: qsTr("Days")
                 dataValue: duePage.daysValue
-                dataMin: 1
+                dataMin: duePage.daysMin
                 dataMax: duePage.daysMax
                 dataDigitsMax: 3
                 onDataValueEditComplete: {
-                    if (duePage.inRange(value, duePage.daysMax))
+                    if (duePage.inRange(value, duePage.daysMin, duePage.daysMax))
                         duePage.daysEdited(value)
                     dataValue = Qt.binding(function() { return duePage.daysValue })
                 }

@@ -229,9 +229,24 @@ void Reminders_c::cleanEnabledSet(bool enabled) { enabledWrite(CareCleaning_c::C
 void Reminders_c::rinseLockoutEnabledSet(bool enabled) { flagWrite(keyRinseLockoutEnabled, enabled); }
 void Reminders_c::cleanLockoutEnabledSet(bool enabled) { flagWrite(keyCleanLockoutEnabled, enabled); }
 
+bool Reminders_c::targetAllowed(const char *what, quint32 value, quint32 low, quint32 high, quint32 kept)
+{
+    if (value >= low && value <= high)
+        return true;
+    qCWarning(log_Reminders).noquote() << QStringLiteral("Reminders_c: %1 %2 refused (%3 to %4); %5 kept")
+                                              .arg(QLatin1String(what))
+                                              .arg(value)
+                                              .arg(low)
+                                              .arg(high)
+                                              .arg(kept);
+    return false;
+}
+
 void Reminders_c::rinseReminderCountSet(quint16 count)
 {
     if (!m_reminders || count == m_RinseReminderCount)
+        return;
+    if (!targetAllowed("rinse reminder count", count, RINSE_REMINDER_COUNT_MIN, RINSE_REMINDER_COUNT_MAX, m_RinseReminderCount))
         return;
     qCDebug(log_Reminders) << "rinseReminderCountSet" << " count:" << count;
     m_RinseReminderCount = count;

@@ -79,6 +79,17 @@ class Reminders_c : public QObject
     Q_PROPERTY(ushort filterDaysLeft READ filterDaysLeftGet NOTIFY sig_FilterDataChanged)
     Q_PROPERTY(bool filterCupsPastDue READ filterCupsPastDueGet NOTIFY sig_FilterStatusChanged)
     Q_PROPERTY(bool filterDaysPastDue READ filterDaysPastDueGet NOTIFY sig_FilterStatusChanged)
+    // The targets' bands, for the pages' number fields.
+    Q_PROPERTY(int rinseReminderCountMin READ rinseReminderCountMinGet CONSTANT)
+    Q_PROPERTY(int rinseReminderCountMax READ rinseReminderCountMaxGet CONSTANT)
+    Q_PROPERTY(int pmCyclesMin READ pmCyclesMinGet CONSTANT)
+    Q_PROPERTY(int pmCyclesMax READ pmCyclesMaxGet CONSTANT)
+    Q_PROPERTY(int pmDaysMin READ pmDaysMinGet CONSTANT)
+    Q_PROPERTY(int pmDaysMax READ pmDaysMaxGet CONSTANT)
+    Q_PROPERTY(int filterCupsMin READ filterCupsMinGet CONSTANT)
+    Q_PROPERTY(int filterCupsMax READ filterCupsMaxGet CONSTANT)
+    Q_PROPERTY(int filterDaysMin READ filterDaysMinGet CONSTANT)
+    Q_PROPERTY(int filterDaysMax READ filterDaysMaxGet CONSTANT)
     Q_PROPERTY(QStringList pmEventsDates READ getPMEventsDates NOTIFY sig_ServiceLogUpdate)
     Q_PROPERTY(QStringList filterEventsDates READ getFilterEventsDates NOTIFY sig_ServiceLogUpdate)
 
@@ -128,6 +139,29 @@ public:
     static constexpr quint16 PM_DAYS_DEFAULT = 180;
     static constexpr quint32 FILTER_CUPS_DEFAULT = 32000;
     static constexpr quint16 FILTER_DAYS_DEFAULT = 365;
+    // The bands of the targets: the only definition. The setters refuse a
+    // value outside (a log line; the target kept, so the cloud is answered
+    // with it) whoever writes it, and the reminder pages offer these bands.
+    static constexpr quint16 RINSE_REMINDER_COUNT_MIN = 50;
+    static constexpr quint16 RINSE_REMINDER_COUNT_MAX = 200;
+    static constexpr quint16 PM_CYCLES_MIN = 1;
+    static constexpr quint16 PM_CYCLES_MAX = 40000;
+    static constexpr quint16 PM_DAYS_MIN = 1;
+    static constexpr quint16 PM_DAYS_MAX = 365;
+    static constexpr quint32 FILTER_CUPS_MIN = 1;
+    static constexpr quint32 FILTER_CUPS_MAX = 110000;
+    static constexpr quint16 FILTER_DAYS_MIN = 1;
+    static constexpr quint16 FILTER_DAYS_MAX = 730;
+    static int rinseReminderCountMinGet() { return RINSE_REMINDER_COUNT_MIN; }
+    static int rinseReminderCountMaxGet() { return RINSE_REMINDER_COUNT_MAX; }
+    static int pmCyclesMinGet() { return PM_CYCLES_MIN; }
+    static int pmCyclesMaxGet() { return PM_CYCLES_MAX; }
+    static int pmDaysMinGet() { return PM_DAYS_MIN; }
+    static int pmDaysMaxGet() { return PM_DAYS_MAX; }
+    static int filterCupsMinGet() { return int(FILTER_CUPS_MIN); }
+    static int filterCupsMaxGet() { return int(FILTER_CUPS_MAX); }
+    static int filterDaysMinGet() { return FILTER_DAYS_MIN; }
+    static int filterDaysMaxGet() { return FILTER_DAYS_MAX; }
     static constexpr int PM_LOG_ENTRIES = 10;
     static constexpr int FILTER_LOG_ENTRIES = 15;
     static constexpr int TECH_ACCESS_LOG_ENTRIES = 25;
@@ -183,6 +217,7 @@ public:
     void cleanEnabledSet(bool enabled);
     void rinseLockoutEnabledSet(bool enabled);
     void cleanLockoutEnabledSet(bool enabled);
+    // 50 to 200 beverages.
     void rinseReminderCountSet(quint16 count);
     // The hour as the clock shows it; an hour that is none (above 23 once
     // converted) is logged and ignored.
@@ -219,6 +254,7 @@ public:
     quint32 filterDrinksCountGet() const { return m_FilterDrinksCount; }
     void pmCyclesEnabledSet(bool enabled);
     void pmDaysEnabledSet(bool enabled);
+    // The targets, each within its band above.
     void pmCyclesTargetSet(quint16 cycles);
     void pmDaysTargetSet(quint16 days);
     void filterCupsEnabledSet(bool enabled);
@@ -266,6 +302,9 @@ signals:
     void sig_FilterStatusChanged();
 
 private:
+    // value within [low, high]; otherwise a warning naming the target, the
+    // refused value, the band and the kept value.
+    static bool targetAllowed(const char *what, quint32 value, quint32 low, quint32 high, quint32 kept);
     QVariant stored(const QString &key, const QVariant &absent) const;
     static ushort clockHour(quint8 hour24);
     static quint8 hour24From(ushort hour, bool am);

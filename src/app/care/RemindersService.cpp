@@ -129,9 +129,14 @@ void Reminders_c::pmDaysEnabledSet(bool enabled)
 }
 void Reminders_c::pmCyclesTargetSet(quint16 cycles)
 {
-    settingSet(m_PMCyclesTarget, cycles, keyPMBrewCycles, &Reminders_c::sig_PMDataChanged);
+    if (targetAllowed("maintenance cycles", cycles, PM_CYCLES_MIN, PM_CYCLES_MAX, m_PMCyclesTarget))
+        settingSet(m_PMCyclesTarget, cycles, keyPMBrewCycles, &Reminders_c::sig_PMDataChanged);
 }
-void Reminders_c::pmDaysTargetSet(quint16 days) { settingSet(m_PMDaysTarget, days, keyPMNumDays, &Reminders_c::sig_PMDataChanged); }
+void Reminders_c::pmDaysTargetSet(quint16 days)
+{
+    if (targetAllowed("maintenance days", days, PM_DAYS_MIN, PM_DAYS_MAX, m_PMDaysTarget))
+        settingSet(m_PMDaysTarget, days, keyPMNumDays, &Reminders_c::sig_PMDataChanged);
+}
 void Reminders_c::filterCupsEnabledSet(bool enabled)
 {
     settingSet(m_FilterCupsEnabled, enabled, keyFilterCupsEnabled, &Reminders_c::sig_FilterDataChanged);
@@ -142,11 +147,13 @@ void Reminders_c::filterDaysEnabledSet(bool enabled)
 }
 void Reminders_c::filterCupsTargetSet(quint32 cycles)
 {
-    settingSet(m_FilterCupsTarget, cycles, keyFilterBrewCups, &Reminders_c::sig_FilterDataChanged);
+    if (targetAllowed("water filter cups", cycles, FILTER_CUPS_MIN, FILTER_CUPS_MAX, m_FilterCupsTarget))
+        settingSet(m_FilterCupsTarget, cycles, keyFilterBrewCups, &Reminders_c::sig_FilterDataChanged);
 }
 void Reminders_c::filterDaysTargetSet(quint16 days)
 {
-    settingSet(m_FilterDaysTarget, days, keyFilterNumDays, &Reminders_c::sig_FilterDataChanged);
+    if (targetAllowed("water filter days", days, FILTER_DAYS_MIN, FILTER_DAYS_MAX, m_FilterDaysTarget))
+        settingSet(m_FilterDaysTarget, days, keyFilterNumDays, &Reminders_c::sig_FilterDataChanged);
 }
 
 // ---- what is left

@@ -261,10 +261,10 @@ void QuelmLink_c::slot_SetRecipeImageAspectRatioPercentage(quint8 selection, qui
         if (!ratioSelectionValid(selection))
             return;
         const int position = selection - 1;
+        // A refused percentage is answered with the one kept.
         if (CustomizeUI.ratioValues().at(position).toInt() != percent) {
             const bool inUse = ratioInUse() == position;
-            CustomizeUI.setRatioValue(quint8(position), percent);
-            if (inUse) {
+            if (CustomizeUI.setRatioValue(quint8(position), percent) && inUse) {
                 CustomizeUI.setImageAspectPercent(percent);
                 reloadView();
             }

@@ -550,15 +550,20 @@ bool CustomizeUI_c::setMarginHorizPercent(int percent)
 
 bool CustomizeUI_c::setSpacingPercent(int percent)
 {
+    if (!layoutValueAllowed("tile spacing", percent, SPACING_PERCENT_MIN, SPACING_PERCENT_MAX))
+        return false;
     if (changeMember(m_SpacingPercent, percent, "MainLayout/SpacingPercent"))
         emit sig_SpacingPercent();
     return true;
 }
 
-void CustomizeUI_c::setImageAspectPercent(int percent)
+bool CustomizeUI_c::setImageAspectPercent(int percent)
 {
+    if (!layoutValueAllowed("picture aspect", percent, ASPECT_PERCENT_MIN, ASPECT_PERCENT_MAX))
+        return false;
     if (changeMember(m_ImageAspectPercent, percent, "MainLayout/AspectPercent"))
         emit sig_ImageAspectPercent();
+    return true;
 }
 
 void CustomizeUI_c::setLastImportedConfig(const QString &name)
@@ -569,13 +574,14 @@ void CustomizeUI_c::setLastImportedConfig(const QString &name)
     }
 }
 
-void CustomizeUI_c::setRatioValue(quint8 selection, quint8 percent)
+bool CustomizeUI_c::setRatioValue(quint8 selection, quint8 percent)
 {
-    if (selection >= m_RatioValues.size())
-        return;
+    if (selection >= m_RatioValues.size() || !layoutValueAllowed("picture aspect choice", percent, ASPECT_PERCENT_MIN, ASPECT_PERCENT_MAX))
+        return false;
     m_RatioValues[selection] = int(percent);
     store(QStringLiteral("MainLayout/AspectPercentListValues"), m_RatioValues);
     emit sig_RatioChanges();
+    return true;
 }
 
 void CustomizeUI_c::setRatioName(quint8 selection, const QString &name)

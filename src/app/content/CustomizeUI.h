@@ -81,6 +81,17 @@ class CustomizeUI_c : public QObject
     Q_PROPERTY(int marginHorizPercent READ getMarginHorizPercent WRITE setMarginHorizPercent NOTIFY sig_MarginHorizPercent)
     Q_PROPERTY(int spacingPercent READ getSpacingPercent WRITE setSpacingPercent NOTIFY sig_SpacingPercent)
     Q_PROPERTY(int imageAspectPercent READ getImageAspectPercent WRITE setImageAspectPercent NOTIFY sig_ImageAspectPercent)
+    // The bands of the grid's values, for its settings screen.
+    Q_PROPERTY(int gridColsMin READ gridColsMinGet CONSTANT)
+    Q_PROPERTY(int gridColsMax READ gridColsMaxGet CONSTANT)
+    Q_PROPERTY(int gridRowsMin READ gridRowsMinGet CONSTANT)
+    Q_PROPERTY(int gridRowsMax READ gridRowsMaxGet CONSTANT)
+    Q_PROPERTY(int marginPercentMin READ marginPercentMinGet CONSTANT)
+    Q_PROPERTY(int marginPercentMax READ marginPercentMaxGet CONSTANT)
+    Q_PROPERTY(int spacingPercentMin READ spacingPercentMinGet CONSTANT)
+    Q_PROPERTY(int spacingPercentMax READ spacingPercentMaxGet CONSTANT)
+    Q_PROPERTY(int aspectPercentMin READ aspectPercentMinGet CONSTANT)
+    Q_PROPERTY(int aspectPercentMax READ aspectPercentMaxGet CONSTANT)
     Q_PROPERTY(QVariantList ratioValues READ ratioValues NOTIFY sig_RatioChanges)
     Q_PROPERTY(QStringList ratioNames READ ratioNames NOTIFY sig_RatioChanges)
     Q_PROPERTY(bool isSloganDefault READ isSloganDefault NOTIFY sig_IsSloganDefaultChanged)
@@ -201,7 +212,7 @@ public:
     // The one-time copy of the shipped translated size labels.
     void readAndUpdateCupNamesPerLanguage();
 
-    void setRatioValue(quint8 selection, quint8 percent);
+    bool setRatioValue(quint8 selection, quint8 percent);
     void setRatioName(quint8 selection, const QString &name);
 
     // The per-language setters for another language (English language name).
@@ -263,13 +274,32 @@ public:
     void setUseSizeImages(bool use);
     void setBrewVideoEnable(bool enable);
     void setUseFullSizeRecipeImage(bool use);
-    // The grid's margins: 1 to 30 per cent, as on its settings screen.
+    // The grid's margins: 1 to 30 per cent, as on its settings screen; the
+    // gap between its tiles: 0 (touching) to the same 30 per cent (2 as
+    // shipped); the picture's width-to-height ratio (the aspect in force and
+    // each of the offered choices): 50 to 200 per cent, the band of the
+    // shipped choices. Other values are refused (false) with a log line.
+    // These are the only definitions; the screen reads them.
     static constexpr int MARGIN_PERCENT_MIN = 1;
     static constexpr int MARGIN_PERCENT_MAX = 30;
+    static constexpr int SPACING_PERCENT_MIN = 0;
+    static constexpr int SPACING_PERCENT_MAX = 30;
+    static constexpr int ASPECT_PERCENT_MIN = 50;
+    static constexpr int ASPECT_PERCENT_MAX = 200;
+    static int gridColsMinGet() { return GRID_COLS_MIN; }
+    static int gridColsMaxGet() { return GRID_COLS_MAX; }
+    static int gridRowsMinGet() { return GRID_ROWS_MIN; }
+    static int gridRowsMaxGet() { return GRID_ROWS_MAX; }
+    static int marginPercentMinGet() { return MARGIN_PERCENT_MIN; }
+    static int marginPercentMaxGet() { return MARGIN_PERCENT_MAX; }
+    static int spacingPercentMinGet() { return SPACING_PERCENT_MIN; }
+    static int spacingPercentMaxGet() { return SPACING_PERCENT_MAX; }
+    static int aspectPercentMinGet() { return ASPECT_PERCENT_MIN; }
+    static int aspectPercentMaxGet() { return ASPECT_PERCENT_MAX; }
     bool setMarginVertPercent(int percent);
     bool setMarginHorizPercent(int percent);
     bool setSpacingPercent(int percent);
-    void setImageAspectPercent(int percent);
+    bool setImageAspectPercent(int percent);
 
     // Configurations (CustomizeUIConfigurations.cpp): the settings file of
     // each configuration folder ("configurationSettings.ini": where it was

@@ -5,6 +5,7 @@
 #include "QuelmLinkWire.h"
 
 #include "ErrorLog.h"
+#include "IdentityText.h"
 #include "Model.h"
 
 #include <QDebug>
@@ -150,15 +151,20 @@ void QuelmLinkData_c::buildControlTables()
         }
     };
 
-    // The gateway's assets.
-    auto text = [this](quint16 id, void (QuelmLinkData_c::*signal)(const QString &)) {
-        m_AssetHash[id] = [this, signal](quint8 length, const quint8 *data) { (this->*signal)(gatewayText(length, data)); };
+    // The gateway's assets: identity texts that pass the one check of
+    // identity texts (noise is logged and dropped).
+    auto text = [this](quint16 id, const char *what, void (QuelmLinkData_c::*signal)(const QString &)) {
+        m_AssetHash[id] = [this, what, signal](quint8 length, const quint8 *data) {
+            QString value = gatewayText(length, data);
+            if (IdentityText_c::accept(what, value))
+                (this->*signal)(value);
+        };
     };
-    text(8100, &QuelmLinkData_c::sig_RxLoggerVersion);
-    text(8102, &QuelmLinkData_c::sig_RxLoggerSerialNumber);
-    text(8126, &QuelmLinkData_c::sig_RxLoggerMACAddressEthernet);
-    text(8127, &QuelmLinkData_c::sig_RxLoggerMACAddressWifi);
-    text(8128, &QuelmLinkData_c::sig_RxLoggerMACAddressCellular);
+    text(8100, "gateway version (8100)", &QuelmLinkData_c::sig_RxLoggerVersion);
+    text(8102, "gateway serial number (8102)", &QuelmLinkData_c::sig_RxLoggerSerialNumber);
+    text(8126, "gateway Ethernet address (8126)", &QuelmLinkData_c::sig_RxLoggerMACAddressEthernet);
+    text(8127, "gateway Wi-Fi address (8127)", &QuelmLinkData_c::sig_RxLoggerMACAddressWifi);
+    text(8128, "gateway cellular address (8128)", &QuelmLinkData_c::sig_RxLoggerMACAddressCellular);
     m_AssetHash[8107] = [this](quint8 length, const quint8 *data) {
         if (length == 1)
             emit sig_RxLoggerProductID(data[0]);

@@ -3,6 +3,7 @@
 #include "DebugPrint.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
+#include "IdentityText.h"
 #include "Queue.h"
 #include "SerialLine.h"
 #include "Version.h"
@@ -180,9 +181,20 @@ void DisplayLink_c::open()
         qWarning().noquote() << "Display Link failed to Open, Error: " << m_openError;
         if (!demoModeActive())
             registryActivate(DRAVEL_EVENT_ID_NO_COMM_ERROR);
+        // A device that is not there yet (the board's port comes up late)
+        // is retried on the supervision tick, as a port lost later is.
+        startReopening();
         return;
     }
-    if (!usesTestClock())
+    portOpened();
+}
+
+// The port is open: supervision runs and the link starts (connection
+// management INIT, the power-up event).
+void DisplayLink_c::portOpened()
+{
+    m_linkStarted = true;
+    if (!m_TimerID && !usesTestClock())
         m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
     openLink();
     // The version store asks for the board's assets again when it misses the
@@ -210,6 +222,7 @@ bool DisplayLink_c::openPort()
 void DisplayLink_c::closePort()
 {
     m_portLost = false;
+    m_linkStarted = false;
     if (m_PortReady) {
         closeLink();
         m_PortReady = false;
@@ -269,11 +282,17 @@ void DisplayLink_c::portLost()
         m_sPort->deleteLater();
         m_sPort = nullptr;
     }
+    startReopening();
+}
+
+// Reopening: an attempt on the next supervision tick, then with a growing
+// pause; the tick keeps running meanwhile.
+void DisplayLink_c::startReopening()
+{
     m_portLost = true;
     m_reopenPauseTicks = 1;
     m_reopenWaitTicks = 1;
     m_reopenAttempts = 0;
-    // A lost port is retried on the supervision tick, which keeps running.
     if (!m_TimerID && !usesTestClock())
         m_TimerID = startTimer(int(SUPERVISION_PERIOD_MS), Qt::CoarseTimer);
 }
@@ -283,10 +302,14 @@ void DisplayLink_c::retryLostPort()
     if (--m_reopenWaitTicks > 0)
         return;
     ++m_reopenAttempts;
+    // The serial-error log holds the story of a port that was open and went;
+    // a port missing from the start (no board here) is only logged.
+    const bool wasOpen = m_linkStarted;
     if (!openPort()) {
         if (m_reopenAttempts == 1) {
             qWarning().noquote() << "DisplayLink_c: cannot reopen the serial device yet:" << m_openError;
-            debugSerialErrorsWrite(QStringLiteral("Port reopen failed: ") + m_openError);
+            if (wasOpen)
+                debugSerialErrorsWrite(QStringLiteral("Port reopen failed: ") + m_openError);
         }
         m_reopenPauseTicks = qMin(m_reopenPauseTicks * 2, REOPEN_PAUSE_MAX_TICKS);
         m_reopenWaitTicks = m_reopenPauseTicks;
@@ -296,8 +319,12 @@ void DisplayLink_c::retryLostPort()
     m_lastSerialError = QSerialPort::NoError;
     m_repeatedSerialErrors = 0;
     qWarning() << "DisplayLink_c: serial device reopened after" << m_reopenAttempts << "attempts";
-    debugSerialErrorsWrite(QStringLiteral("Port reopened after ") + QString::number(m_reopenAttempts)
-                           + QStringLiteral(" attempts"));
+    if (wasOpen)
+        debugSerialErrorsWrite(QStringLiteral("Port reopened after ") + QString::number(m_reopenAttempts)
+                               + QStringLiteral(" attempts"));
+    // A port missing at start opens the link only now.
+    if (!wasOpen)
+        portOpened();
 }
 
 // ---------------------------------------------------------------- transmitting
@@ -599,29 +626,34 @@ void DisplayLink_c::DispLink_ProcessVendingCardReaderModeReceive(quint8 len, con
 }
 
 // The card reader's identity texts have a fixed width; a shorter frame
-// yields a shorter text, made of the received bytes only.
+// yields a shorter text, made of the received bytes only, and one that is
+// no short printable text is logged and dropped.
 void DisplayLink_c::DispLink_ProcessVendingManufacturerCodeReceive(quint8 len, const quint8 *d)
 {
-    if (len <= 4)
-        emit DisplayLink.signalVendingManufacturerCodeReceived(text(d, 0, len));
+    QString value = text(d, 0, len);
+    if (len <= 4 && IdentityText_c::accept("card reader maker code (441)", value))
+        emit DisplayLink.signalVendingManufacturerCodeReceived(value);
 }
 
 void DisplayLink_c::DispLink_ProcessVendingSerialNumberReceive(quint8 len, const quint8 *d)
 {
-    if (len <= 13)
-        emit DisplayLink.signalVendingSerialNumberReceived(text(d, 0, len));
+    QString value = text(d, 0, len);
+    if (len <= 13 && IdentityText_c::accept("card reader serial number (442)", value))
+        emit DisplayLink.signalVendingSerialNumberReceived(value);
 }
 
 void DisplayLink_c::DispLink_ProcessVendingModelNumberReceive(quint8 len, const quint8 *d)
 {
-    if (len <= 13)
-        emit DisplayLink.signalVendingModelNumberReceived(text(d, 0, len));
+    QString value = text(d, 0, len);
+    if (len <= 13 && IdentityText_c::accept("card reader model number (443)", value))
+        emit DisplayLink.signalVendingModelNumberReceived(value);
 }
 
 void DisplayLink_c::DispLink_ProcessVendingSoftwareVersionReceive(quint8 len, const quint8 *d)
 {
-    if (len <= 5)
-        emit DisplayLink.signalVendingSoftwareVersionReceived(text(d, 0, len));
+    QString value = text(d, 0, len);
+    if (len <= 5 && IdentityText_c::accept("card reader software version (444)", value))
+        emit DisplayLink.signalVendingSoftwareVersionReceived(value);
 }
 
 void DisplayLink_c::DispLink_ProcessMachineVoltageFrequencyReceive(quint8 len, const quint8 *d)

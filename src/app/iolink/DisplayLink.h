@@ -184,7 +184,8 @@ public:
 
     Q_INVOKABLE QString getPortName() const { return QString::fromLatin1(m_PortName); }
     bool portReady() const { return m_PortReady; }
-    // The port was lost after a resource error and is being reopened.
+    // The port was lost after a resource error, or missing at start, and
+    // is being reopened.
     bool portLostGet() const { return m_portLost; }
     // Drains of the transmit queue since start (each writes for at most 70 ms).
     quint32 txDrainCountGet() const { return m_txDrains; }
@@ -458,7 +459,11 @@ private:
     // The device went away: the port is closed and reopened by the
     // supervision tick, with a growing pause between attempts.
     void portLost();
+    // A missing or lost port: retried on the supervision tick.
+    void startReopening();
     void retryLostPort();
+    // The port is open: the supervision timer and the link's start.
+    void portOpened();
 
     void writeFrame(const struct_DSPLKRecord &record);
 
@@ -487,6 +492,9 @@ private:
     // Reopening a lost port: ticks until the next attempt, and the pause
     // (in ticks) after the next failure.
     std::atomic<bool> m_portLost{false};
+    // The link was started on an open port (at start or on the first
+    // successful reopen of a port missing at start).
+    bool m_linkStarted = false;
     int m_reopenWaitTicks = 0;
     int m_reopenPauseTicks = 1;
     quint32 m_reopenAttempts = 0;

@@ -7,6 +7,7 @@
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "EventLog.h"
+#include "IdentityText.h"
 #include "Model.h"
 
 #include <QDateTime>
@@ -432,14 +433,18 @@ void DisplayLink_c::logCompatibleDevice(const char *handler)
 
 void DisplayLink_c::DispLink_ProcessAsset_VersionReceive(quint8 len, const quint8 *d)
 {
-    const QString version = text(d, 0, len);
+    QString version = text(d, 0, len);
+    if (!IdentityText_c::accept("I/O board version (8101)", version))
+        return;
     qDebug().noquote() << "DispLink_ProcessAsset_VersionReceive: " << version;
     emit DisplayLink.signalIOVersionNumberReceive(version);
 }
 
 void DisplayLink_c::DispLink_ProcessAsset_SerNumReceive(quint8 len, const quint8 *d)
 {
-    const QString serial = text(d, 0, len);
+    QString serial = text(d, 0, len);
+    if (!IdentityText_c::accept("I/O board serial number (8103)", serial))
+        return;
     if (const auto &setter = peers().setIOBoardSerialNum)
         queueToGuiThread([setter, serial]() { setter(serial); });
 }
@@ -513,7 +518,9 @@ void DisplayLink_c::DispLink_ProcessAsset_HardwareRevisionReceive(quint8 len, co
 
 void DisplayLink_c::DispLink_ProcessAsset_BootVersionReceive(quint8 len, const quint8 *d)
 {
-    const QString version = text(d, 0, len);
+    QString version = text(d, 0, len);
+    if (!IdentityText_c::accept("I/O board boot version (8109)", version))
+        return;
     qDebug().noquote() << "DispLink_ProcessAsset_BootVersionReceive: " << version;
     emit DisplayLink.signalIOBootVersionNumberReceive(version);
 }
@@ -523,7 +530,9 @@ void DisplayLink_c::DispLink_ProcessAsset_SystemVersionReceive(quint8 len, const
     // The subsystem byte is needed: an empty frame is ignored.
     if (len < 1)
         return;
-    const QString version = text(d, 1, len);
+    QString version = text(d, 1, len);
+    if (d[0] >= 2 && d[0] <= 5 && !IdentityText_c::accept("board system version (8117)", version))
+        return;
     DisplayLink_c &link = DisplayLink;
     switch (d[0]) {
     case 2:

@@ -175,13 +175,13 @@ bool USB_IO_c::makePathExist(const QString &pathFrom, const QString &pathTo, boo
     m_LastResult = false;
     if (checkUSBPresent && !isUSBStickPresent())
         return m_LastResult;
-    const QString from = withoutPrefix(pathFrom);
-    const QString to = withoutPrefix(pathTo);
-    if (!QDir(from).exists())
-        QDir().mkpath(from);
-    if (!QDir(to).exists())
-        QDir().mkpath(to);
-    m_LastResult = QDir(from).exists() && QDir(to).exists();
+    // A folder on the stick only on a mounted stick and below its mount
+    // folder, whatever the caller asked to check: never a plain folder in
+    // the stick's place.
+    StickWrites_c folders;
+    const bool from = folders.makeFolder(withoutPrefix(pathFrom));
+    const bool to = folders.makeFolder(withoutPrefix(pathTo));
+    m_LastResult = from && to;
     return m_LastResult;
 }
 

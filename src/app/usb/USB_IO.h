@@ -68,7 +68,8 @@ public:
     // The path taken unchanged (no URL prefix removal).
     Q_INVOKABLE bool fileExists(const QString &filepath) const;
     // Creates whichever of the two folders is missing (with parents); true
-    // when both exist afterwards.
+    // when both exist afterwards. A folder on the stick is made only while a
+    // stick is mounted, below its mount folder (checkUSBPresent or not).
     Q_INVOKABLE bool makePathExist(const QString &pathFrom, const QString &pathTo, bool checkUSBPresent = true);
     // Deletes the folder's content, leaving it empty; true when it exists and
     // is empty afterwards. Refused (false) for an empty path, "/", and paths

@@ -170,10 +170,16 @@ void USB_Manager_c::doDeviceChanged(bool initializing)
     const QStringList folders = mountFolders();
     if (initializing)
         qDebug() << "USB_Manager_c::doDeviceChanged initializing - m_devices: " << m_devices;
-    const bool present = folders.contains(m_mountFolder);
+    // A stick is a volume mounted on the mount folder: the folder alone (left
+    // over, or made by something that wrote to it without a stick) is none.
+    const bool folder = folders.contains(m_mountFolder);
+    const bool present = folder && isUSBStickPresent();
     if (!present) {
         emit deviceRemoved(deviceUrl());
-        qDebug() << "USB_Manager_c::doDeviceChanged mount folder does not exist:" << m_mountFolder;
+        if (folder)
+            qDebug() << "USB_Manager_c::doDeviceChanged mount folder without a mounted stick:" << m_mountFolder;
+        else
+            qDebug() << "USB_Manager_c::doDeviceChanged mount folder does not exist:" << m_mountFolder;
         m_devices.removeAll(m_mountFolder);
     }
     if (initializing && doStartupCheck())
@@ -184,11 +190,9 @@ void USB_Manager_c::doDeviceChanged(bool initializing)
         return;
     }
     qDebug() << "USB_Manager_c::doDeviceChanged found new mountpoint:" << m_mountFolder;
-    if (m_mountFolderBlocked && isUSBStickPresent())
+    if (m_mountFolderBlocked)
         endBackoff();
-    if (!m_devices.contains(m_mountFolder))
-        m_devices.append(m_mountFolder);
-    emit deviceCreated(deviceUrl());
+    announceStick();
     if (mptr_MountCheckDelay)
         mptr_MountCheckDelay->start(MOUNT_CHECK_DELAY_MS);
 }
@@ -203,13 +207,18 @@ void USB_Manager_c::deviceChangedInit()
     doDeviceChanged(true);
 }
 
+void USB_Manager_c::announceStick()
+{
+    if (!m_devices.contains(m_mountFolder))
+        m_devices.append(m_mountFolder);
+    emit deviceCreated(deviceUrl());
+}
+
 bool USB_Manager_c::doStartupCheck()
 {
     if (isUSBStickPresent()) {
         qDebug() << "bool USB_Manager_c::doStartupCheck() found new mountpoint:" << m_mountFolder;
-        if (!m_devices.contains(m_mountFolder))
-            m_devices.append(m_mountFolder);
-        emit deviceCreated(deviceUrl());
+        announceStick();
         return false;
     }
     checkResetUsbHub();
@@ -242,7 +251,11 @@ void USB_Manager_c::slot_DoDirectoryMountCheck()
             setNotice(present, false);
             if (clearInvalid)
                 setNotice(invalid, false);
-        } else if (folders.first() == m_mountFolder && !(m_mountFolderBlocked && !isUSBStickPresent())) {
+        } else if (folders.first() == m_mountFolder && isUSBStickPresent()) {
+            // Mounted after the folder appeared (the change pass saw the
+            // folder alone): announced now.
+            if (!m_devices.contains(m_mountFolder))
+                announceStick();
             setNotice(present, true);
             setNotice(multiple, false);
             setNotice(duringFt, false);
@@ -331,6 +344,11 @@ void USB_Manager_c::fixUSBStickDetectionHack()
     if (!isUSBStickPresent()) {
         qDebug() << "Checking USB Health... USBCheck.sh";
         CommandRunner::startDetached(AppPaths_c::APP_PATHS_BASE_APP_PATH + QStringLiteral("USBCheck.sh"));
+    } else if (!m_devices.contains(m_mountFolder)) {
+        // A stick mounted on a folder that was there before: the folder
+        // did not change, so no change pass announced it.
+        qDebug() << "Checking USB Health... a mounted stick not announced yet";
+        doDeviceChanged(false);
     }
 }
 

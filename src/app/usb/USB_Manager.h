@@ -99,6 +99,8 @@ private:
     QUrl deviceUrl() const;
     QString mountPoint() const; // target path "/media/usb"
     QStringList mountFolders() const;
+    // A stick is mounted: believed present and deviceCreated emitted.
+    void announceStick();
     QStringList driveListing() const;
     void runOnce(int ms, void (USB_Manager_c::*slot)());
     void makeResetTimers();

@@ -495,9 +495,11 @@ private slots:
         QCOMPARE(stored().value("Rinse/ReminderCount"), QString("150"));
         tick(day(15, 9, 3));
         QVERIFY(!active(DRAVEL_EVENT_ID_RINSE_RECOMMENDED));
-        // Count 0: no rinse reminder.
-        Reminders.rinseReminderCountSet(0);
+        // A stored count of 0 (a store of older versions; the setter keeps
+        // to 50 to 200): no rinse reminder.
+        Reminders.store()->setValue("Rinse/ReminderCount", 0);
         Reminders.save();
+        QCOMPARE(Reminders.rinseReminderCountGet(), ushort(0));
         for (int i = 0; i < 3; ++i)
             Cleaning.beveragesSinceLastInc(C::CARE_RINSE);
         tick(day(15, 9, 4));

@@ -13,7 +13,8 @@
 //   the keypad's permission; a file-transfer start is invalid while no file
 //   transfer is built;
 // - the settings: units and conversions, the grounds bin, the schedule in
-//   both time formats, the cleaning day, the service fields, the language,
+//   both time formats, the cleaning day, a maintenance interval outside its
+//   band, the service fields, the language,
 //   the clock (saved once, month 13 refused), both web addresses.
 
 #include "AppBesideBoard.h"
@@ -353,6 +354,10 @@ private slots:
         }
         // The cleaning day: wire day 0 is Sunday, answered 0.
         QCOMPARE(ask(D, 498, bytes({0, 0})).right(1), bytes({0}));
+        // A maintenance interval of 0 days is refused and answered with the
+        // 180 days kept; 90 is taken.
+        QCOMPARE(ask(D, 718, bytes({0, 0})), bytes({0, 180}));
+        QCOMPARE(ask(D, 718, bytes({0, 90})), bytes({0, 90}));
         // Every service field.
         ask(R, 739, bytes({255}), 5);
         QCOMPARE(data(739).size(), 5);

@@ -5,11 +5,15 @@
 // nothing half-saved); products added after start-up, which the cloud's
 // list does not hold (no answer for their positions); and the two-hopper
 // model, which the program itself never starts on (the centre hopper's
-// level 0 and 0, no centre product, the model not in the link's map).
+// level 0 and 0, no centre product, the model not in the link's map); and
+// the reminder targets and the grid's spacing and picture ratios written
+// outside their owners' bands, by the cloud and through the setters.
 
 #include "AppPaths.h"
 #include "ControlBoard.h"
 #include "CustomizeUI.h"
+#include "DateTime.h"
+#include "DravelEventIds.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "GatewaySimulator.h"
@@ -23,6 +27,7 @@
 #include "QuelmLinkDispatcher.h"
 #include "Recipe.h"
 #include "RecipeController.h"
+#include "Reminders.h"
 #include "TestRoot.h"
 
 #include <QSettings>
@@ -48,6 +53,21 @@ class TestLinkServing : public QObject
 
     GatewaySimulator sim;
     LinkThreads link;
+
+    // The data frames of an element the display sent for one frame of the
+    // cloud, in hexadecimal.
+    QStringList askBytes(int id, const QByteArray &data)
+    {
+        sim.clearReceived();
+        sim.send(GatewaySimulator::TYPE_DATA, id, data);
+        if (!sim.settle(GatewaySimulator::EXPECT_WAIT_MS, kMarker, kMarkerAnswer))
+            return {"the link did not settle"};
+        QStringList out;
+        for (const GatewayFrame &f : sim.receivedWithId(id))
+            if (f.type == GatewaySimulator::TYPE_DATA)
+                out << QString::fromLatin1(f.data.toHex().toUpper());
+        return out;
+    }
 
     QStringList ask(int type, int id, const QByteArray &data)
     {
@@ -84,6 +104,13 @@ private slots:
             customise.setValue("MainLayout/AspectPercentListNames", QStringList{"Narrow", "Square", "Wide"});
         }
         CustomizeUI.init();
+        // The reminders on a fixed day, their maintenance and filter just
+        // reset: nothing due.
+        DateTime.setClock([] { return QDateTime(QDate(2026, 3, 10), QTime(10, 0)); });
+        Reminders.init();
+        Reminders.pmReset();
+        Reminders.filterReset();
+        connect(&QuelmLink, &QuelmLink_c::sig_Reminders_Save, &Reminders, &Reminders_c::slot_Save);
         QVERIFY(QuelmLink.getRecipeCount() > 0);
         QVERIFY(ProductController.getProductCount() > 1);
         sim.setAliveInterval(2000);
@@ -195,6 +222,113 @@ private slots:
         for (const char *what : {"calories", "prices", "hopper", "label", "ratio", "spacing"})
             QVERIFY2(seen.contains(QString(what) + " gui"), qPrintable(seen.join(", ")));
         QVERIFY2(seen.filter(" other").isEmpty(), qPrintable(seen.join(", ")));
+    }
+
+    // Values outside their owners' bands (the reminders' targets; the
+    // grid's tile spacing and picture ratios), written by the cloud through
+    // the real transport and dispatch, then by a direct call of the setter:
+    // refused, answered with the value kept (which is still in force), and
+    // no maintenance or filter reminder raised by them. Each row starts
+    // from the shipped values.
+    void valuesOutsideTheirBands_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("write");
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<int>("kept");
+        auto row = [](const char *name, int id, const char *write, const char *answer, int kept) {
+            QTest::newRow(name) << id << hex(write) << QStringList{answer} << kept;
+        };
+        row("718 maintenance days 0", 718, "0000", "00B4", 180);
+        row("718 maintenance days 1", 718, "0001", "0001", 1);
+        row("718 maintenance days 365", 718, "016D", "016D", 365);
+        row("718 maintenance days 366", 718, "016E", "00B4", 180);
+        row("719 maintenance cycles 0", 719, "0000", "88B8", 35000);
+        row("719 maintenance cycles 40000", 719, "9C40", "9C40", 40000);
+        row("719 maintenance cycles 40001", 719, "9C41", "88B8", 35000);
+        row("719 maintenance cycles 65535", 719, "FFFF", "88B8", 35000);
+        row("722 filter days 0", 722, "000000", "00016D", 365);
+        row("722 filter days 730", 722, "0002DA", "0002DA", 730);
+        row("722 filter days 731", 722, "0002DB", "00016D", 365);
+        row("723 filter cups 0", 723, "0000000000", "0000007D00", 32000);
+        row("723 filter cups 110000", 723, "000001ADB0", "000001ADB0", 110000);
+        row("723 filter cups 110001", 723, "000001ADB1", "0000007D00", 32000);
+        row("735 rinse count 0", 735, "0000", "00C8", 200);
+        row("735 rinse count 49", 735, "0031", "00C8", 200);
+        row("735 rinse count 50", 735, "0032", "0032", 50);
+        row("735 rinse count 65535", 735, "FFFF", "00C8", 200);
+        row("796 spacing 255", 796, "00FF", "0002", 2);
+        row("796 spacing 31", 796, "001F", "0002", 2);
+        row("796 spacing 30", 796, "001E", "001E", 30);
+        row("796 spacing 0", 796, "0000", "0000", 0);
+        row("796 top and bottom margin 0", 796, "0100", "010A", 10);
+        row("798 ratio 3 of 0", 798, "0300", "037D", 125);
+        row("798 ratio 3 of 49", 798, "0331", "037D", 125);
+        row("798 ratio 3 of 50", 798, "0332", "0332", 50);
+        row("798 ratio 3 of 200", 798, "03C8", "03C8", 200);
+        row("798 ratio 3 of 201", 798, "03C9", "037D", 125);
+    }
+    void valuesOutsideTheirBands()
+    {
+        QFETCH(int, id);
+        QFETCH(QByteArray, write);
+        QFETCH(QStringList, answer);
+        QFETCH(int, kept);
+        // The shipped values (and the test's ratio choices 75, 100, 125).
+        Reminders.pmDaysTargetSet(180);
+        Reminders.pmCyclesTargetSet(35000);
+        Reminders.filterDaysTargetSet(365);
+        Reminders.filterCupsTargetSet(32000);
+        Reminders.rinseReminderCountSet(200);
+        Reminders.save();
+        QVERIFY(CustomizeUI.setSpacingPercent(2));
+        QVERIFY(CustomizeUI.setMarginVertPercent(10));
+        QVERIFY(CustomizeUI.setRatioValue(2, 125));
+        // The value the owner holds, and its setter called directly.
+        const quint32 value = id == 723 ? quint32(write.mid(1).toHex().toUInt(nullptr, 16))
+                              : id == 722 ? quint32(write.mid(1).toHex().toUInt(nullptr, 16))
+                              : id == 796 || id == 798 ? quint8(write.at(1))
+                                                       : quint32(write.toHex().toUInt(nullptr, 16));
+        std::function<int()> held;
+        std::function<void()> set;
+        switch (id) {
+        case 718:
+            held = [] { return int(Reminders.pmDaysTargetGet()); };
+            set = [value] { Reminders.pmDaysTargetSet(quint16(value)); };
+            break;
+        case 719:
+            held = [] { return int(Reminders.pmCyclesTargetGet()); };
+            set = [value] { Reminders.pmCyclesTargetSet(quint16(value)); };
+            break;
+        case 722:
+            held = [] { return int(Reminders.filterDaysTargetGet()); };
+            set = [value] { Reminders.filterDaysTargetSet(quint16(value)); };
+            break;
+        case 723:
+            held = [] { return int(Reminders.filterCupsTargetGet()); };
+            set = [value] { Reminders.filterCupsTargetSet(value); };
+            break;
+        case 735:
+            held = [] { return int(Reminders.rinseReminderCountGet()); };
+            set = [value] { Reminders.rinseReminderCountSet(quint16(value)); };
+            break;
+        case 796:
+            held = write.at(0) == 0 ? std::function<int()>([] { return CustomizeUI.getSpacingPercent(); })
+                                    : std::function<int()>([] { return CustomizeUI.getMarginVertPercent(); });
+            set = write.at(0) == 0 ? std::function<void()>([value] { CustomizeUI.setSpacingPercent(int(value)); })
+                                   : std::function<void()>([value] { CustomizeUI.setMarginVertPercent(int(value)); });
+            break;
+        default:
+            held = [] { return CustomizeUI.ratioValues().value(2).toInt(); };
+            set = [value] { CustomizeUI.setRatioValue(2, quint8(value)); };
+        }
+        QCOMPARE(askBytes(id, write), answer);
+        QCOMPARE(held(), kept);
+        set();
+        QCOMPARE(held(), kept);
+        for (const QString &warning : {DRAVEL_EVENT_ID_PREVENTATIVE_MAINTENANCE_WARNING_DAYS, DRAVEL_EVENT_ID_PREVENTATIVE_MAINTENANCE_WARNING_CYCLES,
+                                       DRAVEL_EVENT_ID_WATER_FILTER_WARNING_DAYS, DRAVEL_EVENT_ID_WATER_FILTER_WARNING_CYCLES})
+            QVERIFY2(!EventManager.isActive(warning), qPrintable(warning));
     }
 
     // A product added on the screens after start-up: the count grows, the

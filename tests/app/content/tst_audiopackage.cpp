@@ -102,6 +102,9 @@ private slots:
         service.reset();
         TestRoot::clear();
         TestRoot::clearCapturedWarnings();
+        // The stand-in stick: its mount folder, there as a mounted stick's is
+        // (folders on the stick are made only below it).
+        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
         g_stick = true;
         Locale.setMeasurementUnits(Locale_c::US);
     }

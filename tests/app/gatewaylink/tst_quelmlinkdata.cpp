@@ -1107,8 +1107,15 @@ private slots:
         QTest::newRow("768 eleven bytes, recipe 0 of none") << D << 768 << b("0000FA00FA00FA00FA00FA")
                                                             << QByteArray(SIGNAL(sig_ReqRecipeSizePricing(quint8))) << QStringList{};
         const int A = G::TYPE_ASSET;
-        QTest::newRow("8100 text, zeros skipped") << A << 8100 << QByteArray("1.\x00" "2\xE9", 5) << QByteArray(SIGNAL(sig_RxLoggerVersion(QString)))
-                                                  << QStringList{QString::fromUtf8("1.2\xc3\xa9")};
+        QTest::newRow("8100 text, zeros skipped") << A << 8100 << QByteArray("1.\x00" "2a", 5) << QByteArray(SIGNAL(sig_RxLoggerVersion(QString)))
+                                                  << QStringList{"1.2a"};
+        // Identity texts that are no short printable text: dropped.
+        QTest::newRow("8100 Latin-1 letter dropped") << A << 8100 << QByteArray("1.2\xE9", 4)
+                                                     << QByteArray(SIGNAL(sig_RxLoggerVersion(QString))) << QStringList{};
+        QTest::newRow("8102 noise dropped") << A << 8102 << QByteArray("\xE9\x14\x01{\xD1H.\xC9", 8)
+                                            << QByteArray(SIGNAL(sig_RxLoggerSerialNumber(QString))) << QStringList{};
+        QTest::newRow("8127 33 characters dropped") << A << 8127 << QByteArray(33, 'A')
+                                                    << QByteArray(SIGNAL(sig_RxLoggerMACAddressWifi(QString))) << QStringList{};
         QTest::newRow("8107 one byte") << A << 8107 << QByteArray("\x05", 1) << QByteArray(SIGNAL(sig_RxLoggerProductID(quint8)))
                                        << QStringList{"5"};
         QTest::newRow("8108 two bytes dropped") << A << 8108 << QByteArray("\x05\x01", 2)

@@ -120,7 +120,9 @@ private slots:
         second.close();
     }
 
-    // A port that does not open stays closed and refuses every message.
+    // A port that does not open refuses every message; it is retried on the
+    // supervision tick like a port lost later, so a board whose device
+    // comes up late (its simulator started afterwards) is talked to.
     void missingPortRefusesMessages()
     {
         DisplayLink_c absent(QByteArrayLiteral("/dev/ttymxc9"));
@@ -128,6 +130,22 @@ private slots:
         QVERIFY(!absent.portReady());
         QVERIFY(!absent.txFormattedMsg(DL_MSG_REQUEST, 368, 0, nullptr));
         QCOMPARE(LogCapture::count("Display Link failed to Open, Error: "), 1);
+        auto tick = [&absent] { QMetaObject::invokeMethod(&absent, "supervisionTick", Qt::DirectConnection); };
+        for (int i = 0; i < 20; ++i)
+            tick();
+        QVERIFY(!absent.portReady());
+        QCOMPARE(LogCapture::count("cannot reopen the serial device yet"), 1);
+        // It stays quiet: its answers would reach the link's shared handlers.
+        BoardSimulator late;
+        late.setAnswerConnectionManagement(false);
+        QVERIFY2(late.start(TestRoot::root(), QStringLiteral("/dev/ttymxc9")), qPrintable(late.errorString()));
+        for (int i = 0; i < 2 * DisplayLink_c::REOPEN_PAUSE_MAX_TICKS && !absent.portReady(); ++i)
+            tick();
+        QVERIFY(absent.portReady());
+        QVERIFY(absent.txFormattedMsg(DL_MSG_DATA, 368, 1, reinterpret_cast<const quint8 *>("\x01")));
+        QMetaObject::invokeMethod(&absent, "txQueueNotEmpty");
+        QTRY_VERIFY(late.received().contains(BoardFrame{0, 368, hex("01")}));
+        absent.close();
     }
 
     // Long frames are noted in the debug log, except the test data of 437.
@@ -413,6 +431,7 @@ private slots:
         const QString errors = TestRoot::root() + "/opt/Quelm/nvm/debugSerialErrors.txt";
         auto errorLines = [&] { return TestRoot::readFile("/opt/Quelm/nvm/debugSerialErrors.txt").count('\n'); };
         auto tick = [] { QMetaObject::invokeMethod(&DisplayLink, "supervisionTick", Qt::BlockingQueuedConnection); };
+        const int reopenLinesBefore = LogCapture::count("cannot reopen the serial device yet");
         QVERIFY(DisplayLink.portReady());
         sim.stop();
         QTRY_VERIFY(DisplayLink.portLostGet());
@@ -426,7 +445,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             tick();
         QVERIFY(!DisplayLink.portReady());
-        QCOMPARE(LogCapture::count("cannot reopen the serial device yet"), 1);
+        QCOMPARE(LogCapture::count("cannot reopen the serial device yet"), reopenLinesBefore + 1);
         QVERIFY(errorLines() <= afterLoss + 1);
 
         QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));

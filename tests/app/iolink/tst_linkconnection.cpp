@@ -394,8 +394,22 @@ private slots:
         row("start of another group", 4, 8189, "01 00 63", mode, 0, {});
         row("short marker ignored", 4, 8189, "01 00", mode, 0, {});
         row("empty marker ignored", 4, 8189, "", mode, 0, {});
-        row("version text", 3, 8101, "33 2E 31 E9", "signalIOVersionNumberReceive(QString)", 1, {QStringLiteral("3.1\u00e9")});
-        row("empty version text", 3, 8101, "", "signalIOVersionNumberReceive(QString)", 1, {""});
+        // Identity texts: short printable text, zero padding at the end
+        // dropped; anything else is noise and passes nothing on.
+        row("version text", 3, 8101, "33 2E 31 61", "signalIOVersionNumberReceive(QString)", 1, {"3.1a"});
+        row("version text padded with zeros", 3, 8101, "31 2E 30 00 00", "signalIOVersionNumberReceive(QString)", 1, {"1.0"});
+        row("version of 32 characters", 3, 8101, "41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41",
+            "signalIOVersionNumberReceive(QString)", 1, {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+        row("version of 33 characters ignored", 3, 8101, "41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41 41",
+            "signalIOVersionNumberReceive(QString)", 0, {});
+        row("version with a Latin-1 letter ignored", 3, 8101, "33 2E 31 E9", "signalIOVersionNumberReceive(QString)", 0, {});
+        row("version noise ignored", 3, 8101, "E9 14 01 7B D1 48 2E C9", "signalIOVersionNumberReceive(QString)", 0, {});
+        row("version with an inner zero ignored", 3, 8101, "31 00 32", "signalIOVersionNumberReceive(QString)", 0, {});
+        row("empty version text ignored", 3, 8101, "", "signalIOVersionNumberReceive(QString)", 0, {});
+        row("boot version noise ignored", 3, 8109, "E9 14 01 7B", "signalIOBootVersionNumberReceive(QString)", 0, {});
+        row("system version noise ignored", 3, 8117, "04 E9 14 01 7B", "signalHVIOVersionNumberReceive(QString)", 0, {});
+        row("card reader serial noise ignored", 0, 442, "E9 14 01 7B", "signalVendingSerialNumberReceived(QString)", 0, {});
+        row("card reader version", 0, 444, "31 2E 30 2E 32", "signalVendingSoftwareVersionReceived(QString)", 1, {"1.0.2"});
         row("system version IO app", 3, 8117, "02 32 2E 30", "signalIOVersionNumberReceive(QString)", 1, {"2.0"});
         row("system version IO boot", 3, 8117, "03 31 2E 30", "signalIOBootVersionNumberReceive(QString)", 1, {"1.0"});
         row("system version HVIO app", 3, 8117, "04 32 2E 30 35", "signalHVIOVersionNumberReceive(QString)", 1, {"2.05"});
@@ -422,6 +436,17 @@ private slots:
         QCOMPARE(spy.count(), count);
         if (count)
             QCOMPARE(spy.at(0), args);
+    }
+
+    // A serial number that is noise is logged and not stored.
+    void serialNoiseNotStored()
+    {
+        peerCalls.clear();
+        const int before = LogCapture::count("I/O board serial number (8103): not a short printable text, ignored");
+        sim.send(3, 8103, hex("E9 14 01 7B D1 48 2E C9"));
+        sim.send(3, 8103, hex("49 4F 31"));
+        QTRY_COMPARE(peerCalls, QStringList{"serial IO1"});
+        QCOMPARE(LogCapture::count("I/O board serial number (8103): not a short printable text, ignored"), before + 1);
     }
 
     // The board's identity is only logged when it does not fit; the link goes on.

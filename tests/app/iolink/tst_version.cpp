@@ -364,7 +364,9 @@ private slots:
     }
 
     // A serial number, product and model that arrive before the version frame
-    // are in the store when the version change is announced.
+    // are in the store when the version change is announced. Noise that
+    // passed the checksum in the version, boot version and serial elements
+    // is no version: no change, no "Version" row, the last version kept.
     void assetsArriveInOrder()
     {
         AppVersion.preInit();
@@ -374,9 +376,14 @@ private slots:
             seen << AppVersion.getIOBoardSerialNum() + " " + QString::number(AppVersion.getIOBoardProductId()) + " "
                         + QString::number(AppVersion.getIOBoardModelId()) + " " + AppVersion.getIOBoardVersion();
         });
+        const int rowsBefore = versionRows().size();
         // The link thread's handlers, as the board's asset group runs them.
         QThread *linkThread = QThread::create([] {
             const quint8 product = 30, model = 7;
+            const quint8 noise[] = {0xE9, 0x14, 0x01, 0x7B, 0xD1, 0x48, 0x2E, 0xC9};
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8101, sizeof noise, noise);
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8109, sizeof noise, noise);
+            DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8103, sizeof noise, noise);
             DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8103, 5, reinterpret_cast<const quint8 *>("IO777"));
             DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8104, 1, &product);
             DisplayLink_c::processElement(DL_MSG_ASSET_DATA, 8105, 1, &model);
@@ -387,6 +394,13 @@ private slots:
         delete linkThread;
         QTRY_COMPARE(seen.size(), 1);
         QCOMPARE(seen.first(), QString("IO777 30 7 2.10"));
+        QCOMPARE(AppVersion.getIOBoardBootCodeVersion(), QString("Unknown"));
+        QStringList boardRows;
+        for (const QStringList &row : versionRows().mid(rowsBefore))
+            boardRows << row.at(0);
+        QCOMPARE(boardRows, QStringList{"I/O - Current: 2.10"});
+        QSettings stored(TestRoot::root() + "/.config/QUELM/app_Versions.conf", QSettings::IniFormat);
+        QCOMPARE(stored.value("LastIOVersion").toString(), QString("2.10"));
         disconnect(c);
     }
 };

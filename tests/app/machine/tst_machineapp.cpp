@@ -1,7 +1,8 @@
 // The machine model in the real display program: started on a fresh root
 // beside the board simulator, it opens its counter files at start-up, hears
 // the board through the link, follows its machine status and answers its
-// console commands, and writes the service reports of its test log.
+// console commands, and writes the service reports of its test log; a
+// board whose port comes up after the program is opened and heard.
 #include "AppProcess.h"
 #include "BoardSimulator.h"
 #include "StickFixture.h"
@@ -20,6 +21,23 @@ class TestMachineApp : public QObject
     }
 
 private slots:
+    // The board's port is not there when the program starts (its simulator
+    // comes 8 s later): the link keeps trying, opens it and hears the board.
+    void boardStartedLate()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        QVERIFY(du.start());
+        QVERIFY(du.waitFor("Display Link failed to Open"));
+        QTest::qWait(8000);
+        BoardSimulator sim;
+        QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
+        sim.setPeriodicInterval(1000);
+        QVERIFY(du.waitFor("DisplayLink_c: serial device reopened after", 20000));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QCOMPARE(du.stop(), 0);
+    }
+
     void modelRunsInTheProgram()
     {
         AppProcess du;

@@ -88,6 +88,24 @@ private slots:
         QVERIFY(!QDir(TestRoot::root() + "/file:").exists());
     }
 
+    // Folders on the stick are made only on a mounted stick, even when the
+    // caller skips the presence check: never the mount folder itself, and
+    // nothing below a plain folder in the stick's place. Local folders are
+    // made as before.
+    void makePathExistNeedsAMountedStick()
+    {
+        QVERIFY(sticks->remove());
+        const QString local = TestRoot::root() + "/local/new/";
+        QVERIFY(!USBStick.makePathExist(local, to, false));
+        QVERIFY(!QDir(AppPaths.usbMount()).exists());
+        QVERIFY(QDir(local).exists());
+        QVERIFY(QDir().mkpath(AppPaths.usbMount()));
+        QVERIFY(!USBStick.makePathExist(from, to));
+        QVERIFY(!USBStick.makePathExist(from, to, false));
+        QVERIFY(!QDir(to).exists());
+        QVERIFY(USBStick.makePathExist(from, local, false));
+    }
+
     void copyFile()
     {
         QVERIFY(USBStick.copyFile("a.csv", "file://" + from, "file://" + to));

@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(TestRoot::recordedTargetCommands(), QStringList());
     }
 
+    // A plain folder on the mount point (nothing mounted) is no stick: no
+    // deviceCreated, no "USBStickPresent" (the mount point is reported
+    // broken instead); a stick mounted on it afterwards is announced.
+    void plainFolderIsNoStick()
+    {
+        startManager();
+        QSignalSpy created(usb.get(), &USB_Manager_c::deviceCreated);
+        QVERIFY(watcherReported([] { QVERIFY(QDir().mkpath(PlatformRoot::path("/media/usb"))); }));
+        MachineTimer_c::advanceForTesting(500);
+        QCOMPARE(created.count(), 0);
+        MachineTimer_c::advanceForTesting(3000);
+        QCOMPARE(activeNotices(), QStringList{DRAVEL_EVENT_ID_INVALID_USB_INSERTION});
+        QVERIFY(watcherReported([&] { QCOMPARE(sticks->insert(), QString("sda1")); }));
+        MachineTimer_c::advanceForTesting(500);
+        QVERIFY(created.count() >= 1);
+        MachineTimer_c::advanceForTesting(3000);
+        QCOMPARE(activeNotices(), QStringList{DRAVEL_EVENT_ID_USBSTICK_PRESENT});
+    }
+
     // A plain folder with files on the mount point: however many callers
     // ask (the health check, the screens every 5 s, failed jobs), the hub is
     // reset at 0 s, then after the back-off of 60 s, then of 120 s: three
