@@ -306,7 +306,9 @@ private slots:
 
     // The orders that use water, the pump never starting: each gives up
     // (three tries of 5 s a step), runs its exit at most once more and ends
-    // within five minutes of the clock, failed with no response.
+    // within five minutes of the clock, failed with no response, with the
+    // piston it moved home again (an order with no exit states closes the
+    // chamber, pushes out and homes on its quit).
     void pumpNeverStarts_data()
     {
         QTest::addColumn<QString>("order");
@@ -343,6 +345,10 @@ private slots:
         QVERIFY2(manager->errorCodeGet() == SM::ERROR_CODE_NO_RESPONSE, qPrintable(states.join(' ')));
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.first().first().toBool(), false);
+        QVERIFY(board.roundTrip());
+        QVERIFY2(ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_HOME,
+                 qPrintable(QString::number(ControlBoard.pistonStatusGet()) + ": " + states.join(' ')));
+        QVERIFY(board.sim.pistonCount() < 1.0f);
     }
 
     // Every order started with the drip tray out or the door open: one
