@@ -2,7 +2,7 @@
 // simulator's unit, by touch: on the "Auto Clean" tab a chamber rinse runs
 // to its end, a drain asks first and, confirmed, runs to its end; with the
 // drip tray out a chamber rinse is not started (nothing goes to the unit,
-// the log says why) and ends as a failure.
+// the log says why) and ends as a failure, which the tab shows.
 // (On the test's X display, 1280 x 800 as the machine's: the offscreen
 // window is smaller than the service screen's tab row.)
 #include "AppBesideBoard.h"
@@ -60,6 +60,8 @@ private slots:
         QVERIFY(du.tapShown("bChamberRinse", from));
         QVERIFY(du.waitFor("not started: the drip tray is out", 10000, from));
         QVERIFY(du.waitFor("(Service Chamber Rinse)::slot_StateExitSuccess Success -  false", 10000, from));
+        // The tab says how it ended.
+        QVERIFY(textShown(du, "Interrupted: close the door and install the drip tray, then try again."));
         QVERIFY2(framesOf(sim, 7564).isEmpty(), qPrintable(framesOf(sim, 7564).join(" | ")));
         QCOMPARE(du.stop(), 0);
     }
