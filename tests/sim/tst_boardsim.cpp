@@ -278,14 +278,17 @@ private slots:
         QCOMPARE(sent, (QStringList{"216 02 02", "216 00 02", "216 00 02", "216 02 02", "340 06 02"}));
     }
 
-    // The board's asset group names the model the display announced (the
-    // root's), not model 0.
-    void assetsNameTheDisplaysModel()
+    // The program's board names the model the display announced (the
+    // root's), not model 0, in its asset group; with the clean-in-place unit
+    // its piston reports the position count as it moves (the swiper rinse's
+    // strokes are confirmed by the count): a go-to location 9 ends with the
+    // count at 9.0 (90 tenths: 00 5A).
+    void programModelAndPistonCounts()
     {
         const QString root = TestRoot::root() + "/model";
         QProcess sim;
         QByteArray out;
-        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--once"}), out.constData());
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--clean-in-place", "--once"}), out.constData());
         const int fd = openDisplaySide(root + "/dev/ttymxc4");
         QVERIFY(fd >= 0);
         QVERIFY(writeFrame(fd, 3, 8108, "02"));
@@ -293,24 +296,7 @@ private slots:
         const QString trace = root + "/var/log/boardsim.log";
         QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8105 data 02\n"));
         QVERIFY(!fileText(trace).contains("sent type 3 id 8105 data 00\n"));
-        ::close(fd);
-        sim.terminate();
-        QVERIFY(sim.waitForFinished(5000));
-    }
-
-    // With the clean-in-place unit the piston reports its position count as
-    // it moves (the swiper rinse's strokes are confirmed by the count): a
-    // go-to location 9 ends with the count at 9.0 (90 tenths: 00 5A).
-    void cleanInPlacePistonCounts()
-    {
-        const QString root = TestRoot::root() + "/cipcount";
-        QProcess sim;
-        QByteArray out;
-        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--clean-in-place", "--once"}), out.constData());
-        const int fd = openDisplaySide(root + "/dev/ttymxc4");
-        QVERIFY(fd >= 0);
         QVERIFY(writeFrame(fd, 5, 7536, "00 FE 09 06"));
-        const QString trace = root + "/var/log/boardsim.log";
         QTRY_VERIFY(fileText(trace).contains("sent type 0 id 242 data 00 00 5A\n"));
         ::close(fd);
         sim.terminate();
