@@ -2,7 +2,8 @@
 // simulator's unit, by touch: on the "Auto Clean" tab a chamber rinse runs
 // to its end, a drain asks first and, confirmed, runs to its end; with the
 // drip tray out a chamber rinse is not started (nothing goes to the unit,
-// the log says why) and ends as a failure, which the tab shows.
+// the log says why) and ends as a failure, which the tab shows; with a
+// pump that never starts a chamber rinse gives up with the piston home.
 // (On the test's X display, 1280 x 800 as the machine's: the offscreen
 // window is smaller than the service screen's tab row.)
 #include "AppBesideBoard.h"
@@ -63,6 +64,21 @@ private slots:
         // The tab says how it ended.
         QVERIFY(textShown(du, "Interrupted: close the door and install the drip tray, then try again."));
         QVERIFY2(framesOf(sim, 7564).isEmpty(), qPrintable(framesOf(sim, 7564).join(" | ")));
+
+        // The drip tray back, a pump that never starts: the chamber rinse
+        // gives up, closes the chamber, pushes out and homes the piston, and
+        // the tab says how it ended.
+        from = du.messages().size();
+        sim.send(BoardSimulator::digitalInput(6, 2));
+        QVERIFY(du.waitFor("slot_DigitalInputStatusSet - Drip Tray Status:", 10000, from));
+        sim.setPumpNeverStarts(true);
+        QVERIFY(du.tapShown("bChamberRinse", from));
+        QVERIFY2(du.waitFor("quit with the piston away from home", 60000, from), du.messages().mid(from).right(3000).constData());
+        QVERIFY2(du.waitFor("(Service Chamber Rinse)::slot_StateExitSuccess Success -  false", 90000, from),
+                 du.messages().mid(from).right(3000).constData());
+        QVERIFY(textShown(du, "The machine did not respond: the water or the piston did not start."));
+        QVERIFY(textShown(du, "Home"));
+        sim.setPumpNeverStarts(false);
         QCOMPARE(du.stop(), 0);
     }
 };
