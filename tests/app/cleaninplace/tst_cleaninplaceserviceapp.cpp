@@ -3,7 +3,8 @@
 // to its end, a drain asks first and, confirmed, runs to its end; with the
 // drip tray out a chamber rinse is not started (nothing goes to the unit,
 // the log says why) and ends as a failure, which the tab shows; with a
-// pump that never starts a chamber rinse gives up with the piston home.
+// pump that never starts a chamber rinse gives up with the piston home;
+// a fresh unit's failed power-up chamber rinse raises "RinseRecommended".
 // (On the test's X display, 1280 x 800 as the machine's: the offscreen
 // window is smaller than the service screen's tab row.)
 #include "AppBesideBoard.h"
@@ -79,6 +80,27 @@ private slots:
         QVERIFY(textShown(du, "The machine did not respond: the water or the piston did not start."));
         QVERIFY(textShown(du, "Home"));
         sim.setPumpNeverStarts(false);
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // A fresh unit's power-up chamber rinse with a pump that never starts:
+    // it gives up with the piston brought home, and the operator is told
+    // ("RinseRecommended").
+    void powerUpRinseFailureIsTold()
+    {
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        fastHalfTankUnit(sim);
+        sim.setPumpNeverStarts(true);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::serviceExitChamberRinseCmd", 60000));
+        QVERIFY2(du.waitFor("quit with the piston away from home", 60000), du.messages().right(3000).constData());
+        QVERIFY(du.waitFor("(Service Exit Chamber Rinse)::slot_StateExitSuccess Success -  false", 60000));
+        QVERIFY(du.waitFor("power-up chamber rinse failed", 10000));
+        // The event's activation as the connectivity link hears of it.
+        QVERIFY(du.waitFor("slotQLEventActivation eventID:  \"RinseRecommended\"", 10000));
         QCOMPARE(du.stop(), 0);
     }
 };
