@@ -89,7 +89,9 @@ Rectangle {
         switch (name) {
         case "roOperation": return operationText()
         case "roStatus": return hasManager ? AutoClean.serviceStatusStr : ""
-        case "roError": return hasManager ? AutoClean.serviceErrorStr : ""
+        // The board's error; else how the last procedure ended, until the next start.
+        case "roError": return !hasManager ? "" : String(AutoClean.serviceErrorStr) !== "" ? AutoClean.serviceErrorStr
+                                                   : running ? "" : AutoClean.exitErrorStr
         case "roPistonPosition": return hasBoard ? String(Math.round(ControlBoard.pistonPositionCounts)) : ""
         case "roPistonStatus": return hasBoard ? pistonStatusText(ControlBoard.pistonStatus) : ""
         case "roPistonError": return hasBoard ? qsTr("PISTON ERROR: ") + String(ControlBoard.pistonErrorName).replace("PISTON_ERROR_", "") : ""
@@ -256,13 +258,18 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                 }
                 Text {
+                    // The error (a procedure's outcome is a sentence) wraps
+                    // onto three lines and shrinks to fit them.
+                    readonly property bool sentence: modelData.name === "roError"
                     objectName: modelData.name
                     width: 200
+                    height: sentence ? 72 : implicitHeight
                     text: serviceAutoClean.readout(modelData.name)
                     color: "black"
                     font.bold: true
                     font.pixelSize: 20
-                    fontSizeMode: Text.HorizontalFit
+                    fontSizeMode: sentence ? Text.Fit : Text.HorizontalFit
+                    wrapMode: sentence ? Text.WordWrap : Text.NoWrap
                     minimumPixelSize: 10
                 }
             }

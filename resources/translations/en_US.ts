@@ -4,6 +4,10 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>No cleaner was found.</source>
         <translation type="unfinished" />
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation>Cancelado: el procedimiento no terminó.</translation>
+    </message>
+    <message>
         <source>No cleaner was found.</source>
         <translation>No se encontró limpiador.</translation>
     </message>

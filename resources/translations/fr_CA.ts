@@ -4,6 +4,10 @@
 <context>
     <name>AutoClean_c</name>
     <message>
+        <source>Cancelled: the procedure did not finish.</source>
+        <translation>Annulé : la procédure n&apos;est pas terminée.</translation>
+    </message>
+    <message>
         <source>No cleaner was found.</source>
         <translation>Aucun nettoyant n&apos;a été trouvé.</translation>
     </message>

@@ -28,7 +28,8 @@ BoardSimulator::BoardSimulator(QObject *parent)
 {
     qRegisterMetaType<BoardFrame>();
     connect(&m_line, &PtyLine::received, this, &BoardSimulator::onBytes);
-    connect(m_periodicTimer, &QTimer::timeout, this, [this]() { sendConnectionManagement(m_periodicReason); });
+    connect(m_periodicTimer, &QTimer::timeout, this,
+            [this]() { sendConnectionManagement(m_periodicReason == CM_PERIODIC ? nextAliveReason() : m_periodicReason); });
     connect(m_brewTimer, &QTimer::timeout, this, &BoardSimulator::brewStep);
     connect(m_pumpRunTimer, &QTimer::timeout, this, &BoardSimulator::pumpStep);
     setupGrinderCal();
@@ -40,7 +41,28 @@ BoardSimulator::BoardSimulator(QObject *parent)
 
 void BoardSimulator::sendConnectionManagement(int reason)
 {
+    if (reason == CM_INIT)
+        m_initAnnounced = true;
     send(PROTOCOL, CONNECTION_MANAGEMENT, QByteArray(1, char(reason)));
+}
+
+int BoardSimulator::nextAliveReason()
+{
+    return m_initAnnounced ? CM_PERIODIC : CM_INIT;
+}
+
+void BoardSimulator::takeDisplayModel(const BoardFrame &frame)
+{
+    if (!m_modelFromDisplay || frame.type != ASSET || frame.id != 8108 || frame.data.size() != 1)
+        return;
+    for (auto &entry : m_requestAnswers) {
+        if (entry.first != ASSET_GROUP)
+            continue;
+        for (BoardFrame &f : entry.second) {
+            if (f.type == ASSET && f.id == 8105)
+                f.data = frame.data;
+        }
+    }
 }
 
 void BoardSimulator::sendGroupMarker(int status, int group)
@@ -81,6 +103,7 @@ BoardSimulator::~BoardSimulator()
 bool BoardSimulator::start(const QString &root, const QString &device)
 {
     stop();
+    m_initAnnounced = false;
     return m_line.open(root, device);
 }
 
@@ -164,8 +187,9 @@ void BoardSimulator::onFrame(const BoardFrame &frame)
     emit frameReceived(frame);
     incidentFrame(frame);
     cleanInPlaceNote(frame);
+    takeDisplayModel(frame);
     if (m_answerCM && frame.type == PROTOCOL && frame.id == CONNECTION_MANAGEMENT && frame.data == QByteArray(1, CM_INIT)) {
-        sendConnectionManagement(CM_INIT);
+        sendConnectionManagement(nextAliveReason());
         // A display that (re)connects learns the clean-in-place unit's inputs.
         if (m_cipFitted) {
             for (auto it = m_cipInputs.cbegin(); it != m_cipInputs.cend(); ++it)
@@ -286,7 +310,9 @@ bool BoardSimulator::runScript(const QString &script, QString *error)
 void BoardSimulator::runNextScriptLine()
 {
     while (!m_script.isEmpty()) {
-        const QString line = m_script.takeFirst();
+        QString line = m_script.takeFirst();
+        if (m_scriptLineFilter)
+            line = m_scriptLineFilter(line);
         emit scriptStep(line);
         const QStringList w = line.split(QLatin1Char(' '), QString::SkipEmptyParts);
         if (w[0] == QLatin1String("delay")) {

@@ -52,13 +52,22 @@ public:
 
     // Connection management reasons of the board.
     enum { CM_INIT = 1, CM_PERIODIC = 2, CM_BOOT = 3, CM_TEST = 4, CM_BOOT_UPDATER = 5 };
-    // Board behaviour: answer the display's connection management (INIT with
-    // INIT) and send connection management every intervalMs (0: never) with
-    // the given reason (PERIODIC; a board in its boot loader sends BOOT).
+    // Board behaviour: answer the display's connection management INIT and
+    // send connection management every intervalMs (0: never) with the given
+    // reason (PERIODIC; a board in its boot loader sends BOOT). As a board
+    // does, the first connection management after start() is INIT (the
+    // board's power-up) and every later one PERIODIC, the answers included:
+    // a display that starts again beside a running board sees no board reset.
+    // A board's asset group reports the model id the display announced in
+    // its own group (8108) once setModelFromDisplay is on: the root's model.
     void setAnswerConnectionManagement(bool on) { m_answerCM = on; }
     void setPeriodicInterval(int intervalMs);
     void setPeriodicReason(int reason) { m_periodicReason = reason; }
     void sendConnectionManagement(int reason);
+    void setModelFromDisplay(bool on) { m_modelFromDisplay = on; }
+    // Each script line as it is played, not as the script was when it began
+    // (the state file's holds, BoardStateFile::runScript).
+    void setScriptLineFilter(std::function<QString(const QString &)> filter) { m_scriptLineFilter = std::move(filter); }
     // A silent board sends nothing at all (no answers, no periodic frames)
     // until it speaks again; it still records what the display sends.
     void setSilent(bool silent) { m_silent = silent; }
@@ -514,6 +523,12 @@ private:
     int m_splitGapMs = 0;
     int m_delayMs = 0;
     bool m_answerCM = true;
+    bool m_initAnnounced = false;
+    bool m_modelFromDisplay = false;
+    std::function<QString(const QString &)> m_scriptLineFilter;
+    // INIT when the board has not announced its start yet, else PERIODIC.
+    int nextAliveReason();
+    void takeDisplayModel(const BoardFrame &frame);
     bool m_silent = false;
     bool m_answerVending = false;
     int m_periodicReason = CM_PERIODIC;

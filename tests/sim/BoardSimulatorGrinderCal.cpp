@@ -114,6 +114,8 @@ bool BoardSimulator::pistonCountCommand(int command, int location)
         m_pistonCountStatus = m.status;
         if (command == PISTON_CMD_GOTO_LOCATION)
             m_pistonLocations.append(location);
+        // Away from home until it is back (the program's script repeats wait).
+        m_pistonAway = true;
         ++m_motionChanges;
         send(machineStatus(SUBSYS_PISTON, PISTON_BUSY));
         m_pistonCountTimer->start(m_pistonStepMs);
@@ -137,6 +139,7 @@ void BoardSimulator::pistonCountStep()
     if (m_pistonCount != m_pistonCountTarget)
         return;
     m_pistonCountTimer->stop();
+    m_pistonAway = m_pistonCountTarget != 0;
     if (m_pistonCountStatus >= 0)
         send(pistonStatus(m_pistonCountStatus));
     if (!m_pistonNeverIdle)

@@ -25,6 +25,17 @@ BoardStateFile::BoardStateFile(BoardSimulator &sim, const QString &path, QObject
     connect(&m_timer, &QTimer::timeout, this, &BoardStateFile::poll);
 }
 
+BoardStateFile::~BoardStateFile()
+{
+    m_sim.setScriptLineFilter({});
+}
+
+bool BoardStateFile::runScript(const QString &script)
+{
+    m_sim.setScriptLineFilter([this](const QString &line) { return holdInScript(line); });
+    return m_sim.runScript(script);
+}
+
 void BoardStateFile::start(int intervalMs)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());

@@ -12,7 +12,8 @@
 // nothing) and the board reports what changed: the door (216) of that door
 // and of the two together (open while either is open), the drip-tray switch
 // (340: 6) or the grounds-bin switch (340: 0). What the file set holds: the
-// script's repeats report it in place of their own lines for the same input.
+// script's repeats report it in place of their own lines for the same input,
+// as each line is played.
 
 #include "BoardCodec.h"
 
@@ -31,6 +32,7 @@ class BoardStateFile : public QObject
 
 public:
     BoardStateFile(BoardSimulator &sim, const QString &path, QObject *parent = nullptr);
+    ~BoardStateFile() override;
 
     // Starts reading the file (created empty when absent) every intervalMs.
     void start(int intervalMs = 500);
@@ -38,6 +40,10 @@ public:
     QVector<BoardFrame> apply(const QString &text, QStringList *errors);
     // The script with its lines for the inputs the file set replaced by the file's state.
     QString holdInScript(const QString &script) const;
+    // Runs the script on the board, each line held as it is played: a line
+    // of the file applied while the script waits (or in the same pass) is
+    // not undone by the script's own line for that input.
+    bool runScript(const QString &script);
     // Reads the file now: applied when its text changed.
     void poll();
     const QString &path() const { return m_path; }

@@ -62,6 +62,16 @@ bool PtyLine::open(const QString &root, const QString &device, int baud)
         close();
         return false;
     }
+    // The owner record beside the link: the program under test opens the
+    // link only while this process holds the pseudo-terminal (a link left by
+    // a killed simulator may lead to another root's by now).
+    QFile owner(m_linkPath + QStringLiteral(".owner"));
+    if (!owner.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || owner.write(QStringLiteral("pid=%1\npts=%2\n").arg(::getpid()).arg(QString::fromLocal8Bit(slaveName)).toLocal8Bit()) < 0) {
+        m_error = QStringLiteral("cannot write ") + owner.fileName();
+        close();
+        return false;
+    }
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyLine::onReadable);
     return true;
@@ -73,8 +83,10 @@ void PtyLine::close()
     m_notifier = nullptr;
     m_pumpTimer->stop();
     m_out.clear();
-    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink()) {
         QFile::remove(m_linkPath);
+        QFile::remove(m_linkPath + QStringLiteral(".owner"));
+    }
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)

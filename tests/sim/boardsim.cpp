@@ -161,6 +161,8 @@ int main(int argc, char **argv)
     sim.setRequestAnswer(200, {{0, 200, QByteArray::fromHex("000352")}});
     sim.setRequestAnswer(620, {{0, 620, QByteArray::fromHex("0100")}});
     sim.setPeriodicInterval(1000);
+    // The board's identity names the root's model: the one its display announces.
+    sim.setModelFromDisplay(true);
     // Also answers the display's status requests (368) with the state it plays.
     sim.setAnswerGrinderCal(true);
     // The piston-cycle and water totals, for the statistics' machine tab.
@@ -171,8 +173,13 @@ int main(int argc, char **argv)
         for (int operation = 0; operation <= 13; ++operation)
             sim.setCleanInPlaceScript(operation, BoardSimulator::CleanInPlaceScript{0, 3, operation == 6 ? 54 : 0, 0, 0});
         sim.setCleanInPlaceTank(cli.value(QStringLiteral("cleaner-ml")).toInt());
-        // The unit's water confirmations follow the pump's speed.
+        // The unit's water confirmations follow the pump's speed, its piston
+        // confirmations the position count (5 counts each 100 ms: home to
+        // the bottom in 2 s, a swiper-rinse stroke in one step).
         sim.setPumpSpeedReports(true);
+        sim.setPistonModel(true);
+        sim.setPistonStepMs(100);
+        sim.setPistonCountRate(5);
         note(QStringLiteral("clean-in-place unit fitted, %1 ml of cleaner").arg(sim.cleanInPlaceTank()));
     }
     if (cli.isSet(QStringLiteral("assets-after"))) {
@@ -212,7 +219,7 @@ int main(int argc, char **argv)
     stateFile.start();
     say(QStringLiteral("state file: %1 (door upper|lower open|closed, drip-tray in|out, grounds-bin in|out)").arg(stateFile.path()));
     // The display flushes its input when it opens the port: give it a moment.
-    QTimer::singleShot(2000, &sim, [&sim, &stateFile, script]() { sim.runScript(stateFile.holdInScript(script)); });
+    QTimer::singleShot(2000, &sim, [&stateFile, script]() { stateFile.runScript(script); });
     if (!cli.isSet(QStringLiteral("once"))) {
         // The repeats tell a display that started again what the machine is
         // like. A brew, a pump or grinder run or a piston move is never cut
@@ -228,7 +235,7 @@ int main(int argc, char **argv)
                 replayTimer->start(1000);
                 return;
             }
-            sim.runScript(stateFile.holdInScript(repeat));
+            stateFile.runScript(repeat);
         });
         QObject::connect(&sim, &BoardSimulator::scriptFinished, &sim, [replayTimer]() { replayTimer->start(10000); });
     }

@@ -6,6 +6,7 @@
 #include "BoardCodec.h"
 #include "BoardSimulator.h"
 #include "BoardStateFile.h"
+#include "SimulatorLine.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -123,7 +124,10 @@ private slots:
 
         const QByteArray trace = fileText(root + "/var/log/boardsim.log");
         QCOMPARE(trace.count("received type 4 id 8190 data 01\n"), 3);
-        QVERIFY(trace.count("sent type 4 id 8190 data 01\n") >= 3); // the answers to INIT
+        // The board announces its start once (INIT); its later answers to the
+        // display's INIT are PERIODIC, as a board that did not restart sends.
+        QCOMPARE(trace.count("sent type 4 id 8190 data 01\n"), 1);
+        QVERIFY(trace.count("sent type 4 id 8190 data 02\n") >= 2);
         QVERIFY(trace.contains("sent type 1 id 8000 data 00 05\n"));
         QVERIFY(trace.contains("script: delay 100\n"));
         QVERIFY(trace.contains("display lost"));
@@ -248,6 +252,76 @@ private slots:
         QVERIFY(errors.isEmpty());
         QCOMPARE(file.holdInScript("door 0 2\ndoor 1 2\ndoor 2 2\ndigital-input 6 2\ndigital-input 0 2\nmachine-status 0 0"),
                  QString("door 0 1\ndoor 1 2\ndoor 2 1\ndigital-input 6 1\ndigital-input 0 2\nmachine-status 0 0"));
+    }
+
+    // A script line played after a state-file line for the same input (the
+    // script began before the file changed, in the same pass) reports the
+    // file's state, not its own.
+    void stateFileLineOutlivesAStaleScript()
+    {
+        BoardSimulator sim;
+        BoardStateFile file(sim, TestRoot::root() + "/stale/boardsim.state");
+        QStringList sent;
+        collect(sim, sent);
+        QStringList errors;
+        // As the file's poll does: its frames sent.
+        const auto write = [&](const char *text) {
+            for (const BoardFrame &f : file.apply(QString::fromLatin1(text), &errors))
+                sim.send(f);
+        };
+        write("door lower open\n");
+        sent.clear();
+        QVERIFY(file.runScript("door 0 1\ndoor 2 1\ndigital-input 6 2\n"));
+        // The file changes before the script's lines are played.
+        write("door lower closed\n");
+        QTRY_VERIFY(sent.contains("340 06 02"));
+        QCOMPARE(sent, (QStringList{"216 02 02", "216 00 02", "216 00 02", "216 02 02", "340 06 02"}));
+    }
+
+    // The program's board names the model the display announced (the
+    // root's), not model 0, in its asset group; with the clean-in-place unit
+    // its piston reports the position count as it moves (the swiper rinse's
+    // strokes are confirmed by the count): a go-to location 9 ends with the
+    // count at 9.0 (90 tenths: 00 5A).
+    void programModelAndPistonCounts()
+    {
+        const QString root = TestRoot::root() + "/model";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--clean-in-place", "--once"}), out.constData());
+        const int fd = openDisplaySide(root + "/dev/ttymxc4");
+        QVERIFY(fd >= 0);
+        QVERIFY(writeFrame(fd, 3, 8108, "02"));
+        QVERIFY(writeFrame(fd, 2, 99, ""));
+        const QString trace = root + "/var/log/boardsim.log";
+        QTRY_VERIFY(fileText(trace).contains("sent type 3 id 8105 data 02\n"));
+        QVERIFY(!fileText(trace).contains("sent type 3 id 8105 data 00\n"));
+        QVERIFY(writeFrame(fd, 5, 7536, "00 FE 09 06"));
+        QTRY_VERIFY(fileText(trace).contains("sent type 0 id 242 data 00 00 5A\n"));
+        ::close(fd);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+    }
+
+    // A link left by a killed simulator is refused (its simulator is gone),
+    // and so is one with no owner record; a live simulator's link is taken.
+    void staleLinkRefused()
+    {
+        const QString root = TestRoot::root() + "/stalelink";
+        QProcess sim;
+        QByteArray out;
+        QVERIFY2(startBoard(sim, out, root, "machine-status 0 0\n", {"--once"}), out.constData());
+        const QString link = root + "/dev/ttymxc4";
+        QCOMPARE(SimulatorLine::refusal(link), QString());
+        sim.kill();
+        QVERIFY(sim.waitForFinished(5000));
+        QVERIFY(QFileInfo(link).isSymLink());
+        const QString refused = SimulatorLine::refusal(link);
+        QVERIFY2(refused.contains("is gone"), qPrintable(refused));
+        QVERIFY(QFile::remove(SimulatorLine::ownerRecordPath(link)));
+        QVERIFY2(SimulatorLine::refusal(link).contains("no owner record"), qPrintable(SimulatorLine::refusal(link)));
+        // Not a link to a pseudo-terminal: nothing to refuse.
+        QCOMPARE(SimulatorLine::refusal(root + "/script.txt"), QString());
     }
 
     // A repeat of the script never cuts a brew short: while the board brews

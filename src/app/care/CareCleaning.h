@@ -812,6 +812,8 @@ private:
     float m_ProgressClean = 0;
     bool m_CareRunning = false;
     bool m_RinsePending = false;
+    // The power-up chamber rinse was started on the unit (158 to 159).
+    bool m_PowerUpRinseStarted = false;
     bool m_DripTrayCleanRequired = false;
     bool m_SwiperRemovalRequired = false;
     bool m_SwiperRemovalRequiredOverride = false;

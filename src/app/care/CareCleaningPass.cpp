@@ -124,6 +124,13 @@ bool CareCleaning_c::errorMoves(const struct_Pass &pass)
 {
     const int state = int(m_careState);
     enum_CareState target = m_careState;
+    // The power-up chamber rinse running on the unit drives the pump and
+    // the piston and handles their faults: the engine's error state would
+    // stop the pump and home the piston under it.
+    AutoCleanContract_c *u = unit();
+    if ((state == CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD || state == CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM) && u
+        && u->stateGet() != AutoCleanContract_c::STATE_IDLE)
+        return false;
     if (m_PistonError) {
         if (!isErrorExemptState(state))
             target = CARE_STATE_CLEANING_PISTON_ERROR;

@@ -288,13 +288,31 @@ void CareCleaning_c::installPowerUpStates()
             }
             return;
         }
-        setNewCareState(autoCleanHandleCMDState(CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD, CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM,
-                                                CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM, 0));
+        const enum_CareState next = autoCleanHandleCMDState(CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD, CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM,
+                                                            CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM, 0);
+        m_PowerUpRinseStarted = u->stateGet() != AutoCleanContract_c::STATE_IDLE;
+        setNewCareState(next);
     });
+    // 159: the unit alone drives the pump and the piston until its rinse
+    // ends (the frame leaves its faults to it, see errorMoves). A rinse that
+    // was not made, or ended with an error, is told: "RinseRecommended".
     stateCodeSet(CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM, [this](struct_Pass &) {
         bool update = false;
-        setNewCareState(enum_CareState(autoCleanHandleCMDCompleteState(CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM, CARE_STATE_IDLE,
-                                                                       CARE_STATE_IDLE, update)));
+        const auto next = enum_CareState(autoCleanHandleCMDCompleteState(CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM, CARE_STATE_IDLE,
+                                                                         CARE_STATE_IDLE, update));
+        if (next != CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM) {
+            AutoCleanContract_c *u = unit();
+            const bool done = m_PowerUpRinseStarted && u && u->stateGet() == AutoCleanContract_c::STATE_IDLE
+                              && u->errorCodeGet() == AutoCleanContract_c::ERROR_CODE_NONE;
+            m_PowerUpRinseStarted = false;
+            if (!done) {
+                qCWarning(log_CareCleaning) << "power-up chamber rinse failed, error" << (u ? int(u->errorCodeGet()) : -1)
+                                            << "- a rinse is recommended";
+                if (!EventManager.isActive(DRAVEL_EVENT_ID_RINSE_RECOMMENDED))
+                    EventManager.activate(DRAVEL_EVENT_ID_RINSE_RECOMMENDED);
+            }
+        }
+        setNewCareState(next);
     });
 
     // 160 to 162: the waiting room of a rinse follows the door and the drip tray.

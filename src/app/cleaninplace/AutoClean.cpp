@@ -656,8 +656,13 @@ void AutoClean_c::slot_ErrorStatusChanged()
 
 void AutoClean_c::slot_StateExitSuccess(bool success)
 {
+    // A cancelled procedure did not do its work, whatever its error code.
+    m_ExitCancelled = m_CancelRequested;
+    m_CancelRequested = false;
+    if (m_ExitCancelled)
+        success = false;
     qCDebug(log_AutoClean).noquote() << logPrefix("slot_StateExitSuccess") << "Success - " << success << "Error - "
-                                     << keyName(m_ErrorCode);
+                                     << keyName(m_ErrorCode) << (m_ExitCancelled ? "(cancelled)" : "");
     m_ExitSuccessStatus = success;
     if (m_State == STATE_IDLE) {
         setStateOrder(emptyStateOrder);
@@ -701,11 +706,16 @@ QString AutoClean_c::errorCodeText(enum_ErrorCode code)
 
 QString AutoClean_c::exitErrorStrGet() const
 {
-    return m_ExitSuccessStatus ? QString() : errorCodeText(m_ErrorCode);
+    if (m_ExitSuccessStatus)
+        return QString();
+    if (m_ExitCancelled)
+        return tr("Cancelled: the procedure did not finish.");
+    return errorCodeText(m_ErrorCode);
 }
 
 void AutoClean_c::cancel()
 {
+    m_CancelRequested = m_State != STATE_IDLE;
     abort();
     m_HomeAfterCancelPolls = 0;
     m_HomeAfterCancelTmr.start(500);

@@ -470,6 +470,10 @@ private:
     QMap<quint16, QString> m_ErrorValMap;
     qint16 m_ReceivedVolume = 0;
     bool m_ExitSuccessStatus = true;
+    // The operator's Cancel of the running procedure, until its end; and
+    // the last procedure ended by one (shown until the next start).
+    bool m_CancelRequested = false;
+    bool m_ExitCancelled = false;
     // The piston sent home after a Cancel: polled every 500 ms.
     MachineTimer_c m_HomeAfterCancelTmr;
     int m_HomeAfterCancelPolls = 0;

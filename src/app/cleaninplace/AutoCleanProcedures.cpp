@@ -406,6 +406,13 @@ bool AutoClean_c::startProcedure(const Procedure &procedure, quint16 volume, con
         return false;
     }
     qCDebug(log_AutoClean).noquote() << logPrefix(procedure.function) << procedure.startText;
+    // The last procedure's outcome is shown until this start.
+    m_CancelRequested = false;
+    m_ExitCancelled = false;
+    if (!m_ExitSuccessStatus) {
+        m_ExitSuccessStatus = true;
+        emit sig_ExitSuccessStatusChanged();
+    }
     if (procedure.order == &AutoClean_c::swiperRinseStateOrder)
         start(m_SwiperRinseVolume, kSwiperRinseHoldTimeMs, m_SwiperRinseRate, DemoMode.activeGet());
     else

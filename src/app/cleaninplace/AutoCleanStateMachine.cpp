@@ -199,6 +199,8 @@ void AutoCleanStateMachine_c::start(quint16 volume, bool demoMode)
     m_Volume = volume;
     m_DemoMode = demoMode;
     m_ExitStarted = false;
+    m_PistonAwayFromHome = false;
+    m_PistonRecovery = false;
     errorCodeSet(ERROR_CODE_NONE);
     m_tmrStates.start(FIRST_TICK_MS);
     const enum_State first = m_StateOrder.contains(STATE_START_NO_RETRIES) ? STATE_START_NO_RETRIES

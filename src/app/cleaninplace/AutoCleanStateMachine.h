@@ -176,6 +176,11 @@ protected:
     void stateActionSwiper();
     void stateActionQuitPause();
     void stateActionExit();
+    // The quit of an order with no exit states, the piston away from home:
+    // true when it went on to close, push out and home the piston.
+    bool quitThroughPistonRecovery();
+    // Where a give-up of the chamber-rinse close, push-out or home goes.
+    enum_State chamberTailGiveUp(enum_State next) const { return m_PistonRecovery ? next : STATE_QUIT; }
 
     QList<enum_State> m_StateOrder{STATE_IDLE};
     enum_ErrorCode m_ErrorCode = ERROR_CODE_NONE;
@@ -212,6 +217,11 @@ protected:
     MachineElapsedTimer_c m_ElapsedCmdTimer;
     // The exit states have begun in this run.
     bool m_ExitStarted = false;
+    // A chamber-rinse step of this run moved the piston out of home and it
+    // has not been seen home since; and the quit is bringing it back (close,
+    // push out, home), each of those steps giving up onto the next.
+    bool m_PistonAwayFromHome = false;
+    bool m_PistonRecovery = false;
 
 private:
     // The state after from in the order; STATE_EXIT_DONE (logged) when from

@@ -343,7 +343,8 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_LATCH:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_LATCH:
     case STATE_CMD_TO_LATCH:
-        commandIdlePiston(CB::PISTON_CMD_LATCHED);
+        if (commandIdlePiston(CB::PISTON_CMD_LATCHED))
+            m_PistonAwayFromHome = true;
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_LATCH_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_LATCH_CONFIRM:
@@ -358,7 +359,8 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE:
         if (ControlBoard.pistonIdleGet())
             valvesOnly(valves({CB::OUTPUT_BREW_CHAMBER_DISPENSE_VALVE, CB::OUTPUT_BREW_CHAMBER_VENT_VALVE, CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE}), true);
-        commandIdlePiston(CB::PISTON_CMD_GOTO_LOCATION, 100, 0);
+        if (commandIdlePiston(CB::PISTON_CMD_GOTO_LOCATION, 100, 0))
+            m_PistonAwayFromHome = true;
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PULL_OUT_DISPENSE_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PULL_OUT_DISPENSE_CONFIRM:
@@ -390,7 +392,8 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT:
     case STATE_CMD_TO_PUSH_OUT_SLOW:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT:
-        commandIdlePiston(CB::PISTON_CMD_PUSH_OUT_SLOW);
+        if (commandIdlePiston(CB::PISTON_CMD_PUSH_OUT_SLOW))
+            m_PistonAwayFromHome = true;
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT_CONFIRM:
     case STATE_EXIT_CMD_TO_CHAMBER_RINSE_PUSH_OUT_CONFIRM:
@@ -422,23 +425,28 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         }
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_CLOSE:
-        if (commandIdlePiston(CB::PISTON_CMD_CLOSED))
+        if (commandIdlePiston(CB::PISTON_CMD_CLOSED)) {
+            m_PistonAwayFromHome = true;
             valvesOnly(valves({CB::OUTPUT_BREW_CHAMBER_DRAIN_VALVE}), false);
+        }
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM:
         if (handlePistonConfirmLocationCross(false, float(m_pistonClosedPosition) + 0.5f, STATE_CMD_TO_CHAMBER_PRE_RINSE_CLOSE, tPiston,
-                                             STATE_QUIT)) {
+                                             chamberTailGiveUp(STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2))) {
             ControlBoard.pistonCommandSet(CB::PISTON_CMD_STOP);
             valvesOnly(valves({CB::OUTPUT_BREW_CHAMBER_VENT_VALVE}), false);
             advanceState(STATE_MAX, true);
         }
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2:
-        if (commandIdlePiston(CB::PISTON_CMD_PUSH_OUT_SLOW))
+        if (commandIdlePiston(CB::PISTON_CMD_PUSH_OUT_SLOW)) {
+            m_PistonAwayFromHome = true;
             valvesOnly(valves({CB::OUTPUT_BREW_CHAMBER_VENT_VALVE}), false);
+        }
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM:
-        if (handlePistonConfirmLocation(CB::PISTON_STATUS_BOTTOM, STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2, tPiston, STATE_QUIT)) {
+        if (handlePistonConfirmLocation(CB::PISTON_STATUS_BOTTOM, STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2, tPiston,
+                                        chamberTailGiveUp(STATE_CMD_TO_CHAMBER_PRE_RINSE_HOME))) {
             valvesOnly({}, false);
             advanceState(STATE_MAX, true);
         }
@@ -449,6 +457,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM:
         if (handlePistonConfirmLocation(CB::PISTON_STATUS_HOME, STATE_CMD_TO_CHAMBER_PRE_RINSE_HOME, tPiston, STATE_QUIT)) {
+            m_PistonAwayFromHome = false;
             valvesOnly({}, false);
             advanceState(STATE_MAX, true);
         }
@@ -479,6 +488,7 @@ void AutoCleanStateMachine_c::stateActionChamberRinse()
         break;
     case STATE_CMD_TO_HOME_CONFIRM:
         if (handlePistonConfirmLocation(CB::PISTON_STATUS_HOME, STATE_CMD_TO_HOME, tPiston, STATE_QUIT)) {
+            m_PistonAwayFromHome = false;
             valvesOnly({}, false);
             advanceState(STATE_MAX, true);
         }
@@ -704,6 +714,8 @@ void AutoCleanStateMachine_c::stateActionQuitPause()
         else if (m_ExitStarted)
             // A quit once the exit has begun goes on after its rinse.
             advanceState(exitStepAfterRinse(), true);
+        else if (quitThroughPistonRecovery())
+            break;
         else if (m_StateOrder.contains(STATE_EXIT_START))
             advanceState(STATE_EXIT_START, true);
         else if (m_StateOrder.contains(STATE_EXIT_DONE))
@@ -791,6 +803,26 @@ void AutoCleanStateMachine_c::stateActionQuitPause()
     default:
         break;
     }
+}
+
+bool AutoCleanStateMachine_c::quitThroughPistonRecovery()
+{
+    // An order with exit states homes the piston there; one without them
+    // would end with the piston latched in the chamber and every drink
+    // unavailable.
+    if (!m_PistonAwayFromHome || m_PistonRecovery || m_StateOrder.contains(STATE_EXIT_START))
+        return false;
+    for (const enum_State step : {STATE_CMD_TO_CHAMBER_PRE_RINSE_CLOSE, STATE_CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2, STATE_CMD_TO_CHAMBER_PRE_RINSE_HOME}) {
+        if (!m_StateOrder.contains(step))
+            return false;
+    }
+    qCWarning(log_AutoCleanStateMachine).noquote() << logPrefix("stateAction")
+                                                   << "quit with the piston away from home: closing, pushing out and homing it";
+    m_PistonRecovery = true;
+    if (!m_DemoMode)
+        ControlBoard.waterPumpCommandStop();
+    advanceState(STATE_CMD_TO_CHAMBER_PRE_RINSE_CLOSE, true);
+    return true;
 }
 
 // The start states, the onboard check and the exit states.

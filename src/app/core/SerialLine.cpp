@@ -1,12 +1,23 @@
 #include "SerialLine.h"
 
 #include "PlatformRoot.h"
+#include "SimulatorLine.h"
 
 #include <QSerialPort>
 
 QSerialPort *SerialLine_c::open(const QString &device, qint32 baud, QObject *parent, QString *error)
 {
-    auto *port = new QSerialPort(PlatformRoot::path(device), parent);
+    const QString path = PlatformRoot::path(device);
+    // On a development root a stale simulator link leads to a stranger.
+    if (PlatformRoot::isDevelopment()) {
+        const QString refused = SimulatorLine::refusal(path);
+        if (!refused.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("refused: ") + refused;
+            return nullptr;
+        }
+    }
+    auto *port = new QSerialPort(path, parent);
     if (!port->open(QIODevice::ReadWrite)) {
         if (error)
             *error = port->errorString();

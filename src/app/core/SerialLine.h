@@ -8,7 +8,9 @@ class QSerialPort;
 // The display board's serial lines, opened one way: the device resolved below
 // the root (PlatformRoot), read and write, the given baud rate both ways,
 // 8 data bits, no parity, one stop bit, no flow control. The I/O board link,
-// the gateway transport and the receipt printer open their ports here.
+// the gateway transport and the receipt printer open their ports here. On a
+// development root a link to a simulator's pseudo-terminal is opened only
+// while that simulator holds it (SimulatorLine).
 class SerialLine_c
 {
 public:

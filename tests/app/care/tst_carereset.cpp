@@ -816,6 +816,56 @@ private slots:
         QVERIFY(states.contains(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM));
     }
 
+    // The unit's rinse alone drives the pump and the piston: a pump fault
+    // reported while it runs moves the engine nowhere and the engine sends
+    // nothing. A rinse that ended with an error or was never started raises
+    // "RinseRecommended"; one that ended well does not.
+    void chamberRinseOutcome_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("pumpFault");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("recommended");
+        QTest::newRow("ends well") << true << false << int(AutoCleanContract_c::ERROR_CODE_NONE) << false;
+        QTest::newRow("pump fault, gives up") << true << true << int(AutoCleanContract_c::ERROR_CODE_NO_RESPONSE) << true;
+        QTest::newRow("system error") << true << false << int(AutoCleanContract_c::ERROR_CODE_SYSTEM) << true;
+        QTest::newRow("never started") << false << false << int(AutoCleanContract_c::ERROR_CODE_NONE) << true;
+    }
+    void chamberRinseOutcome()
+    {
+        QFETCH(bool, accept);
+        QFETCH(bool, pumpFault);
+        QFETCH(int, code);
+        QFETCH(bool, recommended);
+        const auto restore = qScopeGuard([this] {
+            board.send({BoardSimulator::machineError(4, 0)});
+            QTest::qWaitFor([] { return ControlBoard.waterPumpErrorGet() == ControlBoard_c::WATER_PUMP_ERROR_NONE; }, 3000);
+            EventManager.deActivate(DRAVEL_EVENT_ID_RINSE_RECOMMENDED);
+        });
+        EventManager.deActivate(DRAVEL_EVENT_ID_RINSE_RECOMMENDED);
+        double_->accept = accept;
+        engine->careStateSet(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD);
+        advance(500);
+        if (accept) {
+            QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM));
+            board.sim.clearReceived();
+            if (pumpFault) {
+                board.send({BoardSimulator::machineError(4, 11)});
+                QTRY_VERIFY(ControlBoard.waterPumpErrorGet() != ControlBoard_c::WATER_PUMP_ERROR_NONE);
+            }
+            advance(3000);
+            QCOMPARE(int(engine->careStateGet()), int(Care::CARE_STATE_POWER_UP_CHAMBER_RINSE_CMD_CONFIRM));
+            QTest::qWait(100);
+            QCOMPARE(join(sent(PUMP_COMMAND)), QString());
+            QCOMPARE(join(sent(PUMP_STOP)), QString());
+            QCOMPARE(join(sent(PISTON_COMMAND)), QString());
+            double_->finish(AutoCleanContract_c::STATUS_IDLE, AutoCleanContract_c::enum_ErrorCode(code));
+        }
+        QVERIFY(runTo(Care::CARE_STATE_IDLE, 4000, 100));
+        QVERIFY(!states.contains(Care::CARE_STATE_CLEANING_PUMP_ERROR));
+        QCOMPARE(EventManager.isActive(DRAVEL_EVENT_ID_RINSE_RECOMMENDED), recommended);
+    }
+
     // The rinse-wait: the door wins over the tray; startRinse refused in 161 and 162.
     void rinseWait()
     {

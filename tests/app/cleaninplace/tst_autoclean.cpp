@@ -1196,6 +1196,34 @@ private slots:
         QCOMPARE(controlFrames(board.takeSent()), QStringList());
     }
 
+    // The operator's Cancel ends the procedure as not done, with its text,
+    // until the next start; a run that ends well reads as a success again.
+    void cancelIsNotASuccess()
+    {
+        QVERIFY(freshManager());
+        QVERIFY(manager->serviceDrainCmd());
+        QVERIFY(board.run(300));
+        QVERIFY(manager->stateGet() != AutoCleanContract_c::STATE_IDLE);
+        manager->cancel();
+        QVERIFY(board.run(500));
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QCOMPARE(manager->exitSuccessStatusGet(), false);
+        QCOMPARE(manager->exitErrorStrGet(), QString("Cancelled: the procedure did not finish."));
+
+        QSignalSpy outcome(manager, &AutoClean_c::sig_ExitSuccessStatusChanged);
+        QVERIFY(manager->serviceResetCmd());
+        QCOMPARE(outcome.count(), 1);
+        QCOMPARE(manager->exitErrorStrGet(), QString());
+        for (int t = 0; t < 100 && manager->stateGet() != AutoCleanContract_c::STATE_IDLE; ++t) {
+            board.sim.cleanInPlaceStep();
+            QVERIFY(board.run(100));
+            player.answer(board.takeSent(), board.sim);
+        }
+        QCOMPARE(manager->stateGet(), AutoCleanContract_c::STATE_IDLE);
+        QCOMPARE(manager->exitSuccessStatusGet(), true);
+        QCOMPARE(manager->exitErrorStrGet(), QString());
+    }
+
     // ---- the bench commands of the debug console, over TCP
 
     void consoleCommands_data()

@@ -16,6 +16,7 @@
 #include "SwiperStyle.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace cip_fixture;
@@ -306,7 +307,9 @@ private slots:
 
     // The orders that use water, the pump never starting: each gives up
     // (three tries of 5 s a step), runs its exit at most once more and ends
-    // within five minutes of the clock, failed with no response.
+    // within five minutes of the clock, failed with no response, with the
+    // piston it moved home again (an order with no exit states closes the
+    // chamber, pushes out and homes on its quit).
     void pumpNeverStarts_data()
     {
         QTest::addColumn<QString>("order");
@@ -343,6 +346,42 @@ private slots:
         QVERIFY2(manager->errorCodeGet() == SM::ERROR_CODE_NO_RESPONSE, qPrintable(states.join(' ')));
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.first().first().toBool(), false);
+        QVERIFY(board.roundTrip());
+        QVERIFY2(ControlBoard.pistonStatusGet() == ControlBoard_c::PISTON_STATUS_HOME,
+                 qPrintable(QString::number(ControlBoard.pistonStatusGet()) + ": " + states.join(' ')));
+        QVERIFY(board.sim.pistonCount() < 1.0f);
+    }
+
+    // The quit's close, push-out and home with a piston that takes the
+    // commands and no longer moves: each gives up onto the next and the rinse still ends,
+    // within a few minutes of the clock, failed with no response.
+    void recoveryGivesUpOntoTheNextStep()
+    {
+        board.sim.setPumpNeverStarts(true);
+        const auto restore = qScopeGuard([this] {
+            board.sim.setPumpNeverStarts(false);
+            board.sim.setPistonStuck(false);
+        });
+        QVERIFY(startOrder("serviceChamberRinseCmdStateOrder", true));
+        const qint64 t0 = MachineTimer_c::nowMs();
+        for (int i = 0; i < 3000 && manager->stateGet() != SM::STATE_IDLE; ++i) {
+            if (manager->stateGet() == SM::STATE_QUIT)
+                board.sim.setPistonStuck(true);
+            QVERIFY2(tick(), qPrintable(states.join(' ')));
+        }
+        QVERIFY2(manager->stateGet() == SM::STATE_IDLE, qPrintable(states.join(' ')));
+        QVERIFY(MachineTimer_c::nowMs() - t0 <= 5 * 60 * 1000);
+        QVERIFY2(inOrder(states, {"QUIT", "CMD_TO_CHAMBER_PRE_RINSE_CLOSE_CONFIRM", "CMD_TO_CHAMBER_PRE_RINSE_PUSH_OUT2_CONFIRM",
+                                  "CMD_TO_CHAMBER_PRE_RINSE_HOME_CONFIRM", "QUIT", "EXIT_DONE", "IDLE"}),
+                 qPrintable(states.join(' ')));
+        QCOMPARE(states.count("QUIT"), 2);
+        QCOMPARE(manager->errorCodeGet(), SM::ERROR_CODE_NO_RESPONSE);
+        // The piston is let go again and sent home, so the next row starts there.
+        board.sim.setPistonStuck(false);
+        ControlBoard.pistonCommandSet(ControlBoard_c::PISTON_CMD_HOME);
+        for (int i = 0; i < 40 && ControlBoard.pistonStatusGet() != ControlBoard_c::PISTON_STATUS_HOME; ++i)
+            QVERIFY(tick());
+        QCOMPARE(int(ControlBoard.pistonStatusGet()), int(ControlBoard_c::PISTON_STATUS_HOME));
     }
 
     // Every order started with the drip tray out or the door open: one

@@ -30,6 +30,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace cip_fixture;
@@ -722,6 +723,52 @@ private slots:
             if (f.startsWith("7564"))
                 sent << f;
         QCOMPARE(sent, starts);
+        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
+    }
+
+    // How the last procedure ended stays on the tab until the next start:
+    // a chamber rinse refused with the drip tray out says why (and the text
+    // fits in each language); the next start clears it; a good end leaves
+    // it empty.
+    void serviceOutcome()
+    {
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        openServiceTab("Auto Clean");
+        QCOMPARE(item("roError")->property("text").toString(), QString());
+        // A failed check leaves the next test the tray in and English.
+        const auto restore = qScopeGuard([this] {
+            board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_CLOSED)});
+            RootWindowFixture::setLanguage(view, "en_US");
+            QTest::qWaitFor([] { return ControlBoard.isDripTrayInstalled(); }, 3000);
+        });
+        board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_OPEN)});
+        QTRY_VERIFY(ControlBoard.isDripTrayRemoved());
+        tap("bChamberRinse");
+        QVERIFY(tickUntil([this] { return idle(); }, 50));
+        QTRY_COMPARE(item("roError")->property("text").toString(),
+                     QString("Interrupted: close the door and install the drip tray, then try again."));
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        render("service_autoclean_refused");
+        for (const char *locale : {"fr_CA", "es_US"}) {
+            language(locale);
+            openSetupMenu();
+            tap("bDiagnostics");
+            QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
+            tap("serviceTab_4");
+            QVERIFY(item("uiService_AutoClean"));
+            QVERIFY(!item("roError")->property("text").toString().isEmpty());
+            QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+        }
+        language("en_US");
+        openServiceTab("Auto Clean");
+        board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_CLOSED)});
+        QTRY_VERIFY(ControlBoard.isDripTrayInstalled());
+        tap("bPrime");
+        QVERIFY(!idle());
+        QTRY_COMPARE(item("roError")->property("text").toString(), QString());
+        QVERIFY(tickUntil([this] { return idle(); }, 1500));
+        QVERIFY(manager->exitSuccessStatusGet());
+        QCOMPARE(item("roError")->property("text").toString(), QString());
         ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
