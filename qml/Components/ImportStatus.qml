@@ -76,8 +76,19 @@ Item {
         return true
     }
 
+    // A whole-configuration import that failed, as the screen settled it:
+    // what became of the machine's content (note), and whether Cancel still
+    // has something to revert (else OK only closes).
+    property string outcomeNote: ""
+    property bool revertOffered: true
+    function chainEnded(note, canRevert) {
+        outcomeNote = note
+        revertOffered = canRevert
+    }
+
     // The restore point could not be written: nothing was cleared or copied.
     function restorePointFailed() {
+        revertOffered = false
         finish(qsTr("FAILURE!"), qsTr("The restore point could not be written, nothing was changed"),
                qsTr("1.  Make sure there is free space in local storage") + "\n" + qsTr("2.  Retry the import"), "red", false)
     }
@@ -185,6 +196,17 @@ Item {
             font.pixelSize: 24
         }
         Text {
+            objectName: "importStatusOutcome"
+            width: parent.width
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: status.outcomeNote
+            color: status.statusColor
+            font.pixelSize: 24
+            font.bold: true
+        }
+        Text {
             objectName: "importStatusInstructions"
             width: parent.width
             wrapMode: Text.WordWrap
@@ -195,7 +217,7 @@ Item {
         Text {
             objectName: "importStatusAccept"
             width: parent.width
-            visible: status.finished && !status.revertFailed
+            visible: status.finished && !status.revertFailed && status.revertOffered
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Press OK to Accept Changes") + "\n" + qsTr("or") + "\n" + qsTr("Press Cancel to Revert Changes")
             color: "#2B2B2B"

@@ -6632,6 +6632,18 @@ Exporting the Care and Cleaning Report Failed</source>
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation type="unfinished" />
     </message>

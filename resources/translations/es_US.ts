@@ -6799,6 +6799,18 @@ La exportación del informe de cuidado y limpieza falló</translation>
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation>El contenido de la máquina se restauró como estaba antes de la importación</translation>
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation>NO se pudo restaurar el contenido: pulse Cancelar para intentarlo de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation>No se cambió nada en la máquina</translation>
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation>Estado de importación de: </translation>
     </message>

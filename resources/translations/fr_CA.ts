@@ -6799,6 +6799,18 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation>Le contenu de la machine a été restauré tel qu&apos;il était avant l&apos;importation</translation>
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation>Le contenu n&apos;a PAS pu être restauré : appuyez sur Annuler pour réessayer</translation>
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation>Rien n&apos;a été modifié sur la machine</translation>
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation>État de l'importation de : </translation>
     </message>

@@ -477,6 +477,7 @@ void ImportExport_c::reset()
     m_ExportSuccessPaths.clear();
     emit sig_exportSuccessPathsChanged();
     m_EmptyPaths.clear();
+    m_CopyFailures = 0;
     emit sig_emptyPathsChanged();
     dropPageCache();
     setState(STATE_WAIT);

@@ -36,6 +36,10 @@ class ImportExport_c : public QObject
     Q_PROPERTY(bool contentModifiedGeneral READ contentModifiedGeneral WRITE setContentModifiedGeneral NOTIFY sig_ContentModifiedChanged)
     Q_PROPERTY(quint16 state READ getState NOTIFY sig_StateChange)
     Q_PROPERTY(QString fileBeingCopied READ fileBeingCopied NOTIFY fileBeingCopiedChanged)
+    // Files of the content updates since the last reset() that were there to
+    // read but could not be written into place (a full or failing NVM):
+    // a whole-configuration import stops on them before it changes more.
+    Q_PROPERTY(int copyFailures READ copyFailures NOTIFY sig_emptyPathsChanged)
 
 public:
     enum enum_ImportExportState : quint16 {
@@ -162,6 +166,7 @@ public:
     bool contentModifiedGeneral() const { return m_ContentModifiedGeneral; }
     void setContentModifiedGeneral(bool modified);
     QString fileBeingCopied() const { return m_fileBeingCopied; }
+    int copyFailures() const { return m_CopyFailures; }
     // The added file: the source folder without the stick's mount point, then the file name.
     QStringList fileAdded() const;
     quint16 getState() const;
@@ -379,6 +384,7 @@ private:
     bool m_ContentModifiedGeneral = false;
     // Retry counter of the USB copies (one job at a time).
     quint16 m_count = 0;
+    int m_CopyFailures = 0; // since the last reset()
     StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 

@@ -361,6 +361,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
                 result = STATE_CONTENT_FAIL_USB;
                 break;
             }
+            ++m_CopyFailures;
             continue;
         }
         clearSettingsVersion(toPath + path);
