@@ -276,14 +276,27 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
-    // The one rule of a secured import, from a stick or from the cloud: a
-    // file of a folder tree (a path ending in "/") is taken when an
-    // "import.ini" of its own folder or of a folder above it (entry: its
-    // path relative to that folder) holds its valid passcode; a listed file
-    // whose passcode does not match is refused; a file with no entry, a
-    // symbolic link, "import.ini" itself and the never-copied "files.ini"
-    // and "MachineSettings_ServiceInfo.ini" are not taken. Relative paths,
-    // in tree order, appended to vouched and refused.
+    // The one rule of a secured import, from a stick (contentUpdate, folder
+    // by folder) or from the cloud (vouchedFiles, over a tree): what one
+    // folder's "import.ini" (folder ends in "/") vouches for. Its groups, in
+    // ascending order of their names, each name a path relative to the
+    // folder ("\" for "/"): a path that is not plain (absolute, empty, "."
+    // or ".." components) or leads through a symbolic link is dropped (a
+    // log line); an absent file is missing; "import.ini" and the
+    // never-copied "files.ini" and "MachineSettings_ServiceInfo.ini" are
+    // never taken (nor reported when present); a regular file whose
+    // passcode (the content key) equals the group's "passcode" bytes is
+    // vouched for, any other listed entry refused. No "import.ini": nothing.
+    struct struct_Vouching {
+        QStringList vouched;
+        QStringList refused;
+        QStringList missing;
+    };
+    static struct_Vouching vouchedByImportIni(const QString &folder);
+    // The same rule over a tree (a path ending in "/"): a file is taken
+    // when an "import.ini" of its own folder or of a folder above it
+    // vouches for it and none refuses it; symbolic links are not followed.
+    // Relative paths, in tree order, appended to vouched and refused.
     static void vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused);
     // The other side of the rule, for a secured export: the folder's fresh
     // "import.ini" with the passcode of each of its plain files (vouchFolder),

@@ -203,6 +203,48 @@ private slots:
         QVERIFY(gotVouched.isEmpty());
     }
 
+    // One folder's "import.ini" read by the one rule, and both imports
+    // through it: the stick's (outcome lists, copies) and the cloud's (the
+    // tree's vouched and refused files).
+    void oneRuleForBothImports()
+    {
+        write(stick + "good.png", "good");
+        write(stick + "bad.png", "bad");
+        write(stick + "upper.png", "upper");
+        write(stick + "files.ini", "[good.png]\nModified=false\n");
+        write(stick + "dir/x", "x");
+        write(stick + "sub/deep.png", "deep");
+        QVERIFY(QFile::link(stick + "good.png", stick + "link.png"));
+        const QList<QByteArray> codes = pythonPasscodes(
+            {stick + "good.png", stick + "sub/deep.png", stick + "files.ini", stick + "upper.png"}, CONTENT_KEY);
+        QCOMPARE(codes.size(), 4);
+        writeImportIni(stick, {{"good.png", codes.at(0)},
+                               {"bad.png", codes.at(0)},
+                               {"upper.png", codes.at(3).toUpper()},
+                               {"gone.png", codes.at(0)},
+                               {"files.ini", codes.at(2)},
+                               {"dir", codes.at(0)},
+                               {"link.png", codes.at(0)},
+                               {"sub\\deep.png", codes.at(1)}});
+        const ImportExport_c::struct_Vouching v = ImportExport_c::vouchedByImportIni(stick);
+        QCOMPARE(v.vouched, (QStringList{"good.png", "sub/deep.png"}));
+        QCOMPARE(v.refused, (QStringList{"bad.png", "dir", "upper.png"}));
+        QCOMPARE(v.missing, QStringList{"gone.png"});
+
+        QStringList vouched, refused;
+        ImportExport_c::vouchedFiles(stick, &vouched, &refused);
+        QCOMPARE(vouched, (QStringList{"good.png", "sub/deep.png"}));
+        QCOMPARE(refused, (QStringList{"bad.png", "upper.png", "dir"}));
+
+        engine->contentUpdateStart(stick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
+        QCOMPARE(filesBelow(working), (QStringList{"files.ini", "good.png", "sub/deep.png"}));
+        QCOMPARE(engine->successPaths(), (QStringList{"Copying " + stick, " - good.png", " - sub/deep.png"}));
+        QCOMPARE(engine->failedPaths(), (QStringList{"Invalid " + stick, " - bad.png", " - dir", " - upper.png"}));
+        QCOMPARE(engine->emptyPaths(), (QStringList{"Missing " + stick, " - gone.png"}));
+    }
+
     // The export's side of the rule: each folder's fresh list holds the
     // passcode of each of its files, an older list replaced; what it
     // vouches for is the whole tree.
