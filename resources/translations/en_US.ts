@@ -893,6 +893,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation type="unfinished" />
     </message>

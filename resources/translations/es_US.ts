@@ -893,6 +893,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation>No exportados: </translation>
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation>Exportar los informes de hoy</translation>
     </message>

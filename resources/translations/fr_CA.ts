@@ -893,6 +893,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation>Non exportés : </translation>
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation>Exporter les rapports du jour</translation>
     </message>

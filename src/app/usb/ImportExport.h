@@ -40,6 +40,9 @@ class ImportExport_c : public QObject
     // read but could not be written into place (a full or failing NVM):
     // a whole-configuration import stops on them before it changes more.
     Q_PROPERTY(int copyFailures READ copyFailures NOTIFY sig_emptyPathsChanged)
+    // The files the last exportReports could not put whole into its
+    // destination (report and database copy names, in export order).
+    Q_PROPERTY(QStringList reportsNotExported READ reportsNotExported NOTIFY sig_reportsNotExportedChanged)
 
 public:
     enum enum_ImportExportState : quint16 {
@@ -167,6 +170,7 @@ public:
     void setContentModifiedGeneral(bool modified);
     QString fileBeingCopied() const { return m_fileBeingCopied; }
     int copyFailures() const { return m_CopyFailures; }
+    QStringList reportsNotExported() const { return m_ReportsNotExported; }
     // The added file: the source folder without the stick's mount point, then the file name.
     QStringList fileAdded() const;
     quint16 getState() const;
@@ -201,9 +205,11 @@ public:
     // Builds every registered report for the range, in registration order.
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
     // Makes sure the stick folder exists; appends each report under its one
-    // header line (written when the stick file is new), or copies it with
-    // the report's own copy step; copies the
-    // registered databases. True when every step succeeded.
+    // header line (written when the stick file is new), each whole or not
+    // at all (USB_IO_c::appendReport), or copies it with the report's own
+    // copy step; copies the registered databases. True when every step
+    // succeeded; the names of those that did not in reportsNotExported.
+    // Report files of the source folder that were built empty are removed.
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
     // The current system logs into the NVM's "logs/" folder (made when
     // missing), each replacing its earlier copy; a missing log is skipped.
@@ -328,6 +334,7 @@ signals:
     void deviceCreated(QUrl devicePath);
     void deviceRemoved(QUrl devicePath);
     void fileBeingCopiedChanged();
+    void sig_reportsNotExportedChanged();
 
 private slots:
     void onUsbDeviceMounted(QUrl devicePath);
@@ -398,6 +405,7 @@ private:
     // Retry counter of the USB copies (one job at a time).
     quint16 m_count = 0;
     int m_CopyFailures = 0; // since the last reset()
+    QStringList m_ReportsNotExported;
     StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 

@@ -995,6 +995,58 @@ private slots:
         QCOMPARE(read(nvmReports + dbCopies.first()), QByteArray("copy 3"));
     }
 
+    // A nearly full stick (a byte budget for the writes below the stick):
+    // each report reaches it whole or not at all (no empty or half file, no
+    // ".part" left), the result says failed and names what is missing, a
+    // report that was there stays as it was, and the report built empty
+    // does not stay in the working folder.
+    void reportsOnAFullStick()
+    {
+        const QString source = AppPaths.databaseWorkingGet(false);
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        engine->addReport({"A.csv", [] { return QString("Unit, Day"); },
+                           [&](const QString &b, const QString &e) { write(source + "A.csv", "a," + b.toUtf8() + "," + e.toUtf8() + "\n"); }});
+        engine->addReport({"B.csv", [] { return QString("Unit, Rows"); },
+                           [&](const QString &, const QString &) { write(source + "B.csv", "b,1\nb,2\n"); }});
+        engine->addReport({"E.csv", [] { return QString("Unit, Empty"); },
+                           [&](const QString &, const QString &) { write(source + "E.csv", ""); }});
+        qint64 budget = 40;
+        USB_IO_c::setBlockWriterForTesting([&](QIODevice &out, const char *data, qint64 size) -> qint64 {
+            if (static_cast<QFile &>(out).fileName().startsWith(reports)) {
+                if (size > budget)
+                    return -1;
+                budget -= size;
+            }
+            return out.write(data, size);
+        });
+        QSignalSpy named(engine, &ImportExport_c::sig_reportsNotExportedChanged);
+        engine->generateReports("2024-03-01", "2024-03-02");
+        const bool full = engine->exportReports("file://" + source, "file://" + reports);
+        QVERIFY(!full);
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), QStringList{"A.csv"});
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\n"));
+        QVERIFY(!QFile::exists(source + "E.csv"));
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(engine->reportsNotExported(), (QStringList{"B.csv", "E.csv"}));
+        QVERIFY(QFile::exists(source + "B.csv"));
+
+        // Room again: all three; then none: the reports as they were.
+        budget = 1 << 20;
+        engine->generateReports("2024-03-03", "2024-03-04");
+        QVERIFY(engine->exportReports("file://" + source, "file://" + reports));
+        QCOMPARE(engine->reportsNotExported(), QStringList());
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\n"));
+        QCOMPARE(read(reports + "E.csv"), QByteArray("Unit, Empty\n"));
+        budget = 0;
+        engine->generateReports("2024-03-05", "2024-03-06");
+        QVERIFY(!engine->exportReports("file://" + source, "file://" + reports));
+        USB_IO_c::setBlockWriterForTesting(nullptr);
+        QCOMPARE(engine->reportsNotExported(), (QStringList{"A.csv", "B.csv", "E.csv"}));
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), (QStringList{"A.csv", "B.csv", "E.csv"}));
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\n"));
+    }
     // The console's form: no date is today for both; one date leaves the end empty.
     void reportsToNvmCommand_data()
     {
