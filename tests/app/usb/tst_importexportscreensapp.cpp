@@ -114,6 +114,70 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
+    // The machine's configuration on the stick; our own background added
+    // since; then an import of it whose stick is pulled as stage 1 copies,
+    // and OK: the popup says what became of the machine, and after a
+    // restart the recipes and the added background are there as before.
+    void importWithAPulledStick()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        int from = 0;
+        QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
+        QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
+                 du.screenLines().constData());
+        QVERIFY(tap(du, "popupOkButton"));
+        const QString nvm = du.root() + "/opt/Quelm/nvm/";
+        QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
+        const auto filesOf = [](const QString &folder) {
+            QStringList files;
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next().mid(folder.size());
+            files.sort();
+            return files;
+        };
+        const QStringList recipes = filesOf(nvm + "recipes/");
+        QVERIFY(!recipes.isEmpty());
+        QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
+        bool room = false;
+        for (int i = 0; i < 40 && !room; ++i) {
+            QVERIFY2(tap(du, "importConfig_default"), du.screenLines().constData());
+            const int at = du.messages().size();
+            QVERIFY(du.consoleBytes("view texts"));
+            QVERIFY(du.waitFor("view texts:", 3000, at));
+            room = !du.messages().mid(at).contains("Insufficient space available to import");
+            if (!room)
+                QTest::qWait(500);
+        }
+        QVERIFY(room || dumped(du, "pulledimportspace"));
+        from = du.messages().size();
+        QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
+        QVERIFY2(du.waitFor("Content Update Running From", 30000, from) || dumped(du, "pulledimport"), du.screenLines().constData());
+        QVERIFY(stick(du.root(), {"pull"}));
+        QVERIFY2(du.waitFor("uiCustomizeUI_Import - import-all ended, engine state", 60000, from) || dumped(du, "pulledimport"),
+                 du.screenLines().constData());
+        const int at = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 3000, at));
+        const QByteArray shown = du.messages().mid(at);
+        QVERIFY2(shown.contains("FAILURE!"), du.screenLines().constData());
+        QVERIFY(tap(du, "popupOkButton"));
+        QCOMPARE(du.stop(), 0);
+        QVERIFY(!QFile::exists(du.root() + "/opt/Quelm/application/nvmRestorePoint.tar.gz"));
+        QVERIFY(started(du));
+        QCOMPARE(filesOf(nvm + "recipes/"), recipes);
+        QFile trip(nvm + "images/backgrounds/Trip.png");
+        QVERIFY(trip.open(QIODevice::ReadOnly));
+        QCOMPARE(trip.readAll(), QByteArray("our background"));
+        QCOMPARE(du.stop(), 0);
+        QVERIFY2(shown.contains("Nothing on the machine was changed")
+                     || shown.contains("The machine's content was restored as it was before the import"),
+                 shown.constData());
+    }
+
     void exportThenImportOnAFreshRoot()
     {
         const QString machineA = TestRoot::root() + "/machine-a";
