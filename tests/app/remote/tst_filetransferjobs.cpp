@@ -507,26 +507,16 @@ private slots:
         presentDrive();
         const QString background = CustomizeUI.getBackgroundName();
         QVERIFY(background != "p0.png" && background != "p2.png");
-        int copies = 0;
-        bool asked = false;
-        const auto progress = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, [&](qint64 written, qint64) {
-            if (written == 0)
-                ++copies;
-            else if (!asked && copies - 1 == abortInCopy) {
-                asked = true;
-                FileTransferWorker.abort();
-            }
-        });
+        bool late = false;
         const auto current = connect(&CustomizeUI, &CustomizeUI_c::sig_BackgroundChange, this, [&] {
-            if (!asked && abortInCopy < 0) {
-                asked = true;
+            if (!late && abortInCopy < 0) {
+                late = true;
                 FileTransferWorker.abort();
             }
         });
-        import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE);
-        disconnect(progress);
+        const bool inCopy = abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE); }, abortInCopy);
         disconnect(current);
-        QVERIFY(asked);
+        QVERIFY(inCopy || late);
         QCOMPARE(scheduleConfig->count(), 0);
         QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
         QVERIFY(!QFileInfo::exists(FileTransferWorker_c::contentUndoFolder()));

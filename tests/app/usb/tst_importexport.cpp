@@ -208,12 +208,11 @@ private slots:
     // tree's vouched and refused files).
     void oneRuleForBothImports()
     {
-        write(stick + "good.png", "good");
-        write(stick + "bad.png", "bad");
-        write(stick + "upper.png", "upper");
-        write(stick + "files.ini", "[good.png]\nModified=false\n");
-        write(stick + "dir/x", "x");
-        write(stick + "sub/deep.png", "deep");
+        const QList<QPair<QString, QByteArray>> files{{"good.png", "good"}, {"bad.png", "bad"}, {"upper.png", "upper"},
+                                                      {"files.ini", "[good.png]\nModified=false\n"}, {"dir/x", "x"},
+                                                      {"sub/deep.png", "deep"}};
+        for (const auto &f : files)
+            write(stick + f.first, f.second);
         QVERIFY(QFile::link(stick + "good.png", stick + "link.png"));
         const QList<QByteArray> codes = pythonPasscodes(
             {stick + "good.png", stick + "sub/deep.png", stick + "files.ini", stick + "upper.png"}, CONTENT_KEY);

@@ -79,6 +79,32 @@ class TestImportExportScreensApp : public QObject
         *from = du.messages().size();
         return tap(du, "exportStart");
     }
+    // The space check needs the system monitor's figures, which its helper
+    // thread brings after the page opened: the entry is chosen again until
+    // the page finds room; false when it never did (or a tap failed).
+    static bool chosenWithRoom(AppProcess &du, const QByteArray &entry)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (!tap(du, entry))
+                return false;
+            const int at = du.messages().size();
+            if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 3000, at))
+                return false;
+            if (!du.messages().mid(at).contains("Insufficient space available to import"))
+                return true;
+            QTest::qWait(500);
+        }
+        return false;
+    }
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(folder.size());
+        files.sort();
+        return files;
+    }
     static QString diff(const QString &a, const QString &b)
     {
         QProcess p;
@@ -131,28 +157,10 @@ private slots:
         QVERIFY(tap(du, "popupOkButton"));
         const QString nvm = du.root() + "/opt/Quelm/nvm/";
         QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
-        const auto filesOf = [](const QString &folder) {
-            QStringList files;
-            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next().mid(folder.size());
-            files.sort();
-            return files;
-        };
-        const QStringList recipes = filesOf(nvm + "recipes/");
+        const QStringList recipes = filesBelow(nvm + "recipes/");
         QVERIFY(!recipes.isEmpty());
         QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
-        bool room = false;
-        for (int i = 0; i < 40 && !room; ++i) {
-            QVERIFY2(tap(du, "importConfig_default"), du.screenLines().constData());
-            const int at = du.messages().size();
-            QVERIFY(du.consoleBytes("view texts"));
-            QVERIFY(du.waitFor("view texts:", 3000, at));
-            room = !du.messages().mid(at).contains("Insufficient space available to import");
-            if (!room)
-                QTest::qWait(500);
-        }
-        QVERIFY(room || dumped(du, "pulledimportspace"));
+        QVERIFY(chosenWithRoom(du, "importConfig_default") || dumped(du, "pulledimportspace"));
         from = du.messages().size();
         QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
         QVERIFY2(du.waitFor("Content Update Running From", 30000, from) || dumped(du, "pulledimport"), du.screenLines().constData());
@@ -168,7 +176,7 @@ private slots:
         QCOMPARE(du.stop(), 0);
         QVERIFY(!QFile::exists(du.root() + "/opt/Quelm/application/nvmRestorePoint.tar.gz"));
         QVERIFY(started(du));
-        QCOMPARE(filesOf(nvm + "recipes/"), recipes);
+        QCOMPARE(filesBelow(nvm + "recipes/"), recipes);
         QFile trip(nvm + "images/backgrounds/Trip.png");
         QVERIFY(trip.open(QIODevice::ReadOnly));
         QCOMPARE(trip.readAll(), QByteArray("our background"));
@@ -223,20 +231,7 @@ private slots:
         QVERIFY(started(du));
         QVERIFY(stick(du.root(), {"insert", carried}));
         QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
-        // The space check needs the system monitor's figures, which its
-        // helper thread brings after the page opened: the entry is chosen
-        // again until the page finds room.
-        bool room = false;
-        for (int i = 0; i < 40 && !room; ++i) {
-            QVERIFY2(tap(du, "importConfig_default"), du.screenLines().constData());
-            const int at = du.messages().size();
-            QVERIFY(du.consoleBytes("view texts"));
-            QVERIFY(du.waitFor("view texts:", 3000, at));
-            room = !du.messages().mid(at).contains("Insufficient space available to import");
-            if (!room)
-                QTest::qWait(500);
-        }
-        QVERIFY(room || dumped(du, "importspace"));
+        QVERIFY(chosenWithRoom(du, "importConfig_default") || dumped(du, "importspace"));
         const int from = du.messages().size();
         QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
         QVERIFY2(du.waitFor("uiCustomizeUI_Import - import-all ended, engine state", 60000, from) || dumped(du, "import"),
