@@ -288,6 +288,8 @@ Item {
     // restore point goes. The popup says which.
     function failChain() {
         var wasRunning = importAll
+        // The engine's step ended well: the chain stopped on its own check.
+        var stopped = engine.state === 6 || engine.state === 11 || engine.state === 0
         endChain()
         if (wasRunning) {
             var content = fullScreenPopup.contentItem
@@ -309,7 +311,7 @@ Item {
                 note = qsTr("Nothing on the machine was changed")
             }
             if (content && typeof content.chainEnded === "function")
-                content.chainEnded(note, revertOffered)
+                content.chainEnded(note, revertOffered, stopped)
         }
         fullScreenPopup.enableButtons()
     }

@@ -40,6 +40,8 @@ Item {
         instructionText = localImport ? localInstructions : instructions
         statusColor = colour
         finished = true
+        if (chainStopped)
+            showStopped()
         if (success)
             sigimportSuccess()
         else
@@ -79,11 +81,24 @@ Item {
     // A whole-configuration import that failed, as the screen settled it:
     // what became of the machine's content (note), and whether Cancel still
     // has something to revert (else OK only closes).
+    // stopped: the chain ended on its own check (files it could not write,
+    // or none at all) while the engine's last step reported no failure; the
+    // popup then says the import failed, whatever that step's outcome says.
     property string outcomeNote: ""
     property bool revertOffered: true
-    function chainEnded(note, canRevert) {
+    property bool chainStopped: false
+    function chainEnded(note, canRevert, stopped) {
         outcomeNote = note
         revertOffered = canRevert
+        if (stopped) {
+            chainStopped = true
+            showStopped()
+        }
+    }
+    function showStopped() {
+        titleText = qsTr("FAILURE!")
+        descriptionText = qsTr("The import stopped: the configuration could not be imported whole")
+        statusColor = "red"
     }
 
     // The restore point could not be written: nothing was cleared or copied.

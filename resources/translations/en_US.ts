@@ -6799,6 +6799,10 @@ Exporting the Care and Cleaning Report Failed</source>
 <context>
     <name>ImportStatus</name>
     <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation type="unfinished" />
     </message>

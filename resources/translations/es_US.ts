@@ -6966,6 +6966,10 @@ La exportación del informe de cuidado y limpieza falló</translation>
 <context>
     <name>ImportStatus</name>
     <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation>La importación se detuvo: no se pudo importar la configuración completa</translation>
+    </message>
+    <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation>Los cambios NO se revirtieron: no se pudo leer el punto de restauración</translation>
     </message>

@@ -6966,6 +6966,10 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 <context>
     <name>ImportStatus</name>
     <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation>L&apos;importation s&apos;est arrêtée : la configuration n&apos;a pas pu être importée en entier</translation>
+    </message>
+    <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation>Les modifications n&apos;ont PAS été annulées : le point de restauration n&apos;a pas pu être lu</translation>
     </message>

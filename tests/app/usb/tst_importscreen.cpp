@@ -173,6 +173,33 @@ private slots:
         leave();
     }
 
+    // A file of the configuration that cannot be written into local storage
+    // (there a folder holds its name, as a full storage refuses it): the
+    // chain stops before the working folders are cleared, nothing changed.
+    void stageOneCopyFailureChangesNothing()
+    {
+        lobbyOnStick();
+        QVERIFY(QDir().mkpath(AppPaths.localConfigurationsFolder() + "Lobby/images/backgrounds/lobby.png"));
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        QCOMPARE(page()->property("stage").toInt(), 1);
+        QCOMPARE(ImportExport.copyFailures(), 1);
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(),
+                 QString("The import stopped: the configuration could not be imported whole"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
+        QCOMPARE(status()->property("outcomeNote").toString(), QString("Nothing on the machine was changed"));
+        QVERIFY(!texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
     // A stick without configurations brings nothing into the cleared working
     // folders: the machine goes back to the restore point by itself, and OK
     // keeps what was there.
@@ -188,7 +215,9 @@ private slots:
         tap("importStart");
         QTRY_VERIFY(popup()->property("visible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 30000);
-        QCOMPARE(status()->property("titleText").toString(), QString("WARNING!"));
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(),
+                 QString("The import stopped: the configuration could not be imported whole"));
         QCOMPARE(status()->property("outcomeNote").toString(),
                  QString("The machine's content was restored as it was before the import"));
         tap("popupOkButton");
