@@ -5,11 +5,15 @@ import "Components"
 // "Import" of "Your Brand": a named configuration from the stick or from
 // local storage (or the plain layout of a stick without configurations), or
 // single categories from the stick. The import-all chain writes a restore
-// point first and clears the NVM only once it is written; a stick import
-// runs twice (stick to the local configuration folder, then that folder to
-// the working folders). The import status popup shows each step: its OK
-// keeps the result (the restore point is removed), its Cancel goes back to
-// the restore point.
+// point first and clears the working folders only once it is written; a
+// named stick import runs twice (stick to the local configuration folder,
+// then that folder to the working folders) and clears them only once the
+// whole configuration was read from the stick, checked and written into
+// local storage. A chain that fails after it changed the working folders
+// goes back to the restore point by itself; one that fails before changed
+// nothing. The import status popup shows each step: after a finished chain
+// its OK keeps the result (the restore point is removed), its Cancel goes
+// back to the restore point.
 Item {
     id: importPage
     objectName: "uiCustomizeUI_Import"
@@ -30,6 +34,10 @@ Item {
     // The chain.
     property bool importAll: false
     property bool restorePoint: false
+    // The chain changed the working folders (cleared them, or wrote into them).
+    property bool touched: false
+    // The chain ran to its end: only then does OK drop the restore point.
+    property bool chainOk: false
     property int stage: 1
     property int selection: 0
     property string chainName: ""
@@ -154,6 +162,8 @@ Item {
         }
         importAll = true
         restorePoint = false
+        touched = false
+        chainOk = false
         importedName = ""
         qmlRoot.disableIdleTimer()
         importAllStart()
@@ -179,8 +189,9 @@ Item {
         onTriggered: importPage.clearAndBegin()
     }
 
-    // The restore point, and only once it is written the NVM cleared and
-    // the first category started.
+    // The restore point, and only once it is written the working folders
+    // cleared (a named stick import: not before its second stage) and the
+    // first category started.
     function clearAndBegin() {
         if (!importAll)
             return
@@ -193,8 +204,13 @@ Item {
             return
         }
         restorePoint = true
-        Model.clearAllNonCalibrationNVM()
+        if (stage === 2 || chainName === "")
+            clearWorking()
         nextCategory()
+    }
+    function clearWorking() {
+        touched = true
+        Model.clearAllNonCalibrationNVM()
     }
 
     function taken(c) {
@@ -208,7 +224,10 @@ Item {
             return false
         if (c.history && stage !== 1)
             return false
-        if (c.ifPresent && !USBStick.fileExists(stage === 1 ? c.usb : c.local))
+        // On the stick an absent folder is only told from a pulled stick by
+        // the engine (which reports the stick gone, or nothing to import):
+        // there the category runs whatever the folder looks like.
+        if (c.ifPresent && stage !== 1 && !USBStick.fileExists(c.local))
             return false
         return true
     }
@@ -222,8 +241,10 @@ Item {
             selection += 1
             if (!taken(c))
                 continue
-            if (c.history)
+            if (c.history) {
+                touched = true
                 engine.contentUpdateStart(c.usb, c.working)
+            }
             else if (stage === 1)
                 engine.contentUpdateStart(c.usb, c.local)
             else
@@ -232,10 +253,19 @@ Item {
         }
         if (!importAll)
             return
+        // A file that was there but could not be written (a full local
+        // storage) leaves the configuration incomplete, and a stage that
+        // brought no file at all brought no configuration: neither goes
+        // further (nor keeps the working folders it cleared).
+        if (engine.copyFailures > 0 || engine.successPaths.length === 0) {
+            failChain()
+            return
+        }
         if (stage === 1 && chainName !== "") {
             stage = 2
             selection = 0
             engine.resetSuccesses()
+            clearWorking()
             nextCategory()
             return
         }
@@ -243,6 +273,7 @@ Item {
     }
 
     function chainSucceeded() {
+        chainOk = true
         if (chainName !== "") {
             importedName = chainName
             CustomizeUI.setConfigCustomerDefaultAfterImport(chainFromUsb, chainName)
@@ -250,6 +281,39 @@ Item {
         endChain()
         fullScreenPopup.enableButtons()
         refreshList()
+    }
+    // A chain that cannot finish. When it had changed the working folders
+    // the machine goes back to the restore point at once (no OK can keep
+    // half a configuration); when it had not, nothing changed and the
+    // restore point goes. The popup says which.
+    function failChain() {
+        var wasRunning = importAll
+        // The engine's step ended well: the chain stopped on its own check.
+        var stopped = engine.state === 6 || engine.state === 11 || engine.state === 0
+        endChain()
+        if (wasRunning) {
+            var content = fullScreenPopup.contentItem
+            var note = ""
+            var revertOffered = false
+            if (restorePoint && touched) {
+                if (engine.nvmImportRestore()) {
+                    restorePoint = false
+                    touched = false
+                    note = qsTr("The machine's content was restored as it was before the import")
+                } else {
+                    note = qsTr("The content could NOT be restored: press Cancel to try again")
+                    revertOffered = true
+                }
+            } else {
+                if (restorePoint)
+                    engine.nvmImportBackupDelete()
+                restorePoint = false
+                note = qsTr("Nothing on the machine was changed")
+            }
+            if (content && typeof content.chainEnded === "function")
+                content.chainEnded(note, revertOffered, stopped)
+        }
+        fullScreenPopup.enableButtons()
     }
     function endChain() {
         if (importAll)
@@ -265,10 +329,8 @@ Item {
         var s = engine.state
         if (s === 6 || s === 11)          // STATE_IMPORTING_SUCCESS, STATE_CONTENT_NO_FILES
             nextCategory()
-        else if (s === 9 || s === 10 || s === 14 || s === 5) {   // validation, authentication, stick failures
-            endChain()
-            fullScreenPopup.enableButtons()
-        }
+        else if (s === 9 || s === 10 || s === 14 || s === 5)     // validation, authentication, stick failures
+            failChain()
     }
 
     // ---- Single categories ----
@@ -305,8 +367,7 @@ Item {
         // A category without files within the chain is no failure of the chain.
         if (importAll && (engine.state === 11 || engine.state === 6 || engine.state === 8 || engine.state === 0))
             return
-        endChain()
-        fullScreenPopup.enableButtons()
+        failChain()
     }
     function statusDone() {
         fullScreenPopup.popupAccepted.disconnect(statusAccepted)
@@ -318,9 +379,12 @@ Item {
     }
     function statusAccepted() {
         statusDone()
-        if (restorePoint)
+        // Kept only when a failed chain could not go back to it: Cancel, or
+        // the next import, may still use it.
+        if (restorePoint && chainOk) {
             engine.nvmImportBackupDelete()
-        restorePoint = false
+            restorePoint = false
+        }
         if (importedName !== "")
             CustomizeUI.lastImportedConfig = importedName
         importedName = ""

@@ -40,6 +40,8 @@ Item {
         instructionText = localImport ? localInstructions : instructions
         statusColor = colour
         finished = true
+        if (chainStopped)
+            showStopped()
         if (success)
             sigimportSuccess()
         else
@@ -76,8 +78,32 @@ Item {
         return true
     }
 
+    // A whole-configuration import that failed, as the screen settled it:
+    // what became of the machine's content (note), and whether Cancel still
+    // has something to revert (else OK only closes).
+    // stopped: the chain ended on its own check (files it could not write,
+    // or none at all) while the engine's last step reported no failure; the
+    // popup then says the import failed, whatever that step's outcome says.
+    property string outcomeNote: ""
+    property bool revertOffered: true
+    property bool chainStopped: false
+    function chainEnded(note, canRevert, stopped) {
+        outcomeNote = note
+        revertOffered = canRevert
+        if (stopped) {
+            chainStopped = true
+            showStopped()
+        }
+    }
+    function showStopped() {
+        titleText = qsTr("FAILURE!")
+        descriptionText = qsTr("The import stopped: the configuration could not be imported whole")
+        statusColor = "red"
+    }
+
     // The restore point could not be written: nothing was cleared or copied.
     function restorePointFailed() {
+        revertOffered = false
         finish(qsTr("FAILURE!"), qsTr("The restore point could not be written, nothing was changed"),
                qsTr("1.  Make sure there is free space in local storage") + "\n" + qsTr("2.  Retry the import"), "red", false)
     }
@@ -185,6 +211,17 @@ Item {
             font.pixelSize: 24
         }
         Text {
+            objectName: "importStatusOutcome"
+            width: parent.width
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: status.outcomeNote
+            color: status.statusColor
+            font.pixelSize: 24
+            font.bold: true
+        }
+        Text {
             objectName: "importStatusInstructions"
             width: parent.width
             wrapMode: Text.WordWrap
@@ -195,7 +232,7 @@ Item {
         Text {
             objectName: "importStatusAccept"
             width: parent.width
-            visible: status.finished && !status.revertFailed
+            visible: status.finished && !status.revertFailed && status.revertOffered
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Press OK to Accept Changes") + "\n" + qsTr("or") + "\n" + qsTr("Press Cancel to Revert Changes")
             color: "#2B2B2B"

@@ -47,9 +47,15 @@ Rectangle {
         id: timer
         objectName: "advancedTimer"
         interval: 3000
-        onTriggered: Export.showResult(genericDialogBox, box.runExport(),
-                                       qsTr("SUCCESS \n \nExporting the Reports was Successful"),
-                                       qsTr("FAILURE! \n \nExporting the Reports Failed"))
+        onTriggered: {
+            var ok = box.runExport()
+            // Which files did not reach the stick (the others are there whole).
+            var missed = ImportExport.reportsNotExported
+            Export.showResult(genericDialogBox, ok,
+                              qsTr("SUCCESS \n \nExporting the Reports was Successful"),
+                              qsTr("FAILURE! \n \nExporting the Reports Failed")
+                              + (missed.length > 0 ? "\n \n" + qsTr("Not exported: ") + missed.join(", ") : ""))
+        }
     }
 
     Text {

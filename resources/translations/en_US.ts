@@ -897,6 +897,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation type="unfinished" />
     </message>
@@ -6636,6 +6640,18 @@ Exporting the Care and Cleaning Report Failed</source>
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation type="unfinished" />
     </message>
@@ -6786,6 +6802,10 @@ Exporting the Care and Cleaning Report Failed</source>
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation type="unfinished" />

@@ -897,6 +897,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation>No exportados: </translation>
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation>Exportar los informes de hoy</translation>
     </message>
@@ -6803,6 +6807,18 @@ La exportación del informe de cuidado y limpieza falló</translation>
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation>El contenido de la máquina se restauró como estaba antes de la importación</translation>
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation>NO se pudo restaurar el contenido: pulse Cancelar para intentarlo de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation>No se cambió nada en la máquina</translation>
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation>Estado de importación de: </translation>
     </message>
@@ -6953,6 +6969,10 @@ La exportación del informe de cuidado y limpieza falló</translation>
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation>La importación se detuvo: no se pudo importar la configuración completa</translation>
+    </message>
     <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation>Los cambios NO se revirtieron: no se pudo leer el punto de restauración</translation>

@@ -897,6 +897,10 @@
 <context>
     <name>StatisticsAdvanced</name>
     <message>
+        <source>Not exported: </source>
+        <translation>Non exportés : </translation>
+    </message>
+    <message>
         <source>Export Today's Reports</source>
         <translation>Exporter les rapports du jour</translation>
     </message>
@@ -6803,6 +6807,18 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 <context>
     <name>uiCustomizeUI_Import</name>
     <message>
+        <source>The machine&apos;s content was restored as it was before the import</source>
+        <translation>Le contenu de la machine a été restauré tel qu&apos;il était avant l&apos;importation</translation>
+    </message>
+    <message>
+        <source>The content could NOT be restored: press Cancel to try again</source>
+        <translation>Le contenu n&apos;a PAS pu être restauré : appuyez sur Annuler pour réessayer</translation>
+    </message>
+    <message>
+        <source>Nothing on the machine was changed</source>
+        <translation>Rien n&apos;a été modifié sur la machine</translation>
+    </message>
+    <message>
         <source>Import Status of Configuration: </source>
         <translation>État de l'importation de : </translation>
     </message>
@@ -6953,6 +6969,10 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
 </context>
 <context>
     <name>ImportStatus</name>
+    <message>
+        <source>The import stopped: the configuration could not be imported whole</source>
+        <translation>L&apos;importation s&apos;est arrêtée : la configuration n&apos;a pas pu être importée en entier</translation>
+    </message>
     <message>
         <source>The changes were NOT reverted: the restore point could not be read</source>
         <translation>Les modifications n&apos;ont PAS été annulées : le point de restauration n&apos;a pas pu être lu</translation>

@@ -87,6 +87,12 @@ quint64 FileTransferWorker_c::blockCopy(const QString &fromPath, const QString &
         QByteArray block(int(qMin<quint64>(maxBlockSize, size)), Qt::Uninitialized);
         quint64 remaining = size;
         while (remaining > 0) {
+            // The cloud's abort ends the copy at the next block: the file
+            // never takes its name.
+            if (m_Abort.load()) {
+                qDebug().noquote() << "File Copy aborted: " + toPath;
+                break;
+            }
             from.seek(qint64(bytesWritten));
             to.seek(qint64(bytesWritten));
             const qint64 asked = qint64(qMin(maxBlockSize, remaining));

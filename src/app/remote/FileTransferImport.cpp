@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 
 #include <functional>
 
@@ -289,6 +290,11 @@ quint8 FileTransferWorker_c::importConfigurations(quint8 type, QString *configTo
     return result;
 }
 
+QString FileTransferWorker_c::contentUndoFolder()
+{
+    return AppPaths.nvmRootFolder() + QStringLiteral("FileTransferUndo/");
+}
+
 quint8 FileTransferWorker_c::importContent(quint8 type, quint8 modifier)
 {
     const ContentTarget target = contentTarget(type);
@@ -309,27 +315,89 @@ quint8 FileTransferWorker_c::importContent(quint8 type, quint8 modifier)
     if (files.isEmpty())
         return FT::FILE_TRANSFER_RESULT_FAIL_NO_FILES;
 
+    // What the job changes, so that an abort can take it back: the folder's
+    // "files.ini" as it was, the files it added, and the earlier files of
+    // the same names (moved aside, same file system, until the job ends).
+    const QString undo = contentUndoFolder();
+    removeInsideNvm(undo);
+    QDir().mkpath(undo);
+    const QString filesIni = target.folder + QStringLiteral("files.ini");
+    QFile iniBefore(filesIni);
+    const bool iniExisted = iniBefore.open(QIODevice::ReadOnly);
+    const QByteArray iniBytes = iniExisted ? iniBefore.readAll() : QByteArray();
+    iniBefore.close();
+    struct Added
+    {
+        QString name;
+        bool replaced;
+    };
+    QList<Added> added;
+    const auto keptName = [&undo](const QString &name) { return undo + name; };
+    const auto takeBack = [&]() {
+        bool whole = true;
+        for (int i = added.size() - 1; i >= 0; --i) {
+            const QString to = target.folder + added.at(i).name;
+            if (QFileInfo::exists(to) && !QFile::remove(to))
+                whole = false;
+            if (added.at(i).replaced && !QFile::rename(keptName(added.at(i).name), to))
+                whole = false;
+        }
+        if (!added.isEmpty()) {
+            if (iniExisted) {
+                QSaveFile ini(filesIni);
+                if (!ini.open(QIODevice::WriteOnly) || ini.write(iniBytes) != iniBytes.size() || !ini.commit())
+                    whole = false;
+            } else if (QFileInfo::exists(filesIni) && !QFile::remove(filesIni)) {
+                whole = false;
+            }
+        }
+        removeInsideNvm(undo);
+        qDebug().noquote() << QStringLiteral("FT Import aborted: %1 file(s) taken back%2")
+                                  .arg(added.size())
+                                  .arg(whole ? QString() : QStringLiteral(", NOT all of them"));
+        return whole ? quint8(FT::FILE_TRANSFER_RESULT_ABORT) : quint8(FT::FILE_TRANSFER_RESULT_FAIL_READ);
+    };
+
     QString lastCopied;
     for (const QString &name : qAsConst(files)) {
         if (aborted())
-            return FT::FILE_TRANSFER_RESULT_ABORT; // nothing more lands, nothing is made current
+            return takeBack(); // nothing more lands, nothing is made current
         if (target.filter == ContentTarget::VIDEOS && ImportExport.checkForInvalidVideoFile(stagingRoot + name)) {
             qDebug() << "Invalid Video File";
+            removeInsideNvm(undo);
             return FT::FILE_TRANSFER_RESULT_INVALID_VIDEO_FILE;
         }
-        if (copyFile(target.folder, stagingRoot, name))
+        const QString to = target.folder + name;
+        const QFileInfo earlier(to);
+        const bool replaced = earlier.isFile() && !earlier.isSymLink();
+        if (replaced && !QFile::rename(to, keptName(name))) {
+            qWarning().noquote() << "FT Import: cannot keep the earlier " + to;
+            removeInsideNvm(undo);
             return FT::FILE_TRANSFER_RESULT_FAIL_READ;
+        }
+        if (copyFile(target.folder, stagingRoot, name)) {
+            // The earlier file stays where it was.
+            if (replaced)
+                QFile::rename(keptName(name), to);
+            if (aborted())
+                return takeBack();
+            removeInsideNvm(undo);
+            return FT::FILE_TRANSFER_RESULT_FAIL_READ;
+        }
+        added.append({name, replaced});
         addToFilesIni(target.folder, name);
         lastCopied = name;
     }
     if (aborted())
-        return FT::FILE_TRANSFER_RESULT_ABORT;
+        return takeBack();
     if (target.makeCurrent && (target.alwaysCurrent || modifier == 1)) {
         // The customisation lives in the GUI thread: set there, before the
         // completion leaves.
         const auto setter = target.makeCurrent;
         runInGuiThread([setter, lastCopied] { setter(lastCopied); }, true);
     }
+    // From here the import stands: an abort now is too late to take it back.
+    removeInsideNvm(undo);
     return FT::FILE_TRANSFER_RESULT_SUCCESS;
 }
 
@@ -342,7 +410,8 @@ void FileTransferWorker_c::slot_StartFileTransferImport(quint8 type, quint8 modi
     if (resetFileTransferFolderLocal())
         result = loadFileTransferFolderLocal();
     // An abort that came while the drive was staged installs nothing.
-    if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !aborted()) {
+    const quint8 loaded = aborted() ? quint8(FT::FILE_TRANSFER_RESULT_ABORT) : result;
+    if (loaded == FT::FILE_TRANSFER_RESULT_SUCCESS) {
         if (type == FT::FILE_TRANSFER_TYPE_SOFTWARE) {
             result = importSoftware();
             if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !aborted())
@@ -359,14 +428,20 @@ void FileTransferWorker_c::slot_StartFileTransferImport(quint8 type, quint8 modi
     syncAll();
     qDebug() << "FT Sync Import - End";
     // Exactly one completion a job: an aborted job reports the abort, and
-    // schedules nothing.
-    if (aborted()) {
+    // schedules nothing. Content reports what it did: the abort only when it
+    // took back what it had added, else its own result (all of it stood
+    // before the abort came, or not all could be taken back).
+    const bool contentJob = isContentType(type) && result != FT::FILE_TRANSFER_RESULT_ABORT
+        && loaded == FT::FILE_TRANSFER_RESULT_SUCCESS;
+    if (aborted() && !contentJob) {
         // The staged copy of an aborted job goes at once, not at the next job.
         resetFileTransferFolderLocal();
         emit sig_FT_Complete(FT::FILE_TRANSFER_RESULT_ABORT);
         return;
     }
+    if (aborted())
+        resetFileTransferFolderLocal();
     emit sig_FT_Complete(result);
-    if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !configToSchedule.isEmpty())
+    if (result == FT::FILE_TRANSFER_RESULT_SUCCESS && !configToSchedule.isEmpty() && !aborted())
         emit sig_FT_ScheduleConfig(configToSchedule);
 }

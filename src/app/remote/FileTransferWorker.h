@@ -52,7 +52,8 @@ public:
     // ---- copies (worker thread, or a test's)
     // Bytes written; 0 for a missing or empty source. The copy is written
     // under partialCopyName(toPath) and renamed to toPath once whole: a
-    // failed or cut copy leaves no partial destination behind.
+    // failed or cut copy (an abort is seen before every block) leaves no
+    // partial destination behind.
     quint64 blockCopy(const QString &fromPath, const QString &toPath, quint64 maxBlockSize);
     // "<folder>/.<name>.part" beside the destination "<folder>/<name>".
     static QString partialCopyName(const QString &toPath);
@@ -75,6 +76,9 @@ public:
     // A folder or file removed, only inside the NVM root; false when refused
     // or not removed.
     static bool removeInsideNvm(const QString &path);
+    // Where a content import keeps the files it replaces until it ends:
+    // NVM root + "FileTransferUndo/".
+    static QString contentUndoFolder();
     // The archive name of an export type: "249_FILE_TRANSFER_TYPE_SYS_LOGS.tar".
     static QString archiveName(quint8 type);
     // The members of a tar archive (a platform path) checked before it is
@@ -146,6 +150,10 @@ protected:
     // The import and export by transfer type: each returns the job's result code.
     quint8 importSoftware();
     quint8 importConfigurations(quint8 type, QString *configToSchedule);
+    // Content files into their folder. An abort before the last file is
+    // made current takes back what the job added (its files, an earlier
+    // file of the same name put back, the folder's "files.ini" as it was)
+    // and gives ABORT; only when that could not be done whole, FAIL_READ.
     quint8 importContent(quint8 type, quint8 modifier);
     quint8 exportConfiguration(quint8 type, bool headphones);
     quint8 exportContent(quint8 type, quint8 modifier);

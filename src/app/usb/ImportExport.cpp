@@ -18,6 +18,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 ImportExport_c ImportExport;
@@ -477,6 +479,7 @@ void ImportExport_c::reset()
     m_ExportSuccessPaths.clear();
     emit sig_exportSuccessPathsChanged();
     m_EmptyPaths.clear();
+    m_CopyFailures = 0;
     emit sig_emptyPathsChanged();
     dropPageCache();
     setState(STATE_WAIT);
@@ -592,36 +595,71 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
     destination.remove(AppPaths.fileUrlPrefix);
     if (!destination.endsWith(QLatin1Char('/')))
         destination += QLatin1Char('/');
+    m_ReportsNotExported.clear();
+    QString source = sourceFolder;
+    source.remove(AppPaths.fileUrlPrefix);
+    if (!source.endsWith(QLatin1Char('/')))
+        source += QLatin1Char('/');
+    // Built reports that hold nothing are no working files to keep.
+    const auto dropEmptyReports = [this, &source] {
+        for (const struct_Report &r : qAsConst(m_reports)) {
+            const QFileInfo built(source + r.fileName);
+            if (built.isFile() && built.size() == 0)
+                QFile::remove(built.filePath());
+        }
+    };
     bool ok = USBStick.makePathExist(sourceFolder, destinationFolder, checkUSBPresent);
     if (!ok) {
         qWarning().noquote() << "ImportExport_c::exportReports: no folder " + destination;
+        dropEmptyReports();
+        for (int i = 0; i < m_reports.size(); ++i) {
+            if (reportActive(i))
+                m_ReportsNotExported << m_reports.at(i).fileName;
+        }
+        emit sig_reportsNotExportedChanged();
         return false;
     }
     for (int i = 0; i < m_reports.size(); ++i) {
         if (!reportActive(i))
             continue;
         const struct_Report &r = m_reports.at(i);
-        if (r.copy) {
-            ok = r.copy(destination + r.fileName) && ok;
-            continue;
-        }
-        if (!QFile::exists(destination + r.fileName) && r.header)
-            USBStick.addHeader(r.fileName, destinationFolder, r.header());
-        ok = QFile::exists(destination + r.fileName) && ok;
-        ok = USBStick.appendFile(r.fileName, sourceFolder, destinationFolder, checkUSBPresent) && ok;
+        const bool written = r.copy ? r.copy(destination + r.fileName)
+                                    : USBStick.appendReport(r.fileName, sourceFolder, destinationFolder,
+                                                            r.header ? r.header() : QString(), checkUSBPresent);
+        if (!written)
+            m_ReportsNotExported << r.fileName;
+        ok = written && ok;
     }
     // The databases: each owner's consistent copy, replacing the earlier one.
     const QString serial = Model.serialNumberStringGet();
     for (const struct_DatabaseCopy &db : qAsConst(m_databases)) {
         const QString copyName = databaseCopyName(db.sourceName, serial);
-        const bool copied = (!checkUSBPresent || USBStick.isUSBStickPresent()) && db.copyTo
-            && db.copyTo(destination + copyName);
+        // Whole or not at all: made beside the earlier copy, flushed, then
+        // renamed over it.
+        const QString part = destination + QStringLiteral(".") + copyName + QStringLiteral(".part");
+        QFile::remove(part);
+        bool copied = (!checkUSBPresent || USBStick.isUSBStickPresent()) && db.copyTo && db.copyTo(part);
+        if (copied) {
+            QFile written(part);
+            copied = written.open(QIODevice::ReadWrite) && ::fsync(written.handle()) == 0;
+            written.close();
+        }
+        copied = copied && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(destination + copyName).constData()) == 0;
         if (!copied)
+            QFile::remove(part);
+        if (!copied) {
             qWarning().noquote() << "ImportExport_c::exportReports: no copy " + destination + copyName;
+            m_ReportsNotExported << copyName;
+        }
         ok = copied && ok;
     }
+    dropEmptyReports();
     ::sync();
-    qDebug() << "ImportExport_c::exportReports" << (ok ? "done" : "failed");
+    if (ok)
+        qDebug() << "ImportExport_c::exportReports done";
+    else
+        qWarning().noquote() << "ImportExport_c::exportReports failed, not exported: " + m_ReportsNotExported.join(QStringLiteral(", "));
+    emit sig_reportsNotExportedChanged();
     return ok;
 }
 

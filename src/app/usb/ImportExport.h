@@ -36,6 +36,13 @@ class ImportExport_c : public QObject
     Q_PROPERTY(bool contentModifiedGeneral READ contentModifiedGeneral WRITE setContentModifiedGeneral NOTIFY sig_ContentModifiedChanged)
     Q_PROPERTY(quint16 state READ getState NOTIFY sig_StateChange)
     Q_PROPERTY(QString fileBeingCopied READ fileBeingCopied NOTIFY fileBeingCopiedChanged)
+    // Files of the content updates since the last reset() that were there to
+    // read but could not be written into place (a full or failing NVM):
+    // a whole-configuration import stops on them before it changes more.
+    Q_PROPERTY(int copyFailures READ copyFailures NOTIFY sig_emptyPathsChanged)
+    // The files the last exportReports could not put whole into its
+    // destination (report and database copy names, in export order).
+    Q_PROPERTY(QStringList reportsNotExported READ reportsNotExported NOTIFY sig_reportsNotExportedChanged)
 
 public:
     enum enum_ImportExportState : quint16 {
@@ -162,6 +169,8 @@ public:
     bool contentModifiedGeneral() const { return m_ContentModifiedGeneral; }
     void setContentModifiedGeneral(bool modified);
     QString fileBeingCopied() const { return m_fileBeingCopied; }
+    int copyFailures() const { return m_CopyFailures; }
+    QStringList reportsNotExported() const { return m_ReportsNotExported; }
     // The added file: the source folder without the stick's mount point, then the file name.
     QStringList fileAdded() const;
     quint16 getState() const;
@@ -196,9 +205,11 @@ public:
     // Builds every registered report for the range, in registration order.
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
     // Makes sure the stick folder exists; appends each report under its one
-    // header line (written when the stick file is new), or copies it with
-    // the report's own copy step; copies the
-    // registered databases. True when every step succeeded.
+    // header line (written when the stick file is new), each whole or not
+    // at all (USB_IO_c::appendReport), or copies it with the report's own
+    // copy step; copies the registered databases. True when every step
+    // succeeded; the names of those that did not in reportsNotExported.
+    // Report files of the source folder that were built empty are removed.
     Q_INVOKABLE bool exportReports(const QString &sourceFolder, const QString &destinationFolder);
     // The current system logs into the NVM's "logs/" folder (made when
     // missing), each replacing its earlier copy; a missing log is skipped.
@@ -271,14 +282,27 @@ public:
 
     // A passcode: 32 bytes, or empty when none could be computed.
     static QByteArray filePasscode(const QString &filename, bool softwarevalidation);
-    // The one rule of a secured import, from a stick or from the cloud: a
-    // file of a folder tree (a path ending in "/") is taken when an
-    // "import.ini" of its own folder or of a folder above it (entry: its
-    // path relative to that folder) holds its valid passcode; a listed file
-    // whose passcode does not match is refused; a file with no entry, a
-    // symbolic link, "import.ini" itself and the never-copied "files.ini"
-    // and "MachineSettings_ServiceInfo.ini" are not taken. Relative paths,
-    // in tree order, appended to vouched and refused.
+    // The one rule of a secured import, from a stick (contentUpdate, folder
+    // by folder) or from the cloud (vouchedFiles, over a tree): what one
+    // folder's "import.ini" (folder ends in "/") vouches for. Its groups, in
+    // ascending order of their names, each name a path relative to the
+    // folder ("\" for "/"): a path that is not plain (absolute, empty, "."
+    // or ".." components) or leads through a symbolic link is dropped (a
+    // log line); an absent file is missing; "import.ini" and the
+    // never-copied "files.ini" and "MachineSettings_ServiceInfo.ini" are
+    // never taken (nor reported when present); a regular file whose
+    // passcode (the content key) equals the group's "passcode" bytes is
+    // vouched for, any other listed entry refused. No "import.ini": nothing.
+    struct struct_Vouching {
+        QStringList vouched;
+        QStringList refused;
+        QStringList missing;
+    };
+    static struct_Vouching vouchedByImportIni(const QString &folder);
+    // The same rule over a tree (a path ending in "/"): a file is taken
+    // when an "import.ini" of its own folder or of a folder above it
+    // vouches for it and none refuses it; symbolic links are not followed.
+    // Relative paths, in tree order, appended to vouched and refused.
     static void vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused);
     // The other side of the rule, for a secured export: the folder's fresh
     // "import.ini" with the passcode of each of its plain files (vouchFolder),
@@ -310,6 +334,7 @@ signals:
     void deviceCreated(QUrl devicePath);
     void deviceRemoved(QUrl devicePath);
     void fileBeingCopiedChanged();
+    void sig_reportsNotExportedChanged();
 
 private slots:
     void onUsbDeviceMounted(QUrl devicePath);
@@ -379,6 +404,8 @@ private:
     bool m_ContentModifiedGeneral = false;
     // Retry counter of the USB copies (one job at a time).
     quint16 m_count = 0;
+    int m_CopyFailures = 0; // since the last reset()
+    QStringList m_ReportsNotExported;
     StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 

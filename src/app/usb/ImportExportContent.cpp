@@ -130,7 +130,53 @@ void listTree(const QString &base, const QString &rel, QStringList *files, QStri
     }
 }
 
+// A component of path, below folder, is a symbolic link.
+bool linkOnTheWay(const QString &folder, const QString &path)
+{
+    QString walked = folder;
+    for (const QString &part : path.split(QLatin1Char('/'))) {
+        walked += part;
+        if (QFileInfo(walked).isSymLink())
+            return true;
+        walked += QLatin1Char('/');
+    }
+    return false;
+}
+
 } // namespace
+
+ImportExport_c::struct_Vouching ImportExport_c::vouchedByImportIni(const QString &folder)
+{
+    struct_Vouching v;
+    if (!QFileInfo::exists(folder + IMPORT_INI))
+        return v;
+    qDebug().noquote() << "reading " + folder + IMPORT_INI;
+    QSettings ini(folder + IMPORT_INI, QSettings::IniFormat);
+    QStringList groups = ini.childGroups();
+    std::sort(groups.begin(), groups.end());
+    for (const QString &group : qAsConst(groups)) {
+        QString path = group;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        qDebug().noquote() << "Authenticating  " + path;
+        if (!isPlainRelativePath(path) || linkOnTheWay(folder, path)) {
+            qWarning().noquote() << "ImportExport_c: import.ini entry outside its folder or through a link refused: " + path;
+            continue;
+        }
+        const QFileInfo file(folder + path);
+        if (!file.exists()) {
+            v.missing << path;
+            continue;
+        }
+        if (neverCopied(path) || file.fileName() == IMPORT_INI)
+            continue;
+        const QByteArray computed = file.isFile() ? filePasscode(folder + path, false) : QByteArray();
+        if (!computed.isEmpty() && ini.value(group + QStringLiteral("/passcode")).toByteArray() == computed)
+            v.vouched << path;
+        else
+            v.refused << path;
+    }
+    return v;
+}
 
 void ImportExport_c::vouchedFiles(const QString &folder, QStringList *vouched, QStringList *refused)
 {
@@ -146,29 +192,26 @@ void ImportExport_c::vouchedFiles(const QString &folder, QStringList *vouched, Q
         if (QFileInfo(path).fileName() != IMPORT_INI)
             continue;
         const QString dir = path.left(path.size() - IMPORT_INI.size());
-        QSettings ini(folder + path, QSettings::IniFormat);
-        for (QString key : ini.allKeys()) {
-            const QByteArray stored = ini.value(key).toByteArray();
-            key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            if (!key.endsWith(QLatin1String("/passcode")))
-                continue;
-            const QString entry = key.left(key.size() - int(qstrlen("/passcode")));
-            if (!isPlainRelativePath(entry) || neverCopied(entry) || QFileInfo(entry).fileName() == IMPORT_INI
-                || !present.contains(dir + entry))
-                continue; // outside the folder, never taken, a link or absent
-            const QByteArray computed = filePasscode(folder + dir + entry, false);
-            if (!computed.isEmpty() && stored == computed)
-                good.insert(dir + entry);
-            else
-                bad.insert(dir + entry);
-        }
+        const struct_Vouching v = vouchedByImportIni(folder + dir);
+        for (const QString &entry : v.vouched)
+            good.insert(dir + entry);
+        for (const QString &entry : v.refused)
+            bad.insert(dir + entry);
     }
     for (const QString &path : qAsConst(files)) {
         if (bad.contains(path))
             *refused << path;
-        else if (good.contains(path))
+        else if (good.contains(path) && present.contains(path))
             *vouched << path;
     }
+    // Refused entries that are no file of the tree (a folder) come last.
+    QStringList others;
+    for (const QString &path : qAsConst(bad)) {
+        if (!present.contains(path))
+            others << path;
+    }
+    others.sort();
+    *refused << others;
 }
 
 bool ImportExport_c::vouchFile(QSettings &importIni, const QString &name, const QString &path)
@@ -239,16 +282,8 @@ bool ImportExport_c::isPlainRelativePath(const QString &path)
 
 bool ImportExport_c::safeSourceAndDestination(const QString &fromPath, const QString &toPath, const QString &path)
 {
-    if (!isPlainRelativePath(path))
+    if (!isPlainRelativePath(path) || linkOnTheWay(fromPath, path))
         return false;
-    // No symbolic link on the way from the folder to the file.
-    QString walked = fromPath;
-    for (const QString &part : path.split(QLatin1Char('/'))) {
-        walked += part;
-        if (QFileInfo(walked).isSymLink())
-            return false;
-        walked += QLatin1Char('/');
-    }
     // The destination's folder, once made, lies inside the destination.
     const QString base = QFileInfo(toPath).canonicalFilePath();
     const QString folder = QFileInfo(QFileInfo(toPath + path).path()).canonicalFilePath();
@@ -306,33 +341,13 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
             if (!neverCopied(name))
                 chosen << name;
         }
-    } else if (QFileInfo::exists(fromPath + IMPORT_INI)) {
-        qDebug().noquote() << "reading " + fromPath + IMPORT_INI;
-        QSettings ini(fromPath + IMPORT_INI, QSettings::IniFormat);
-        QStringList groups = ini.childGroups();
-        std::sort(groups.begin(), groups.end());
-        for (const QString &group : qAsConst(groups)) {
-            QString path = group;
-            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            qDebug().noquote() << "Authenticating  " + path;
-            if (!isPlainRelativePath(path)) {
-                qWarning().noquote() << "ImportExport_c::contentUpdate: entry outside its folder refused: " + path;
-                continue;
-            }
-            if (!QFileInfo::exists(fromPath + path)) {
-                addEntry(m_EmptyPaths, missingHeader, QStringLiteral("Missing ") + fromPath, QStringLiteral(" - ") + path);
-                continue;
-            }
-            const QByteArray computed = filePasscode(fromPath + path, false);
-            const QByteArray stored = ini.value(group + QStringLiteral("/passcode")).toByteArray();
-            const bool valid = !computed.isEmpty() && stored == computed;
-            if (neverCopied(path))
-                continue;
-            if (valid)
-                chosen << path;
-            else
-                addEntry(m_FailedPaths, invalidHeader, tr("Invalid ") + fromPath, QStringLiteral(" - ") + path);
-        }
+    } else {
+        const struct_Vouching v = vouchedByImportIni(fromPath);
+        chosen = v.vouched;
+        for (const QString &path : v.missing)
+            addEntry(m_EmptyPaths, missingHeader, QStringLiteral("Missing ") + fromPath, QStringLiteral(" - ") + path);
+        for (const QString &path : v.refused)
+            addEntry(m_FailedPaths, invalidHeader, tr("Invalid ") + fromPath, QStringLiteral(" - ") + path);
     }
 
     for (const QString &path : qAsConst(chosen)) {
@@ -361,6 +376,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::contentUpdate(const QStri
                 result = STATE_CONTENT_FAIL_USB;
                 break;
             }
+            ++m_CopyFailures;
             continue;
         }
         clearSettingsVersion(toPath + path);

@@ -298,6 +298,12 @@ bool USB_IO_c::moveFile(const QString &filename, const QString &pathFrom, const 
 
 bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, const QString &pathTo, bool checkUSBPresent)
 {
+    return appendReport(filename, pathFrom, pathTo, QString(), checkUSBPresent);
+}
+
+bool USB_IO_c::appendReport(const QString &filename, const QString &pathFrom, const QString &pathTo, const QString &header,
+                            bool checkUSBPresent)
+{
     m_LastResult = false;
     if (checkUSBPresent && !isUSBStickPresent()) {
         qDebug() << "USB_IO_c::appendFile fail - no stick present";
@@ -308,41 +314,49 @@ bool USB_IO_c::appendFile(const QString &filename, const QString &pathFrom, cons
     const QString to = withoutPrefix(pathTo);
     const QString source = join(from, filename);
     const QString target = join(to, filename);
-    bool ok = false;
-    if (!QDir(from).exists() || !QDir(to).exists() || !QFile::exists(source)) {
-        ok = false;
-    } else if (QFileInfo::exists(target)) {
-        QFile out(target);
-        QFile in(source);
-        if (!out.open(QIODevice::Append | QIODevice::Text)) {
-            qDebug() << "USB_IO_c::appendFile fail - open-to";
-        } else if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            qDebug() << "USB_IO_c::appendFile fail - open-from";
-        } else {
-            const qint64 before = out.size();
-            ok = true;
-            while (ok && !in.atEnd()) {
-                const QByteArray line = in.readLine();
-                ok = blockWriter()(out, line.constData(), line.size()) == line.size();
-            }
-            ok = out.flush() && ok;
-            if (!ok) {
-                // Half a report is worse than none: the target as it was.
-                qDebug() << "USB_IO_c::appendFile fail - append";
-                out.resize(before);
-            }
-        }
-        flushFileSystems();
-    } else {
-        ok = copyOne(source, target);
-        if (ok)
-            qDebug().noquote() << "copy: " + target;
-        else
-            qDebug() << "USB_IO_c::appendFile fail - append";
-        flushFileSystems();
+    QFile in(source);
+    if (!QDir(to).exists() || QFileInfo(target).isDir() || !in.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "USB_IO_c::appendFile fail - no report or no folder: " + source;
+        return false;
     }
-    m_LastResult = ok;
-    return ok;
+    const QFileInfo info(target);
+    const QString part = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    QFile out(part);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const auto copyAll = [&ok, &out](QFile &file) {
+        while (ok && !file.atEnd()) {
+            const QByteArray block = file.read(kBlockSize);
+            if (block.isEmpty() && file.error() != QFileDevice::NoError)
+                ok = false;
+            else if (blockWriter()(out, block.constData(), block.size()) != block.size())
+                ok = false;
+        }
+    };
+    if (ok && info.exists()) {
+        QFile earlier(target);
+        ok = earlier.open(QIODevice::ReadOnly);
+        copyAll(earlier);
+    } else if (ok && !header.isNull()) {
+        const QByteArray line = header.toLocal8Bit() + '\n';
+        ok = blockWriter()(out, line.constData(), line.size()) == line.size();
+    }
+    copyAll(in);
+    // Checked on the medium: a full stick may take the data into the cache
+    // and refuse it only when it is written out.
+    ok = out.flush() && ok;
+    ok = ok && ::fsync(out.handle()) == 0;
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        qWarning().noquote() << "USB_IO_c::appendFile fail - append: " + target + " left as it was";
+        QFile::remove(part);
+        flushFileSystems();
+        return false;
+    }
+    qDebug().noquote() << "copy: " + target;
+    flushFileSystems();
+    m_LastResult = true;
+    return true;
 }
 
 bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)

@@ -86,10 +86,18 @@ public:
     // Copies, then deletes the source.
     Q_INVOKABLE bool moveFile(const QString &filename, const QString &pathFrom, const QString &pathTo);
     // Appends the lines of pathFrom/filename to pathTo/filename, or copies
-    // the file when the target does not exist yet. A failed append leaves
-    // the target as it was.
+    // the file when the target does not exist yet: appendReport without a
+    // header.
     Q_INVOKABLE bool appendFile(const QString &filename, const QString &pathFrom, const QString &pathTo,
                                 bool checkUSBPresent = true);
+    // A report put whole or not at all: the target's earlier content (or,
+    // for a new target, the header and a line feed when a header is given),
+    // then the source's, written under a hidden ".<name>.part" beside the
+    // target, flushed to the medium and checked, then renamed over it. Any
+    // failure (no source, a full or pulled stick) leaves the target as it
+    // was and no ".part".
+    Q_INVOKABLE bool appendReport(const QString &filename, const QString &pathFrom, const QString &pathTo,
+                                  const QString &header, bool checkUSBPresent = true);
     // Copies every plain file of pathFrom (no subfolders) into pathTo,
     // replacing targets, in listing order; the first failed copy ends it
     // (the copies made stay). False without files or without the folders.

@@ -388,6 +388,15 @@ private slots:
         QCOMPARE(fileBytes(reports + "GrinderReport.csv").count(DrinkMetrics.grinderReportFileHeader().toUtf8()), 1);
         // The current counts were reset above; the blend was drunk since.
         QVERIFY(fileBytes(reports + "DrinkLogReport.csv").contains(",2024-03-05,M,Half and Half,1,"));
+        // A report the stick cannot take (a folder holds its name): the
+        // failure names it, the others are there whole.
+        const QByteArray drinkLog = fileBytes(reports + "DrinkLogReport.csv");
+        QVERIFY(QFile::remove(reports + "GrinderReport.csv"));
+        QVERIFY(QDir().mkpath(reports + "GrinderReport.csv"));
+        QCOMPARE(runExport("advancedExport"),
+                 QString("FAILURE! \n \nExporting the Reports Failed\n \nNot exported: GrinderReport.csv|#ff0000"));
+        QVERIFY(fileBytes(reports + "DrinkLogReport.csv").startsWith(drinkLog));
+        QVERIFY(QDir(reports + "GrinderReport.csv").removeRecursively());
         // A failing step: the stick folder cannot be made.
         QVERIFY(QDir(folder).removeRecursively());
         { QFile blocker(AppPaths.usbRoot() + "statistics"); QVERIFY(blocker.open(QIODevice::WriteOnly)); }

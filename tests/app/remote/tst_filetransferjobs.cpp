@@ -131,14 +131,17 @@ class TestFileTransferJobs : public QObject
         const QByteArray tag = goodTag ? pythonPasscode(release + "app_5_12_3.tar.gz", SOFTWARE_KEY) + "V1" : QByteArray(32, '0') + "V1";
         writeAt(base + "application5_12_3/.boringfile", tag);
     }
-    // Runs a job that the cloud aborts once its first file copy is under
-    // way; true when the abort came.
+    // Runs a job that the cloud aborts once its file copy number inCopy
+    // (from 0) is under way; true when the abort came.
     template <typename Job>
-    bool abortDuring(Job job)
+    bool abortDuring(Job job, int inCopy = 0)
     {
         bool asked = false;
+        int copies = 0;
         const auto c = connect(&FileTransferWorker, &FileTransferWorker_c::sig_BlockCopyProgress, this, [&](qint64 written, qint64) {
-            if (written > 0 && !asked) {
+            if (written == 0)
+                ++copies;
+            else if (!asked && copies - 1 == inCopy) {
                 asked = true;
                 FileTransferWorker.abort();
             }
@@ -479,23 +482,57 @@ private slots:
         QCOMPARE(scheduleConfig->count() + scheduleSoftware->count(), 0);
     }
 
-    // An abort while files are copied: one completion, the abort's.
+    // An abort while files are copied: one completion, the abort's. The
+    // copy under way ends at its next block, and what the job had added
+    // goes again (a background it replaced comes back, the folder's
+    // "files.ini" is as it was); nothing lands or becomes current, and the
+    // staged copy goes. An abort once the last file was made current comes
+    // too late: the import stands and is reported as done.
+    void importAborted_data()
+    {
+        QTest::addColumn<int>("abortInCopy"); // -1: once the background changed
+        QTest::newRow("during the first file, over an earlier one") << 0;
+        QTest::newRow("during the second file") << 1;
+        QTest::newRow("after the last file became current") << -1;
+    }
     void importAborted()
     {
+        QFETCH(int, abortInCopy);
         for (int i = 0; i < 3; ++i)
-            writeAt(fixture + QString("p%1.png").arg(i), QByteArray(300000, 'x'));
+            writeAt(fixture + QString("p%1.png").arg(i), QByteArray(300000, char('x' + i)));
+        const QString bg = AppPaths.contentImagesBackgroundsWorking();
+        writeAt(bg + "p0.png", "earlier p0");
+        writeAt(bg + "files.ini", "[p0.png]\nModified=true\nVersion=1\n\n[General]\nVersion=1\n");
+        const QStringList before = filesBelow(bg);
         presentDrive();
         const QString background = CustomizeUI.getBackgroundName();
-        QVERIFY(background != "p0.png");
-        QVERIFY(abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE); }));
-        QCOMPARE(results(), QList<int>{ABORT});
+        QVERIFY(background != "p0.png" && background != "p2.png");
+        bool late = false;
+        const auto current = connect(&CustomizeUI, &CustomizeUI_c::sig_BackgroundChange, this, [&] {
+            if (!late && abortInCopy < 0) {
+                late = true;
+                FileTransferWorker.abort();
+            }
+        });
+        const bool inCopy = abortDuring([this] { import(FT::FILE_TRANSFER_TYPE_CURRENT_MAIN_BACKGROUND_IMAGE); }, abortInCopy);
+        disconnect(current);
+        QVERIFY(inCopy || late);
         QCOMPARE(scheduleConfig->count(), 0);
-        // The copy under way ends; nothing after it lands or becomes
-        // current, and the staged copy goes.
-        const QString bg = AppPaths.contentImagesBackgroundsWorking();
-        QVERIFY(!QFileInfo::exists(bg + "p1.png") && !QFileInfo::exists(bg + "p2.png"));
-        QCOMPARE(CustomizeUI.getBackgroundName(), background);
         QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
+        QVERIFY(!QFileInfo::exists(FileTransferWorker_c::contentUndoFolder()));
+        if (abortInCopy < 0) {
+            QCOMPARE(results(), QList<int>{SUCCESS});
+            QCOMPARE(filesBelow(bg), (QStringList{"files.ini", "p0.png", "p1.png", "p2.png"}));
+            QCOMPARE(readAt(bg + "p0.png"), QByteArray(300000, 'x'));
+            QCOMPARE(CustomizeUI.getBackgroundName(), QString("p2.png"));
+            QCOMPARE(QSettings(bg + "files.ini", QSettings::IniFormat).value("p2.png/Modified").toBool(), true);
+            return;
+        }
+        QCOMPARE(results(), QList<int>{ABORT});
+        QCOMPARE(filesBelow(bg), before);
+        QCOMPARE(readAt(bg + "p0.png"), QByteArray("earlier p0"));
+        QCOMPARE(readAt(bg + "files.ini"), QByteArray("[p0.png]\nModified=true\nVersion=1\n\n[General]\nVersion=1\n"));
+        QCOMPARE(CustomizeUI.getBackgroundName(), background);
     }
 
     // An abort during a configuration's copy: the half-copied configuration
@@ -758,16 +795,19 @@ private slots:
         QCOMPARE(filesBelow(drive()), QStringList{"holiday.jpg"});
     }
 
-    // An abort during the gathering: what was gathered goes out, ABORT.
+    // An abort during the gathering ends the copy under way (the second
+    // file's): the gathering failed, so nothing goes out and the drive stays
+    // as it was; ABORT.
     void exportAborted()
     {
         const QString bg = AppPaths.contentImagesBackgroundsWorking();
         for (int i = 0; i < 3; ++i)
             writeAt(bg + QString("p%1.png").arg(i), QByteArray(300000, 'x'));
         presentDrive();
-        QVERIFY(abortDuring([this] { exportType(FT::FILE_TRANSFER_TYPE_ADD_MAIN_BACKGROUND_IMAGE); }));
+        const QStringList driveBefore = filesBelow(drive());
+        QVERIFY(abortDuring([this] { exportType(FT::FILE_TRANSFER_TYPE_ADD_MAIN_BACKGROUND_IMAGE); }, 1));
         QCOMPARE(results(), QList<int>{ABORT});
-        QVERIFY(!filesBelow(drive()).isEmpty());
+        QCOMPARE(filesBelow(drive()), driveBefore);
         QCOMPARE(filesBelow(AppPaths.fileTransferFolderLocalMount()), QStringList());
     }
 

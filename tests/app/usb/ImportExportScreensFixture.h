@@ -64,6 +64,12 @@ void write(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList filesBelow(const QString &folder)
 {
     QStringList out;

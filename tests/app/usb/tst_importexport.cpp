@@ -203,6 +203,47 @@ private slots:
         QVERIFY(gotVouched.isEmpty());
     }
 
+    // One folder's "import.ini" read by the one rule, and both imports
+    // through it: the stick's (outcome lists, copies) and the cloud's (the
+    // tree's vouched and refused files).
+    void oneRuleForBothImports()
+    {
+        const QList<QPair<QString, QByteArray>> files{{"good.png", "good"}, {"bad.png", "bad"}, {"upper.png", "upper"},
+                                                      {"files.ini", "[good.png]\nModified=false\n"}, {"dir/x", "x"},
+                                                      {"sub/deep.png", "deep"}};
+        for (const auto &f : files)
+            write(stick + f.first, f.second);
+        QVERIFY(QFile::link(stick + "good.png", stick + "link.png"));
+        const QList<QByteArray> codes = pythonPasscodes(
+            {stick + "good.png", stick + "sub/deep.png", stick + "files.ini", stick + "upper.png"}, CONTENT_KEY);
+        QCOMPARE(codes.size(), 4);
+        writeImportIni(stick, {{"good.png", codes.at(0)},
+                               {"bad.png", codes.at(0)},
+                               {"upper.png", codes.at(3).toUpper()},
+                               {"gone.png", codes.at(0)},
+                               {"files.ini", codes.at(2)},
+                               {"dir", codes.at(0)},
+                               {"link.png", codes.at(0)},
+                               {"sub\\deep.png", codes.at(1)}});
+        const ImportExport_c::struct_Vouching v = ImportExport_c::vouchedByImportIni(stick);
+        QCOMPARE(v.vouched, (QStringList{"good.png", "sub/deep.png"}));
+        QCOMPARE(v.refused, (QStringList{"bad.png", "dir", "upper.png"}));
+        QCOMPARE(v.missing, QStringList{"gone.png"});
+
+        QStringList vouched, refused;
+        ImportExport_c::vouchedFiles(stick, &vouched, &refused);
+        QCOMPARE(vouched, (QStringList{"good.png", "sub/deep.png"}));
+        QCOMPARE(refused, (QStringList{"bad.png", "upper.png", "dir"}));
+
+        engine->contentUpdateStart(stick, working);
+        runJob();
+        QCOMPARE(engine->getState(), quint16(ImportExport_c::STATE_IMPORTING_SUCCESS));
+        QCOMPARE(filesBelow(working), (QStringList{"files.ini", "good.png", "sub/deep.png"}));
+        QCOMPARE(engine->successPaths(), (QStringList{"Copying " + stick, " - good.png", " - sub/deep.png"}));
+        QCOMPARE(engine->failedPaths(), (QStringList{"Invalid " + stick, " - bad.png", " - dir", " - upper.png"}));
+        QCOMPARE(engine->emptyPaths(), (QStringList{"Missing " + stick, " - gone.png"}));
+    }
+
     // The export's side of the rule: each folder's fresh list holds the
     // passcode of each of its files, an older list replaced; what it
     // vouches for is the whole tree.
@@ -953,6 +994,58 @@ private slots:
         QCOMPARE(read(nvmReports + dbCopies.first()), QByteArray("copy 3"));
     }
 
+    // A nearly full stick (a byte budget for the writes below the stick):
+    // each report reaches it whole or not at all (no empty or half file, no
+    // ".part" left), the result says failed and names what is missing, a
+    // report that was there stays as it was, and the report built empty
+    // does not stay in the working folder.
+    void reportsOnAFullStick()
+    {
+        const QString source = AppPaths.databaseWorkingGet(false);
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        engine->addReport({"A.csv", [] { return QString("Unit, Day"); },
+                           [&](const QString &b, const QString &e) { write(source + "A.csv", "a," + b.toUtf8() + "," + e.toUtf8() + "\n"); }});
+        engine->addReport({"B.csv", [] { return QString("Unit, Rows"); },
+                           [&](const QString &, const QString &) { write(source + "B.csv", "b,1\nb,2\n"); }});
+        engine->addReport({"E.csv", [] { return QString("Unit, Empty"); },
+                           [&](const QString &, const QString &) { write(source + "E.csv", ""); }});
+        qint64 budget = 40;
+        USB_IO_c::setBlockWriterForTesting([&](QIODevice &out, const char *data, qint64 size) -> qint64 {
+            if (static_cast<QFile &>(out).fileName().startsWith(reports)) {
+                if (size > budget)
+                    return -1;
+                budget -= size;
+            }
+            return out.write(data, size);
+        });
+        QSignalSpy named(engine, &ImportExport_c::sig_reportsNotExportedChanged);
+        engine->generateReports("2024-03-01", "2024-03-02");
+        const bool full = engine->exportReports("file://" + source, "file://" + reports);
+        QVERIFY(!full);
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), QStringList{"A.csv"});
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\n"));
+        QVERIFY(!QFile::exists(source + "E.csv"));
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(engine->reportsNotExported(), (QStringList{"B.csv", "E.csv"}));
+        QVERIFY(QFile::exists(source + "B.csv"));
+
+        // Room again: all three; then none: the reports as they were.
+        budget = 1 << 20;
+        engine->generateReports("2024-03-03", "2024-03-04");
+        QVERIFY(engine->exportReports("file://" + source, "file://" + reports));
+        QCOMPARE(engine->reportsNotExported(), QStringList());
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\n"));
+        QCOMPARE(read(reports + "E.csv"), QByteArray("Unit, Empty\n"));
+        budget = 0;
+        engine->generateReports("2024-03-05", "2024-03-06");
+        QVERIFY(!engine->exportReports("file://" + source, "file://" + reports));
+        USB_IO_c::setBlockWriterForTesting(nullptr);
+        QCOMPARE(engine->reportsNotExported(), (QStringList{"A.csv", "B.csv", "E.csv"}));
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), (QStringList{"A.csv", "B.csv", "E.csv"}));
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
+        QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\n"));
+    }
     // The console's form: no date is today for both; one date leaves the end empty.
     void reportsToNvmCommand_data()
     {

@@ -79,6 +79,32 @@ class TestImportExportScreensApp : public QObject
         *from = du.messages().size();
         return tap(du, "exportStart");
     }
+    // The space check needs the system monitor's figures, which its helper
+    // thread brings after the page opened: the entry is chosen again until
+    // the page finds room; false when it never did (or a tap failed).
+    static bool chosenWithRoom(AppProcess &du, const QByteArray &entry)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (!tap(du, entry))
+                return false;
+            const int at = du.messages().size();
+            if (!du.consoleBytes("view texts") || !du.waitFor("view texts:", 3000, at))
+                return false;
+            if (!du.messages().mid(at).contains("Insufficient space available to import"))
+                return true;
+            QTest::qWait(500);
+        }
+        return false;
+    }
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(folder.size());
+        files.sort();
+        return files;
+    }
     static QString diff(const QString &a, const QString &b)
     {
         QProcess p;
@@ -112,6 +138,52 @@ private slots:
         QVERIFY2(!below.hasNext(), qPrintable(below.hasNext() ? below.next() : QString()));
         QVERIFY(tap(du, "popupOkButton"));
         QCOMPARE(du.stop(), 0);
+    }
+
+    // The machine's configuration on the stick; our own background added
+    // since; then an import of it whose stick is pulled as stage 1 copies,
+    // and OK: the popup says what became of the machine, and after a
+    // restart the recipes and the added background are there as before.
+    void importWithAPulledStick()
+    {
+        AppProcess du;
+        du.platform = QStringLiteral("xcb");
+        QVERIFY(du.prepare());
+        QVERIFY(du.makeroot());
+        int from = 0;
+        QVERIFY2(exportStarted(du, &from), du.screenLines().constData());
+        QVERIFY2(du.waitFor("uiCustomizeUI_Export - export-all ended, engine state 16", 60000, from),
+                 du.screenLines().constData());
+        QVERIFY(tap(du, "popupOkButton"));
+        const QString nvm = du.root() + "/opt/Quelm/nvm/";
+        QVERIFY(du.put("opt/Quelm/nvm/images/backgrounds/Trip.png", "our background"));
+        const QStringList recipes = filesBelow(nvm + "recipes/");
+        QVERIFY(!recipes.isEmpty());
+        QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
+        QVERIFY(chosenWithRoom(du, "importConfig_default") || dumped(du, "pulledimportspace"));
+        from = du.messages().size();
+        QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
+        QVERIFY2(du.waitFor("Content Update Running From", 30000, from) || dumped(du, "pulledimport"), du.screenLines().constData());
+        QVERIFY(stick(du.root(), {"pull"}));
+        QVERIFY2(du.waitFor("uiCustomizeUI_Import - import-all ended, engine state", 60000, from) || dumped(du, "pulledimport"),
+                 du.screenLines().constData());
+        const int at = du.messages().size();
+        QVERIFY(du.consoleBytes("view texts"));
+        QVERIFY(du.waitFor("view texts:", 3000, at));
+        const QByteArray shown = du.messages().mid(at);
+        QVERIFY2(shown.contains("FAILURE!"), du.screenLines().constData());
+        QVERIFY(tap(du, "popupOkButton"));
+        QCOMPARE(du.stop(), 0);
+        QVERIFY(!QFile::exists(du.root() + "/opt/Quelm/application/nvmRestorePoint.tar.gz"));
+        QVERIFY(started(du));
+        QCOMPARE(filesBelow(nvm + "recipes/"), recipes);
+        QFile trip(nvm + "images/backgrounds/Trip.png");
+        QVERIFY(trip.open(QIODevice::ReadOnly));
+        QCOMPARE(trip.readAll(), QByteArray("our background"));
+        QCOMPARE(du.stop(), 0);
+        QVERIFY2(shown.contains("Nothing on the machine was changed")
+                     || shown.contains("The machine's content was restored as it was before the import"),
+                 shown.constData());
     }
 
     void exportThenImportOnAFreshRoot()
@@ -159,20 +231,7 @@ private slots:
         QVERIFY(started(du));
         QVERIFY(stick(du.root(), {"insert", carried}));
         QVERIFY2(openPage(du, "importTabConfiguration"), du.screenLines().constData());
-        // The space check needs the system monitor's figures, which its
-        // helper thread brings after the page opened: the entry is chosen
-        // again until the page finds room.
-        bool room = false;
-        for (int i = 0; i < 40 && !room; ++i) {
-            QVERIFY2(tap(du, "importConfig_default"), du.screenLines().constData());
-            const int at = du.messages().size();
-            QVERIFY(du.consoleBytes("view texts"));
-            QVERIFY(du.waitFor("view texts:", 3000, at));
-            room = !du.messages().mid(at).contains("Insufficient space available to import");
-            if (!room)
-                QTest::qWait(500);
-        }
-        QVERIFY(room || dumped(du, "importspace"));
+        QVERIFY(chosenWithRoom(du, "importConfig_default") || dumped(du, "importspace"));
         const int from = du.messages().size();
         QVERIFY2(tap(du, "importStart"), du.screenLines().constData());
         QVERIFY2(du.waitFor("uiCustomizeUI_Import - import-all ended, engine state", 60000, from) || dumped(du, "import"),

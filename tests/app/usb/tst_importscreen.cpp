@@ -66,16 +66,21 @@ private slots:
 
     // The stick pulled while stage 1 copies, or between two of its
     // categories: the failure popup in red with its DETAILS, the chain over
-    // (no stage 2); Cancel puts the NVM back as it was.
+    // (no stage 2), the working folders never touched (they are cleared only
+    // once the whole configuration is in local storage): the popup says
+    // nothing changed and offers nothing to revert; OK or Cancel leaves the
+    // NVM as it was and no restore point.
     void stickPulledInStageOne_data()
     {
         QTest::addColumn<bool>("betweenCategories");
-        QTest::newRow("during a copy") << false;
-        QTest::newRow("between categories") << true;
+        QTest::addColumn<QString>("button");
+        QTest::newRow("during a copy, OK") << false << "popupOkButton";
+        QTest::newRow("between categories, Cancel") << true << "popupCancelButton";
     }
     void stickPulledInStageOne()
     {
         QFETCH(bool, betweenCategories);
+        QFETCH(QString, button);
         lobbyOnStick();
         QFile::remove(ImportExport_c::restorePointPath());
         const QMap<QString, QByteArray> before = nvmTree();
@@ -106,16 +111,118 @@ private slots:
         QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
         QVERIFY(!page()->property("importAll").toBool());
         QCOMPARE(page()->property("stage").toInt(), 1);
-        // Nothing of stage 2 reached the working folders.
-        QVERIFY(!QFile::exists(AppPaths.contentImagesBackgroundsWorkingGet(false) + "lobby.png"));
+        QCOMPARE(status()->property("outcomeNote").toString(), QString("Nothing on the machine was changed"));
+        QVERIFY(!texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        // Nothing reached the working folders: "old.png" still there, no "lobby.png".
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
         render("import_pulled");
         tap("importDetailsButton");
         QTRY_VERIFY(shown("importedFiles"));
         QVERIFY(shown("invalidFiles"));
         render("import_pulled_details");
-        tap("popupCancelButton");
+        tap(button);
         QTRY_VERIFY(!popup()->property("visible").toBool());
-        QTRY_VERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
+    // The stick pulled as the event history, which stage 1 takes straight
+    // into the working folders (engineering level), has just been copied,
+    // before the brew videos that come after it: the machine goes back to the restore point by itself, the popup says so and
+    // offers no revert; after OK the history, the recipes and an added
+    // background are there as before (a restart finds them), and the restore
+    // point is used up.
+    void pulledAfterTheWorkingFoldersWereTouched()
+    {
+        lobbyOnStick();
+        QVERIFY(AppPaths.setUsbConfigRoot("Lobby"));
+        QVERIFY(QDir().mkpath(AppPaths.contentVideosBrewVideosUSB()));
+        QVERIFY(AppPaths.setUsbConfigRoot(""));
+        const QString backgrounds = AppPaths.contentImagesBackgroundsWorkingGet(false);
+        write(AppPaths.databaseWorkingGet(false) + "History.sqlite", "newer history");
+        write(AppPaths.recipesIniWorkingGet(false) + "Espresso.ini", "[Recipe]\nName=Espresso\n");
+        write(backgrounds + "added.png", "added");
+        write(backgrounds + "files.ini", "[added.png]\nModified=true\nVersion=1\n");
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import", P::ENGINEERING);
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        bool pulled = false;
+        ImportExport.services.startWatchDawg = [&] {
+            if (!pulled && ImportExport.getState() == ImportExport_c::STATE_CONTENT_UPDATE
+                && readAll(AppPaths.databaseWorkingGet(false) + "History.sqlite") == "history")
+                pulled = sticks.pull();
+        };
+        runImport("Lobby");
+        ImportExport.services.startWatchDawg = nullptr;
+        QVERIFY(pulled);
+        QCOMPARE(page()->property("stage").toInt(), 1);
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("outcomeNote").toString(),
+                 QString("The machine's content was restored as it was before the import"));
+        QVERIFY(!texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        render("import_pulled_restored");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QCOMPARE(filesBelow(backgrounds), (QStringList{"added.png", "files.ini", "old.png"}));
+        QVERIFY(QFile::exists(AppPaths.recipesIniWorkingGet(false) + "Espresso.ini"));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
+    // A file of the configuration that cannot be written into local storage
+    // (there a folder holds its name, as a full storage refuses it): the
+    // chain stops before the working folders are cleared, nothing changed.
+    void stageOneCopyFailureChangesNothing()
+    {
+        lobbyOnStick();
+        QVERIFY(QDir().mkpath(AppPaths.localConfigurationsFolder() + "Lobby/images/backgrounds/lobby.png"));
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        QCOMPARE(page()->property("stage").toInt(), 1);
+        QCOMPARE(ImportExport.copyFailures(), 1);
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(),
+                 QString("The import stopped: the configuration could not be imported whole"));
+        QCOMPARE(status()->property("statusColor").value<QColor>(), QColor("red"));
+        QCOMPARE(status()->property("outcomeNote").toString(), QString("Nothing on the machine was changed"));
+        QVERIFY(!texts().contains("Press OK to Accept Changes\nor\nPress Cancel to Revert Changes"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
+        QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
+        leave();
+    }
+
+    // A stick without configurations brings nothing into the cleared working
+    // folders: the machine goes back to the restore point by itself, and OK
+    // keeps what was there.
+    void nothingImportedGoesBack()
+    {
+        fillImportData();
+        insertStick();
+        QFile::remove(ImportExport_c::restorePointPath());
+        const QMap<QString, QByteArray> before = nvmTree();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(RootWindowFixture::waitVisible(view, "importStart")->isEnabled());
+        QVERIFY(page()->property("legacy").toBool());
+        tap("importStart");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 30000);
+        QCOMPARE(status()->property("titleText").toString(), QString("FAILURE!"));
+        QCOMPARE(status()->property("descriptionText").toString(),
+                 QString("The import stopped: the configuration could not be imported whole"));
+        QCOMPARE(status()->property("outcomeNote").toString(),
+                 QString("The machine's content was restored as it was before the import"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY2(nvmTree() == before, qPrintable(treeDifference(nvmTree(), before)));
         QVERIFY(!QFile::exists(ImportExport_c::restorePointPath()));
         leave();
     }
