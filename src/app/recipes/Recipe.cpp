@@ -5,11 +5,13 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "RecipeCoffee.h"
+#include "RecipeController.h"
 #include "RecipeHotWater.h"
 #include "RecipePowder.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QDebug>
 #include <QThread>
 
@@ -383,6 +385,16 @@ float Recipe_c::getFinishRinseVolume(bool returnML) const
 void Recipe_c::setFinishRinseVolume(float volume)
 {
     const float ml = metric() ? volume : float(Locale.millilitersFromOunces(volume));
+    // Held to the limits whoever writes it (0 is no rinse); a bound entered
+    // in ounces comes back a hair off, so thousandths of a millilitre count.
+    const RecipeValueLimits_c::struct_Check c = RecipeController.checkRecipeValue(
+        QStringLiteral("Coffee"), QStringLiteral("FinishRinseVolume"), QVariant(std::round(double(ml) * 1000.0) / 1000.0));
+    if (c.verdict != RecipeValueLimits_c::VALUE_IN_RANGE) {
+        qWarning().noquote() << "Recipe_c::setFinishRinseVolume refused for recipe" << m_recipeId << ":"
+                             << RecipeValueLimits_c::describe(QStringLiteral("Coffee/FinishRinseVolume"), ml, c);
+        emit finishRinseVolumeChanged();
+        return;
+    }
     if (value(QStringLiteral("Coffee/FinishRinseVolume"), 0.0).toFloat() != ml) {
         m_recipeSettings->setValue(key(QStringLiteral("Coffee/FinishRinseVolume")), ml);
         emit finishRinseVolumeChanged();
