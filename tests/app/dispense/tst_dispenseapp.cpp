@@ -27,6 +27,8 @@ private slots:
         sim.setBrewStepMs(20);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        // A start is taken only once the machine is ready to brew.
+        QVERIFY(readyToBrew(du, sim));
 
         // The shipped house blend, smallest size.
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
@@ -110,6 +112,7 @@ private slots:
         QCOMPARE(kept.readAll(), cut);
         QCOMPARE(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1);
 
+        QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
         QElapsedTimer t;
@@ -161,6 +164,7 @@ private slots:
             QVERIFY2(du.messages().indexOf(line.toUtf8(), from) >= 0, qPrintable(line));
         QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/Size_1/PreInfusionVolume").toString(), QString("8.0"));
 
+        QVERIFY(readyToBrew(du, board));
         board.clearReceived();
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QVERIFY(du.waitFor("Start of recipe HouseBlend size 0 refused, nothing sent to the board: HouseBlend/Coffee/Size_1/Volume -14 "
@@ -184,6 +188,49 @@ private slots:
             QVERIFY2(f.type == 2 || (f.id != 362 && f.id != 287 && f.id != 289 && f.id != 618 && f.id != 7503),
                      qPrintable(QString("%1 of type %2").arg(f.id).arg(f.type)));
         QCOMPARE(AppProcess::sqlite(data + "DrinkMetricsDatabase.sqlite", "SELECT COUNT(*) FROM DrinkLog;"), QString("0"));
+        QCOMPARE(du.stop(), 0);
+    }
+
+    // A clean cut short: the console's start reaches the sequencer, which
+    // refuses it (nothing goes to the board, the log says why, a
+    // "DispenseStartFail" row); once the clean is no longer cut short the
+    // same command brews.
+    void cleanCutShortBlocksConsoleStart()
+    {
+        freshRoot();
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startBesideBoard(du, sim));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QVERIFY(readyToBrew(du, sim));
+        const int from = du.messages().size();
+        QVERIFY(du.console("event activate CleaningInterrupted\n"));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 20000, from));
+        sim.clearReceived();
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QVERIFY(du.waitFor("Start of recipe HouseBlend size 0 refused, the machine is not ready: DISPENSE_STATUS_CLEAN_RINSE_BLOCKING",
+                           20000, from));
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        const QString failRows = "SELECT Data1, Data2, Data3, Data4 FROM tblEvents WHERE Event LIKE '% Dispense Start Fail';";
+        QElapsedTimer t;
+        t.start();
+        while (AppProcess::sqlite(data + "app_db.sqlite", failRows).isEmpty() && t.elapsed() < 20000)
+            QTest::qWait(200);
+        QCOMPARE(AppProcess::sqlite(data + "app_db.sqlite", failRows).section('|', 1),
+                 QString("0|Machine Not Ready|DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
+        QTest::qWait(1500);
+        QCOMPARE(sim.dispenseStarts().size(), 0);
+        for (const BoardFrame &f : sim.received())
+            QVERIFY2(f.type == 2 || (f.id != 362 && f.id != 287 && f.id != 812 && f.id != 7503),
+                     qPrintable(QString("%1 of type %2").arg(f.id).arg(f.type)));
+
+        QVERIFY(du.console("event deactivate CleaningInterrupted\n"));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY", 20000, from));
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
         QCOMPARE(du.stop(), 0);
     }
 
