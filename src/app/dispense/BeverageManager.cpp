@@ -207,7 +207,7 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
         return;
     if (refusedNotReady(recipe, sizeIndex, product->isHotWaterProduct()))
         return;
-    if (refusedOutOfRange(recipe, sizeIndex, product->isHotWaterProduct()))
+    if (refusedOutOfRange(recipe, sizeIndex))
         return;
     qDebug() << (fiftyfifty ? "fiftyfifty == true, do a 50/50" : "fiftyfifty == false, do a 'normal' beverage");
     // A new beverage (a later cycle of a multi-brew one still belongs to
@@ -241,14 +241,11 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     }
 }
 
-bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater)
+bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex)
 {
     // Checked again here, whatever the library held at load: a value
-    // outside its limits must never reach the board. The hot-water view
-    // first moves an older store's "Time" to "Volume", as its read does.
-    if (hotWater && recipe->recipeHotWater())
-        recipe->recipeHotWater()->dispenseVolHotWater();
-    const QStringList faults = RecipeController.recipeValuesOutOfRange(recipe, sizeIndex, hotWater);
+    // outside its limits must never reach the board.
+    const QStringList faults = RecipeController.startValuesOutOfRange(recipe, sizeIndex);
     if (faults.isEmpty())
         return false;
     const QString line = QStringLiteral("Start of recipe ") + recipe->recipeId() + QStringLiteral(" size ") + QString::number(sizeIndex)

@@ -155,7 +155,7 @@ private:
     void startHotWater();
     // A start whose values lie outside the recipe limits: refused with an
     // error-log line, the event RecipeValueOutOfRange and signalStartAttemptFailed.
-    bool refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater);
+    bool refusedOutOfRange(Recipe_c *recipe, int sizeIndex);
     // A start while the machine is not ready for that kind of drink (the
     // cleaning interlock, the board lost, a brew or a care procedure
     // running...), whoever asks: refused with a log line and a

@@ -372,6 +372,11 @@ int Recipe_c::product2CoffeeIndex() const { return ProductController.productCoff
 Product_c *Recipe_c::recipeProduct() const { return ProductController.productFromId(productIdRef()); }
 Product_c *Recipe_c::recipeProduct2() const { return ProductController.productFromId(product2IdRef()); }
 
+bool Recipe_c::sizeWithinLimits(int sizeIndex)
+{
+    return RecipeController.startValuesOutOfRange(this, sizeIndex).isEmpty();
+}
+
 // ---- finish rinse
 
 float Recipe_c::getFinishRinseVolume(bool returnML) const

@@ -741,6 +741,16 @@ QStringList RecipeController_c::recipeValuesOutOfRange(const Recipe_c *recipe, i
     return faults;
 }
 
+QStringList RecipeController_c::startValuesOutOfRange(Recipe_c *recipe, int sizeIndex) const
+{
+    if (!recipe)
+        return {};
+    const bool hotWater = recipe->recipeProduct() && recipe->recipeProduct()->isHotWaterProduct();
+    if (hotWater && recipe->recipeHotWater())
+        recipe->recipeHotWater()->dispenseVolHotWater();
+    return recipeValuesOutOfRange(recipe, sizeIndex, hotWater);
+}
+
 RecipeValueLimits_c::struct_Check RecipeController_c::checkRecipeValue(const QString &kind, const QString &name,
                                                                         const QVariant &value) const
 {
