@@ -26,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -440,7 +441,14 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(RecipeController.minMaxCoffeeRecipeValue("BrewRate", true).toString(), QString("10"));
         setSizes(houseBlend(), {true, true, false, false, false});
-        RecipeController.recipeSettings()->setValue("HouseBlend/Coffee/Size_1/BrewRate", "-37");
+        const QString key = "HouseBlend/Coffee/Size_1/BrewRate";
+        const QVariant kept = RecipeController.recipeSettings()->getValue(key);
+        // A failed row leaves the next one the store and language it found.
+        const auto restore = qScopeGuard([this, key, kept] {
+            RecipeController.recipeSettings()->setValue(key, kept);
+            setLanguage("en_US");
+        });
+        RecipeController.recipeSettings()->setValue(key, "-37");
         setLanguage(language);
         openOptions();
         click("sizeColumn_1");
@@ -462,7 +470,6 @@ private slots:
         QTRY_VERIFY(!texts().contains(text));
         QVERIFY(item("startButton")->isEnabled());
         expectMain([this] { click("screenBackArrow"); });
-        setLanguage("en_US");
     }
 
     // The START overlay flashes: 0 and 0.5 in turn, once a second.
