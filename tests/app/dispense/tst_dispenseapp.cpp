@@ -25,10 +25,7 @@ private slots:
         QVERIFY(du.prepare());
         BoardSimulator sim;
         sim.setBrewStepMs(20);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
-        // A start is taken only once the machine is ready to brew.
-        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(startReady(du, sim));
 
         // The shipped house blend, smallest size.
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
@@ -202,9 +199,7 @@ private slots:
         QVERIFY(du.prepare());
         BoardSimulator sim;
         sim.setBrewStepMs(20);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
-        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(startReady(du, sim));
         const int from = du.messages().size();
         QVERIFY(du.console("event activate CleaningInterrupted\n"));
         QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 20000, from));
@@ -235,6 +230,13 @@ private slots:
     }
 
 private:
+    // The program beside the board, connected and ready to brew (a start is
+    // taken only then).
+    static bool startReady(AppProcess &du, BoardSimulator &sim)
+    {
+        return startBesideBoard(du, sim) && du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected") && readyToBrew(du, sim);
+    }
+
     // The program's root as a newcomer's (the earlier cases ran on it).
     static void freshRoot() { QDir(TestRoot::root() + "/app-root").removeRecursively(); }
 
