@@ -400,6 +400,13 @@ private slots:
         QFETCH(QString, text);
         QTRY_VERIFY(!locked());
         QVERIFY(ControlBoard.readyStatusGet());
+        // Whatever the checks find, the board runs its application again
+        // for the next row.
+        const auto back = qScopeGuard([this] {
+            board.sim.setAnswerConnectionManagement(true);
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            QTRY_VERIFY(!ControlBoard.ioBoardInBootOrTestGet());
+        });
         board.sim.setAnswerConnectionManagement(false);
         board.sim.sendConnectionManagement(reason);
         QTRY_VERIFY2(texts().contains(text), qPrintable(texts().join('|')));
