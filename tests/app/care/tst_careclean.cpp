@@ -14,6 +14,7 @@
 #include "ViewManager.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace care_fixture;
 
@@ -536,6 +537,11 @@ private slots:
         double_->detected = false;
         const auto start = [&] { QMetaObject::invokeMethod(engine.data(), qPrintable(procedure), Qt::DirectConnection); };
         engine->careStateSet(Care::enum_CareState(from));
+        // Whatever the checks find, the brew system is idle for the next row.
+        const auto idle = qScopeGuard([this] {
+            board.send({BoardSimulator::machineStatus(0, 0)});
+            engine->resetState();
+        });
         board.send({BoardSimulator::machineStatus(0, 3)});
         QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_START);
         const QString refusal = "CareCleaning_c::" + procedure + " refused: a beverage is being dispensed";
@@ -547,7 +553,6 @@ private slots:
         QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
         start();
         QCOMPARE(int(engine->careStateGet()), started);
-        engine->resetState();
     }
 
 #else
