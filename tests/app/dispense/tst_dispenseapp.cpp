@@ -123,8 +123,9 @@ private slots:
     }
 
     // A recipe store holding a grind weight of -21.3 g, a volume of -14, a
-    // brew rate of -37 and a pre-infusion of 900: the load holds the
-    // pre-infusion at its highest and says so for each value; the start of
+    // brew rate of -37, a pre-infusion of 900 and a finish rinse of 99999 ml:
+    // the load holds the pre-infusion and the rinse at their highest and
+    // says so for each value; the start of
     // that size is refused: no brew, nothing sent to the board, an error-log
     // line and the event.
     void outOfRangeRecipeRefused()
@@ -146,6 +147,8 @@ private slots:
             recipes.setValue("HouseBlend/Coffee/Size_1/Volume", "-14");
             recipes.setValue("HouseBlend/Coffee/Size_1/BrewRate", "-37");
             recipes.setValue("HouseBlend/Coffee/Size_1/PreInfusionVolume", "900");
+            recipes.setValue("HouseBlend/Coffee/FinishRinseAvailable", "true");
+            recipes.setValue("HouseBlend/Coffee/FinishRinseVolume", "99999");
         }
 
         const int from = du.messages().size();
@@ -157,9 +160,11 @@ private slots:
         const QString left = " - left as it is, that size will not be brewed";
         for (const QString &line : {k + "GrindWeight -21.3 is below the lowest 5.0" + left, k + "Volume -14 is below the lowest 4.0" + left,
                                     k + "BrewRate -37 is below the lowest 10" + left,
-                                    k + "PreInfusionVolume 900 is above the highest 8.0 - held at 8.0"})
+                                    k + "PreInfusionVolume 900 is above the highest 8.0 - held at 8.0",
+                                    QString("Recipe store: HouseBlend/Coffee/FinishRinseVolume 99999 is above the highest 300 - held at 300")})
             QVERIFY2(du.messages().indexOf(line.toUtf8(), from) >= 0, qPrintable(line));
         QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/Size_1/PreInfusionVolume").toString(), QString("8.0"));
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/FinishRinseVolume").toString(), QString("300"));
 
         QVERIFY(readyToBrew(du, board));
         board.clearReceived();
