@@ -100,7 +100,10 @@ Screen {
     // on the link's thread and cannot be bound here: they are read every
     // 100 ms while a board is not connected, the only time they are shown.
     readonly property bool boardsConnected: cb("connectedStatus", false) === true && cb("hvioConnectedStatus", false) === true
-    readonly property var machineStatusInputs: [boardsConnected, ioCommunicating(), hvioCommunicating(), cardReaderToEnable]
+    // A board in its boot loader or test software may stay connected (its
+    // boot messages keep the link alive): it is shown all the same.
+    readonly property bool boardInBootOrTest: cb("ioBoardInBootOrTest", false) === true
+    readonly property var machineStatusInputs: [boardsConnected, boardInBootOrTest, ioCommunicating(), hvioCommunicating(), cardReaderToEnable]
     onMachineStatusInputsChanged: machineStatusCheck()
     // An enabled card reader that reports itself disabled is asked to enable,
     // again every 100 ms until it does.
@@ -219,7 +222,7 @@ Screen {
     // ---- Machine-status check (on each change of what it reads, and when the screen opens) ----
 
     function machineStatusCheck() {
-        if (boardsConnected) {
+        if (boardsConnected && !boardInBootOrTest) {
             // The hoppers' own properties: a binding made from them may not
             // have followed yet when a hopper's change runs this.
             if (dripTrayRemoved || groundsBinRemoved || combinedDoorOpened || hopperMask() !== 0) {

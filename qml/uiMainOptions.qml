@@ -72,7 +72,11 @@ Screen {
     readonly property bool freePrice: currentPrice < 0.01
     readonly property bool paid: Vending.enabled && !Vending.freeVend && Vending.cardReaderMode === Vending_c.VEND_MODE_ENABLED_APPROVED
 
-    readonly property bool startUsable: !autoCleanRunning
+    // A size whose values lie outside the recipe limits is not brewed (the
+    // sequencer refuses it): START stays off and the screen says so.
+    readonly property bool sizeWithinLimits: recipe === null || typeof recipe.sizeWithinLimits !== "function"
+                                             || recipe.sizeWithinLimits(RecipeController.currentSize)
+    readonly property bool startUsable: sizeWithinLimits && !autoCleanRunning
                                         && ControlBoard.doorStatus === ControlBoard_c.DOOR_STATUS_CLOSED
                                         && ControlBoard.dripTrayStatus === ControlBoard_c.DRIP_TRAY_STATUS_INSTALLED
                                         && recipe !== null && recipe.readyForUse === true
@@ -917,8 +921,8 @@ Screen {
             id: startStatus
             objectName: "startStatusText"
             anchors { bottom: startButton.top; bottomMargin: 14; horizontalCenter: parent.horizontalCenter }
-            visible: startStatusVisible
-            text: startStatusText
+            visible: startStatusVisible || !sizeWithinLimits
+            text: sizeWithinLimits ? startStatusText : qsTr("This Size Is Unavailable")
             color: "#FFD37A"
             font.pixelSize: 30
             font.bold: true

@@ -3110,6 +3110,10 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation>PRESS START AGAIN</translation>
     </message>
     <message>
+        <source>This Size Is Unavailable</source>
+        <translation>This Size Is Unavailable</translation>
+    </message>
+    <message>
         <source>Please Wait...</source>
         <translation>Please Wait...</translation>
     </message>

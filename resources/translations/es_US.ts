@@ -3134,6 +3134,10 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>PRESIONE INICIAR DE NUEVO</translation>
     </message>
     <message>
+        <source>This Size Is Unavailable</source>
+        <translation>Este tamaño no está disponible</translation>
+    </message>
+    <message>
         <source>Please Wait...</source>
         <translation>Espere, por favor...</translation>
     </message>

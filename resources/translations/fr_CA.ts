@@ -3134,6 +3134,10 @@ Le journal de nettoyage a été exporté</translation>
         <translation>APPUYEZ DE NOUVEAU SUR DÉMARRER</translation>
     </message>
     <message>
+        <source>This Size Is Unavailable</source>
+        <translation>Ce format n&apos;est pas disponible</translation>
+    </message>
+    <message>
         <source>Please Wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>

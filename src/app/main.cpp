@@ -777,6 +777,13 @@ void initCare()
     DisplayLink_c::peers().audioAlert = [] { return Reminders.audioAlertForLink(); };
     ControlBoard.services().logPistonEvent = [](quint32 cycles) { Reminders.logPistonEvent(cycles); };
     BeverageManager.services().logDispenseEvent = [] { Reminders.logDispenseEvent(); };
+    // Between procedures the engine rests in idle, complete or the rinse's
+    // wait for its start; anything else is a procedure (or the reset) under way.
+    BeverageManager.services().careProcedureRunning = [] {
+        const CareCleaning_c::enum_CareState state = Cleaning.careStateGet();
+        return state != CareCleaning_c::CARE_STATE_IDLE && state != CareCleaning_c::CARE_STATE_COMPLETE
+               && state != CareCleaning_c::CARE_STATE_RINSE_WAIT_START;
+    };
     initCleanInPlace();
     Cleaning.autoClean = [] { return static_cast<AutoCleanContract_c *>(AutoClean); };
     // The recipes' care mode (Recipe_c::CARE_CLEAN 0, CARE_RINSE 1).

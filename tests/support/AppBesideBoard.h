@@ -21,9 +21,11 @@ inline bool startBesideBoard(AppProcess &du, BoardSimulator &sim)
 }
 
 // The board plays a machine's start-up (the demo script up to its first
-// pause) until the program sees it ready to brew.
-inline bool readyToBrew(AppProcess &du, BoardSimulator &sim)
+// pause) until the program sees it ready to brew. from: where this start's
+// lines begin in the log (after a restart an earlier run's "ready" does not
+// count: the program refuses a start until it is ready again).
+inline bool readyToBrew(AppProcess &du, BoardSimulator &sim, int from = 0)
 {
     return sim.runScript(BoardSimulator::demoScript().section(QStringLiteral("delay 4000"), 0, 0))
-        && du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY");
+        && du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY", 30000, from);
 }

@@ -3,6 +3,7 @@
 
 #include "CareCleaning.h"
 #include "CareSteps.h"
+#include "BeverageManager.h"
 
 #include "ControlBoard.h"
 #include "DateTime.h"
@@ -23,9 +24,23 @@ bool startWaitOver(quint64 beginTimeStamp)
 
 } // namespace
 
+namespace {
+// No care procedure starts over a beverage, whoever asks (screen, console,
+// schedule, cloud).
+bool refusedWhileBrewing(const char *procedure)
+{
+    if (!BeverageManager.dispenseInProgress())
+        return false;
+    qWarning().noquote() << "CareCleaning_c::" + QString::fromLatin1(procedure) + " refused: a beverage is being dispensed";
+    return true;
+}
+} // namespace
+
 void CareCleaning_c::startClean()
 {
     qCDebug(log_CareCleaning) << "CareCleaning_c::startClean";
+    if (refusedWhileBrewing("startClean"))
+        return;
     if (m_careState != CARE_STATE_IDLE && m_careState != CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START
         && m_careState != CARE_STATE_COMPLETE)
         return;
@@ -47,6 +62,8 @@ void CareCleaning_c::startClean()
 void CareCleaning_c::startRinse()
 {
     qCDebug(log_CareCleaning) << "CareCleaning_c::startRinse";
+    if (refusedWhileBrewing("startRinse"))
+        return;
     if (m_careState != CARE_STATE_IDLE && m_careState != CARE_STATE_COMPLETE && m_careState != CARE_STATE_RINSE_WAIT_START)
         return;
     cleanActiveSet(false);
@@ -70,6 +87,8 @@ void CareCleaning_c::startRinseWait()
 void CareCleaning_c::startSwiperClean()
 {
     qCDebug(log_CareCleaning) << "CareCleaning_c::startSwiperClean";
+    if (refusedWhileBrewing("startSwiperClean"))
+        return;
     if (m_careState != CARE_STATE_IDLE)
         return;
     cleanActiveSet(false);

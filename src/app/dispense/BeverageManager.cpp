@@ -205,7 +205,9 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     Product_c *product = recipe->recipeProduct();
     if (!product)
         return;
-    if (refusedOutOfRange(recipe, sizeIndex, product->isHotWaterProduct()))
+    if (refusedNotReady(recipe, sizeIndex, product->isHotWaterProduct()))
+        return;
+    if (refusedOutOfRange(recipe, sizeIndex))
         return;
     qDebug() << (fiftyfifty ? "fiftyfifty == true, do a 50/50" : "fiftyfifty == false, do a 'normal' beverage");
     // A new beverage (a later cycle of a multi-brew one still belongs to
@@ -213,6 +215,7 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     if (!m_AdditionalCycleForMultiBrew)
         m_loggedDrink = struct_LoggedDrink();
     ++m_sequenceNumber;
+    m_lateAcceptance = false;
     DisplayLink_c::debugWrite(QStringLiteral("Start BEVERAGE: Name: ") + recipe->name() + QStringLiteral(" Size: ")
                               + QString::number(sizeIndex) + QStringLiteral(" SeqNum: ") + QString::number(m_sequenceNumber));
     if (product->isHotWaterProduct()) {
@@ -238,14 +241,11 @@ void BeverageManager_c::start(Recipe_c *recipe, int sizeIndex, bool fiftyfifty, 
     }
 }
 
-bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater)
+bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex)
 {
     // Checked again here, whatever the library held at load: a value
-    // outside its limits must never reach the board. The hot-water view
-    // first moves an older store's "Time" to "Volume", as its read does.
-    if (hotWater && recipe->recipeHotWater())
-        recipe->recipeHotWater()->dispenseVolHotWater();
-    const QStringList faults = RecipeController.recipeValuesOutOfRange(recipe, sizeIndex, hotWater);
+    // outside its limits must never reach the board.
+    const QStringList faults = RecipeController.startValuesOutOfRange(recipe, sizeIndex);
     if (faults.isEmpty())
         return false;
     const QString line = QStringLiteral("Start of recipe ") + recipe->recipeId() + QStringLiteral(" size ") + QString::number(sizeIndex)
@@ -255,6 +255,58 @@ bool BeverageManager_c::refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool 
     EventManager.activate(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE);
     emit signalStartAttemptFailed();
     return true;
+}
+
+namespace {
+QString readyStatusName(ControlBoard_c::enum_DispenseReadyStatus status)
+{
+    const char *key = QMetaEnum::fromType<ControlBoard_c::enum_DispenseReadyStatus>().valueToKey(status);
+    return key ? QString::fromLatin1(key) : QString::number(status);
+}
+} // namespace
+
+bool BeverageManager_c::refusedNotReady(Recipe_c *recipe, int sizeIndex, bool hotWater)
+{
+    // The readiness as the machine stands now, not as the last status left it.
+    ControlBoard.readyStatusUpdate();
+    const bool admitted = m_AdditionalCycleForMultiBrew || m_restarting;
+    QString why;
+    if (m_services.careProcedureRunning && m_services.careProcedureRunning()) {
+        why = QStringLiteral("a care procedure is running");
+    } else if (hotWater) {
+        if (!ControlBoard.readyHotWaterStatusGet())
+            why = readyStatusName(ControlBoard.dispenseHotWaterReadyStatusGet());
+    } else {
+        const ControlBoard_c::enum_DispenseReadyStatus status = ControlBoard.dispenseReadyStatusGet();
+        // The cleaning interlock holds in demo mode too, as on the screens.
+        if (status == ControlBoard_c::DISPENSE_STATUS_CLEAN_RINSE_BLOCKING)
+            why = readyStatusName(status);
+        else if (admitted ? !ControlBoard.coreReadyGet() : !ControlBoard.readyStatusGet())
+            why = readyStatusName(status);
+    }
+    if (why.isEmpty())
+        return false;
+    const QString line = QStringLiteral("Start of recipe ") + recipe->recipeId() + QStringLiteral(" size ") + QString::number(sizeIndex)
+                         + QStringLiteral(" refused, the machine is not ready: ") + why;
+    qWarning().noquote() << line;
+    ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_WARNING);
+    EventLog.add(DRAVEL_EVENT_ID_DISPENSE_START_FAIL, EventLog_c::TRIGGER_CHANGE, 0, 0, recipe->name(), QString::number(sizeIndex),
+                 QStringLiteral("Machine Not Ready"), why);
+    if (admitted) {
+        // The waiting beverage ends here: no later tick sends it again.
+        endWaiting();
+        m_AdditionalCycleForMultiBrew = false;
+    }
+    return true;
+}
+
+bool BeverageManager_c::dispenseInProgress() const
+{
+    // Only what ends by itself: a start-pending flag the board never
+    // cleared (no answer) must not lock the care procedures out for good.
+    // A later multi-brew cycle is started on the brew system's idle status
+    // itself, so between cycles a start is pending.
+    return startPending || ControlBoard.brewStateGet() != ControlBoard_c::BREW_STATE_IDLE || !ControlBoard.isWaterPumpIdle();
 }
 
 void BeverageManager_c::startHotWater()
@@ -685,9 +737,17 @@ void BeverageManager_c::slotCommandStartDispenseResponse(quint8 ACK, quint16 rea
     qDebug().noquote() << "Time: " << time << "BeverageManager_c::slotCommandStartDispenseResponse: "
                        << " ACK: " << ACK << " reasonCode: " << reasonCode << " sequenceNumber: " << sequenceNumber;
     // Only the answer to the start that is waiting counts: a late answer to
-    // an earlier (resent, stopped) start would book the drink twice.
-    if (!answerExpected(ACK, sequenceNumber))
+    // an earlier (resent, stopped) start would book the drink twice. The
+    // one exception: the board accepting the last start after the display
+    // gave up on it brews that drink, so it is recorded, once.
+    if (!startPending && ACK != 0 && m_lateAcceptance && sequenceNumber == m_sequenceNumber) {
+        m_lateAcceptance = false;
+        qWarning() << "BeverageManager_c::slotCommandStartDispenseResponse - late acceptance of start" << sequenceNumber
+                   << "taken: the board brews it";
+        DisplayLink_c::debugWrite(QStringLiteral("LATE ACK Start - SeqNum: ") + QString::number(sequenceNumber));
+    } else if (!answerExpected(ACK, sequenceNumber)) {
         return;
+    }
     const QString name = m_recipe ? m_recipe->name() : QString();
     const QString size = QString::number(m_currentSizeIndex);
     if (ACK != 0) {
@@ -772,6 +832,7 @@ void BeverageManager_c::slotResendRecipeUpdate()
         qDebug().noquote() << text;
         m_resendRecipeAttempts = 0;
         startPending = false;
+        m_lateAcceptance = true;
         mptr_resendRecipeTimer->stop();
         ++m_consectutiveStartsFailed;
         if (m_consectutiveStartsFailed == 1) {
@@ -792,6 +853,7 @@ void BeverageManager_c::slotResendRecipeUpdate()
                                   + brewStateName(ControlBoard.brewStateGet()));
         m_resendRecipeAttempts = 0;
         startPending = false;
+        m_lateAcceptance = true;
         mptr_resendRecipeTimer->stop();
         return;
     }
@@ -809,7 +871,9 @@ void BeverageManager_c::startBeverageRetry()
         return;
     }
     // A restarted beverage is brewed without the customer's bold and leave-room choices.
+    m_restarting = true;
     start(m_recipe, m_currentSizeIndex, m_fiftyfifty, false, false, 0.0f);
+    m_restarting = false;
 }
 
 // ---------------------------------------------------------------- stop and abort
@@ -817,8 +881,9 @@ void BeverageManager_c::startBeverageRetry()
 void BeverageManager_c::endWaiting()
 {
     // A stopped or answered start is no longer awaited: no later tick may
-    // send it again.
+    // send it again, and a late acceptance of it records nothing.
     startPending = false;
+    m_lateAcceptance = false;
     m_resendRecipeAttempts = 0;
     if (mptr_resendRecipeTimer)
         mptr_resendRecipeTimer->stop();

@@ -62,6 +62,9 @@ public:
         // Receipt printer: a receipt for the drink the board has just
         // accepted, with its recipe and size index (nothing).
         Seam_c<void(Recipe_c *recipe, quint8 sizeIndex)> printReceipt{"BeverageManager.printReceipt <- receipt printer"};
+        // Care and cleaning: a clean, rinse, swiper clean or reset is under
+        // way (false); no beverage starts meanwhile.
+        Seam_c<bool()> careProcedureRunning{"BeverageManager.careProcedureRunning <- care and cleaning"};
     };
     struct_Services &services() { return m_services; }
 
@@ -112,6 +115,11 @@ public:
     // 65535.
     static quint16 tenths16(float value, const char *what);
 
+    // A beverage is under way: a start awaiting its answer, the brew system
+    // or the water pump busy. What the care engine asks before it starts a
+    // procedure.
+    bool dispenseInProgress() const;
+
     // For tests and the console.
     bool startPendingGet() const { return startPending; }
     quint16 sequenceNumberGet() const { return m_sequenceNumber; }
@@ -147,7 +155,13 @@ private:
     void startHotWater();
     // A start whose values lie outside the recipe limits: refused with an
     // error-log line, the event RecipeValueOutOfRange and signalStartAttemptFailed.
-    bool refusedOutOfRange(Recipe_c *recipe, int sizeIndex, bool hotWater);
+    bool refusedOutOfRange(Recipe_c *recipe, int sizeIndex);
+    // A start while the machine is not ready for that kind of drink (the
+    // cleaning interlock, the board lost, a brew or a care procedure
+    // running...), whoever asks: refused with a log line and a
+    // "DispenseStartFail" row "Machine Not Ready". A restart or a later
+    // cycle of an admitted beverage is held only by the hard interlocks.
+    bool refusedNotReady(Recipe_c *recipe, int sizeIndex, bool hotWater);
 
     float boldAmount(const Recipe_c *recipe, float weight, bool boldChosen) const;
     float totalGrindWeight(const Recipe_c *recipe, int sizeIndex, bool bold) const;
@@ -177,6 +191,12 @@ private:
     float m_LastGrindTimeCenter = 0.0f;
     float m_LastGrindTimeRight = 0.0f;
     bool m_BrewStartPending = false;
+    // start() is running as a restart of the waiting beverage.
+    bool m_restarting = false;
+    // The display gave up waiting for the last start's answer (no answer
+    // after the resends, or the brew system busy): the board may still
+    // accept it, and that acceptance is taken once.
+    bool m_lateAcceptance = false;
     // The drink statistics row the running beverage was logged in, taken
     // back when the beverage is cancelled.
     struct struct_LoggedDrink

@@ -273,6 +273,11 @@ void ControlBoard_c::connectWiring()
     connect(&DisplayLink, &DisplayLink_c::signalDigitalInputStatusReceived, this, &ControlBoard_c::slot_DigitalInputStatusSet); // 15
     // 16: the recipe controller connects its own signal
     connect(&DisplayLink, &DisplayLink_c::signalProcessMachineStatusReceive, this, &ControlBoard_c::slot_MachineStatus); // 17
+    // A board restarting into its boot loader or test software keeps the
+    // link alive with its boot messages: the modes themselves make the
+    // machine not ready.
+    for (auto changed : {&DisplayLink_c::sig_IOInBootChanged, &DisplayLink_c::sig_IOInBootUpdaterChanged, &DisplayLink_c::sig_IOInTestChanged})
+        connect(&DisplayLink, changed, this, &ControlBoard_c::slot_IOBoardModeChanged, Qt::QueuedConnection);
     connect(&DisplayLink, &DisplayLink_c::signalProcessMachineErrorStatusReceive, this, &ControlBoard_c::slot_MachineErrorStatus); // 18
     connect(&DisplayLink, &DisplayLink_c::signalDoorStatusReceived, this, &ControlBoard_c::slot_DoorStatusReceived); // 19
     connect(&DisplayLink, &DisplayLink_c::sig_PistonCycleCountReceived, this, &ControlBoard_c::slot_PistonCycleCountReceived); // 20

@@ -330,6 +330,9 @@ private:
     // ---- QML properties (declaration order)
     Q_PROPERTY(bool connectedStatus READ connectedStatusGet WRITE connectedStatusSet NOTIFY signalIOConnectedStatusChanged)
     Q_PROPERTY(bool hvioConnectedStatus READ hvioConnectedStatusGet NOTIFY signalHVIOConnectedStatusChanged)
+    // The I/O board runs its boot loader, boot updater or test software (its
+    // connection management says so), connected or not: no drink then.
+    Q_PROPERTY(bool ioBoardInBootOrTest READ ioBoardInBootOrTestGet NOTIFY signalIOBoardModeChanged)
     Q_PROPERTY(float inletTankTemp READ inletTankTempProperty NOTIFY signalTankTempChanged)
     Q_PROPERTY(float finishTankTemp READ finishTankTempProperty NOTIFY signalTankTempChanged)
     Q_PROPERTY(float preheatTankTemp READ preheatTankTempProperty NOTIFY signalTankTempChanged)
@@ -561,6 +564,7 @@ public:
     bool connectedStatusGet() const { return m_IOConnectedStatus; }
     void connectedStatusSet(bool value);
     bool hvioConnectedStatusGet() const { return m_IOConnectedStatus && m_HVIOConnectedStatus; }
+    bool ioBoardInBootOrTestGet() const { return m_IOBoardInBootOrTest; }
     Q_INVOKABLE bool ioBoardsReadyToControl() const { return m_IOBoardsReadyToControl; }
 
     // ---- readiness (ControlBoardReadiness.cpp)
@@ -891,6 +895,8 @@ public slots:
     void slot_BrewSystemIdleCheck(bool);
     // connection and event watch
     void slot_IOConnectedStatusSet(bool connected);
+    // The link's boot, boot-updater or test mode changed (queued from its thread).
+    void slot_IOBoardModeChanged();
     void slot_HVIOConnectedStatusSet(bool connected);
     void slot_HVIOStatusDelay();
     void slot_UpdateIOBoardsReadyToControl();
@@ -962,6 +968,7 @@ public slots:
 
 signals:
     void signalIOConnectedStatusChanged(bool value);
+    void signalIOBoardModeChanged();
     void signalHVIOConnectedStatusChanged(bool value);
     void signalTankTempChanged();
     void sig_ValveErrStatusChanged();
@@ -1106,6 +1113,7 @@ private:
     MachineTimer_c m_HopperSuppressionReleaseTimerCenter;
     MachineTimer_c m_HopperSuppressionReleaseTimerRight;
     bool m_IOConnectedStatus = false;
+    bool m_IOBoardInBootOrTest = false;
     bool m_HVIOConnectedStatus = true;
     float m_tankTempC_List[TANK_MAX] = {0, 0, 0};
     float m_VoltageList[VOLTAGES_MAX] = {};

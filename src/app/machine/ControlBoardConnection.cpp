@@ -3,6 +3,7 @@
 
 #include "ControlBoard.h"
 
+#include "DisplayLink.h"
 #include "DravelEventIds.h"
 #include "EventManager.h"
 #include "Version.h"
@@ -60,6 +61,17 @@ void ControlBoard_c::slot_IOConnectedStatusSet(bool connected)
     if (!connected)
         resetVerifiedStatus();
     emit signalIOConnectedStatusChanged(m_IOConnectedStatus);
+}
+
+void ControlBoard_c::slot_IOBoardModeChanged()
+{
+    const bool notRunning = DisplayLink.ioInBootGet() || DisplayLink.ioInBootUpdaterGet() || DisplayLink.ioInTestGet();
+    if (notRunning == m_IOBoardInBootOrTest)
+        return;
+    m_IOBoardInBootOrTest = notRunning;
+    qWarning().noquote() << "ControlBoard_c: the I/O board" << (notRunning ? "runs its boot or test software - not ready" : "runs its application again");
+    readyStatusUpdate();
+    emit signalIOBoardModeChanged();
 }
 
 void ControlBoard_c::slot_HVIOStatusDelay()

@@ -30,7 +30,7 @@ void ControlBoard_c::readyCoffeeSystemStatusUpdate()
     const enum_GrinderError center = m_grinderData[GRINDER_CENTER].errorStatus;
     const enum_GrinderError right = m_grinderData[GRINDER_RIGHT].errorStatus;
     enum_DispenseReadyStatus reason = DISPENSE_STATUS_READY;
-    if (!m_IOConnectedStatus || !m_HVIOConnectedStatus)
+    if (!m_IOConnectedStatus || !m_HVIOConnectedStatus || m_IOBoardInBootOrTest)
         reason = DISPENSE_STATUS_CONTROL_BOARD_LOST;
     else if (m_doorStatus == DOOR_STATUS_OPEN)
         reason = DISPENSE_STATUS_DOOR_NOT_CLOSED;
@@ -95,7 +95,7 @@ void ControlBoard_c::readyCoffeeSystemStatusUpdate()
 void ControlBoard_c::readyHotWaterSystemStatusUpdate()
 {
     enum_DispenseReadyStatus reason = DISPENSE_STATUS_READY;
-    if (!m_IOConnectedStatus || !m_HVIOConnectedStatus)
+    if (!m_IOConnectedStatus || !m_HVIOConnectedStatus || m_IOBoardInBootOrTest)
         reason = DISPENSE_STATUS_CONTROL_BOARD_LOST;
     else if (m_doorStatus == DOOR_STATUS_OPEN)
         reason = DISPENSE_STATUS_DOOR_NOT_CLOSED;

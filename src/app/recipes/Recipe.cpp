@@ -5,11 +5,13 @@
 #include "Product.h"
 #include "ProductController.h"
 #include "RecipeCoffee.h"
+#include "RecipeController.h"
 #include "RecipeHotWater.h"
 #include "RecipePowder.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QDebug>
 #include <QThread>
 
@@ -370,6 +372,11 @@ int Recipe_c::product2CoffeeIndex() const { return ProductController.productCoff
 Product_c *Recipe_c::recipeProduct() const { return ProductController.productFromId(productIdRef()); }
 Product_c *Recipe_c::recipeProduct2() const { return ProductController.productFromId(product2IdRef()); }
 
+bool Recipe_c::sizeWithinLimits(int sizeIndex)
+{
+    return RecipeController.startValuesOutOfRange(this, sizeIndex).isEmpty();
+}
+
 // ---- finish rinse
 
 float Recipe_c::getFinishRinseVolume(bool returnML) const
@@ -383,6 +390,16 @@ float Recipe_c::getFinishRinseVolume(bool returnML) const
 void Recipe_c::setFinishRinseVolume(float volume)
 {
     const float ml = metric() ? volume : float(Locale.millilitersFromOunces(volume));
+    // Held to the limits whoever writes it (0 is no rinse); a bound entered
+    // in ounces comes back a hair off, so thousandths of a millilitre count.
+    const RecipeValueLimits_c::struct_Check c = RecipeController.checkRecipeValue(
+        QStringLiteral("Coffee"), QStringLiteral("FinishRinseVolume"), QVariant(std::round(double(ml) * 1000.0) / 1000.0));
+    if (c.verdict != RecipeValueLimits_c::VALUE_IN_RANGE) {
+        qWarning().noquote() << "Recipe_c::setFinishRinseVolume refused for recipe" << m_recipeId << ":"
+                             << RecipeValueLimits_c::describe(QStringLiteral("Coffee/FinishRinseVolume"), ml, c);
+        emit finishRinseVolumeChanged();
+        return;
+    }
     if (value(QStringLiteral("Coffee/FinishRinseVolume"), 0.0).toFloat() != ml) {
         m_recipeSettings->setValue(key(QStringLiteral("Coffee/FinishRinseVolume")), ml);
         emit finishRinseVolumeChanged();

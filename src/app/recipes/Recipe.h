@@ -182,6 +182,10 @@ public:
     Q_INVOKABLE void setBarcodeId(quint8 sizeIndex, const QVariant &data);
 
     Q_INVOKABLE bool areRecipeVolumesCorrect() const;
+    // Whether a start of that size would go out: every value it sends lies
+    // within the recipe limits (the sequencer refuses it otherwise). The
+    // options screen offers such a size as unavailable.
+    Q_INVOKABLE bool sizeWithinLimits(int sizeIndex);
 
     // Readiness: computed on the GUI thread. A caller on another thread (a
     // remote order) queues the computation there and reads the flags as

@@ -682,7 +682,8 @@ void RecipeController_c::recipeBoldAndLeaveRoomCheck()
 
 void RecipeController_c::recipeCheck()
 {
-    // Every stored per-size value the board receives is checked against its
+    // Every stored value the board receives (per size, and the recipe's
+    // finish-rinse volume) is checked against its
     // limits, one log line for each outside: a value above its highest is
     // held there (as the limits file writes it), as the grind weight always
     // was. One below its lowest (a negative volume or rate is a damaged
@@ -692,9 +693,8 @@ void RecipeController_c::recipeCheck()
     bool written = false;
     for (const QString &group : m_recipeSettings->childGroups()) {
         for (const RecipeValueLimits_c::struct_Parameter &p : RecipeValueLimits_c::parameters()) {
-            for (int n = 1; n <= RECIPE_MAX_SIZES; ++n) {
-                const QString k = group + QLatin1Char('/') + QLatin1String(p.kind) + QStringLiteral("/Size_") + QString::number(n)
-                                  + QLatin1Char('/') + QLatin1String(p.name);
+            for (int n = 1; n <= (p.perSize ? int(RECIPE_MAX_SIZES) : 1); ++n) {
+                const QString k = RecipeValueLimits_c::key(group, p, n);
                 if (!m_recipeSettings->exists(k))
                     continue;
                 const QVariant value = m_recipeSettings->getValue(k, 0);
@@ -703,7 +703,8 @@ void RecipeController_c::recipeCheck()
                     continue;
                 QString line = QStringLiteral("Recipe store: ") + RecipeValueLimits_c::describe(k, value, c);
                 if (c.verdict != RecipeValueLimits_c::VALUE_ABOVE) {
-                    line += QStringLiteral(" - left as it is, that size will not be brewed");
+                    line += p.perSize ? QStringLiteral(" - left as it is, that size will not be brewed")
+                                      : QStringLiteral(" - left as it is, the recipe will not be brewed");
                 } else {
                     m_recipeSettings->setValue(k, c.boundText);
                     written = true;
@@ -730,8 +731,7 @@ QStringList RecipeController_c::recipeValuesOutOfRange(const Recipe_c *recipe, i
     const RecipeValueLimits_c limits(m_recipeLibLimits);
     const char *kind = hotWater ? "HotWater" : "Coffee";
     for (const RecipeValueLimits_c::struct_Parameter &p : RecipeValueLimits_c::parametersOf(kind)) {
-        const QString k = recipe->recipeId() + QLatin1Char('/') + QLatin1String(p.kind) + QStringLiteral("/Size_")
-                          + QString::number(sizeIndex + 1) + QLatin1Char('/') + QLatin1String(p.name);
+        const QString k = RecipeValueLimits_c::key(recipe->recipeId(), p, sizeIndex + 1);
         // Read as the sequencer reads it: a missing value is 0.
         const QVariant value = m_recipeSettings->getValue(k, 0);
         const RecipeValueLimits_c::struct_Check c = limits.check(QLatin1String(p.kind), QLatin1String(p.name), value);
@@ -739,6 +739,16 @@ QStringList RecipeController_c::recipeValuesOutOfRange(const Recipe_c *recipe, i
             faults << RecipeValueLimits_c::describe(k, value, c);
     }
     return faults;
+}
+
+QStringList RecipeController_c::startValuesOutOfRange(Recipe_c *recipe, int sizeIndex) const
+{
+    if (!recipe)
+        return {};
+    const bool hotWater = recipe->recipeProduct() && recipe->recipeProduct()->isHotWaterProduct();
+    if (hotWater && recipe->recipeHotWater())
+        recipe->recipeHotWater()->dispenseVolHotWater();
+    return recipeValuesOutOfRange(recipe, sizeIndex, hotWater);
 }
 
 RecipeValueLimits_c::struct_Check RecipeController_c::checkRecipeValue(const QString &kind, const QString &name,

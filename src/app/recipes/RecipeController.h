@@ -206,6 +206,11 @@ public:
     // the hot-water volume) and that lie outside their limits, as log texts;
     // empty when the start may go out.
     QStringList recipeValuesOutOfRange(const Recipe_c *recipe, int sizeIndex, bool hotWater) const;
+    // The same for a start of the recipe as the sequencer makes it (coffee
+    // or hot water by its product); the hot-water view first moves an older
+    // store's "Time" to "Volume", as its read does. What the sequencer and
+    // the options screen ask.
+    QStringList startValuesOutOfRange(Recipe_c *recipe, int sizeIndex) const;
     // One per-size value ("Coffee", "GrindWeight", value) held against the
     // limits file: what a writer from outside (the cloud) asks before storing.
     RecipeValueLimits_c::struct_Check checkRecipeValue(const QString &kind, const QString &name, const QVariant &value) const;

@@ -10,8 +10,17 @@ const QVector<RecipeValueLimits_c::struct_Parameter> &RecipeValueLimits_c::param
         {"Coffee", "Volume"},   {"Coffee", "PreInfusionVolume"}, {"Coffee", "DilutionValveVolume"},
         {"Coffee", "GrindWeight"}, {"Coffee", "Dwell"},          {"Coffee", "BrewRate"},
         {"Powder", "Time"},     {"HotWater", "Volume"},
+        {"Coffee", "FinishRinseVolume", false, true},
     };
     return list;
+}
+
+QString RecipeValueLimits_c::key(const QString &recipeId, const struct_Parameter &p, int sizeNumber)
+{
+    QString k = recipeId + QLatin1Char('/') + QLatin1String(p.kind) + QLatin1Char('/');
+    if (p.perSize)
+        k += QStringLiteral("Size_") + QString::number(sizeNumber) + QLatin1Char('/');
+    return k + QLatin1String(p.name);
 }
 
 QVector<RecipeValueLimits_c::struct_Parameter> RecipeValueLimits_c::parametersOf(const char *kind)
@@ -42,6 +51,10 @@ RecipeValueLimits_c::struct_Check RecipeValueLimits_c::check(const QString &kind
     if (!ok || !std::isfinite(v)) {
         result.verdict = VALUE_NOT_A_NUMBER;
         return result;
+    }
+    for (const struct_Parameter &p : parameters()) {
+        if (p.zeroIsNone && v == 0.0 && kind == QLatin1String(p.kind) && name == QLatin1String(p.name))
+            return result;
     }
     double low = 0.0;
     double high = 0.0;

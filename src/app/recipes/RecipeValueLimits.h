@@ -7,7 +7,7 @@
 
 class Settings_c;
 
-// The limits of the per-size recipe values that go to the I/O board: the
+// The limits of the recipe values that go to the I/O board: the
 // one place that holds a stored value against "MinMaxValues/Min/<kind>/<name>"
 // and "MinMaxValues/Max/<kind>/<name>" of the recipe limits file. A bound the
 // file lacks (or holds as no number) does not apply, except the highest
@@ -20,12 +20,19 @@ class RecipeValueLimits_c
 public:
     struct struct_Parameter {
         const char *kind; // "Coffee", "Powder" or "HotWater"
-        const char *name; // the key below "<kind>/Size_<n>/"
+        const char *name; // the key below "<kind>/Size_<n>/" (or "<kind>/" for a recipe-wide one)
+        bool perSize = true;
+        // 0 means "none" (no finish rinse) and lies outside the bounds.
+        bool zeroIsNone = false;
     };
-    // The per-size values of a recipe that the board receives.
+    // The values of a recipe that the board receives: per size, and the
+    // recipe-wide finish-rinse volume (element 812, whole millilitres).
     static const QVector<struct_Parameter> &parameters();
     // Those of one kind ("Coffee" for a coffee start, "HotWater" for hot water).
     static QVector<struct_Parameter> parametersOf(const char *kind);
+    // The recipe store key of a parameter: "<recipe>/<kind>/Size_<n>/<name>"
+    // (sizeNumber 1 to 5) or "<recipe>/<kind>/<name>" for a recipe-wide one.
+    static QString key(const QString &recipeId, const struct_Parameter &p, int sizeNumber);
 
     enum enum_Verdict { VALUE_IN_RANGE = 0, VALUE_BELOW, VALUE_ABOVE, VALUE_NOT_A_NUMBER };
     struct struct_Check {

@@ -14,6 +14,7 @@
 #include "ViewManager.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace care_fixture;
 
@@ -513,6 +514,45 @@ private slots:
         if (script == "lockout" || script == "none")
             QVERIFY(double_->calls.filter("chamberDose").isEmpty());
         engine->resetState();
+    }
+
+    // No procedure starts over a beverage, whoever asks: while the board
+    // brews the start is refused with a log line and the engine stays where
+    // it was; once the brew system is idle the same start goes.
+    void noProcedureOverABrew_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("started");
+        QTest::newRow("clean") << "startClean" << int(Care::CARE_STATE_CLEAN_LOAD_TABLET_WAIT_START) << int(Care::CARE_STATE_CLEANING_START);
+        QTest::newRow("rinse") << "startRinse" << int(Care::CARE_STATE_IDLE) << int(Care::CARE_STATE_RINSE_START);
+        QTest::newRow("swiper clean") << "startSwiperClean" << int(Care::CARE_STATE_IDLE) << int(Care::CARE_STATE_CHECK_PISTON_STOP);
+    }
+
+    void noProcedureOverABrew()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, from);
+        QFETCH(int, started);
+        double_->detected = false;
+        const auto start = [&] { QMetaObject::invokeMethod(engine.data(), qPrintable(procedure), Qt::DirectConnection); };
+        engine->careStateSet(Care::enum_CareState(from));
+        // Whatever the checks find, the brew system is idle for the next row.
+        const auto idle = qScopeGuard([this] {
+            board.send({BoardSimulator::machineStatus(0, 0)});
+            engine->resetState();
+        });
+        board.send({BoardSimulator::machineStatus(0, 3)});
+        QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_START);
+        const QString refusal = "CareCleaning_c::" + procedure + " refused: a beverage is being dispensed";
+        const int refusals = LogCapture::startingWith(refusal).size();
+        start();
+        QCOMPARE(int(engine->careStateGet()), from);
+        QCOMPARE(LogCapture::startingWith(refusal).size(), refusals + 1);
+        board.send({BoardSimulator::machineStatus(0, 0)});
+        QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
+        start();
+        QCOMPARE(int(engine->careStateGet()), started);
     }
 
 #else

@@ -245,6 +245,10 @@ protected:
         QVERIFY2(board.start(), qPrintable(board.sim.errorString()));
         board.connect();
         board.send(Board::readyMachine());
+        // A machine ready for drink after drink: an unmonitored grounds bin
+        // never fills (the sequencer refuses a start on a full one).
+        ControlBoard.machSettingsGroundsBinMonitoringSet(false);
+        ControlBoard.groundsBinLevelStatusUpdate();
         DrinkMetrics.init();
         eventDb = AppPaths.databaseWorkingGet(false) + QCoreApplication::applicationName() + "_db.sqlite";
         drinkDb = AppPaths.databaseWorkingGet(false) + DrinkMetrics.dataBaseNameWExt();

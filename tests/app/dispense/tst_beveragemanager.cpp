@@ -5,6 +5,7 @@
 // figures of each row.
 #include "DispenseFixture.h"
 #include "Settings.h"
+#include "TestMessage.h"
 
 using namespace dispense_fixture;
 
@@ -264,6 +265,11 @@ private slots:
         QTest::newRow("dwell no number") << k + "Dwell" << "abc" << k + "Dwell \"abc\" is not a number";
         QTest::newRow("volume nan") << k + "Volume" << "nan" << k + "Volume \"nan\" is not a number";
         QTest::newRow("hot water 0.5") << "R/HotWater/Size_1/Volume" << "0.5" << "R/HotWater/Size_1/Volume 0.5 is below the lowest 2.0";
+        // The recipe-wide finish rinse (812, whole millilitres; 0 is none).
+        const QString f = "R/Coffee/FinishRinseVolume";
+        QTest::newRow("finish rinse 99999") << f << "99999" << f + " 99999 is above the highest 300";
+        QTest::newRow("finish rinse 50") << f << "50" << f + " 50 is below the lowest 75.0";
+        QTest::newRow("finish rinse no number") << f << "lots" << f + " \"lots\" is not a number";
     }
 
     void outOfRangeRefused()
@@ -273,6 +279,7 @@ private slots:
         QFETCH(QString, fault);
         EventManager.deActivate(DRAVEL_EVENT_ID_RECIPE_VALUE_OUT_OF_RANGE);
         Drink d;
+        d.rinseMl = 100;
         if (key.contains("HotWater"))
             d.product = "Water";
         writeLibrary(d, 0, 0,
@@ -281,7 +288,8 @@ private slots:
                       {"MinMaxValues/Min/Coffee/DilutionValveVolume", "0.0"}, {"MinMaxValues/Max/Coffee/DilutionValveVolume", "32.0"},
                       {"MinMaxValues/Min/Coffee/GrindWeight", "5.0"}, {"MinMaxValues/Min/Coffee/Dwell", "0"},
                       {"MinMaxValues/Max/Coffee/Dwell", "120"}, {"MinMaxValues/Min/Coffee/BrewRate", "1"},
-                      {"MinMaxValues/Min/HotWater/Volume", "2.0"}, {"MinMaxValues/Max/HotWater/Volume", "64.0"}});
+                      {"MinMaxValues/Min/HotWater/Volume", "2.0"}, {"MinMaxValues/Max/HotWater/Volume", "64.0"},
+                      {"MinMaxValues/Min/Coffee/FinishRinseVolume", "75.0"}, {"MinMaxValues/Max/Coffee/FinishRinseVolume", "300"}});
         {
             QSettings store(RecipeController.recipeSettings()->scratchFilePath(), QSettings::IniFormat);
             store.setValue(key, value);
@@ -301,6 +309,89 @@ private slots:
         QVERIFY2(lines.last().endsWith(refusal + fault), qPrintable(lines.last()));
         QCOMPARE(RecipeController.recipeSettings()->getValue(key).toString(), value);
         QVERIFY(!RecipeController.getMultiBrewEnabled());
+    }
+
+    // ---- no start while the machine may not brew, whoever asks
+    // A clean or rinse cut short (or a care procedure under way) blocks the
+    // ordering grid; every other way in reaches the sequencer, which refuses
+    // the start itself: nothing goes to the board, a log line says why and a
+    // "DispenseStartFail" row "Machine Not Ready" is written. Once the block
+    // is gone the same way in starts the drink (so each row reaches the
+    // sequencer). Remote and scanned orders are taken while the machine is
+    // ready and started after the block came (their countdown).
+    void notReadyRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("why");
+        const QString blocking = "DISPENSE_STATUS_CLEAN_RINSE_BLOCKING";
+        QTest::newRow("console, clean cut short") << "console" << "CleaningInterrupted" << blocking;
+        QTest::newRow("remote order, rinse cut short") << "remote" << "RinseInterrupted" << blocking;
+        QTest::newRow("scanned order, cleaning lockout") << "scanned" << "CleaningLockout" << blocking;
+        QTest::newRow("auto-brew, rinse lockout") << "auto-brew" << "RinseLockout" << blocking;
+        QTest::newRow("demo mode, clean cut short") << "demo" << "CleaningInterrupted" << blocking;
+        QTest::newRow("console, care procedure running") << "console" << "care" << "a care procedure is running";
+    }
+
+    void notReadyRefused()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, block);
+        QFETCH(QString, why);
+        const QStringList events{DRAVEL_EVENT_ID_CLEANING_INTERRUPTED, DRAVEL_EVENT_ID_CLEANING_LOCKOUT, DRAVEL_EVENT_ID_RINSE_INTERRUPTED,
+                                 DRAVEL_EVENT_ID_RINSE_LOCKOUT};
+        for (const QString &e : events)
+            EventManager.deActivate(e);
+        writeLibrary(Drink());
+        bool careRunning = false;
+        bm->services().careProcedureRunning = [&careRunning] { return careRunning; };
+        if (entry == "demo")
+            bm->services().demoModeActive = [] { return true; };
+        const auto order = [&] {
+            if (entry == "remote" || entry == "scanned")
+                RecipeController.slot_ExternalRecipeFound("R", 0, false, false, entry == "remote" ? "QUELM" : "QR");
+        };
+        const auto enter = [&] {
+            if (entry == "console") {
+                quelm::test_message()->parse("dispense start R 0");
+            } else if (entry == "auto-brew") {
+                // Auto-brew's next drink: the recipe library's start with the size it set.
+                RecipeController.setCurrentSize(0);
+                RecipeController.startBeverage(false, false);
+            } else if (entry == "remote" || entry == "scanned") {
+                // The options screen's start of the order it holds.
+                QCOMPARE(RecipeController.property("scanDispenseRecipeId").toString(), QString("R"));
+                RecipeController.startBeverage(RecipeController.property("scanDispenseRecipeBoldEn").toBool(),
+                                               RecipeController.property("scanDispenseRecipeLeaveRoomEn").toBool());
+            } else {
+                RecipeController.startBeverage(false, false);
+            }
+        };
+        order();
+        if (block == "care")
+            careRunning = true;
+        else
+            EventManager.activate(block);
+        const int after = lastRowId();
+        const QString refusal = "Start of recipe R size 0 refused, the machine is not ready: ";
+        const QStringList linesBefore = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
+        enter();
+        drain();
+        QCOMPARE(board.sim.dispenseStarts().size(), 0);
+        for (const int id : {362, 289, 288, 253, 287, 256, 618, 812, 7503})
+            QCOMPARE(countIds(board.sim.received(), id), 0);
+        const QStringList lines = ErrorLogLines::holding(ErrorLog_c::folderPath(), refusal);
+        QCOMPARE(lines.size(), linesBefore.size() + 1);
+        QVERIFY2(lines.last().endsWith(refusal + why), qPrintable(lines.last()));
+        QCOMPARE(rowsText(DRAVEL_EVENT_ID_DISPENSE_START_FAIL, after), "0|Drink|0|Machine Not Ready|" + why);
+        QVERIFY(!bm->startPendingGet());
+
+        careRunning = false;
+        EventManager.deActivate(block);
+        order();
+        enter();
+        waitStarts(1);
+        QCOMPARE(board.sim.dispenseStarts().at(0).value(287), 300);
     }
 
     void sequenceNumberWraps()

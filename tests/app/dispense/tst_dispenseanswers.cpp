@@ -169,6 +169,45 @@ private slots:
         QCOMPARE(board.sim.dispenseStarts().size(), 1);
     }
 
+    // The board stalled past the resends (the display gave up and raised
+    // "StartBeverageFailFirst"), then accepts: an acceptance of the last
+    // start is taken, once (the drink recorded, the notice cleared); one of
+    // an earlier start, or a second one, books nothing.
+    void lateAcceptanceTakenOnce()
+    {
+        writeLibrary(Drink());
+        EventManager.deActivate(DRAVEL_EVENT_ID_START_BEVERAGE_FAIL_FIRST);
+        board.sim.setStartAnswers(answersOf({-1, -1, -1, -1, -1}));
+        const int drinksBefore = drinks();
+        const int dispenseRows = rows(DRAVEL_EVENT_ID_DISPENSE);
+        RecipeController.startBeverage(false, false);
+        for (int t = 1; t <= 5; ++t)
+            tick();
+        drain();
+        QCOMPARE(board.sim.dispenseStarts().size(), 5);
+        QVERIFY(!bm->startPendingGet());
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_START_BEVERAGE_FAIL_FIRST));
+        const int last = board.sim.dispenseStarts().last().sequence;
+        const auto answer = [this](int ack, int sequence) {
+            board.sim.send(5, 7501, QByteArray(1, char(ack)) + QByteArray::fromHex("1D4F0000") + char(sequence >> 8) + char(sequence & 0xFF));
+            board.settle();
+        };
+        answer(1, last - 1); // an earlier resend's
+        QCOMPARE(drinks(), drinksBefore);
+        QVERIFY(EventManager.isActive(DRAVEL_EVENT_ID_START_BEVERAGE_FAIL_FIRST));
+        QSignalSpy sent(bm.get(), &BeverageManager_c::signalRecipeSentSuccess);
+        answer(1, last);
+        QCOMPARE(drinks() - drinksBefore, 1);
+        QCOMPARE(rows(DRAVEL_EVENT_ID_DISPENSE) - dispenseRows, 1);
+        QCOMPARE(sent.count(), 1);
+        QVERIFY(!EventManager.isActive(DRAVEL_EVENT_ID_START_BEVERAGE_FAIL_FIRST));
+        answer(1, last); // once only
+        drain();
+        QCOMPARE(drinks() - drinksBefore, 1);
+        QCOMPARE(rows(DRAVEL_EVENT_ID_DISPENSE) - dispenseRows, 1);
+        QCOMPARE(board.sim.dispenseStarts().size(), 5);
+    }
+
     // A carafe in three cycles: one statistics row carrying the whole
     // beverage, three cycles counted, the grounds of every cycle.
     void carafeRecordsOnce()
@@ -232,6 +271,8 @@ private slots:
         RecipeController.startBeverage(false, false);
         waitStarts(startsBefore + 1);
         QTRY_COMPARE(board.sim.brewStatus(), 0);
+        // The display has seen the brew system idle (no start over a brew).
+        QTRY_COMPARE(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE);
         QCOMPARE(drinks() - drinksBefore, 1);
         const double usageFinished = drinkSum("Usage");
 
@@ -246,6 +287,9 @@ private slots:
         QVERIFY(drinkSum("Usage") > usageFinished); // the aborted drink's grounds
         QCOMPARE(rowsText(DRAVEL_EVENT_ID_DISPENSE_CANCEL, after).split('\n', QString::SkipEmptyParts).size(), 1);
 
+        // The next beverage once the board has ended the aborted one (a
+        // start over a running brew is refused).
+        QTRY_COMPARE_WITH_TIMEOUT(ControlBoard.brewStateGet(), ControlBoard_c::BREW_STATE_IDLE, 30000);
         board.sim.setStartAnswers(answersOf({-1}));
         RecipeController.startBeverage(false, false);
         waitStarts(startsBefore + 3);

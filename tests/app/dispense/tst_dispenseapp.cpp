@@ -25,8 +25,7 @@ private slots:
         QVERIFY(du.prepare());
         BoardSimulator sim;
         sim.setBrewStepMs(20);
-        QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QVERIFY(startReady(du, sim));
 
         // The shipped house blend, smallest size.
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
@@ -110,6 +109,7 @@ private slots:
         QCOMPARE(kept.readAll(), cut);
         QCOMPARE(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1);
 
+        QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
         QElapsedTimer t;
@@ -123,8 +123,9 @@ private slots:
     }
 
     // A recipe store holding a grind weight of -21.3 g, a volume of -14, a
-    // brew rate of -37 and a pre-infusion of 900: the load holds the
-    // pre-infusion at its highest and says so for each value; the start of
+    // brew rate of -37, a pre-infusion of 900 and a finish rinse of 99999 ml:
+    // the load holds the pre-infusion and the rinse at their highest and
+    // says so for each value; the start of
     // that size is refused: no brew, nothing sent to the board, an error-log
     // line and the event.
     void outOfRangeRecipeRefused()
@@ -146,6 +147,8 @@ private slots:
             recipes.setValue("HouseBlend/Coffee/Size_1/Volume", "-14");
             recipes.setValue("HouseBlend/Coffee/Size_1/BrewRate", "-37");
             recipes.setValue("HouseBlend/Coffee/Size_1/PreInfusionVolume", "900");
+            recipes.setValue("HouseBlend/Coffee/FinishRinseAvailable", "true");
+            recipes.setValue("HouseBlend/Coffee/FinishRinseVolume", "99999");
         }
 
         const int from = du.messages().size();
@@ -157,10 +160,13 @@ private slots:
         const QString left = " - left as it is, that size will not be brewed";
         for (const QString &line : {k + "GrindWeight -21.3 is below the lowest 5.0" + left, k + "Volume -14 is below the lowest 4.0" + left,
                                     k + "BrewRate -37 is below the lowest 10" + left,
-                                    k + "PreInfusionVolume 900 is above the highest 8.0 - held at 8.0"})
+                                    k + "PreInfusionVolume 900 is above the highest 8.0 - held at 8.0",
+                                    QString("Recipe store: HouseBlend/Coffee/FinishRinseVolume 99999 is above the highest 300 - held at 300")})
             QVERIFY2(du.messages().indexOf(line.toUtf8(), from) >= 0, qPrintable(line));
         QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/Size_1/PreInfusionVolume").toString(), QString("8.0"));
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value("HouseBlend/Coffee/FinishRinseVolume").toString(), QString("300"));
 
+        QVERIFY(readyToBrew(du, board));
         board.clearReceived();
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QVERIFY(du.waitFor("Start of recipe HouseBlend size 0 refused, nothing sent to the board: HouseBlend/Coffee/Size_1/Volume -14 "
@@ -187,7 +193,55 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
+    // A clean cut short: the console's start reaches the sequencer, which
+    // refuses it (nothing goes to the board, the log says why, a
+    // "DispenseStartFail" row); once the clean is no longer cut short the
+    // same command brews.
+    void cleanCutShortBlocksConsoleStart()
+    {
+        freshRoot();
+        AppProcess du;
+        QVERIFY(du.prepare());
+        BoardSimulator sim;
+        sim.setBrewStepMs(20);
+        QVERIFY(startReady(du, sim));
+        const int from = du.messages().size();
+        QVERIFY(du.console("event activate CleaningInterrupted\n"));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_CLEAN_RINSE_BLOCKING", 20000, from));
+        sim.clearReceived();
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QVERIFY(du.waitFor("Start of recipe HouseBlend size 0 refused, the machine is not ready: DISPENSE_STATUS_CLEAN_RINSE_BLOCKING",
+                           20000, from));
+        const QString data = du.root() + "/opt/Quelm/nvm/data/";
+        const QString failRows = "SELECT Data1, Data2, Data3, Data4 FROM tblEvents WHERE Event LIKE '% Dispense Start Fail';";
+        QElapsedTimer t;
+        t.start();
+        while (AppProcess::sqlite(data + "app_db.sqlite", failRows).isEmpty() && t.elapsed() < 20000)
+            QTest::qWait(200);
+        QCOMPARE(AppProcess::sqlite(data + "app_db.sqlite", failRows).section('|', 1),
+                 QString("0|Machine Not Ready|DISPENSE_STATUS_CLEAN_RINSE_BLOCKING"));
+        QTest::qWait(1500);
+        QCOMPARE(sim.dispenseStarts().size(), 0);
+        for (const BoardFrame &f : sim.received())
+            QVERIFY2(f.type == 2 || (f.id != 362 && f.id != 287 && f.id != 812 && f.id != 7503),
+                     qPrintable(QString("%1 of type %2").arg(f.id).arg(f.type)));
+
+        QVERIFY(du.console("event deactivate CleaningInterrupted\n"));
+        QVERIFY(du.waitFor("m_dispenseReadyStatus DISPENSE_STATUS_READY", 20000, from));
+        QVERIFY(du.console("dispense start HouseBlend 0\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.brewStatus(), 0, 10000);
+        QCOMPARE(du.stop(), 0);
+    }
+
 private:
+    // The program beside the board, connected and ready to brew (a start is
+    // taken only then).
+    static bool startReady(AppProcess &du, BoardSimulator &sim)
+    {
+        return startBesideBoard(du, sim) && du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected") && readyToBrew(du, sim);
+    }
+
     // The program's root as a newcomer's (the earlier cases ran on it).
     static void freshRoot() { QDir(TestRoot::root() + "/app-root").removeRecursively(); }
 

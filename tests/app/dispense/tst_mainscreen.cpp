@@ -380,6 +380,50 @@ private slots:
         QVERIFY(!texts().contains("Control Board Boot Software Present..."));
     }
 
+    // A connected board that restarts into its boot loader, boot updater or
+    // test software stays connected (its boot messages keep the link
+    // alive), and all the same the machine is not ready and the screen
+    // shows the pop-up of a board found that way; back in its application
+    // the grid opens again.
+    void bootWhileConnected_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("boot loader") << int(BoardSimulator::CM_BOOT) << "Control Board Boot Software Present...";
+        QTest::newRow("boot updater") << int(BoardSimulator::CM_BOOT_UPDATER) << "Control Board Boot Updater Software Present...";
+        QTest::newRow("test software") << int(BoardSimulator::CM_TEST) << "Control Board Test Software Present...";
+    }
+
+    void bootWhileConnected()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, text);
+        QTRY_VERIFY(!locked());
+        QVERIFY(ControlBoard.readyStatusGet());
+        // Whatever the checks find, the board runs its application again
+        // for the next row.
+        const auto back = qScopeGuard([this] {
+            board.sim.setAnswerConnectionManagement(true);
+            board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+            QTRY_VERIFY(!ControlBoard.ioBoardInBootOrTestGet());
+        });
+        board.sim.setAnswerConnectionManagement(false);
+        board.sim.sendConnectionManagement(reason);
+        QTRY_VERIFY2(texts().contains(text), qPrintable(texts().join('|')));
+        QVERIFY(locked());
+        QVERIFY(ControlBoard.connectedStatusGet());
+        QVERIFY(!ControlBoard.readyStatusGet());
+        QCOMPARE(ControlBoard.dispenseReadyStatusGet(), ControlBoard_c::DISPENSE_STATUS_CONTROL_BOARD_LOST);
+        QVERIFY(!ControlBoard.readyHotWaterStatusGet());
+        QVERIFY(!texts().contains("Power Cycle and if Error Persists, Call for Service."));
+        render(QString("popup_mode_%1").arg(reason));
+        board.sim.setAnswerConnectionManagement(true);
+        board.sim.sendConnectionManagement(BoardSimulator::CM_PERIODIC);
+        QTRY_VERIFY(!locked());
+        QVERIFY(!texts().contains(text));
+        QTRY_VERIFY(ControlBoard.readyStatusGet());
+    }
+
     // Left alone, the screen runs no timer: the machine-status check follows
     // the model's signals, and losing and regaining the board still locks and
     // frees the grid.

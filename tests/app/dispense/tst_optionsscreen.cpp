@@ -16,6 +16,7 @@
 #include "RecipeController.h"
 #include "Recipe.h"
 #include "RootWindowFixture.h"
+#include "Settings.h"
 #include "Vending.h"
 #include "ViewManager.h"
 
@@ -25,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -418,6 +420,56 @@ private slots:
         ControlBoard.machSettingsGroundsBinMonitoringSet(false);
         ControlBoard.machSettingsGroundsBinMonitoringDiscardModified();
         readyMachine();
+    }
+
+    // A size whose values lie outside the recipe limits (a brew rate of -37
+    // against the lowest 10, stored behind the library's back) is not
+    // brewed: chosen by touch, START stays off and the screen says why, in
+    // the three languages and within its place; a touch of START sends
+    // nothing; the next size brews again.
+    void sizeOutsideLimitsSaysSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US") << "en_US" << "This Size Is Unavailable";
+        QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Este tamaño no está disponible");
+        QTest::newRow("fr_CA") << "fr_CA" << "Ce format n'est pas disponible";
+    }
+    void sizeOutsideLimitsSaysSo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QCOMPARE(RecipeController.minMaxCoffeeRecipeValue("BrewRate", true).toString(), QString("10"));
+        setSizes(houseBlend(), {true, true, false, false, false});
+        const QString key = "HouseBlend/Coffee/Size_1/BrewRate";
+        const QVariant kept = RecipeController.recipeSettings()->getValue(key);
+        // A failed row leaves the next one the store and language it found.
+        const auto restore = qScopeGuard([this, key, kept] {
+            RecipeController.recipeSettings()->setValue(key, kept);
+            setLanguage("en_US");
+        });
+        RecipeController.recipeSettings()->setValue(key, "-37");
+        setLanguage(language);
+        openOptions();
+        click("sizeColumn_1");
+        QTRY_COMPARE(RecipeController.getCurrentSize(), 1);
+        QTRY_VERIFY(item("startButton")->isEnabled());
+        QVERIFY(!texts().contains(text));
+        click("sizeColumn_0");
+        QTRY_COMPARE(RecipeController.getCurrentSize(), 0);
+        QTRY_VERIFY2(texts().contains(text), qPrintable(texts().join('|')));
+        QVERIFY(!item("startButton")->isEnabled());
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        render("sizeOutsideLimits_" + language);
+        const int starts = board.sim.dispenseStarts().size();
+        click("startButton");
+        QTest::qWait(300);
+        QCOMPARE(board.sim.dispenseStarts().size(), starts);
+        click("sizeColumn_1");
+        QTRY_VERIFY(!texts().contains(text));
+        QVERIFY(item("startButton")->isEnabled());
+        expectMain([this] { click("screenBackArrow"); });
     }
 
     // The START overlay flashes: 0 and 0.5 in turn, once a second.

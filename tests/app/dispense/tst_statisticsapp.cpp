@@ -47,7 +47,10 @@ private slots:
     void drinksReachTheScreenAndTheReports()
     {
         AppProcess du;
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini",
+                            // the shipped grounds bin: without its 2000 g a
+                            // drink's grounds fill it and no second drink starts
+                            "quelm/q47/MachineSettings_GroundsBinMonitoring_default.ini"}));
         // The operator renamed the small cup (the customisation store as
         // the customisation screens leave it).
         QByteArray customised = fileText(qEnvironmentVariable("DU_SOURCE_DIR") + "/resources/settings/quelm/q47/CustomizeUI_default.ini");
@@ -62,6 +65,8 @@ private slots:
         sim.setBrewStepMs(20);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        // A start is taken only once the machine is ready to brew.
+        QVERIFY(readyToBrew(du, sim));
 
         // Two small House Blends, one after the other.
         const QString db = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";

@@ -71,7 +71,7 @@ class TestDrinkReportsApp : public QObject
         const int from = du.messages().size();
         if (!du.start() || !du.openGatewayPortNow(from) || !du.waitFor("Quelm Link Open", 30000, from))
             return false;
-        return readyToBrew(du, board);
+        return readyToBrew(du, board, from);
     }
 
     // One drink of the smallest size, brewed to its end; a second apart, so
@@ -92,7 +92,10 @@ class TestDrinkReportsApp : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini"}));
+        QVERIFY(du.prepare({"HopperManager_default.ini", "quelm/q47/CustomizeUI_default.ini",
+                            // the shipped grounds bin: without its 2000 g a
+                            // drink's grounds fill it and no second drink starts
+                            "quelm/q47/MachineSettings_GroundsBinMonitoring_default.ini"}));
         QVERIFY(du.put("opt/Quelm/nvm/settings/MachineSettings_QuelmLinkSettings.ini", "[General]\nENABLED=true\n"));
         connect(&gateway, &GatewaySimulator::frameReceived, this, [this](const GatewayFrame &f) {
             if (!gateway.silent() && (f.id == 802 || f.id == 804 || f.id == 836))

@@ -430,6 +430,13 @@ private slots:
         QTest::newRow("hot water 100") << w << "2.0" << "64.0" << "100" << "64.0" << w + " 100 is above the highest 64.0 - held at 64.0";
         const QString t = "Powder/Size_1/Time";
         QTest::newRow("powder time 31") << t << "0" << "30" << "31" << "30" << t + " 31 is above the highest 30 - held at 30";
+        // The recipe-wide finish-rinse volume, whole millilitres; 0 is no rinse.
+        const QString f = "Coffee/FinishRinseVolume";
+        QTest::newRow("finish rinse 99999") << f << "75.0" << "300" << "99999" << "300" << f + " 99999 is above the highest 300 - held at 300";
+        QTest::newRow("finish rinse 50") << f << "75.0" << "300" << "50" << "50"
+                                         << f + " 50 is below the lowest 75.0 - left as it is, the recipe will not be brewed";
+        QTest::newRow("finish rinse 0: none") << f << "75.0" << "300" << "0" << "0" << "";
+        QTest::newRow("finish rinse 300") << f << "75.0" << "300" << "300" << "300" << "";
     }
 
     void valueLimits()
@@ -445,7 +452,7 @@ private slots:
             store.setValue("A/" + key, stored);
         }
         QList<QPair<QString, QVariant>> limits{{"Version", 1}};
-        const QString name = key.section('/', 0, 0) + '/' + key.section('/', 2);
+        const QString name = key.count('/') == 1 ? key : key.section('/', 0, 0) + '/' + key.section('/', 2);
         if (!min.isEmpty())
             limits << qMakePair("MinMaxValues/Min/" + name, QVariant(min));
         if (!max.isEmpty())
@@ -475,6 +482,10 @@ private slots:
         QTest::newRow("brew rate -37 refused") << "rate" << "-37" << "36";
         QTest::newRow("brew rate 40 taken") << "rate" << "40" << "40";
         QTest::newRow("grind no number refused") << "grind" << "x" << "15.9";
+        QTest::newRow("finish rinse 99999 ml refused") << "rinse" << "99999" << "100";
+        QTest::newRow("finish rinse 50 ml refused") << "rinse" << "50" << "100";
+        QTest::newRow("finish rinse 150 ml taken") << "rinse" << "150" << "150";
+        QTest::newRow("finish rinse 0: none") << "rinse" << "0" << "0";
     }
 
     void settersRefuseOutOfRange()
@@ -485,18 +496,26 @@ private slots:
         {
             QSettings store(working() + "recipes.ini", QSettings::IniFormat);
             store.setValue("A/Coffee/Size_1/BrewRate", "36");
+            store.setValue("A/Coffee/FinishRinseVolume", "100");
         }
         writeIni(AppPaths.calibrationsIniWorkingGet(false) + "RecipeLibraryLimits.ini",
                  {{"Version", 1}, {"MinMaxValues/Min/Coffee/BrewRate", "10"}, {"MinMaxValues/Max/Coffee/BrewRate", "60"},
-                  {"MinMaxValues/Min/Coffee/GrindWeight", "5.0"}});
+                  {"MinMaxValues/Min/Coffee/GrindWeight", "5.0"}, {"MinMaxValues/Min/Coffee/FinishRinseVolume", "75.0"},
+                  {"MinMaxValues/Max/Coffee/FinishRinseVolume", "300"}});
         RecipeController.init(view);
         Recipe_c *recipe = RecipeController.recipeFromId("A");
         QVERIFY(recipe);
+        const Locale_c::MeasurementUnits units = Locale.measurementUnits();
+        Locale.setMeasurementUnits(Locale_c::Metric);
         if (what == "grind")
             recipe->recipeCoffee()->setGrindWeightCoffee(0, value);
+        else if (what == "rinse")
+            recipe->setFinishRinseVolume(value.toFloat());
         else
             recipe->recipeCoffee()->setBrewRateCoffee(0, value);
-        const QString key = what == "grind" ? "A/Coffee/Size_1/GrindWeight" : "A/Coffee/Size_1/BrewRate";
+        Locale.setMeasurementUnits(units);
+        const QString key = what == "grind" ? "A/Coffee/Size_1/GrindWeight"
+                            : what == "rinse" ? "A/Coffee/FinishRinseVolume" : "A/Coffee/Size_1/BrewRate";
         QTEST(RecipeController.recipeSettings()->getValue(key).toString(), "stored");
     }
 
