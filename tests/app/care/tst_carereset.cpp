@@ -839,7 +839,7 @@ private slots:
         QFETCH(bool, recommended);
         const auto restore = qScopeGuard([this] {
             board.send({BoardSimulator::machineError(4, 0)});
-            QTest::qWaitFor([] { return ControlBoard.waterPumpErrorGet() == ControlBoard_c::WATER_PUMP_ERROR_NONE; }, 3000);
+            (void)QTest::qWaitFor([] { return ControlBoard.waterPumpErrorGet() == ControlBoard_c::WATER_PUMP_ERROR_NONE; }, 3000);
             EventManager.deActivate(DRAVEL_EVENT_ID_RINSE_RECOMMENDED);
         });
         EventManager.deActivate(DRAVEL_EVENT_ID_RINSE_RECOMMENDED);

@@ -739,7 +739,7 @@ private slots:
         const auto restore = qScopeGuard([this] {
             board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_CLOSED)});
             RootWindowFixture::setLanguage(view, "en_US");
-            QTest::qWaitFor([] { return ControlBoard.isDripTrayInstalled(); }, 3000);
+            (void)QTest::qWaitFor([] { return ControlBoard.isDripTrayInstalled(); }, 3000);
         });
         board.send({BoardSimulator::digitalInput(ControlBoard_c::INPUT_DIGITAL_DRIP_TRAY_SWITCH, ControlBoard_c::INPUT_DIGITAL_OPEN)});
         QTRY_VERIFY(ControlBoard.isDripTrayRemoved());
