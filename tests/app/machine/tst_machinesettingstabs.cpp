@@ -497,9 +497,9 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::newRow("English") << "en_US" << "Service\nInformation"
                                  << "Read only: these values can be changed from the technician access level.";
-        QTest::newRow("Spanish") << "es_US" << "Servicio\nInformación"
+        QTest::newRow("Spanish") << "es_US" << "Información\nde servicio"
                                  << "Solo lectura: estos valores se pueden cambiar desde el nivel de acceso de técnico.";
-        QTest::newRow("French") << "fr_CA" << "Service\nInformation"
+        QTest::newRow("French") << "fr_CA" << "Informations\nde service"
                                 << "Lecture seule : ces valeurs peuvent être modifiées à partir du niveau d'accès technicien.";
     }
     void serviceInfoReadOnlyBelowTechnician()
