@@ -430,7 +430,8 @@ bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorL
     if (operatorLanguage)
         Locale.setDefaultLanguageIndex(index);
     Locale.setLanguageIndex(index);
-    if (!reloaded.wait(5000))
+    // (The reload may have come at once, with the operator's language.)
+    if (reloaded.isEmpty() && !reloaded.wait(5000))
         return false;
     view->rootObject()->setProperty("timerIdleRunning", false);
     return true;
@@ -440,15 +441,29 @@ bool startRow(QQuickReload_c *view, int accessLevel)
 {
     if (QObject *dialog = view->rootObject()->findChild<QObject *>(QStringLiteral("genericDialogBox")))
         dialog->setProperty("visible", false);
-    if (Locale.localeName() != QLatin1String("en_US") && !setLanguage(view, QStringLiteral("en_US"), true)) {
-        qWarning() << "startRow: English did not come";
-        return false;
+    if (Locale.localeName() != QLatin1String("en_US")) {
+        if (!setLanguage(view, QStringLiteral("en_US"), true)) {
+            qWarning() << "startRow: English did not come";
+            return false;
+        }
+        // The old root's items go now, not on a later turn of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     for (int i = 0; i < Locale.languageList().size(); ++i)
         if (Locale.getLocaleName(i) == QLatin1String("en_US") && Locale.defaultLanguageIndex() != i)
             Locale.setDefaultLanguageIndex(i);
-    Password.setAccessLevel(Password_c::enum_accessLevel(accessLevel));
-    ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
+    // The service-access page up and out of sight (not built if it is not
+    // there), before the level is set: closing it may change the level.
+    QMetaObject::invokeMethod(view->rootObject(), "slideUpServicePage");
+    auto *page = view->rootObject()->property("mainServiceAccess").value<QQuickItem *>();
+    if (page && !QTest::qWaitFor([page] { return page->y() + page->height() <= 0; }, 3000)) {
+        qWarning() << "startRow: the service-access page stays at" << page->y();
+        return false;
+    }
+    if (Password.accessLevel() != accessLevel)
+        Password.setAccessLevel(Password_c::enum_accessLevel(accessLevel));
+    if (ViewManager.currentScreenId() != QLatin1String("UI_MAIN_SCREEN"))
+        ViewManager.setCurrentScreen(QStringLiteral("UI_MAIN_SCREEN"));
     if (!QTest::qWaitFor([] { return ViewManager.currentScreenId() == QLatin1String("UI_MAIN_SCREEN"); }, 5000)) {
         qWarning() << "startRow: still on" << ViewManager.currentScreenId();
         return false;

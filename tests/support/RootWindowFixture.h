@@ -84,7 +84,7 @@ bool setLanguage(QQuickReload_c *view, const QString &localeName, bool operatorL
 // The start every row of a screen test begins from, whatever the row before
 // left (a failed row stops where it failed): the shared dialog closed, the
 // operator's and the shown language English, the access level given, the
-// main screen shown. Meant for init() of a screen fixture. False, with a
+// main screen shown, the service-access page up out of sight. Meant for init() of a screen fixture. False, with a
 // test warning, when the main screen does not come.
 bool startRow(QQuickReload_c *view, int accessLevel);
 

@@ -105,15 +105,22 @@ struct CareEngineFixture {
     // cycle-count request, which the simulator leaves unanswered here.
     void delivered() { QVERIFY2(waitUntil(displayMarker(), 30000), "the display's marker did not reach the board"); }
     // Sends the display's marker; the check that it has reached the board.
+    // The marker carries a byte of its own (1 to 255, the next each time;
+    // the program's own cycle-count requests carry 0): the board's periodic
+    // status requests, queued before the marker and still on their way, are
+    // not taken for it.
+    quint8 markerByte = 0;
     std::function<bool()> displayMarker()
     {
         constexpr int REQUEST = 2, PISTON_CYCLES = 219;
+        markerByte = quint8(markerByte % 255 + 1);
+        const QByteArray mark(1, char(markerByte));
         auto from = std::make_shared<int>(board.sim.received().size());
-        DisplayLink.requestPistonCycleCount();
-        return [this, from] {
+        DisplayLink.txFormattedMsg(DL_MSG_REQUEST, PISTON_CYCLES, 1, &markerByte);
+        return [this, from, mark] {
             const QVector<BoardFrame> &got = board.sim.received();
             for (*from = qMin(*from, got.size()); *from < got.size(); ++*from) {
-                if (got.at(*from).id == PISTON_CYCLES && got.at(*from).type == REQUEST)
+                if (got.at(*from).id == PISTON_CYCLES && got.at(*from).type == REQUEST && got.at(*from).data == mark)
                     return true;
             }
             return false;

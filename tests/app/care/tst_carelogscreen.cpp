@@ -180,10 +180,15 @@ private slots:
         level(Password_c::CUSTOMER);
     }
     void cleanupTestCase() { delete view; }
+    // Every row from the main screen in English at the customer level, the
+    // unit off and no dialog open, whatever the row before left.
     void init()
     {
         for (int i = 0; i < 10 && dialog()->property("visible").toBool(); ++i)
             QMetaObject::invokeMethod(dialog(), "closeDialog");
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        level(Password_c::CUSTOMER);
+        unit.set(false);
     }
 
     // Lifetime first: all counts, no range column, no usage without the unit.
@@ -262,8 +267,6 @@ private slots:
         QTRY_COMPARE(tableRows(), 2);
         render(QString("usage_level%1").arg(level));
         leave();
-        this->level(Password_c::CUSTOMER);
-        unit.set(false);
     }
 
     // The screen's own rule: the plain mL number below 1000.
@@ -281,8 +284,6 @@ private slots:
                                           Q_ARG(QVariant, 5000)));
         QCOMPARE(out.toString(), QString("5.00 L"));
         leave();
-        level(Password_c::CUSTOMER);
-        unit.set(false);
     }
 
     // Begin after end: nothing; Lifetime closes the open calendar and lists all.
@@ -420,7 +421,6 @@ private slots:
         QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('|')));
         QCOMPARE(runExport(dialogTitles.at(0), dialogTitles.at(1), locale + "_export"), messages);
         leave();
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
     }
 };
 

@@ -96,6 +96,13 @@ private slots:
         CareLog.selectQuery();
         withUnit(false);
     }
+    // Every row in English at the customer level without the unit.
+    void init()
+    {
+        Locale.setLanguageIndex(0);
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        withUnit(false);
+    }
 
     void lifetimeReport()
     {
@@ -206,8 +213,6 @@ private slots:
         Locale.setLanguageIndex(language);
         Password.setAccessLevel(Password_c::enum_accessLevel(level));
         QCOMPARE(CareLog_c::reportUsageText(ml), text);
-        Locale.setLanguageIndex(0);
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     // A translation with a comma and quotes is one quoted field; the other

@@ -410,11 +410,14 @@ private slots:
         board.stop();
     }
 
+    // Every row from the main screen in English at the customer level, the
+    // care engine idle, whatever the row before left.
     void init()
     {
-        if (Locale.localeName() != "en_US")
-            QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
         settle();
+        if (int(Cleaning.careStateGet()) != 0)
+            toIdle();
     }
 
 #if !defined(CARE_SCREENS_SWIPER_AND_UNIT) && !defined(CARE_SCREENS_RENDERINGS) && !defined(CARE_SCREENS_CLEAN_WALK)

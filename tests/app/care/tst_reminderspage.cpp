@@ -75,6 +75,8 @@ private slots:
         delete view;
         delete standIns;
     }
+    // Every row from the main screen in English, the page up.
+    void init() { QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER)); }
 
     void bothLinesShown_data()
     {
@@ -109,14 +111,11 @@ private slots:
             }
         QVERIFY2(red > 200, qPrintable(QString::number(red)));
         QVERIFY(RootWindowFixture::unfitTexts(view).isEmpty());
-        QMetaObject::invokeMethod(page(), "slideUp");
-        QTRY_VERIFY(page()->property("y").toInt() < 0);
     }
 
     // The resets end both due states: the lines go.
     void goneAfterResets()
     {
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
         Reminders.pmReset();
         Reminders.filterReset();
         QVERIFY(!Reminders.pmDaysPastDueGet() && !Reminders.filterDaysPastDueGet());

@@ -217,10 +217,14 @@ private slots:
         board.stop();
     }
 
+    // Every row from the main screen in English at the customer level, the
+    // care engine idle.
     void init()
     {
-        if (Locale.localeName() != "en_US")
-            QVERIFY(RootWindowFixture::setLanguage(view, "en_US", true));
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        if (QObject *page = root()->property("mainServiceAccess").value<QObject *>())
+            page->setProperty("forceAccessPageUp", false);
+        board.sim.setPistonStepMs(10);
         settle();
         quietIdle();
         if (Cleaning.careStateGet() != Care::CARE_STATE_IDLE)
@@ -411,7 +415,6 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
         QCOMPARE(int(Cleaning.careStateGet()), 0);
         QVERIFY(!root()->property("messageCenter").value<QObject *>()->property("forceHide").toBool());
-        RootWindowFixture::servicePage(view)->setProperty("forceAccessPageUp", false);
     }
 
     // A rinse by touch: a door opened and closed on the way pauses and
@@ -467,8 +470,6 @@ private slots:
         QCOMPARE(int(Cleaning.careStateGet()), 0);
         QCOMPARE(PythonIni::read(Cleaning.careDataFilePath()).value("Rinse/LifeTimeCount").toInt(), countBefore + 1);
         QCOMPARE(careLogRows("Rinse Complete"), rowsBefore + 1);
-        RootWindowFixture::servicePage(view)->setProperty("forceAccessPageUp", false);
-        board.sim.setPistonStepMs(10);
     }
 
     // A pump that never stops in a flush: after the rinse's step time-out

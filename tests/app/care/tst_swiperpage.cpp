@@ -62,11 +62,14 @@ class TestSwiperPage : public QObject
         QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, result));
         return result.toStringList().indexOf(name);
     }
+    // The screens' language (the catalogue only: the locale's formats stay).
+    QString shownLanguage = QStringLiteral("en_US");
     void setLanguage(const QString &locale)
     {
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         ViewManager.setLanguage(locale);
         QVERIFY(reloaded.wait(3000));
+        shownLanguage = locale;
     }
     // Some pixels of the item's area are darker than the page's white.
     static bool drawn(const QImage &image, QQuickItem *i)
@@ -114,6 +117,18 @@ private slots:
     {
         delete view;
         delete standIns;
+    }
+    // Every row from the main screen in English at the technician level,
+    // the removable style stored.
+    void init()
+    {
+        if (shownLanguage != QLatin1String("en_US"))
+            setLanguage(QStringLiteral("en_US"));
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
+        if (SwiperStyle->nonremovableSwiperGet() || SwiperStyle->modified()) {
+            SwiperStyle->nonremovableSwiperSet(false);
+            SwiperStyle->save();
+        }
     }
 
     void chosenSavedAndLeft_data()
@@ -173,11 +188,6 @@ private slots:
         QVERIFY(!SwiperStyle->modified());
         QVERIFY(SwiperStyle->nonremovableSwiperGet());
         QCOMPARE(storedStyle(SwiperStyle->storeFilePath()), QString("NonRemovable"));
-
-        // Back to the removable style for the next language.
-        SwiperStyle->nonremovableSwiperSet(false);
-        SwiperStyle->save();
-        setLanguage("en_US");
     }
 };
 

@@ -185,6 +185,13 @@ private slots:
         AutoClean = nullptr;
         board.stop();
     }
+    // Every row at the customer level (a row that failed at the factory
+    // level stops there).
+    void init()
+    {
+        if (Password.accessLevel() != Password_c::CUSTOMER)
+            Password.setAccessLevel(Password_c::CUSTOMER);
+    }
 
     // A fresh root: every missing record written, volume 0, the tank empty
     // and low, nothing detected (the board does not answer), idle.

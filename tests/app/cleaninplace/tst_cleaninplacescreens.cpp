@@ -243,12 +243,20 @@ private slots:
         board.stop();
     }
 
-    // English unless a test sets its language (a reload drops hosted items).
+    // Every row from the main screen at the customer level with the unit
+    // detected; in English unless the test sets its language for each row
+    // (a reload drops hosted items).
     void init()
     {
         const QByteArray test = QTest::currentTestFunction();
-        if (test != "containerStatusViews" && test != "pagesInLanguages")
-            language("en_US");
+        if (test != "containerStatusViews" && test != "pagesInLanguages") {
+            QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        } else {
+            Password.setAccessLevel(Password_c::CUSTOMER);
+            leaveCare();
+        }
+        if (!manager->isDetectedGet())
+            manager->slot_AutoCleanDetectResponse(true);
     }
 
     void cleanup()
@@ -257,7 +265,6 @@ private slots:
             manager->abort();
             runToIdle();
         }
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     // ---- the step panel ----
@@ -723,7 +730,6 @@ private slots:
             if (f.startsWith("7564"))
                 sent << f;
         QCOMPARE(sent, starts);
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
     // How the last procedure ended stays on the tab until the next start:
@@ -807,7 +813,6 @@ private slots:
         QTRY_COMPARE(item("sensorLow")->property("text").toString(), QString("Uncovered"));
         render("service_autoclean");
         setVolume(0);
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
     // A valve on at the press and off at the release, at a cancelled touch,
@@ -852,7 +857,6 @@ private slots:
             QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(tick());
         QCOMPARE(frames.size(), 2);
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
     // The root's idle timer is off on the test page and on again after
@@ -934,8 +938,6 @@ private slots:
         QTRY_VERIFY(screen() && screen()->objectName() == "uiMachineSettingsMain");
         QVERIFY(QMetaObject::invokeMethod(screen(), "tabNames", Q_RETURN_ARG(QVariant, names)));
         QCOMPARE(names.toStringList().contains("Auto Clean"), offered);
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
-        manager->slot_AutoCleanDetectResponse(true);
     }
 
     void openSettingsPage(const QString &tabName = QStringLiteral("Auto Clean"))
@@ -1001,7 +1003,6 @@ private slots:
             QMetaObject::invokeMethod(root()->findChild<QObject *>("myNumberPad"), "hide");
         }
         manager->discard();
-        ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
     }
 
     // Save and discard through the menu, read back with Python's INI parser.
@@ -1098,7 +1099,6 @@ private slots:
         render("drain_" + locale);
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        language("en_US");
     }
 };
 

@@ -43,11 +43,22 @@ private slots:
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
         QVERIFY(!du.messages().contains("Accessibility_c::"));
 
+        // Each choice by touch once no communication error covers the
+        // screen; one the error came over on the way (a starved machine's
+        // board link counted lost) is made again, in the list where it is
+        // still open.
         for (const QByteArray language : {"language_1", "language_0"}) {
-            const int from = du.messages().size();
-            QVERIFY2(du.tapShown("languageSelector", from), du.screenLines().constData());
-            QVERIFY2(du.tapShown(language, from), du.screenLines().constData());
-            QVERIFY2(du.waitFor("setNextScreen UI_MAIN_SCREEN", 15000, from), du.screenLines().constData());
+            bool chosen = false;
+            for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+                QVERIFY2(noLinkError(du), du.screenLines().constData());
+                const int from = du.messages().size();
+                const bool listOpen = attempt > 0 && du.tapShown(language, from, 500);
+                chosen = (listOpen || (du.tapShown("languageSelector", from) && du.tapShown(language, from)))
+                         && du.waitFor("setNextScreen UI_MAIN_SCREEN", 15000, from);
+                if (!chosen)
+                    QVERIFY2(du.messages().indexOf("uiMain: pop-up Error shown", from) >= 0, du.screenLines().constData());
+            }
+            QVERIFY2(chosen, du.screenLines().constData());
         }
         const QByteArray log = du.messages();
         QCOMPARE(log.count("Accessibility_c::slot_languageAudioPackageChange: not initialised"), 1);

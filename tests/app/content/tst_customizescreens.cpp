@@ -220,8 +220,15 @@ private slots:
         delete standIns;
         LogCapture::uninstall();
     }
+    // Every row from the main screen in English at the customer level, the
+    // screen saver off and no notice in the message centre.
     void init()
     {
+        QVERIFY(RootWindowFixture::startRow(view, P::CUSTOMER));
+        root()->setProperty("manualScreenClock", true);
+        if (CustomizeUI.getScreenSaverEnable())
+            CustomizeUI.setScreenSaverEnable(false);
+        standIns->findChild<QObject *>("SysMonitor")->setProperty("messages", QStringList());
         takeWarnings();
         LogCapture::clear();
     }
@@ -229,7 +236,6 @@ private slots:
     {
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        Password.setAccessLevel(P::CUSTOMER);
     }
 
     // The tabs by access level, size-selection options and brew videos;
@@ -360,9 +366,7 @@ private slots:
         render("screensaver_" + language);
         tap("screenSaverTouch");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        CustomizeUI.setScreenSaverEnable(false);
     }
-    void backToEnglish() { setLanguage("en_US"); }
 
     // The theme colour panel covers its own button: its close control
     // folds it, in every language, and the button opens it again.
@@ -388,7 +392,6 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // The keyboard over a screen with a notice in the message centre: the
@@ -415,7 +418,6 @@ private slots:
         QTRY_VERIFY(!shown("keyboardEntryText"));
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // With no logo of the operator's the home preview shows the brand's, as

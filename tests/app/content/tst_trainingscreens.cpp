@@ -145,11 +145,11 @@ private slots:
     }
     void cleanup()
     {
-        if (ViewManager.currentScreenId() == "UI_TRAINING_MAIN_SCREEN") {
+        if (ViewManager.currentScreenId() == "UI_TRAINING_MAIN_SCREEN")
             TrainingMaterial.discardModified();
-            ViewManager.setCurrentScreen("UI_SETUP_MAIN_SCREEN");
-        }
     }
+    // Every row from the main screen in English at the customer level.
+    void init() { QVERIFY(RootWindowFixture::startRow(view, P::CUSTOMER)); }
 
     // Without training content the setup menu shows no Training button.
     // Then the shipped content arrives in the default content folder, with
@@ -227,7 +227,6 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         const QStringList warnings = takeWarnings();
         QVERIFY2(warnings.filter("qrc:/").isEmpty(), qPrintable(warnings.join('\n')));
-        setLanguage("en_US");
     }
 
     // A training folder whose "training.ini" is no INI is not listed, and logged.

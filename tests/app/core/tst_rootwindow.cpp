@@ -93,6 +93,14 @@ private slots:
         delete view;
     }
 
+    // Every row at the customer level (a row that failed at the factory
+    // level stops there).
+    void init()
+    {
+        if (Password.accessLevel() != Password_c::CUSTOMER)
+            Password.setAccessLevel(Password_c::CUSTOMER);
+    }
+
     void cleanup()
     {
         const QString text = TestRoot::capturedWarnings().join('\n');
@@ -320,7 +328,6 @@ private slots:
         remote->setProperty("remoteCmdMode", false);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     void heartbeatAndStartUp()

@@ -26,7 +26,11 @@ void makeFile(const QString &name, qint64 size, int age)
     QVERIFY(f.resize(size));
     f.close();
     QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    // Aged from the time the file system gave it just now (the pictures the
+    // program writes get theirs from there too, whatever the program's
+    // clock says).
+    const QDateTime written = QFileInfo(f).lastModified();
+    QVERIFY(f.setFileTime(written.addSecs(-age), QFileDevice::FileModificationTime));
 }
 
 QStringList pictures() { return QDir(folder()).entryList(QDir::Files, QDir::Name); }

@@ -313,8 +313,10 @@ private slots:
         board.stop();
     }
 
+    // Every row in English, whatever the row before left.
     void init()
     {
+        setLanguage("en_US");
         AutoBrew.enableSet(false);
         AutoBrew.activeSet(false);
         CustomizeUI.setBevCompleteShow(false);
@@ -506,7 +508,6 @@ private slots:
                 return;
         }
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // The enjoy screen's sequence on its clock: slogan to 0.01 over 2500 ms,
@@ -583,7 +584,6 @@ private slots:
         advance(2000);
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
-    void enjoyBackToEnglish() { setLanguage("en_US"); }
 
     // Where the enjoy screen goes, by auto-brew and the customisation settings.
     void enjoyTarget_data()

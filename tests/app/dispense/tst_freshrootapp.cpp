@@ -19,6 +19,9 @@ class TestFreshRootApp : public QObject
 private slots:
     void twentyDrinksInARow()
     {
+        // The day the program is commissioned: between this one and the day
+        // of the check (a run across midnight has two).
+        const QString dayBefore = QDate::currentDate().toString("yyyy-MM-dd");
         AppProcess du;
         QVERIFY(du.prepare());
         QVERIFY(du.makeroot());
@@ -54,13 +57,13 @@ private slots:
             QVERIFY2(shown.contains(r.due) && !shown.contains(r.pastDue), qPrintable(shown));
         }
         QVERIFY(du.console("view set UI_MAIN_SCREEN"));
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QStringList days{dayBefore, QDate::currentDate().toString("yyyy-MM-dd")};
         const QMap<QString, QString> serviceLog = PythonIni::read(du.root() + "/opt/Quelm/nvm/MachineData/Service.ini");
-        QCOMPARE(serviceLog.value("log/PMEvent"), today);
-        QCOMPARE(serviceLog.value("log/FilterEvent"), today);
-        // Installed today, as Service Information shows (not "[Select Date]").
+        QVERIFY2(days.contains(serviceLog.value("log/PMEvent")), qPrintable(serviceLog.value("log/PMEvent")));
+        QCOMPARE(serviceLog.value("log/FilterEvent"), serviceLog.value("log/PMEvent"));
+        // Installed the same day, as Service Information shows (not "[Select Date]").
         const QMap<QString, QString> serviceInfo = PythonIni::read(du.root() + "/opt/Quelm/nvm/settings/MachineSettings_ServiceInfo.ini");
-        QCOMPARE(serviceInfo.value("General/InstallDate"), today);
+        QCOMPARE(serviceInfo.value("General/InstallDate"), serviceLog.value("log/PMEvent"));
 
         const QString drinks = du.root() + "/opt/Quelm/nvm/data/DrinkMetricsDatabase.sqlite";
         for (int n = 1; n <= 20; ++n) {

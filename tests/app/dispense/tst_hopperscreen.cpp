@@ -159,6 +159,15 @@ private slots:
         HopperManager.discardModified();
         ProductController.discardModified();
     }
+    // Every row from the main screen in English (the products' names too) at
+    // the customer level.
+    void init()
+    {
+        const bool english = Locale.localeName() == QLatin1String("en_US");
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        if (!english)
+            ProductController.refreshLocale();
+    }
 
     // Opening the page changes no file and calls no setter.
     void openingWritesNothing()
@@ -308,7 +317,6 @@ private slots:
         QVERIFY(left->x() < middle->x() && middle->x() < right->x());
         QCOMPARE(image.pixelColor(middle->mapToScene(QPointF(4, middle->height() / 2)).toPoint()).name(), QString("#c2b59b"));
         QCOMPARE(image.pixelColor(right->mapToScene(QPointF(4, right->height() / 2)).toPoint()).name(), QString("#c2b59b"));
-        setLanguage("en_US");
     }
 
     // The two-hopper model: no centre column; the right one moves next to the left.

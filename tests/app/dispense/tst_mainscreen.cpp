@@ -221,7 +221,13 @@ private slots:
         delete view;
         board.stop();
     }
-    void init() { showMain(); }
+    // Every row from the main screen in English at the customer level, the
+    // service-access page up.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        showMain();
+    }
 
     // Seven beverages on a 3 x 2 grid: two pages, the second with one
     // beverage; Back is dimmed on the first page, More on the last.
@@ -499,9 +505,6 @@ private slots:
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, logo);
         QTRY_VERIFY(page()->property("pageShown").toBool());
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, logo);
-        page()->setProperty("state", "slideUpAccessPage");
-        Password.setAccessLevel(Password_c::CUSTOMER);
-        showMain();
     }
 
     // Push-and-hold: the pump command of each button as the board receives
@@ -808,9 +811,6 @@ private slots:
             fire(hold);
         QTRY_VERIFY(page()->property("pageShown").toBool());
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, logo);
-        page()->setProperty("state", "slideUpAccessPage");
-        if (Locale.languageIndex() != 0)
-            chooseLanguage(0);
     }
 
     // With the care service: a tray taken out while its cleaning is

@@ -203,8 +203,12 @@ private slots:
         delete view;
         board.stop();
     }
+    // Whatever the row left: the next starts in English, with the size
+    // pictures, ...
     void cleanup()
     {
+        setLanguage("en_US");
+        CustomizeUI.setUseSizeImages(true);
         if (Vending.enableGet())
             cardReader(false);
         for (Recipe_c *r : RecipeController.recipeListAll())
@@ -255,7 +259,6 @@ private slots:
         const QStringList unfit = RootWindowFixture::unfitTexts(view);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
         expectMain([this] { click("screenBackArrow"); });
-        setLanguage("en_US");
     }
 
     // A beverage with one size: no size row, the one-size panel with its label,
@@ -360,8 +363,6 @@ private slots:
             }
         }
         QCOMPARE(AutoBrew.activeGet(), autoBrew);
-        CustomizeUI.setUseSizeImages(true);
-        setLanguage("en_US");
     }
 
     // START is usable only with the door closed, the drip tray in, the

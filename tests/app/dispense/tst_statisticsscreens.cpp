@@ -153,11 +153,14 @@ private slots:
         level(Password_c::CUSTOMER);
     }
     void cleanupTestCase() { delete view; }
-    // No dialog left over from an earlier case.
+    // No dialog left over from an earlier case; from the main screen in
+    // English at the customer level.
     void init()
     {
         for (int i = 0; i < 10 && dialog()->property("visible").toBool(); ++i)
             QMetaObject::invokeMethod(dialog(), "closeDialog");
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        level(Password_c::CUSTOMER);
     }
 
     void emptyDatabase()
@@ -300,7 +303,6 @@ private slots:
             click("screenBackArrow");
             QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
         }
-        Locale.setLanguageIndex(0);
     }
 
     // The care tab's own checks are with the care log's screen tests.
@@ -428,7 +430,6 @@ private slots:
             click("screenBackArrow");
             QTRY_VERIFY(screen() && screen()->objectName() == "uiSetupMain");
         }
-        Locale.setLanguageIndex(0);
     }
 };
 

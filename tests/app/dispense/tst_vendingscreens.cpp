@@ -84,6 +84,13 @@ private slots:
         delete view;
         delete standIns;
     }
+    // Every row from the main screen in English at the customer level, the
+    // service-access page up, free vend off.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        Vending.freeVendSet(false);
+    }
 
     void freeVendCode()
     {
@@ -120,7 +127,6 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, refusal);
         QVERIFY(RootWindowFixture::setLanguage(view, locale));
-        Password.setAccessLevel(Password_c::CUSTOMER);
         goTo("UI_MAIN_SCREEN");
         QMetaObject::invokeMethod(page(), "slideDownAccessPage");
         QTRY_COMPARE(page()->property("y").toInt(), 0);
@@ -141,8 +147,6 @@ private slots:
         QCOMPARE(status->property("lineCount").toInt(), 2);
         // The keypad's cancel leaves the entry.
         click("passwordKey_cancel");
-        QMetaObject::invokeMethod(page(), "slideUp");
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
     void machineSettingsSaveAndDiscard()
@@ -163,7 +167,6 @@ private slots:
         QVERIFY(Vending.enableGet());
         QCOMPARE(IniText::value(working(), "Enabled"), QString("true"));
         Vending.findChild<QTimer *>()->stop();
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "EventLog.h"
 #include "EventManager.h"
+#include "Locale.h"
 #include "Password.h"
 #include "QQuickReload.h"
 #include "QmlInterfaces.h"
@@ -119,6 +120,8 @@ class TestEventScreens : public QObject
 private slots:
     void initTestCase()
     {
+        AppPaths.init();
+        Locale.init(); // its stored language, as the program has it
         EventLog.init();
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
@@ -138,6 +141,15 @@ private slots:
     {
         delete view;
         delete monitor;
+    }
+    // Every row from the main screen in English at the customer level (the
+    // level before too), no notice in the message centre.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER));
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        root = view->rootObject(); // reloaded when the language changed
+        monitor->setProperty("messages", QStringList());
     }
 
     void noActiveNotices()
@@ -245,6 +257,9 @@ private slots:
         QFETCH(QString, blocked);
         removeSticks();
         QVERIFY(!sticks.insert().isEmpty());
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        openEventLog();
         QVERIFY(QDir().mkpath(stickFolder));
         if (blocked.isEmpty()) {
             // The stick's folder is a file: nothing can be written below it.
@@ -322,7 +337,6 @@ private slots:
         };
         walk(table);
         QVERIFY(dates >= 5);
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     // The service screen's tabs, shown over the root window.
@@ -356,7 +370,6 @@ private slots:
         QVERIFY(visibleTexts(panel.data()).contains(EventManager.eventLogName("FillTimeTooLong", table == "noticeList")));
         if (QQuickItem *exportButton = panel->findChild<QQuickItem *>("exportButton"))
             QCOMPARE(exportButton->isVisible(), file != "uiService_NoticeHistory" || level == Password_c::TECHNICIAN);
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     void noticeHistory()
@@ -387,7 +400,6 @@ private slots:
         };
         walk(table);
         QVERIFY2(lineHeights.size() == 1, qPrintable(QStringList(lineHeights.values()).join(" | ")));
-        Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
     // What a failure that loses or refuses something raises reaches the
@@ -436,8 +448,7 @@ private slots:
     }
 
     // The contact lines keep clear of the message centre's information
-    // button at the bottom left, in every language (the last test: the
-    // language stays).
+    // button at the bottom left, in every language.
     void contactClearOfTheInformationButton_data()
     {
         QTest::addColumn<QString>("language");

@@ -382,7 +382,6 @@ private slots:
         QCOMPARE(screenChanges() - before, 1);
         QCOMPARE(ViewManager.previousScreenId(), id);
     }
-    void backToEnglish() { setLanguage("en_US"); }
 
     // Every template screen with a file is in the tour.
     void everyBuiltScreenToured()

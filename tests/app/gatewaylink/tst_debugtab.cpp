@@ -61,11 +61,14 @@ class TestDebugTab : public QObject
     QQuickItem *item(const QString &name) { return RootWindowFixture::waitVisible(view, name, 2000); }
     bool shown(const QString &name) { return RootWindowFixture::findVisible(view->contentItem(), name) != nullptr; }
     void click(const QString &name) { RootWindowFixture::tap(view, name); }
+    // The screens' language (the catalogue only: the locale's formats stay).
+    QString shownLanguage = QStringLiteral("en_US");
     void setLanguage(const QString &locale)
     {
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         ViewManager.setLanguage(locale);
         QVERIFY(reloaded.wait(3000));
+        shownLanguage = locale;
     }
     void openDebugTab(const QString &tab = QStringLiteral("DEBUG"))
     {
@@ -136,6 +139,16 @@ private slots:
         QuelmLinkComm.stop();
         link.threads.close();
     }
+    // Every row from the main screen in English at the engineering level,
+    // the hopper's event off.
+    void init()
+    {
+        if (shownLanguage != QLatin1String("en_US"))
+            setLanguage(QStringLiteral("en_US"));
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::ENGINEERING));
+        if (EventManager.isActive(DRAVEL_EVENT_ID_LEFT_BEAN_HOPPER_EMPTY))
+            EventManager.deActivate(DRAVEL_EVENT_ID_LEFT_BEAN_HOPPER_EMPTY);
+    }
 
     void reachedAndLeftInThreeLanguages_data()
     {
@@ -179,8 +192,6 @@ private slots:
         QTRY_VERIFY(!shown("uiMachineSettings_DEBUG"));
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        EventManager.deActivate(DRAVEL_EVENT_ID_LEFT_BEAN_HOPPER_EMPTY);
-        setLanguage("en_US");
     }
 
     void buttonsSendTheCloudsGroups_data()

@@ -684,6 +684,9 @@ private slots:
         comm->loggingEnabledSet(true);
         comm->loggingEnabledSet(true);
         QVERIFY(comm->loggingEnabled());
+        // The rows' date: the day they were written, between these two (a
+        // run across midnight has two).
+        const QString dayBefore = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         comm->txFormattedMsg(Q::QL_MSG_DATA, 200, 3, tank);
         comm->txFormattedMsg(Q::QL_MSG_DATA_NO_FLOW_CONTROL, 201, 0, nullptr);
         comm->txFormattedMsg(Q::QL_MSG_PROTOCOL_FLOW_CTRL_AS_DATA, 8188, 0, nullptr);
@@ -707,7 +710,8 @@ private slots:
                                 "1|Rx|Request|5|0|\n"
                                 "1|Rx|ERROR|UNKNOWN|NULL|Invalid Message Checksum\n"
                                 "1|Rx|Data|202|3|0, 12, 255"));
-        QCOMPARE(AppProcess::sqlite(db, "select Date = date('now', 'localtime') from tblQuelmLinkComm limit 1"), QStringLiteral("1"));
+        const QString written = AppProcess::sqlite(db, "select Date from tblQuelmLinkComm limit 1");
+        QVERIFY2(written == dayBefore || written == QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), qPrintable(written));
         // Off and on again: the names stay.
         comm->loggingEnabledSet(false);
         QVERIFY(!comm->loggingEnabled());

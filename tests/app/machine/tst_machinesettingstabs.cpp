@@ -116,11 +116,14 @@ class TestMachineSettingsTabs : public QObject
         ViewManager.setCurrentScreen("UI_SETUP_MACHSETTINGS_MAIN_SCREEN");
         QVERIFY(screen());
     }
+    // The screens' language (the catalogue only: the locale's formats stay).
+    QString shownLanguage = QStringLiteral("en_US");
     void setLanguage(const QString &locale)
     {
         QSignalSpy reloaded(&ViewManager, &ViewManager_c::qmlReloaded);
         ViewManager.setLanguage(locale);
         QVERIFY(reloaded.wait(3000));
+        shownLanguage = locale;
     }
 
 private slots:
@@ -174,6 +177,13 @@ private slots:
         delete view;
         delete standIns;
     }
+    // Every row from the main screen in English at the technician level.
+    void init()
+    {
+        if (shownLanguage != QLatin1String("en_US"))
+            setLanguage(QStringLiteral("en_US"));
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
+    }
 
     // Each tab reached and left by touch, in each language, with the stored values.
     void tabsInThreeLanguages_data()
@@ -218,7 +228,6 @@ private slots:
         // Leave the menu by its back arrow.
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // The mobile-order tab, reached and left by touch in each language:
@@ -296,7 +305,6 @@ private slots:
         RemoteCntl.saveModified();
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // Changes by touch, kept by the menu's save, read back from the files.
@@ -399,7 +407,6 @@ private slots:
 
         click("screenBackArrow");
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // Changes by touch on both tabs, kept by the menu's save and read back
@@ -539,7 +546,6 @@ private slots:
                 QMetaObject::invokeMethod(root()->findChild<QObject *>("myKeyboardEntry"), "cancel");
             click("screenBackArrow");
         }
-        setLanguage("en_US");
     }
 
     // Every tab with a Save button: the same change by touch, once kept by

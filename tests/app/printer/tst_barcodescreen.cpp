@@ -196,10 +196,15 @@ private slots:
         QVERIFY(drawn(image, any("barcodeId_A_0"), 100));
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        QVERIFY(RootWindowFixture::setLanguage(view, "en_US"));
     }
 
-    void init() { Password.setAccessLevel(Password_c::ENGINEERING); }
+    // Every row from the main screen in English at the engineering level,
+    // no vending.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::ENGINEERING));
+        standIns->findChild<QObject *>("Vending")->setProperty("enabled", false);
+    }
 
     void buttonsFollowPrintingStatusAndStick()
     {
@@ -381,8 +386,6 @@ private slots:
             QTRY_VERIFY(!pad->property("visible").toBool());
             any("tabLoader")->setProperty("source", QUrl());
         }
-        standIns->findChild<QObject *>("Vending")->setProperty("enabled", false);
-        Password.setAccessLevel(Password_c::ENGINEERING);
     }
 
     void theEnableBoxFollowsThePrinterPortInput()

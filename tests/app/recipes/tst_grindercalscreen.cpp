@@ -181,6 +181,8 @@ private slots:
         ProductController.discardModified();
         ControlBoard.setProperty("grinderCalState", int(CB::GRINDER_CAL_IDLE));
     }
+    // Every row from the main screen in English at the customer level.
+    void init() { QVERIFY(RootWindowFixture::startRow(view, Password_c::CUSTOMER)); }
 
     // Weights on the scratchpad and directly, as a table: which position's
     // rate changes, to what, and when the apply buttons work.
@@ -499,7 +501,6 @@ private slots:
         QCOMPARE(image.pixelColor(center->mapToScene(QPointF(10, 10)).toPoint()).name(), QString("#edeae5"));
         click("popupCancelButton");
         QVERIFY(!popup()->property("visible").toBool());
-        setLanguage("en_US");
     }
 };
 

@@ -193,8 +193,9 @@ private slots:
             QMetaObject::invokeMethod(dialog(), "closeDialog");
         if (ProductController.getModified())
             ProductController.discardModified();
-        setLanguage("en_US");
     }
+    // Every row from the main screen in English at the technician level.
+    void init() { QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN)); }
 
     // The screen, the library page and the editor, reached and left by touch
     // in every language, rendered with their texts.
@@ -261,7 +262,6 @@ private slots:
         QVERIFY(root()->property("timerIdleRunning").toBool()); // the editor's close switches it back on
         root()->setProperty("timerIdleRunning", false);
         leaveProductSetup();
-        setLanguage("en_US");
     }
 
     // A new product: named on the keyboard, then its editor titled "Editing
@@ -532,7 +532,6 @@ private slots:
         QCOMPARE(productGroups(), before);
         QVERIFY(QFile::rename(aside, shipped));
         leaveProductSetup();
-        setLanguage("en_US");
     }
 
     // The product type of a product that a recipe uses stays as it is.
@@ -732,7 +731,6 @@ private slots:
         QTRY_VERIFY(!popup()->property("visible").toBool());
         root()->setProperty("timerIdleRunning", false);
         leaveProductSetup();
-        setLanguage("en_US");
     }
 
     // A product without a picture is refused by OK; the selector gives it one.
@@ -910,7 +908,6 @@ private slots:
         QCOMPARE(HopperManager.enabledGet(true, HopperManager_c::POSITION_LEFT), enabled);
         QCOMPARE(readIni(hoppers(), "CoffeeLeft/Enabled").toString(), stored);
         leaveProductSetup();
-        setLanguage("en_US");
     }
 
     // Without the access to add and delete, the strip offers neither and the

@@ -79,6 +79,20 @@ private slots:
         Password.setAccessLevel(Password_c::TECHNICIAN);
     }
     void cleanupTestCase() { delete view; }
+    // Every row from the main screen in English at the technician level, no
+    // dialog open and the shipped "Dark Roast" offered.
+    void init()
+    {
+        while (dialog()->property("visible").toBool())
+            QMetaObject::invokeMethod(dialog(), "closeDialog");
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
+        if (RecipeController.getModified())
+            RecipeController.discardModified();
+        if (!RecipeController.recipeFromId("DarkRoast")->enabledUser()) {
+            RecipeController.recipeFromId("DarkRoast")->setEnabledUser(true);
+            RecipeController.saveModified();
+        }
+    }
 
     // Reached from the set-up menu and left by Back, in every language.
     void reachAndLeave_data()
@@ -108,7 +122,6 @@ private slots:
         }
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // The offered order moved with the arrows: Save lights up; saved, the
@@ -215,10 +228,6 @@ private slots:
         QTRY_VERIFY(!importPanel->isVisible());
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        // Offered again for the next language.
-        RecipeController.recipeFromId("DarkRoast")->setEnabledUser(true);
-        RecipeController.saveModified();
-        setLanguage("en_US");
     }
 
     void createRenameAndSave()
@@ -294,7 +303,6 @@ private slots:
         QVERIFY(QFile::rename(shipped + ".aside", shipped));
         click("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     void leavingAndDiscarding()

@@ -6,6 +6,7 @@
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
+#include "Password.h"
 #include "QQuickReload.h"
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
@@ -72,6 +73,8 @@ private slots:
         view->rootObject()->setProperty("timerIdleRunning", false);
     }
     void cleanupTestCase() { delete view; }
+    // Every row from the main screen in English.
+    void init() { QVERIFY(startRow(view, Password_c::CUSTOMER)); }
     void cleanup() { clearEvents(); }
 
     // Texts from outside (the cloud, the operator) are shown as they are,
@@ -157,7 +160,6 @@ private slots:
     // and, after its minute (shortened here), asks for a power cycle.
     void restartScreen()
     {
-        QVERIFY(setLanguage(view, "en_US"));
         SysMonitor.restart();
         QCOMPARE(ViewManager.currentScreenId(), QString("UI_RESTART_SCREEN"));
         QQuickItem *screen = waitVisible(view, "uiRestartScreen", 3000);

@@ -131,6 +131,17 @@ private slots:
         Password.setAccessLevel(Password_c::TECHNICIAN);
     }
     void cleanupTestCase() { delete view; }
+    // Every row from the main screen in English at the technician level,
+    // the energy saver off.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, Password_c::TECHNICIAN));
+        root()->setProperty("manualScreenClock", true);
+        if (EnergySaver.enableGet()) {
+            EnergySaver.enable(false);
+            EnergySaver.save();
+        }
+    }
 
     void languages_data()
     {
@@ -174,9 +185,6 @@ private slots:
         QVERIFY(!EnergySaver.activeGet());
         QCOMPARE(SysMonitor.getBacklight(), uchar(8));
         QCOMPARE(ControlBoard.tankModeGet(), ControlBoard_c::TANK_TEMP_MODE_BREW);
-        EnergySaver.enable(false);
-        EnergySaver.save();
-        setLanguage("en_US");
     }
 
     // The schedule shows the scheduled-off screen; a touch leaves it for the day.
@@ -214,7 +222,6 @@ private slots:
         QVERIFY(!Scheduler.machineOffGet());
         QVERIFY(Scheduler.overrideOnGet());
         Scheduler.save();
-        setLanguage("en_US");
     }
 
     // With the exit code asked: the keypad, a wrong code, its 10 s time-out,
@@ -306,7 +313,6 @@ private slots:
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
         QVERIFY(!Scheduler.pausedGet());
-        setLanguage("en_US");
     }
 
     // A change of the supply switch raises its notice; the service screen's
@@ -383,7 +389,6 @@ private slots:
         // Back to 20 A for the next language.
         emit ControlBoard.sig_LowPowerModeDetectPinLevelRx(PowerMonitor_c::POWER_MODE_20AMP);
         PowerMonitor.acknowledgeLowPowerMode();
-        setLanguage("en_US");
     }
 
     // The service information tab gathers the memory figures anew (with the
@@ -446,7 +451,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answered.count() >= 3, 30000); // the refresh answered before leaving
         tap("screenBackArrow");
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
-        setLanguage("en_US");
     }
 
     // Changed by touch and saved through the frame; invalid times or no

@@ -84,7 +84,13 @@ private slots:
         QFETCH(int, thirdAgeSeconds);
         QFETCH(QString, action);
         QByteArray history;
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        // The script's own clock: the "date" it runs (under a fake clock a
+        // program started from here starts its clock again).
+        QProcess date;
+        date.start("date", {"+%s"});
+        QVERIFY(date.waitForFinished(10000));
+        const qint64 now = date.readAllStandardOutput().trimmed().toLongLong();
+        QVERIFY(now > 0);
         for (int i = 1; i <= historyLines; ++i) {
             const qint64 at = i == 3 ? now - thirdAgeSeconds : now - 5 * i;
             history += QByteArray::number(at) + " 2026/01/01 00:00:00 - app - Hung - restart\n";

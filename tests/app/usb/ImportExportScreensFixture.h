@@ -298,7 +298,14 @@ protected:
         if (popup()->property("visible").toBool())
             QMetaObject::invokeMethod(popup(), "closePopup", Q_ARG(QVariant, false));
         removeSticks();
-        Password.setAccessLevel(P::CUSTOMER);
+    }
+    // Every case from the main screen in English at the customer level, the
+    // screens' clocks driven by the test.
+    void startCase()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, P::CUSTOMER));
+        root()->setProperty("manualScreenClock", true);
+        clearLocalConfigurations();
     }
 };
 

@@ -292,14 +292,19 @@ private slots:
         delete view;
         delete standIns;
     }
-    void init() { setLanguage("en_US"); }
+    // Every row from the main screen in English at the customer level, the
+    // screens' clocks driven by the test.
+    void init()
+    {
+        QVERIFY(RootWindowFixture::startRow(view, P::CUSTOMER));
+        root()->setProperty("manualScreenClock", true);
+    }
     void cleanup()
     {
         if (dialog()->property("visible").toBool())
             QMetaObject::invokeMethod(dialog(), "closeDialog");
         if (popup()->property("visible").toBool())
             QMetaObject::invokeMethod(popup(), "closePopup", Q_ARG(QVariant, false));
-        Password.setAccessLevel(P::CUSTOMER);
     }
 
     // Reached and left by touch in the three languages; the panels by level.
@@ -343,7 +348,6 @@ private slots:
         QVERIFY(shown("tabResetSelect"));
         QVERIFY(!shown("tabResetAdvanced"));
         leave();
-        setLanguage("en_US");
         QCOMPARE(found(backgrounds()), (QStringList{"added.png", "default.png", "files.ini"}));
     }
 

@@ -14,7 +14,7 @@ class TestExportScreen : public ImportExportScreensFixture
 private slots:
     void initTestCase() { setUpRoot(); }
     void cleanupTestCase() { tearDownRoot(); }
-    void init() { clearLocalConfigurations(); }
+    void init() { startCase(); }
     void cleanup() { cleanUpCase(); }
 
 
@@ -209,7 +209,6 @@ private slots:
         tap("popupCancelButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
         leave();
-        setLanguage("en_US");
     }
 
     // With "Local Storage" chosen and a stick in, the screenshots still go
@@ -273,7 +272,6 @@ private slots:
         QTRY_VERIFY(!popup()->property("visible").toBool());
         QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
         leave();
-        setLanguage("en_US");
     }
 };
 

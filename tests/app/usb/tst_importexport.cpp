@@ -1104,10 +1104,15 @@ private slots:
         for (const char *name : {"a.bin", "b/c.bin", "d.bin"})
             write(stick + name, pattern(64));
         engine->contentImportUpdateStart(stick, working);
-        // What the copy had put in place, and a file of the program's own.
-        write(working + "a.bin", pattern(64));
-        write(working + "b/c.bin", pattern(64));
-        write(working + "own.log", "meanwhile");
+        // What the copy had put in place, and a file of the program's own,
+        // written on the clock the start was stamped with (the file system's
+        // own may differ under a test's fake clock).
+        for (const char *name : {"a.bin", "b/c.bin", "own.log"}) {
+            write(working + name, QByteArray(name) == "own.log" ? QByteArray("meanwhile") : pattern(64));
+            QFile f(working + name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+        }
         delete engine; // stopped: no tick ran the job to its end
         engine = new ImportExport_c;
         engine->init(AppPaths.usbRoot());

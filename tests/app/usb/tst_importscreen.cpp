@@ -10,7 +10,7 @@ class TestImportScreen : public ImportExportScreensFixture
 private slots:
     void initTestCase() { setUpRoot(); }
     void cleanupTestCase() { tearDownRoot(); }
-    void init() { clearLocalConfigurations(); }
+    void init() { startCase(); }
     void cleanup() { cleanUpCase(); }
 
 
@@ -516,8 +516,6 @@ private slots:
         QTRY_VERIFY(!popup()->property("visible").toBool());
         leave();
         removeSticks();
-
-        setLanguage("en_US");
     }
 };
 
