@@ -101,7 +101,10 @@ function(du_test name)
       "DU_TEST_ARTIFACTS=${CMAKE_BINARY_DIR}/test-artifacts"
       "DU_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "DU_BINARY_DIR=${CMAKE_BINARY_DIR}"
-      "DU_TEST_PROGRAM=${name}")
+      "DU_TEST_PROGRAM=${name}"
+      # The debug console of a test program on a port of its own: tests run
+      # side by side (and beside a developer's app on 1024).
+      "DU_CONSOLE_PORT=0")
     if(A_TIMEOUT)
       set_tests_properties(${test} PROPERTIES TIMEOUT ${A_TIMEOUT})
     else()
