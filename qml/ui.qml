@@ -633,6 +633,10 @@ Rectangle {
         ListElement { name: qsTr("Right"); untranslatedName: "Right" }
     }
 
+    // The height the factory band takes at the bottom of the window (0
+    // outside the factory level): a screen with controls along its bottom
+    // keeps them above it.
+    readonly property int factoryBannerRoom: rectFactoryBanner.visible ? rectFactoryBanner.height : 0
     // Along the bottom, clear of the screens' title bars.
     Item {
         id: rectFactoryBanner

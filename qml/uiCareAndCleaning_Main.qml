@@ -155,7 +155,6 @@ Screen {
     function enableAllNavigationButtons() {
         screenNavHeader.visible = true
         screenNavHeader.enabled = true
-        screenNavHeader.opacity = 1
         lvTabButtons.visible = true
         lvTabButtons.enabled = true
         lvTabButtons.opacity = 1

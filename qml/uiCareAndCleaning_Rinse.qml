@@ -65,7 +65,10 @@ Rectangle {
         return { header: qsTr("Rinse"), text: text || qsTr("Press Start to begin rinse cycle."),
                  image: "qrc:///images/hotWaterDispenseWarning.png", imageScale: 0.75, left: start }
     }
-    function completeView() { return { header: qsTr("Machine Rinse is Complete!"), left: btn(itmtabContents.txtDoneBtn) } }
+    // The rinse's count ends at zero as it completes (its estimate may have been longer).
+    function completeView() {
+        return { header: qsTr("Machine Rinse is Complete!"), text: itmtabContents.remainingTimeDoneText, left: btn(itmtabContents.txtDoneBtn) }
+    }
     function pauseView(header, text, image) { return { header: header, text: text, image: image, left: none() } }
 
     // The view of care state n; null where the page keeps what it shows.

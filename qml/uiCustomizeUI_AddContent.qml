@@ -76,8 +76,7 @@ Item {
         e.reset()
         p.resetPopupDefaults()
         p.timeoutActive = false
-        p.popupAccepted.connect(popupClosed)
-        p.popupCancelled.connect(popupClosed)
+        popupListener.listen()
         popupOpen = true
         p.showPopup(c.label + " " + qsTr("Selection"), "BrowserPopUp.qml", c.type)
         var b = p.contentItem
@@ -163,13 +162,14 @@ Item {
     function addFailed() { popup().enableButtons() }
 
     function release() {
-        var p = popup()
         stickWait.stop()
-        if (!p || !popupOpen)
-            return
-        p.popupAccepted.disconnect(popupClosed)
-        p.popupCancelled.disconnect(popupClosed)
+        popupListener.stop()
         popupOpen = false
+    }
+    PopupListener {
+        id: popupListener
+        onAccepted: addPage.popupClosed()
+        onCancelled: addPage.popupClosed()
     }
     function popupClosed() {
         release()
@@ -180,7 +180,6 @@ Item {
     }
 
     Component.onCompleted: buildCategories()
-    Component.onDestruction: release()
 
     Timer {
         id: stickWait

@@ -196,8 +196,7 @@ Item {
 
     function openStatus(title, local) {
         fullScreenPopup.timeoutActive = false
-        fullScreenPopup.popupAccepted.connect(statusClosed)
-        fullScreenPopup.popupCancelled.connect(statusClosed)
+        statusListener.listen()
         fullScreenPopup.showPopup(title, "ExportStatus.qml", local ? fullScreenPopup.exportItemsLocal : fullScreenPopup.exportItems)
         var content = fullScreenPopup.contentItem
         if (content) {
@@ -216,13 +215,16 @@ Item {
         endChain()
         fullScreenPopup.enableButtons()
     }
+    // An export changes nothing on the machine: no reboot is due after it.
     function statusClosed() {
-        fullScreenPopup.popupAccepted.disconnect(statusClosed)
-        fullScreenPopup.popupCancelled.disconnect(statusClosed)
         if (exportAll)
             endChain()
-        customizeMain.rebootEnabled = true
         qmlRoot.disableIdleTimer()
+    }
+    PopupListener {
+        id: statusListener
+        onAccepted: exportPage.statusClosed()
+        onCancelled: exportPage.statusClosed()
     }
 
     // ---- Texts over the keyboard ----

@@ -348,8 +348,7 @@ Item {
 
     function openStatus(title, local) {
         fullScreenPopup.timeoutActive = false
-        fullScreenPopup.popupAccepted.connect(statusAccepted)
-        fullScreenPopup.popupCancelled.connect(statusCancelled)
+        statusListener.listen()
         fullScreenPopup.showPopup(title, "ImportStatus.qml", fullScreenPopup.importItems)
         var content = fullScreenPopup.contentItem
         if (content) {
@@ -369,9 +368,12 @@ Item {
             return
         failChain()
     }
+    PopupListener {
+        id: statusListener
+        onAccepted: importPage.statusAccepted()
+        onCancelled: importPage.statusCancelled()
+    }
     function statusDone() {
-        fullScreenPopup.popupAccepted.disconnect(statusAccepted)
-        fullScreenPopup.popupCancelled.disconnect(statusCancelled)
         if (importAll)
             endChain()
         customizeMain.rebootEnabled = true

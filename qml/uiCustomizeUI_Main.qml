@@ -163,13 +163,21 @@ Screen {
             saveEnabled = false
             followUp(pendingTarget)
         } else if (eventId === "customizeRebootRequired") {
-            // Confirmed: the restart, and the mark cleared; declined, the
-            // selected tab stays.
+            // Confirmed: the restart, and the mark cleared.
             reboot()
             rebootEnabled = false
         }
     }
     function onDialogCancelled() {
+        // Declined on the way out: back to where the operator came from,
+        // without the reboot; declined on a tab change: the tab stays.
+        if (genericDialogBox.eventId === "customizeRebootRequired") {
+            if (pendingTarget === -1) {
+                rebootEnabled = false
+                goTo(-1)
+            }
+            return
+        }
         if (genericDialogBox.eventId !== "customizeValuesModified")
             return
         if (page && typeof page.discard === "function")

@@ -138,8 +138,7 @@ Item {
         p.resetPopupDefaults()
         p.timeoutActive = false
         p.btnCancelVisible = false
-        p.popupAccepted.connect(popupClosed)
-        p.popupCancelled.connect(popupClosed)
+        popupListener.listen()
         popupOpen = true
         p.showPopup(label + qsTr(" Reset Status"), "ResetStatus.qml", p.resetItems)
         var content = p.contentItem
@@ -147,12 +146,13 @@ Item {
             content.sigResetSuccess.connect(function() { resetPage.restartNeeded = true })
     }
     function release() {
-        var p = popup()
-        if (!p || !popupOpen)
-            return
-        p.popupAccepted.disconnect(popupClosed)
-        p.popupCancelled.disconnect(popupClosed)
+        popupListener.stop()
         popupOpen = false
+    }
+    PopupListener {
+        id: popupListener
+        onAccepted: resetPage.popupClosed()
+        onCancelled: resetPage.popupClosed()
     }
     function popupClosed() {
         release()
@@ -169,10 +169,7 @@ Item {
         buildModels()
         refresh()
     }
-    Component.onDestruction: {
-        genericDialogBox.dialogAccepted.disconnect(onDialogAccepted)
-        release()
-    }
+    Component.onDestruction: genericDialogBox.dialogAccepted.disconnect(onDialogAccepted)
 
     Row {
         id: panelTabs

@@ -128,15 +128,17 @@ Rectangle {
     }
     function openPrintFields() {
         fullScreenPopup.timeoutActive = false
-        fullScreenPopup.popupAccepted.connect(onPrintFieldsAccepted)
-        fullScreenPopup.popupCancelled.connect(onPrintFieldsCancelled)
+        printFieldsListener.listen()
         fullScreenPopup.showPopup(qsTr("Set Printed Fields"), Qt.resolvedUrl("Components/SetPrinterFields.qml"), fullScreenPopup.setPrintFields)
         qmlRoot.disableIdleTimer()
         rectPopupBackground.visible = true
     }
+    PopupListener {
+        id: printFieldsListener
+        onAccepted: rectMachineSettingsBarcodePrinter.onPrintFieldsAccepted()
+        onCancelled: rectMachineSettingsBarcodePrinter.onPrintFieldsCancelled()
+    }
     function closePrintFields() {
-        fullScreenPopup.popupAccepted.disconnect(onPrintFieldsAccepted)
-        fullScreenPopup.popupCancelled.disconnect(onPrintFieldsCancelled)
         qmlRoot.enableIdleTimer()
     }
     function onPrintFieldsAccepted() {

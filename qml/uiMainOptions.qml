@@ -50,6 +50,9 @@ Screen {
     property bool leaveRoomOn: false
     property bool paymentCoverShown: Vending.enabled
     property bool checkoutShown: false
+    // The card's charge sent and not answered yet: CHECKOUT says so and
+    // takes no second press until the reader approves or refuses it.
+    property bool chargePending: false
     property int orderCount: 0
     property int autoBrewCount: 0
     property bool autoBrewRunning: false
@@ -366,7 +369,10 @@ Screen {
         if (!Vending.enabled)
             return
         if (!Vending.freeVend) {
+            if (chargePending)
+                return
             log("CHECKOUT clicked - Vending.chargeUserSend: " + currentPrice)
+            chargePending = true
             Vending.chargeUserSend(currentPrice)
         } else {
             log("CHECKOUT clicked - FREE VEND")
@@ -395,6 +401,8 @@ Screen {
     function vendingCheck() {
         var mode = Vending.cardReaderMode
         var text = Vending.cardReaderDebugModeText
+        if (mode !== Vending_c.VEND_MODE_ENABLED_CARDREAD && mode !== Vending_c.VEND_MODE_ENABLED_W4APPROVAL)
+            chargePending = false
         if (startBeveragePending) {
             if (mode === Vending_c.VEND_MODE_ENABLED_APPROVED || mode === Vending_c.VEND_MODE_ENABLED_SESSION_ENDING)
                 return
@@ -971,18 +979,21 @@ Screen {
             anchors.fill: startButton
             radius: startButton.radius
             visible: checkoutVisible
-            enabled: Vending.enabled
-            color: "#1565C0"
+            enabled: Vending.enabled && !chargePending
+            color: chargePending ? "#5C6B7A" : "#1565C0"
             border.width: adaMode && intADASelectionMode === intSELECT_CHECKOUT ? focusWidth : 2
             border.color: adaMode && intADASelectionMode === intSELECT_CHECKOUT ? focusColor : "#90CAF9"
             opacity: checkoutArea.pressed ? 0.7 : 1.0
             Text {
+                objectName: "checkoutText"
                 anchors.centerIn: parent
-                text: qsTr("CHECKOUT")
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                text: chargePending ? qsTr("Charging card...") : qsTr("CHECKOUT")
                 color: "white"
-                font.pixelSize: 48
+                font.pixelSize: chargePending ? 36 : 48
                 font.bold: true
-                font.letterSpacing: 3
+                font.letterSpacing: chargePending ? 1 : 3
             }
             MouseArea {
                 id: checkoutArea

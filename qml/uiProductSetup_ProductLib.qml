@@ -72,17 +72,19 @@ Item {
         fullScreenPopup.timeoutActive = false
         fullScreenPopup.enableButtons()
         fullScreenPopup.btnCancelVisible = withCancel
-        fullScreenPopup.popupAccepted.connect(editorClosedAccepted)
-        fullScreenPopup.popupCancelled.connect(editorClosedCancelled)
+        editorListener.listen()
         fullScreenPopup.showPopup(title, "../uiEditProduct.qml", fullScreenPopup.productEditor)
     }
     function editRow(index) {
         selectRow(index)
         openEditor(qsTr("Editing") + " " + currentName(), true)
     }
+    PopupListener {
+        id: editorListener
+        onAccepted: productLib.editorClosed(true)
+        onCancelled: productLib.editorClosed(false)
+    }
     function editorClosed(accepted) {
-        fullScreenPopup.popupAccepted.disconnect(editorClosedAccepted)
-        fullScreenPopup.popupCancelled.disconnect(editorClosedCancelled)
         if (additionInProgress) {
             if (accepted) {
                 rebuildTimer.restart()
@@ -98,8 +100,6 @@ Item {
         }
         qmlRoot.enableIdleTimer()
     }
-    function editorClosedAccepted() { editorClosed(true) }
-    function editorClosedCancelled() { editorClosed(false) }
 
     Timer {
         id: rebuildTimer

@@ -27,12 +27,10 @@ Screen {
     ]
     property var pendingParameter: null
     property int pendingSize: 0
-    // The offered order as moved on the screen (the positions are written at
-    // once; the lists follow on Save) and the positions before the first
-    // move, written back when the changes are discarded.
+    // The offered order as moved on the screen: its positions are written
+    // on Save only; discarded, nothing was written.
     property var offeredShown: null
-    property var offeredBefore: null
-    readonly property bool offeredMoved: offeredBefore !== null
+    readonly property bool offeredMoved: offeredShown !== null
     readonly property bool changesPending: offeredMoved || (rc !== null && rc.modified)
 
     // The current recipe's coffee view (a context property of the library).
@@ -85,17 +83,15 @@ Screen {
     }
 
     function saveChanges() {
+        if (offeredShown !== null)
+            rc.setBeveragesOfferedSortOrder(positions(offeredShown))
         rc.saveModified()
         rc.setRecipeModelMode(modelModeFor(currentTab))
         offeredShown = null
-        offeredBefore = null
         refresh += 1
     }
     function discardChanges() {
-        if (offeredBefore !== null)
-            rc.setBeveragesOfferedSortOrder(offeredBefore)
         offeredShown = null
-        offeredBefore = null
         rc.discardModified()
         refresh += 1
     }
@@ -237,12 +233,9 @@ Screen {
         var target = index + step
         if (target < 0 || target >= list.length)
             return
-        if (offeredBefore === null)
-            offeredBefore = positions(list)
         var moved = list[index]
         list[index] = list[target]
         list[target] = moved
-        rc.setBeveragesOfferedSortOrder(positions(list))
         offeredShown = list
     }
 

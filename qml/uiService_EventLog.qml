@@ -14,6 +14,8 @@ Rectangle {
     color: "white"
 
     readonly property bool engineering: Password.accessLevel >= Password_c.ENGINEERING
+    // The factory band along the window's bottom: the table and the buttons above it.
+    readonly property int bannerRoom: typeof qmlRoot !== "undefined" && qmlRoot.factoryBannerRoom ? qmlRoot.factoryBannerRoom : 0
 
     Text {
         id: fetching
@@ -29,7 +31,7 @@ Rectangle {
         visible: false
         anchors { top: parent.top; topMargin: 5; left: parent.left }
         width: parent.width - 60
-        height: parent.height - 100
+        height: parent.height - 100 - serviceEventLog.bannerRoom
         txtTextColor: "black"
         querySelect: serviceEventLog.engineering ? EventLog_c.QUERY_EVERYTHING : EventLog_c.QUERY_EVENTLOG_HISTORY
         numColumns: serviceEventLog.engineering ? maxColumns - 3 : 5
@@ -64,7 +66,7 @@ Rectangle {
         objectName: "refreshButton"
         visible: false
         width: 250; height: 70
-        anchors { right: logTable.right; bottom: parent.bottom; bottomMargin: 2 }
+        anchors { right: logTable.right; bottom: parent.bottom; bottomMargin: 2 + serviceEventLog.bannerRoom }
         textOnButton: qsTr("Refresh Log")
         onClicked: EventLog.refreshModel()
     }
@@ -73,7 +75,7 @@ Rectangle {
         objectName: "exportButton"
         visible: false
         width: 250; height: 70
-        anchors { right: refreshButton.left; rightMargin: 10; bottom: parent.bottom; bottomMargin: 2 }
+        anchors { right: refreshButton.left; rightMargin: 10; bottom: refreshButton.bottom }
         textOnButton: qsTr("Export DB Log")
         enabled: USBStick.isUSBStickPresent
         onClicked: Export.exportEventLog(true, genericDialogBox)

@@ -178,6 +178,9 @@ Item {
         return twoDigits(Math.floor(s / 60)) + ":" + twoDigits(s % 60)
     }
     readonly property string remainingTimeText: intElapsedTime < intTotalTime ? minutesSeconds(intTotalTime - intElapsedTime) : "--:--"
+    // The count of a procedure that has completed: down to zero, whatever
+    // the estimate was.
+    readonly property string remainingTimeDoneText: qsTr("Remaining time: ") + minutesSeconds(0)
     property bool boolShowElapsedTime: false
     onRemainingTimeTextChanged: boolShowElapsedTime = intTotalTime <= intElapsedTime
     Component.onCompleted: boolShowElapsedTime = intTotalTime <= intElapsedTime

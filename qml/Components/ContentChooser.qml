@@ -38,8 +38,7 @@ QtObject {
             return
         p.resetPopupDefaults()
         p.timeoutActive = false
-        p.popupAccepted.connect(accepted)
-        p.popupCancelled.connect(cancelled)
+        listener.listen()
         open = true
         p.showPopup(title, selectorFile, popupType)
         var content = p.contentItem
@@ -59,10 +58,12 @@ QtObject {
     }
 
     function release() {
-        var p = popup()
-        p.popupAccepted.disconnect(accepted)
-        p.popupCancelled.disconnect(cancelled)
+        listener.stop()
         open = false
+    }
+    property PopupListener listener: PopupListener {
+        onAccepted: chooser.accepted()
+        onCancelled: chooser.cancelled()
     }
     function accepted() {
         var name = selection(popup().contentItem)
@@ -78,6 +79,7 @@ QtObject {
         if (name !== "" && name !== currentName) {
             genericDialogBox.titleBarColor = "yellow"
             genericDialogBox.buttonMode = genericDialogBox.modeYesNo
+            asking = true
             genericDialogBox.dialogAccepted.connect(dropConfirmed)
             genericDialogBox.dialogCancelled.connect(dropRefused)
             genericDialogBox.eventDialogBox(qsTr("Unsaved Changes"), qsTr("Are you sure you want to cancel your changes?"), eventId, true)
@@ -92,10 +94,16 @@ QtObject {
         show(name)
     }
 
+    property bool asking: false
     function stopListening() {
+        if (!asking)
+            return
+        asking = false
         genericDialogBox.dialogAccepted.disconnect(dropConfirmed)
         genericDialogBox.dialogCancelled.disconnect(dropRefused)
     }
+    // A chooser that goes while it asks leaves the dialog free of it.
+    Component.onDestruction: stopListening()
     function dropConfirmed(id) {
         if (id !== eventId)
             return

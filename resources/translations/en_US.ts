@@ -3150,6 +3150,10 @@ Exporting the Cleaning Event Log was Successful</source>
         <translation>CHECKOUT</translation>
     </message>
     <message>
+        <source>Charging card...</source>
+        <translation>Charging card...</translation>
+    </message>
+    <message>
         <source>Pay using the card reader below</source>
         <translation>Pay using the card reader below</translation>
     </message>

@@ -3174,6 +3174,10 @@ El registro de limpieza se exportó correctamente</translation>
         <translation>PAGAR</translation>
     </message>
     <message>
+        <source>Charging card...</source>
+        <translation>Cobrando la tarjeta...</translation>
+    </message>
+    <message>
         <source>Pay using the card reader below</source>
         <translation>Pague con el lector de tarjetas de abajo</translation>
     </message>

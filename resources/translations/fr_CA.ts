@@ -3174,6 +3174,10 @@ Le journal de nettoyage a été exporté</translation>
         <translation>PAYER</translation>
     </message>
     <message>
+        <source>Charging card...</source>
+        <translation>Paiement en cours...</translation>
+    </message>
+    <message>
         <source>Pay using the card reader below</source>
         <translation>Payez avec le lecteur de cartes ci-dessous</translation>
     </message>

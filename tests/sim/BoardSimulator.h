@@ -306,6 +306,10 @@ public:
     // door and answers the display's door request (2, 216) with them, one
     // report a door in door order, unless setRequestAnswer scripts 216.
     int doorState(int door) const { return m_doors.value(door, -1); }
+    // The tank temperatures (200) likewise: the board keeps the one it last
+    // reported for each tank and answers a temperature request for a tank
+    // (2, 200 [tank], 255 every tank) with it; a tank not reported yet is
+    // not answered.
     // Error resets (7507 with a reset code, 1 to 7): the subsystem's error is
     // reported cleared (620 SUB 0: brew 0, piston 5, pump 4, swiper 6,
     // grinders 1 to 3); reset code 0 is the beverage abort above.
@@ -591,6 +595,7 @@ private:
     bool pistonCountCommand(int command, int location);
     void pistonCountStep();
     QMap<int, int> m_doors;
+    QMap<int, QByteArray> m_tankTemperatures;
     QTimer *m_grinderTimers[3] = {};
     QTimer *m_pistonTimer = nullptr;
     QVector<QVector<BoardFrame>> m_pistonSteps;

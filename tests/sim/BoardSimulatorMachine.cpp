@@ -186,6 +186,8 @@ void BoardSimulator::noteReport(const BoardFrame &frame)
 {
     if (frame.type == DATA && frame.id == 216 && frame.data.size() >= 2)
         m_doors.insert(quint8(frame.data.at(0)), quint8(frame.data.at(1)));
+    if (frame.type == DATA && frame.id == 200 && frame.data.size() >= 3)
+        m_tankTemperatures.insert(quint8(frame.data.at(0)), frame.data);
 }
 
 bool BoardSimulator::machineFrame(const BoardFrame &frame)
@@ -196,6 +198,18 @@ bool BoardSimulator::machineFrame(const BoardFrame &frame)
         for (auto it = doors.cbegin(); it != doors.cend(); ++it)
             send(doorStatus(it.key(), it.value()));
         return true;
+    }
+    if (frame.type == REQUEST && frame.id == 200 && !frame.data.isEmpty()) {
+        const int tank = quint8(frame.data.at(0));
+        const QMap<int, QByteArray> tanks = m_tankTemperatures;
+        bool answered = false;
+        for (auto it = tanks.cbegin(); it != tanks.cend(); ++it) {
+            if (tank == 255 || it.key() == tank) {
+                send(BoardFrame{DATA, 200, it.value()});
+                answered = true;
+            }
+        }
+        return answered;
     }
     return false;
 }

@@ -158,7 +158,6 @@ int main(int argc, char **argv)
         ++scriptRun;
     });
 
-    sim.setRequestAnswer(200, {{0, 200, QByteArray::fromHex("000352")}});
     sim.setRequestAnswer(620, {{0, 620, QByteArray::fromHex("0100")}});
     sim.setPeriodicInterval(1000);
     // The board's identity names the root's model: the one its display announces.

@@ -628,6 +628,24 @@ private slots:
         QVERIFY(frame(2, 216, "FF"));
         QTRY_COMPARE(sent, QStringList{"216 00 03"});
 
+        // A tank's temperature request: silence before one is reported, then
+        // that tank's last report (92.5 and 85.0 C: 925 and 850 tenths).
+        sent.clear();
+        QVERIFY(frame(2, 200, "00"));
+        QTest::qWait(200);
+        QCOMPARE(sent, QStringList());
+        sim.send(BoardSimulator::tankTemperature(0, 90.0));
+        sim.send(BoardSimulator::tankTemperature(0, 92.5));
+        sim.send(BoardSimulator::tankTemperature(2, 85.0));
+        sent.clear();
+        QVERIFY(frame(2, 200, "00"));
+        QVERIFY(frame(2, 200, "02"));
+        QVERIFY(frame(2, 200, "01"));
+        QTRY_COMPARE(sent, (QStringList{"200 00 03 9D", "200 02 03 52"}));
+        sent.clear();
+        QVERIFY(frame(2, 200, "FF"));
+        QTRY_COMPARE(sent, (QStringList{"200 00 03 9D", "200 02 03 52"}));
+
         // Resets: piston (2), pump (3), swiper (4), an unknown code (9): nothing.
         sent.clear();
         QVERIFY(frame(5, 7507, "02"));

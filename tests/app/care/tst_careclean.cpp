@@ -7,6 +7,7 @@
 
 #include "CareLog.h"
 #include "DravelEventIds.h"
+#include "Locale.h"
 #include "LogCapture.h"
 #include "PythonIni.h"
 #include "Reminders.h"
@@ -577,6 +578,43 @@ private slots:
         QCOMPARE(careLogRows("Clean Complete"), rowsBefore + 1);
         QCOMPARE(PythonIni::read(engine->careDataFilePath()).value("Clean/LifeTimeCount").toInt(), countBefore + 1);
         QVERIFY(states.contains(Care::CARE_STATE_RINSE_START));
+        engine->resetState();
+    }
+
+    // The rinse after a clean with the finish tank at ready temperature
+    // (92.5 °C, the set point 93 °C less the delta of 5 makes 88) and the
+    // display asking the board for the tanks' temperatures as it runs, as
+    // the program's poll does: the heating wait is left on its entry pass,
+    // as after a rinse on its own.
+    void rinseAfterCleanAtReadyTemperature()
+    {
+        const Locale_c::MeasurementUnits units = Locale.measurementUnits();
+        Locale.setMeasurementUnits(Locale_c::Metric);
+        ControlBoard.tankTempSetPointSet(93);
+        ControlBoard.tankTempReadyDeltaSet(5);
+        ControlBoard.machSettingsTankTempSave();
+        board.send({BoardSimulator::tankTemperature(0, 92.5), BoardSimulator::tankTemperature(1, 90.0),
+                    BoardSimulator::tankTemperature(2, 85.0)});
+        QCOMPARE(ControlBoard.tankTempReadyCGet(), 88.f);
+        QMap<int, qint64> entered;
+        connect(engine.data(), &Care::signalCareStateChanged, this, [&] { entered.insert(int(engine->careStateGet()), now()); });
+        board.send({BoardSimulator::pistonStatus(3)});
+        engine->careStateSet(Care::CARE_STATE_CLEANING_PISTON_HOME);
+        const bool reached = runProcedureTo(Care::CARE_STATE_RINSE_CHECK_PISTON_STOP, 400000, [] {
+            for (quint8 tank = 0; tank < ControlBoard_c::TANK_MAX; ++tank)
+                DisplayLink.requestTankTemperature(tank);
+        });
+        const float finish = ControlBoard.finishTankTempGet(true);
+        board.send({BoardSimulator::tankTemperature(0, 0.5)});
+        ControlBoard.tankTempReadyDeltaSet(0);
+        ControlBoard.machSettingsTankTempSave();
+        Locale.setMeasurementUnits(units);
+        QVERIFY2(reached, qPrintable(engine->careStateNameGet()));
+        QVERIFY(entered.contains(Care::CARE_STATE_RINSE_HEATING_DELAY));
+        QVERIFY(entered.contains(Care::CARE_STATE_RINSE_INIT));
+        const qint64 held = entered.value(Care::CARE_STATE_RINSE_INIT) - entered.value(Care::CARE_STATE_RINSE_HEATING_DELAY);
+        QVERIFY2(held < 1000, qPrintable(QString::number(held)));
+        QCOMPARE(finish, 92.5f);
         engine->resetState();
     }
 

@@ -783,6 +783,35 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
     }
 
+    // While a procedure runs, and in its pause, Back is drawn disabled and
+    // does nothing; back in idle it is drawn and works again.
+    void backDisabledWhileRunning()
+    {
+        openCareScreen();
+        QQuickItem *header = RootWindowFixture::findItem(screen(), "screenNavHeader");
+        QVERIFY(header->isEnabled());
+        QCOMPARE(header->opacity(), 1.0);
+        tap("bOperationLeft"); // Next: the weekly care starts
+        QTRY_VERIFY(int(Cleaning.careStateGet()) != 0);
+        QTRY_VERIFY(!header->isEnabled());
+        QCOMPARE(header->opacity(), 0.25);
+        tap("screenBackArrow");
+        QTest::qWait(100);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        Cleaning.pause(Care::PAUSE_REASON_GENERAL);
+        QTRY_COMPARE(int(Cleaning.careStateGet()), int(Care::CARE_STATE_PAUSE));
+        QVERIFY(!header->isEnabled());
+        QCOMPARE(header->opacity(), 0.25);
+        tap("screenBackArrow");
+        QTest::qWait(100);
+        QCOMPARE(ViewManager.currentScreenId(), QString("UI_CARE_AND_CLEANING_MAIN"));
+        toIdle();
+        QTRY_VERIFY(header->isEnabled());
+        QCOMPARE(header->opacity(), 1.0);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+    }
+
     // A waiting rinse reached on this page is cancelled 75 ms later.
     void rinseWaitCancelled()
     {

@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("133 flush") << 133 << "" << "" << "Pause|Pause" << true << "" << rinsing;
         QTest::newRow("142 exit confirm") << 142 << "" << "" << "Pause|Pause" << true << "" << rinsing;
         QTest::newRow("143 wrap-up") << 143 << "" << "" << abortCancel << true << "" << "";
-        QTest::newRow("146 complete") << 146 << "Machine Rinse is Complete!" << "" << "Done|Done" << true << "" << "";
+        QTest::newRow("146 complete") << 146 << "Machine Rinse is Complete!" << "Remaining time: 00:00" << "Done|Done" << true << "" << "";
         QTest::newRow("147 brew error") << 147 << "BREW ERROR: *" << "Press Cancel to exit" << abortCancel << true << "" << "";
         QTest::newRow("148 piston error") << 148 << "PISTON ERROR: *" << "Press Cancel to exit" << abortCancel << true << "" << "";
         QTest::newRow("149 swiper error") << 149 << "SWIPER ERROR: *" << "Press Cancel to exit" << abortCancel << true << "" << "";
@@ -462,6 +462,7 @@ private slots:
         QVERIFY2(runTo(Care::CARE_STATE_IDLE, 20000), qPrintable(Cleaning.careStateNameGet()));
         advance(2000);
         QTRY_COMPARE(pageText("txtFullScreenHeader"), QString("Machine Rinse is Complete!"));
+        QCOMPARE(pageText("txtFullScreenText"), QString("Remaining time: 00:00"));
         QCOMPARE(inPage("bOperationLeft")->property("textOnButton").toString(), QString("Done"));
         QVERIFY(inPage("bOperationLeft")->isVisible());
         render("complete_en_US");
@@ -500,21 +501,21 @@ private slots:
     void renderings_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("texts"); // start: header, text; heating; pause: header, text; complete; reset; door
+        QTest::addColumn<QStringList>("texts"); // start: header, text; heating; pause: header, text; complete; reset; door; the count at completion
         QTest::newRow("English") << "en_US"
                                  << QStringList{"Rinse", "Press Start to begin rinse cycle.", "Heating - Please Wait...", "Rinsing Paused...",
                                                 "Press Continue to finish the rinse cycle or Cancel to stop.", "Machine Rinse is Complete!",
-                                                "Resetting...", "Close door to continue rinse cycle."};
+                                                "Resetting...", "Close door to continue rinse cycle.", "Remaining time: 00:00"};
         QTest::newRow("Spanish") << "es_US"
                                  << QStringList{"Enjuague", "Pulse Iniciar para comenzar el enjuague.", "Calentando - Espere...",
                                                 "Enjuague en pausa...", "Pulse Continuar para terminar el enjuague o Cancelar para detenerlo.",
                                                 "¡El enjuague de la máquina ha terminado!", "Restableciendo...",
-                                                "Cierre la puerta para continuar el enjuague."};
+                                                "Cierre la puerta para continuar el enjuague.", "Tiempo restante: 00:00"};
         QTest::newRow("French") << "fr_CA"
                                 << QStringList{"Rinçage", "Appuyez sur Démarrer pour lancer le rinçage.", "Chauffage - Veuillez patienter...",
                                                "Rinçage en pause...", "Appuyez sur Continuer pour terminer le rinçage ou sur Annuler pour l'arrêter.",
                                                "Le rinçage de la machine est terminé!", "Réinitialisation...",
-                                               "Fermez la porte pour poursuivre le rinçage."};
+                                               "Fermez la porte pour poursuivre le rinçage.", "Temps restant : 00:00"};
     }
     void renderings()
     {
@@ -543,7 +544,7 @@ private slots:
         show(154);
         check("door", {texts[7]});
         show(146);
-        check("complete", {texts[5]});
+        check("complete", {texts[5], texts[8]});
         show(150);
         check("error", {});
         show(165);

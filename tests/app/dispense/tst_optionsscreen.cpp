@@ -662,6 +662,48 @@ private slots:
         QTRY_COMPARE(accepted.count(), 1);
     }
 
+    // CHECKOUT pressed: while the reader has not answered the charge the
+    // button says the card is being charged, in each language, and a second
+    // press sends no second charge; left by Back.
+    void chargeInProgress_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("charging");
+        QTest::newRow("en_US") << "en_US" << "Charging card...";
+        QTest::newRow("es_US") << "es_US" << "Cobrando la tarjeta...";
+        QTest::newRow("fr_CA") << "fr_CA" << "Paiement en cours...";
+    }
+    void chargeInProgress()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, charging);
+        setLanguage(language);
+        // The reader answers long after the test is over.
+        board.sim.setCardOutcome(BoardSimulator::CARD_APPROVED, 600000);
+        cardReader(true);
+        openOptions();
+        readerEnabledByScreen();
+        board.sim.presentCard();
+        QTRY_VERIFY(shown("checkoutButton"));
+        QVERIFY(item("checkoutButton")->isEnabled());
+        const int charges = board.sim.cardCharges().size();
+        click("checkoutButton");
+        QTRY_COMPARE(board.sim.cardCharges().size(), charges + 1);
+        QTRY_COMPARE(int(Vending.cardReaderModeGet()), int(Vending_c::VEND_MODE_ENABLED_W4APPROVAL));
+        click("checkoutButton");
+        QTest::qWait(300);
+        QCOMPARE(board.sim.cardCharges().size(), charges + 1);
+        QVERIFY(shown("checkoutButton"));
+        QVERIFY(!item("checkoutButton")->isEnabled());
+        QCOMPARE(item("checkoutText")->property("text").toString(), charging);
+        render("charging_" + language);
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        expectMain([this] { click("screenBackArrow"); });
+        board.sim.setCardOutcome(BoardSimulator::CARD_APPROVED);
+        setLanguage("en_US");
+    }
+
     // A free beverage with the reader on: START at once; START cancels a
     // card session already read (7524) before starting.
     void freeBeverage()

@@ -339,6 +339,35 @@ private slots:
         QVERIFY(dates >= 5);
     }
 
+    // At the factory level the red band along the bottom leaves the service
+    // event log's table and buttons in sight: reached by touch from the
+    // setup menu, left by Back.
+    void serviceEventLogClearOfTheFactoryBand()
+    {
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        Password.setAccessLevel(Password_c::FACTORY);
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        RootWindowFixture::tap(view, "bDiagnostics");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_SERVICE_SCREEN"));
+        RootWindowFixture::tap(view, "serviceTab_1");
+        QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::findVisible(view->contentItem(), "refreshButton"), 5000);
+        QQuickItem *band = root->findChild<QQuickItem *>("rectFactoryBanner");
+        QVERIFY(band && band->isVisible());
+        const qreal bandTop = band->mapToScene(QPointF(0, 0)).y();
+        QCOMPARE(bandTop, 720.0);
+        for (const char *name : {"refreshButton", "exportButton", "eventLogTableView"}) {
+            QQuickItem *i = RootWindowFixture::findVisible(view->contentItem(), name);
+            QVERIFY2(i, name);
+            const qreal bottom = i->mapToScene(QPointF(0, i->height())).y();
+            QVERIFY2(bottom <= bandTop, qPrintable(QString("%1 ends at %2").arg(name).arg(bottom)));
+        }
+        render("service_eventlog_factory");
+        RootWindowFixture::tap(view, "screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        Password.setAccessLevel(Password_c::CUSTOMER);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+    }
+
     // The service screen's tabs, shown over the root window.
     void servicePanels_data()
     {

@@ -124,8 +124,9 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
 
-    // The offered order moved with the arrows: Save lights up; saved, the
-    // customer's grid follows; left unsaved and discarded, the order is back.
+    // The offered order moved with the arrows: Save lights up, the order's
+    // file is not written yet; saved, the customer's grid follows; left
+    // unsaved and discarded, the order is back and the file as it was.
     void offeredOrderMoved_data()
     {
         QTest::addColumn<bool>("save");
@@ -142,10 +143,16 @@ private slots:
         QTRY_VERIFY(item("offeredRow_0"));
         QVERIFY(!item("bSave")->isEnabled());
         QVERIFY(RootWindowFixture::visibleTexts(item("offeredRow_0")).contains("1.  House Blend"));
+        const auto orderFile = [] {
+            QFile f(AppPaths.recipesIniWorkingGet(false) + "BeveragesOfferedSortOrder.ini");
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        };
+        const QByteArray fileBefore = orderFile();
         click("offeredDown_0");
         QTRY_VERIFY(item("bSave")->isEnabled());
         QTRY_VERIFY(RootWindowFixture::visibleTexts(item("offeredRow_0")).contains("1.  Dark Roast"));
         QVERIFY(RootWindowFixture::visibleTexts(item("offeredRow_1")).contains("2.  House Blend"));
+        QCOMPARE(orderFile(), fileBefore);
         if (save) {
             click("bSave");
             QTRY_VERIFY(!item("bSave")->isEnabled());
@@ -160,6 +167,8 @@ private slots:
         for (const Recipe_c *r : RecipeController.recipeListUI())
             ids << r->recipeId();
         QCOMPARE(ids, customerOrder);
+        if (!save)
+            QCOMPARE(orderFile(), fileBefore);
         if (save) { // the shipped order again for the tests after
             RecipeController.setBeveragesOfferedSortOrder({{"HouseBlend", 1}, {"DarkRoast", 2}});
             RecipeController.saveModified();

@@ -2,6 +2,7 @@
 // three languages; renderings "importexportscreens_*.png" in the artefact
 // folder.
 #include "ImportExportScreensFixture.h"
+#include "LogCapture.h"
 #include "PythonIni.h"
 #include "PythonPasscode.h"
 
@@ -12,7 +13,11 @@ class TestExportScreen : public ImportExportScreensFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpRoot(); }
+    void initTestCase()
+    {
+        LogCapture::install(LogCapture::PassOn::All);
+        setUpRoot();
+    }
     void cleanupTestCase() { tearDownRoot(); }
     void init() { startCase(); }
     void cleanup() { cleanUpCase(); }
@@ -21,7 +26,8 @@ private slots:
     // A named export to the stick by touch: every category in its folder of
     // the configuration, the description beside it, the screenshots gone
     // from the machine, the store told; the status popup shows the outcome
-    // and its details; OK marks the reboot as due.
+    // and its details; OK leaves no reboot due (an export changes nothing
+    // on the machine): Back leaves at once.
     void exportToStick()
     {
         fillWorkingData();
@@ -66,7 +72,7 @@ private slots:
         render("export_details");
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
-        QVERIFY(screen()->property("rebootEnabled").toBool());
+        QVERIFY(!screen()->property("rebootEnabled").toBool());
         // The roots are back to the plain layout.
         QCOMPARE(AppPaths.usbConfigurationsFolder(true), AppPaths.usbRoot() + "Configurations/default/");
         leave();
@@ -234,6 +240,39 @@ private slots:
         QCOMPARE(onStick.readAll(), QByteArray("shot"));
         tap("popupOkButton");
         QTRY_VERIFY(!popup()->property("visible").toBool());
+        leave();
+    }
+
+    // The page leaves while its status popup is open (another part of the
+    // program changes the screen): the
+    // popup closes with it, and the next page's popup is its own, closing
+    // without calls into the page that went.
+    void leavesWithItsPopupOpen()
+    {
+        write(AppPaths.screenShotsWorkingGet(false) + "shot4.png", "shot");
+        emit ScreenCapture.sig_FilesExistChanged();
+        insertStick();
+        openPage("uiCustomizeUI_Export");
+        tap("exportTabScreenShots");
+        QTRY_VERIFY(shown("exportScreenShots"));
+        tap("exportScreenShots");
+        QTRY_VERIFY(popup()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup()->property("btnOKEnabled").toBool(), 20000);
+        ViewManager.setCurrentScreen("UI_MAIN_SCREEN");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_SCREEN"));
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LogCapture::take();
+        fillImportData();
+        stickConfiguration("Lobby");
+        openPage("uiCustomizeUI_Import");
+        runImport("Lobby");
+        QCOMPARE(popup()->property("title").toString(), QString("Import Status of Configuration: Lobby"));
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+        const QStringList errors = LogCapture::take().filter("TypeError");
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         leave();
     }
 

@@ -64,6 +64,33 @@ private slots:
         leave();
     }
 
+    // A reboot is due after an import; Back asks for it, and Cancel there
+    // leaves for the setup menu without one (OK reboots, as leave() does);
+    // on a tab change the question's Cancel keeps the tab.
+    void rebootDeclined()
+    {
+        lobbyOnStick();
+        openPage("uiCustomizeUI_Import");
+        QTRY_VERIFY(shown("importConfig_Lobby"));
+        runImport("Lobby");
+        tap("popupOkButton");
+        QTRY_VERIFY(!popup()->property("visible").toBool());
+        QVERIFY(screen()->property("rebootEnabled").toBool());
+        const int restarts = monitor()->property("restarts").toInt();
+        tap("tab_0");
+        QTRY_VERIFY(shown("dialogCancelButton"));
+        QCOMPARE(dialog()->property("eventId").toString(), QString("customizeRebootRequired"));
+        tap("dialogCancelButton");
+        QTRY_VERIFY(!shown("dialogCancelButton"));
+        QCOMPARE(page()->objectName(), QString("uiCustomizeUI_Import"));
+        tap("screenBackArrow");
+        QTRY_VERIFY(shown("dialogCancelButton"));
+        QCOMPARE(dialog()->property("eventId").toString(), QString("customizeRebootRequired"));
+        tap("dialogCancelButton");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        QCOMPARE(monitor()->property("restarts").toInt(), restarts);
+    }
+
     // The stick pulled while stage 1 copies, or between two of its
     // categories: the failure popup in red with its DETAILS, the chain over
     // (no stage 2), the working folders never touched (they are cleared only
