@@ -114,6 +114,27 @@ class TestEventScreens : public QObject
         return message + "|" + dialog->property("titleBarColor").value<QColor>().name();
     }
 
+    // The notice history's times drawn on more than one line.
+    QStringList wrappedTimes()
+    {
+        const QRegularExpression time(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d"));
+        QStringList times, wrapped;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *cell) {
+            if (!cell->isVisible())
+                return;
+            const QString text = cell->property("text").toString();
+            if (cell->inherits("QQuickText") && time.match(text).hasMatch()) {
+                times << text;
+                if (cell->property("lineCount").toInt() != 1)
+                    wrapped << text;
+            }
+            for (QQuickItem *c : cell->childItems())
+                walk(c);
+        };
+        walk(item("historyTableView"));
+        return times.isEmpty() ? QStringList{"no times shown"} : wrapped;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -385,6 +406,8 @@ private slots:
         };
         walk(table);
         QVERIFY2(lineHeights.size() == 1, qPrintable(QStringList(lineHeights.values()).join(" | ")));
+        // Each time on one line ("12:53:49 am").
+        QVERIFY2(wrappedTimes().isEmpty(), qPrintable(wrappedTimes().join(" | ")));
         Password.setAccessLevel(Password_c::CUSTOMER);
     }
 
@@ -411,6 +434,25 @@ private slots:
         const QStringList unfit = RootWindowFixture::unfitTexts(view);
         monitor->setProperty("messages", QStringList());
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+    }
+    // The notice history's times on one line in the other languages too
+    // (after the test above, whose language stays).
+    void noticeHistoryTimesOnOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr_CA") << "fr_CA";
+        QTest::newRow("es_US") << "es_US";
+    }
+    void noticeHistoryTimesOnOneLine()
+    {
+        QFETCH(QString, language);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        show("UI_NOTICE_HISTORY", "uiNoticeHistory");
+        QTRY_VERIFY(item("historyTableView")->property("rowCount").toInt() > 0);
+        QTest::qWait(100);
+        render("noticeHistory_" + language);
+        QVERIFY2(wrappedTimes().isEmpty(), qPrintable(wrappedTimes().join(" | ")));
     }
 };
 
