@@ -454,6 +454,35 @@ private slots:
         render("noticeHistory_" + language);
         QVERIFY2(wrappedTimes().isEmpty(), qPrintable(wrappedTimes().join(" | ")));
     }
+    // The service contact's name, long or the stand-in text, at a readable
+    // size beside its label (not shrunk to fit a narrow column).
+    void contactNameReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("es_US") << "es_US" << QString();
+        QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Marie-Ève Tremblay-Gagnon");
+        QTest::newRow("fr_CA none") << "fr_CA" << QString();
+    }
+    void contactNameReadable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        ServiceInfo.setContactName(name);
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *label = item("contactNameLabel");
+        QQuickItem *value = item("contactNameValue");
+        QTest::qWait(50);
+        render("activeNotices_contact_" + language + (name.isEmpty() ? "" : "_long"));
+        const int labelSize = label->property("fontInfo").toMap().value("pixelSize").toInt();
+        const int valueSize = value->property("fontInfo").toMap().value("pixelSize").toInt();
+        ServiceInfo.setContactName("Ana Ruiz");
+        QVERIFY2(labelSize >= 20 && valueSize >= 20, qPrintable(QString("label %1 px, value %2 px").arg(labelSize).arg(valueSize)));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+    }
 };
 
 DU_TEST_GUI_MAIN(TestEventScreens)
