@@ -107,16 +107,19 @@ Screen {
         readonly property int labelWidth: typeof LocaleClass !== "undefined" && LocaleClass.localeName === "en_US" ? 175 : 250
         readonly property string contactName: typeof ServiceInfo !== "undefined" ? ServiceInfo.contactName : ""
         readonly property string phoneNumber: typeof ServiceInfo !== "undefined" ? ServiceInfo.phoneNumber : ""
+        // The values take the row up to the history button, so that a long
+        // name keeps the labels' size.
+        readonly property real valueWidth: Math.max(250, historyButton.x - 20 - anchors.leftMargin - labelWidth)
         // Texts longer than their column (in some languages) are drawn
         // smaller rather than cut.
         Text { objectName: "contactNameLabel"; width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24
                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter; text: qsTr("Contact Name:") }
-        Text { objectName: "contactNameValue"; width: 250; height: 28; color: "white"; font.pixelSize: 24
+        Text { objectName: "contactNameValue"; width: contact.valueWidth; height: 28; color: "white"; font.pixelSize: 24
                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter
                text: contact.contactName !== "" ? contact.contactName : qsTr("No Contact Name Provided") }
         Text { width: contact.labelWidth; height: 28; color: "white"; font.pixelSize: 24
                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter; text: qsTr("Phone Number:") }
-        Text { objectName: "phoneNumberValue"; width: 250; height: 28; color: "white"; font.pixelSize: 24
+        Text { objectName: "phoneNumberValue"; width: contact.valueWidth; height: 28; color: "white"; font.pixelSize: 24
                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; verticalAlignment: Text.AlignVCenter
                text: contact.phoneNumber !== "" ? contact.phoneNumber : qsTr("(000)000-0000") }
     }

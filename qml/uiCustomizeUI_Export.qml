@@ -230,7 +230,7 @@ Item {
     // ---- Texts over the keyboard ----
 
     function editName() {
-        myKeyboardEntry.labelText = qsTr("Configuration") + "\n" + qsTr(" Name:")
+        myKeyboardEntry.labelText = qsTr("Configuration Name:")
         myKeyboardEntry.maximumCharLength = maxNameLength
         myKeyboardEntry.typeInput = myKeyboardEntry.type_TEXT
         myKeyboardEntry.txtObjName = "exportConfigName"

@@ -377,6 +377,8 @@ Rectangle {
         fadeInDuration: 0
         borderColor: "white"
         borderWidth: 2
-        fontHeight: 12
+        // The caption on two lines, at a readable size.
+        fontHeight: 16
+        labelLines: 2
     }
 }

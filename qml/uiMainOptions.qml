@@ -842,7 +842,14 @@ Screen {
         Text {
             id: cupText
             objectName: "placeCupText"
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            // Clear of the message centre's information button (bottom
+            // left) while there are notices to show.
+            readonly property bool infoButtonRoom: qmlRoot.messageCenter !== undefined && qmlRoot.messageCenter !== null
+                                                   && qmlRoot.messageCenter.messageCount > 0
+            anchors { bottom: parent.bottom; left: parent.left; right: parent.right
+                      leftMargin: infoButtonRoom ? 100 : 20; rightMargin: 20 }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             color: textColor
             font.pixelSize: 30
             text: qsTr("Place cup below")

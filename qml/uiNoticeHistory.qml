@@ -33,8 +33,9 @@ Screen {
             strColumn1: qsTr("Event")
             strColumn2: qsTr("Time")
             strColumn3: qsTr("Date")
-            columnScaleFactor1: 1.65
-            columnScaleFactor2: 0.3
+            // The time column wide enough for "12:53:49 p. m." on one line.
+            columnScaleFactor1: 1.3
+            columnScaleFactor2: 0.65
             columnScaleFactor3: 1.05
             fontsize: 32
         }

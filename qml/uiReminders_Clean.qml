@@ -15,7 +15,19 @@ Item {
     property bool cleanAM: Reminders.cleanAM
     property int dayOfWeekIndex: { Reminders.cleanHour; return Reminders.cleanDayOfWeekIndexGet() }
     readonly property bool twelveHour: LocaleClass.timeFormat === Locale_c.TwelveHour
-    readonly property string strCleanTime: hours + ":00" + (twelveHour ? (cleanAM ? " am" : " pm") : "")
+    // The 12-hour clock's designators as the language writes them ("AM",
+    // "a. m.", "a.m."), the same on every text of the page.
+    function amPm(am) {
+        var l = Qt.locale(LocaleClass.localeName)
+        return am ? l.amText : l.pmText
+    }
+    function clockText(d) {
+        if (!twelveHour)
+            return LocaleClass.formatTime(d, false)
+        var h = d.getHours() % 12
+        return (h === 0 ? 12 : h) + ":" + (d.getMinutes() < 10 ? "0" : "") + d.getMinutes() + " " + amPm(d.getHours() < 12)
+    }
+    readonly property string strCleanTime: hours + ":00" + (twelveHour ? " " + amPm(cleanAM) : "")
     readonly property color clrSafetyOrange: "#e57200"
     readonly property color clrSafetyBlack: "#211e16"
 
@@ -242,7 +254,7 @@ Item {
                     Text {
                         objectName: "amPmText"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: remindersClean.cleanAM ? "AM" : "PM"
+                        text: remindersClean.amPm(remindersClean.cleanAM)
                         font.pixelSize: 40
                         font.bold: true
                         color: "#1A1A1A"
@@ -303,7 +315,7 @@ Item {
                 repeat: true
                 running: true
                 triggeredOnStart: true
-                onTriggered: txtCurrentTime.text = qsTr("Current Time: ") + LocaleClass.formatTime(DateTime.getCurrentTime(), false)
+                onTriggered: txtCurrentTime.text = qsTr("Current Time: ") + remindersClean.clockText(DateTime.getCurrentTime())
             }
         }
 

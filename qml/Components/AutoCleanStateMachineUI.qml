@@ -173,12 +173,14 @@ Item {
             onSourceChanged: playing = true
         }
 
+        // Above the centred text when there is one, never under it.
         Image {
             id: imgSwirl
             objectName: "busySwirl"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: itmSteps.centeredText !== "" ? itmImageContainer.height / 2 - 10 - height : (itmImageContainer.height - height) / 2
             width: itmImageContainer.width
-            height: 0.25 * itmImageContainer.height
+            height: Math.min(0.25 * itmImageContainer.height, Math.max(0, itmImageContainer.height / 2 - 20))
             fillMode: Image.PreserveAspectFit
             source: "qrc:/images/SwirlWhite.png"
             visible: itmSteps.showBusyIndicator
@@ -213,19 +215,14 @@ Item {
         color: itmSteps.imgInstructionTextColor
     }
 
-    Rectangle {
-        anchors.centerIn: txtCentered
-        width: txtCentered.contentWidth
-        height: txtCentered.contentHeight
-        color: itmSteps.darkBackground ? "black" : "white"
-        visible: itmSteps.showBusyIndicator
-    }
+    // Below the busy swirl while it turns, else in the middle.
     Text {
         id: txtCentered
         objectName: "txtCentered"
-        anchors.centerIn: itmImageContainer
+        anchors.horizontalCenter: itmImageContainer.horizontalCenter
+        y: itmImageContainer.y + (itmSteps.showBusyIndicator ? itmImageContainer.height / 2 + 10 : 0)
         width: itmSteps.width
-        height: itmImageContainer.height
+        height: itmSteps.showBusyIndicator ? Math.max(0, itmImageContainer.height / 2 - 10) : itmImageContainer.height
         text: itmSteps.centeredText
         visible: text !== ""
         font.bold: true
@@ -235,7 +232,7 @@ Item {
         minimumPixelSize: 14
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        verticalAlignment: itmSteps.showBusyIndicator ? Text.AlignTop : Text.AlignVCenter
         color: itmSteps.centeredTextColor
     }
     Text {

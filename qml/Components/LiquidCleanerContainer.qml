@@ -164,7 +164,11 @@ Item {
             var empty = hasManager && AutoClean.onboardTankEmpty === true
             var back = startView() === "MENU" ? qsTr("Exit") : ""
             if ((boolRefill && full) || (!boolRefill && empty)) {
-                panel.imageInstruction = "qrc:/images/warning.png"
+                // A full container is a good state: its level, no warning.
+                if (boolRefill)
+                    panel.useLevelAnimation = true
+                else
+                    panel.imageInstruction = "qrc:/images/warning.png"
                 panel.imgInstructionText = boolRefill ? qsTr("Liquid Cleaner Container Full") : qsTr("Liquid Cleaner Container Empty!")
                 buttons(back, colorExit, "EXIT")
                 return

@@ -14,6 +14,8 @@ Rectangle {
     property string sourceName: ""
     property string labelText: ""
     property int fontHeight: 16
+    // Lines the label may take (a long caption wraps rather than shrinks).
+    property int labelLines: 1
     property bool boolBottomLabel: true
     property string borderColor: "white"
     property int borderWidth: 0
@@ -27,7 +29,9 @@ Rectangle {
     readonly property int baseDimension: Math.floor(dimension - 2 * (innerRadius + borderWidth))
     readonly property bool labelled: labelText !== ""
     readonly property bool showingUnavailable: showUnavailable && !qrAvailable
-    readonly property int codeDimension: qrAvailable && labelled ? baseDimension - fontHeight : baseDimension
+    readonly property int codeDimension: qrAvailable && labelled
+                                         ? baseDimension - (labelLines > 1 ? Math.ceil(1.25 * fontHeight * labelLines) : fontHeight)
+                                         : baseDimension
     readonly property real inset: innerRadius + borderWidth
 
     width: dimension
@@ -83,8 +87,11 @@ Rectangle {
         y: qrDisplay.boolBottomLabel ? codeImage.y + codeImage.height : codeImage.y - height
         text: qrDisplay.labelText
         font.pixelSize: qrDisplay.fontHeight
-        // A longer label (in Spanish) is drawn smaller rather than cut.
-        fontSizeMode: Text.HorizontalFit
+        // A longer label (in Spanish) wraps onto its lines, then is drawn
+        // smaller rather than cut.
+        fontSizeMode: qrDisplay.labelLines > 1 ? Text.Fit : Text.HorizontalFit
+        wrapMode: qrDisplay.labelLines > 1 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: qrDisplay.labelLines
         minimumPixelSize: 8
         color: "black"
         horizontalAlignment: Text.AlignHCenter

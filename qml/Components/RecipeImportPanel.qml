@@ -22,7 +22,8 @@ Rectangle {
         [qsTr("FAILURE!"), qsTr(" Import Recipe Failed to Read Recipe Data."), qsTr(" Make sure USB stick has been inserted and try again.")],
         [qsTr("FAILURE!"), qsTr(" Import Recipe Failed to validate recipe files."), qsTr(" Make sure recipe was created from a valid export from a machine.")],
         [qsTr("FAILURE!"), qsTr(" Import Recipe Failed to add new recipe."), qsTr(" Make sure USB stick has been inserted, and try again.")],
-        [qsTr("SUCCESS!"), qsTr("Importing Recipe Complete")]
+        // An imported recipe arrives not offered: the operator is told to offer it.
+        [qsTr("SUCCESS!"), qsTr("Importing Recipe Complete"), qsTr(" To sell it, turn it on in Beverages Offered.")]
     ]
 
     signal closed()

@@ -4606,6 +4606,10 @@ Exporting the Care and Cleaning Report Failed</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> To sell it, turn it on in Beverages Offered.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>uiCareAndCleaning_Main</name>
@@ -6504,6 +6508,10 @@ Exporting the Care and Cleaning Report Failed</source>
     <message>
         <source>Brew Videos</source>
         <translation>Brew Videos</translation>
+    </message>
+    <message>
+        <source>Configuration Name:</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

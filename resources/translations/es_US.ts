@@ -1614,7 +1614,7 @@ La exportación de los informes falló</translation>
     </message>
     <message>
         <source>Ready Below Set Point:</source>
-        <translation>Lista bajo el punto de ajuste:</translation>
+        <translation>Lista por debajo del punto de ajuste:</translation>
     </message>
     <message>
         <source>Brew Lockout While Heating:</source>
@@ -3719,11 +3719,11 @@ El registro de limpieza se exportó correctamente</translation>
     </message>
     <message>
         <source>Touch</source>
-        <translation>Toque la</translation>
+        <translation>Toque</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation>de receta</translation>
+        <translation>la imagen</translation>
     </message>
     <message>
         <source>NOTE: Image placement on background is not to scale</source>
@@ -4772,6 +4772,10 @@ La exportación del informe de cuidado y limpieza falló</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> To sell it, turn it on in Beverages Offered.</source>
+        <translation> Para venderla, actívela en Bebidas ofrecidas.</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6675,10 @@ La exportación del informe de cuidado y limpieza falló</translation>
     <message>
         <source>Brew Videos</source>
         <translation>Videos de preparación</translation>
+    </message>
+    <message>
+        <source>Configuration Name:</source>
+        <translation>Nombre de la configuración:</translation>
     </message>
 </context>
 <context>

@@ -3723,7 +3723,7 @@ Le journal de nettoyage a été exporté</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation>de recette</translation>
+        <translation>l&apos;image</translation>
     </message>
     <message>
         <source>NOTE: Image placement on background is not to scale</source>
@@ -4772,6 +4772,10 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source> To sell it, turn it on in Beverages Offered.</source>
+        <translation> Pour la vendre, activez-la dans Boissons offertes.</translation>
     </message>
 </context>
 <context>
@@ -6671,6 +6675,10 @@ L&apos;exportation du rapport d&apos;entretien et de nettoyage a échoué</trans
     <message>
         <source>Brew Videos</source>
         <translation>Vidéos d&apos;infusion</translation>
+    </message>
+    <message>
+        <source>Configuration Name:</source>
+        <translation>Nom de la configuration :</translation>
     </message>
 </context>
 <context>

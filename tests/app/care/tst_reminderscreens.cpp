@@ -481,6 +481,38 @@ private slots:
         QCOMPARE(item("remindersLoader")->property("saveButtonEnabled").toBool(), true);
     }
 
+    // On the 12-hour clock the cleaning hour's AM/PM box and the current
+    // time use one form, the language's own.
+    void amPmOneForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("am");
+        QTest::addColumn<QString>("pm");
+        QTest::newRow("English") << "en_US" << "AM" << "PM";
+        QTest::newRow("Spanish") << "es_US" << QString::fromUtf8("a.\u00A0m.") << QString::fromUtf8("p.\u00A0m."); // a no-break space
+        QTest::newRow("French") << "fr_CA" << "a.m." << "p.m.";
+    }
+    void amPmOneForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, am);
+        QFETCH(QString, pm);
+        const Locale_c::TimeFormat format = Locale.timeFormat();
+        DateTime.setClock([] { return QDateTime(QDate(2026, 3, 2), QTime(13, 5)); });
+        setLanguage(locale);
+        setTimeFormat(Locale_c::TwelveHour);
+        Reminders.clean24HourSet(0);
+        Reminders.save();
+        openReminders();
+        QCOMPARE(text("hourText"), QString("12"));
+        QCOMPARE(text("amPmText"), am);
+        QTRY_COMPARE(text("currentTimeText").section(' ', -2), "1:05 " + pm);
+        render("clean_ampm_" + locale);
+        DateTime.setClock([] { return QDateTime(QDate(2026, 3, 2), QTime(8, 30)); });
+        setTimeFormat(format);
+        setLanguage("en_US");
+    }
+
     // An hour changed, then Back: Cancel restores the stored hour; Save
     // commits it and moves the next clean to it.
     void hourThenBack()

@@ -22,6 +22,8 @@
 #include "TestRoot.h"
 #include "ViewManager.h"
 
+#include <cmath>
+
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -114,6 +116,14 @@ class TestCleanInPlaceScreens : public QObject
         made->setY(y);
         made->setWidth(1280);
         made->setHeight(640);
+        // The screen it belongs to is opaque: the test's screen below does
+        // not show through the page's see-through panel.
+        QQmlComponent backdrop(view->engine());
+        backdrop.setData("import QtQuick 2.12\nRectangle { anchors.fill: parent; z: -1; color: \"black\" }\n", QUrl());
+        if (auto *b = qobject_cast<QQuickItem *>(backdrop.create())) {
+            b->setParentItem(made);
+            b->setParent(made);
+        }
         return made;
     }
     QQuickItem *hostData(const QByteArray &qml)
@@ -484,6 +494,53 @@ private slots:
         render("status_" + locale + "_" + status);
     }
 
+    // While a procedure runs, the turning swirl and the centred text lie
+    // apart, the text drawn straight on the panel (no box of its own).
+    void busySwirlClearOfText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("centred");
+        QTest::newRow("en_US rinse") << "en_US" << "STATUS_SENSOR_RINSE" << "Rinsing...";
+        QTest::newRow("es_US rinse") << "es_US" << "STATUS_FINISH_RINSE" << "Enjuagando...";
+        QTest::newRow("fr_CA rinse") << "fr_CA" << "STATUS_SENSOR_RINSE" << QString::fromUtf8("Rinçage...");
+        QTest::newRow("en_US start") << "en_US" << "STATUS_START" << "Initializing...";
+        QTest::newRow("es_US reclaim") << "es_US" << "STATUS_RECLAIM" << "Recuperando limpiador...";
+        QTest::newRow("fr_CA cleanup") << "fr_CA" << "STATUS_CLEANUP" << "Nettoyage...";
+    }
+    void busySwirlClearOfText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, status);
+        QFETCH(QString, centred);
+        language(locale);
+        QScopedPointer<QQuickItem> page(host("uiCareAndCleaning_Refill.qml"));
+        QVERIFY(page);
+        child(page.data(), "refillContainer")->setProperty("state", status);
+        QQuickItem *swirl = findVisible(page.data(), "busySwirl");
+        QQuickItem *text = findVisible(page.data(), "txtCentered");
+        QVERIFY(swirl && text);
+        QCOMPARE(text->property("text").toString(), centred);
+        render("busy_" + locale + "_" + status);
+        // The swirl is round: its circle, whatever its turn.
+        const QPointF centre = swirl->mapToScene(QPointF(swirl->width() / 2, swirl->height() / 2));
+        const qreal radius = qMin(swirl->property("paintedWidth").toReal(), swirl->property("paintedHeight").toReal()) / 2;
+        QVERIFY(radius >= 30);
+        const qreal cw = text->property("contentWidth").toReal();
+        const qreal ch = text->property("contentHeight").toReal();
+        const qreal top = text->property("verticalAlignment").toInt() == Qt::AlignTop ? 0 : (text->height() - ch) / 2;
+        const QRectF box = text->mapRectToScene(QRectF((text->width() - cw) / 2, top, cw, ch));
+        const qreal dx = qMax(qMax(box.left() - centre.x(), centre.x() - box.right()), 0.0);
+        const qreal dy = qMax(qMax(box.top() - centre.y(), centre.y() - box.bottom()), 0.0);
+        QVERIFY2(std::hypot(dx, dy) > radius, qPrintable(QString("swirl at %1,%2 r %3, text %4,%5 %6x%7")
+                 .arg(centre.x()).arg(centre.y()).arg(radius).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        // The corner of the text's box shows the panel, as beside it.
+        const QImage shot = view->grabWindow().scaled(1280, 800);
+        const QPoint corner = (box.topLeft() + QPointF(2, 2)).toPoint();
+        QCOMPARE(shot.pixelColor(corner).name(), shot.pixelColor(corner - QPoint(20, 0)).name());
+        QVERIFY2(RootWindowFixture::unfitTexts(view).isEmpty(), qPrintable(RootWindowFixture::unfitTexts(view).join('\n')));
+    }
+
     // A refill by touch on the care screen's refill page: Start, Next at the
     // pickup tube, the refill's start, Pause (the unit's stop), Continue
     // (the sequencer resumes) and Cancel (it aborts), back to the start view.
@@ -622,6 +679,9 @@ private slots:
         const QStringList seen = visibleTexts(page);
         QVERIFY2(seen.contains("Liquid Cleaner Container Full"), qPrintable(seen.join(" | ")));
         QVERIFY(!seen.contains("Start"));
+        // A good state: the tank's level, no warning sign.
+        QVERIFY(shown("stepFillLevel"));
+        QVERIFY(!shown("imgInstructions"));
         leaveCare();
         board.sim.setCleanInPlaceTank(0);
         QVERIFY(CipBoard::waitUntil([this] { board.roundTrip(); return !manager->onboardTankFullGet(); }));

@@ -221,6 +221,47 @@ private slots:
         leave();
     }
 
+    // The Wi-Fi code's caption under the code, whole and readable, in
+    // every language.
+    void wifiQrCaptionFits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "en_US" << "Scan with mobile app to setup Wifi";
+        QTest::newRow("Spanish") << "es_US" << "";
+        QTest::newRow("French") << "fr_CA" << "";
+    }
+    void wifiQrCaptionFits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, caption);
+        QuelmLink.enabledSet(true);
+        QuelmLink.saveModified();
+        gateway(true, QuelmLinkData_c::QL_GATEWAY_TYPE_WIFI);
+        QuelmLink.slot_RxLoggerSerialNumber(QStringLiteral("QL00012345"));
+        QuelmLink.loggerSetupStatusSet(true); // the code shows in setup mode
+        QTRY_VERIFY(QuelmLink.wifiQrCodeAvailableGet());
+        Password.setAccessLevel(Password_c::TECHNICIAN);
+        QVERIFY(RootWindowFixture::setLanguage(view, locale));
+        QVERIFY(openTab("QUELMlink"));
+        QQuickItem *qr = item("qrWifi");
+        QTRY_COMPARE(qr->opacity(), 1.0);
+        QQuickItem *label = RootWindowFixture::findItem(qr, "qrCodeLabel");
+        QVERIFY(label && label->isVisible());
+        QTest::qWait(80);
+        QVERIFY(view->grabWindow().save(TestRoot::artifactDir() + "/machinesettings_quelmlink_wifiqr_" + locale + ".png"));
+        if (!caption.isEmpty())
+            QCOMPARE(label->property("text").toString(), caption);
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+        const int size = label->property("fontInfo").toMap().value("pixelSize").toInt();
+        QVERIFY2(size >= 12, qPrintable(QString("%1 px").arg(size)));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        leave();
+        QuelmLink.loggerSetupStatusSet(false);
+        gateway(false, QuelmLinkData_c::QL_GATEWAY_TYPE_WIFI);
+    }
+
     // The activation stamp (the moment the link was switched on, as the
     // cloud and the stick exports carry it) stays inside the page's value
     // column for every weekday and month name with a two-digit day, in

@@ -420,6 +420,40 @@ private slots:
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
     }
 
+    // With logos to choose from, the words beside the preview's logo read
+    // as one phrase in each language.
+    void logoTouchText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("en_US") << "en_US" << QStringList{"Touch", "Image"};
+        QTest::newRow("es_US") << "es_US" << QStringList{"Toque", "la imagen"};
+        QTest::newRow("fr_CA") << "fr_CA" << QStringList{"Touchez", "l'image"};
+    }
+    void logoTouchText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        const QString icons = AppPaths.contentImagesIconsWorkingGet(false);
+        QDir().mkpath(icons);
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkRed);
+        const QStringList made{icons + "TestLogoA.png", icons + "TestLogoB.png"};
+        for (const QString &f : made)
+            QVERIFY(logo.save(f));
+        setLanguage(language);
+        openYourBrand();
+        openTab("uiCustomizeUI_MainUI");
+        QQuickItem *column = RootWindowFixture::waitVisible(view, "logoTouchText");
+        const QStringList seen = RootWindowFixture::visibleTexts(column);
+        for (const QString &f : made)
+            QFile::remove(f);
+        QCOMPARE(seen, words);
+        tap("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_SETUP_MAIN_SCREEN"));
+        setLanguage("en_US");
+    }
+
     // With no logo of the operator's the home preview shows the brand's, as
     // the main screen does, and something is drawn there.
     void previewShowsBrandLogo()

@@ -10,6 +10,7 @@
 #include "Digital_IO.h"
 #include "Installation.h"
 #include "MachineFixture.h"
+#include "MessageCentreStandIn.h"
 #include "Password.h"
 #include "ProductController.h"
 #include "QQuickReload.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <functional>
 #include <tuple>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
@@ -993,6 +995,50 @@ private slots:
         // The board's acceptance (which adds the grounds to the bin) arrives
         // before the case ends, so the bin is emptied after it.
         QTRY_COMPARE(ViewManager.currentScreenId(), QString("UI_MAIN_BREWING_SCREEN"));
+    }
+    // With a notice active the message centre's information button sits at
+    // the bottom left: "Place cup below" stays clear of it in every language.
+    void cupTextClearOfInfoButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cupText");
+        QTest::newRow("en_US") << "en_US" << "Place cup below";
+        QTest::newRow("es_US") << "es_US" << "Coloque la taza debajo";
+        QTest::newRow("fr_CA") << "fr_CA" << "Placez la tasse dessous";
+    }
+    void cupTextClearOfInfoButton()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cupText);
+        // The monitor's message-centre calls, kept for the rest of the run.
+        static QObject *monitor = nullptr;
+        if (!monitor) {
+            QQmlComponent component(view->engine());
+            component.setData("import QtQuick 2.12\nQtObject {\n" MESSAGE_CENTRE_STAND_IN "}\n", QUrl());
+            monitor = component.create();
+            QVERIFY2(monitor, qPrintable(component.errorString()));
+            monitor->setParent(view);
+            view->rootContext()->setContextProperty("SysMonitor", monitor);
+        }
+        monitor->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+        setLanguage(language);
+        openOptions();
+        QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+        QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        QQuickItem *cup = item("placeCupText");
+        QCOMPARE(cup->property("text").toString(), cupText);
+        render("infoButton_" + language);
+        const QRectF button = info->mapRectToScene(QRectF(0, 0, info->width(), info->height()));
+        const QRectF text = cup->mapRectToScene(QRectF(0, 0, cup->width(), cup->height()));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        monitor->setProperty("messages", QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!info->isEnabled(), 3000);
+        // Not touching it either: a gap of 10 px or more.
+        QVERIFY2(text.left() >= button.right() + 10 || text.bottom() <= button.top() - 10,
+                 qPrintable(QString("text %1,%2 %3x%4").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        expectMain([this] { click("screenBackArrow"); });
+        setLanguage("en_US");
     }
 };
 

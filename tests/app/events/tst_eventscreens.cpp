@@ -117,6 +117,27 @@ class TestEventScreens : public QObject
         return message + "|" + dialog->property("titleBarColor").value<QColor>().name();
     }
 
+    // The notice history's times drawn on more than one line.
+    QStringList wrappedTimes()
+    {
+        const QRegularExpression time(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d"));
+        QStringList times, wrapped;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *cell) {
+            if (!cell->isVisible())
+                return;
+            const QString text = cell->property("text").toString();
+            if (cell->inherits("QQuickText") && time.match(text).hasMatch()) {
+                times << text;
+                if (cell->property("lineCount").toInt() != 1)
+                    wrapped << text;
+            }
+            for (QQuickItem *c : cell->childItems())
+                walk(c);
+        };
+        walk(item("historyTableView"));
+        return times.isEmpty() ? QStringList{"no times shown"} : wrapped;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -429,6 +450,8 @@ private slots:
         };
         walk(table);
         QVERIFY2(lineHeights.size() == 1, qPrintable(QStringList(lineHeights.values()).join(" | ")));
+        // Each time on one line ("12:53:49 am").
+        QVERIFY2(wrappedTimes().isEmpty(), qPrintable(wrappedTimes().join(" | ")));
     }
 
     // What a failure that loses or refuses something raises reaches the
@@ -499,7 +522,54 @@ private slots:
         monitor->setProperty("messages", QStringList());
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
     }
-
+    // The notice history's times on one line in the other languages too
+    // (after the test above, whose language stays).
+    void noticeHistoryTimesOnOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr_CA") << "fr_CA";
+        QTest::newRow("es_US") << "es_US";
+    }
+    void noticeHistoryTimesOnOneLine()
+    {
+        QFETCH(QString, language);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        show("UI_NOTICE_HISTORY", "uiNoticeHistory");
+        QTRY_VERIFY(item("historyTableView")->property("rowCount").toInt() > 0);
+        QTest::qWait(100);
+        render("noticeHistory_" + language);
+        QVERIFY2(wrappedTimes().isEmpty(), qPrintable(wrappedTimes().join(" | ")));
+    }
+    // The service contact's name, long or the stand-in text, at a readable
+    // size beside its label (not shrunk to fit a narrow column).
+    void contactNameReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("es_US") << "es_US" << QString();
+        QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Marie-Ève Tremblay-Gagnon");
+        QTest::newRow("fr_CA none") << "fr_CA" << QString();
+    }
+    void contactNameReadable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QVERIFY(RootWindowFixture::setLanguage(view, language, true));
+        root = view->rootObject(); // reloaded in the language
+        ServiceInfo.setContactName(name);
+        show("UI_ACTIVE_NOTICES", "uiActiveNotices");
+        QQuickItem *label = item("contactNameLabel");
+        QQuickItem *value = item("contactNameValue");
+        QTest::qWait(50);
+        render("activeNotices_contact_" + language + (name.isEmpty() ? "" : "_long"));
+        const int labelSize = label->property("fontInfo").toMap().value("pixelSize").toInt();
+        const int valueSize = value->property("fontInfo").toMap().value("pixelSize").toInt();
+        ServiceInfo.setContactName("Ana Ruiz");
+        QVERIFY2(labelSize >= 20 && valueSize >= 20, qPrintable(QString("label %1 px, value %2 px").arg(labelSize).arg(valueSize)));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+    }
 };
 
 DU_TEST_GUI_MAIN(TestEventScreens)

@@ -209,6 +209,11 @@ private slots:
             QVERIFY2(texts.contains(titles[i]), qPrintable(texts.join(" | ")));
             const QImage image = render(QStringLiteral("machinesettings_%1_%2").arg(pages[i], locale));
             if (i == 0) {
+                // The ready threshold's label reads naturally.
+                const QMap<QString, QString> ready{{"en_US", "Ready Below Set Point:"},
+                                                   {"es_US", "Lista por debajo del punto de ajuste:"},
+                                                   {"fr_CA", QString::fromUtf8("Prêt sous la consigne :")}};
+                QVERIFY2(texts.contains(ready.value(locale)), qPrintable(texts.join(" | ")));
                 QCOMPARE(text("setPointText"), QString("92.5 \u00B0C"));
                 QCOMPARE(text("readyDeltaText"), QString("4.0 \u00B0C"));
                 QVERIFY(drawn(image, item("setPointValue")));

@@ -185,13 +185,16 @@ private slots:
         QTest::addColumn<QString>("exportDone");
         QTest::addColumn<QString>("importHeading");
         QTest::addColumn<QString>("importDone");
+        QTest::addColumn<QString>("importOffer"); // the imported recipe is not offered yet
         QTest::newRow("en_US") << "en_US" << "Export Recipe" << "Exporting Recipe Complete" << "Importing Recipe Information"
-                               << "Importing Recipe Complete";
+                               << "Importing Recipe Complete" << " To sell it, turn it on in Beverages Offered.";
         QTest::newRow("es_US") << "es_US" << "Exportar receta" << QString::fromUtf8("Exportación de la receta terminada")
                                << QString::fromUtf8("Importando la información de la receta")
-                               << QString::fromUtf8("Importación de la receta terminada");
+                               << QString::fromUtf8("Importación de la receta terminada")
+                               << QString::fromUtf8(" Para venderla, actívela en Bebidas ofrecidas.");
         QTest::newRow("fr_CA") << "fr_CA" << "Exporter la recette" << QString::fromUtf8("Exportation de la recette terminée")
-                               << "Importation des informations de la recette" << QString::fromUtf8("Importation de la recette terminée");
+                               << "Importation des informations de la recette" << QString::fromUtf8("Importation de la recette terminée")
+                               << " Pour la vendre, activez-la dans Boissons offertes.";
     }
     void exportAndImportPanels()
     {
@@ -200,6 +203,7 @@ private slots:
         QFETCH(QString, exportDone);
         QFETCH(QString, importHeading);
         QFETCH(QString, importDone);
+        QFETCH(QString, importOffer);
         QDir(AppPaths.usbRoot()).removeRecursively();
         setLanguage(language);
         enterRecipeSetup();
@@ -232,6 +236,8 @@ private slots:
         click("recipeImportRow_0");
         QTRY_VERIFY_WITH_TIMEOUT(RootWindowFixture::visibleTexts(importPanel).contains(importDone), 10000);
         render("import_done_" + language);
+        QVERIFY2(RootWindowFixture::visibleTexts(importPanel).contains(importOffer),
+                 qPrintable(RootWindowFixture::visibleTexts(importPanel).join(" | ")));
         QCOMPARE(RecipeController.recipeFromId("DarkRoast")->enabledUser(), false);
         click("bRecipeImportClose");
         QTRY_VERIFY(!importPanel->isVisible());

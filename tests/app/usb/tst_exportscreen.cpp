@@ -312,6 +312,33 @@ private slots:
         QVERIFY(filesBelow(AppPaths.screenShotsWorkingGet(false)).isEmpty());
         leave();
     }
+    // The keyboard for the configuration's name, titled on one line in the
+    // three languages.
+    void nameKeyboardTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en_US") << "en_US" << "Configuration Name:";
+        QTest::newRow("es_US") << "es_US" << QString::fromUtf8("Nombre de la configuración:");
+        QTest::newRow("fr_CA") << "fr_CA" << "Nom de la configuration :";
+    }
+    void nameKeyboardTitle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        setLanguage(language);
+        openPage("uiCustomizeUI_Export");
+        tap("exportNameEntry");
+        RootWindowFixture::waitVisible(view, "keyboardEntryText");
+        render("export_name_keyboard_" + language);
+        QVERIFY2(texts().contains(title), qPrintable(texts().join(" | ")));
+        const QStringList unfit = RootWindowFixture::unfitTexts(view);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
+        tap("keyboardCancel");
+        QTRY_VERIFY(!shown("keyboardEntryText"));
+        leave();
+        setLanguage("en_US");
+    }
 };
 
 DU_TEST_KEYBOARD_MAIN(TestExportScreen)
