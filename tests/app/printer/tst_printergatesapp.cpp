@@ -35,8 +35,11 @@ private slots:
         QVERIFY2(sim.start(du.root()), qPrintable(sim.errorString()));
         QVERIFY(du.start());
         QVERIFY(du.waitFor(capability, 10000));
-        QCOMPARE(PythonIni::read(du.root() + "/opt/Quelm/nvm/settings/MachineSettings_BarcodePrinter.ini").value("General/Enabled"),
-                 QString("false"));
+        // The switch's file is written after the capability line (later
+        // still in an instrumented build): waited for.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            PythonIni::read(du.root() + "/opt/Quelm/nvm/settings/MachineSettings_BarcodePrinter.ini").value("General/Enabled"),
+            QString("false"), 15000);
         // Longer than a poll period, and a poll asked for at the console.
         QVERIFY(du.console("printer poll"));
         QVERIFY(du.waitFor("printer poll: printing is off", 5000));
