@@ -445,6 +445,15 @@ bool GatewaySimulator::runScript(const QString &script, QString *error)
     return true;
 }
 
+bool GatewaySimulator::playLine(const QString &line, QString *error)
+{
+    const QString words = line.trimmed();
+    if (!runLine(nullptr, words, nullptr, error))
+        return false;
+    int delay = 0;
+    return runLine(this, words, &delay, error);
+}
+
 void GatewaySimulator::nextScriptLine()
 {
     while (m_scriptIndex < m_script.size()) {

@@ -214,6 +214,10 @@ public:
     // Expectations that failed ("LINE (got HEX)" or "LINE (nothing)") and
     // those met, since the last runScript.
     bool runScript(const QString &script, QString *error = nullptr);
+    // One script line now, beside any script playing (for lines a person
+    // writes while the simulator runs; a "delay" there waits for nothing);
+    // false, with the reason, for a line that is not a script line.
+    bool playLine(const QString &line, QString *error = nullptr);
     QStringList expectationFailures() const { return m_expectFailures; }
     int expectationsMet() const { return m_expectMet; }
     static bool parseScript(const QString &script, QStringList *lines, QString *error);

@@ -1,6 +1,6 @@
 // The connectivity gateway simulator as a program: tools/run starts it
 // beside app and boardsim.
-//   gatewaysim --root ROOT [--script FILE] [--once] [--alive MS] [--trace FILE] [--fixtures DIR] [--verbose] [--quiet]
+//   gatewaysim --root ROOT [--script FILE] [--once] [--alive MS] [--trace FILE] [--fixtures DIR] [--lines FILE] [--verbose] [--quiet]
 // It links ROOT/dev/ttymxc1 to a pseudo-terminal, answers the display's
 // connection-management INIT at once, sends its own every --alive ms
 // (5000), and plays the script (the built-in demo when none is given: the
@@ -13,6 +13,12 @@
 // (default ROOT/var/log/gatewaysim.log); the terminal shows only what
 // changes (display connected or lost, a gateway power reset, the script's
 // steps on its first run); --verbose prints the whole trace there too.
+// Script lines written into the lines file while it runs (default
+// ROOT/var/run/gatewaysim.lines, read twice a second and emptied once read)
+// are played at once, beside the script: a phone order, whose code only the
+// display's screen shows, is sent that way:
+//   echo "level 4" > ROOT/var/run/gatewaysim.lines
+//   echo "order 0 2 CODE 7 Zoe" > ROOT/var/run/gatewaysim.lines
 
 #include "GatewaySimulator.h"
 #include "PlatformRoot.h"
@@ -48,6 +54,8 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("quiet"), QStringLiteral("Print nothing but errors on the terminal.")});
     cli.addOption({QStringLiteral("fixtures"), QStringLiteral("Drive fixtures: one folder per script step (\"fixture NAME\")."),
                    QStringLiteral("DIR")});
+    cli.addOption({QStringLiteral("lines"), QStringLiteral("Lines file played while running (default ROOT/var/run/gatewaysim.lines)."),
+                   QStringLiteral("FILE")});
     cli.process(app);
     const QString root = cli.value(QStringLiteral("root"));
     if (root.isEmpty()) {
@@ -166,6 +174,48 @@ int main(int argc, char **argv)
             QTimer::singleShot(10000, &sim, [&sim, repeat]() { sim.runScript(repeat); });
         });
     }
+
+    // The lines file: what a person writes there, played line by line once
+    // a line end closes it (or once it stood unchanged for half a second).
+    const QString linesPath = cli.isSet(QStringLiteral("lines")) ? cli.value(QStringLiteral("lines"))
+                                                                 : root + QStringLiteral("/var/run/gatewaysim.lines");
+    QDir().mkpath(QFileInfo(linesPath).absolutePath());
+    {
+        QFile f(linesPath);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.close();
+    }
+    say(QStringLiteral("lines file: %1").arg(linesPath));
+    QByteArray pendingLines;
+    QTimer linesTimer;
+    QObject::connect(&linesTimer, &QTimer::timeout, &sim, [&]() {
+        QFile f(linesPath);
+        if (!f.open(QIODevice::ReadWrite))
+            return;
+        const QByteArray text = f.readAll();
+        if (text.trimmed().isEmpty()) {
+            pendingLines.clear();
+            return;
+        }
+        if (!text.endsWith('\n') && text != pendingLines) {
+            pendingLines = text;
+            return;
+        }
+        pendingLines.clear();
+        f.resize(0);
+        f.close();
+        for (const QString &raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            QString error;
+            if (sim.playLine(line, &error))
+                note(QStringLiteral("lines file: ") + line);
+            else
+                note(QStringLiteral("lines file: not played, ") + error);
+        }
+    });
+    linesTimer.start(500);
     const int status = app.exec();
     sim.stop();
     return status;

@@ -192,6 +192,34 @@ private slots:
         ::close(fd);
     }
 
+    // A line a person writes while the simulator runs: played at once (a
+    // phone order with the code the display shows), a bad one refused with
+    // its reason and nothing sent.
+    void playsALineAtOnce()
+    {
+        GatewaySimulator sim;
+        QVERIFY2(sim.start(TestRoot::root()), qPrintable(sim.errorString()));
+        const int fd = ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QString error;
+        QVERIFY(!sim.playLine("order 0 2 3320 7 Zoe", &error));
+        QCOMPARE(error, QStringLiteral("\"order 0 2 3320 7 Zoe\": not a script line"));
+        QVERIFY2(sim.playLine(" order 0 02 3320 7 Zoe ", &error), qPrintable(error));
+        GatewayCodec::Decoder d;
+        QVector<GatewayFrame> orders;
+        QTRY_VERIFY([&] {
+            char buf[256];
+            ssize_t n;
+            while ((n = ::read(fd, buf, sizeof buf)) > 0)
+                for (const GatewayFrame &f : d.feed(QByteArray(buf, int(n))))
+                    if (f.id == 7551)
+                        orders << f;
+            return !orders.isEmpty();
+        }());
+        QCOMPARE(orders, (QVector<GatewayFrame>{{5, 7551, GatewayCodec::fromHex("00 00 02 0C F8 00 07 5A 6F 65")}}));
+        ::close(fd);
+    }
+
     // The cloud's side of an order, read back with the codec from the
     // display's end: the frames of the order, the acknowledgement of the
     // statuses 14 and 15 as they arrive, the decoded answers, the link
