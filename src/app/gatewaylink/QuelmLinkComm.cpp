@@ -71,6 +71,7 @@ QuelmLinkComm_c::~QuelmLinkComm_c()
     // it here.
     delete mptr_timerSaveFlowPauseCount;
     mptr_timerSaveFlowPauseCount = nullptr;
+    stopMessageLog();
 }
 
 void QuelmLinkComm_c::setWriteForTesting(std::function<qint64(QSerialPort *, const char *, qint64)> write)
@@ -107,7 +108,7 @@ void QuelmLinkComm_c::taskInit()
         connect(mptr_TimerReopen, &QTimer::timeout, this, &QuelmLinkComm_c::slot_open);
     }
     buildElementIdHash();
-    setUpDatabase();
+    startMessageLog();
     loadWatchDogs();
 }
 
@@ -132,6 +133,8 @@ void QuelmLinkComm_c::shutDown()
             wd->setMode(WatchDog_c::Mode_Off);
     mptr_queueTx->slot_StopTimer();
     mptr_RxMsgQueue->slot_StopTimer();
+    // Every row handed over is written before the transport ends.
+    stopMessageLog();
 }
 
 void QuelmLinkComm_c::taskClose()

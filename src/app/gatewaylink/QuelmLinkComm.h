@@ -21,6 +21,7 @@
 
 #include "LinkFrameParser.h"
 #include "MsgTypeFilterQueue.h"
+#include "QuelmLinkLogWriter.h"
 #include "Seam.h"
 #include "WatchDog.h"
 
@@ -204,10 +205,18 @@ public:
     bool connectionWatchDogTriggerPending(enum_WD_SUBSYS subsystem);
     void sendConnectionWDTrigger(enum_WD_SUBSYS subsystem);
 
-    // ---- message log (runs in the transport thread)
+    // ---- message log (switched in the transport thread; its rows are
+    // written by its writer's thread)
     void loggingEnabledSet(bool enable);
     bool loggingEnabled() const { return m_loggingEnabled; }
+    // Hands one row (the six field values) to the log's writer.
     void eventAdd(const QStringList &values);
+    // Returns once every row handed over so far is written (true) or the
+    // time is up; false also while rows of a failed write wait to be
+    // written again.
+    bool waitForMessageLog(int timeoutMs = 30000);
+    // The writer (null before taskInit and after the transport's end).
+    QuelmLinkLogWriter_c *messageLogWriter() const { return mptr_DataBase; }
     void buildElementIdHash();
     int elementNameCount() const { return m_ElementIdHash.size(); }
     QString elementText(quint16 elementId) const;
@@ -303,7 +312,9 @@ private:
     WatchDog_c *watchDog(enum_WD_SUBSYS subsystem) const;
     // message log
     static QMutex *logMutexGet();
-    bool setUpDatabase();
+    QuelmLinkLogWriter_c::struct_Schema logSchema();
+    void startMessageLog();
+    void stopMessageLog();
     void logFrame(const char *direction, quint16 wireType, quint16 elementId, quint8 length, const quint8 *data);
     void logBadFrame();
 
@@ -343,8 +354,8 @@ private:
     QStringList m_fields;
     QStringList m_typeStrings;
     QList<int> m_typeValues;
-    bool mptr_DataBase = false; // the database connection "QuelmLinkComm" exists
-    bool m_databaseSetUp = false; // the open file has the table and trigger
+    // The database, reached through its writer (made at the thread's start).
+    QuelmLinkLogWriter_c *mptr_DataBase = nullptr;
     QHash<quint16, QString> m_ElementIdHash;
     quint32 m_entryLimits = LOG_ENTRY_LIMIT;
 

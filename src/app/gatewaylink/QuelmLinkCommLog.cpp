@@ -1,25 +1,17 @@
 // The link message log: one row per frame that crosses the gateway line in
 // "QuelmLink_db.sqlite" (table tblQuelmLinkComm, the newest 100000 rows),
-// for service. Written in the transport thread only; the switch and the
-// database's release for the delete command are carried into it.
+// for service. The transport thread hands each row to the log's writer
+// (QuelmLinkLogWriter_c), which writes them in its own thread, a burst in
+// one transaction; the switch and the database's release for the delete
+// command are carried into the transport thread.
 
 #include "QuelmLinkComm.h"
 
 #include "AppPaths.h"
-#include "Locale.h"
-#include "Model.h"
 
-#include <QDate>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTime>
 
 namespace {
 
@@ -283,23 +275,13 @@ QString QuelmLinkComm_c::databasePath() const
     return AppPaths.databaseWorkingGet(false) + kDatabaseFile;
 }
 
-// Opens the database (creating the connection the first time) and puts
-// the table and the overflow trigger in place; false when it cannot open.
-bool QuelmLinkComm_c::setUpDatabase()
+// The file, the table (columns id, Date, Time and the six fields) and the
+// overflow trigger. The trigger trims by id: each row removes the one
+// m_entryLimits rows older than itself (ids only rise and only the trigger
+// removes rows, so the newest m_entryLimits stay), one step of the id
+// index whatever the log holds.
+QuelmLinkLogWriter_c::struct_Schema QuelmLinkComm_c::logSchema()
 {
-    QMutexLocker lock(logMutexGet());
-    if (!mptr_DataBase) {
-        if (!QSqlDatabase::contains(kConnectionName))
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
-        mptr_DataBase = true;
-    }
-    QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-    const QString path = databasePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!db.isOpen()) {
-        db.setDatabaseName(path);
-        m_databaseSetUp = false;
-    }
     m_table = QStringLiteral("tblQuelmLinkComm");
     m_fields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("Direction"), QStringLiteral("MsgType"),
                            QStringLiteral("ElementId"), QStringLiteral("DataLength"), QStringLiteral("Data")};
@@ -307,85 +289,81 @@ bool QuelmLinkComm_c::setUpDatabase()
     m_typeStrings.clear();
     for (int type : m_typeValues)
         m_typeStrings << QLatin1String(typeNames[type]);
-    if (!db.isOpen() && !db.open()) {
-        qWarning().noquote() << "QuelmLinkComm_c: the message log cannot be opened:" << db.lastError().text();
-        return false;
-    }
-    if (m_databaseSetUp)
-        return true;
-    QSqlQuery query(db);
-    // One row a frame: with a write-ahead log and no sync at every insert
-    // the log keeps pace with the line (a sync per row does not).
-    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (!db.tables().contains(m_table)) {
-        QString create = QStringLiteral("create table ") + m_table
+    QuelmLinkLogWriter_c::struct_Schema schema;
+    schema.path = databasePath();
+    schema.table = m_table;
+    schema.createTable = QStringLiteral("create table ") + m_table
                          + QStringLiteral("(id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Time TIME ");
-        for (int i = 0; i < m_fields.size(); ++i)
-            create += QStringLiteral(", ") + m_fields.at(i) + QLatin1Char(' ') + m_typeStrings.at(i);
-        create += QLatin1Char(')');
-        if (!query.exec(create))
-            qWarning().noquote() << "QuelmLinkComm_c: create table failed:" << query.lastError().text();
-    }
-    // The trigger is rebuilt with the current limit; one that already reads
-    // so is left alone, so a start writes nothing to an unchanged file.
-    const QString trigger = QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ") + m_table
-                            + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id IN (SELECT id FROM ")
-                            + m_table + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(m_entryLimits)
-                            + QStringLiteral(", -1); END;");
-    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
-    query.addBindValue(m_table + QStringLiteral("Overflow"));
-    const QString present = query.exec() && query.next() ? query.value(0).toString() : QString();
-    const QString wanted = m_entryLimits != 0 ? trigger.left(trigger.size() - 1) : QString();
-    if (present != wanted) {
-        query.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("Overflow"));
-        if (m_entryLimits != 0 && !query.exec(trigger))
-            qWarning().noquote() << "QuelmLinkComm_c: create trigger failed:" << query.lastError().text();
-    }
-    m_databaseSetUp = true;
-    return true;
+    for (int i = 0; i < m_fields.size(); ++i)
+        schema.createTable += QStringLiteral(", ") + m_fields.at(i) + QLatin1Char(' ') + m_typeStrings.at(i);
+    schema.createTable += QLatin1Char(')');
+    schema.triggerName = m_table + QStringLiteral("Overflow");
+    if (m_entryLimits != 0)
+        schema.trigger = QStringLiteral("CREATE TRIGGER ") + schema.triggerName + QStringLiteral(" AFTER INSERT ON ") + m_table
+                         + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id <= NEW.id - ")
+                         + QString::number(m_entryLimits) + QStringLiteral("; END;");
+    schema.rowLimit = m_entryLimits;
+    return schema;
 }
 
+// Transport thread: the writer and its thread, and the database prepared
+// (the log stays as it is switched).
+void QuelmLinkComm_c::startMessageLog()
+{
+    if (!mptr_DataBase) {
+        mptr_DataBase = new QuelmLinkLogWriter_c(kConnectionName);
+        // The global transport outlives the application object, and Qt SQL's
+        // own statics with it: its writer ends (rows written, file closed)
+        // as the application object goes, if the transport has not ended by then.
+        if (this == &QuelmLinkComm && QCoreApplication::instance())
+            qAddPostRoutine([] { QuelmLinkComm.stopMessageLog(); });
+    }
+    mptr_DataBase->open(logSchema());
+}
+
+void QuelmLinkComm_c::stopMessageLog()
+{
+    if (!mptr_DataBase)
+        return;
+    m_loggingEnabled = false;
+    mptr_DataBase->stop();
+    delete mptr_DataBase;
+    mptr_DataBase = nullptr;
+}
+
+bool QuelmLinkComm_c::waitForMessageLog(int timeoutMs)
+{
+    return !mptr_DataBase || mptr_DataBase->waitUntilWritten(timeoutMs);
+}
+
+// Handed to the writer with the time it crossed the line; written there.
 void QuelmLinkComm_c::eventAdd(const QStringList &values)
 {
     if (!mptr_DataBase || values.size() != 6)
         return;
-    QMutexLocker lock(logMutexGet());
-    QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-    if (!db.isOpen())
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO ") + m_table
-                  + QStringLiteral(" (Time, Date, Unit_ID, Direction, MsgType, ElementId, DataLength, Data)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(Locale.formatTime(now.time(), false, true));
-    query.addBindValue(now.date().toString(QStringLiteral("yyyy-MM-dd")));
-    for (int i = 0; i < values.size(); ++i) {
-        if (i == 4)
-            query.addBindValue(values.at(i) == QLatin1String("?") ? QVariant(QVariant::Int) : QVariant(values.at(i).toInt()));
-        else
-            query.addBindValue(values.at(i));
-    }
-    query.exec();
+    mptr_DataBase->append({QDateTime::currentMSecsSinceEpoch(), values});
 }
 
+// The Unit_ID (a null first value) is the serial number as the writer
+// writes the row.
 void QuelmLinkComm_c::logFrame(const char *direction, quint16 wireType, quint16 elementId, quint8 length, const quint8 *data)
 {
     if (elementId == ID_LOGGER_STATUS || elementId == ID_FILE_TRANSFER_LOGGER_STATUS || elementId == ID_CONNECT_MANAGEMENT)
         return;
-    eventAdd({Model.serialNumberStringGet(), QLatin1String(direction), QLatin1String(msgTypeNames[wireType & 0x07]),
-              elementText(elementId), QString::number(length), dataText(length, data)});
+    eventAdd({QString(), QLatin1String(direction), QLatin1String(msgTypeNames[wireType & 0x07]), elementText(elementId),
+              QString::number(length), dataText(length, data)});
 }
 
 void QuelmLinkComm_c::logBadFrame()
 {
-    eventAdd({Model.serialNumberStringGet(), QStringLiteral("Rx"), QStringLiteral("ERROR"), QStringLiteral("UNKNOWN"),
-              QStringLiteral("?"), QStringLiteral("Invalid Message Checksum")});
+    eventAdd({QString(), QStringLiteral("Rx"), QStringLiteral("ERROR"), QStringLiteral("UNKNOWN"), QStringLiteral("?"),
+              QStringLiteral("Invalid Message Checksum")});
 }
 
 // The element-name table is kept while the log is off, so rows after a
-// later switch-on still carry the names.
+// later switch-on still carry the names. The database is opened and closed
+// by the writer, in order with the rows: the switch does not wait for it.
+// A database that cannot be opened switches the log off again.
 void QuelmLinkComm_c::loggingEnabledSet(bool enable)
 {
     inTransportThread([this, enable] {
@@ -395,33 +373,35 @@ void QuelmLinkComm_c::loggingEnabledSet(bool enable)
             m_loggingEnabled = enable;
             return;
         }
+        m_loggingEnabled = enable;
         if (enable) {
             if (m_ElementIdHash.isEmpty())
                 buildElementIdHash();
-            m_loggingEnabled = setUpDatabase();
+            mptr_DataBase->open(logSchema(), [this](bool ok) {
+                if (!ok) {
+                    m_loggingEnabled = false;
+                    qDebug().noquote() << "QuelmLinkComm_c::loggingEnabledSet - false (the message log cannot be opened)";
+                }
+            });
         } else {
-            QMutexLocker lock(logMutexGet());
-            QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-            if (db.isOpen())
-                db.close();
-            m_databaseSetUp = false;
-            m_loggingEnabled = false;
+            mptr_DataBase->close();
         }
-        qDebug().noquote() << "QuelmLinkComm_c::loggingEnabledSet -" << (m_loggingEnabled ? "true" : "false");
+        qDebug().noquote() << "QuelmLinkComm_c::loggingEnabledSet -" << (enable ? "true" : "false");
     });
 }
 
+// Returns once the rows handed over before are written and the file is
+// closed, so that the caller can remove it.
 void QuelmLinkComm_c::closeDatabase()
 {
-    inTransportThread([this] {
-        QMutexLocker lock(logMutexGet());
+    QuelmLinkLogWriter_c *writer = nullptr;
+    inTransportThread([this, &writer] {
         m_loggingEnabled = false;
-        m_databaseSetUp = false;
-        if (mptr_DataBase) {
-            QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-            if (db.isOpen())
-                db.close();
-        }
-        qDebug().noquote() << "QuelmLinkComm_c: message log closed for removal:" << databasePath();
+        writer = mptr_DataBase;
+        if (writer)
+            writer->close();
     });
+    if (writer)
+        writer->waitUntilWritten();
+    qDebug().noquote() << "QuelmLinkComm_c: message log closed for removal:" << databasePath();
 }

@@ -102,7 +102,8 @@ class TestQuelmLinkComm : public QObject
         }
         sim->clearReceived();
     }
-    // Everything queued before reaches the simulator before this frame.
+    // Everything queued before reaches the simulator before this frame,
+    // and the message log holds the rows of all of it.
     bool flushed()
     {
         static int marker = 0;
@@ -113,7 +114,7 @@ class TestQuelmLinkComm : public QObject
         while (t.elapsed() < 5000) {
             const QVector<GatewayFrame> f = sim->receivedWithId(8000);
             if (!f.isEmpty() && f.last().data == QByteArray(1, char(data)))
-                return true;
+                return comm->waitForMessageLog(5000);
             QTest::qWait(5);
         }
         return false;
@@ -126,6 +127,7 @@ class TestQuelmLinkComm : public QObject
         comm->closeDatabase();
         QFile::remove(db);
         comm->loggingEnabledSet(true);
+        comm->waitForMessageLog(5000);
         return db;
     }
 
@@ -665,7 +667,7 @@ private slots:
                                 "Unit_ID TEXT, Direction TEXT, MsgType TEXT, ElementId TEXT, DataLength INTEGER, Data TEXT)"));
         QCOMPARE(AppProcess::sqlite(db, "select sql from sqlite_master where type = 'trigger'"),
                  QStringLiteral("CREATE TRIGGER tblQuelmLinkCommOverflow AFTER INSERT ON tblQuelmLinkComm BEGIN DELETE FROM "
-                                "tblQuelmLinkComm WHERE id IN (SELECT id FROM tblQuelmLinkComm ORDER BY id DESC LIMIT 100000, -1); END"));
+                                "tblQuelmLinkComm WHERE id <= NEW.id - 100000; END"));
         QCOMPARE(comm->elementNameCount(), 214);
         QCOMPARE(comm->elementText(716), QStringLiteral("DATA_ID_PREVENTATIVE_MAINTENANCE_DAYS_ENABLE    (716)"));
         QCOMPARE(comm->elementText(8189), QStringLiteral("DATA_GROUP(8189)"));
@@ -737,6 +739,80 @@ private slots:
         QCOMPARE(AppProcess::sqlite(db, "select group_concat(Data, ' ') from (select Data from tblQuelmLinkComm where ElementId = '300' order by id)"),
                  QStringLiteral("4 5"));
         QCOMPARE(AppProcess::sqlite(db, "select min(id) from tblQuelmLinkComm").toInt(), before + 4);
+    }
+
+    // One write of the gateway's: every frame's row, in the order of the
+    // line, a bad frame's too.
+    void messageLogBurstRowsInOrder()
+    {
+        startLink();
+        const QString db = freshLog();
+        QByteArray bad = GatewayCodec::encode(0, 200, hex("01"));
+        bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x01);
+        const QByteArray burst = GatewayCodec::encode(0, 202, hex("00 0C FF")) + GatewayCodec::encode(1, 8000, hex("01 02"))
+                                 + GatewayCodec::encode(2, 5) + bad + GatewayCodec::encode(3, 8102, hex("41 42"))
+                                 + GatewayCodec::encode(5, 7500, hex("01")) + GatewayCodec::encode(0, 200, hex("00 01 2C"));
+        sim->sendRaw(burst);
+        QTRY_COMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm"), QStringLiteral("7"));
+        QCOMPARE(AppProcess::sqlite(db, "select Direction, MsgType, ElementId, quote(DataLength), Data from tblQuelmLinkComm order by id"),
+                 QStringLiteral("Rx|Data|202|3|0, 12, 255\n"
+                                "Rx|Event|ALARM_EVENT(8000)|2|1, 2\n"
+                                "Rx|Request|5|0|\n"
+                                "Rx|ERROR|UNKNOWN|NULL|Invalid Message Checksum\n"
+                                "Rx|Asset|SERIAL_NUMBER(8102)|2|65, 66\n"
+                                "Rx|Control|CONTROL_ENABLE_CMD(7500)|1|1\n"
+                                "Rx|Data|BREW_TANK_TEMP(200)|3|0, 1, 44"));
+        QCOMPARE(AppProcess::sqlite(db, "select count(*) from tblQuelmLinkComm where Unit_ID = '" + Model.serialNumberStringGet() + "'"),
+                 QStringLiteral("7"));
+    }
+
+    // Rows handed over just before the transport ends are all written, in
+    // order (so many that most still wait as it ends).
+    void messageLogRowsKeptAtShutdown()
+    {
+        comm.reset(new Q("/dev/ttymxc1"));
+        comm->taskInit();
+        const QString db = freshLog();
+        for (int i = 0; i < 5000; ++i)
+            comm->eventAdd({QStringLiteral("DV"), QStringLiteral("Tx"), QStringLiteral("Data"), QStringLiteral("300"),
+                            QStringLiteral("1"), QString::number(i)});
+        comm.reset();
+        QCOMPARE(AppProcess::sqlite(db, "select count(*), min(Data + 0), max(Data + 0) from tblQuelmLinkComm where ElementId = '300'"),
+                 QStringLiteral("5000|0|4999"));
+        QCOMPARE(AppProcess::sqlite(db, "select count(*) from (select Data + 0 as d, row_number() over (order by id) - 1 as n "
+                                        "from tblQuelmLinkComm where ElementId = '300') where d != n"),
+                 QStringLiteral("0"));
+    }
+
+    // A write the database refuses (another connection holds its write
+    // lock): logged, its rows kept and written, in order, once it can be.
+    void messageLogFailedWriteIsKeptAndReported()
+    {
+        startLink();
+        const QString db = freshLog();
+        QuelmLinkLogWriter_c *writer = comm->messageLogWriter();
+        {
+            QSqlDatabase blocker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("blocker"));
+            blocker.setDatabaseName(db);
+            QVERIFY(blocker.open());
+            QSqlQuery lock(blocker);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            for (const char *data : {"1", "2", "3"})
+                comm->eventAdd({QStringLiteral("DV"), QStringLiteral("Tx"), QStringLiteral("Data"), QStringLiteral("301"),
+                                QStringLiteral("1"), QLatin1String(data)});
+            QTRY_VERIFY_WITH_TIMEOUT(LogCapture::count("3 rows of the message log not written, kept to write again: database is locked") == 1, 10000);
+            QCOMPARE(writer->rowsWaitingToRetry(), 3);
+            QVERIFY(!comm->waitForMessageLog(0));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            blocker.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("blocker"));
+        QTRY_COMPARE_WITH_TIMEOUT(AppProcess::sqlite(db, "select group_concat(Data, ' ') from (select Data from tblQuelmLinkComm "
+                                                         "where ElementId = '301' order by id)"),
+                                  QStringLiteral("1 2 3"), 10000);
+        QVERIFY(comm->waitForMessageLog(5000));
+        QCOMPARE(writer->rowsLost(), quint64(0));
+        QCOMPARE(LogCapture::count("3 rows of the message log written after a failed write"), 1);
     }
 
     void closedForRemovalAndSetUpAgain()
