@@ -28,6 +28,7 @@
 //   ControlBoardDataGroups.cpp  service data groups (DataGroupRxResults_c)
 //   ControlBoardGrinderCal.cpp  grinder calibration
 
+#include "FlushQueue.h"
 #include "GroupSave.h"
 #include "Seam.h"
 #include "MachineTimer.h"
@@ -886,6 +887,9 @@ public:
     QString groundsBinFullDataFileName() const { return m_groundsBinFullDataFileName; }
     QString doorCyclesPathFileName() const { return m_doorCyclesPathFileName; }
     QString machineCyclesPathFileName() const { return m_machineCyclesPathFileName; }
+    // The lower door's reports in order: an opening waits for the file
+    // systems' flush before it is shown and signalled (a test holds the flush).
+    FlushQueue_c &lowerDoorSteps() { return m_lowerDoorSteps; }
 
 public slots:
     // status per board subsystem
@@ -1282,7 +1286,8 @@ private:
     bool m_inputFirst[INPUT_DIGITAL_MAX] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
     quint8 m_inputPrev[INPUT_DIGITAL_MAX] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     quint16 m_prevDoorStatusUpper = 3;
-    quint16 m_prevDoorStatusLower = 3;
+    quint16 m_prevDoorStatusLower = 3; // the last report (its step may still wait)
+    FlushQueue_c m_lowerDoorSteps;
     bool m_doorFirstStatusReceived = false;
     quint16 m_prevDoorStatus = 0;
     quint8 m_groundsBinDebounceCnt = 0;

@@ -11,8 +11,6 @@
 #include <QMetaEnum>
 #include <QSettings>
 
-#include <unistd.h>
-
 namespace {
 QString pistonName(int status)
 {
@@ -185,12 +183,20 @@ void ControlBoard_c::slot_DoorStatusReceived(quint8 subsys, quint8 status)
         }
         return;
     case DSPLNK_SUBSYS_DOOR_LOWER:
-        m_doorStatusLower = status;
         if (status != m_prevDoorStatusLower) {
             m_prevDoorStatusLower = status;
-            if (status == DOOR_STATUS_OPEN)
-                ::sync();
-            emit signalDoorStatusChanged();
+            // Opening flushes the file systems first, off the GUI thread; the
+            // status is shown and signalled once that has returned, each
+            // change in the order it came (a closing behind a waiting
+            // opening waits with it).
+            m_lowerDoorSteps.post(
+                [this, status] {
+                    m_doorStatusLower = status;
+                    emit signalDoorStatusChanged();
+                },
+                status == DOOR_STATUS_OPEN);
+        } else if (m_lowerDoorSteps.idle()) {
+            m_doorStatusLower = status;
         }
         return;
     case DSPLNK_SUBSYS_DOOR_COMBINED:

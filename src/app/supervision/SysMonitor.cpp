@@ -50,8 +50,6 @@ constexpr qint8 CORE_TEMP_READINGS = 5;
 constexpr int RESTART_DELAY_MS = 3000;
 constexpr int PRODUCT_ID_DRAVEL = 29;
 
-const QString KICK_FILE = QStringLiteral("/var/run/quelm-watchdawg");
-
 QString addressOf(const char *interface)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -81,7 +79,7 @@ void waitForTheEnd(const CommandResult &result)
 
 } // namespace
 
-SysMonitor_c::SysMonitor_c(QObject *parent) : QObject(parent)
+SysMonitor_c::SysMonitor_c(QObject *parent) : QObject(parent), m_kick(QStringLiteral("/var/run/quelm-watchdawg"))
 {
 }
 
@@ -94,6 +92,7 @@ void SysMonitor_c::stopWorker()
 {
     workerThread.quit();
     workerThread.wait();
+    m_kick.stop();
 }
 
 int SysMonitor_c::watchDawgPeriod(int productId, int accessLevel, bool fileTransferBusy)
@@ -248,11 +247,7 @@ void SysMonitor_c::coreTempReading(float celsius)
 void SysMonitor_c::serviceWatchDawg()
 {
     ++count;
-    QFile file(PlatformRoot::path(KICK_FILE));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(QByteArray::number(count));
-        file.close();
-    }
+    m_kick.kick(count);
 }
 
 void SysMonitor_c::startWatchDawg()

@@ -2,6 +2,7 @@
 
 #include "MemoryInfo.h"
 #include "Seam.h"
+#include "WatchDawgKick.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,8 @@ class Settings_c;
 // watchdog's file; the watchdog script's start and stop, the program
 // restart and board reboot, the I/O board reset, factory mode, the
 // backlight, the IP address and the I/O link health. The memory and storage
-// figures come from its helper thread (SysMonHelper_c). GUI thread only.
+// figures come from its helper thread (SysMonHelper_c), the kick file is
+// written by a thread of its own (WatchDawgKick_c). GUI thread only.
 class SysMonitor_c : public QObject
 {
     Q_OBJECT
@@ -75,9 +77,12 @@ public:
     // Process watchdog.
     void startWatchDawg();
     void stopWatchDawg();
+    // The next count, handed to the kick file's writer (its own thread):
+    // only the GUI thread's kicks change the file.
     void serviceWatchDawg();
     // Tests start the kick counter near its wrap.
     void setKickCounterForTesting(quint16 value) { count = value; }
+    WatchDawgKick_c &watchDawgKick() { return m_kick; }
 
     void readCoreTemp();
     float coreTemp() const { return m_CoreTemp; }
@@ -241,6 +246,7 @@ private:
     bool m_resetAttempted = false;   // machine errors reset in this "SystemResetting" episode
     bool m_restarting = false;
     quint16 count = 0;    // the watchdog kick counter (wraps 65535 -> 0)
+    WatchDawgKick_c m_kick;
     quint16 cnt = 0;      // ticks toward the next temperature reading
     quint16 cntCache = 0; // ticks toward the next cache drop
 };

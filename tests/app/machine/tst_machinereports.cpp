@@ -8,8 +8,10 @@
 #include "MachineFixture.h"
 #include "Settings.h"
 
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QVector<BoardFrame>)
 
@@ -320,9 +322,59 @@ private slots:
         // Upper and lower doors signal their own changes only; door 3 is ignored.
         board.send({BoardSimulator::doorStatus(1, 2), BoardSimulator::doorStatus(1, 2), BoardSimulator::doorStatus(2, 1),
                     BoardSimulator::doorStatus(2, 1), BoardSimulator::doorStatus(3, 1)});
-        QCOMPARE(changed.count(), 5);
+        QTRY_COMPARE(changed.count(), 5); // the opening's once the file systems are flushed
         QCOMPARE(ControlBoard.property("doorStatusLower").toInt(), 1);
         board.send({BoardSimulator::doorStatus(0, 2)});
+    }
+
+    // The lower door's opening is shown and signalled only once the file
+    // systems' flush has returned; the flush runs off the GUI thread, whose
+    // event loop goes on meanwhile. Changes reported during a flush come in
+    // the order reported, each signal with its own status; an opening
+    // behind the running flush waits for one of its own, and a repeated
+    // report flushes nothing more.
+    void lowerDoorFlushesBeforeItsSignal()
+    {
+        QSemaphore entered, release;
+        int flushes = 0;
+        ControlBoard.lowerDoorSteps().setFlush([&] {
+            ++flushes; // the worker's, read by the test only once the flush has returned
+            entered.release();
+            release.acquire();
+        });
+        QStringList seen; // doorStatusLower at each signal
+        const QMetaObject::Connection c = connect(&ControlBoard, &ControlBoard_c::signalDoorStatusChanged, this, [&] {
+            seen << ControlBoard.property("doorStatusLower").toString();
+        });
+        using CB = ControlBoard_c;
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_CLOSED);
+        QCOMPARE(seen, QStringList{"2"}); // no flush: at once
+
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_OPEN);
+        QVERIFY(entered.tryAcquire(1, 10000));
+        bool loopRan = false;
+        QTimer::singleShot(0, this, [&] { loopRan = true; });
+        QTRY_VERIFY(loopRan); // the held flush does not hold the event loop
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_CLOSED);
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_OPEN);
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_OPEN);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, QStringList{"2"});
+        QCOMPARE(ControlBoard.property("doorStatusLower").toInt(), 2);
+
+        release.release(); // the first flush returns: its opening, then the closing
+        QTRY_COMPARE(seen, (QStringList{"2", "1", "2"}));
+        QVERIFY(entered.tryAcquire(1, 10000)); // the second opening's own flush
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, (QStringList{"2", "1", "2"}));
+        release.release();
+        QTRY_COMPARE(seen, (QStringList{"2", "1", "2", "1"}));
+        QTRY_VERIFY(ControlBoard.lowerDoorSteps().idle());
+        QCOMPARE(flushes, 2);
+        ControlBoard.slot_DoorStatusReceived(CB::DSPLNK_SUBSYS_DOOR_LOWER, CB::DOOR_STATUS_CLOSED);
+        QCOMPARE(seen, (QStringList{"2", "1", "2", "1", "2"}));
+        disconnect(c);
+        ControlBoard.lowerDoorSteps().setFlush(nullptr);
     }
 
     void lowPowerJumperAndCleanInPlacePins()

@@ -15,6 +15,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The system monitor on a development root: its tick (temperature, cache
 // drop, watchdog kick), the watchdog script's start and stop, the
 // backlight, the I/O link health and the message centre and dialog box.
@@ -113,6 +117,7 @@ private slots:
         QCOMPARE(memory.count(), 1);
         QCOMPARE(memory.at(0).at(0).toBool(), true);
         // Every tick kicked the watchdog.
+        SysMonitor.watchDawgKick().waitWritten();
         QCOMPARE(kickFile(), QByteArray("1801"));
     }
 
@@ -155,16 +160,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!DigitalGPIO.value(Digital_IO_c::DIG_ID_ADA_OK), 20000);
     }
 
-    // The kick file holds the counter without a line end and wraps to 0.
-    void kickFileWraps()
+    // The kick file holds the counter without a line end and wraps to 0,
+    // written in place (one file kept open, no stale digits when the count
+    // gets shorter); a deleted file, a file put in its place and a folder
+    // made anew are each opened again at the next kick.
+    void kickFileInPlace()
     {
+        const QString path = TestRoot::root() + "/var/run/quelm-watchdawg";
+        const auto inode = [&] {
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+        };
+        const auto kick = [] {
+            SysMonitor.serviceWatchDawg();
+            SysMonitor.watchDawgKick().waitWritten();
+            return kickFile();
+        };
         SysMonitor.setKickCounterForTesting(65533);
-        SysMonitor.serviceWatchDawg();
-        QCOMPARE(kickFile(), QByteArray("65534"));
-        SysMonitor.serviceWatchDawg();
-        QCOMPARE(kickFile(), QByteArray("65535"));
-        SysMonitor.serviceWatchDawg();
-        QCOMPARE(kickFile(), QByteArray("0"));
+        QCOMPARE(kick(), QByteArray("65534"));
+        // A second name for the file: what is written in place shows there
+        // too (and its inode is not free for a new file to take).
+        const QString held = path + ".held";
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(held).constData()) == 0);
+        QCOMPARE(kick(), QByteArray("65535"));
+        QCOMPARE(kick(), QByteArray("0"));
+        QCOMPARE(TestRoot::readFile("/var/run/quelm-watchdawg.held"), QByteArray("0"));
+        QVERIFY(QFile::remove(held));
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(kick(), QByteArray("1"));
+        // Another file renamed over it (a longer text): that one is written.
+        QVERIFY(TestRoot::writeFile("/var/run/quelm-watchdawg.new", "12345"));
+        QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);
+        const quint64 replaced = inode();
+        QCOMPARE(kick(), QByteArray("2"));
+        QCOMPARE(inode(), replaced);
+        QVERIFY(QDir(TestRoot::root() + "/var/run").removeRecursively());
+        QVERIFY(QDir().mkpath(TestRoot::root() + "/var/run"));
+        QCOMPARE(kick(), QByteArray("3"));
+
+        // Only the GUI thread's kicks write: while it does not tick (here
+        // it sleeps, as a hung one would), the file stays as it was.
+        QThread::msleep(2500);
+        QCoreApplication::processEvents();
+        SysMonitor.watchDawgKick().waitWritten();
+        QCOMPARE(kickFile(), QByteArray("3"));
     }
 
     void watchDawgPeriod_data()
