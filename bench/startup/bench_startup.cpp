@@ -10,7 +10,14 @@
 //    in place): the root with empty statistics;
 //  - a later start on a root that has served a year of drinks (105,120
 //    DrinkLog rows and 10,000 events, written before the runs), against the
-//    empty root's later start of the same pass.
+//    empty root's later start of the same pass;
+//  - in that empty root's later start, once its first frame is shown and
+//    what it prepares after it is done: the GUI thread's hold when the
+//    brewing screen is shown for the first time in the process (what a
+//    customer's first START does; shown through the debug console's
+//    "view set", whose connection closes once the command has run on the
+//    GUI thread), against the same screen shown again after the main
+//    screen (its later STARTs) in the same process.
 // Measured twice: on the "offscreen" platform with Qt Quick's software
 // renderer (as the tests and a development root run), and on an X server of
 // its own (Xvfb) with the renderer each program chooses there (the software
@@ -33,8 +40,12 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
 
 #include <algorithm>
 #include <cstdio>
@@ -192,7 +203,37 @@ private:
 
 // Starts a program on root and waits for its first-frame line, which `app`
 // writes to the root's system log and the reference to its output.
-Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup)
+// The debug console's port of a started app.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Sends one console command and waits until the program has run it (the
+// console closes the connection after the command, on the GUI thread): ms,
+// or -1 without an answer.
+double consoleCommandMs(quint16 port, const QByteArray &command)
+{
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    if (!client.waitForConnected(5000))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    client.write(command);
+    client.flush();
+    if (client.state() != QAbstractSocket::UnconnectedState && !client.waitForDisconnected(10000))
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Run on app while it is up, once its first frame is shown.
+using WhileUp = std::function<void(const QString &root, quint16 consolePort)>;
+
+Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup,
+               const WhileUp &whileUp = {})
 {
     for (const char *sub : {"/var/tmp", "/var/log", "/etc/quelm", "/run/user", "/root"})
         QDir().mkpath(root + QLatin1String(sub));
@@ -204,7 +245,10 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     LogWatch watch(log);
 
     QProcess process;
-    process.setProcessEnvironment(environmentFor(root, setup));
+    QProcessEnvironment env = environmentFor(root, setup);
+    const quint16 port = freePort();
+    env.insert(QStringLiteral("DU_CONSOLE_PORT"), QString::number(port));
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(root);
     process.setProcessChannelMode(lineInSystemLog ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
     if (lineInSystemLog)
@@ -236,6 +280,8 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
             sample.ms = timer.nsecsElapsed() / 1e6;
             sample.rssKiB = residentKiB(process.processId());
             sample.cpuMs = cpuMs(process.processId());
+            if (whileUp)
+                whileUp(root, port);
             break;
         }
     }
@@ -311,7 +357,32 @@ bool makeYearRoot(const QString &root, const Setup &setup)
     return true;
 }
 
+// The brewing screen's first show in the process, and its later one.
+struct BrewingHolds {
+    double first = -1, later = -1;
+};
+
+WhileUp brewingHolds(BrewingHolds &holds)
+{
+    return [&holds](const QString &root, quint16 port) {
+        // What the program prepares after its first frame, done (or, in a
+        // program that prepares nothing, given the same time).
+        LogWatch watch(root + QStringLiteral("/var/log/messages"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.contains("QML preload: uiMainBrewing.qml compiled", 50) && waited.elapsed() < 10000) {
+        }
+        QThread::msleep(500);
+        holds.first = consoleCommandMs(port, "view set UI_MAIN_BREWING_SCREEN");
+        QThread::msleep(300);
+        consoleCommandMs(port, "view set UI_MAIN_SCREEN");
+        QThread::msleep(300);
+        holds.later = consoleCommandMs(port, "view set UI_MAIN_BREWING_SCREEN");
+    };
+}
+
 struct Result {
+    QVector<double> brewingFirst, brewingLater;
     QVector<double> first, later, year, bare;
     QVector<double> appRss, bareRss, laterCpu, bareCpu;
 };
@@ -334,7 +405,8 @@ bool runSetup(const Setup &setup, int runs, Result &result)
             return false;
         }
         const Sample app = measure(appProgram(), {}, true, appRoot.path(), setup);
-        const Sample later = measure(appProgram(), {}, true, appRoot.path(), setup);
+        BrewingHolds holds;
+        const Sample later = measure(appProgram(), {}, true, appRoot.path(), setup, brewingHolds(holds));
         const Sample year = measure(appProgram(), {}, true, yearRoot.path(), setup);
         if (bare.ms < 0 || app.ms < 0 || later.ms < 0 || year.ms < 0) {
             std::fprintf(stderr, "bench_startup: %s run %d did not reach its first frame\n", setup.name, i + 1);
@@ -344,6 +416,12 @@ bool runSetup(const Setup &setup, int runs, Result &result)
             std::fprintf(stderr, "bench_startup: %s run %d: the first start on a made root did not restart\n", setup.name, i + 1);
             return false;
         }
+        if (holds.first < 0 || holds.later < 0) {
+            std::fprintf(stderr, "bench_startup: %s run %d: the console did not answer\n", setup.name, i + 1);
+            return false;
+        }
+        result.brewingFirst << holds.first;
+        result.brewingLater << holds.later;
         result.bare << bare.ms;
         result.first << app.ms;
         result.later << later.ms;
@@ -372,6 +450,9 @@ void print(const Setup &setup, const Result &r, int runs)
     line("ratio first start / bare window:", ratios(r.first, r.bare), "");
     line("ratio later start / bare window:", ratios(r.later, r.bare), "");
     line("ratio year-of-drinks start / empty start:", ratios(r.year, r.later), "");
+    line("brewing screen's first show, GUI thread held:", r.brewingFirst, " ms");
+    line("brewing screen's later show (reference), GUI thread held:", r.brewingLater, " ms");
+    line("ratio brewing first show / later show:", ratios(r.brewingFirst, r.brewingLater), "");
     line("resident memory at the first frame, app later start:", r.appRss, " MiB");
     line("resident memory at the first frame, bare window:", r.bareRss, " MiB");
     line("CPU time to the first frame, ratio app later / bare:", ratios(r.laterCpu, r.bareCpu), "");

@@ -1279,6 +1279,13 @@ void showRootQml()
     else
         viewer->setPosition(0, 0);
     QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, [] { g_qmlPreload.release(); });
+    // The brewing screen, which a customer's first START shows: compiled
+    // and its media back-end started once the first screen is up.
+    afterFirstFrame([] {
+        const QUrl brewing = ViewManager.screenUrl(QStringLiteral("UI_MAIN_BREWING_SCREEN"));
+        if (!brewing.isEmpty())
+            g_qmlPreload.preloadScreen(viewer->engine(), brewing);
+    });
     ViewManager.show(viewer);
 }
 
