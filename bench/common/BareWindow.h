@@ -3,7 +3,11 @@
 // What the benchmarks that start the display program share: the bare Qt Quick
 // window they measure it against (one full-screen rectangle, started as the
 // same program with "--bare"), and a whole-file read for /proc figures.
-// The bare window chooses its renderer as `app` does, so both draw alike.
+// The bare window draws with the renderer `app` draws with, so both draw
+// alike; it stands for a plain Qt Quick program, which makes an OpenGL
+// context at its start (Qt Quick's default renderer does): it makes one and
+// reads its renderer, and draws with the software renderer where the
+// processor draws that OpenGL or none can be made, as `app` chooses.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include "WindowStart.h"
 
@@ -21,7 +26,10 @@
 inline int runBareWindow(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid);
+    QString renderer;
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        && (!WindowStart::openGLAvailable(&renderer) || WindowStart::drawnByProcessor(renderer)))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     const QString qml = QDir::temp().filePath(QStringLiteral("bench_bare_%1.qml").arg(QCoreApplication::applicationPid()));

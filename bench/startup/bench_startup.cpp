@@ -1,20 +1,36 @@
-// Start-up time of the display program: from starting `app` on a fresh
-// development root to the first frame of its first screen, and again on the
-// same root (a later start: settings, database and the compiled-QML cache in
-// place), against a bare Qt Quick window started the same way (same
-// platform, same environment) in the same run. Measured twice: on the
-// "offscreen" platform with Qt Quick's software renderer (as the tests and a
-// development root run), and on an X server of its own (Xvfb) with the
-// renderer each program chooses there (the software renderer too: Xvfb's
-// OpenGL is Mesa's, drawn by the processor; the bare window chooses as app
-// does). Prints, for
-// each, the medians, both ratios, and the resident memory and CPU time (all
-// threads) of app and of the bare window once their first frame is shown
-// (both stay up until the bench ends them, so both are read from a running
-// process).
+// Start-up time of the display program to the first frame of its first
+// screen, against a bare Qt Quick window started the same way (same
+// platform, same environment) in the same run, interleaved:
+//  - the first start of a new unit: on a fresh development root made by
+//    tools/makeroot (before the clock starts), `app` started, its recorded
+//    reboot (exit 76, or a restart, 75) answered by starting it again as
+//    tools/run and the target's init do, until the first frame of the start
+//    that stays up;
+//  - a later start on that root (settings, stores and the compiled-QML cache
+//    in place): the root with empty statistics;
+//  - a later start on a root that has served a year of drinks (105,120
+//    DrinkLog rows and 10,000 events, written before the runs), against the
+//    empty root's later start of the same pass;
+//  - in that empty root's later start, once its first frame is shown and
+//    what it prepares after it is done: the GUI thread's hold when the
+//    brewing screen is shown for the first time in the process (what a
+//    customer's first START does; shown through the debug console's
+//    "view set", whose connection closes once the command has run on the
+//    GUI thread), against the same screen shown again after the main
+//    screen (its later STARTs) in the same process.
+// Measured twice: on the "offscreen" platform with Qt Quick's software
+// renderer (as the tests and a development root run), and on an X server of
+// its own (Xvfb) with the renderer each program chooses there (the software
+// renderer too: Xvfb's OpenGL is Mesa's, drawn by the processor). Prints,
+// for each, the min / median / max of every time and ratio over the passes,
+// and the resident memory and CPU time (all threads) of app and of the bare
+// window once their first frame is shown (both stay up until the bench ends
+// them, so both are read from a running process).
 //
 //   bench_startup [runs]      (default 5)
 #include "BareWindow.h"
+#include "BenchQuick.h"
+#include "YearOfDrinks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +40,12 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +147,7 @@ private:
 };
 
 struct Sample {
+    int restarts = 0;
     double ms = -1;
     qint64 rssKiB = -1;
     double cpuMs = -1;
@@ -182,7 +203,37 @@ private:
 
 // Starts a program on root and waits for its first-frame line, which `app`
 // writes to the root's system log and the reference to its output.
-Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup)
+// The debug console's port of a started app.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Sends one console command and waits until the program has run it (the
+// console closes the connection after the command, on the GUI thread): ms,
+// or -1 without an answer.
+double consoleCommandMs(quint16 port, const QByteArray &command)
+{
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    if (!client.waitForConnected(5000))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    client.write(command);
+    client.flush();
+    if (client.state() != QAbstractSocket::UnconnectedState && !client.waitForDisconnected(10000))
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Run on app while it is up, once its first frame is shown.
+using WhileUp = std::function<void(const QString &root, quint16 consolePort)>;
+
+Sample measure(const QString &program, const QStringList &args, bool lineInSystemLog, const QString &root, const Setup &setup,
+               const WhileUp &whileUp = {})
 {
     for (const char *sub : {"/var/tmp", "/var/log", "/etc/quelm", "/run/user", "/root"})
         QDir().mkpath(root + QLatin1String(sub));
@@ -194,7 +245,10 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     LogWatch watch(log);
 
     QProcess process;
-    process.setProcessEnvironment(environmentFor(root, setup));
+    QProcessEnvironment env = environmentFor(root, setup);
+    const quint16 port = freePort();
+    env.insert(QStringLiteral("DU_CONSOLE_PORT"), QString::number(port));
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(root);
     process.setProcessChannelMode(lineInSystemLog ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
     if (lineInSystemLog)
@@ -206,13 +260,28 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
         return {};
     Sample sample;
     const QByteArray line("First frame shown");
-    while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
+    while (timer.elapsed() < 60000) {
+        // (Without a wait, QProcess does not look at its child.)
+        if (process.state() != QProcess::Running || process.waitForFinished(0)) {
+            // A recorded reboot or restart: started again at once, as
+            // tools/run and the target's init do.
+            const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+            if (status != 75 && status != 76)
+                break;
+            process.start(program, args);
+            if (!process.waitForStarted(10000))
+                break;
+            ++sample.restarts;
+            continue;
+        }
         const bool shown = lineInSystemLog ? watch.contains(line, 2)
                                            : (process.waitForReadyRead(2) || true) && process.peek(4096).contains(line);
         if (shown) {
             sample.ms = timer.nsecsElapsed() / 1e6;
             sample.rssKiB = residentKiB(process.processId());
             sample.cpuMs = cpuMs(process.processId());
+            if (whileUp)
+                whileUp(root, port);
             break;
         }
     }
@@ -224,65 +293,169 @@ Sample measure(const QString &program, const QStringList &args, bool lineInSyste
     return sample;
 }
 
-double median(QVector<double> v)
+struct Spread {
+    double min = -1, median = -1, max = -1;
+};
+
+Spread spread(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
+    if (v.isEmpty())
+        return {};
+    return {v.first(), v[v.size() / 2], v.last()};
+}
+
+QVector<double> ratios(const QVector<double> &a, const QVector<double> &b)
+{
+    QVector<double> r;
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        r << a[i] / b[i];
+    return r;
+}
+
+// A fresh development root as tools/makeroot makes it (the shipped content of
+// the build beside it).
+bool makeRoot(const QString &root)
+{
+    QProcess makeroot;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BUILD_DIR"), QStringLiteral(BUILD_DIR));
+    makeroot.setProcessEnvironment(env);
+    makeroot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    makeroot.setStandardOutputFile(QProcess::nullDevice());
+    makeroot.start(QStringLiteral(SOURCE_DIR "/tools/makeroot"), {root});
+    return makeroot.waitForFinished(120000) && makeroot.exitStatus() == QProcess::NormalExit && makeroot.exitCode() == 0;
+}
+
+// The program measured: the build's, or DU_BENCH_APP (an older build, for a
+// figure before a change).
+QString appProgram()
+{
+    const QString other = qEnvironmentVariable("DU_BENCH_APP");
+    return other.isEmpty() ? QStringLiteral(APP_PROGRAM) : other;
+}
+
+// A unit that has served a year of drinks: a made root, started once to its
+// first frame (its stores made), then the year written into them.
+bool makeYearRoot(const QString &root, const Setup &setup)
+{
+    if (!makeRoot(root)) {
+        std::fprintf(stderr, "bench_startup: tools/makeroot failed\n");
+        return false;
+    }
+    if (measure(appProgram(), {}, true, root, setup).ms < 0) {
+        std::fprintf(stderr, "bench_startup: the year root's first start did not reach its first frame\n");
+        return false;
+    }
+    const QString data = root + QStringLiteral("/opt/Quelm/nvm/data/");
+    const int days = benchSize(YearOfDrinks::kDays, 5);
+    if (YearOfDrinks::fillDrinks(data + QStringLiteral("DrinkMetricsDatabase.sqlite"), days) != YearOfDrinks::rowsFor(days)
+        || YearOfDrinks::fillEvents(data + QStringLiteral("app_db.sqlite"), benchSize(10000, 100)) <= 0) {
+        std::fprintf(stderr, "bench_startup: the year of drinks could not be written\n");
+        return false;
+    }
+    return true;
+}
+
+// The brewing screen's first show in the process, and its later one.
+struct BrewingHolds {
+    double first = -1, later = -1;
+};
+
+WhileUp brewingHolds(BrewingHolds &holds)
+{
+    return [&holds](const QString &root, quint16 port) {
+        // What the program prepares after its first frame, done (or, in a
+        // program that prepares nothing, given the same time).
+        LogWatch watch(root + QStringLiteral("/var/log/messages"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.contains("QML preload: uiMainBrewing.qml compiled", 50) && waited.elapsed() < 10000) {
+        }
+        QThread::msleep(500);
+        holds.first = consoleCommandMs(port, "view set UI_MAIN_BREWING_SCREEN");
+        QThread::msleep(300);
+        consoleCommandMs(port, "view set UI_MAIN_SCREEN");
+        QThread::msleep(300);
+        holds.later = consoleCommandMs(port, "view set UI_MAIN_BREWING_SCREEN");
+    };
 }
 
 struct Result {
-    double first = -1, later = -1, bare = -1;
-    double appMiB = -1, bareMiB = -1;
-    double laterCpu = -1, bareCpu = -1;
+    QVector<double> brewingFirst, brewingLater;
+    QVector<double> first, later, year, bare;
+    QVector<double> appRss, bareRss, laterCpu, bareCpu;
 };
 
 // The interleaved runs of one setup; false when a run did not reach its
 // first frame.
 bool runSetup(const Setup &setup, int runs, Result &result)
 {
-    QVector<double> appMs, appLaterMs, bareMs, appRss, bareRss, laterCpu, bareCpu;
+    QTemporaryDir yearRoot;
+    if (!makeYearRoot(yearRoot.path(), setup)) {
+        std::fprintf(stderr, "bench_startup: %s: the year root could not be made\n", setup.name);
+        return false;
+    }
     for (int i = 0; i < runs; ++i) {
-        // Interleaved, so drifts of the machine hit both alike. The app
-        // starts twice on its root: the first start of a new unit (no
-        // settings, database or compiled-QML cache yet), then a later one,
-        // as every start after the first finds the root.
+        // Interleaved, so drifts of the machine hit all alike.
         QTemporaryDir bareRoot, appRoot;
         const Sample bare = measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")}, false, bareRoot.path(), setup);
-        const Sample app = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path(), setup);
-        const Sample later = measure(QStringLiteral(APP_PROGRAM), {}, true, appRoot.path(), setup);
-        if (bare.ms < 0 || app.ms < 0 || later.ms < 0) {
+        if (!makeRoot(appRoot.path())) {
+            std::fprintf(stderr, "bench_startup: tools/makeroot failed\n");
+            return false;
+        }
+        const Sample app = measure(appProgram(), {}, true, appRoot.path(), setup);
+        BrewingHolds holds;
+        const Sample later = measure(appProgram(), {}, true, appRoot.path(), setup, brewingHolds(holds));
+        const Sample year = measure(appProgram(), {}, true, yearRoot.path(), setup);
+        if (bare.ms < 0 || app.ms < 0 || later.ms < 0 || year.ms < 0) {
             std::fprintf(stderr, "bench_startup: %s run %d did not reach its first frame\n", setup.name, i + 1);
             return false;
         }
-        bareMs << bare.ms;
-        appMs << app.ms;
-        appLaterMs << later.ms;
-        appRss << later.rssKiB;
-        bareRss << bare.rssKiB;
-        laterCpu << later.cpuMs;
-        bareCpu << bare.cpuMs;
+        if (app.restarts < 1) {
+            std::fprintf(stderr, "bench_startup: %s run %d: the first start on a made root did not restart\n", setup.name, i + 1);
+            return false;
+        }
+        if (holds.first < 0 || holds.later < 0) {
+            std::fprintf(stderr, "bench_startup: %s run %d: the console did not answer\n", setup.name, i + 1);
+            return false;
+        }
+        result.brewingFirst << holds.first;
+        result.brewingLater << holds.later;
+        result.bare << bare.ms;
+        result.first << app.ms;
+        result.later << later.ms;
+        result.year << year.ms;
+        result.appRss << later.rssKiB / 1024.0;
+        result.bareRss << bare.rssKiB / 1024.0;
+        result.laterCpu << later.cpuMs;
+        result.bareCpu << bare.cpuMs;
     }
-    result.first = median(appMs);
-    result.later = median(appLaterMs);
-    result.bare = median(bareMs);
-    result.appMiB = median(appRss) / 1024.0;
-    result.bareMiB = median(bareRss) / 1024.0;
-    result.laterCpu = median(laterCpu);
-    result.bareCpu = median(bareCpu);
     return true;
+}
+
+void line(const char *what, const QVector<double> &v, const char *unit)
+{
+    const Spread s = spread(v);
+    std::printf("  %-58s min %8.2f  median %8.2f  max %8.2f%s\n", what, s.min, s.median, s.max, unit);
 }
 
 void print(const Setup &setup, const Result &r, int runs)
 {
-    std::printf("%s (medians of %d):\n", setup.name, runs);
-    std::printf("  app first start to first frame: %.1f ms\n", r.first);
-    std::printf("  app later start to first frame: %.1f ms\n", r.later);
-    std::printf("  bare Qt Quick window:           %.1f ms\n", r.bare);
-    std::printf("  resident memory at the first frame: app %.1f MiB, bare window %.1f MiB\n", r.appMiB, r.bareMiB);
-    std::printf("  ratio first start / bare window: %.2f\n", r.first / r.bare);
-    std::printf("  ratio later start / bare window: %.2f\n", r.later / r.bare);
-    std::printf("  CPU time to the first frame (all threads): app later start %.1f ms, bare window %.1f ms, ratio %.2f\n",
-                r.laterCpu, r.bareCpu, r.laterCpu / r.bareCpu);
+    std::printf("%s (%d passes):\n", setup.name, runs);
+    line("bare Qt Quick window (reference):", r.bare, " ms");
+    line("app first start on a made root, through its restart:", r.first, " ms");
+    line("app later start, empty statistics:", r.later, " ms");
+    line("app later start, a year of drinks:", r.year, " ms");
+    line("ratio first start / bare window:", ratios(r.first, r.bare), "");
+    line("ratio later start / bare window:", ratios(r.later, r.bare), "");
+    line("ratio year-of-drinks start / empty start:", ratios(r.year, r.later), "");
+    line("brewing screen's first show, GUI thread held:", r.brewingFirst, " ms");
+    line("brewing screen's later show (reference), GUI thread held:", r.brewingLater, " ms");
+    line("ratio brewing first show / later show:", ratios(r.brewingFirst, r.brewingLater), "");
+    line("resident memory at the first frame, app later start:", r.appRss, " MiB");
+    line("resident memory at the first frame, bare window:", r.bareRss, " MiB");
+    line("CPU time to the first frame, ratio app later / bare:", ratios(r.laterCpu, r.bareCpu), "");
 }
 
 } // namespace

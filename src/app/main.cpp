@@ -90,6 +90,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
+#include <utility>
 #include <csignal>
 #include <cstdlib>
 
@@ -123,6 +125,39 @@ void stepDone(const char *name)
     const qint64 now = clock.nsecsElapsed();
     qInfo().noquote() << QStringLiteral("start-up step %1: %2 ms").arg(QLatin1String(name)).arg(double(now - last) / 1e6, 0, 'f', 1);
     last = now;
+}
+
+// Work the first screen does not need, run on the GUI thread once its first
+// frame is on the glass (at once when it already is), behind that frame's
+// own events, each job in an event of its own (a touch can come between
+// them), in the order given. Without a first frame (the window could not be
+// shown) the jobs run a few seconds after the event loop starts, so that
+// what they prepare is there all the same.
+QList<std::function<void()>> g_afterFirstFrame;
+bool g_afterFirstFrameRan = false;
+constexpr int kNoFirstFrameMs = 5000;
+
+void runAfterFirstFrameJobs()
+{
+    if (g_afterFirstFrameRan)
+        return;
+    g_afterFirstFrameRan = true;
+    for (const std::function<void()> &job : std::exchange(g_afterFirstFrame, {}))
+        QTimer::singleShot(0, &ViewManager, job);
+}
+
+void afterFirstFrame(std::function<void()> job)
+{
+    if (g_afterFirstFrameRan || ViewManager.firstFrameShown()) {
+        QTimer::singleShot(0, &ViewManager, std::move(job));
+        return;
+    }
+    if (g_afterFirstFrame.isEmpty()) {
+        QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, runAfterFirstFrameJobs,
+                         Qt::UniqueConnection);
+        QTimer::singleShot(kNoFirstFrameMs, &ViewManager, runAfterFirstFrameJobs);
+    }
+    g_afterFirstFrame << std::move(job);
 }
 
 void startWarmUp()
@@ -1084,8 +1119,13 @@ void initServices()
     // product libraries (and, once it exists, the dispense sequencer).
     initStatisticsLookups();
     stepDone("initStatisticsLookups");
-    DrinkMetrics.initRecipeAndProductMetric();
-    stepDone("DrinkMetrics.initRecipeAndProductMetric");
+    // Their first refresh reads the whole store: after the first frame
+    // (nothing reads the figures before the first screen is up).
+    afterFirstFrame([] {
+        DrinkMetrics.initRecipeAndProductMetric();
+        qDebug().noquote() << QStringLiteral("Drink statistics refreshed after the first frame: %1 drinks")
+                                  .arg(DrinkMetrics.totalMachineCupCountsLifetimeGet());
+    });
     initDemoMode();
     stepDone("initDemoMode");
     initAutoBrew();
@@ -1139,22 +1179,6 @@ void sendPowerUpMachineEvent()
 
 // Step 24: QR codes (the worker thread runs since step 22): the order-app
 // code's triggers, then the ordering menu.
-// Runs work once the first frame of the first screen is on the glass (at
-// once when it already is), behind that frame's own events: start-up work
-// that the first screen does not need.
-void afterFirstFrame(std::function<void()> work)
-{
-    if (ViewManager.firstFrameShown()) {
-        work();
-        return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, [once, work] {
-        QObject::disconnect(*once);
-        QTimer::singleShot(0, &ViewManager, work);
-    });
-}
-
 void initQRCode()
 {
     // The recipe library's ordering menu, built inside the QR code service's
@@ -1255,6 +1279,13 @@ void showRootQml()
     else
         viewer->setPosition(0, 0);
     QObject::connect(&ViewManager, &ViewManager_c::firstFrameShownChanged, &ViewManager, [] { g_qmlPreload.release(); });
+    // The brewing screen, which a customer's first START shows: compiled
+    // and its media back-end started once the first screen is up.
+    afterFirstFrame([] {
+        const QUrl brewing = ViewManager.screenUrl(QStringLiteral("UI_MAIN_BREWING_SCREEN"));
+        if (!brewing.isEmpty())
+            g_qmlPreload.preloadScreen(viewer->engine(), brewing);
+    });
     ViewManager.show(viewer);
 }
 
@@ -1439,10 +1470,6 @@ int main(int argc, char **argv)
     MyApplication app(argc, argv);
     startWarmUp();
     stepDone("startWarmUp");
-    // Before the first window: without OpenGL, or with an OpenGL the
-    // processor draws, Qt Quick's software renderer (it redraws only what
-    // changed, such as the root's once-a-second heartbeat).
-    WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid);
     setApplicationNames(argv[0]);
     stepDone("setApplicationNames");
     readPreviousVersion();
@@ -1456,6 +1483,12 @@ int main(int argc, char **argv)
     startProcessWatchdog();
     stepDone("startProcessWatchdog");
 
+    // Before the first window (and after the file maintenance, which may
+    // end this start): without OpenGL, or with an OpenGL the processor
+    // draws, Qt Quick's software renderer (it redraws only what changed,
+    // such as the root's once-a-second heartbeat).
+    WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid);
+    stepDone("chooseSceneGraph");
     createView();
     stepDone("createView");
     initIdentityAndPaths();

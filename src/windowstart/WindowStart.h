@@ -29,6 +29,8 @@ public:
 
     // Before the first QQuickWindow, with the application object built.
     // Returns true when the software renderer was chosen (logged once).
+    // Asked to avoid an OpenGL the processor draws, the platform is asked
+    // first (platformOpenGL()); a context is made only when it cannot tell.
     // A renderer chosen by whoever started the program (QT_QUICK_BACKEND,
     // QMLSCENE_DEVICE) is left as it is.
     static bool chooseSceneGraph(ProcessorOpenGL processorOpenGL = ProcessorOpenGL::Keep);
@@ -41,6 +43,17 @@ public:
     // Whether a GL_RENDERER text names a rasteriser that runs on the
     // processor.
     static bool drawnByProcessor(const QString &renderer);
+
+    // What the platform tells of its OpenGL without a context being made
+    // (making one loads and starts the whole driver: about 0.1 s for Mesa's
+    // llvmpipe). On X ("xcb"), a server that offers neither of the direct
+    // rendering extensions a GPU driver draws through (DRI3, DRI2) nor a
+    // maker's GLX of its own (NV-GLX) leaves OpenGL to Mesa's rasteriser on
+    // the processor (Xvfb, a server without a GPU driver); so does
+    // LIBGL_ALWAYS_SOFTWARE. Anything else, on any platform, is Unknown:
+    // only a context can tell.
+    enum class PlatformOpenGL { Unknown, DrawnByProcessor };
+    static PlatformOpenGL platformOpenGL(QString *why = nullptr);
 
     // Loads source into view and shows it. False, with the reason logged,
     // when the window could not be built or shown.

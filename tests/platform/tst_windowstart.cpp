@@ -15,7 +15,44 @@ class TestWindowStart : public QObject
     static TestWindowStart *s_self;
     static void capture(QtMsgType, const QMessageLogContext &, const QString &message) { s_self->m_logged << message; }
 
+    // Whether the process has mapped a Mesa OpenGL driver (what making a
+    // context costs).
+    static bool mesaDriverMapped()
+    {
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = maps.readAll();
+        return text.contains("_dri.so") || text.contains("libLLVM");
+    }
+
 private slots:
+    // First, before any context is made in this process: where the
+    // platform tells, it does so without a context, and it tells what a
+    // context would have shown (the renderer chosen stays the same).
+    void platformTellsWithoutAContext()
+    {
+        if (QGuiApplication::platformName() != "xcb") {
+            QCOMPARE(WindowStart::platformOpenGL(), WindowStart::PlatformOpenGL::Unknown);
+            return;
+        }
+        QVERIFY(!mesaDriverMapped());
+        QString why;
+        const WindowStart::PlatformOpenGL told = WindowStart::platformOpenGL(&why);
+        QVERIFY(!mesaDriverMapped());
+        QString renderer;
+        const bool gl = WindowStart::openGLAvailable(&renderer);
+        if (gl && renderer.contains("llvmpipe"))
+            QVERIFY(mesaDriverMapped()); // the check above sees a context's driver
+        if (told == WindowStart::PlatformOpenGL::DrawnByProcessor) {
+            QVERIFY2(!gl || WindowStart::drawnByProcessor(renderer), qPrintable(renderer));
+            QVERIFY(!why.isEmpty());
+        }
+        // Under the tests' X server (Xvfb: no direct rendering) it tells.
+        if (qEnvironmentVariableIsSet("DU_XVFB"))
+            QCOMPARE(told, WindowStart::PlatformOpenGL::DrawnByProcessor);
+    }
+
     void drawnByProcessor_data()
     {
         QTest::addColumn<QString>("renderer");
@@ -59,7 +96,11 @@ private slots:
             QVERIFY(m_logged.isEmpty());
             qunsetenv("DU_KEEP_OPENGL");
             QVERIFY(WindowStart::chooseSceneGraph(WindowStart::ProcessorOpenGL::Avoid));
-            QCOMPARE(m_logged, QStringList{"Qt Quick: OpenGL on platform \"" + platform + "\" is drawn by the processor (" + renderer
+            // Told by the platform where it can (Xvfb), else by the context.
+            QString why;
+            if (WindowStart::platformOpenGL(&why) != WindowStart::PlatformOpenGL::DrawnByProcessor)
+                why = renderer;
+            QCOMPARE(m_logged, QStringList{"Qt Quick: OpenGL on platform \"" + platform + "\" is drawn by the processor (" + why
                                            + "): the software renderer is chosen"});
             QCOMPARE(QQuickWindow::sceneGraphBackend(), QString("software"));
         } else {

@@ -5,10 +5,47 @@
 #include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QTimer>
+
+#include <functional>
 
 #include <dlfcn.h>
 
 const QString QmlPreload_c::IMPORTS_QML_URL = QStringLiteral("qrc:/qml/StartupImports.qml");
+const QString QmlPreload_c::MEDIA_WARM_UP_QML_URL = QStringLiteral("qrc:/qml/MediaWarmUp.qml");
+
+namespace {
+// Builds the warm-up's objects in the engine's incubation time and drops
+// them once they are complete.
+class WarmUpIncubator : public QQmlIncubator
+{
+public:
+    explicit WarmUpIncubator(std::function<void()> done)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , m_done(std::move(done))
+    {
+    }
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready || status == Error) {
+            if (status == Error)
+                qWarning().noquote() << "QML preload: the warm-up was not built:" << errors().value(0).toString();
+            delete object();
+            // Deleted from the event loop, not inside its own callback.
+            QTimer::singleShot(0, [this] {
+                m_done();
+                delete this;
+            });
+        }
+    }
+
+private:
+    std::function<void()> m_done;
+};
+} // namespace
 
 void QmlPreload_c::mapPlugins()
 {
@@ -65,4 +102,38 @@ void QmlPreload_c::release()
         qDebug().noquote() << QStringLiteral("QML preload: %1 of %2 files loaded ahead").arg(readyCount()).arg(m_files.size());
     qDeleteAll(m_files);
     m_files.clear();
+}
+
+void QmlPreload_c::preloadScreen(QQmlEngine *engine, const QUrl &screen, const QUrl &warmUp)
+{
+    if (!engine || m_screen)
+        return;
+    m_screen = new QQmlComponent(engine, screen, QQmlComponent::Asynchronous, engine);
+    m_warmUp = new QQmlComponent(engine, warmUp, QQmlComponent::Asynchronous, engine);
+    const auto build = [this, engine] {
+        if (!m_warmUp || m_warmUp->isLoading() || m_warmedUp)
+            return;
+        if (!m_warmUp->isReady()) {
+            qWarning().noquote() << "QML preload: the warm-up did not load:" << m_warmUp->errorString().trimmed();
+            m_warmedUp = true;
+            return;
+        }
+        auto *incubator = new WarmUpIncubator([this] {
+            m_warmedUp = true;
+            qDebug().noquote() << QStringLiteral("QML preload: %1 compiled, its set-ups made")
+                                      .arg(m_screen ? m_screen->url().fileName() : QString());
+        });
+        m_warmUp->create(*incubator, engine->rootContext());
+    };
+    // From the event loop: an engine that goes away (after the loop has
+    // ended) cancels the load and signals it from its destructor.
+    if (m_warmUp->isLoading())
+        QObject::connect(m_warmUp, &QQmlComponent::statusChanged, m_warmUp, [this, build] { QTimer::singleShot(0, m_warmUp, build); });
+    else
+        build();
+}
+
+bool QmlPreload_c::screenPreloaded() const
+{
+    return m_warmedUp && m_screen && m_screen->isReady();
 }

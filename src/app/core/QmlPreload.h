@@ -21,6 +21,12 @@ class QQmlEngine;
 //    load or finds it done.
 //  - release() drops the hold on the loaded files (once the first screen is
 //    built) and logs how many were ready.
+//  - preloadScreen() (after the first frame) loads and compiles a screen's
+//    file the same way and keeps it compiled for the life of the program,
+//    then builds, once, asynchronously (incubated in the window's idle
+//    time), the file's one-time set-ups that building the screen would pay
+//    on its first show: a media player, whose first one loads and starts the
+//    media back-end. Nothing of the screen itself is built ahead.
 class QmlPreload_c
 {
 public:
@@ -33,9 +39,17 @@ public:
     int readyCount() const;
     void release();
 
+    static const QString MEDIA_WARM_UP_QML_URL;
+    void preloadScreen(QQmlEngine *engine, const QUrl &screen, const QUrl &warmUp = QUrl(MEDIA_WARM_UP_QML_URL));
+    // The preloaded screen compiled and its set-ups built and dropped.
+    bool screenPreloaded() const;
+
 private:
     QQmlEngine *m_engine = nullptr;
     QUrl m_importsFile;
     QPointer<QQmlComponent> m_imports;
     QList<QPointer<QQmlComponent>> m_files;
+    QPointer<QQmlComponent> m_screen;
+    QPointer<QQmlComponent> m_warmUp;
+    bool m_warmedUp = false;
 };

@@ -13,7 +13,15 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextCodec>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <unistd.h>
 
 Settings_c::Settings_c(bool ScratchEnable, QObject *parent)
     : Settings_c(ScratchEnable, AppPaths.settingsIniWorkingGet(false), AppPaths.settingsIniDefault(), parent)
@@ -51,7 +59,51 @@ QSettings *Settings_c::openIni(const QString &path)
 
 // Replaces targetPath by a copy of sourcePath in one rename, so a power cut
 // leaves either the old or the new file, never none.
-bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPath)
+namespace {
+// One flush of the file systems on a thread of its own for the copies made
+// with Flush::Later; a copy made while one runs asks for the next.
+std::atomic<bool> g_flushAsked{false};
+
+void flushSoon()
+{
+    if (g_flushAsked.exchange(true))
+        return;
+    std::thread([] {
+        // The copies of one start-up step come together in one flush.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        g_flushAsked = false;
+        ::sync();
+    }).detach();
+}
+
+// Writes bytes to a new file beside targetPath and renames it over
+// targetPath, without waiting for the card; the new file's name ends in
+// the target's name and a dot and a tag, which start-up's clean-up of
+// "*.ini.*" and "*.dat.*" copies removes when a power cut left one.
+bool renameIntoPlace(const QByteArray &bytes, const QString &targetPath)
+{
+    QTemporaryFile file(targetPath + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return false;
+    // The mode the file had, or the one a new file gets (the temporary
+    // file's own is the owner's only).
+    const QFileInfo target(targetPath);
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0) {
+        QFile::remove(file.fileName());
+        return false;
+    }
+    flushSoon();
+    return true;
+}
+} // namespace
+
+bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPath, Flush flush)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
@@ -65,15 +117,21 @@ bool Settings_c::replaceFile(const QString &sourcePath, const QString &targetPat
         return true;
     const QDateTime before = current.exists() ? QFileInfo(targetPath).lastModified() : QDateTime();
     current.close();
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
+    if (flush == Flush::Later) {
+        if (!renameIntoPlace(bytes, targetPath))
+            return false;
+    } else {
+        QSaveFile target(targetPath);
+        if (!target.open(QIODevice::WriteOnly))
+            return false;
+        if (target.write(bytes) != bytes.size()) {
+            target.cancelWriting();
+            return false;
+        }
+        if (!target.commit())
+            return false;
     }
-    if (!target.commit())
-        return false;
+    // Qt's settings cache re-reads a file only when its size or time has
     // Qt's settings cache re-reads a file only when its size or time has
     // changed; the file system's clock moves in ticks of some milliseconds,
     // so new bytes of the old length written within one tick would go
@@ -202,7 +260,8 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
     m_Settings->sync();
 
     if (m_ScratchPadEnable) {
-        if (!replaceFile(m_FilePath, m_ScratchPath))
+        // (Made again from the working file at every start.)
+        if (!replaceFile(m_FilePath, m_ScratchPath, Flush::Later))
             qDebug() << "Settings_c::loadSettings - scratch copy fail" << m_ScratchPath;
         m_ScratchPad = openIni(m_ScratchPath);
     }
@@ -292,7 +351,7 @@ void Settings_c::loadDefaults()
         return;
     delete m_Settings;
     m_Settings = nullptr;
-    if (!replaceFile(m_DefaultPath, m_FilePath))
+    if (!replaceFile(m_DefaultPath, m_FilePath, Flush::Later))
         qDebug() << "Settings_c::loadDefaults - copy fail" << m_FilePath;
     m_Settings = openIni(m_FilePath);
     m_Settings->sync();

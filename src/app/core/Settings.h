@@ -23,7 +23,17 @@ public:
     static QMutex *settingMutexGet();
     // Replaces targetPath by a copy of sourcePath (a file or a resource) in
     // one rename, so a power cut leaves the old or the new file, never none.
-    static bool replaceFile(const QString &sourcePath, const QString &targetPath);
+    // Flush::Now flushes the copy to the card before the rename. Flush::Later
+    // leaves that to one flush of the file systems on a thread of its own,
+    // soon after (one for all the copies made meanwhile): for a copy that
+    // can be made again from the same source, such as a store's working file
+    // or scratch copy made from its defaults or an installed program, where
+    // a power cut before that flush leaves the old file or an empty one,
+    // which the next start sets aside or replaces from the same source (a
+    // first start makes dozens of them: a flush each is seconds on a busy
+    // card).
+    enum class Flush { Now, Later };
+    static bool replaceFile(const QString &sourcePath, const QString &targetPath, Flush flush = Flush::Now);
     // Whether a settings file is there to be used. A file that holds
     // nothing usable (zero bytes, not a file, or it cannot be opened) counts
     // as missing, so its owner writes its defaults: it is moved aside to the

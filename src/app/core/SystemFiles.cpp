@@ -104,7 +104,9 @@ bool SystemFiles_c::installFile(const QString &source, const QString &destinatio
     // byte for byte, is left as it is (no rewrite, no flush to the card).
     if (sameContent(source, destination))
         return QFile::setPermissions(destination, executable ? MODE_0755 : MODE_0644);
-    if (!Settings_c::replaceFile(source, destination)) {
+    // (Compared with the package at every start: a copy a power cut left
+    // empty is installed again.)
+    if (!Settings_c::replaceFile(source, destination, Settings_c::Flush::Later)) {
         qWarning().noquote() << "SystemFiles_c: cannot install" << source << "as" << destination;
         return false;
     }

@@ -138,6 +138,57 @@ private slots:
         QCOMPARE(again.getValue("Shared").toString(), QString("default"));
     }
 
+    // A copy whose flush is left to the next background flush (a store's
+    // defaults, an installed program): in place in one rename with the
+    // source's bytes and the old file's mode (a new one's: 0644), no
+    // temporary copy left beside it; a target that cannot be written
+    // leaves nothing.
+    void copyFlushedLater_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("mode"); // of the existing target
+        QTest::addColumn<int>("expectedMode");
+        QTest::newRow("new file") << false << 0 << 0644;
+        QTest::newRow("replaces a file, keeps its mode") << true << 0640 << 0640;
+        QTest::newRow("replaces an executable") << true << 0755 << 0755;
+    }
+    void copyFlushedLater()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, mode);
+        QFETCH(int, expectedMode);
+        QVERIFY(QDir().mkpath(workDir()));
+        const QString source = defDir() + "source.ini";
+        const QString target = workDir() + "target.ini";
+        writeIni(source, {{"Version", 2}, {"Key", "from the source"}});
+        if (existing) {
+            writeIni(target, {{"Version", 1}, {"Key", "old, longer than the new text"}});
+        }
+        const auto permissionsOf = [](int m) {
+            QFileDevice::Permissions p;
+            const QFileDevice::Permission bits[] = {QFileDevice::ExeOther, QFileDevice::WriteOther, QFileDevice::ReadOther,
+                                                    QFileDevice::ExeGroup, QFileDevice::WriteGroup, QFileDevice::ReadGroup,
+                                                    QFileDevice::ExeOwner, QFileDevice::WriteOwner, QFileDevice::ReadOwner};
+            for (int i = 0; i < 9; ++i)
+                if (m & (1 << i))
+                    p |= bits[i];
+            return p;
+        };
+        if (existing)
+            QVERIFY(QFile::setPermissions(target, permissionsOf(mode)));
+        QVERIFY(Settings_c::replaceFile(source, target, Settings_c::Flush::Later));
+        QFile copy(target);
+        QFile original(source);
+        QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original.readAll());
+        QCOMPARE(QFileInfo(target).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 permissionsOf(expectedMode));
+        QCOMPARE(QDir(workDir()).entryList(QDir::Files), QStringList{"target.ini"});
+        // No folder to write in: false, nothing made.
+        QVERIFY(!Settings_c::replaceFile(source, workDir() + "missing/target.ini", Settings_c::Flush::Later));
+        QVERIFY(!QDir(workDir() + "missing").exists());
+    }
+
     void baseNames()
     {
         writeIni(defDir() + "recipes_default.ini", {{"Version", 1}});

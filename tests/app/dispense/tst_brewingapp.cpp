@@ -25,6 +25,10 @@ private slots:
         // A machine ready to brew.
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.waitFor("setNextScreen UI_MAIN_SCREEN"));
+        // The brewing screen compiled and its media back-end started after
+        // the first frame, before the first START, which shows it as before.
+        QVERIFY(du.waitFor("QML preload: uiMainBrewing.qml compiled, its set-ups made"));
+        QVERIFY(du.messages().indexOf("First frame shown") < du.messages().indexOf("QML preload: uiMainBrewing.qml"));
 
         // The grid's first tile, the Medium size, START.
         QTRY_VERIFY2_WITH_TIMEOUT(du.console("view tap recipeItem_0") && du.waitFor("setNextScreen UI_MAIN_OPTIONS_SCREEN", 1000),

@@ -138,6 +138,16 @@ private slots:
             QVERIFY2(rows.at(size).startsWith(labels.at(size)), text.constData());
         QVERIFY2(rows.at(0).endsWith(",2"), rows.at(0).constData());
         QVERIFY2(text.contains("\n  House Blend,"), text.constData());
+
+        // A later start: the statistics' first refresh runs after the first
+        // frame and finds both drinks (the machine totals read it).
+        QCOMPARE(du.stop(), 0);
+        const int from = du.messages().size();
+        QVERIFY(du.start());
+        QVERIFY(du.waitFor("Drink statistics refreshed after the first frame: 2 drinks", 30000, from));
+        const QByteArray log = du.messages();
+        QVERIFY(log.indexOf("First frame shown", from) > 0);
+        QVERIFY(log.indexOf("First frame shown", from) < log.indexOf("Drink statistics refreshed", from));
         QCOMPARE(du.stop(), 0);
     }
 };
