@@ -315,8 +315,11 @@ void ImportExport_c::usbCopyTick(bool exporting)
 ImportExport_c::enum_ImportExportState ImportExport_c::finishContentExport(enum_ImportExportState r)
 {
     if (!StickWrites_c::onStick(m_ToPath)) {
-        if (r == STATE_CONTENT_EXPORT_SUCCESS)
-            ::sync();
+        // The copies are on the medium before the job says so.
+        if (r == STATE_CONTENT_EXPORT_SUCCESS && !StickWrites_c::flush(m_ToPath)) {
+            qWarning().noquote() << "ImportExport_c: the addition could not be flushed: " + m_ToPath;
+            r = STATE_CONTENT_EXPORT_FAIL;
+        }
         return r;
     }
     // The stick may have gone during the copies or the flush.
