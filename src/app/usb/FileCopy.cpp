@@ -93,8 +93,7 @@ void FileCopy_c::setRangeCopyForTesting(RangeCopy copy)
     rangeCopy() = copy ? std::move(copy) : RangeCopy(kernelCopy);
 }
 
-bool FileCopy_c::replace(const QString &source, const QString &target, Flush flush, const BlockWriter &write,
-                         QString *errorOut)
+bool FileCopy_c::replace(const QString &source, const QString &target, const BlockWriter &write, QString *errorOut)
 {
     QString ignored;
     QString *error = errorOut ? errorOut : &ignored;
@@ -125,10 +124,6 @@ bool FileCopy_c::replace(const QString &source, const QString &target, Flush flu
     // system without modes (a FAT stick) refuses it, which costs nothing.
     if (ok)
         (void)::fchmod(out.handle(), st.st_mode & 07777);
-    if (ok && flush == Flush::EachFile && ::fsync(out.handle()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        ok = false;
-    }
     out.close();
     if (ok && out.error() != QFileDevice::NoError) {
         *error = out.errorString();

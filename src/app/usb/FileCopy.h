@@ -16,8 +16,8 @@ class QIODevice;
 // exactly the source's size was written and closed without error: a full
 // disk, a pulled stick or a source that shrinks gives false, no ".part"
 // and the earlier target as it was. The data reaches the medium at the
-// job's one checked flush (StickWrites_c::flush) unless the caller asks for
-// each file to be flushed on its own. Any thread; no state of its own.
+// job's one checked flush (StickWrites_c::flush), not file by file. Any
+// thread; no state of its own.
 class FileCopy_c
 {
 public:
@@ -30,14 +30,9 @@ public:
     // set, as copy_file_range(2).
     using RangeCopy = std::function<qint64(int in, qint64 *inOffset, int out, qint64 *outOffset, qint64 length)>;
 
-    enum class Flush {
-        WithTheJob, // the caller flushes the medium once when its job ends
-        EachFile,   // fsync of the copy, checked, before it replaces the target
-    };
-
     // source onto target (a file; a folder of the target's name is never
     // replaced). error, when given, says why it failed.
-    static bool replace(const QString &source, const QString &target, Flush flush, const BlockWriter &write = {},
+    static bool replace(const QString &source, const QString &target, const BlockWriter &write = {},
                         QString *error = nullptr);
 
     // Tests put one that fails as a given file system or a pulled stick

@@ -33,11 +33,10 @@ bool neverCopied(const QString &path)
 
 // Replaces to with a copy of from, or leaves it as it was: the copy is
 // written beside it and renamed over it once whole (a stick pulled mid-copy
-// costs the machine no file). Each file is on the medium before it is
-// reported as copied.
+// costs the machine no file). The update flushes once, checked, at its end.
 bool copyReplacing(const QString &from, const QString &to, QString *error)
 {
-    return FileCopy_c::replace(from, to, FileCopy_c::Flush::EachFile, {}, error);
+    return FileCopy_c::replace(from, to, {}, error);
 }
 
 // Plain files of a folder (no hidden files), in name order with case ignored.
@@ -459,7 +458,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         const QString to = toDir.path() + QLatin1Char('/') + name;
         // Replaced once the copy is whole; the export flushes once at its end.
         QString error;
-        if (FileCopy_c::replace(from, to, FileCopy_c::Flush::WithTheJob, {}, &error)) {
+        if (FileCopy_c::replace(from, to, {}, &error)) {
             m_stickWrites.recordFile(to);
             m_ExportSuccessPaths << QStringLiteral(" - ") + name;
             if (m_AddInProcess)
@@ -491,7 +490,7 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
         return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
     QString error;
-    if (FileCopy_c::replace(fromPath + filename, toPath + filename, FileCopy_c::Flush::WithTheJob, {}, &error)) {
+    if (FileCopy_c::replace(fromPath + filename, toPath + filename, {}, &error)) {
         m_stickWrites.recordFile(toPath + filename);
         m_ExportSuccessPaths << toPath + filename;
     } else {

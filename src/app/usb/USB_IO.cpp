@@ -125,7 +125,7 @@ bool USB_IO_c::copyOne(const QString &source, const QString &target)
 {
     // The job flushes the medium once when it ends (syncJob), not each file.
     QString error;
-    if (FileCopy_c::replace(source, target, FileCopy_c::Flush::WithTheJob, blockWriter(), &error))
+    if (FileCopy_c::replace(source, target, blockWriter(), &error))
         return true;
     qDebug().noquote() << "USB_IO_c: " + source + " not copied: " + error;
     return false;
