@@ -336,7 +336,8 @@ bool USB_IO_c::appendReport(const QString &filename, const QString &pathFrom, co
 
 bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
 {
-    return copyDirFiles(pathFrom, pathTo) && syncJob(withoutPrefix(pathTo));
+    m_LastResult = copyDirFiles(pathFrom, pathTo) && syncJob(withoutPrefix(pathTo));
+    return m_LastResult;
 }
 
 bool USB_IO_c::copyDirFiles(const QString &pathFrom, const QString &pathTo)

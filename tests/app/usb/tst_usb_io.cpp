@@ -364,8 +364,8 @@ private slots:
         }
     }
 
-    // A flush of the medium that fails fails the copy: of a file, of a
-    // tree, and a move, which then keeps its source.
+    // A flush of the medium that fails fails the copy (its result too): of
+    // a file, a folder, a tree, and a move, which then keeps its source.
     void failedFlushFailsTheCopy()
     {
         write(from + "sub/b.csv", "b\n");
@@ -377,17 +377,21 @@ private slots:
         });
         const bool file = USBStick.copyFile("a.csv", from, to);
         const bool fileResult = USBStick.getLastResult();
+        const bool dir = USBStick.copyDir(from, to + "dir/");
+        const bool dirResult = USBStick.getLastResult();
         const bool tree = USBStick.copyDirRecursive(from, to + "tree/");
         const bool treeResult = USBStick.getLastResult();
         const bool moved = USBStick.moveFile("a.csv", from, to + "moved/");
         StickWrites_c::setSyncerForTesting({});
         QVERIFY(!file);
         QVERIFY(!fileResult);
+        QVERIFY(!dir);
+        QVERIFY(!dirResult);
         QVERIFY(!tree);
         QVERIFY(!treeResult);
         QVERIFY(!moved);
         QCOMPARE(read(from + "a.csv"), QByteArray("one\ntwo\n"));
-        QCOMPARE(flushes, 3); // once each, the tree's at its end
+        QCOMPARE(flushes, 4); // once each, the tree's at its end
         // With a flush that works, the same copies succeed.
         QVERIFY(USBStick.copyFile("a.csv", from, to));
         QVERIFY(USBStick.copyDirRecursive(from, to + "tree/"));
