@@ -36,6 +36,17 @@ QByteArray read(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+// The kernel's copy, at most a megabyte a call (so that a fault can strike
+// part-way through a file).
+qint64 megabyteAtATime(int in, qint64 *inOff, int out, qint64 *outOff, qint64 length)
+{
+    loff_t i = *inOff;
+    loff_t o = *outOff;
+    const ssize_t n = ::copy_file_range(in, &i, out, &o, size_t(qMin<qint64>(length, 1024 * 1024)), 0);
+    *inOff = i;
+    *outOff = o;
+    return n;
+}
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -257,12 +268,7 @@ private slots:
                 errno = kernelError;
                 return -1;
             }
-            loff_t i = *inOff;
-            loff_t o = *outOff;
-            const ssize_t n = ::copy_file_range(in, &i, out, &o, size_t(qMin<qint64>(length, 1024 * 1024)), 0);
-            *inOff = i;
-            *outOff = o;
-            return n;
+            return megabyteAtATime(in, inOff, out, outOff, length);
         });
         qint64 written = 0;
         USB_IO_c::setBlockWriterForTesting([&written](QIODevice &out, const char *data, qint64 size) -> qint64 {
@@ -329,12 +335,7 @@ private slots:
             }
             if (*inOff >= 1024 * 1024)
                 return strike();
-            loff_t i = *inOff;
-            loff_t o = *outOff;
-            const ssize_t n = ::copy_file_range(in, &i, out, &o, size_t(qMin<qint64>(length, 1024 * 1024)), 0);
-            *inOff = i;
-            *outOff = o;
-            return n;
+            return megabyteAtATime(in, inOff, out, outOff, length);
         });
         qint64 written = 0;
         USB_IO_c::setBlockWriterForTesting([&](QIODevice &out, const char *data, qint64 size) -> qint64 {
