@@ -1,14 +1,20 @@
 // Installation time of a package of tens of megabytes (the updater's whole
-// check, then format, unpack and sync, on a development root) against the
-// system's "tar -xzf" of the same package into a fresh folder, measured in
-// the same run; best of three each. Prints "ratio N" last (updater / tar).
+// check, then format, unpack and sync, on a development root, where the
+// format is recorded, not run) against the system's "tar -xzf" of the same
+// package into an empty folder followed by "sync", in alternating passes
+// (AlternatingPasses). Both start on an empty folder and a synced disk.
+// Prints each pass, min / median / max of both and "ratio N" last (the
+// median of the per-pass ratios, updater / tar + sync).
 //
-//   build/bench/updater/bench_updater [megabytes]
+//   build/bench/updater/bench_updater [megabytes] [passes]
 
 #include "MountTable.h"
 #include "PackageKeys.h"
 #include "PlatformRoot.h"
 #include "Update_Thread.h"
+
+#include "AlternatingPasses.h"
+#include "BenchQuick.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,35 +67,44 @@ int main(int argc, char **argv)
     const QString package = PlatformRoot::path(folder + name);
     std::printf("package: %lld bytes\n", QFileInfo(package).size());
 
-    qint64 best = -1;
-    for (int i = 0; i < 3; ++i) {
-        Update_Thread worker("/media/usb");
-        int status = -1;
-        QObject::connect(&worker, &Update_Thread::update_complete, [&status](bool failed) { status = failed ? 1 : 0; });
-        QElapsedTimer t;
-        t.start();
-        worker.validate_upgrade(folder + name, "/media/usb/application5_12_3/.boringfile", PackageKeys::key5_12_3());
-        worker.update_firmware(name, folder);
-        const qint64 ms = t.elapsed();
-        if (status != 0) {
-            std::fprintf(stderr, "installation failed\n");
-            return 1;
-        }
-        best = best < 0 ? ms : qMin(best, ms);
-    }
-    std::printf("updater (check, format, unpack, sync): %lld ms\n", best);
-
-    qint64 reference = -1;
-    for (int i = 0; i < 3; ++i) {
-        QTemporaryDir target;
-        QElapsedTimer t;
-        t.start();
-        if (!run("tar", {"-xzf", package, "-C", target.path()}))
-            return 1;
-        const qint64 ms = t.elapsed();
-        reference = reference < 0 ? ms : qMin(reference, ms);
-    }
-    std::printf("tar -xzf: %lld ms\n", reference);
-    std::printf("ratio %.2f\n", double(best) / double(qMax<qint64>(1, reference)));
+    const int passes = argc > 2 ? QByteArray(argv[2]).toInt() : benchSize(6, 2);
+    // The formatted partition is empty: so is the folder it is unpacked in.
+    const auto emptied = [](const QString &folder) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        ::sync();
+    };
+    const QString unpacked = PlatformRoot::path(Update_Thread::UnpackFolder);
+    const QString reference = root.path() + "/reference";
+    AlternatingPasses timed;
+    const bool ok = timed.run(
+        passes,
+        [&](double *ms) {
+            emptied(unpacked);
+            Update_Thread worker("/media/usb");
+            int status = -1;
+            QObject::connect(&worker, &Update_Thread::update_complete, [&status](bool failed) { status = failed ? 1 : 0; });
+            QElapsedTimer t;
+            t.start();
+            worker.validate_upgrade(folder + name, "/media/usb/application5_12_3/.boringfile", PackageKeys::key5_12_3());
+            worker.update_firmware(name, folder);
+            *ms = double(t.nsecsElapsed()) / 1e6;
+            if (status != 0)
+                std::fprintf(stderr, "installation failed\n");
+            return status == 0;
+        },
+        [&](double *ms) {
+            emptied(reference);
+            QElapsedTimer t;
+            t.start();
+            const bool done = run("tar", {"-xzf", package, "-C", reference}) && run("sync", {});
+            *ms = double(t.nsecsElapsed()) / 1e6;
+            return done;
+        });
+    QDir(unpacked).removeRecursively();
+    QDir(reference).removeRecursively();
+    if (!ok)
+        return 1;
+    timed.print("updater (check, format, unpack, sync)", "tar -xzf + sync");
     return 0;
 }

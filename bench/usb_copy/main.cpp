@@ -1,17 +1,22 @@
 // Copies a 200 MB folder tree (20 folders of 10 files of 1 MB) onto a stick
 // of the development root's stand-in with USB_IO_c::copyDirRecursive, and
-// the same tree with "cp -r" in the same run. Prints both times and their
-// ratio (copyDirRecursive / cp -r; 1.0 would be no overhead). The page
-// cache is not dropped: both copies read a tree the first write left there.
-// copyDirRecursive writes each file under a hidden name and renames it once
-// whole (a pulled stick never holds half a file under the real name), and
-// syncs the stick once when the tree is copied; "cp -r" is followed by one
-// "sync" for the whole tree.
+// the same tree with "cp -r" followed by "sync", in alternating passes
+// (AlternatingPasses). Prints each pass, min / median / max of both and the
+// median ratio (copyDirRecursive / cp -r + sync; 1.0 would be no overhead).
+// The page cache is not dropped: both copies read a tree the first write
+// left there. Before each timed copy the earlier copy is removed and the
+// disk synced, so neither inherits the other's writes. copyDirRecursive
+// writes each file under a hidden name and renames it once whole (a pulled
+// stick never holds half a file under the real name), and flushes the
+// stick once, checked, when the tree is copied.
+//
+//   build/bench/usb_copy/bench_usb_copy [passes]
 #include "AppPaths.h"
 #include "PlatformRoot.h"
 #include "StickStandIn.h"
 #include "USB_IO.h"
 
+#include "AlternatingPasses.h"
 #include "BenchQuick.h"
 #include "BenchRoot.h"
 
@@ -72,26 +77,43 @@ int main(int argc, char **argv)
     // The tree's own writes reach the disk before either copy is timed.
     QProcess::execute(QStringLiteral("sync"), {});
 
-    QElapsedTimer t;
-    t.start();
-    const bool ok = USBStick.copyDirRecursive(source, stick + QStringLiteral("copy"));
-    const double ours = double(t.nsecsElapsed()) / 1e6;
-    if (!ok) {
-        std::fprintf(stderr, "copyDirRecursive failed\n");
+    const int passes = argc > 1 ? QByteArray(argv[1]).toInt() : benchSize(6, 2);
+    const auto fresh = [](const QString &folder) {
+        QDir(folder).removeRecursively();
+        QProcess::execute(QStringLiteral("sync"), {});
+    };
+    const QString ourCopy = stick + QStringLiteral("copy");
+    const QString cpCopy = stick + QStringLiteral("cp");
+    AlternatingPasses timed;
+    const bool ok = timed.run(
+        passes,
+        [&](double *ms) {
+            fresh(ourCopy);
+            QElapsedTimer t;
+            t.start();
+            const bool copied = USBStick.copyDirRecursive(source, ourCopy);
+            *ms = double(t.nsecsElapsed()) / 1e6;
+            if (!copied)
+                std::fprintf(stderr, "copyDirRecursive failed\n");
+            return copied;
+        },
+        [&](double *ms) {
+            fresh(cpCopy);
+            QElapsedTimer t;
+            t.start();
+            const int status = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, cpCopy});
+            const int synced = QProcess::execute(QStringLiteral("sync"), {});
+            *ms = double(t.nsecsElapsed()) / 1e6;
+            if (status != 0 || synced != 0)
+                std::fprintf(stderr, "cp -r or sync failed\n");
+            return status == 0 && synced == 0;
+        });
+    fresh(ourCopy);
+    fresh(cpCopy);
+    if (!ok)
         return 1;
-    }
-
-    t.restart();
-    const int status = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, stick + QStringLiteral("cp")});
-    QProcess::execute(QStringLiteral("sync"), {});
-    const double cp = double(t.nsecsElapsed()) / 1e6;
-    if (status != 0) {
-        std::fprintf(stderr, "cp -r failed\n");
-        return 1;
-    }
     const double megabytes = double(kFolders) * kFiles * kFileBytes / (1024.0 * 1024.0);
-    std::printf("copyDirRecursive : %.0f MB in %.1f ms\n", megabytes, ours);
-    std::printf("cp -r (and sync) : %.0f MB in %.1f ms\n", megabytes, cp);
-    std::printf("ratio %.2f (copyDirRecursive time / cp -r time)\n", ours / cp);
+    std::printf("tree: %.0f MB in %d files\n", megabytes, kFolders * kFiles + 5);
+    timed.print("copyDirRecursive", "cp -r + sync");
     return 0;
 }

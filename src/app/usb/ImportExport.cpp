@@ -294,14 +294,8 @@ void ImportExport_c::usbCopyTick(bool exporting)
         USBStick.copyDir(m_FromPath, m_ToPath);
     else
         USBStick.copyFile(m_ToPathFile, m_FromPath, m_ToPath);
+    // The copy has flushed its target's medium, checked, before it said so.
     if (USBStick.getLastResult()) {
-        if (exporting && StickWrites_c::onStick(m_ToPath) && !StickWrites_c::flush(m_ToPath)) {
-            qWarning().noquote() << "ImportExport_c: the copy could not be flushed to the stick: " + m_ToPath;
-            setState(STATE_EXPORTING_FAIL);
-            return;
-        }
-        if (exporting && !StickWrites_c::onStick(m_ToPath))
-            ::sync();
         setState(exporting ? STATE_EXPORTING_SUCCESS : STATE_IMPORTING_SUCCESS);
         m_count = 0;
         return;
@@ -315,8 +309,11 @@ void ImportExport_c::usbCopyTick(bool exporting)
 ImportExport_c::enum_ImportExportState ImportExport_c::finishContentExport(enum_ImportExportState r)
 {
     if (!StickWrites_c::onStick(m_ToPath)) {
-        if (r == STATE_CONTENT_EXPORT_SUCCESS)
-            ::sync();
+        // The copies are on the medium before the job says so.
+        if (r == STATE_CONTENT_EXPORT_SUCCESS && !StickWrites_c::flush(m_ToPath)) {
+            qWarning().noquote() << "ImportExport_c: the addition could not be flushed: " + m_ToPath;
+            r = STATE_CONTENT_EXPORT_FAIL;
+        }
         return r;
     }
     // The stick may have gone during the copies or the flush.
@@ -380,7 +377,14 @@ void ImportExport_c::slotTimeEventUpdate()
             setState(STATE_IMPORTING_FAIL);
             return;
         }
-        const enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
+        enum_ImportExportState r = contentUpdateRecursive(m_FromPath, m_ToPath, m_bUsbContentUpdate);
+        // One checked flush for all the copies, before the record of the
+        // running import ends: an update not on the medium failed.
+        if (!StickWrites_c::flush(m_ToPath)) {
+            qWarning().noquote() << "ImportExport_c: the content update could not be flushed: " + m_ToPath;
+            if (r == STATE_IMPORTING_SUCCESS)
+                r = STATE_IMPORTING_FAIL;
+        }
         ContentImportRecord_c::end();
         emitListSignals();
         if (r == STATE_IMPORTING_SUCCESS || r == STATE_CONTENT_VALIDATE_FAIL || r == STATE_CONTENT_INVALID

@@ -2,6 +2,7 @@
 #include "ImportExport.h"
 
 #include "AppPaths.h"
+#include "FileCopy.h"
 #include "FilePasscode.h"
 #include "PackageKeys.h"
 #include "StickWrites.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 
@@ -33,36 +33,10 @@ bool neverCopied(const QString &path)
 
 // Replaces to with a copy of from, or leaves it as it was: the copy is
 // written beside it and renamed over it once whole (a stick pulled mid-copy
-// costs the machine no file).
+// costs the machine no file). The update flushes once, checked, at its end.
 bool copyReplacing(const QString &from, const QString &to, QString *error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        *error = target.errorString();
-        return false;
-    }
-    static thread_local char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = source.read(chunk, sizeof chunk);
-        if (n < 0 || (n > 0 && target.write(chunk, n) != n)) {
-            *error = n < 0 ? source.errorString() : target.errorString();
-            target.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-    }
-    if (!target.commit()) {
-        *error = target.errorString();
-        return false;
-    }
-    QFile::setPermissions(to, source.permissions());
-    return true;
+    return FileCopy_c::replace(from, to, {}, error);
 }
 
 // Plain files of a folder (no hidden files), in name order with case ignored.
@@ -482,16 +456,15 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportDir(QDir &fromD
         }
         const QString from = fromDir.path() + QLatin1Char('/') + name;
         const QString to = toDir.path() + QLatin1Char('/') + name;
-        if (QFileInfo::exists(to))
-            QFile::remove(to);
-        QFile source(from);
-        if (source.copy(to)) {
+        // Replaced once the copy is whole; the export flushes once at its end.
+        QString error;
+        if (FileCopy_c::replace(from, to, {}, &error)) {
             m_stickWrites.recordFile(to);
             m_ExportSuccessPaths << QStringLiteral(" - ") + name;
             if (m_AddInProcess)
                 recordModified(toDir.path() + QLatin1Char('/') + FILES_INI, name);
         } else {
-            qWarning().noquote() << "copyExportDir Error copy file " + from + " " + to + " " + source.errorString();
+            qWarning().noquote() << "copyExportDir Error copy file " + from + " " + to + " " + error;
             result = STATE_CONTENT_EXPORT_FAIL;
         }
         if (m_UseSecurity) {
@@ -516,14 +489,12 @@ ImportExport_c::enum_ImportExportState ImportExport_c::copyExportFile(const QStr
     if (stickGoneFor(fromPath, toPath))
         return STATE_CONTENT_EXPORT_FAIL;
     enum_ImportExportState result = STATE_CONTENT_EXPORT_SUCCESS;
-    if (QFileInfo::exists(toPath + filename))
-        QFile::remove(toPath + filename);
-    QFile source(fromPath + filename);
-    if (source.copy(toPath + filename)) {
+    QString error;
+    if (FileCopy_c::replace(fromPath + filename, toPath + filename, {}, &error)) {
         m_stickWrites.recordFile(toPath + filename);
         m_ExportSuccessPaths << toPath + filename;
     } else {
-        qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + source.errorString();
+        qWarning().noquote() << "Error copy file " + fromPath + filename + " " + toPath + filename + " " + error;
         result = STATE_CONTENT_EXPORT_FAIL;
     }
     // An "import.ini" of earlier exports keeps their entries.

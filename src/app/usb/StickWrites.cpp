@@ -25,7 +25,18 @@ QString cleaned(const QString &path)
     return QDir::cleanPath(p);
 }
 
+StickWrites_c::Syncer &syncer()
+{
+    static StickWrites_c::Syncer s = ::syncfs;
+    return s;
+}
+
 } // namespace
+
+void StickWrites_c::setSyncerForTesting(Syncer s)
+{
+    syncer() = s ? std::move(s) : Syncer(::syncfs);
+}
 
 bool StickWrites_c::onStick(const QString &path)
 {
@@ -51,7 +62,7 @@ bool StickWrites_c::flush(const QString &folder)
     const int fd = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = ::syncfs(fd) == 0;
+    const bool ok = syncer()(fd) == 0;
     ::close(fd);
     return ok;
 }

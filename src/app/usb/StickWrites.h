@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What one job writes onto the USB stick. A path "on the stick" lies below
 // the stick's mount folder; such a path may be written only while a stick is
 // mounted there, and a folder on it is made only below the mount folder that
@@ -23,6 +25,11 @@ public:
     // folder above it that exists) to its medium; false when that failed,
     // or when nothing of a folder on the stick is there any more.
     static bool flush(const QString &folder);
+    // The flush's system call on the folder's descriptor (0, or -1 with
+    // errno, as syncfs(2)). Tests put one that fails as a medium that takes
+    // no more would; empty: syncfs.
+    using Syncer = std::function<int(int fd)>;
+    static void setSyncerForTesting(Syncer syncer);
 
     // Forgets what an earlier job wrote.
     void begin();

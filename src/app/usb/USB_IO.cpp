@@ -1,6 +1,7 @@
 #include "USB_IO.h"
 
 #include "AppPaths.h"
+#include "FileCopy.h"
 #include "MachineTimer.h"
 #include "PlatformRoot.h"
 #include "StickMount.h"
@@ -122,39 +123,12 @@ void USB_IO_c::checkResetUsbHub()
 
 bool USB_IO_c::copyOne(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    // A folder of the target's name cannot be replaced by the file.
-    if (QFileInfo(target).isDir())
-        return false;
-    // Written under a hidden name beside the target and renamed once whole:
-    // a stick pulled mid-copy never holds half a file under the real name.
-    // The job syncs once when it ends (syncJob), not each file.
-    const QFileInfo info(target);
-    const QString part = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool ok = true;
-    QByteArray block;
-    while (ok && !in.atEnd()) {
-        block = in.read(kBlockSize);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            ok = false;
-        else if (blockWriter()(out, block.constData(), block.size()) != block.size())
-            ok = false;
-    }
-    ok = out.flush() && ok;
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
-    // rename() replaces the target in one step.
-    if (!ok || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
-    QFile::setPermissions(target, in.permissions());
-    return true;
+    // The job flushes the medium once when it ends (syncJob), not each file.
+    QString error;
+    if (FileCopy_c::replace(source, target, blockWriter(), &error))
+        return true;
+    qDebug().noquote() << "USB_IO_c: " + source + " not copied: " + error;
+    return false;
 }
 
 bool USB_IO_c::syncJob(const QString &folder)
@@ -242,12 +216,12 @@ bool USB_IO_c::copyNamed(const QString &fromFilename, const QString &toFilename,
     bool ok = false;
     if (QDir(from).exists() && QDir(to).exists() && QFileInfo(join(from, fromFilename)).isFile()) {
         const QString target = join(to, toFilename);
-        ok = copyOne(join(from, fromFilename), target);
+        // Copied only once it is on the medium.
+        ok = copyOne(join(from, fromFilename), target) && syncJob(to);
         if (ok)
             qDebug().noquote() << "copy: " + target;
         else
             qDebug() << failMessage;
-        flushFileSystems();
     }
     m_LastResult = ok;
     return ok;
@@ -278,7 +252,8 @@ bool USB_IO_c::moveFile(const QString &filename, const QString &pathFrom, const 
     bool ok = false;
     if (QDir(from).exists() && QDir(to).exists() && QFileInfo(source).isFile()) {
         const QString target = to + QLatin1Char('/') + filename;
-        if (copyOne(source, target)) {
+        // The source goes only once its copy is on the medium.
+        if (copyOne(source, target) && syncJob(to)) {
             qDebug().noquote() << "copy: " + target;
             ok = QFile::remove(source);
             if (ok)
@@ -361,7 +336,8 @@ bool USB_IO_c::appendReport(const QString &filename, const QString &pathFrom, co
 
 bool USB_IO_c::copyDir(const QString &pathFrom, const QString &pathTo)
 {
-    return copyDirFiles(pathFrom, pathTo) && syncJob(withoutPrefix(pathTo));
+    m_LastResult = copyDirFiles(pathFrom, pathTo) && syncJob(withoutPrefix(pathTo));
+    return m_LastResult;
 }
 
 bool USB_IO_c::copyDirFiles(const QString &pathFrom, const QString &pathTo)

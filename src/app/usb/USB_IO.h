@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileCopy.h"
 #include "Seam.h"
 
 #include <QObject>
@@ -20,8 +21,12 @@ class QIODevice;
 // operation itself, never a folder made on the way.
 //
 // Copies are written through a temporary file that replaces the target only
-// once complete: a full disk or a stick pulled mid-copy gives false and
-// leaves no partial file (and an existing target as it was).
+// once complete (FileCopy_c: the kernel's copy, read and write where it
+// cannot): a full disk or a stick pulled mid-copy gives false and leaves no
+// partial file (and an existing target as it was). A copy reports success
+// only after one checked flush of the target's medium at the end of the
+// operation (a tree: once, when all of it is copied); a failed flush is a
+// failed copy.
 //
 // 3000 ms after each stick report (repeated while the file transfer is not
 // ready) the stick is looked at once for board images and a display
@@ -55,9 +60,10 @@ public:
     using PresenceSource = bool (*)();
     static void setPresenceSource(PresenceSource source);
 
-    // Writes one block of a copy; returns the bytes written, -1 on error.
-    // Tests put one that fails (a full disk) or pulls the stick.
-    using BlockWriter = std::function<qint64(QIODevice &out, const char *data, qint64 size)>;
+    // Writes one block of a copy that goes by read and write (an append, a
+    // copy the kernel cannot make, FileCopy_c); returns the bytes written,
+    // -1 on error. Tests put one that fails (a full disk) or pulls the stick.
+    using BlockWriter = FileCopy_c::BlockWriter;
     static void setBlockWriterForTesting(BlockWriter writer);
 
     Q_INVOKABLE bool isUSBStickPresent() const;

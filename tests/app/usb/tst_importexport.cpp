@@ -12,6 +12,7 @@
 #include "PythonIni.h"
 #include "PythonPasscode.h"
 #include "StickFixture.h"
+#include "StickWrites.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 
@@ -22,6 +23,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -779,6 +782,53 @@ private slots:
         QCOMPARE(filesBelow(stick), QStringList({"old.txt"}));
         QVERIFY(!QFileInfo::exists(stick + "sub"));
         QVERIFY(QFileInfo(stick + "b.png").isDir());
+    }
+
+    // A flush of the destination's medium that fails fails each job that
+    // copies (its copies are not known to be there): an update and an
+    // addition into the machine, an export and a USB copy onto the stick;
+    // the export takes away what it wrote.
+    void failedFlushFailsTheJob_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("content update") << "update" << int(ImportExport_c::STATE_IMPORTING_FAIL);
+        QTest::newRow("addition") << "add" << int(ImportExport_c::STATE_CONTENT_EXPORT_FAIL);
+        QTest::newRow("content export") << "export" << int(ImportExport_c::STATE_CONTENT_EXPORT_FAIL);
+        QTest::newRow("USB copy") << "copy" << int(ImportExport_c::STATE_EXPORTING_FAIL);
+    }
+    void failedFlushFailsTheJob()
+    {
+        QFETCH(QString, job);
+        QFETCH(int, outcome);
+        write(stick + "a.png", "a");
+        write(working + "b.png", "b");
+        write(stick + "old.txt", "earlier");
+        int flushes = 0;
+        StickWrites_c::setSyncerForTesting([&flushes](int) {
+            ++flushes;
+            errno = EIO;
+            return -1;
+        });
+        if (job == "update") {
+            engine->contentUpdateStart(stick, working, false);
+            runJob();
+        } else if (job == "add") {
+            engine->contentAddFileCreateStart("a.png", stick, working);
+            runJob();
+        } else if (job == "export") {
+            engine->contentExportStart(working, stick, false);
+            runJob();
+        } else {
+            engine->exportDir(working, stick);
+            for (int i = 0; i < 200 && engine->getState() == ImportExport_c::STATE_EXPORTING; ++i)
+                engine->slotTimeEventUpdate();
+        }
+        StickWrites_c::setSyncerForTesting({});
+        QCOMPARE(int(engine->getState()), outcome);
+        QVERIFY(flushes > 0);
+        if (job == "export")
+            QCOMPARE(filesBelow(stick), QStringList({"a.png", "old.txt"}));
     }
 
     // A content update whose stick is not there, or is pulled between the

@@ -4,9 +4,11 @@
 // nothing half-written; nothing at all happens without a stick; and the
 // programming check a few seconds after a stick comes.
 #include "AppPaths.h"
+#include "FileCopy.h"
 #include "MachineTimer.h"
 #include "PlatformRoot.h"
 #include "StickFixture.h"
+#include "StickWrites.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "USB_Manager.h"
@@ -15,6 +17,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 void write(const QString &path, const QByteArray &bytes)
@@ -28,6 +35,17 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// The kernel's copy, at most a megabyte a call (so that a fault can strike
+// part-way through a file).
+qint64 megabyteAtATime(int in, qint64 *inOff, int out, qint64 *outOff, qint64 length)
+{
+    loff_t i = *inOff;
+    loff_t o = *outOff;
+    const ssize_t n = ::copy_file_range(in, &i, out, &o, size_t(qMin<qint64>(length, 1024 * 1024)), 0);
+    *inOff = i;
+    *outOff = o;
+    return n;
 }
 QStringList entries(const QString &folder)
 {
@@ -64,6 +82,8 @@ private slots:
         delete sticks;
         sticks = nullptr;
         USB_IO_c::setBlockWriterForTesting({});
+        FileCopy_c::setRangeCopyForTesting({});
+        StickWrites_c::setSyncerForTesting({});
         USBManager.services().fileTransfer = nullptr;
         USBStick.services().softwareUpdateOffered = nullptr;
     }
@@ -210,46 +230,132 @@ private slots:
         QVERIFY(!USBStick.copyDirRecursive(TestRoot::root() + "/missing/", to));
     }
 
-    // A copy that cannot finish: false, no partial file, an earlier target
-    // kept as it was.
+    // The bytes and the mode arrive, by the kernel's copy or, where the
+    // kernel cannot copy between the two files (or copies nothing before
+    // the end), by read and write from where the kernel stopped.
+    void copiesTheBytesAndTheMode_data()
+    {
+        QTest::addColumn<int>("kernelError"); // errno given instead of a copy; 0: none
+        QTest::addColumn<bool>("afterFirstMegabyte");
+        QTest::addColumn<qint64>("byReadAndWrite");
+        const qint64 all = 3 * 1024 * 1024 + 17;
+        QTest::newRow("kernel copy") << 0 << false << qint64(0);
+        QTest::newRow("other file system (EXDEV)") << EXDEV << false << all;
+        QTest::newRow("no such call (ENOSYS)") << ENOSYS << false << all;
+        QTest::newRow("not between these files (EINVAL)") << EINVAL << false << all;
+        QTest::newRow("EXDEV after the first megabyte") << EXDEV << true << all - 1024 * 1024;
+        QTest::newRow("nothing copied before the end") << -1 << true << all - 1024 * 1024;
+    }
+    void copiesTheBytesAndTheMode()
+    {
+        QFETCH(int, kernelError);
+        QFETCH(bool, afterFirstMegabyte);
+        QFETCH(qint64, byReadAndWrite);
+        QByteArray bytes(3 * 1024 * 1024 + 17, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + i / 4096) & 0xff);
+        write(from + "sub/big.bin", bytes);
+        write(from + "sub/empty.bin", QByteArray());
+        const QFileDevice::Permissions mode
+            = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(from + "sub/big.bin", mode));
+        qint64 kernelCalls = 0;
+        FileCopy_c::setRangeCopyForTesting([&](int in, qint64 *inOff, int out, qint64 *outOff, qint64 length) -> qint64 {
+            ++kernelCalls;
+            if (kernelError != 0 && (!afterFirstMegabyte || *inOff >= 1024 * 1024)) {
+                if (kernelError < 0)
+                    return 0;
+                errno = kernelError;
+                return -1;
+            }
+            return megabyteAtATime(in, inOff, out, outOff, length);
+        });
+        qint64 written = 0;
+        USB_IO_c::setBlockWriterForTesting([&written](QIODevice &out, const char *data, qint64 size) -> qint64 {
+            written += size;
+            return out.write(data, size);
+        });
+        QVERIFY(USBStick.copyDirRecursive(from, to));
+        FileCopy_c::setRangeCopyForTesting({});
+        QCOMPARE(read(to + "sub/big.bin"), bytes);
+        QCOMPARE(QFileInfo(to + "sub/big.bin").permissions(), QFileInfo(from + "sub/big.bin").permissions());
+        QVERIFY(QFileInfo(to + "sub/empty.bin").isFile());
+        QCOMPARE(QFileInfo(to + "sub/empty.bin").size(), qint64(0));
+        QCOMPARE(read(to + "a.csv"), QByteArray("one\ntwo\n"));
+        QCOMPARE(written, byReadAndWrite + (kernelError != 0 && !afterFirstMegabyte ? 8 : 0)); // a.csv's 8 bytes
+        QVERIFY(kernelCalls > 0);
+        QCOMPARE(QDir(to + "sub/").entryList(QDir::Files | QDir::Hidden), (QStringList{"big.bin", "empty.bin"}));
+    }
+
+    // A copy that cannot finish, by either path: false, no partial file, an
+    // earlier target kept as it was.
     void copyThatCannotFinish_data()
     {
-        QTest::addColumn<bool>("pull");
+        QTest::addColumn<bool>("kernel");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("earlierTarget");
-        QTest::addColumn<bool>("shortWrite");
-        QTest::newRow("disk full") << false << false << false;
-        QTest::newRow("disk full, earlier copy kept") << false << true << false;
-        QTest::newRow("disk full part-way through a block") << false << false << true;
-        QTest::newRow("stick pulled mid-copy") << true << false << false;
+        for (const bool kernel : {true, false}) {
+            const char *path = kernel ? "kernel copy: " : "read and write: ";
+            QTest::addRow("%sdisk full", path) << kernel << "full" << false;
+            QTest::addRow("%sdisk full, earlier copy kept", path) << kernel << "full" << true;
+            QTest::addRow("%sstick pulled mid-copy", path) << kernel << "pull" << false;
+            QTest::addRow("%ssource ends early, earlier copy kept", path) << kernel << "shrink" << true;
+        }
+        QTest::newRow("read and write: disk full part-way through a block") << false << "short" << false;
     }
     void copyThatCannotFinish()
     {
-        QFETCH(bool, pull);
+        QFETCH(bool, kernel);
+        QFETCH(QString, fault);
         QFETCH(bool, earlierTarget);
-        QFETCH(bool, shortWrite);
-        write(from + "big.bin", QByteArray(3 * 1024 * 1024 + 17, 'x'));
+        const QString source = from + "big.bin";
+        write(source, QByteArray(3 * 1024 * 1024 + 17, 'x'));
         if (earlierTarget)
             write(to + "big.bin", "earlier");
         else
             QVERIFY(QDir().mkpath(to));
-        qint64 written = 0;
         StickFixture *fixture = sticks;
-        USB_IO_c::setBlockWriterForTesting([&, fixture](QIODevice &out, const char *data, qint64 size) -> qint64 {
-            if (written >= 1024 * 1024) {
-                if (shortWrite)
-                    return out.write(data, size / 2); // only part of it fitted
-                if (!pull)
-                    return -1; // no space left
+        // The fault strikes once the first megabyte is across.
+        const auto strike = [&, fixture]() -> qint64 {
+            if (fault == "pull") {
                 fixture->pull();
+                errno = EIO;
+            } else if (fault == "shrink") {
+                QFile::resize(source, 1024 * 1024);
+                return 0;
+            } else {
+                errno = ENOSPC;
+            }
+            return -1;
+        };
+        FileCopy_c::setRangeCopyForTesting([&](int in, qint64 *inOff, int out, qint64 *outOff, qint64 length) -> qint64 {
+            if (!kernel) {
+                errno = EXDEV;
+                return -1;
+            }
+            if (*inOff >= 1024 * 1024)
+                return strike();
+            return megabyteAtATime(in, inOff, out, outOff, length);
+        });
+        qint64 written = 0;
+        USB_IO_c::setBlockWriterForTesting([&](QIODevice &out, const char *data, qint64 size) -> qint64 {
+            if (written >= 1024 * 1024) {
+                if (fault == "short")
+                    return out.write(data, size / 2); // only part of it fitted
+                if (fault == "shrink")
+                    strike(); // the next read finds the end
+                else
+                    return strike();
             }
             written += size;
             return out.write(data, size);
         });
         QVERIFY(!USBStick.copyFile("big.bin", from, to));
+        FileCopy_c::setRangeCopyForTesting({});
         QVERIFY(!USBStick.getLastResult());
         // Nor the hidden part it was written under.
         QVERIFY(!QFileInfo::exists(to + ".big.bin.part"));
-        if (pull) {
+        if (fault == "pull") {
             QVERIFY(!USBStick.isUSBStickPresent());
             QVERIFY(!QFileInfo::exists(to + "big.bin"));
         } else {
@@ -257,6 +363,41 @@ private slots:
             if (earlierTarget)
                 QCOMPARE(read(to + "big.bin"), QByteArray("earlier"));
         }
+    }
+
+    // A flush of the medium that fails fails the copy (its result too): of
+    // a file, a folder, a tree, and a move, which then keeps its source.
+    void failedFlushFailsTheCopy()
+    {
+        write(from + "sub/b.csv", "b\n");
+        int flushes = 0;
+        StickWrites_c::setSyncerForTesting([&flushes](int) {
+            ++flushes;
+            errno = EIO;
+            return -1;
+        });
+        const bool file = USBStick.copyFile("a.csv", from, to);
+        const bool fileResult = USBStick.getLastResult();
+        const bool dir = USBStick.copyDir(from, to + "dir/");
+        const bool dirResult = USBStick.getLastResult();
+        const bool tree = USBStick.copyDirRecursive(from, to + "tree/");
+        const bool treeResult = USBStick.getLastResult();
+        const bool moved = USBStick.moveFile("a.csv", from, to + "moved/");
+        StickWrites_c::setSyncerForTesting({});
+        QVERIFY(!file);
+        QVERIFY(!fileResult);
+        QVERIFY(!dir);
+        QVERIFY(!dirResult);
+        QVERIFY(!tree);
+        QVERIFY(!treeResult);
+        QVERIFY(!moved);
+        QCOMPARE(read(from + "a.csv"), QByteArray("one\ntwo\n"));
+        QCOMPARE(flushes, 4); // once each, the tree's at its end
+        // With a flush that works, the same copies succeed.
+        QVERIFY(USBStick.copyFile("a.csv", from, to));
+        QVERIFY(USBStick.copyDirRecursive(from, to + "tree/"));
+        QVERIFY(USBStick.moveFile("a.csv", from, to + "moved/"));
+        QVERIFY(!QFileInfo::exists(from + "a.csv"));
     }
 
     void removals()
