@@ -11,6 +11,9 @@ Item {
     readonly property int level: Password.accessLevel
     readonly property bool stick: USBStick.isUSBStickPresent
     property var pending: null
+    // The summary export whose report is being built: its entry and file.
+    property var building: null
+    property string buildingFile: ""
 
     // Each export: its button, who sees it, the progress text, the action
     // and the two result texts.
@@ -37,14 +40,33 @@ Item {
           success: qsTr("SUCCESS \n \nExporting the Cleaning Event Log was Successful") }
     ]
 
+    // The summaries are built on the statistics store's writer; the copy to
+    // the stick and the result follow when the file is whole.
+    function build(entry) {
+        building = entry
+        if (entry.id === "dailyTotals") {
+            buildingFile = DrinkMetrics.summaryDayFileWExt
+            DrinkMetrics.exportDayMetrics()
+        } else {
+            buildingFile = DrinkMetrics.summaryDayPartFileWExt
+            DrinkMetrics.exportDayPartMetrics()
+        }
+    }
+
+    Connections {
+        target: DrinkMetrics
+        function onReportFinished(fileName, written) {
+            var entry = exportTab.building
+            if (!entry || fileName !== exportTab.buildingFile)
+                return
+            exportTab.building = null
+            var ok = written && Export.copyToStick(fileName, "statistics/")
+            Export.showResult(genericDialogBox, ok, entry.success, entry.failure)
+        }
+    }
+
     function run(id) {
         switch (id) {
-        case "dailyTotals":
-            DrinkMetrics.exportDayMetrics()
-            return Export.copyToStick(DrinkMetrics.summaryDayFileWExt, "statistics/")
-        case "hourly":
-            DrinkMetrics.exportDayPartMetrics()
-            return Export.copyToStick(DrinkMetrics.summaryDayPartFileWExt, "statistics/")
         case "database":
             // A consistent copy of the live database (its newest rows may
             // still be in the write-ahead log).
@@ -71,7 +93,9 @@ Item {
         onTriggered: {
             var entry = exportTab.pending
             exportTab.pending = null
-            if (entry)
+            if (entry && (entry.id === "dailyTotals" || entry.id === "hourly"))
+                exportTab.build(entry)
+            else if (entry)
                 Export.showResult(genericDialogBox, exportTab.run(entry.id), entry.success, entry.failure)
         }
     }
