@@ -40,11 +40,23 @@ Item {
           success: qsTr("SUCCESS \n \nExporting the Cleaning Event Log was Successful") }
     ]
 
-    // The summaries are built on the statistics store's writer; the copy to
-    // the stick and the result follow when the file is whole.
+    // The summaries and the database copy are made on the statistics
+    // store's writer; the copy to the stick and the result follow when the
+    // file is whole.
     function build(entry) {
         building = entry
-        if (entry.id === "dailyTotals") {
+        if (entry.id === "database") {
+            // A consistent copy of the live database (its newest rows may
+            // still be in the write-ahead log), made into the stick folder.
+            var folder = Export.stickFolder("statistics/")
+            if (folder === "") {
+                building = null
+                Export.showResult(genericDialogBox, false, entry.success, entry.failure)
+                return
+            }
+            buildingFile = DrinkMetrics.dataBaseNameWExt
+            DrinkMetrics.startDataBaseExport(folder)
+        } else if (entry.id === "dailyTotals") {
             buildingFile = DrinkMetrics.summaryDayFileWExt
             DrinkMetrics.exportDayMetrics()
         } else {
@@ -60,18 +72,13 @@ Item {
             if (!entry || fileName !== exportTab.buildingFile)
                 return
             exportTab.building = null
-            var ok = written && Export.copyToStick(fileName, "statistics/")
+            var ok = written && (entry.id === "database" || Export.copyToStick(fileName, "statistics/"))
             Export.showResult(genericDialogBox, ok, entry.success, entry.failure)
         }
     }
 
     function run(id) {
         switch (id) {
-        case "database":
-            // A consistent copy of the live database (its newest rows may
-            // still be in the write-ahead log).
-            var folder = Export.stickFolder("statistics/")
-            return folder !== "" && DrinkMetrics.exportDataBase(folder)
         case "commLog":
             return DisplayLink.exportDebugFile() === true
         case "cleaningDb":
@@ -93,7 +100,7 @@ Item {
         onTriggered: {
             var entry = exportTab.pending
             exportTab.pending = null
-            if (entry && (entry.id === "dailyTotals" || entry.id === "hourly"))
+            if (entry && (entry.id === "dailyTotals" || entry.id === "hourly" || entry.id === "database"))
                 exportTab.build(entry)
             else if (entry)
                 Export.showResult(genericDialogBox, exportTab.run(entry.id), entry.success, entry.failure)

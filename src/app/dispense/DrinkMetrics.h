@@ -217,6 +217,9 @@ public:
     // path or "file://" URL), for the stick; false when it could not be made.
     Q_INVOKABLE bool exportDataBase(const QString &pathTo);
     bool exportCopy(const QString &targetPath);
+    // The same copy made on the writer's thread, then reportFinished with
+    // the database's file name.
+    Q_INVOKABLE void startDataBaseExport(const QString &pathTo);
 
     void deleteRecipeStatistics(const QString &recipeId);
     void deleteAllStatistics();
@@ -329,6 +332,8 @@ private:
     void startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done);
     // Writer's thread (or the caller's): the report's text read and its file replaced.
     bool writeReport(const struct_ReportJob &job);
+    // Writer's thread (or the caller's): reportFinished, and `done`, on the store's thread.
+    void handOver(const QString &fileName, bool written, const ReportDone &done);
     void createDrinkMetricsDatabase();
     bool openConnection();
     bool databaseFileExists() const;

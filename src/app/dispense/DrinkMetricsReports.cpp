@@ -178,19 +178,20 @@ void DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const
         job.file.databasePath = m_databasePath;
         job.file.generation = m_generation;
     }
-    m_writer->submitJob([this, job, done] {
-        const bool written = writeReport(job);
-        const QString fileName = job.fileName;
-        const auto deliver = [this, fileName, written, done] {
-            if (done)
-                done(written);
-            emit reportFinished(fileName, written);
-        };
-        if (QThread::currentThread() == thread())
-            deliver();
-        else
-            QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
-    });
+    m_writer->submitJob([this, job, done] { handOver(job.fileName, writeReport(job), done); });
+}
+
+void DrinkMetrics_c::handOver(const QString &fileName, bool written, const ReportDone &done)
+{
+    const auto deliver = [this, fileName, written, done] {
+        if (done)
+            done(written);
+        emit reportFinished(fileName, written);
+    };
+    if (QThread::currentThread() == thread())
+        deliver();
+    else
+        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
 }
 
 namespace {
@@ -486,15 +487,55 @@ bool DrinkMetrics_c::exportCopy(const QString &targetPath)
     return SqliteBackup::copy(*mptr_DataBaseSummary, targetPath, "DrinkMetrics_c::exportCopy");
 }
 
-bool DrinkMetrics_c::exportDataBase(const QString &pathTo)
+namespace {
+// The folder of a database export (a path or "file://" URL) with its
+// slash; empty when there is no such folder.
+QString exportFolder(const QString &pathTo)
 {
     QString folder = pathTo;
     folder.remove(AppPaths.fileUrlPrefix);
     if (folder.isEmpty() || !QDir(folder).exists())
-        return false;
+        return QString();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    return folder;
+}
+} // namespace
+
+bool DrinkMetrics_c::exportDataBase(const QString &pathTo)
+{
+    const QString folder = exportFolder(pathTo);
+    if (folder.isEmpty())
+        return false;
     const bool ok = exportCopy(folder + drinkMetricsDatabaseNameWExt);
     ::sync(); // the stick may be pulled as soon as the message shows
     return ok;
+}
+
+void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
+{
+    struct_DrinkRecord file;
+    {
+        QMutexLocker lock(logMutexGet());
+        file.databasePath = m_databasePath;
+        file.generation = m_generation;
+    }
+    const QString name = drinkMetricsDatabaseNameWExt;
+    m_writer->submitJob([this, pathTo, file, name] {
+        if (QThread::currentThread() == thread()) {
+            handOver(name, exportDataBase(pathTo), {});
+            return;
+        }
+        const QString folder = exportFolder(pathTo);
+        QSqlDatabase db;
+        {
+            QMutexLocker lock(logMutexGet());
+            if (!folder.isEmpty() && !file.databasePath.isEmpty() && QFile::exists(file.databasePath))
+                db = writerConnection(file);
+        }
+        const bool ok = db.isOpen() && SqliteBackup::copy(db, folder + name, "DrinkMetrics_c::exportCopy");
+        if (!folder.isEmpty())
+            ::sync(); // the stick may be pulled as soon as the message shows
+        handOver(name, ok, {});
+    });
 }

@@ -6,7 +6,8 @@
 // never overwrites its figures; a process killed during its writes leaves
 // the database and its settings file whole. The reports are read on the
 // writer's thread, after the drinks logged before them, and handed over
-// whole, or as a failure that leaves no part of a file.
+// whole, or as a failure that leaves no part of a file; so is the copy of
+// the database.
 #include "DrinkMetricsFixture.h"
 
 #include "DrinkMetricModel.h"
@@ -242,6 +243,16 @@ private slots:
                  serial + ",2024-03-05,M,Espresso,2,2,03/05/2024\n" + serial
                      + ",2024-03-05,L,Half and Half,1,1,03/05/2024\n");
         QCOMPARE(reportFiles("DrinkLogReport.csv"), QStringList{"DrinkLogReport.csv"});
+
+        // The database copy the same way: into a folder, none into a missing one.
+        const QString folder = TestRoot::root() + "/media/usb/statistics/";
+        QVERIFY(QDir().mkpath(folder));
+        finished.clear();
+        DrinkMetrics.startDataBaseExport("file://" + folder);
+        DrinkMetrics.startDataBaseExport(folder + "missing/");
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished, (QStringList{"DrinkMetricsDatabase.sqlite written", "DrinkMetricsDatabase.sqlite failed"}));
+        QCOMPARE(fx.sqlite("SELECT SUM(CountLife) FROM DrinkLog", folder + "DrinkMetricsDatabase.sqlite"), QString("3"));
     }
 
     // A report that cannot be written is a failure and leaves the earlier
