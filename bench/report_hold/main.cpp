@@ -3,8 +3,8 @@
 // in the same run: two stores, each in a process of its own with the
 // store's writer thread running as in the program, asked in turn (one pass
 // on the year, one on the single drink, and so on). A pass asks for each
-// report as the screens do (Daily Totals, Hourly Beverage, and the grinder
-// and drink log reports of the year's last day) and waits until its file
+// report as the screens do (Daily Totals, Hourly Beverage, the grinder
+// and drink log reports of the year's last day, and the database copy) and waits until its file
 // is complete. Measured on the asking thread: the time it was not waiting
 // in its event loop ("held"), and its longest stretch without waiting
 // ("longest"). Prints min / median / max of each report on both roots and
@@ -12,6 +12,7 @@
 // the single drink's).
 #include "DateTime.h"
 #include "DrinkMetrics.h"
+#include "PlatformRoot.h"
 #include "Threads.h"
 
 #include "BenchQuick.h"
@@ -98,6 +99,15 @@ QList<Report> reports()
         {"Hourly Beverage", DrinkMetrics.summaryDayPartFileWExt(), [] { DrinkMetrics.exportDayPartMetrics(); }},
         {"Grinder (a day)", DrinkMetrics.grinderReportFileWExt(), [day] { DrinkMetrics.buildGrinderReport(day, day); }},
         {"Drink log (a day)", DrinkMetrics.drinkLogReportFileWExt(), [day] { DrinkMetrics.buildDrinkLogReport(day, day); }},
+        // The database copy into a folder (a stick's stand-in), by the
+        // call the store has: handed over, or made in the call.
+        {"Beverage Database", DrinkMetrics.dataBaseNameWExt(),
+         [] {
+             const QString folder = PlatformRoot::root() + QStringLiteral("/copy/");
+             QDir().mkpath(folder);
+             if (!QMetaObject::invokeMethod(&DrinkMetrics, "startDataBaseExport", Q_ARG(QString, folder)))
+                 QMetaObject::invokeMethod(&DrinkMetrics, "exportDataBase", Q_ARG(QString, folder));
+         }},
     };
 }
 
@@ -154,6 +164,8 @@ int serve(bool year)
         for (const Report &r : reports()) {
             QEventLoop loop;
             QElapsedTimer wall;
+            const bool handedOver = handsOver && (r.file != DrinkMetrics.dataBaseNameWExt()
+                                                  || DrinkMetrics.metaObject()->indexOfMethod("startDataBaseExport(QString)") >= 0);
             bool asked = false;
             bool done = false;
             receiver.onFinished = [&](const QString &file, bool written) {
@@ -169,7 +181,7 @@ int serve(bool year)
                 wall.start();
                 r.ask();
                 asked = true;
-                if (done || !handsOver)
+                if (done || !handedOver)
                     loop.quit();
             });
             loop.exec();
