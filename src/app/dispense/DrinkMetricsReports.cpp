@@ -59,35 +59,40 @@ struct Filter {
     QVariantList values;
 };
 
-Filter both(const Filter &a, const Filter &b)
-{
-    if (a.condition.isEmpty())
-        return b;
-    if (b.condition.isEmpty())
-        return a;
-    return {QLatin1Char('(') + a.condition + QStringLiteral(") AND (") + b.condition + QLatin1Char(')'),
-            a.values + b.values};
-}
-
 QString seconds(double value) { return QString::number(double(float(value)), 'g', 6); }
 
-// Sum of Count over the rows that pass the filter; 0 without a row, with a
-// NULL sum or when the query fails.
-quint32 drinkCount(const QSqlDatabase &db, const Filter &f)
+// The sums of Count of one summary row: over the rows that pass the row's
+// filter, one sum for each column's filter, read in one pass over the
+// table. A sum without rows (NULL) or a failed query gives 0.
+QList<quint32> drinkCounts(const QSqlDatabase &db, const Filter &row, const QList<Filter> &columns)
 {
+    QList<quint32> counts;
+    for (int i = 0; i < columns.size(); ++i)
+        counts << 0;
     if (!db.isOpen())
-        return 0;
+        return counts;
+    QStringList sums;
+    QVariantList values;
+    for (const Filter &column : columns) {
+        sums << (column.condition.isEmpty() ? QStringLiteral("SUM(Count)")
+                                            : QStringLiteral("SUM(CASE WHEN (") + column.condition
+                                                  + QStringLiteral(") THEN Count END)"));
+        values += column.values;
+    }
+    QString statement = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM DrinkLog");
+    if (!row.condition.isEmpty())
+        statement += QStringLiteral(" WHERE ") + row.condition;
+    values += row.values;
     QSqlQuery q(db);
-    QString statement = QStringLiteral("SELECT SUM(Count) FROM DrinkLog");
-    if (!f.condition.isEmpty())
-        statement += QStringLiteral(" WHERE ") + f.condition;
     if (!q.prepare(statement))
-        return 0;
-    for (const QVariant &v : f.values)
+        return counts;
+    for (const QVariant &v : qAsConst(values))
         q.addBindValue(v);
     if (!q.exec() || !q.next())
-        return 0;
-    return q.value(0).toUInt();
+        return counts;
+    for (int i = 0; i < columns.size(); ++i)
+        counts[i] = q.value(i).toUInt();
+    return counts;
 }
 
 bool reportRange(const QString &begin, const QString &end, QDate &first, QDate &last)
@@ -297,8 +302,8 @@ void ReportText::summary(bool dayParts)
 
     auto row = [&](const QString &label, const Filter &rowFilter) {
         out << csvField(label);
-        for (const Filter &column : qAsConst(columns))
-            out << ',' << drinkCount(db, both(rowFilter, column));
+        for (quint32 count : drinkCounts(db, rowFilter, columns))
+            out << ',' << count;
         out << '\n';
     };
 
