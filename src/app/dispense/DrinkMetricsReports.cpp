@@ -207,6 +207,8 @@ struct ReportText {
     const QSqlDatabase &db;
     const std::function<QString(const QString &)> &recipeName;
     QTextStream &out;
+    // After each day of a range (empty: nothing).
+    const std::function<void()> &betweenDays;
 
     void summary(bool dayParts);
     void grinder();
@@ -223,9 +225,11 @@ bool DrinkMetrics_c::writeReport(const struct_ReportJob &job)
         printMarker(job.report == REPORT_DAY_PARTS ? "DrinkMetrics Export Start" : "DrinkMetrics Export (Day) Start");
     else
         qDebug() << (job.report == REPORT_GRINDER ? "buildGrinderReport Start" : "buildDrinkLogReport Start");
-    // In the store's thread the log mutex is held for the whole report; on
-    // the writer's own connection the report is one read transaction: it
-    // sees one state of the table and holds up nothing of the store's thread.
+    // In the store's thread the log mutex is held for the whole report. On
+    // the writer's own connection a summary is one read transaction: it
+    // sees one state of the table and holds up nothing of the store's
+    // thread; a range report lets the drinks logged meanwhile in between
+    // its days, so a long range holds up no drink (nor whoever waits for it).
     std::unique_ptr<QMutexLocker> whole;
     if (storeThread)
         whole.reset(new QMutexLocker(logMutexGet()));
@@ -235,7 +239,10 @@ bool DrinkMetrics_c::writeReport(const struct_ReportJob &job)
         if (!job.file.databasePath.isEmpty() && QFile::exists(job.file.databasePath))
             db = writerConnection(job.file);
     }
-    const bool transaction = !storeThread && db.isOpen() && db.transaction();
+    const bool transaction = !storeThread && summary && db.isOpen() && db.transaction();
+    std::function<void()> betweenDays;
+    if (!storeThread && !summary)
+        betweenDays = [this] { m_writer->writeQueued(); };
     const std::function<QString(const QString &)> recipeName =
         job.recipeName ? job.recipeName
                        : std::function<QString(const QString &)>([this, storeThread](const QString &id) {
@@ -245,7 +252,7 @@ bool DrinkMetrics_c::writeReport(const struct_ReportJob &job)
     {
         QTextStream out(&content, QIODevice::WriteOnly);
         out.setCodec("UTF-8");
-        ReportText text{job, db, recipeName, out};
+        ReportText text{job, db, recipeName, out, betweenDays};
         if (summary)
             text.summary(job.report == REPORT_DAY_PARTS);
         else if (job.report == REPORT_GRINDER)
@@ -397,6 +404,11 @@ void ReportText::grinder()
     cumulative.prepare(sums + QStringLiteral("Date <= ?"));
     const char *const grinders[] = {"Left", "Center", "Right"};
     for (QDate d = first; d <= last; d = d.addDays(1)) {
+        if (d > first && betweenDays) {
+            day.finish();
+            cumulative.finish();
+            betweenDays();
+        }
         const QString date = d.toString(QStringLiteral("yyyy-MM-dd"));
         day.addBindValue(date);
         if (!day.exec() || !day.next()) {
@@ -438,6 +450,12 @@ void ReportText::drinkLog()
     lifetime.prepare(
         QStringLiteral("SELECT SUM(CountLife) FROM DrinkLog WHERE Date <= ? AND RecipeID = ? AND SizeIndex = ?"));
     for (QDate d = first; d <= last; d = d.addDays(1)) {
+        if (d > first && betweenDays) {
+            ids.finish();
+            daily.finish();
+            lifetime.finish();
+            betweenDays();
+        }
         const QString date = d.toString(QStringLiteral("yyyy-MM-dd"));
         QStringList recipeIds;
         ids.addBindValue(date);

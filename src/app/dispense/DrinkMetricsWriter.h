@@ -29,6 +29,9 @@ public:
     // in the caller while the writer lives on the store's thread or its
     // thread is not running.
     void submitJob(const std::function<void()> &job);
+    // Writer's thread, from within a job: the drinks handed over meanwhile
+    // written now (a long report lets them in between its days).
+    void writeQueued() { writePending(); }
     // Returns once every drink handed over is written. When the writer's
     // thread has ended, what is left is written by the caller.
     void waitUntilWritten();
