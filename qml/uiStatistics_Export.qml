@@ -11,6 +11,9 @@ Item {
     readonly property int level: Password.accessLevel
     readonly property bool stick: USBStick.isUSBStickPresent
     property var pending: null
+    // The summary export whose report is being built: its entry and file.
+    property var building: null
+    property string buildingFile: ""
 
     // Each export: its button, who sees it, the progress text, the action
     // and the two result texts.
@@ -37,19 +40,45 @@ Item {
           success: qsTr("SUCCESS \n \nExporting the Cleaning Event Log was Successful") }
     ]
 
+    // The summaries and the database copy are made on the statistics
+    // store's writer; the copy to the stick and the result follow when the
+    // file is whole.
+    function build(entry) {
+        building = entry
+        if (entry.id === "database") {
+            // A consistent copy of the live database (its newest rows may
+            // still be in the write-ahead log), made into the stick folder.
+            var folder = Export.stickFolder("statistics/")
+            if (folder === "") {
+                building = null
+                Export.showResult(genericDialogBox, false, entry.success, entry.failure)
+                return
+            }
+            buildingFile = DrinkMetrics.dataBaseNameWExt
+            DrinkMetrics.startDataBaseExport(folder)
+        } else if (entry.id === "dailyTotals") {
+            buildingFile = DrinkMetrics.summaryDayFileWExt
+            DrinkMetrics.exportDayMetrics()
+        } else {
+            buildingFile = DrinkMetrics.summaryDayPartFileWExt
+            DrinkMetrics.exportDayPartMetrics()
+        }
+    }
+
+    Connections {
+        target: DrinkMetrics
+        function onReportFinished(fileName, written) {
+            var entry = exportTab.building
+            if (!entry || fileName !== exportTab.buildingFile)
+                return
+            exportTab.building = null
+            var ok = written && (entry.id === "database" || Export.copyToStick(fileName, "statistics/"))
+            Export.showResult(genericDialogBox, ok, entry.success, entry.failure)
+        }
+    }
+
     function run(id) {
         switch (id) {
-        case "dailyTotals":
-            DrinkMetrics.exportDayMetrics()
-            return Export.copyToStick(DrinkMetrics.summaryDayFileWExt, "statistics/")
-        case "hourly":
-            DrinkMetrics.exportDayPartMetrics()
-            return Export.copyToStick(DrinkMetrics.summaryDayPartFileWExt, "statistics/")
-        case "database":
-            // A consistent copy of the live database (its newest rows may
-            // still be in the write-ahead log).
-            var folder = Export.stickFolder("statistics/")
-            return folder !== "" && DrinkMetrics.exportDataBase(folder)
         case "commLog":
             return DisplayLink.exportDebugFile() === true
         case "cleaningDb":
@@ -71,7 +100,9 @@ Item {
         onTriggered: {
             var entry = exportTab.pending
             exportTab.pending = null
-            if (entry)
+            if (entry && (entry.id === "dailyTotals" || entry.id === "hourly" || entry.id === "database"))
+                exportTab.build(entry)
+            else if (entry)
                 Export.showResult(genericDialogBox, exportTab.run(entry.id), entry.success, entry.failure)
         }
     }

@@ -36,9 +36,26 @@ Rectangle {
     function progressText() {
         return [qsTr("Exporting Today's Report"), qsTr("Exporting Yesterday's Report"), qsTr("Exporting Date Range Report")][range]
     }
+    property bool exporting: false
+    // Built and copied off this thread; the result comes with reportExportFinished.
     function runExport() {
-        ImportExport.generateReports(beginDate, endDate)
-        return ImportExport.exportReports(AppPaths.databaseUrl, AppPaths.usbRootUrl + "Reports/") === true
+        exporting = true
+        ImportExport.startReportExport(beginDate, endDate, AppPaths.databaseUrl, AppPaths.usbRootUrl + "Reports/")
+    }
+
+    Connections {
+        target: ImportExport
+        function onReportExportFinished(ok) {
+            if (!box.exporting)
+                return
+            box.exporting = false
+            // Which files did not reach the stick (the others are there whole).
+            var missed = ImportExport.reportsNotExported
+            Export.showResult(genericDialogBox, ok,
+                              qsTr("SUCCESS \n \nExporting the Reports was Successful"),
+                              qsTr("FAILURE! \n \nExporting the Reports Failed")
+                              + (missed.length > 0 ? "\n \n" + qsTr("Not exported: ") + missed.join(", ") : ""))
+        }
     }
 
     Component.onCompleted: setRange(range)
@@ -47,15 +64,7 @@ Rectangle {
         id: timer
         objectName: "advancedTimer"
         interval: 3000
-        onTriggered: {
-            var ok = box.runExport()
-            // Which files did not reach the stick (the others are there whole).
-            var missed = ImportExport.reportsNotExported
-            Export.showResult(genericDialogBox, ok,
-                              qsTr("SUCCESS \n \nExporting the Reports was Successful"),
-                              qsTr("FAILURE! \n \nExporting the Reports Failed")
-                              + (missed.length > 0 ? "\n \n" + qsTr("Not exported: ") + missed.join(", ") : ""))
-        }
+        onTriggered: box.runExport()
     }
 
     Text {

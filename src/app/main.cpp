@@ -621,6 +621,13 @@ void initStatisticsLookups()
         const Recipe_c *recipe = RecipeController.recipeFromId(recipeId);
         return recipe ? recipe->name() : QString();
     };
+    statistics.recipeNames = [] {
+        QMutexLocker lock(recipeListMutexGet());
+        QHash<QString, QString> names;
+        for (const Recipe_c *recipe : RecipeController.recipeListAll())
+            names.insert(recipe->recipeId(), recipe->name());
+        return names;
+    };
     statistics.linkRecipeIds = [] {
         // The list's recipes live while its mutex is held.
         QMutexLocker lock(recipeListMutexGet());
@@ -681,10 +688,12 @@ void initReportDatabases()
 // the databases copied with them.
 void initReports()
 {
-    ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); },
-                            [](const QString &b, const QString &e) { DrinkMetrics.buildGrinderReport(b, e); }});
-    ImportExport.addReport({DrinkMetrics.drinkLogReportFileWExt(), [] { return DrinkMetrics.drinkLogReportFileHeader(); },
-                            [](const QString &b, const QString &e) { DrinkMetrics.buildDrinkLogReport(b, e); }});
+    // The drink statistics reports are built on the store's writer thread.
+    using Done = ImportExport_c::BuildDone;
+    ImportExport.addReport({DrinkMetrics.grinderReportFileWExt(), [] { return DrinkMetrics.grinderReportFileHeader(); }, {}, {},
+                            [](const QString &b, const QString &e, const Done &done) { DrinkMetrics.buildGrinderReport(b, e, done); }});
+    ImportExport.addReport({DrinkMetrics.drinkLogReportFileWExt(), [] { return DrinkMetrics.drinkLogReportFileHeader(); }, {}, {},
+                            [](const QString &b, const QString &e, const Done &done) { DrinkMetrics.buildDrinkLogReport(b, e, done); }});
     ImportExport.addReport({EventLog.activeNoticeReportFileWExt(), [] { return EventLog.activeNoticeReportFileHeader(); },
                             [](const QString &b, const QString &e) { EventLog.buildActiveNoticeReport(b, e); }});
     // The machine model's service reports of the test log; the cleaner-cycle
@@ -1350,8 +1359,8 @@ void registerConsoleCommands()
             qWarning() << "reports export: expected two days yyyy-MM-dd";
             return;
         }
-        ImportExport.generateReports(days.at(0), days.at(1));
-        ImportExport.exportReports(AppPaths.databaseUrl(), AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
+        ImportExport.startReportExport(days.at(0), days.at(1), AppPaths.databaseUrl(),
+                                       AppPaths.usbRootUrl() + QStringLiteral("Reports/"));
     });
     // "reports local [yyyy-MM-dd [yyyy-MM-dd]]": the same reports (today's
     // without a date) and databases into the NVM's "Reports/" folder.

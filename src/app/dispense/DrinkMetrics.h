@@ -94,6 +94,9 @@ public:
         Seam_c<bool(const QString &recipeId, struct_RecipeFacts &facts)> recipeById{"DrinkMetrics.recipeById <- recipes"};
         // Recipe library: the display name of a recipe id (empty when none).
         Seam_c<QString(const QString &recipeId)> recipeNameFromId{"DrinkMetrics.recipeNameFromId <- recipes"};
+        // Recipe library: the display name of every recipe by id (the reports
+        // take them along to the writer's thread).
+        Seam_c<QHash<QString, QString>()> recipeNames{"DrinkMetrics.recipeNames <- recipes"};
         // Recipe library: the recipe ids of the link recipe list, in order.
         Seam_c<QStringList()> linkRecipeIds{"DrinkMetrics.linkRecipeIds <- recipes"};
         // Product library: the product with that id, its name in the current language.
@@ -195,15 +198,28 @@ public:
     Q_INVOKABLE QString lastDrinkNameGet() const;
     // Reports (DrinkMetricsReports.cpp): the two summaries appended to
     // their files, the grinder and drink log reports of a date range
-    // ("yyyy-MM-dd", both days included) written anew.
+    // ("yyyy-MM-dd", both days included) written anew. Each reads the table
+    // on the writer's thread (after the drinks logged before it) and
+    // replaces its file whole, never leaving a part of one; then
+    // reportFinished, and `done` when given, on the store's thread, with
+    // whether the file was written. While the writer runs in the caller
+    // both come before the call returns.
+    using ReportDone = std::function<void(bool written)>;
+    enum enum_Report { REPORT_DAY_PARTS, REPORT_WEEKDAYS, REPORT_GRINDER, REPORT_DRINK_LOG };
+    struct struct_ReportJob; // what a report takes along to the writer
     Q_INVOKABLE void exportDayPartMetrics();
     Q_INVOKABLE void exportDayMetrics();
     Q_INVOKABLE void buildGrinderReport(const QString &strBeginDate, const QString &strEndDate);
     Q_INVOKABLE void buildDrinkLogReport(const QString &strBeginDate, const QString &strEndDate);
+    void buildGrinderReport(const QString &strBeginDate, const QString &strEndDate, const ReportDone &done);
+    void buildDrinkLogReport(const QString &strBeginDate, const QString &strEndDate, const ReportDone &done);
     // A consistent single-file copy of the database into the folder (a
     // path or "file://" URL), for the stick; false when it could not be made.
     Q_INVOKABLE bool exportDataBase(const QString &pathTo);
     bool exportCopy(const QString &targetPath);
+    // The same copy made on the writer's thread, then reportFinished with
+    // the database's file name.
+    Q_INVOKABLE void startDataBaseExport(const QString &pathTo);
 
     void deleteRecipeStatistics(const QString &recipeId);
     void deleteAllStatistics();
@@ -288,6 +304,8 @@ signals:
     void sig_RecipeCupCountsCurrentChanged();
     void sig_RecipeCupCountsLifetimeChanged();
     void exportComplete();
+    // A report's file (name with extension) is complete, or could not be written.
+    void reportFinished(const QString &fileName, bool written);
 
 private:
     friend class DrinkMetricsWriter_c;
@@ -310,10 +328,12 @@ private:
     void applyProducts(const struct_RefreshData &data);
     void loadLastDrink();
 
-    QString reportFolder() const;
     QStringList reportSizeLabels() const;
-    void writeSummary(bool dayParts);
-    static bool reportRange(const QString &begin, const QString &end, QDate &first, QDate &last);
+    void startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done);
+    // Writer's thread (or the caller's): the report's text read and its file replaced.
+    bool writeReport(const struct_ReportJob &job);
+    // Writer's thread (or the caller's): reportFinished, and `done`, on the store's thread.
+    void handOver(const QString &fileName, bool written, const ReportDone &done);
     void createDrinkMetricsDatabase();
     bool openConnection();
     bool databaseFileExists() const;

@@ -34,6 +34,22 @@ void DrinkMetricsWriter_c::submit(const DrinkMetrics_c::struct_DrinkRecord &drin
         QMetaObject::invokeMethod(this, [this] { writePending(); }, Qt::QueuedConnection);
 }
 
+void DrinkMetricsWriter_c::submitJob(const std::function<void()> &job)
+{
+    if (onStoreThread() || !thread()->isRunning()) {
+        waitUntilWritten();
+        job();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            writePending();
+            job();
+        },
+        Qt::QueuedConnection);
+}
+
 void DrinkMetricsWriter_c::waitUntilWritten()
 {
     QMutexLocker lock(&m_lock);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QWaitCondition>
 
+#include <functional>
+
 // Writes the drink statistics store's drinks in a thread of its own (the
 // thread table's "Drink Statistics Task"), so the flush of the files never
 // holds the GUI thread. Drinks are written in the order they were handed
@@ -22,6 +24,14 @@ public:
 
     // Store's thread.
     void submit(const DrinkMetrics_c::struct_DrinkRecord &drink);
+    // Store's thread: work that reads the table (a report) run after every
+    // drink handed over so far is written, on the writer's thread; at once
+    // in the caller while the writer lives on the store's thread or its
+    // thread is not running.
+    void submitJob(const std::function<void()> &job);
+    // Writer's thread, from within a job: the drinks handed over meanwhile
+    // written now (a long report lets them in between its days).
+    void writeQueued() { writePending(); }
     // Returns once every drink handed over is written. When the writer's
     // thread has ended, what is left is written by the caller.
     void waitUntilWritten();

@@ -581,12 +581,60 @@ void ImportExport_c::generateReports(const QString &beginDate, const QString &en
 {
     qDebug().noquote() << "ImportExport_c::generateReports " + beginDate + " - " + endDate;
     for (int i = 0; i < m_reports.size(); ++i) {
-        if (m_reports.at(i).build && reportActive(i))
+        if (!reportActive(i))
+            continue;
+        if (m_reports.at(i).build)
             m_reports.at(i).build(beginDate, endDate);
+        else if (m_reports.at(i).start)
+            m_reports.at(i).start(beginDate, endDate, {});
     }
 }
 
+void ImportExport_c::startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
+                                       const QString &destinationFolder)
+{
+    if (m_reportBuildsPending > 0) {
+        qWarning() << "ImportExport_c::startReportExport: an export is under way";
+        emit reportExportFinished(false);
+        return;
+    }
+    qDebug().noquote() << "ImportExport_c::generateReports " + beginDate + " - " + endDate;
+    m_reportsNotBuilt.clear();
+    // One for the loop itself, so reports finished at once in it do not
+    // end the export before the later ones are started.
+    m_reportBuildsPending = 1;
+    const auto builtOne = [this, sourceFolder, destinationFolder] {
+        if (--m_reportBuildsPending > 0)
+            return;
+        const bool ok = exportReports(sourceFolder, destinationFolder, m_reportsNotBuilt);
+        emit reportExportFinished(ok);
+    };
+    for (int i = 0; i < m_reports.size(); ++i) {
+        if (!reportActive(i))
+            continue;
+        const struct_Report &r = m_reports.at(i);
+        if (r.build) {
+            r.build(beginDate, endDate);
+        } else if (r.start) {
+            ++m_reportBuildsPending;
+            const QString name = r.fileName;
+            r.start(beginDate, endDate, [this, name, builtOne](bool built) {
+                if (!built)
+                    m_reportsNotBuilt << name;
+                builtOne();
+            });
+        }
+    }
+    builtOne();
+}
+
 bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &destinationFolder)
+{
+    return exportReports(sourceFolder, destinationFolder, QStringList());
+}
+
+bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &destinationFolder,
+                                   const QStringList &notBuilt)
 {
     qDebug().noquote() << "exportReports: " + sourceFolder + " " + destinationFolder;
     // The stick is needed only when one of the folders lies on it.
@@ -627,6 +675,13 @@ bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &d
         if (!reportActive(i))
             continue;
         const struct_Report &r = m_reports.at(i);
+        if (notBuilt.contains(r.fileName)) {
+            // Its working file is not this range's report.
+            qWarning().noquote() << "ImportExport_c::exportReports: not built " + r.fileName;
+            m_ReportsNotExported << r.fileName;
+            ok = false;
+            continue;
+        }
         const bool written = r.copy ? r.copy(destination + r.fileName)
                                     : USBStick.appendReport(r.fileName, sourceFolder, destinationFolder,
                                                             r.header ? r.header() : QString(), checkUSBPresent);
@@ -675,8 +730,8 @@ void ImportExport_c::reportsToNvmCommand(const QString &text)
     QString endDate = days.value(1);
     if (beginDate.isEmpty())
         beginDate = endDate = QDate::currentDate().toString(QStringLiteral("yyyy'-'MM'-'dd"));
-    generateReports(beginDate, endDate);
-    exportReports(AppPaths.databaseWorkingGet(false), AppPaths.nvmRootFolder() + QStringLiteral("Reports/"));
+    startReportExport(beginDate, endDate, AppPaths.databaseWorkingGet(false),
+                      AppPaths.nvmRootFolder() + QStringLiteral("Reports/"));
 }
 
 void ImportExport_c::saveCurrentLogs()

@@ -104,11 +104,16 @@ public:
     // how it is built for a date range ("yyyy-MM-dd", both days included).
     // copy, when given, puts the report on the stick in place of the append
     // under the header (its argument: the stick file; true when copied).
+    // start, given in place of build, builds the report on a worker and
+    // calls its last argument on this object's thread once the file is
+    // whole (true) or could not be written (false).
+    using BuildDone = std::function<void(bool built)>;
     struct struct_Report {
         QString fileName;
         std::function<QString()> header;
         std::function<void(const QString &beginDate, const QString &endDate)> build;
         std::function<bool(const QString &destinationFile)> copy = {};
+        std::function<void(const QString &beginDate, const QString &endDate, const BuildDone &done)> start = {};
     };
     // A database copied whole into the report folder: the owner's consistent
     // copy (SQLite's online backup under the owner's lock) written to a
@@ -202,8 +207,16 @@ public:
     // (or, for the stick, without a stick).
     Q_INVOKABLE QStringList configurationNames(bool usb) const;
 
-    // Builds every registered report for the range, in registration order.
+    // Builds every registered report for the range, in registration order
+    // (a report built on a worker is only started).
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
+    // The screens' and the console's export: every report built for the
+    // range (those of workers awaited without holding this thread), then
+    // exportReports of the two folders; reportExportFinished gives its
+    // result. A report that could not be built is not exported (it is
+    // named in reportsNotExported). An export asked for while one runs fails.
+    Q_INVOKABLE void startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
+                                       const QString &destinationFolder);
     // Makes sure the stick folder exists; appends each report under its one
     // header line (written when the stick file is new), each whole or not
     // at all (USB_IO_c::appendReport), or copies it with the report's own
@@ -335,12 +348,15 @@ signals:
     void deviceRemoved(QUrl devicePath);
     void fileBeingCopiedChanged();
     void sig_reportsNotExportedChanged();
+    void reportExportFinished(bool ok);
 
 private slots:
     void onUsbDeviceMounted(QUrl devicePath);
     void onUsbDeviceUnmounted(QUrl devicePath);
 
 private:
+    // exportReports leaving out the reports named in notBuilt (failures).
+    bool exportReports(const QString &sourceFolder, const QString &destinationFolder, const QStringList &notBuilt);
     // One header flag per list and folder: a header line before the first item.
     static void addEntry(QStringList &list, bool &headerWritten, const QString &header, const QString &item);
     // A start refused while a job runs (one log line); true when refused.
@@ -406,6 +422,9 @@ private:
     quint16 m_count = 0;
     int m_CopyFailures = 0; // since the last reset()
     QStringList m_ReportsNotExported;
+    // The export under way: reports still building, those that failed.
+    int m_reportBuildsPending = 0;
+    QStringList m_reportsNotBuilt;
     StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 

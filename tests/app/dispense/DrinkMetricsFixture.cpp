@@ -59,6 +59,12 @@ void DrinkMetricsFixture::connect(DrinkMetrics_c &store)
         return true;
     };
     s.recipeNameFromId = [this](const QString &id) { return recipes.value(id).name; };
+    s.recipeNames = [this] {
+        QHash<QString, QString> names;
+        for (auto r = recipes.cbegin(); r != recipes.cend(); ++r)
+            names.insert(r.key(), r.value().name);
+        return names;
+    };
     s.linkRecipeIds = [this] { return linkRecipeIds; };
     s.productById = [this](const QString &id, DrinkMetrics_c::struct_ProductFacts &facts) {
         if (!products.contains(id))

@@ -4,13 +4,17 @@
 // (nor for the log mutex a write holds); operations on the table see every
 // drink logged before them, and a refresh read before such an operation
 // never overwrites its figures; a process killed during its writes leaves
-// the database and its settings file whole.
+// the database and its settings file whole. The reports are read on the
+// writer's thread, after the drinks logged before them, and handed over
+// whole, or as a failure that leaves no part of a file; so is the copy of
+// the database.
 #include "DrinkMetricsFixture.h"
 
 #include "DrinkMetricModel.h"
 #include "EventLog.h"
 #include "EventManager.h"
 #include "EventTimer.h"
+#include "Model.h"
 #include "TestRoot.h"
 #include "Threads.h"
 
@@ -22,8 +26,12 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -49,6 +57,36 @@ class TestDrinkMetricsWriter : public QObject
     }
 
     void at(const QString &time) { fx.now = QDateTime::fromString("2024-03-05 " + time, "yyyy-MM-dd hh:mm"); }
+
+    // Holds the writer's thread until released (a long write in its place).
+    struct WriterGate {
+        QSemaphore entered, release;
+        explicit WriterGate()
+        {
+            QMetaObject::invokeMethod(
+                DrinkMetrics_c::writerObject(),
+                [this] {
+                    entered.release();
+                    release.acquire();
+                },
+                Qt::QueuedConnection);
+            entered.acquire();
+        }
+        ~WriterGate() { open(); }
+        void open()
+        {
+            if (!opened)
+                release.release();
+            opened = true;
+        }
+        bool opened = false;
+    };
+
+    // The report's files in the database folder (a temporary one included).
+    QStringList reportFiles(const QString &name)
+    {
+        return QDir(fx.databaseFolder()).entryList({name + "*"}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
 private slots:
     void initTestCase()
@@ -163,6 +201,117 @@ private slots:
         fx.drink(DrinkMetrics, "Blend", 3);
         DrinkMetrics.waitForWrites();
         QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, CountLife FROM DrinkLog"), QString("Blend|3|1"));
+    }
+
+    // The drink log report of a day: read on the writer's thread (the
+    // store's thread keeps its event loop meanwhile), with the drink logged
+    // while the writer was held, and handed over on the store's thread.
+    void reportIsHandedOverFromTheWriter()
+    {
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 1);
+        fx.drink(DrinkMetrics, "Blend", 2);
+        const QString path = fx.databaseFolder() + "DrinkLogReport.csv";
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 2u);
+        QList<bool> results;
+        QStringList finished;
+        QObject guard;
+        connect(&DrinkMetrics, &DrinkMetrics_c::reportFinished, &guard, [&](const QString &file, bool written) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            finished << file + (written ? " written" : " failed");
+        });
+        {
+            WriterGate gate;
+            at("09:30");
+            fx.drink(DrinkMetrics, "Espresso", 1);
+            DrinkMetrics.buildDrinkLogReport("2024-03-05", "2024-03-05", [&](bool written) { results << written; });
+            // Asked for, not yet read: the store's thread goes on.
+            bool ticked = false;
+            QTimer::singleShot(0, &guard, [&] { ticked = true; });
+            QTRY_VERIFY(ticked);
+            QVERIFY(results.isEmpty());
+            QVERIFY(!QFile::exists(path));
+            gate.open();
+            QTRY_COMPARE(results, QList<bool>{true});
+        }
+        QCOMPARE(finished, QStringList{"DrinkLogReport.csv written"});
+        const QString serial = Model.serialNumberStringGet();
+        QFile report(path);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(report.readAll()),
+                 serial + ",2024-03-05,M,Espresso,2,2,03/05/2024\n" + serial
+                     + ",2024-03-05,L,Half and Half,1,1,03/05/2024\n");
+        QCOMPARE(reportFiles("DrinkLogReport.csv"), QStringList{"DrinkLogReport.csv"});
+
+        // The database copy the same way: into a folder, none into a missing one.
+        const QString folder = TestRoot::root() + "/media/usb/statistics/";
+        QVERIFY(QDir().mkpath(folder));
+        finished.clear();
+        DrinkMetrics.startDataBaseExport("file://" + folder);
+        DrinkMetrics.startDataBaseExport(folder + "missing/");
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished, (QStringList{"DrinkMetricsDatabase.sqlite written", "DrinkMetricsDatabase.sqlite failed"}));
+        QCOMPARE(fx.sqlite("SELECT SUM(CountLife) FROM DrinkLog", folder + "DrinkMetricsDatabase.sqlite"), QString("3"));
+    }
+
+    // A report that cannot be written is a failure and leaves the earlier
+    // file as it was and no part of the new one: a folder holding the
+    // report's name, a disk full while the weekday summary grows.
+    void failedReportLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("full disk") << "full";
+    }
+    void failedReportLeavesNoPartialFile()
+    {
+        QFETCH(QString, fault);
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 1);
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 1u);
+        const QString name = fault == "folder" ? "GrinderReport.csv" : "DrinkSummaryDay.csv";
+        const QString path = fx.databaseFolder() + name;
+        QByteArray before;
+        QList<bool> results;
+        const DrinkMetrics_c::ReportDone done = [&](bool written) { results << written; };
+        struct rlimit unlimited {};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        if (fault == "folder") {
+            QVERIFY(QDir().mkpath(path));
+            DrinkMetrics.buildGrinderReport("2024-03-05", "2024-03-05", done);
+        } else {
+            QSignalSpy finished(&DrinkMetrics, &DrinkMetrics_c::reportFinished);
+            DrinkMetrics.exportDayMetrics();
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(1).toBool(), true);
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            before = earlier.readAll();
+            QVERIFY(before.contains("Drink Summary Report for"));
+            // Room for a few bytes more than the earlier report: the file
+            // written beside it cannot take the second report.
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = unlimited;
+            small.rlim_cur = rlim_t(before.size() + 16);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            connect(&DrinkMetrics, &DrinkMetrics_c::reportFinished, this, [&](const QString &, bool written) { results << written; });
+            DrinkMetrics.exportDayMetrics();
+        }
+        QTRY_COMPARE(results.size(), 1);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        disconnect(&DrinkMetrics, &DrinkMetrics_c::reportFinished, this, nullptr);
+        QCOMPARE(results, QList<bool>{false});
+        QCOMPARE(reportFiles(name), QStringList{name});
+        if (fault == "folder") {
+            QVERIFY(QFileInfo(path).isDir());
+            QVERIFY(QDir(path).removeRecursively());
+        } else {
+            QFile after(path);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), before);
+        }
     }
 
     // 20 runs of a process logging a drink every millisecond, each killed

@@ -1096,6 +1096,47 @@ private slots:
         QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, Day\na,2024-03-01,2024-03-02\na,2024-03-03,2024-03-04\n"));
         QCOMPARE(read(reports + "B.csv"), QByteArray("Unit, Rows\nb,1\nb,2\n"));
     }
+    // The screens' export with reports built on a worker: the copy waits
+    // until every one is done (the caller's thread is not held meanwhile),
+    // a report whose build failed is not exported (its working file is an
+    // earlier range's) and is named, and an export asked for while one runs
+    // fails at once without disturbing it.
+    void reportsBuiltElsewhereAreAwaited()
+    {
+        g_present = true;
+        const QString source = AppPaths.databaseWorkingGet(false);
+        const QString reports = AppPaths.usbRoot() + "Reports/";
+        ImportExport_c::BuildDone finishW;
+        write(source + "F.csv", "f,earlier range\n");
+        engine->addReport({"A.csv", [] { return QString("Unit, A"); },
+                           [&](const QString &b, const QString &) { write(source + "A.csv", "a," + b.toUtf8() + "\n"); }});
+        engine->addReport({"W.csv", [] { return QString("Unit, W"); }, {}, {},
+                           [&](const QString &, const QString &, const ImportExport_c::BuildDone &done) { finishW = done; }});
+        engine->addReport({"F.csv", [] { return QString("Unit, F"); }, {}, {},
+                           [&](const QString &, const QString &, const ImportExport_c::BuildDone &done) {
+                               QTimer::singleShot(0, engine, [done] { done(false); });
+                           }});
+        QSignalSpy finished(engine, &ImportExport_c::reportExportFinished);
+        engine->startReportExport("2024-03-01", "2024-03-01", "file://" + source, "file://" + reports);
+        QVERIFY(finishW);
+        // The event loop runs; the failed build comes back, W is still away.
+        bool ticked = false;
+        QTimer::singleShot(0, engine, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!QFile::exists(reports + "A.csv"));
+        engine->startReportExport("2024-03-02", "2024-03-02", "file://" + source, "file://" + reports);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        write(source + "W.csv", "w,2024-03-01\n");
+        finishW(true);
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(finished.at(1).at(0).toBool(), false);
+        QCOMPARE(engine->reportsNotExported(), QStringList{"F.csv"});
+        QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, A\na,2024-03-01\n"));
+        QCOMPARE(read(reports + "W.csv"), QByteArray("Unit, W\nw,2024-03-01\n"));
+        QVERIFY(!QFile::exists(reports + "F.csv"));
+    }
     // The console's form: no date is today for both; one date leaves the end empty.
     void reportsToNvmCommand_data()
     {
