@@ -108,7 +108,10 @@ Rectangle {
                         objectName: modelData.name + "Value"
                         anchors { fill: parent; leftMargin: page.editable ? 12 : 0; rightMargin: 12 }
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
+                        // A value at the longest its keyboard takes (40
+                        // characters) is drawn smaller to stay whole.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
                         font.pixelSize: page.fontSize
                         color: page.textColor
                         text: value

@@ -335,6 +335,20 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Shortened with an ellipsis (or to fewer lines) because it did not fit.
         if (item->property("truncated").toBool())
             faults << QString("cut short to %1x%2").arg(item->width()).arg(item->height());
+        // Drawn smaller to fit its box: not below 12 px, nor below two thirds
+        // of its own size (beside texts of that size it reads as a fault).
+        if (item->property("fontSizeMode").toInt() != 0 && !onKeyboard(item)) {
+            const int own = item->property("font").value<QFont>().pixelSize();
+            const int drawnSize = item->property("fontInfo").toMap().value(QStringLiteral("pixelSize")).toInt();
+            if (drawnSize > 0 && drawnSize < 12)
+                faults << QString("drawn at %1 px").arg(drawnSize);
+            else if (drawnSize > 0 && own > 0 && 3 * drawnSize < 2 * own)
+                faults << QString("shrunk to %1 of its %2 px").arg(drawnSize).arg(own);
+        }
+        // A time or a date reads on one line.
+        static const QRegularExpression value(QStringLiteral("^\\s*(\\d{1,2}:\\d\\d|\\d{4}-\\d\\d-\\d\\d|\\d{1,2}/\\d{1,2}/\\d{2,4})"));
+        if (value.match(text).hasMatch() && item->property("lineCount").toInt() > text.count('\n') + 1)
+            faults << QString("a time or date broken onto %1 lines").arg(item->property("lineCount").toInt());
         // Drawn over another text, or partly hidden by a filled shape drawn
         // over it that is not a page or dialog of its own.
         const QRectF seen = scene & clipArea;
