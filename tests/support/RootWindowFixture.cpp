@@ -335,14 +335,16 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Shortened with an ellipsis (or to fewer lines) because it did not fit.
         if (item->property("truncated").toBool())
             faults << QString("cut short to %1x%2").arg(item->width()).arg(item->height());
-        // Drawn smaller to fit its box: not below 12 px, nor below two thirds
-        // of its own size (beside texts of that size it reads as a fault).
+        // Drawn smaller to fit its box: not below 12 px, nor, for a text of
+        // a reading size (32 px or less), below two thirds of it (beside
+        // texts of that size it reads as a fault). A display text of a
+        // larger size takes what room there is.
         if (item->property("fontSizeMode").toInt() != 0 && !onKeyboard(item)) {
             const int own = item->property("font").value<QFont>().pixelSize();
             const int drawnSize = item->property("fontInfo").toMap().value(QStringLiteral("pixelSize")).toInt();
             if (drawnSize > 0 && drawnSize < 12)
                 faults << QString("drawn at %1 px").arg(drawnSize);
-            else if (drawnSize > 0 && own > 0 && 3 * drawnSize < 2 * own)
+            else if (drawnSize > 0 && own > 0 && own <= 32 && 3 * drawnSize < 2 * own)
                 faults << QString("shrunk to %1 of its %2 px").arg(drawnSize).arg(own);
         }
         // A time or a date reads on one line.
