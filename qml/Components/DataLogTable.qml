@@ -235,7 +235,7 @@ Item {
             height: dataLogTable.headerHeight
             color: "grey"
             Text {
-                anchors.fill: parent
+                anchors { fill: parent; leftMargin: 3; rightMargin: 3 }
                 text: styleData.value
                 color: "white"
                 font.pixelSize: 0.45 * dataLogTable.headerHeight

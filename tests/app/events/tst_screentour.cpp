@@ -259,14 +259,15 @@ class TestScreenTour : public QObject
         for (int i = 0; i < int(sizeof kScreens / sizeof kScreens[0]); ++i)
             QTest::newRow(qPrintable(QString("%1 %2").arg(language, kScreens[i].id))) << language << i;
     }
-    // What is shown now: rendered, every text fitting, no QML warning.
-    void checkShown(const QString &name)
+    // What is shown now, rendered: each text that does not fit and each QML
+    // warning, named after the page.
+    QStringList faultsShown(const QString &name)
     {
         render(name);
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        QVERIFY2(unfit.isEmpty(), qPrintable(name + ":\n" + unfit.join('\n')));
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(name + ": " + warnings.join('\n')));
+        QStringList faults;
+        for (const QString &f : RootWindowFixture::unfitTexts(view) + takeWarnings())
+            faults << name + ": " + f;
+        return faults;
     }
     void tour()
     {
@@ -286,10 +287,8 @@ class TestScreenTour : public QObject
         }
         if (id == "UI_EVENTS_LOG")
             eventLogFetched();
-        checkShown(id.mid(3).toLower() + "_" + language);
-        if (QTest::currentTestFailed())
-            return;
-        // Every tab, rendered and checked.
+        QStringList faults = faultsShown(id.mid(3).toLower() + "_" + language);
+        // Every tab, rendered and checked (the faults of all of them told).
         for (int i = 0; s.tab; ++i) {
             const QString tab = s.tab + QString::number(i);
             if (s.tabList) {
@@ -308,10 +307,9 @@ class TestScreenTour : public QObject
             QVERIFY(page);
             if (page->objectName() == "uiService_EventLog")
                 QTRY_VERIFY(shown("refreshButton"));
-            checkShown(page->objectName().mid(2).toLower() + "_" + language);
-            if (QTest::currentTestFailed())
-                return;
+            faults << faultsShown(page->objectName().mid(2).toLower() + "_" + language);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
         if (accessPage) {
             click("bottomStrip");
             QTRY_COMPARE(page()->property("y").toInt(), -800);
