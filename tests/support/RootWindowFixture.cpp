@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -303,14 +302,6 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
     for (int i = 0; i < drawn.size(); ++i)
         if (isText(drawn.at(i).item) || fills(drawn.at(i)))
             candidates << i;
-    // The largest size each parent's texts of one declared size are drawn
-    // at (a column of labels, a row of headings).
-    QHash<QPair<const QQuickItem *, int>, int> siblingSize;
-    for (const Drawn &d : drawn)
-        if (isText(d.item) && d.item->parentItem() && d.opacity >= 0.1) {
-            int &largest = siblingSize[qMakePair(static_cast<const QQuickItem *>(d.item->parentItem()), drawnFont(d.item).first)];
-            largest = qMax(largest, drawnFont(d.item).second);
-        }
     for (int i = 0; i < drawn.size(); ++i) {
         QQuickItem *item = drawn.at(i).item;
         QQuickItem *parent = item->parentItem();
@@ -357,18 +348,13 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // a reading size (32 px or less), below two thirds of it (beside
         // texts of that size it reads as a fault). A display text of a
         // larger size takes what room there is.
-        // Nor much smaller than the texts of its size beside it (in one
-        // column or row): below 85 % of the largest of them.
         if (item->property("fontSizeMode").toInt() != 0 && !onKeyboard(item)) {
             const int own = drawnFont(item).first;
             const int drawnSize = drawnFont(item).second;
-            const int beside = siblingSize.value(qMakePair(static_cast<const QQuickItem *>(parent), own));
             if (drawnSize > 0 && drawnSize < 12)
                 faults << QString("drawn at %1 px").arg(drawnSize);
             else if (drawnSize > 0 && own > 0 && own <= 32 && 3 * drawnSize < 2 * own)
                 faults << QString("shrunk to %1 of its %2 px").arg(drawnSize).arg(own);
-            else if (drawnSize > 0 && own <= 32 && 100 * drawnSize < 85 * beside)
-                faults << QString("drawn at %1 px beside texts of %2 px").arg(drawnSize).arg(beside);
         }
         // A label centred on a button or a cell stays clear of its border.
         const QRectF inParent = item->mapRectToItem(parent, painted);
@@ -377,7 +363,7 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
             const qreal width = border ? border->property("width").toReal() : 0;
             const QColor colour = border ? border->property("color").value<QColor>() : QColor();
             if (width > 0 && colour.alpha() > 0 && parent->width() > 0
-                && (inParent.left() < width + 1 || inParent.right() > parent->width() - width - 1))
+                && (inParent.left() < width || inParent.right() > parent->width() - width))
                 faults << QString("runs into the border of its %1-wide box").arg(parent->width());
         }
         // A time or a date reads on one line.

@@ -309,6 +309,9 @@ class TestScreenTour : public QObject
                 QTRY_VERIFY(shown("refreshButton"));
             faults << faultsShown(page->objectName().mid(2).toLower() + "_" + language);
         }
+        // (Each told on its own line too: the failure's message is cut short.)
+        for (const QString &f : faults)
+            qInfo().noquote() << "unfit:" << f;
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
         if (accessPage) {
             click("bottomStrip");
