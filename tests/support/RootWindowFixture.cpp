@@ -229,6 +229,14 @@ bool fills(const Drawn &d)
 
 bool hides(const Drawn &d) { return fills(d) && !inDropDown(d.item); }
 
+// A filled rectangle drawn half see-through (a band over the screen): what
+// lies under it is still seen, through its colour.
+bool tints(const Drawn &d)
+{
+    return d.item->inherits("QQuickRectangle") && d.opacity >= 0.3 && d.opacity < 0.8
+           && d.item->property("color").value<QColor>().alpha() >= 200 && !inDropDown(d.item);
+}
+
 bool within(const QQuickItem *item, const QQuickItem *ancestor)
 {
     for (const QQuickItem *p = item; p; p = p->parentItem())
@@ -300,7 +308,7 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
     // Only texts and filled shapes can meet a text.
     QList<int> candidates;
     for (int i = 0; i < drawn.size(); ++i)
-        if (isText(drawn.at(i).item) || fills(drawn.at(i)))
+        if (isText(drawn.at(i).item) || fills(drawn.at(i)) || tints(drawn.at(i)))
             candidates << i;
     for (int i = 0; i < drawn.size(); ++i) {
         QQuickItem *item = drawn.at(i).item;
@@ -384,6 +392,9 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
             } else if (j > i && hides(other) && overlaps(seen, other.shown)
                        && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
                 faults << QString("partly under %1").arg(describe(other.item));
+            } else if (j > i && tints(other) && overlaps(seen, other.shown)
+                       && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
+                faults << QString("under the see-through %1").arg(describe(other.item->parentItem() && !other.item->parentItem()->objectName().isEmpty() ? other.item->parentItem() : other.item));
             }
         }
         // Readable: the lightest and the darkest pixel where the glyphs are
