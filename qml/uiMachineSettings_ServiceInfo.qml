@@ -169,7 +169,9 @@ Rectangle {
             height: 290
             visible: page.editable
             enabled: page.editable
-            selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd") : new Date()
+            // Without a date, today by the machine's clock.
+            selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd")
+                                                         : typeof DateTime !== "undefined" ? DateTime.getCurrentTime() : new Date()
             onClicked: ServiceInfo.installDate = Qt.formatDate(date, "yyyy-MM-dd")
             style: CalendarStyle {
                 gridVisible: false

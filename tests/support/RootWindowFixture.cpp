@@ -363,6 +363,15 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
                 faults << QString("drawn at %1 px").arg(drawnSize);
             else if (drawnSize > 0 && own > 0 && own <= 32 && 3 * drawnSize < 2 * own)
                 faults << QString("shrunk to %1 of its %2 px").arg(drawnSize).arg(own);
+            // A label in a box of one line at its size, squeezed onto more
+            // lines in a smaller font (a button's centred caption on two
+            // lines a little smaller is a button's way).
+            const int lines = item->property("lineCount").toInt();
+            const bool centred = item->property("effectiveHorizontalAlignment").toInt() & Qt::AlignHCenter;
+            if (!centred && drawnSize < own && item->property("wrapMode").toInt() != 0 && lines > text.count('\n') + 1
+                && item->height() < 2 * own)
+                faults << QString("squeezed onto %1 lines at %2 px in a box %3 high, one line at its %4 px")
+                              .arg(lines).arg(drawnSize).arg(item->height()).arg(own);
         }
         // A label centred on a button or a cell stays clear of its border.
         const QRectF inParent = item->mapRectToItem(parent, painted);

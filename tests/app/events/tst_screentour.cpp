@@ -24,6 +24,7 @@
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "StickFixture.h"
+#include "SysMonitor.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -384,6 +385,16 @@ private slots:
             store.write("[PM]\nDaysEnabledRev2=false\n");
         }
         Reminders.init();
+        // Memory figures of the longest the Service Information tab shows:
+        // four-digit free and five-digit total megabytes.
+        struct_MemoryInfo memory;
+        memory.RAMMemTotal = 1073741824ull;          // 1024 MB
+        memory.RAMMemFree = 1048576000ull;           // 1000 MB
+        memory.DiskMemTotalApp = 15193ull << 20;
+        memory.DiskMemFreeApp = 9999ull << 20;
+        memory.DiskMemTotalNVM = 29818ull << 20;
+        memory.DiskMemFreeNVM = 8888ull << 20;
+        SysMonitor.updateMemoryUsageVariables(memory);
         QVERIFY(!Reminders.pmDaysEnabledGet());
         view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("Reminders")},
                                                    QStringLiteral(":/templates/default.json"));
