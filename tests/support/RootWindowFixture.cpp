@@ -302,6 +302,37 @@ qreal contrastOf(const QImage &image, const QRect &area)
     return (lightest + 0.05) / (darkest + 0.05);
 }
 
+// Touch areas of named controls (buttons, boxes to tap) drawn over each
+// other: a tap there reaches one of them only. Areas of a quarter of the
+// window or more (a page's or a list's own), those of unnamed items (a stock
+// control's insides) and what a drop-down covers are left out.
+void collectOverlappingControls(const QList<Drawn> &drawn, const QSizeF &window, QStringList &out)
+{
+    QList<const Drawn *> areas;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Drawn &d = drawn.at(i);
+        if (!d.item->inherits("QQuickMouseArea") || !d.item->isEnabled() || d.opacity < 0.1 || inDropDown(d.item)
+            || !d.item->parentItem() || d.item->parentItem()->objectName().isEmpty()
+            || d.shown.width() * d.shown.height() >= window.width() * window.height() / 4)
+            continue;
+        // Wholly under a page or dialog drawn later: out of reach, not judged.
+        bool covered = false;
+        for (int j = i + 1; j < drawn.size() && !covered; ++j)
+            covered = fills(drawn.at(j)) && !within(d.item, drawn.at(j).item) && drawn.at(j).shown.contains(d.shown);
+        if (!covered)
+            areas << &d;
+    }
+    for (int a = 0; a < areas.size(); ++a)
+        for (int b = a + 1; b < areas.size(); ++b) {
+            const QQuickItem *one = areas.at(a)->item->parentItem();
+            const QQuickItem *other = areas.at(b)->item->parentItem();
+            if (!one || !other || within(one, other) || within(other, one))
+                continue;
+            if (overlaps(areas.at(a)->shown, areas.at(b)->shown))
+                out << QString("%1 and %2: controls drawn over each other").arg(describe(one), describe(other));
+        }
+}
+
 void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &window, QStringList &out)
 {
     const qreal t = 1.5;
@@ -455,6 +486,7 @@ QStringList unfitTexts(QQuickReload_c *view)
         collectDrawn(view->contentItem(), QRectF(QPointF(0, 0), window), 1, 0, drawn);
         const QImage shot = view->grabWindow().convertToFormat(QImage::Format_RGB32);
         collectUnfit(drawn, shot.scaled(window.toSize()), window, out);
+        collectOverlappingControls(drawn, window, out);
         if (out.isEmpty())
             break;
     }
