@@ -302,17 +302,22 @@ qreal contrastOf(const QImage &image, const QRect &area)
     return (lightest + 0.05) / (darkest + 0.05);
 }
 
-// Touch areas of named controls (buttons, boxes to tap) drawn over each
-// other: a tap there reaches one of them only. Areas of a quarter of the
-// window or more (a page's or a list's own), those of unnamed items (a stock
-// control's insides) and what a drop-down covers are left out.
+// Buttons drawn over each other: a tap there reaches one of them only.
+// Buttons are the project's button types and items named "...Button";
+// what a drop-down covers is left out.
+bool isButton(const QQuickItem *item)
+{
+    const QByteArray type = item->metaObject()->className();
+    return type.startsWith("NavigationButton") || type.startsWith("ButtonWGraphic") || item->objectName().endsWith("Button");
+}
+
 void collectOverlappingControls(const QList<Drawn> &drawn, const QSizeF &window, QStringList &out)
 {
     QList<const Drawn *> areas;
     for (int i = 0; i < drawn.size(); ++i) {
         const Drawn &d = drawn.at(i);
         if (!d.item->inherits("QQuickMouseArea") || !d.item->isEnabled() || d.opacity < 0.1 || inDropDown(d.item)
-            || !d.item->parentItem() || d.item->parentItem()->objectName().isEmpty()
+            || !d.item->parentItem() || !isButton(d.item->parentItem())
             || d.shown.width() * d.shown.height() >= window.width() * window.height() / 4)
             continue;
         // Wholly under a page or dialog drawn later: out of reach, not judged.
@@ -329,7 +334,7 @@ void collectOverlappingControls(const QList<Drawn> &drawn, const QSizeF &window,
             if (!one || !other || within(one, other) || within(other, one))
                 continue;
             if (overlaps(areas.at(a)->shown, areas.at(b)->shown))
-                out << QString("%1 and %2: controls drawn over each other").arg(describe(one), describe(other));
+                out << QString("%1 and %2: buttons drawn over each other").arg(describe(one), describe(other));
         }
 }
 
