@@ -108,7 +108,10 @@ Rectangle {
                         objectName: modelData.name + "Value"
                         anchors { fill: parent; leftMargin: page.editable ? 12 : 0; rightMargin: 12 }
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
+                        // A value at the longest its keyboard takes (40
+                        // characters) is drawn smaller to stay whole.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
                         font.pixelSize: page.fontSize
                         color: page.textColor
                         text: value
@@ -166,7 +169,9 @@ Rectangle {
             height: 290
             visible: page.editable
             enabled: page.editable
-            selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd") : new Date()
+            // Without a date, today by the machine's clock.
+            selectedDate: ServiceInfo.installDate !== "" ? Date.fromLocaleString(Qt.locale("C"), ServiceInfo.installDate, "yyyy-MM-dd")
+                                                         : typeof DateTime !== "undefined" ? DateTime.getCurrentTime() : new Date()
             onClicked: ServiceInfo.installDate = Qt.formatDate(date, "yyyy-MM-dd")
             style: CalendarStyle {
                 gridVisible: false

@@ -295,12 +295,15 @@ Rectangle {
                     boolGraphicMode: true
                 }
                 Text {
+                    // "Niveau de nettoyant" on two lines rather than too small.
                     width: 100
+                    height: 40
                     text: qsTr("Cleaner Level")
                     color: "#333333"
                     font.pixelSize: 16
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
+                    fontSizeMode: Text.Fit
+                    wrapMode: Text.WordWrap
+                    minimumPixelSize: 12
                     horizontalAlignment: Text.AlignHCenter
                 }
             }

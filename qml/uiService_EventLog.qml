@@ -42,12 +42,13 @@ Rectangle {
         boolColumnVisible10: serviceEventLog.engineering
         boolColumnVisible11: serviceEventLog.engineering
         boolColumnVisible12: serviceEventLog.engineering
-        // The date and the time whole on one line at the smallest text size.
+        // The date and the time whole on one line at the smallest text size,
+        // the count column wide enough for its title ("Nombre").
         columnScaleFactor2: serviceEventLog.engineering ? 1.4 : 2
         columnScaleFactor5: serviceEventLog.engineering ? 0.8 : 0.75
         columnScaleFactor6: serviceEventLog.engineering ? 0.6 : 0.6
-        columnScaleFactor7: serviceEventLog.engineering ? 0.4 : 0.33
-        columnScaleFactor9: serviceEventLog.engineering ? 0.9 : 1.75
+        columnScaleFactor7: serviceEventLog.engineering ? 0.55 : 0.45
+        columnScaleFactor9: serviceEventLog.engineering ? 0.75 : 1.63
         columnScaleFactor10: serviceEventLog.engineering ? 0.8 : 1
         columnScaleFactor11: serviceEventLog.engineering ? 0.8 : 1
         columnScaleFactor12: serviceEventLog.engineering ? 0.8 : 1

@@ -11,12 +11,14 @@ Rectangle {
     width: 1280
     height: 640
     color: "white"
+    // The factory band along the window's bottom: the table and the buttons above it.
+    readonly property int bannerRoom: typeof qmlRoot !== "undefined" && qmlRoot.factoryBannerRoom ? qmlRoot.factoryBannerRoom : 0
 
     Rectangle {
         id: box
         anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 5 }
         width: parent.width - 40
-        height: parent.height - 100
+        height: parent.height - 100 - serviceNoticeHistory.bannerRoom
         color: "lightgrey"
         border { color: "black"; width: 2 }
         HistoryLogTable {
@@ -40,7 +42,7 @@ Rectangle {
         id: refreshButton
         objectName: "refreshButton"
         height: 70
-        anchors { right: box.right; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { right: box.right; bottom: parent.bottom; bottomMargin: 10 + serviceNoticeHistory.bannerRoom }
         textOnButton: qsTr("Refresh")
         onClicked: EventLog.refreshModel()
     }
@@ -49,7 +51,7 @@ Rectangle {
         height: 70
         visible: Password.accessLevel === Password_c.TECHNICIAN
         enabled: USBStick.isUSBStickPresent
-        anchors { right: refreshButton.left; rightMargin: 10; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { right: refreshButton.left; rightMargin: 10; bottom: refreshButton.bottom }
         textOnButton: qsTr("Export DB Log")
         onClicked: Export.exportEventLog(true, genericDialogBox)
     }

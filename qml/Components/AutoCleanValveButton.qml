@@ -50,14 +50,18 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 10
         Text {
+            // A long name ("Tanque de reserva de limpieza") on two lines
+            // above the state rather than drawn too small on one.
             width: parent.width
+            height: valve.height - 28
             text: valve.label
             color: "black"
             font.bold: true
             font.pixelSize: 20
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
         }
         Text {

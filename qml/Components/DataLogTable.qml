@@ -235,10 +235,14 @@ Item {
             height: dataLogTable.headerHeight
             color: "grey"
             Text {
-                anchors.fill: parent
+                anchors { fill: parent; leftMargin: 3; rightMargin: 3 }
                 text: styleData.value
                 color: "white"
                 font.pixelSize: 0.45 * dataLogTable.headerHeight
+                // A title wider than its column ("Count" at the engineering
+                // level) is drawn smaller, cut only below the smallest size.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

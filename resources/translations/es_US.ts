@@ -1591,11 +1591,11 @@ La exportación de los informes falló</translation>
     </message>
     <message>
         <source>Application storage:</source>
-        <translation>Almacenamiento de la aplicación:</translation>
+        <translation>Espacio de la aplicación:</translation>
     </message>
     <message>
         <source>Data storage:</source>
-        <translation>Almacenamiento de datos:</translation>
+        <translation>Espacio de datos:</translation>
     </message>
     <message>
         <source>Refresh</source>

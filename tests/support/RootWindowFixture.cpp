@@ -180,6 +180,15 @@ bool isText(const QQuickItem *item)
     return item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty();
 }
 
+// A text's declared pixel size and the size it is drawn at (smaller when
+// its fontSizeMode fitted it to its box).
+QPair<int, int> drawnFont(const QQuickItem *item)
+{
+    const int own = item->property("font").value<QFont>().pixelSize();
+    const int drawnSize = item->property("fontInfo").toMap().value(QStringLiteral("pixelSize")).toInt();
+    return qMakePair(own, drawnSize > 0 ? drawnSize : own);
+}
+
 // Where a text's glyphs are, in its own coordinates.
 QRectF paintedBox(const QQuickItem *item)
 {
@@ -219,6 +228,14 @@ bool fills(const Drawn &d)
 }
 
 bool hides(const Drawn &d) { return fills(d) && !inDropDown(d.item); }
+
+// A filled rectangle drawn half see-through (a band over the screen): what
+// lies under it is still seen, through its colour.
+bool tints(const Drawn &d)
+{
+    return d.item->inherits("QQuickRectangle") && d.opacity >= 0.3 && d.opacity < 0.8
+           && d.item->property("color").value<QColor>().alpha() >= 200 && !inDropDown(d.item);
+}
 
 bool within(const QQuickItem *item, const QQuickItem *ancestor)
 {
@@ -285,13 +302,49 @@ qreal contrastOf(const QImage &image, const QRect &area)
     return (lightest + 0.05) / (darkest + 0.05);
 }
 
+// Buttons drawn over each other: a tap there reaches one of them only.
+// Buttons are the project's button types and items named "...Button";
+// what a drop-down covers is left out.
+bool isButton(const QQuickItem *item)
+{
+    const QByteArray type = item->metaObject()->className();
+    return type.startsWith("NavigationButton") || type.startsWith("ButtonWGraphic") || item->objectName().endsWith("Button");
+}
+
+void collectOverlappingControls(const QList<Drawn> &drawn, const QSizeF &window, QStringList &out)
+{
+    QList<const Drawn *> areas;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Drawn &d = drawn.at(i);
+        if (!d.item->inherits("QQuickMouseArea") || !d.item->isEnabled() || d.opacity < 0.1 || inDropDown(d.item)
+            || !d.item->parentItem() || !isButton(d.item->parentItem())
+            || d.shown.width() * d.shown.height() >= window.width() * window.height() / 4)
+            continue;
+        // Wholly under a page or dialog drawn later: out of reach, not judged.
+        bool covered = false;
+        for (int j = i + 1; j < drawn.size() && !covered; ++j)
+            covered = fills(drawn.at(j)) && !within(d.item, drawn.at(j).item) && drawn.at(j).shown.contains(d.shown);
+        if (!covered)
+            areas << &d;
+    }
+    for (int a = 0; a < areas.size(); ++a)
+        for (int b = a + 1; b < areas.size(); ++b) {
+            const QQuickItem *one = areas.at(a)->item->parentItem();
+            const QQuickItem *other = areas.at(b)->item->parentItem();
+            if (!one || !other || within(one, other) || within(other, one))
+                continue;
+            if (overlaps(areas.at(a)->shown, areas.at(b)->shown))
+                out << QString("%1 and %2: buttons drawn over each other").arg(describe(one), describe(other));
+        }
+}
+
 void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &window, QStringList &out)
 {
     const qreal t = 1.5;
     // Only texts and filled shapes can meet a text.
     QList<int> candidates;
     for (int i = 0; i < drawn.size(); ++i)
-        if (isText(drawn.at(i).item) || fills(drawn.at(i)))
+        if (isText(drawn.at(i).item) || fills(drawn.at(i)) || tints(drawn.at(i)))
             candidates << i;
     for (int i = 0; i < drawn.size(); ++i) {
         QQuickItem *item = drawn.at(i).item;
@@ -335,6 +388,41 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
         // Shortened with an ellipsis (or to fewer lines) because it did not fit.
         if (item->property("truncated").toBool())
             faults << QString("cut short to %1x%2").arg(item->width()).arg(item->height());
+        // Drawn smaller to fit its box: not below 12 px, nor, for a text of
+        // a reading size (32 px or less), below two thirds of it (beside
+        // texts of that size it reads as a fault). A display text of a
+        // larger size takes what room there is.
+        if (item->property("fontSizeMode").toInt() != 0 && !onKeyboard(item)) {
+            const int own = drawnFont(item).first;
+            const int drawnSize = drawnFont(item).second;
+            if (drawnSize > 0 && drawnSize < 12)
+                faults << QString("drawn at %1 px").arg(drawnSize);
+            else if (drawnSize > 0 && own > 0 && own <= 32 && 3 * drawnSize < 2 * own)
+                faults << QString("shrunk to %1 of its %2 px").arg(drawnSize).arg(own);
+            // A label in a box of one line at its size, squeezed onto more
+            // lines in a smaller font (a button's centred caption on two
+            // lines a little smaller is a button's way).
+            const int lines = item->property("lineCount").toInt();
+            const bool centred = item->property("effectiveHorizontalAlignment").toInt() & Qt::AlignHCenter;
+            if (!centred && drawnSize < own && item->property("wrapMode").toInt() != 0 && lines > text.count('\n') + 1
+                && item->height() < 2 * own)
+                faults << QString("squeezed onto %1 lines at %2 px in a box %3 high, one line at its %4 px")
+                              .arg(lines).arg(drawnSize).arg(item->height()).arg(own);
+        }
+        // A label centred on a button or a cell stays clear of its border.
+        const QRectF inParent = item->mapRectToItem(parent, painted);
+        if (parent->inherits("QQuickRectangle") && !onKeyboard(item) && qAbs(inParent.center().x() - parent->width() / 2) < 2) {
+            QObject *border = parent->property("border").value<QObject *>();
+            const qreal width = border ? border->property("width").toReal() : 0;
+            const QColor colour = border ? border->property("color").value<QColor>() : QColor();
+            if (width > 0 && colour.alpha() > 0 && parent->width() > 0
+                && (inParent.left() < width || inParent.right() > parent->width() - width))
+                faults << QString("runs into the border of its %1-wide box").arg(parent->width());
+        }
+        // A time or a date reads on one line.
+        static const QRegularExpression value(QStringLiteral("^\\s*(\\d{1,2}:\\d\\d|\\d{4}-\\d\\d-\\d\\d|\\d{1,2}/\\d{1,2}/\\d{2,4})"));
+        if (value.match(text).hasMatch() && item->property("lineCount").toInt() > text.count('\n') + 1)
+            faults << QString("a time or date broken onto %1 lines").arg(item->property("lineCount").toInt());
         // Drawn over another text, or partly hidden by a filled shape drawn
         // over it that is not a page or dialog of its own.
         const QRectF seen = scene & clipArea;
@@ -349,6 +437,9 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
             } else if (j > i && hides(other) && overlaps(seen, other.shown)
                        && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
                 faults << QString("partly under %1").arg(describe(other.item));
+            } else if (j > i && tints(other) && overlaps(seen, other.shown)
+                       && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
+                faults << QString("under the see-through %1").arg(describe(other.item->parentItem() && !other.item->parentItem()->objectName().isEmpty() ? other.item->parentItem() : other.item));
             }
         }
         // Readable: the lightest and the darkest pixel where the glyphs are
@@ -400,6 +491,7 @@ QStringList unfitTexts(QQuickReload_c *view)
         collectDrawn(view->contentItem(), QRectF(QPointF(0, 0), window), 1, 0, drawn);
         const QImage shot = view->grabWindow().convertToFormat(QImage::Format_RGB32);
         collectUnfit(drawn, shot.scaled(window.toSize()), window, out);
+        collectOverlappingControls(drawn, window, out);
         if (out.isEmpty())
             break;
     }

@@ -363,7 +363,8 @@ void EventLog_c::eventAdd(const QString &event, int severity, int trigger, int c
                                     + event;
         return;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    // (The clock of the date and time service: a test sets its own.)
+    const QDateTime now = DateTime.getCurrentTime();
     const TimeTextSource timeSource = g_timeTextSource;
     const QString timeText = timeSource ? timeSource(now.time()) : Locale.formatTime(now.time(), false, true);
     const QString dateText = now.date().toString(QStringLiteral("yyyy-MM-dd"));

@@ -8,6 +8,7 @@
 // among the buttons waiting for their screen; those are refused and the
 // user stays. The event log is walked to by touch at the engineering level.
 #include "AppPaths.h"
+#include "CareLog.h"
 #include "CustomizeUI.h"
 #include "DateTime.h"
 #include "DrinkMetrics.h"
@@ -23,6 +24,7 @@
 #include "RootWindowFixture.h"
 #include "Service.h"
 #include "StickFixture.h"
+#include "SysMonitor.h"
 #include "TestRoot.h"
 #include "USB_IO.h"
 #include "ViewManager.h"
@@ -59,27 +61,36 @@ QString templateFile(const QString &id)
 }
 bool built(const QString &id) { return QFile::exists(":/qml/" + templateFile(id)); }
 
-// Every screen of this tour and where its Back arrow leads.
+// Every screen of this tour, where its Back arrow leads, the access level
+// it is shown at, and its tabs, if it has any: the tab buttons' name before
+// their index, the list that holds them (scrolled to each) and the loader
+// of their pages. The service screen is toured at the factory level, whose
+// band along the window's bottom its pages must keep clear of.
 struct TourScreen
 {
     const char *id;
     const char *back;
+    P::enum_accessLevel level;
+    const char *tab = nullptr;
+    const char *tabList = nullptr;
+    const char *loader = nullptr;
 };
 const TourScreen kScreens[] = {
     // The access page is part of the root window: pulled down over the main
     // screen and slid up again by its bottom strip.
-    {"UI_SERVICE_ACCESS_SCREEN", "UI_MAIN_SCREEN"},
-    {"UI_SETUP_MAIN_SCREEN", "UI_MAIN_SCREEN"},
-    {"UI_SETUP_MACHSETTINGS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
-    {"UI_SETUP_DATE_TIME_SCREEN", "UI_SETUP_MAIN_SCREEN"},
-    {"UI_ACTIVE_NOTICES", "UI_MAIN_SCREEN"},
-    {"UI_EVENTS_LOG", "UI_ACTIVE_NOTICES"},
-    {"UI_NOTICE_HISTORY", "UI_ACTIVE_NOTICES"},
-    {"UI_CUSTOMIZE_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
-    {"UI_REMINDERS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN"},
-    {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN"},
-    {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN"},
-    {"UI_SETUP_SERVICE_SCREEN", "UI_SETUP_MAIN_SCREEN"},
+    {"UI_SERVICE_ACCESS_SCREEN", "UI_MAIN_SCREEN", P::CUSTOMER},
+    {"UI_SETUP_MAIN_SCREEN", "UI_MAIN_SCREEN", P::TECHNICIAN},
+    {"UI_SETUP_MACHSETTINGS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", "tabList", "tabLoader"},
+    {"UI_SETUP_DATE_TIME_SCREEN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN},
+    {"UI_ACTIVE_NOTICES", "UI_MAIN_SCREEN", P::TECHNICIAN},
+    {"UI_EVENTS_LOG", "UI_ACTIVE_NOTICES", P::ENGINEERING},
+    {"UI_NOTICE_HISTORY", "UI_ACTIVE_NOTICES", P::TECHNICIAN},
+    {"UI_CUSTOMIZE_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", "tabList", "customizePageLoader"},
+    {"UI_REMINDERS_MAIN_SCREEN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", "tabList", "remindersLoader"},
+    {"UI_RECIPE_GRID_SCREEN", "UI_CUSTOMIZE_MAIN_SCREEN", P::TECHNICIAN},
+    {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN", P::TECHNICIAN},
+    {"UI_SETUP_SERVICE_SCREEN", "UI_SETUP_MAIN_SCREEN", P::FACTORY, "serviceTab_", "serviceTabList", "serviceTabLoader"},
+    {"UI_STATISTICS_MAIN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", nullptr, "tabLoader"},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
@@ -242,6 +253,82 @@ class TestScreenTour : public QObject
         return image;
     }
 
+    void tourRows(const char *language)
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("screen");
+        for (int i = 0; i < int(sizeof kScreens / sizeof kScreens[0]); ++i)
+            QTest::newRow(qPrintable(QString("%1 %2").arg(language, kScreens[i].id))) << language << i;
+    }
+    // What is shown now, rendered: each text that does not fit and each QML
+    // warning, named after the page.
+    QStringList faultsShown(const QString &name)
+    {
+        render(name);
+        QStringList faults;
+        for (const QString &f : RootWindowFixture::unfitTexts(view) + takeWarnings())
+            faults << name + ": " + f;
+        return faults;
+    }
+    void tour()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, screen);
+        const TourScreen &s = kScreens[screen];
+        const QString id = s.id;
+        setLanguage(language);
+        const bool accessPage = id == "UI_SERVICE_ACCESS_SCREEN";
+        if (accessPage) {
+            openPage();
+        } else {
+            Password.setAccessLevel(s.level);
+            ViewManager.setCurrentScreen(id);
+            QCOMPARE(ViewManager.currentScreenId(), id);
+            QVERIFY(this->screen());
+        }
+        if (id == "UI_EVENTS_LOG")
+            eventLogFetched();
+        QStringList faults = faultsShown(id.mid(3).toLower() + "_" + language);
+        // Every tab, rendered and checked (the faults of all of them told).
+        for (int i = 0; s.tab; ++i) {
+            const QString tab = s.tab + QString::number(i);
+            if (s.tabList) {
+                QQuickItem *tabs = item(s.tabList);
+                if (i >= tabs->property("count").toInt())
+                    break;
+                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
+            } else if (!shown(tab)) {
+                break;
+            }
+            QObject *loader = root()->findChild<QObject *>(s.loader);
+            QVERIFY(loader);
+            click(tab);
+            QTRY_VERIFY(loader->property("status").toInt() == 1 /* Loader.Ready */);
+            QQuickItem *page = loader->property("item").value<QQuickItem *>();
+            QVERIFY(page);
+            if (page->objectName() == "uiService_EventLog")
+                QTRY_VERIFY(shown("refreshButton"));
+            faults << faultsShown(page->objectName().mid(2).toLower() + "_" + language);
+        }
+        // (Each told on its own line too: the failure's message is cut short.)
+        for (const QString &f : faults)
+            qInfo().noquote() << "unfit:" << f;
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        if (accessPage) {
+            click("bottomStrip");
+            QTRY_COMPARE(page()->property("y").toInt(), -800);
+            QCOMPARE(ViewManager.currentScreenId(), QString(s.back));
+            return;
+        }
+        // One press, one navigation, to the screen Back names.
+        const int before = screenChanges();
+        click("screenBackArrow");
+        QTRY_COMPARE(ViewManager.currentScreenId(), QString(s.back));
+        QTest::qWait(50);
+        QCOMPARE(screenChanges() - before, 1);
+        QCOMPARE(ViewManager.previousScreenId(), id);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -251,18 +338,30 @@ private slots:
         TestRoot::captureWarnings();
         LogCapture::install();
         Locale.init();
+        // The longest date and time the screens show: a Wednesday
+        // ("miércoles") in September ("septiembre"), two-digit day and hour
+        // on either clock.
+        DateTime.setClock([] { return QDateTime(QDate(2023, 9, 27), QTime(22, 48, 38)); });
         DateTime.init();
         Password.init();
         EventLog.init();
         EventManager.init();
         EventManager.loadJSONSetupFile("://DravelEventSetup.json", QString(), false);
         ServiceInfo.init();
+        // The service contact at the longest its boxes take (40 and 20
+        // characters).
+        ServiceInfo.setContactName(QString::fromUtf8("Marie-Ève Tremblay-Gagnon de St-Hubert"));
+        ServiceInfo.setCompany(QString::fromUtf8("Société de Distribution Québec-Atlantic"));
+        ServiceInfo.setPhoneNumber("+1 (514) 555-0199 x8");
+        ServiceInfo.setAssetTag("QC-ATL-2023-00048837");
+        ServiceInfo.saveModified();
         // "Your Brand" shows the shipped customisation (with the shipped
         // theme colour, white, which the defaults of a machine of known
         // model give).
         CustomizeUI.init();
         CustomizeUI.setThemeColor(255, 255, 255);
-        // The statistics screen's figures.
+        // The statistics screen's figures (the care tab's from the care log).
+        CareLog.init();
         DrinkMetrics.init();
         DrinkMetrics.initRecipeAndProductMetric();
         // The shipped ending-sequence banner, where tools/makeroot puts it
@@ -286,6 +385,16 @@ private slots:
             store.write("[PM]\nDaysEnabledRev2=false\n");
         }
         Reminders.init();
+        // Memory figures of the longest the Service Information tab shows:
+        // four-digit free and five-digit total megabytes.
+        struct_MemoryInfo memory;
+        memory.RAMMemTotal = 1073741824ull;          // 1024 MB
+        memory.RAMMemFree = 1048576000ull;           // 1000 MB
+        memory.DiskMemTotalApp = 15193ull << 20;
+        memory.DiskMemFreeApp = 9999ull << 20;
+        memory.DiskMemTotalNVM = 29818ull << 20;
+        memory.DiskMemFreeNVM = 8888ull << 20;
+        SysMonitor.updateMemoryUsageVariables(memory);
         QVERIFY(!Reminders.pmDaysEnabledGet());
         view = RootWindowFixture::openWithStandIns(&standIns, {QStringLiteral("EventManager"), QStringLiteral("EventLog"), QStringLiteral("Reminders")},
                                                    QStringLiteral(":/templates/default.json"));
@@ -318,71 +427,13 @@ private slots:
     }
 
     // Every screen in every language: rendered, nothing cut, left by Back.
-    void tour_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("back");
-        for (const char *language : kLanguages)
-            for (const TourScreen &s : kScreens)
-                QTest::newRow(qPrintable(QString("%1 %2").arg(language, s.id))) << language << s.id << s.back;
-    }
-    void tour()
-    {
-        QFETCH(QString, language);
-        QFETCH(QString, id);
-        QFETCH(QString, back);
-        setLanguage(language);
-        const bool accessPage = id == "UI_SERVICE_ACCESS_SCREEN";
-        if (accessPage) {
-            openPage();
-        } else {
-            Password.setAccessLevel(P::TECHNICIAN);
-            ViewManager.setCurrentScreen(id);
-            QCOMPARE(ViewManager.currentScreenId(), id);
-            QVERIFY(screen());
-        }
-        if (id == "UI_EVENTS_LOG")
-            eventLogFetched();
-        render(id.mid(3).toLower() + "_" + language);
-        const QStringList unfit = RootWindowFixture::unfitTexts(view);
-        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join('\n')));
-        const QStringList warnings = takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        // Every tab of the machine settings and of "Your Brand", rendered and checked.
-        if (id == "UI_SETUP_MACHSETTINGS_MAIN_SCREEN" || id == "UI_CUSTOMIZE_MAIN_SCREEN") {
-            const QString loader = id == "UI_CUSTOMIZE_MAIN_SCREEN" ? "customizePageLoader" : "tabLoader";
-            QQuickItem *tabs = item("tabList");
-            const int count = tabs->property("count").toInt();
-            for (int i = 0; i < count; ++i) {
-                QMetaObject::invokeMethod(tabs, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2 /* ListView.Contain */));
-                click("tab_" + QString::number(i));
-                QQuickItem *page = root()->findChild<QQuickItem *>(loader)->property("item").value<QQuickItem *>();
-                QVERIFY(page);
-                const QString name = page->objectName();
-                render(name.mid(2).toLower() + "_" + language);
-                const QStringList tabUnfit = RootWindowFixture::unfitTexts(view);
-                QVERIFY2(tabUnfit.isEmpty(), qPrintable(name + ": " + tabUnfit.join('\n')));
-                const QStringList tabWarnings = takeWarnings();
-                QVERIFY2(tabWarnings.isEmpty(), qPrintable(name + ": " + tabWarnings.join('\n')));
-            }
-        }
-
-        if (accessPage) {
-            click("bottomStrip");
-            QTRY_COMPARE(page()->property("y").toInt(), -800);
-            QCOMPARE(ViewManager.currentScreenId(), back);
-            return;
-        }
-        // One press, one navigation, to the screen Back names.
-        const int before = screenChanges();
-        click("screenBackArrow");
-        QTRY_COMPARE(ViewManager.currentScreenId(), back);
-        QTest::qWait(50);
-        QCOMPARE(screenChanges() - before, 1);
-        QCOMPARE(ViewManager.previousScreenId(), id);
-    }
-
+    // (One test function a language, so that CTest runs each apart.)
+    void tourEnglish_data() { tourRows("en_US"); }
+    void tourEnglish() { tour(); }
+    void tourSpanish_data() { tourRows("es_US"); }
+    void tourSpanish() { tour(); }
+    void tourFrench_data() { tourRows("fr_CA"); }
+    void tourFrench() { tour(); }
     // Every template screen with a file is in the tour.
     void everyBuiltScreenToured()
     {

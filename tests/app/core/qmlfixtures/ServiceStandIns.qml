@@ -10,6 +10,7 @@ Item {
         property string serialNumberString: "DV00001234"
         property int factoryResets: 0
         property var serialNumbersSet: []
+        function serialNumberStringGet() { return serialNumberString }
         function customerIdGet() { return 0 }
         function hasThreeBeanHoppers() { return true }
         property bool factoryResetResult: true
