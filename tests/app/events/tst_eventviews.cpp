@@ -70,12 +70,15 @@ class TestEventViews : public QObject
     Q_OBJECT
     QString dbFile;
 
-    QList<int> modelIds(SqlQueryModel_c *m)
+    // Every row's id, as a view reads them (the caller's own model fetched
+    // whole first).
+    QList<int> modelIds(QAbstractItemModel *m)
     {
-        m->navigateToEnd();
+        if (auto *own = qobject_cast<SqlQueryModel_c *>(m))
+            own->navigateToEnd();
         QList<int> ids;
         const int idRole = m->roleNames().key("id");
-        for (int r = 0; r < m->QSqlQueryModel::rowCount(); ++r)
+        for (int r = 0; r < m->rowCount(QModelIndex()); ++r)
             ids << m->data(m->index(r, 0), idRole).toInt();
         return ids;
     }
