@@ -803,7 +803,7 @@ EventLog_c::ViewResult EventLog_c::lookUpView(const ViewRequest &request)
         if (!where.isEmpty())
             statement += QStringLiteral(" AND (") + where + QLatin1Char(')');
         statement += order;
-        for (qint64 top = highest; top >= lowest; top -= kViewIdSpan) {
+        for (qint64 top = highest; top >= lowest;) {
             QMutexLocker lock(logMutexGet());
             Connection *c = connectionForThisThread();
             if (!ensureOpen(*c))
@@ -814,7 +814,8 @@ EventLog_c::ViewResult EventLog_c::lookUpView(const ViewRequest &request)
                 qDebug().noquote() << "EventLog_c view: " + statement + ": " + q.lastError().text();
                 return;
             }
-            q.addBindValue(std::max(lowest, top - kViewIdSpan + 1));
+            const qint64 low = std::max(lowest, top - kViewIdSpan + 1);
+            q.addBindValue(low);
             q.addBindValue(top);
             for (const QVariant &v : bound)
                 q.addBindValue(v);
@@ -824,6 +825,14 @@ EventLog_c::ViewResult EventLog_c::lookUpView(const ViewRequest &request)
             }
             while (q.next())
                 row(q);
+            // The next span starts at the newest id below this one: a gap in
+            // the ids costs one step, however wide.
+            QSqlQuery next(c->db);
+            next.prepare(QStringLiteral("SELECT max(id) FROM ") + m_table + QStringLiteral(" WHERE id < ?"));
+            next.addBindValue(low);
+            if (!next.exec() || !next.next() || next.value(0).isNull())
+                return;
+            top = next.value(0).toLongLong();
         }
     };
 

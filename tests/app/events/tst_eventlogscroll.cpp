@@ -1,9 +1,9 @@
 // The event log screen over a full log (10,000 rows, ids 2001 to 12000)
 // with the reader's thread running, as the program has it: it opens on the
-// newest rows, and the rows in sight are the right ones after flicks by
-// touch near the top and in the middle, and at the end (the seek-end
-// button, touched). Each row's Data1 names its count ("row 12000"), so a
-// row in sight shows which one it is.
+// newest rows, and the rows in sight are the right ones after a flick near
+// the top and one in the middle (the list's own flick, as a swipe ends in),
+// and at the end (the seek-end button, touched). Each row's Data1 names its
+// count ("row 12000"), so a row in sight shows which one it is.
 #include "AppPaths.h"
 #include "EventLog.h"
 #include "EventLogReader.h"
