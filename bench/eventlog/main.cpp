@@ -39,7 +39,7 @@
 namespace {
 
 const int kRows = benchSize(10000, 500);
-const int kBlock = benchSize(500, 100);
+const int kBlock = benchSize(100, 50);
 const int kFullRows = benchSize(10000, 400);
 const int kFullInserts = benchSize(4000, 200);
 const int kCapRows = benchSize(10000, 300);
