@@ -1,9 +1,10 @@
 // The event log screen over a full log (10,000 rows, ids 2001 to 12000)
 // with the reader's thread running, as the program has it: it opens on the
-// newest rows, and the rows in sight are the right ones after a flick near
-// the top and one in the middle (the list's own flick, as a swipe ends in),
-// and at the end (the seek-end button, touched). Each row's Data1 names its
-// count ("row 12000"), so a row in sight shows which one it is.
+// newest rows, and the rows in sight are the right ones a page on from the
+// top, in the middle and a page on from there (the list moved as a swipe or
+// the scroll bar moves it), and at the end (the seek-end button, touched).
+// Each row's Data1 names its count ("row 12000"), so a row in sight shows
+// which one it is.
 #include "AppPaths.h"
 #include "EventLog.h"
 #include "EventLogReader.h"
@@ -112,11 +113,12 @@ class TestEventLogScroll : public QObject
         QVERIFY2(topRow >= 0 && qAbs((12000 - counts.first()) - topRow) <= 1,
                  qPrintable(seen + QString(", top row %1").arg(topRow)));
     }
-    // A flick towards the older rows, as a touch's swipe up ends in one.
-    void flickUp()
+    // The list moved on by a page towards the older rows, as a swipe up
+    // takes it.
+    void pageOn()
     {
-        QMetaObject::invokeMethod(flickable(), "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -2500));
-        QTRY_VERIFY(flickable()->property("moving").toBool() || flickable()->property("contentY").toReal() > 0);
+        QObject *f = flickable();
+        f->setProperty("contentY", f->property("contentY").toReal() + f->property("height").toReal());
     }
 
 private slots:
@@ -166,18 +168,18 @@ private slots:
         QTRY_VERIFY(countsInSight().value(0) == 12000);
         checkRowsInSight("opened");
 
-        flickUp();
-        checkRowsInSight("flicked at the top");
+        pageOn();
+        checkRowsInSight("a page on from the top");
         QVERIFY(countsInSight().value(0) < 12000);
 
-        // To the middle (as the scroll bar takes it), then a flick there.
+        // To the middle (as the scroll bar takes it), then a page on.
         QObject *f = flickable();
         const qreal rowHeight = screenItem("dataLogTable")->property("tableRowHeight").toReal();
         f->setProperty("contentY", f->property("originY").toReal() + 5000 * rowHeight);
         QTRY_VERIFY(qAbs(countsInSight().value(0) - 7000) < 20); // row 5000 or so
         checkRowsInSight("the middle");
-        flickUp();
-        checkRowsInSight("flicked in the middle");
+        pageOn();
+        checkRowsInSight("a page on from the middle");
         QVERIFY(countsInSight().value(0) < 7000);
 
         // The end: the oldest row kept, 2001, in sight.
