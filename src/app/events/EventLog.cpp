@@ -29,8 +29,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QPointer>
+#include <QSet>
+#include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
 #include <QTextStream>
@@ -842,15 +843,20 @@ EventLog_c::ViewResult EventLog_c::lookUpView(const ViewRequest &request)
         // The distinct names under the selection's condition, its filters aside.
         bool anyRow = false;
         QStringList events, products;
+        QSet<QString> seenEvents, seenProducts;
         eachSpan(QStringLiteral("DISTINCT Event, Data1"), where, bound, QString(), [&](const QSqlQuery &q) {
             anyRow = true;
             const QString event = q.value(0).toString();
-            if (!events.contains(event))
+            if (!seenEvents.contains(event)) {
+                seenEvents.insert(event);
                 events << event;
+            }
             if (kDispenseEvents.contains(event)) {
                 const QString data1 = q.value(1).toString();
-                if (!products.contains(data1))
+                if (!seenProducts.contains(data1)) {
+                    seenProducts.insert(data1);
                     products << data1;
+                }
             }
         });
         // No row: the lists keep the names they had.

@@ -92,26 +92,30 @@ class TestEventLogScroll : public QObject
     }
     // The rows in sight: newest first, one after the other, the first of
     // them the row the list places at the top (row r shows count 12000 - r).
-    void checkRowsInSight(const char *where)
+    // Empty when they are; else what is wrong (waited for: the cells of a
+    // row are made a moment after the row).
+    QString rowsInSightFault(const char *where)
     {
         QObject *f = flickable();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->property("moving").toBool(), 10000);
-        QTest::qWait(50);
         const QList<int> counts = countsInSight();
-        const QString seen = QString("%1: %2 rows in sight, %3 to %4")
-                                 .arg(where)
-                                 .arg(counts.size())
-                                 .arg(counts.value(0))
-                                 .arg(counts.value(counts.size() - 1));
-        QVERIFY2(counts.size() >= 5, qPrintable(seen));
-        QVERIFY2(counts.first() - counts.last() == counts.size() - 1, qPrintable(seen));
-        // The row the list itself places at the top of what is in sight.
         const qreal rowHeight = screenItem("dataLogTable")->property("tableRowHeight").toReal();
         int topRow = -1;
         QMetaObject::invokeMethod(f, "indexAt", Q_RETURN_ARG(int, topRow), Q_ARG(qreal, 10),
                                   Q_ARG(qreal, f->property("contentY").toReal() + 48 + rowHeight / 2));
-        QVERIFY2(topRow >= 0 && qAbs((12000 - counts.first()) - topRow) <= 1,
-                 qPrintable(seen + QString(", top row %1").arg(topRow)));
+        const bool right = counts.size() >= 5 && counts.first() - counts.last() == counts.size() - 1
+                           && topRow >= 0 && qAbs((12000 - counts.first()) - topRow) <= 1;
+        return right ? QString()
+                     : QString("%1: %2 rows in sight, %3 to %4, the list's top row %5")
+                           .arg(where)
+                           .arg(counts.size())
+                           .arg(counts.value(0))
+                           .arg(counts.value(counts.size() - 1))
+                           .arg(topRow);
+    }
+    void checkRowsInSight(const char *where)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!flickable()->property("moving").toBool(), 10000);
+        QTRY_VERIFY2(rowsInSightFault(where).isEmpty(), qPrintable(rowsInSightFault(where)));
     }
     // The list moved on by a page towards the older rows, as a swipe up
     // takes it.
@@ -161,8 +165,9 @@ private slots:
         Password.setAccessLevel(Password_c::TECHNICIAN);
         ViewManager.setCurrentScreen("UI_EVENTS_LOG");
         QTRY_VERIFY_WITH_TIMEOUT(screenItem("refreshButton") && screenItem("refreshButton")->isVisible(), 10000);
-        QTRY_COMPARE(screenItem("eventLogTableView")->property("rowCount").toInt(), 10000);
-        QVERIFY(!EventLog.viewLoading());
+        // The open timer's refresh looked up as well.
+        QTRY_VERIFY(!EventLog.viewLoading());
+        QCOMPARE(screenItem("eventLogTableView")->property("rowCount").toInt(), 10000);
         // The newest rows first.
         QTRY_VERIFY(flickable()->property("atYBeginning").toBool());
         QTRY_VERIFY(countsInSight().value(0) == 12000);
