@@ -756,6 +756,7 @@ void EventLog_c::askView(const ViewRequest &asked)
 {
     ViewRequest request = asked;
     request.serial = ++m_viewAsked;
+    m_viewLastAsked.reset(new ViewRequest(request));
     QPointer<EventLog_c> self(this);
     const bool elsewhere = EventLogReader_c::instance().post([self, request] {
         if (!self)
@@ -1010,6 +1011,12 @@ void EventLog_c::refreshModel()
 {
     if (!mptr_queryModel)
         return;
+    // A selection not yet shown is looked up again whole; a shown one by
+    // its condition as it was shown, exclusions and all.
+    if (viewLoading() && m_viewLastAsked) {
+        askView(*m_viewLastAsked);
+        return;
+    }
     ViewRequest request;
     request.where = m_viewWhere;
     request.bound = m_viewBound;

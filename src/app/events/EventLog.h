@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QSettings;
 class QSqlDatabase;
@@ -268,6 +269,7 @@ private:
     int m_viewShown = 0;
     QString m_viewWhere; // the shown selection's condition with its exclusions
     QVariantList m_viewBound;
+    std::unique_ptr<ViewRequest> m_viewLastAsked; // the latest lookup asked for
     EventFilterModel_c *mptr_EventList = nullptr;
     EventFilterModel_c *mptr_ProductList = nullptr;
     QString m_BaseQueryCondStr;

@@ -5,10 +5,12 @@
 #include "ErrorLog.h"
 #include "ErrorLogLines.h"
 #include "EventLog.h"
+#include "EventLogReader.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
 #include "TestRoot.h"
+#include "Threads.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -458,6 +461,56 @@ private slots:
         QCOMPARE(sqlite(dbFile, "select Event || '|' || Severity || '|' || Data1 from tblEvents order by id"),
                  "W-255 Event Log Database Damaged|WARNING|Active\nI-007 Door Open|INFORMATION|fresh");
         QCOMPARE(sqlite(dbFile, "PRAGMA quick_check"), "ok");
+    }
+
+    // Last: from here on the screens' lookups go to the reader's thread, as
+    // in the program. The list shows the last selection asked for (one
+    // asked for before it and answered later is dropped), and a refresh
+    // while other threads add rows shows every row added before it.
+    void viewsLookedUpInTheReaderThread()
+    {
+        EventLog.eventsClear();
+        for (int i = 0; i < 300; ++i)
+            EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, "before", na, na, na);
+        QThread readerThread;
+        Threads_c::struct_ThreadDef table[] = {
+            {&readerThread, nullptr, QStringLiteral("Event Log Reader Task"), QThread::NormalPriority,
+             &EventLogReader_c::workerObject},
+            {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
+        };
+        Threads_c threads(table);
+        threads.init();
+        struct Ending {
+            Threads_c &threads;
+            ~Ending() { threads.close(); } // also when a check fails
+        } ending{threads};
+        QSignalSpy loaded(&EventLog, &EventLog_c::viewLoaded);
+
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        EventLog.selectQuery(EventLog_c::QUERY_ALARM);
+        QVERIFY(EventLog.viewLoading());
+        QTRY_VERIFY(!EventLog.viewLoading());
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(EventLog.rowCount(), 0); // no alarm among them
+
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        std::vector<std::thread> adding;
+        for (int t = 0; t < 3; ++t)
+            adding.emplace_back([t] {
+                for (int i = 0; i < 100; ++i)
+                    EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, QString::number(t), na, na, na);
+            });
+        for (std::thread &t : adding)
+            t.join();
+        EventLog.refreshModel();
+        QTRY_VERIFY(!EventLog.viewLoading());
+        QCOMPARE(EventLog.rowCount(), 600);
+        QCOMPARE(EventLog.getModel()->record(599).value("Data1").toString(), QString("before"));
+        QCOMPARE(EventLog.getModel()->record(599).value("Count").toInt(), 0);
+        threads.close();
+        // Its thread ended: the caller looks up again.
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        QVERIFY(!EventLog.viewLoading());
     }
 };
 
