@@ -105,15 +105,6 @@ QVariant EventLogModel_c::data(const QModelIndex &index, int role) const
     return values ? values->value(column) : QVariant();
 }
 
-QVariant EventLogModel_c::data(int row, const QString &column) const
-{
-    const int c = m_columns.indexOf(column);
-    if (c < 0)
-        return QVariant();
-    const QVariantList *values = rowValues(row);
-    return values ? values->value(c) : QVariant();
-}
-
 QSqlRecord EventLogModel_c::record(int row) const
 {
     QSqlRecord rec;

@@ -44,12 +44,10 @@ public:
 
     // Every row of the selection, read or not.
     Q_INVOKABLE int rowCount() const { return m_ids.size(); }
-    Q_INVOKABLE QVariant data(int row, const QString &column) const;
     // Nothing to fetch: every row can be shown as it is reached.
     Q_INVOKABLE void navigateToEnd() {}
     // One row with its field names (empty outside the selection).
     QSqlRecord record(int row) const;
-    qint64 idAt(int row) const { return row >= 0 && row < m_ids.size() ? m_ids.at(row) : -1; }
 
     QString queryText() const { return m_statement; }
     QVariantList boundValues() const { return m_boundValues; }

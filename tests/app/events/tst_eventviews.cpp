@@ -429,6 +429,10 @@ private slots:
         QCOMPARE(model->rowCount(), 6015);
         const int idRole = model->roleNames().key("id");
         const int data1Role = model->roleNames().key("Data1");
+        // No row read until one is asked for, then its block of 64 only.
+        QCOMPARE(model->blocksRead(), 0);
+        QCOMPARE(model->data(model->index(0, 0), idRole).toInt(), 9017);
+        QCOMPARE(model->blocksRead(), 1);
         const QList<QPair<int, int>> at{{0, 9017}, {1, 9016}, {2, 9014}, {62, 8924}, {63, 8923}, {64, 8921},
                                         {65, 8920}, {127, 8827}, {128, 8825}, {3000, 4517}, {5999, 19},
                                         {6000, 17}, {6005, 12}, {6006, 10}, {6007, 8}, {6014, 1}};
@@ -441,8 +445,6 @@ private slots:
         for (int r = 0; r < model->rowCount(); ++r)
             joe += model->data(model->index(r, 0), data1Role).toString() == "Joe's Blend";
         QCOMPARE(joe, 0);
-        // Blocks of 64 rows, never the whole list at once.
-        QCOMPARE(model->blocksRead() >= 6015 / 64, true);
         EventLog.setFilterStates(false, false);
         sqlite(dbFile, "DELETE FROM tblEvents WHERE id > 17");
         EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
