@@ -12,13 +12,12 @@
 // Prints each figure with its reference and their ratio.
 #include "AppPaths.h"
 #include "EventLog.h"
-#include "EventLogReader.h"
 #include "EventManager.h"
 #include "PlatformRoot.h"
-#include "Threads.h"
 
 #include "BenchQuick.h"
 #include "BenchRoot.h"
+#include "EventLogReaderThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -287,14 +286,7 @@ int main(int argc, char **argv)
     EventManager.loadJSONSetupFile("://eventsAutoClean.json", QString(), false);
     EventLog.init();
     // The screens' reads in their thread, as the program's thread table runs it.
-    QThread readerThread;
-    Threads_c::struct_ThreadDef table[] = {
-        {&readerThread, nullptr, QStringLiteral("Event Log Reader Task"), QThread::NormalPriority,
-         &EventLogReader_c::workerObject},
-        {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
-    };
-    Threads_c threads(table);
-    threads.init();
+    EventLogReaderThread reader;
     const QByteArray trigger = logTriggerSql();
     if (trigger.isEmpty()) {
         std::fprintf(stderr, "the event log has no overflow trigger\n");
@@ -350,6 +342,6 @@ int main(int argc, char **argv)
         return 1;
     if (!fillLog(kLegacyRows - kCapRows, true) || !benchOpen("older store", kLegacyRows))
         return 1;
-    threads.close();
+    reader.close();
     return 0;
 }

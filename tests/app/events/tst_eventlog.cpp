@@ -5,12 +5,11 @@
 #include "ErrorLog.h"
 #include "ErrorLogLines.h"
 #include "EventLog.h"
-#include "EventLogReader.h"
+#include "EventLogReaderThread.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
 #include "TestRoot.h"
-#include "Threads.h"
 
 #include <QDir>
 #include <QFile>
@@ -472,18 +471,7 @@ private slots:
         EventLog.eventsClear();
         for (int i = 0; i < 300; ++i)
             EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, "before", na, na, na);
-        QThread readerThread;
-        Threads_c::struct_ThreadDef table[] = {
-            {&readerThread, nullptr, QStringLiteral("Event Log Reader Task"), QThread::NormalPriority,
-             &EventLogReader_c::workerObject},
-            {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
-        };
-        Threads_c threads(table);
-        threads.init();
-        struct Ending {
-            Threads_c &threads;
-            ~Ending() { threads.close(); } // also when a check fails
-        } ending{threads};
+        EventLogReaderThread reader; // ends with the test, also when a check fails
         QSignalSpy loaded(&EventLog, &EventLog_c::viewLoaded);
 
         EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
@@ -507,7 +495,7 @@ private slots:
         QCOMPARE(EventLog.rowCount(), 600);
         QCOMPARE(EventLog.getModel()->record(599).value("Data1").toString(), QString("before"));
         QCOMPARE(EventLog.getModel()->record(599).value("Count").toInt(), 0);
-        threads.close();
+        reader.close();
         // Its thread ended: the caller looks up again.
         EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
         QVERIFY(!EventLog.viewLoading());

@@ -7,7 +7,7 @@
 // which one it is.
 #include "AppPaths.h"
 #include "EventLog.h"
-#include "EventLogReader.h"
+#include "EventLogReaderThread.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "MessageCentreStandIn.h"
@@ -15,7 +15,6 @@
 #include "QQuickReload.h"
 #include "RootWindowFixture.h"
 #include "TestRoot.h"
-#include "Threads.h"
 #include "ViewManager.h"
 
 #include <QDir>
@@ -53,13 +52,7 @@ class TestEventLogScroll : public QObject
     Q_OBJECT
     QQuickReload_c *view = nullptr;
     QObject *monitor = nullptr;
-    QThread readerThread;
-    Threads_c::struct_ThreadDef table[2] = {
-        {&readerThread, nullptr, QStringLiteral("Event Log Reader Task"), QThread::NormalPriority,
-         &EventLogReader_c::workerObject},
-        {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},
-    };
-    Threads_c threads{table};
+    QScopedPointer<EventLogReaderThread> reader;
 
     QQuickItem *screenItem(const char *name)
     {
@@ -143,7 +136,7 @@ private slots:
                "'row ' || k, 'N/A', 'N/A', 'N/A' FROM n");
         QCOMPARE(sqlite(EventLog.databaseFilePath(), "select count(*) || ' ' || min(id) from tblEvents"),
                  QString("10000 2001"));
-        threads.init();
+        reader.reset(new EventLogReaderThread);
         view = RootWindowFixture::open(QStringLiteral(":/templates/default.json"), [this](QQuickReload_c *v) {
             QQmlComponent component(v->engine());
             component.setData(kMonitorStandIn, QUrl("qrc:/test/MonitorStandIn.qml"));
@@ -154,7 +147,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        threads.close();
+        reader.reset();
         delete view;
         delete monitor;
     }
