@@ -188,6 +188,7 @@ void registerAll(QQmlEngine *engine, const QString &installPath)
     // List models handed out by services' properties and invokables.
     qmlRegisterType<QAbstractItemModel>();
     qRegisterMetaType<SqlQueryModel_c *>("SqlQueryModel_c*");
+    qRegisterMetaType<EventLogModel_c *>("EventLogModel_c*");
     qRegisterMetaType<DrinkMetricModel_c *>("DrinkMetricModel_c*");
 }
 

@@ -12,6 +12,7 @@
 #include "BarcodePrinter.h"
 #include "DisplayLink.h"
 #include "DrinkMetrics.h"
+#include "EventLogReader.h"
 #include "FileTransferWorker.h"
 #include "QRCodeWorker.h"
 #include "QuelmLinkComm.h"
@@ -25,6 +26,7 @@ Threads_c::struct_ThreadDef ThreadDefinition[] = {
     {new QThread, nullptr, QStringLiteral("Barcode Printer Task"), QThread::HighPriority, &BarcodePrinter_c::printerCommObject},
     {new QThread, nullptr, QStringLiteral("Drink Statistics Task"), QThread::NormalPriority, &DrinkMetrics_c::writerObject},
     {new QThread, nullptr, QStringLiteral("Settings Writer Task"), QThread::NormalPriority, &SettingsFileWriter_c::workerObject},
+    {new QThread, nullptr, QStringLiteral("Event Log Reader Task"), QThread::NormalPriority, &EventLogReader_c::workerObject},
     {new QThread, &QRCodeWorker, QStringLiteral("QR Code Worker Task"), QThread::NormalPriority},
     {new QThread, &FileTransferWorker, QStringLiteral("File Transfer Worker Task"), QThread::NormalPriority},
     {nullptr, nullptr, QString(), QThread::IdlePriority, nullptr},

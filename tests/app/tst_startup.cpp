@@ -284,7 +284,7 @@ private slots:
                                  "Unit_ID TEXT, Event TEXT, Severity TEXT, EventTrigger TEXT, Count INTEGER, RunTime REAL, "
                                  "Data1 TEXT, Data2 TEXT, Data3 TEXT, Data4 TEXT);"), schema.constData());
         QVERIFY2(schema.contains("CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents "
-                                 "WHERE id IN (SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END;"), schema.constData());
+                                 "WHERE id <= (SELECT max(id) FROM tblEvents) - 10000; END;"), schema.constData());
 
         // The watchdog reset reached the event log once the tables were up
         // (beside it: no I/O board on this root, so no link).

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DateTime.h"
 #include "DravelEventIds.h"
+#include "EventLogReader.h"
 #include "EventManager.h"
 
 #include "SqliteBackup.h"
@@ -28,6 +29,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QPointer>
+#include <QSet>
+#include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
 #include <QTextStream>
@@ -81,6 +85,39 @@ struct EventLog_c::Connection
             owner->m_connections.removeAll(this);
     }
 };
+
+// One lookup of the main model: the selection's condition and values, and
+// for a new selection the logged names, filter switches and stored
+// selections to exclude rows by.
+struct EventLog_c::ViewRequest
+{
+    int serial = 0;
+    QString where;
+    QVariantList bound;
+    bool names = false;
+    bool eventFilter = false;
+    bool productFilter = false;
+    QStringList events, products;  // the names logged so far (kept when none is found)
+    QHash<QString, bool> stored;   // "Event-<name>", "Product-<name>"
+};
+
+struct EventLog_c::ViewResult
+{
+    int serial = 0;
+    bool names = false;
+    QStringList events, products;
+    QString statement; // the selection's statement, its exclusions added
+    QString where;     // its condition with the exclusions, for a refresh
+    QVariantList bound;
+    QStringList columns;
+    QVector<qint64> ids; // newest first
+};
+
+namespace {
+constexpr qint64 kViewIdSpan = 4096; // ids looked at while the log mutex is held
+const QStringList kDispenseEvents{QStringLiteral("DISPENSE 1 On"), QStringLiteral("DISPENSE 2 On"),
+                                  QStringLiteral("DISPENSE 3 On"), QStringLiteral("DISPENSE 4 On")};
+} // namespace
 
 namespace {
 
@@ -161,8 +198,7 @@ void EventLog_c::init()
     if (!m_mainConnection)
         m_mainConnection = new Connection(kMainConnectionName, this);
     if (!mptr_queryModel) {
-        mptr_queryModel = new SqlQueryModel_c(this);
-        mptr_queryModelAll = new SqlQueryModel_c(this);
+        mptr_queryModel = new EventLogModel_c([this](const QVector<qint64> &ids) { return readRows(ids); }, this);
         mptr_EventList = new EventFilterModel_c(this);
         mptr_ProductList = new EventFilterModel_c(this);
         connect(mptr_EventList, &EventFilterModel_c::sigDataUpdate, this, &EventLog_c::slotEventListDataUpdate);
@@ -334,11 +370,25 @@ void EventLog_c::createTable()
         create += QLatin1Char(')');
         q.exec(create);
     }
-    q.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("Overflow"));
-    q.exec(QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ") + m_table
-           + QStringLiteral(" BEGIN DELETE FROM ") + m_table + QStringLiteral(" WHERE id IN (SELECT id FROM ") + m_table
-           + QStringLiteral(" ORDER BY id DESC LIMIT ") + QString::number(MAX_ROWS) + QStringLiteral(", -1); END;"));
-    q.exec(QStringLiteral("DROP TRIGGER ") + m_table + QStringLiteral("DateOverflow"));
+    // The overflow trigger of this software replaces any older one in one
+    // transaction, so a store is never left without one. It deletes by the
+    // primary key: every row MAX_ROWS ids or more below the newest, a range
+    // the key finds at once (an insert into a full log deletes one row),
+    // where counting off the newest rows would step over all of them on
+    // every insert. With the ids unbroken, as the log writes them, that
+    // keeps the newest MAX_ROWS rows; after a gap in the ids it keeps fewer,
+    // never an older row instead of a newer one.
+    c->db.transaction();
+    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + m_table + QStringLiteral("Overflow"));
+    const bool made = q.exec(QStringLiteral("CREATE TRIGGER ") + m_table + QStringLiteral("Overflow AFTER INSERT ON ")
+                             + m_table + QStringLiteral(" BEGIN DELETE FROM ") + m_table
+                             + QStringLiteral(" WHERE id <= (SELECT max(id) FROM ") + m_table + QStringLiteral(") - ")
+                             + QString::number(MAX_ROWS) + QStringLiteral("; END;"));
+    if (!made)
+        qDebug().noquote() << "EventLog_c::createTable: overflow trigger: " + q.lastError().text();
+    q.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + m_table + QStringLiteral("DateOverflow"));
+    if (!(made ? c->db.commit() : c->db.rollback()))
+        qDebug().noquote() << "EventLog_c::createTable: " + c->db.lastError().text();
 }
 
 QString EventLog_c::insertStatement() const
@@ -552,11 +602,8 @@ void EventLog_c::closeDatabase()
 {
     QMutexLocker lock(logMutexGet());
     writeQueued(); // every row added before this call
-    if (mptr_queryModel) {
-        // Their statements read through the main connection.
-        mptr_queryModel->clear();
-        mptr_queryModelAll->clear();
-    }
+    if (mptr_queryModel)
+        mptr_queryModel->dropReadRows(); // read again, through a connection open then
     if (m_mainConnection && m_mainConnection->db.isOpen()) {
         QSqlQuery checkpoint(m_mainConnection->db);
         if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
@@ -654,19 +701,35 @@ void EventLog_c::queryData(const QString &fields, const QString &conditions, Sql
 void EventLog_c::queryData(const QString &fields, const QString &conditions, const QVariantList &values,
                            SqlQueryModel_c *queryModel, bool filter)
 {
-    QMutexLocker lock(logMutexGet());
-    writeQueued(); // every row added before this call
     if (!mptr_queryModel)
         return; // before init(): nothing to query
-    Connection *c = connectionForThisThread();
-    if (!ensureOpen(*c))
-        return;
     m_BaseQueryCondStr = conditions;
     m_BaseQueryValues = values;
     if (!queryModel) {
-        updateLoggedItems();
-        queryModel = mptr_queryModel;
+        // The main model (every column): the rows and names are looked up
+        // (elsewhere when the reader's thread runs), with the stored
+        // selections as they stand now.
+        ViewRequest request;
+        request.where = conditions;
+        request.bound = values;
+        request.names = true;
+        request.eventFilter = filter && m_EventFilterOn;
+        request.productFilter = filter && m_ProductFilterOn;
+        request.events = m_loggedEvents;
+        request.products = m_loggedProducts;
+        if (m_ptrSettings) {
+            for (const QString &key : m_ptrSettings->allKeys())
+                if (key.startsWith(QLatin1String("Event-")) || key.startsWith(QLatin1String("Product-")))
+                    request.stored.insert(key, m_ptrSettings->value(key).toBool());
+        }
+        askView(request);
+        return;
     }
+    QMutexLocker lock(logMutexGet());
+    writeQueued(); // every row added before this call
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return;
     QString where = conditions;
     QVariantList bound = values;
     if (filter) {
@@ -690,32 +753,211 @@ void EventLog_c::queryData(const QString &fields, const QString &conditions, con
     queryModel->setQuery(statement, bound, c->db);
 }
 
-void EventLog_c::updateLoggedItems()
+void EventLog_c::askView(const ViewRequest &asked)
 {
-    static const QStringList dispenseEvents{QStringLiteral("DISPENSE 1 On"), QStringLiteral("DISPENSE 2 On"),
-                                            QStringLiteral("DISPENSE 3 On"), QStringLiteral("DISPENSE 4 On")};
-    // The base condition of the outer query, without its filters.
-    const QString conditions = m_BaseQueryCondStr;
-    const QVariantList values = m_BaseQueryValues;
-    queryData(QStringLiteral("DISTINCT Event, Data1"), conditions, values, mptr_queryModelAll, false);
-    mptr_queryModelAll->navigateToEnd();
-    const int rows = mptr_queryModelAll->QSqlQueryModel::rowCount();
-    if (rows > 0) {
-        m_loggedEvents.clear();
-        m_loggedProducts.clear();
-        for (int r = 0; r < rows; ++r) {
-            const QString event = mptr_queryModelAll->QSqlQueryModel::data(mptr_queryModelAll->index(r, 0)).toString();
-            const QString data1 = mptr_queryModelAll->QSqlQueryModel::data(mptr_queryModelAll->index(r, 1)).toString();
-            if (!m_loggedEvents.contains(event))
-                m_loggedEvents << event;
-            if (dispenseEvents.contains(event) && !m_loggedProducts.contains(data1))
-                m_loggedProducts << data1;
+    ViewRequest request = asked;
+    request.serial = ++m_viewAsked;
+    m_viewLastAsked.reset(new ViewRequest(request));
+    QPointer<EventLog_c> self(this);
+    const bool elsewhere = EventLogReader_c::instance().post([self, request] {
+        if (!self)
+            return;
+        const ViewResult result = self->lookUpView(request);
+        QMetaObject::invokeMethod(self, [self, result] {
+            if (self)
+                self->showView(result);
+        }, Qt::QueuedConnection);
+    });
+    if (!elsewhere)
+        showView(lookUpView(request));
+}
+
+// In any thread. The table is gone through by id, newest first, a span of
+// ids at a time, the log mutex held for one span only: the screens' rows
+// and every writer go on meanwhile. Rows added during the lookup are newer
+// than its first id and not in it; a row trimmed meanwhile reads as empty.
+EventLog_c::ViewResult EventLog_c::lookUpView(const ViewRequest &request)
+{
+    ViewResult result;
+    result.serial = request.serial;
+    result.names = request.names;
+    qint64 lowest = 0, highest = -1;
+    {
+        QMutexLocker lock(logMutexGet());
+        writeQueued(); // every row added before the lookup was asked for
+        Connection *c = connectionForThisThread();
+        if (!ensureOpen(*c))
+            return result;
+        const QSqlRecord table = c->db.record(m_table);
+        for (int i = 0; i < table.count(); ++i)
+            result.columns << table.fieldName(i);
+        QSqlQuery range(c->db);
+        if (range.exec(QStringLiteral("SELECT min(id), max(id) FROM ") + m_table) && range.next()
+            && !range.value(1).isNull()) {
+            lowest = range.value(0).toLongLong();
+            highest = range.value(1).toLongLong();
         }
     }
-    m_BaseQueryCondStr = conditions;
-    m_BaseQueryValues = values;
-    rebuildList(mptr_ProductList, m_loggedProducts, QStringLiteral("Product-"));
-    rebuildList(mptr_EventList, m_loggedEvents, QStringLiteral("Event-"));
+    // Each span's statement: the selection within the span's ids.
+    auto eachSpan = [&](const QString &fields, const QString &where, const QVariantList &bound, const QString &order,
+                        const std::function<void(const QSqlQuery &)> &row) {
+        QString statement = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + m_table
+                            + QStringLiteral(" WHERE (id BETWEEN ? AND ?)");
+        if (!where.isEmpty())
+            statement += QStringLiteral(" AND (") + where + QLatin1Char(')');
+        statement += order;
+        for (qint64 top = highest; top >= lowest;) {
+            QMutexLocker lock(logMutexGet());
+            Connection *c = connectionForThisThread();
+            if (!ensureOpen(*c))
+                return;
+            QSqlQuery q(c->db);
+            q.setForwardOnly(true);
+            if (!q.prepare(statement)) {
+                qDebug().noquote() << "EventLog_c view: " + statement + ": " + q.lastError().text();
+                return;
+            }
+            const qint64 low = std::max(lowest, top - kViewIdSpan + 1);
+            q.addBindValue(low);
+            q.addBindValue(top);
+            for (const QVariant &v : bound)
+                q.addBindValue(v);
+            if (!q.exec()) {
+                qDebug().noquote() << "EventLog_c view: " + statement + ": " + q.lastError().text();
+                return;
+            }
+            while (q.next())
+                row(q);
+            // The next span starts at the newest id below this one: a gap in
+            // the ids costs one step, however wide.
+            QSqlQuery next(c->db);
+            next.prepare(QStringLiteral("SELECT max(id) FROM ") + m_table + QStringLiteral(" WHERE id < ?"));
+            next.addBindValue(low);
+            if (!next.exec() || !next.next() || next.value(0).isNull())
+                return;
+            top = next.value(0).toLongLong();
+        }
+    };
+
+    QString where = request.where;
+    QVariantList bound = request.bound;
+    if (request.names) {
+        // The distinct names under the selection's condition, its filters aside.
+        bool anyRow = false;
+        QStringList events, products;
+        QSet<QString> seenEvents, seenProducts;
+        eachSpan(QStringLiteral("DISTINCT Event, Data1"), where, bound, QString(), [&](const QSqlQuery &q) {
+            anyRow = true;
+            const QString event = q.value(0).toString();
+            if (!seenEvents.contains(event)) {
+                seenEvents.insert(event);
+                events << event;
+            }
+            if (kDispenseEvents.contains(event)) {
+                const QString data1 = q.value(1).toString();
+                if (!seenProducts.contains(data1)) {
+                    seenProducts.insert(data1);
+                    products << data1;
+                }
+            }
+        });
+        // No row: the lists keep the names they had.
+        result.events = anyRow ? events : request.events;
+        result.products = anyRow ? products : request.products;
+        auto stored = [&request](const QString &key) { return request.stored.value(key, false); };
+        auto exclude = [&](const QStringList &names, const QString &prefix, const QString &column) {
+            for (const EventFilterModel_c::struct_Sequence &e : listEntries(names, prefix, stored)) {
+                if (e.enabled)
+                    continue;
+                where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + QStringLiteral("(") + column
+                         + QStringLiteral(" != ?)");
+                bound << e.name;
+            }
+        };
+        if (request.productFilter)
+            exclude(result.products, QStringLiteral("Product-"), QStringLiteral("Data1"));
+        if (request.eventFilter)
+            exclude(result.events, QStringLiteral("Event-"), QStringLiteral("Event"));
+    }
+    result.statement = QStringLiteral("SELECT * FROM ") + m_table
+                       + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)
+                       + QStringLiteral(" ORDER BY id DESC");
+    result.where = where;
+    result.bound = bound;
+    eachSpan(QStringLiteral("id"), where, bound, QStringLiteral(" ORDER BY id DESC"),
+             [&](const QSqlQuery &q) { result.ids << q.value(0).toLongLong(); });
+    return result;
+}
+
+// On the GUI thread: the latest lookup asked for goes to the lists and the
+// main model; an older one that comes later is dropped.
+void EventLog_c::showView(const ViewResult &result)
+{
+    if (result.serial != m_viewAsked)
+        return;
+    if (result.names) {
+        m_loggedEvents = result.events;
+        m_loggedProducts = result.products;
+        rebuildList(mptr_ProductList, m_loggedProducts, QStringLiteral("Product-"));
+        rebuildList(mptr_EventList, m_loggedEvents, QStringLiteral("Event-"));
+    }
+    m_viewWhere = result.where;
+    m_viewBound = result.bound;
+    mptr_queryModel->setRows(result.statement, result.bound, result.columns, result.ids);
+    m_viewShown = result.serial;
+    emit viewLoaded();
+}
+
+// The rows of a block the main model shows, by primary key, on the GUI
+// thread's connection: a few dozen rows whatever the log's length.
+QVector<QVariantList> EventLog_c::readRows(const QVector<qint64> &ids)
+{
+    QVector<QVariantList> rows;
+    if (ids.isEmpty())
+        return rows;
+    QMutexLocker lock(logMutexGet());
+    Connection *c = connectionForThisThread();
+    if (!ensureOpen(*c))
+        return rows;
+    QString marks = QStringLiteral("?");
+    for (int i = 1; i < ids.size(); ++i)
+        marks += QStringLiteral(", ?");
+    QSqlQuery q(c->db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE id IN (") + marks
+                   + QLatin1Char(')'))) {
+        qDebug().noquote() << "EventLog_c::readRows: " + q.lastError().text();
+        return rows;
+    }
+    for (qint64 id : ids)
+        q.addBindValue(id);
+    if (!q.exec()) {
+        qDebug().noquote() << "EventLog_c::readRows: " + q.lastError().text();
+        return rows;
+    }
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            values << q.value(i);
+        rows << values;
+    }
+    return rows;
+}
+
+QVector<EventFilterModel_c::struct_Sequence> EventLog_c::listEntries(const QStringList &names, const QString &prefix,
+                                                                      const std::function<bool(const QString &)> &stored)
+{
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QVector<EventFilterModel_c::struct_Sequence> entries;
+    entries.reserve(sorted.size() + 2);
+    entries.append({EventFilterModel_c::SelectNone, stored(prefix + QStringLiteral("SelectNone"))});
+    for (const QString &name : qAsConst(sorted))
+        entries.append({name, stored(prefix + name)});
+    entries.append({EventFilterModel_c::SelectAll, stored(prefix + QStringLiteral("SelectAll"))});
+    return entries;
 }
 
 void EventLog_c::rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix)
@@ -727,13 +969,9 @@ void EventLog_c::rebuildList(EventFilterModel_c *list, const QStringList &names,
             m_ptrSettings->setValue(key, false);
         return m_ptrSettings->value(key).toBool();
     };
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end());
     list->clear();
-    list->addSequence(EventFilterModel_c::SelectNone, stored(prefix + QStringLiteral("SelectNone")));
-    for (const QString &name : qAsConst(sorted))
-        list->addSequence(name, stored(prefix + name));
-    list->addSequence(EventFilterModel_c::SelectAll, stored(prefix + QStringLiteral("SelectAll")));
+    for (const EventFilterModel_c::struct_Sequence &e : listEntries(names, prefix, stored))
+        list->addSequence(e.name, e.enabled);
     m_ptrSettings->sync();
     list->resync();
 }
@@ -772,13 +1010,18 @@ void EventLog_c::slotProdListDataUpdate(int sequence, int role, const QVariant &
 
 void EventLog_c::refreshModel()
 {
-    QMutexLocker lock(logMutexGet());
-    writeQueued(); // every row added before this call
     if (!mptr_queryModel)
         return;
-    Connection *c = connectionForThisThread();
-    if (ensureOpen(*c))
-        mptr_queryModel->refresh(c->db);
+    // A selection not yet shown is looked up again whole; a shown one by
+    // its condition as it was shown, exclusions and all.
+    if (viewLoading() && m_viewLastAsked) {
+        askView(*m_viewLastAsked);
+        return;
+    }
+    ViewRequest request;
+    request.where = m_viewWhere;
+    request.bound = m_viewBound;
+    askView(request);
 }
 
 int EventLog_c::rowCount() const
@@ -786,11 +1029,9 @@ int EventLog_c::rowCount() const
     return mptr_queryModel ? mptr_queryModel->rowCount() : 0;
 }
 
+// Every row of the main model is there to be shown as a view reaches it.
 void EventLog_c::navigateToEnd()
 {
-    QMutexLocker lock(logMutexGet());
-    if (mptr_queryModel)
-        mptr_queryModel->navigateToEnd();
 }
 
 // The stored range: dates only as "yyyy-MM-dd" (or empty), written at once.

@@ -2,6 +2,7 @@
 
 // The models are complete types here: QML passes and receives them.
 #include "EventFilterModel.h"
+#include "EventLogModel.h"
 #include "SqlQueryModel.h"
 
 #include <QList>
@@ -12,6 +13,9 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class QSettings;
 class QSqlDatabase;
 class QSqlQuery;
@@ -20,7 +24,8 @@ class QTime;
 class QVariant;
 
 // The event log: one SQLite table, tblEvents, that keeps the newest 10000
-// rows (an insert trigger deletes older ones). Rows come from every thread
+// rows (an insert trigger deletes the rows 10000 ids or more below the
+// newest, through the primary key). Rows come from every thread
 // through add() and its variants.
 //
 // Writing: a row's values (its date and time among them) are fixed when it
@@ -44,7 +49,11 @@ class QVariant;
 // with one of the eight selections, optionally limited to a date range and
 // without the rows of the event and product names cleared in the two filter
 // lists. Every value from the screens or from logged rows is bound to the
-// statement, never spliced into it.
+// statement, never spliced into it. The selection's row ids and logged names
+// are looked up in the reader's thread ("Event Log Reader Task") when it
+// runs, and handed to the main model and the lists on the GUI thread
+// (viewLoaded()); the model reads the rows a view shows as it reaches them.
+// Without that thread the lookup runs in the caller, before it returns.
 class EventLog_c : public QObject
 {
     Q_OBJECT
@@ -136,8 +145,11 @@ public:
     void queryData(const QString &fields, const QString &conditions, SqlQueryModel_c *queryModel, bool filter);
     void queryData(const QString &fields, const QString &conditions, const QVariantList &values,
                    SqlQueryModel_c *queryModel, bool filter);
-    Q_INVOKABLE SqlQueryModel_c *getModel() const { return mptr_queryModel; }
+    Q_INVOKABLE EventLogModel_c *getModel() const { return mptr_queryModel; }
+    // Looks the main model's selection up again (new rows, trimmed rows).
     Q_INVOKABLE void refreshModel();
+    // A lookup asked for has not yet reached the main model.
+    Q_INVOKABLE bool viewLoading() const { return m_viewAsked != m_viewShown; }
     Q_INVOKABLE int rowCount() const;
     Q_INVOKABLE void navigateToEnd();
     Q_INVOKABLE QString getBeginDate() const { return m_StoredBeginDate; }
@@ -178,6 +190,10 @@ public:
     // "file://" URL) under dataBaseNameWExt(), flushed to the medium.
     Q_INVOKABLE bool exportDataBase(const QString &pathTo);
 
+signals:
+    // The main model and the filter lists show the latest selection asked for.
+    void viewLoaded();
+
 public slots:
     void slotEventListDataUpdate(int sequence, int role, const QVariant &data);
     void slotProdListDataUpdate(int sequence, int role, const QVariant &data);
@@ -195,6 +211,8 @@ public:
     static const QString SeverityNames[6];
 
     struct Connection; // one thread's connection (EventLog.cpp)
+    struct ViewRequest; // a lookup of the main model's rows (EventLog.cpp)
+    struct ViewResult;
 
 private:
 
@@ -210,8 +228,16 @@ private:
     void writeQueued();
     void insertRow(const QVariantList &values);
     void writeViewDefaults();
-    void updateLoggedItems();
+    // The main model's lookup: run in the reader's thread, or here without it.
+    void askView(const ViewRequest &request);
+    ViewResult lookUpView(const ViewRequest &request);
+    void showView(const ViewResult &result);
+    QVector<QVariantList> readRows(const QVector<qint64> &ids);
     void rebuildList(EventFilterModel_c *list, const QStringList &names, const QString &prefix);
+    // A filter list's entries: "Select None", the names sorted, "Select All",
+    // each with its stored selection (stored(key)).
+    static QVector<EventFilterModel_c::struct_Sequence> listEntries(const QStringList &names, const QString &prefix,
+                                                                    const std::function<bool(const QString &)> &stored);
     void storeSelection(EventFilterModel_c *list, const QString &prefix, int sequence, const QVariant &data);
     void writeReport(const QString &beginDate, const QString &endDate);
     void storeViewValue(const QString &key, const QVariant &value);
@@ -238,8 +264,12 @@ private:
     QList<QVariantList> m_queued;
     bool m_drainAsked = false; // a writing of the queue is asked for and has not yet taken it
 
-    SqlQueryModel_c *mptr_queryModel = nullptr;
-    SqlQueryModel_c *mptr_queryModelAll = nullptr;
+    EventLogModel_c *mptr_queryModel = nullptr;
+    int m_viewAsked = 0; // lookups of the main model asked for, and the one shown
+    int m_viewShown = 0;
+    QString m_viewWhere; // the shown selection's condition with its exclusions
+    QVariantList m_viewBound;
+    std::unique_ptr<ViewRequest> m_viewLastAsked; // the latest lookup asked for
     EventFilterModel_c *mptr_EventList = nullptr;
     EventFilterModel_c *mptr_ProductList = nullptr;
     QString m_BaseQueryCondStr;

@@ -5,6 +5,7 @@
 #include "ErrorLog.h"
 #include "ErrorLogLines.h"
 #include "EventLog.h"
+#include "EventLogReaderThread.h"
 #include "EventManager.h"
 #include "Locale.h"
 #include "Model.h"
@@ -16,6 +17,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -106,8 +108,8 @@ private slots:
                  "id INTEGER, Date DATE, Time TIME, Unit_ID TEXT, Event TEXT, Severity TEXT, EventTrigger TEXT, "
                  "Count INTEGER, RunTime REAL, Data1 TEXT, Data2 TEXT, Data3 TEXT, Data4 TEXT");
         QCOMPARE(sqlite(dbFile, "select sql from sqlite_master where type='trigger'"),
-                 "CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents WHERE id IN "
-                 "(SELECT id FROM tblEvents ORDER BY id DESC LIMIT 10000, -1); END");
+                 "CREATE TRIGGER tblEventsOverflow AFTER INSERT ON tblEvents BEGIN DELETE FROM tblEvents WHERE id <= "
+                 "(SELECT max(id) FROM tblEvents) - 10000; END");
         QCOMPARE(sqlite(dbFile, "pragma journal_mode"), "wal");
         QSettings view(EventLog.settingsFilePath(), QSettings::IniFormat);
         QCOMPARE(view.value("StartDate").toString(), "2019-01-01");
@@ -235,6 +237,39 @@ private slots:
         QCOMPARE(rowCount(), 10000);
         QCOMPARE(rows("select max(id) from tblEvents").value(0).value(0).toInt(), maxId + 1);
         QCOMPARE(rows("select min(Count) from tblEvents where Data1='bulk'").value(0).value(0), "3");
+    }
+
+    // The cap counts ids off the newest: each insert deletes every row
+    // 10000 ids or more below it. Unbroken ids keep the newest 10000 rows;
+    // ids with a gap keep fewer, and never an older row for a newer one.
+    void capTrimsTheOldestIds_data()
+    {
+        QTest::addColumn<QString>("before"); // run on the emptied log, ids from 1
+        QTest::addColumn<QString>("after");  // rows, lowest and highest id after one more add
+        const QString tenThousand = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                                    "INSERT INTO tblEvents (Event, Count) SELECT 'bulk', i FROM n;";
+        QTest::newRow("full, ids unbroken") << tenThousand << "10000|2|10001";
+        QTest::newRow("one short of full") << tenThousand + "DELETE FROM tblEvents WHERE id = 1;" << "10000|2|10001";
+        QTest::newRow("a thousand deleted in the middle")
+            << tenThousand + "DELETE FROM tblEvents WHERE id BETWEEN 4001 AND 5000;" << "9000|2|10001";
+        QTest::newRow("cleared, then three rows")
+            << tenThousand + "DELETE FROM tblEvents; DELETE FROM sqlite_sequence;"
+                             "INSERT INTO tblEvents (Event) VALUES ('a'), ('b'), ('c');"
+            << "4|1|4";
+        QTest::newRow("a jump in the ids")
+            << "INSERT INTO tblEvents (Event) VALUES ('old'), ('old');"
+               "INSERT INTO tblEvents (id, Event) VALUES (20000, 'restored');"
+            << "2|20000|20001";
+    }
+    void capTrimsTheOldestIds()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        EventLog.eventsClear();
+        sqlite(dbFile, before);
+        EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, 0, 0, "one more", na, na, na);
+        QCOMPARE(sqlite(dbFile, "select count(*) || '|' || min(id) || '|' || max(id) from tblEvents"), after);
+        QCOMPARE(sqlite(dbFile, "select Data1 from tblEvents order by id desc limit 1"), QString("one more"));
     }
 
     void threadsLoseNoRow()
@@ -425,6 +460,45 @@ private slots:
         QCOMPARE(sqlite(dbFile, "select Event || '|' || Severity || '|' || Data1 from tblEvents order by id"),
                  "W-255 Event Log Database Damaged|WARNING|Active\nI-007 Door Open|INFORMATION|fresh");
         QCOMPARE(sqlite(dbFile, "PRAGMA quick_check"), "ok");
+    }
+
+    // Last: from here on the screens' lookups go to the reader's thread, as
+    // in the program. The list shows the last selection asked for (one
+    // asked for before it and answered later is dropped), and a refresh
+    // while other threads add rows shows every row added before it.
+    void viewsLookedUpInTheReaderThread()
+    {
+        EventLog.eventsClear();
+        for (int i = 0; i < 300; ++i)
+            EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, "before", na, na, na);
+        EventLogReaderThread reader; // ends with the test, also when a check fails
+        QSignalSpy loaded(&EventLog, &EventLog_c::viewLoaded);
+
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        EventLog.selectQuery(EventLog_c::QUERY_ALARM);
+        QVERIFY(EventLog.viewLoading());
+        QTRY_VERIFY(!EventLog.viewLoading());
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(EventLog.rowCount(), 0); // no alarm among them
+
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        std::vector<std::thread> adding;
+        for (int t = 0; t < 3; ++t)
+            adding.emplace_back([t] {
+                for (int i = 0; i < 100; ++i)
+                    EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, QString::number(t), na, na, na);
+            });
+        for (std::thread &t : adding)
+            t.join();
+        EventLog.refreshModel();
+        QTRY_VERIFY(!EventLog.viewLoading());
+        QCOMPARE(EventLog.rowCount(), 600);
+        QCOMPARE(EventLog.getModel()->record(599).value("Data1").toString(), QString("before"));
+        QCOMPARE(EventLog.getModel()->record(599).value("Count").toInt(), 0);
+        reader.close();
+        // Its thread ended: the caller looks up again.
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        QVERIFY(!EventLog.viewLoading());
     }
 };
 

@@ -70,12 +70,15 @@ class TestEventViews : public QObject
     Q_OBJECT
     QString dbFile;
 
-    QList<int> modelIds(SqlQueryModel_c *m)
+    // Every row's id, as a view reads them (the caller's own model fetched
+    // whole first).
+    QList<int> modelIds(QAbstractItemModel *m)
     {
-        m->navigateToEnd();
+        if (auto *own = qobject_cast<SqlQueryModel_c *>(m))
+            own->navigateToEnd();
         QList<int> ids;
         const int idRole = m->roleNames().key("id");
-        for (int r = 0; r < m->QSqlQueryModel::rowCount(); ++r)
+        for (int r = 0; r < m->rowCount(QModelIndex()); ++r)
             ids << m->data(m->index(r, 0), idRole).toInt();
         return ids;
     }
@@ -401,6 +404,51 @@ private slots:
             ++n;
         QCOMPARE(n, sqlite(dbFile, "select count(*) from tblEvents where Severity = 'ALARM'").toInt());
         QVERIFY(!EventLog.viewData(7).isActive());
+    }
+
+    // A long log read the way a view reads it, a block of rows at a time:
+    // the product exclusion holds in every block, across the blocks'
+    // boundaries (rows 63 | 64) and the spans of ids the lookup goes
+    // through, and the oldest rows (the fixture's) come last.
+    void filterAcrossTheReadBlocks()
+    {
+        // 9000 dispenses after the fixture, ids 18 to 9017: every third
+        // (18, 21, ..., 9015) of Joe's Blend, the others House Roast.
+        sqlite(dbFile, "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 8999) "
+                       "INSERT INTO tblEvents (Date, Time, Unit_ID, Event, Severity, EventTrigger, Count, RunTime, Data1, "
+                       "Data2, Data3, Data4) SELECT '2024-03-04', '9:00:00 am', 'DV00012345', 'DISPENSE 1 On', 'LOG', "
+                       "'BEGIN', k, 0, CASE k % 3 WHEN 0 THEN 'Joe''s Blend' ELSE 'House Roast' END, 'N/A', 'N/A', "
+                       "'N/A' FROM n");
+        EventFilterModel_c *products = EventLog.getProductList();
+        QVERIFY(products->setSelected(products->entries().size() - 1, true)); // Select All
+        QVERIFY(products->setSelected(names(products).indexOf("Joe's Blend"), false));
+        EventLog.setFilterStates(false, true);
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING, nullptr, true);
+        EventLogModel_c *model = EventLog.getModel();
+        // 6000 House Roast rows, then the fixture's 17 without its two of Joe's Blend.
+        QCOMPARE(model->rowCount(), 6015);
+        const int idRole = model->roleNames().key("id");
+        const int data1Role = model->roleNames().key("Data1");
+        // No row read until one is asked for, then its block of 64 only.
+        QCOMPARE(model->blocksRead(), 0);
+        QCOMPARE(model->data(model->index(0, 0), idRole).toInt(), 9017);
+        QCOMPARE(model->blocksRead(), 1);
+        const QList<QPair<int, int>> at{{0, 9017}, {1, 9016}, {2, 9014}, {62, 8924}, {63, 8923}, {64, 8921},
+                                        {65, 8920}, {127, 8827}, {128, 8825}, {3000, 4517}, {5999, 19},
+                                        {6000, 17}, {6005, 12}, {6006, 10}, {6007, 8}, {6014, 1}};
+        for (const auto &p : at)
+            QVERIFY2(model->data(model->index(p.first, 0), idRole).toInt() == p.second,
+                     qPrintable(QString("row %1: id %2").arg(p.first).arg(model->data(model->index(p.first, 0), idRole).toInt())));
+        QCOMPARE(model->record(3000).value("Data1").toString(), QString("House Roast"));
+        QCOMPARE(model->record(3000).value("Count").toInt(), 4499);
+        int joe = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            joe += model->data(model->index(r, 0), data1Role).toString() == "Joe's Blend";
+        QCOMPARE(joe, 0);
+        EventLog.setFilterStates(false, false);
+        sqlite(dbFile, "DELETE FROM tblEvents WHERE id > 17");
+        EventLog.selectQuery(EventLog_c::QUERY_EVERYTHING);
+        QCOMPARE(EventLog.rowCount(), 17);
     }
 
     // Last: empties the log.
