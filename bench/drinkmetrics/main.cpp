@@ -8,9 +8,10 @@
 // grinder weights, the cycle count, the service log's filter count), timed
 // on their own too.
 //
-// The reference is a bare SQLite C loop on a copy of the same file in the
-// same run, running the store's statements: of a drink (key count, insert
-// or update) and of a refresh of the lists. Measured work and reference
+// The reference is a bare C loop on a copy of the same file in the same
+// run doing the store's work: of a drink (the last-drink keys written to a
+// file atomically, the key count, the insert or update) and of a refresh of
+// the lists (the same statements). Measured work and reference
 // alternate in blocks. Printed:
 // - the cup-count screen's opening (one refresh of the lists on the GUI
 //   thread) on the year and on the empty store made before it, each beside
@@ -66,6 +67,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pthread.h>
 #include <time.h>
 #include <unistd.h>
@@ -117,9 +119,18 @@ double median(QVector<double> v)
 
 double worst(const QVector<double> &v) { return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
-// What the store's refresh runs to fill the lists and counters (recipes by
-// id and size, the machine total, products by id, first and second).
+// What the store's refresh runs to fill the lists and counters: the running
+// totals (recipes by id and size with the machine total, products by id,
+// first and second).
 const char *const kRefreshStatements[] = {
+    "SELECT RecipeID, SizeIndex, Count, CountLife, FirstId FROM DrinkTotals WHERE Rows > 0",
+    "SELECT ProductID, Second, Usage, UsageLife FROM DrinkProductTotals WHERE Rows > 0 ORDER BY Second, FirstId",
+};
+
+// The same figures aggregated from the whole history (what a refresh read
+// before the running totals, and still reads until a store made before
+// them has them).
+const char *const kHistoryStatements[] = {
     "SELECT RecipeID FROM DrinkLog WHERE RecipeID IS NOT NULL AND RecipeID <> '' GROUP BY RecipeID ORDER BY MIN(id)",
     "SELECT RecipeID, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog WHERE RecipeID IS NOT NULL "
     "GROUP BY RecipeID, SizeIndex",
@@ -132,9 +143,10 @@ const char *const kRefreshStatements[] = {
     "GROUP BY AltProductID",
 };
 
-// The reference: a bare SQLite C loop on a copy of the store's file, running
-// the store's statements of a drink (key count, insert or update) and of a
-// refresh, its statements prepared once.
+// The reference: a bare C loop on a copy of the store's file doing a drink's
+// work as the store does it: the last-drink keys written to a file of their
+// own, then the store's statements of a drink (key count, insert or update)
+// and of a refresh, its statements prepared once.
 struct Bare {
     sqlite3 *db = nullptr;
     QByteArray date;
@@ -143,10 +155,16 @@ struct Bare {
     sqlite3_stmt *insert = nullptr;
     sqlite3_stmt *update = nullptr;
     QVector<sqlite3_stmt *> refresh;
+    QVector<sqlite3_stmt *> history;
+
+    QByteArray keysFile;   // the last-drink keys, written as the store's settings file is
+    QByteArray lastDrinkTime;
 
     Bare(const QString &path, const QDateTime &when)
         : date(when.date().toString("yyyy-MM-dd").toLatin1())
         , hour(when.time().hour())
+        , keysFile(QFile::encodeName(path + ".ini"))
+        , lastDrinkTime(when.toString(Qt::TextDate).toLatin1())
     {
         sqlite3_open(QFile::encodeName(path).constData(), &db);
         exec(db, "PRAGMA journal_mode=WAL");
@@ -169,10 +187,12 @@ struct Bare {
             "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
         for (const char *sql : kRefreshStatements)
             refresh << prepare(sql);
+        for (const char *sql : kHistoryStatements)
+            history << prepare(sql);
     }
     ~Bare()
     {
-        for (sqlite3_stmt *st : qAsConst(refresh))
+        for (sqlite3_stmt *st : qAsConst(refresh) + history)
             sqlite3_finalize(st);
         sqlite3_finalize(count);
         sqlite3_finalize(insert);
@@ -197,9 +217,31 @@ struct Bare {
         for (sqlite3_stmt *st : qAsConst(refresh))
             run(st);
     }
+    void readHistory()
+    {
+        for (sqlite3_stmt *st : qAsConst(history))
+            run(st);
+    }
+    // The settings file's five keys, written whole and atomically (a
+    // temporary file flushed to the disk, then renamed over it).
+    void writeKeys(const QByteArray &id) const
+    {
+        const QByteArray text = "[General]\nEndDate=2021-07-01\nLastDrinkDateTime=" + lastDrinkTime
+                                + "\nLastDrinkId=" + id + "\nRangeEnable=false\nStartDate=2019-01-01\n";
+        const QByteArray temporary = keysFile + ".new";
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return;
+        if (::write(fd, text.constData(), size_t(text.size())) != text.size())
+            std::fprintf(stderr, "bare: keys not written\n");
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temporary.constData(), keysFile.constData());
+    }
     void drink(int i)
     {
         const QByteArray id = recipeName(i % kRecipes).toUtf8();
+        writeKeys(id);
         const QByteArray product = productName(i).toUtf8();
         const int size = i % kSizes;
         sqlite3_bind_text(count, 1, date.constData(), -1, SQLITE_TRANSIENT);
@@ -244,8 +286,10 @@ void copyDatabase(const QString &from, const QString &to)
 
 // Opening the cup-count screen refreshes the lists on the GUI thread:
 // blocks of openings alternate with blocks of the bare loop reading the same
-// figures. Each opening's time in `store`, each bare reading's in `bare`.
-void timeListOpening(Bare &bare, QVector<double> &store, QVector<double> &reference)
+// figures (and with blocks aggregating them from the whole history). Each
+// opening's time in `store`, each bare reading's in `reference` and
+// `history`.
+void timeListOpening(Bare &bare, QVector<double> &store, QVector<double> &reference, QVector<double> &history)
 {
     QElapsedTimer t;
     for (int b = 0; b < kBlocks; ++b) {
@@ -258,6 +302,11 @@ void timeListOpening(Bare &bare, QVector<double> &store, QVector<double> &refere
             t.start();
             DrinkMetrics.updateRecipeMetrics();
             store << t.nsecsElapsed() / 1e6;
+        }
+        for (int i = 0; i < (b < 2 ? 1 : 0); ++i) { // two readings suffice: it is the slow one
+            t.start();
+            bare.readHistory();
+            history << t.nsecsElapsed() / 1e6;
         }
     }
 }
@@ -345,12 +394,12 @@ int main(int argc, char **argv)
     DrinkMetrics.init();
     const QString storeFile = DrinkMetrics.databasePath();
     // The empty store first: its lists opened beside the bare loop on a copy.
-    QVector<double> emptyOpen, emptyBare;
+    QVector<double> emptyOpen, emptyBare, emptyHistory;
     {
         const QString emptyFile = rootPath + "/bare/empty.sqlite";
         copyDatabase(storeFile, emptyFile);
         Bare bare(emptyFile, when);
-        timeListOpening(bare, emptyOpen, emptyBare);
+        timeListOpening(bare, emptyOpen, emptyBare, emptyHistory);
     }
     // The year goes in through a second handle while the store's connection
     // is idle; the bare loop gets a copy of the same file.
@@ -443,8 +492,8 @@ int main(int argc, char **argv)
         Qt::BlockingQueuedConnection);
     // The cup-count screen opened on the year.
     Bare bare(bareFile, when);
-    QVector<double> yearOpen, yearBare;
-    timeListOpening(bare, yearOpen, yearBare);
+    QVector<double> yearOpen, yearBare, yearHistory;
+    timeListOpening(bare, yearOpen, yearBare, yearHistory);
     // One drink at a time, each until the lists show it; then (untimed)
     // until the care records hold its count.
     QElapsedTimer t;
@@ -633,8 +682,9 @@ int main(int argc, char **argv)
                 bareHourly, kQueryDays);
     std::printf("cup-count screen opened (the lists refreshed on the GUI thread), reference: bare SQLite loop, "
                 "the same statements on a copy\n");
-    std::printf("  year (%d rows)   store median %.2f ms, worst %.2f ms; bare loop median %.2f ms\n", rows,
-                median(yearOpen), worst(yearOpen), median(yearBare));
+    std::printf("  year (%d rows)   store median %.2f ms, worst %.2f ms; bare loop median %.2f ms "
+                "(the history aggregated: %.2f ms)\n",
+                rows, median(yearOpen), worst(yearOpen), median(yearBare), median(yearHistory));
     std::printf("  empty store      store median %.2f ms, worst %.2f ms; bare loop median %.2f ms\n",
                 median(emptyOpen), worst(emptyOpen), median(emptyBare));
     std::printf("store's own cost a drink: %.3f ms CPU of the statistics writer's thread, bare loop %.3f ms CPU "
