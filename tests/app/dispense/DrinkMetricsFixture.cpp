@@ -103,3 +103,17 @@ QString DrinkMetricsFixture::sqlite(const QString &sql, const QString &file)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
+
+QString DrinkMetricsFixture::recipeTotals()
+{
+    return sqlite(QStringLiteral(
+        "SELECT group_concat(r, ' ') FROM (SELECT RecipeID || '|' || SizeIndex || '|' || Rows || '|' || Count || '|' "
+        "|| CountLife AS r FROM DrinkTotals ORDER BY RecipeID, SizeIndex)"));
+}
+
+QString DrinkMetricsFixture::productTotals()
+{
+    return sqlite(QStringLiteral(
+        "SELECT group_concat(r, ' ') FROM (SELECT ProductID || '|' || Second || '|' || Rows || '|' || Usage || '|' "
+        "|| UsageLife AS r FROM DrinkProductTotals WHERE ProductID <> '' ORDER BY ProductID, Second)"));
+}

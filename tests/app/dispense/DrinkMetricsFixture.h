@@ -48,4 +48,9 @@ struct DrinkMetricsFixture {
     static QString databaseFile();
     // Runs the sqlite3 tool on the database file; rows by line, '|' separated.
     static QString sqlite(const QString &sql, const QString &file = databaseFile());
+    // The running totals, one "RecipeID|size|rows|cups|lifetime cups" per
+    // recipe id and size, and one "ProductID|second|rows|grams|lifetime
+    // grams" per named product, blank-separated in key order.
+    static QString recipeTotals();
+    static QString productTotals();
 };

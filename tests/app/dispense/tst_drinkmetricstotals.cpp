@@ -24,20 +24,6 @@ namespace {
 
 using Change = std::function<void(DrinkMetrics_c &, DrinkMetricsFixture &)>;
 
-QString recipeTotals()
-{
-    return DrinkMetricsFixture::sqlite(
-        "SELECT group_concat(r, ' ') FROM (SELECT RecipeID || '|' || SizeIndex || '|' || Rows || '|' || Count || '|' "
-        "|| CountLife AS r FROM DrinkTotals ORDER BY RecipeID, SizeIndex)");
-}
-
-QString productTotals()
-{
-    return DrinkMetricsFixture::sqlite(
-        "SELECT group_concat(r, ' ') FROM (SELECT ProductID || '|' || Second || '|' || Rows || '|' || Usage || '|' "
-        "|| UsageLife AS r FROM DrinkProductTotals WHERE ProductID <> '' ORDER BY ProductID, Second)");
-}
-
 int traceStatement(unsigned, void *context, void *statement, void *)
 {
     auto *seen = static_cast<QStringList *>(context);
@@ -170,8 +156,8 @@ private slots:
         QFETCH(float, grams);
         auto store = storeWithDrinks();
         change(*store, fx);
-        QCOMPARE(recipeTotals(), recipes);
-        QCOMPARE(productTotals(), products);
+        QCOMPARE(fx.recipeTotals(), recipes);
+        QCOMPARE(fx.productTotals(), products);
         QCOMPARE(store->totalMachineCupCountsLifetimeGet(), machine);
         QCOMPARE(store->totalCupCountsCurrentGet(), current);
         QCOMPARE(store->productCurrentTotal(), grams);

@@ -206,12 +206,8 @@ private slots:
         DrinkMetrics.initRecipeAndProductMetric();
         if (preTotals) // before its totals are made, the lists come from the history
             QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 12u);
-        QTRY_COMPARE(fx.sqlite("SELECT group_concat(r, ' ') FROM (SELECT RecipeID || '|' || SizeIndex || '|' || Rows "
-                               "|| '|' || Count || '|' || CountLife AS r FROM DrinkTotals ORDER BY RecipeID, SizeIndex)"),
-                     QString("|-1|1|1|1 Blend|2|1|1|2 Espresso|1|2|4|9"));
-        QCOMPARE(fx.sqlite("SELECT group_concat(r, ' ') FROM (SELECT ProductID || '|' || Second || '|' || Rows || '|' "
-                           "|| Usage || '|' || UsageLife AS r FROM DrinkProductTotals WHERE ProductID <> '' ORDER BY ProductID)"),
-                 QString("Dark|1|1|9.0|18.0 Medium|0|3|49.0|108.0"));
+        QTRY_COMPARE(fx.recipeTotals(), QString("|-1|1|1|1 Blend|2|1|1|2 Espresso|1|2|4|9"));
+        QCOMPARE(fx.productTotals(), QString("Dark|1|1|9.0|18.0 Medium|0|3|49.0|108.0"));
         QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 12u);
         QTRY_COMPARE(DrinkMetrics.productLifeTimeTotal(), 126.0f);
         QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 11u);
