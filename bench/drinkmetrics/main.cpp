@@ -497,15 +497,18 @@ int main(int argc, char **argv)
     // One drink at a time, each until the lists show it; then (untimed)
     // until the care records hold its count.
     QElapsedTimer t;
+    double worstGuiCpuNs = 0; // the GUI thread's CPU time (not its waits for a lock or a processor)
     const auto timedDrink = [&](int i, double &shownNs) {
         QEventLoop loop;
         const auto shown = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalMachineCupCountsLifetimeChanged,
                                             &loop, &QEventLoop::quit);
         const qint64 waitedBefore = waitedNs;
+        const qint64 cpuBefore = ownCpuNs();
         t.restart();
         drink(i);
         loop.exec();
         shownNs = t.nsecsElapsed();
+        worstGuiCpuNs = std::max(worstGuiCpuNs, double(ownCpuNs() - cpuBefore));
         QObject::disconnect(shown);
         const double gui = shownNs - double(waitedNs - waitedBefore);
         Cleaning.waitForRecordsWritten();
@@ -692,10 +695,12 @@ int main(int argc, char **argv)
                 writerCpuMs, bareCpuMs, bareMs);
     std::printf("latency until the lists show a drink: median %.2f ms, worst %.2f ms\n", median(shownMsEach),
                 worst(shownMsEach));
-    const double worstDrinkMs = std::max({firstGuiNs, worstGuiNs, almostWorstNs, fullWorstNs}) / 1e6;
+    const double worstDrinkMs = std::max(firstGuiNs, worstGuiNs) / 1e6;
     std::printf("worst GUI-thread time of a drink in this pass: %.3f ms (goal under 2 ms; the first after start-up "
-                "%.3f ms, later %.3f ms, grounds bin %.3f ms)\n",
-                worstDrinkMs, firstGuiNs / 1e6, worstGuiNs / 1e6, std::max(almostWorstNs, fullWorstNs) / 1e6);
+                "%.3f ms, the worst later one %.3f ms); of a drink that raises an event %.3f ms; the worst CPU time "
+                "of the GUI thread a drink %.3f ms\n",
+                worstDrinkMs, firstGuiNs / 1e6, worstGuiNs / 1e6, std::max(almostWorstNs, fullWorstNs) / 1e6,
+                worstGuiCpuNs / 1e6);
     std::printf("ratio cup-count open, year  (store GUI time / bare SQLite time): %.2f\n",
                 median(yearOpen) / std::max(median(yearBare), 1e-3));
     std::printf("ratio cup-count open        (year store / empty store, GUI time): %.2f\n",
