@@ -698,7 +698,8 @@ int main(int argc, char **argv)
     const double worstDrinkMs = std::max(firstGuiNs, worstGuiNs) / 1e6;
     std::printf("worst GUI-thread time of a drink in this pass: %.3f ms (goal under 2 ms; the first after start-up "
                 "%.3f ms, the worst later one %.3f ms); of a drink that raises an event %.3f ms; the worst CPU time "
-                "of the GUI thread a drink %.3f ms\n",
+                "of the GUI thread a drink %.3f ms (the rest of a drink's GUI-thread time is waiting: for a "
+                "processor on a loaded machine, or for a lock)\n",
                 worstDrinkMs, firstGuiNs / 1e6, worstGuiNs / 1e6, std::max(almostWorstNs, fullWorstNs) / 1e6,
                 worstGuiCpuNs / 1e6);
     std::printf("ratio cup-count open, year  (store GUI time / bare SQLite time): %.2f\n",
