@@ -27,6 +27,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -56,6 +57,9 @@ const char *const kSettingsFile = "DrinkMetricData.ini";
 const char *const kLastDrinkFormat = "ddd MMM d hh:mm:ss yyyy";
 // A busy database (another process holding a lock) is waited for this long.
 const int kBusyTimeoutMs = 500;
+// The running totals are checked against the history this long after the
+// writer's thread starts.
+const int kTotalsCheckDelayMs = 10000;
 
 const char *const kCreateStatement =
     "create table DrinkLog (id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Day TEXT, CategoryName TEXT, "
@@ -540,9 +544,11 @@ void DrinkMetrics_c::openWriter()
     if (QThread::currentThread() == thread())
         return;
     QString settingsPath;
+    bool totals = false;
     {
         // The paths and generation are the store's, set under the mutex.
         QMutexLocker lock(logMutexGet());
+        totals = totalsInForce();
         struct_DrinkRecord file;
         file.databasePath = m_databasePath;
         file.generation = m_generation;
@@ -553,7 +559,12 @@ void DrinkMetrics_c::openWriter()
     ThreadConnection &c = threadConnection();
     if (!settingsPath.isEmpty() && !c.settings)
         c.settings = new QSettings(settingsPath, QSettings::IniFormat);
-    checkTotals();
+    // Totals in force are checked later (the check reads the whole history:
+    // not while the program starts); missing ones are made now.
+    if (totals)
+        QTimer::singleShot(kTotalsCheckDelayMs, m_writer, [this] { checkTotals(); });
+    else
+        checkTotals();
 }
 
 void DrinkMetrics_c::checkTotals()
