@@ -6,9 +6,6 @@
 #include "DrinkMetricsFixture.h"
 
 #include "DrinkMetricModel.h"
-#include "EventLog.h"
-#include "EventManager.h"
-#include "EventTimer.h"
 #include "TestRoot.h"
 
 #include <QDir>
@@ -61,15 +58,8 @@ class TestDrinkMetricsTotals : public QObject
 private slots:
     void initTestCase()
     {
-        EventTimer_c::setVirtualClock(true);
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
-        fx.addProduct("Medium", "Medium Roast");
-        fx.addProduct("Dark", "Dark Roast");
-        fx.addRecipe("Espresso", "Espresso", "Medium");
-        fx.addRecipe("Blend", "Half and Half", "Medium", "Dark");
-        fx.addRecipe("abc", "ABC", "Medium");
+        fx.startEvents();
+        fx.addBlendLibrary();
     }
 
     void totalsFollowEveryChange_data()

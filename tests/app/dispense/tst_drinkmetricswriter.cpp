@@ -53,15 +53,8 @@ class TestDrinkMetricsWriter : public QObject
 private slots:
     void initTestCase()
     {
-        EventTimer_c::setVirtualClock(true);
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
-        fx.addProduct("Medium", "Medium Roast");
-        fx.addProduct("Dark", "Dark Roast");
-        fx.addRecipe("Espresso", "Espresso", "Medium");
-        fx.addRecipe("Blend", "Half and Half", "Medium", "Dark");
-        fx.addRecipe("abc", "ABC", "Medium");
+        fx.startEvents();
+        fx.addBlendLibrary();
         fx.connect(DrinkMetrics);
         m_threads.init();
         QVERIFY(m_writerThread.isRunning());
