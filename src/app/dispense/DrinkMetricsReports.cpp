@@ -104,14 +104,23 @@ bool reportRange(const QString &begin, const QString &end, QDate &first, QDate &
 }
 
 // The file replaced by `content` at once: written beside it, flushed to the
-// disk and renamed over it. A full disk or a folder that cannot take it
-// leaves the earlier file as it was and no part of the new one.
-bool replaceWhole(const QString &path, const QByteArray &content)
+// disk and renamed over it, under the log mutex and only while `inForce`
+// (asked there) holds: the statistics are deleted under that mutex before
+// their files, so a report made from deleted statistics never lands after
+// the delete. A full disk or a folder that cannot take it leaves the
+// earlier file as it was and no part of the new one.
+bool replaceWhole(const QString &path, const QByteArray &content, const std::function<bool()> &inForce)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(content) != content.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    QMutexLocker lock(logMutexGet());
+    if (!inForce()) {
         file.cancelWriting();
         file.commit();
         return false;
@@ -275,7 +284,10 @@ bool DrinkMetrics_c::writeReport(const struct_ReportJob &job)
             content.prepend(earlier.readAll());
         written = written && earlier.error() == QFileDevice::NoError;
     }
-    written = written && replaceWhole(path, content);
+    // The database the report was asked of is still the one in force (not
+    // closed, deleted or replaced since, which also takes the summaries).
+    const auto inForce = [this, &job] { return m_generation == job.file.generation; };
+    written = written && replaceWhole(path, content, inForce);
     if (!written)
         qWarning().noquote() << "DrinkMetrics_c: report not written: " + path;
     if (summary)
