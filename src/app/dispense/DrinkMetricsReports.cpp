@@ -27,6 +27,7 @@
 #include <QThread>
 
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -158,8 +159,15 @@ QStringList DrinkMetrics_c::reportSizeLabels() const
     return labels;
 }
 
-void DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done)
+int DrinkMetrics_c::nextReportRequest()
 {
+    m_reportRequest = m_reportRequest < INT_MAX ? m_reportRequest + 1 : 1;
+    return m_reportRequest;
+}
+
+int DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done)
+{
+    const int request = nextReportRequest();
     struct_ReportJob job;
     job.report = report;
     job.folder = AppPaths.databaseWorkingGet(false);
@@ -192,20 +200,20 @@ void DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const
         job.file.databasePath = m_databasePath;
         job.file.generation = m_generation;
     }
-    m_writer->submitJob([this, job, done] { handOver(job.fileName, writeReport(job), done); });
+    m_writer->submitJob([this, job, done, request] { handOver(job.fileName, writeReport(job), done, request); });
+    return request;
 }
 
-void DrinkMetrics_c::handOver(const QString &fileName, bool written, const ReportDone &done)
+void DrinkMetrics_c::handOver(const QString &fileName, bool written, const ReportDone &done, int request)
 {
-    const auto deliver = [this, fileName, written, done] {
+    const auto deliver = [this, fileName, written, done, request] {
         if (done)
             done(written);
-        emit reportFinished(fileName, written);
+        emit reportFinished(fileName, written, request);
     };
-    if (QThread::currentThread() == thread())
-        deliver();
-    else
-        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    // Queued also from the store's own thread: the caller has the request's
+    // number before its answer comes.
+    QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
 }
 
 namespace {
@@ -377,9 +385,9 @@ void ReportText::summary(bool dayParts)
     out << '\n';
 }
 
-void DrinkMetrics_c::exportDayPartMetrics() { startReport(REPORT_DAY_PARTS, QString(), QString(), {}); }
+int DrinkMetrics_c::exportDayPartMetrics() { return startReport(REPORT_DAY_PARTS, QString(), QString(), {}); }
 
-void DrinkMetrics_c::exportDayMetrics() { startReport(REPORT_WEEKDAYS, QString(), QString(), {}); }
+int DrinkMetrics_c::exportDayMetrics() { return startReport(REPORT_WEEKDAYS, QString(), QString(), {}); }
 
 void DrinkMetrics_c::buildGrinderReport(const QString &strBeginDate, const QString &strEndDate)
 {
@@ -547,8 +555,9 @@ bool DrinkMetrics_c::exportDataBase(const QString &pathTo)
     return ok;
 }
 
-void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
+int DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
 {
+    const int request = nextReportRequest();
     struct_DrinkRecord file;
     {
         QMutexLocker lock(logMutexGet());
@@ -556,9 +565,9 @@ void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
         file.generation = m_generation;
     }
     const QString name = drinkMetricsDatabaseNameWExt;
-    m_writer->submitJob([this, pathTo, file, name] {
+    m_writer->submitJob([this, pathTo, file, name, request] {
         if (QThread::currentThread() == thread()) {
-            handOver(name, exportDataBase(pathTo), {});
+            handOver(name, exportDataBase(pathTo), {}, request);
             return;
         }
         const QString folder = exportFolder(pathTo);
@@ -571,6 +580,7 @@ void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
         const bool ok = db.isOpen() && SqliteBackup::copy(db, folder + name, "DrinkMetrics_c::exportCopy");
         if (!folder.isEmpty())
             ::sync(); // the stick may be pulled as soon as the message shows
-        handOver(name, ok, {});
+        handOver(name, ok, {}, request);
     });
+    return request;
 }

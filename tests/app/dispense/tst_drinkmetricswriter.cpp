@@ -248,10 +248,15 @@ private slots:
         const QString folder = TestRoot::root() + "/media/usb/statistics/";
         QVERIFY(QDir().mkpath(folder));
         finished.clear();
-        DrinkMetrics.startDataBaseExport("file://" + folder);
-        DrinkMetrics.startDataBaseExport(folder + "missing/");
+        // Each answer names its request (a caller takes only its own).
+        QSignalSpy answers(&DrinkMetrics, &DrinkMetrics_c::reportFinished);
+        const int into = DrinkMetrics.startDataBaseExport("file://" + folder);
+        const int missing = DrinkMetrics.startDataBaseExport(folder + "missing/");
+        QVERIFY(into > 0 && missing > 0 && into != missing);
         QTRY_COMPARE(finished.size(), 2);
         QCOMPARE(finished, (QStringList{"DrinkMetricsDatabase.sqlite written", "DrinkMetricsDatabase.sqlite failed"}));
+        QCOMPARE(answers.at(0).at(2).toInt(), into);
+        QCOMPARE(answers.at(1).at(2).toInt(), missing);
         QCOMPARE(fx.sqlite("SELECT SUM(CountLife) FROM DrinkLog", folder + "DrinkMetricsDatabase.sqlite"), QString("3"));
     }
 
