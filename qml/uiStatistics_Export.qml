@@ -11,9 +11,10 @@ Item {
     readonly property int level: Password.accessLevel
     readonly property bool stick: USBStick.isUSBStickPresent
     property var pending: null
-    // The summary export whose report is being built: its entry and file.
+    // The summary export whose report is being built: its entry and the
+    // number of its request (the store answers every caller's requests).
     property var building: null
-    property string buildingFile: ""
+    property int buildingRequest: 0
 
     // Each export: its button, who sees it, the progress text, the action
     // and the two result texts.
@@ -54,24 +55,22 @@ Item {
                 Export.showResult(genericDialogBox, false, entry.success, entry.failure)
                 return
             }
-            buildingFile = DrinkMetrics.dataBaseNameWExt
-            DrinkMetrics.startDataBaseExport(folder)
+            buildingRequest = DrinkMetrics.startDataBaseExport(folder)
         } else if (entry.id === "dailyTotals") {
-            buildingFile = DrinkMetrics.summaryDayFileWExt
-            DrinkMetrics.exportDayMetrics()
+            buildingRequest = DrinkMetrics.exportDayMetrics()
         } else {
-            buildingFile = DrinkMetrics.summaryDayPartFileWExt
-            DrinkMetrics.exportDayPartMetrics()
+            buildingRequest = DrinkMetrics.exportDayPartMetrics()
         }
     }
 
     Connections {
         target: DrinkMetrics
-        function onReportFinished(fileName, written) {
+        function onReportFinished(fileName, written, request) {
             var entry = exportTab.building
-            if (!entry || fileName !== exportTab.buildingFile)
+            if (!entry || request !== exportTab.buildingRequest)
                 return
             exportTab.building = null
+            exportTab.buildingRequest = 0
             var ok = written && (entry.id === "database" || Export.copyToStick(fileName, "statistics/"))
             Export.showResult(genericDialogBox, ok, entry.success, entry.failure)
         }

@@ -36,25 +36,31 @@ Rectangle {
     function progressText() {
         return [qsTr("Exporting Today's Report"), qsTr("Exporting Yesterday's Report"), qsTr("Exporting Date Range Report")][range]
     }
-    property bool exporting: false
-    // Built and copied off this thread; the result comes with reportExportFinished.
+    // The number of this box's export under way (0: none). Built and copied
+    // off this thread; its result comes with reportExportFinished under that
+    // number (other callers' exports have numbers of their own).
+    property int request: 0
+    // missed: the files that did not reach the stick (the others are there whole).
+    function showResult(ok, missed) {
+        Export.showResult(genericDialogBox, ok,
+                          qsTr("SUCCESS \n \nExporting the Reports was Successful"),
+                          qsTr("FAILURE! \n \nExporting the Reports Failed")
+                          + (missed.length > 0 ? "\n \n" + qsTr("Not exported: ") + missed.join(", ") : ""))
+    }
     function runExport() {
-        exporting = true
-        ImportExport.startReportExport(beginDate, endDate, AppPaths.databaseUrl, AppPaths.usbRootUrl + "Reports/")
+        request = ImportExport.startReportExport(beginDate, endDate, AppPaths.databaseUrl, AppPaths.usbRootUrl + "Reports/")
+        // Refused: another export is under way.
+        if (request === 0)
+            showResult(false, [])
     }
 
     Connections {
         target: ImportExport
-        function onReportExportFinished(ok) {
-            if (!box.exporting)
+        function onReportExportFinished(request, ok) {
+            if (request === 0 || request !== box.request)
                 return
-            box.exporting = false
-            // Which files did not reach the stick (the others are there whole).
-            var missed = ImportExport.reportsNotExported
-            Export.showResult(genericDialogBox, ok,
-                              qsTr("SUCCESS \n \nExporting the Reports was Successful"),
-                              qsTr("FAILURE! \n \nExporting the Reports Failed")
-                              + (missed.length > 0 ? "\n \n" + qsTr("Not exported: ") + missed.join(", ") : ""))
+            box.request = 0
+            box.showResult(ok, ImportExport.reportsNotExported)
         }
     }
 

@@ -202,13 +202,15 @@ public:
     // on the writer's thread (after the drinks logged before it) and
     // replaces its file whole, never leaving a part of one; then
     // reportFinished, and `done` when given, on the store's thread, with
-    // whether the file was written. While the writer runs in the caller
-    // both come before the call returns.
+    // whether the file was written, always after the call has returned
+    // (also while the writer runs in the caller). The summaries and the
+    // database copy return the request's number, which reportFinished
+    // carries, so each caller takes only its own answer.
     using ReportDone = std::function<void(bool written)>;
     enum enum_Report { REPORT_DAY_PARTS, REPORT_WEEKDAYS, REPORT_GRINDER, REPORT_DRINK_LOG };
     struct struct_ReportJob; // what a report takes along to the writer
-    Q_INVOKABLE void exportDayPartMetrics();
-    Q_INVOKABLE void exportDayMetrics();
+    Q_INVOKABLE int exportDayPartMetrics();
+    Q_INVOKABLE int exportDayMetrics();
     Q_INVOKABLE void buildGrinderReport(const QString &strBeginDate, const QString &strEndDate);
     Q_INVOKABLE void buildDrinkLogReport(const QString &strBeginDate, const QString &strEndDate);
     void buildGrinderReport(const QString &strBeginDate, const QString &strEndDate, const ReportDone &done);
@@ -219,7 +221,7 @@ public:
     bool exportCopy(const QString &targetPath);
     // The same copy made on the writer's thread, then reportFinished with
     // the database's file name.
-    Q_INVOKABLE void startDataBaseExport(const QString &pathTo);
+    Q_INVOKABLE int startDataBaseExport(const QString &pathTo);
 
     void deleteRecipeStatistics(const QString &recipeId);
     void deleteAllStatistics();
@@ -304,8 +306,9 @@ signals:
     void sig_RecipeCupCountsCurrentChanged();
     void sig_RecipeCupCountsLifetimeChanged();
     void exportComplete();
-    // A report's file (name with extension) is complete, or could not be written.
-    void reportFinished(const QString &fileName, bool written);
+    // A report's file (name with extension) is complete, or could not be
+    // written; request: the number its request returned.
+    void reportFinished(const QString &fileName, bool written, int request = 0);
 
 private:
     friend class DrinkMetricsWriter_c;
@@ -337,11 +340,13 @@ private:
     void loadLastDrink();
 
     QStringList reportSizeLabels() const;
-    void startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done);
+    int startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done);
     // Writer's thread (or the caller's): the report's text read and its file replaced.
     bool writeReport(const struct_ReportJob &job);
     // Writer's thread (or the caller's): reportFinished, and `done`, on the store's thread.
-    void handOver(const QString &fileName, bool written, const ReportDone &done);
+    void handOver(const QString &fileName, bool written, const ReportDone &done, int request);
+    int nextReportRequest(); // above 0
+    int m_reportRequest = 0; // the last report request's number (store's thread)
     void createDrinkMetricsDatabase();
     bool openConnection();
     bool databaseFileExists() const;

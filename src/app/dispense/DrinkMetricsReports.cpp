@@ -27,6 +27,7 @@
 #include <QThread>
 
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -104,14 +105,23 @@ bool reportRange(const QString &begin, const QString &end, QDate &first, QDate &
 }
 
 // The file replaced by `content` at once: written beside it, flushed to the
-// disk and renamed over it. A full disk or a folder that cannot take it
-// leaves the earlier file as it was and no part of the new one.
-bool replaceWhole(const QString &path, const QByteArray &content)
+// disk and renamed over it, under the log mutex and only while `inForce`
+// (asked there) holds: the statistics are deleted under that mutex before
+// their files, so a report made from deleted statistics never lands after
+// the delete. A full disk or a folder that cannot take it leaves the
+// earlier file as it was and no part of the new one.
+bool replaceWhole(const QString &path, const QByteArray &content, const std::function<bool()> &inForce)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(content) != content.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    QMutexLocker lock(logMutexGet());
+    if (!inForce()) {
         file.cancelWriting();
         file.commit();
         return false;
@@ -149,8 +159,15 @@ QStringList DrinkMetrics_c::reportSizeLabels() const
     return labels;
 }
 
-void DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done)
+int DrinkMetrics_c::nextReportRequest()
 {
+    m_reportRequest = m_reportRequest < INT_MAX ? m_reportRequest + 1 : 1;
+    return m_reportRequest;
+}
+
+int DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const QString &end, const ReportDone &done)
+{
+    const int request = nextReportRequest();
     struct_ReportJob job;
     job.report = report;
     job.folder = AppPaths.databaseWorkingGet(false);
@@ -183,20 +200,20 @@ void DrinkMetrics_c::startReport(enum_Report report, const QString &begin, const
         job.file.databasePath = m_databasePath;
         job.file.generation = m_generation;
     }
-    m_writer->submitJob([this, job, done] { handOver(job.fileName, writeReport(job), done); });
+    m_writer->submitJob([this, job, done, request] { handOver(job.fileName, writeReport(job), done, request); });
+    return request;
 }
 
-void DrinkMetrics_c::handOver(const QString &fileName, bool written, const ReportDone &done)
+void DrinkMetrics_c::handOver(const QString &fileName, bool written, const ReportDone &done, int request)
 {
-    const auto deliver = [this, fileName, written, done] {
+    const auto deliver = [this, fileName, written, done, request] {
         if (done)
             done(written);
-        emit reportFinished(fileName, written);
+        emit reportFinished(fileName, written, request);
     };
-    if (QThread::currentThread() == thread())
-        deliver();
-    else
-        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    // Queued also from the store's own thread: the caller has the request's
+    // number before its answer comes.
+    QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
 }
 
 namespace {
@@ -275,7 +292,10 @@ bool DrinkMetrics_c::writeReport(const struct_ReportJob &job)
             content.prepend(earlier.readAll());
         written = written && earlier.error() == QFileDevice::NoError;
     }
-    written = written && replaceWhole(path, content);
+    // The database the report was asked of is still the one in force (not
+    // closed, deleted or replaced since, which also takes the summaries).
+    const auto inForce = [this, &job] { return m_generation == job.file.generation; };
+    written = written && replaceWhole(path, content, inForce);
     if (!written)
         qWarning().noquote() << "DrinkMetrics_c: report not written: " + path;
     if (summary)
@@ -365,9 +385,9 @@ void ReportText::summary(bool dayParts)
     out << '\n';
 }
 
-void DrinkMetrics_c::exportDayPartMetrics() { startReport(REPORT_DAY_PARTS, QString(), QString(), {}); }
+int DrinkMetrics_c::exportDayPartMetrics() { return startReport(REPORT_DAY_PARTS, QString(), QString(), {}); }
 
-void DrinkMetrics_c::exportDayMetrics() { startReport(REPORT_WEEKDAYS, QString(), QString(), {}); }
+int DrinkMetrics_c::exportDayMetrics() { return startReport(REPORT_WEEKDAYS, QString(), QString(), {}); }
 
 void DrinkMetrics_c::buildGrinderReport(const QString &strBeginDate, const QString &strEndDate)
 {
@@ -535,8 +555,9 @@ bool DrinkMetrics_c::exportDataBase(const QString &pathTo)
     return ok;
 }
 
-void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
+int DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
 {
+    const int request = nextReportRequest();
     struct_DrinkRecord file;
     {
         QMutexLocker lock(logMutexGet());
@@ -544,9 +565,9 @@ void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
         file.generation = m_generation;
     }
     const QString name = drinkMetricsDatabaseNameWExt;
-    m_writer->submitJob([this, pathTo, file, name] {
+    m_writer->submitJob([this, pathTo, file, name, request] {
         if (QThread::currentThread() == thread()) {
-            handOver(name, exportDataBase(pathTo), {});
+            handOver(name, exportDataBase(pathTo), {}, request);
             return;
         }
         const QString folder = exportFolder(pathTo);
@@ -559,6 +580,7 @@ void DrinkMetrics_c::startDataBaseExport(const QString &pathTo)
         const bool ok = db.isOpen() && SqliteBackup::copy(db, folder + name, "DrinkMetrics_c::exportCopy");
         if (!folder.isEmpty())
             ::sync(); // the stick may be pulled as soon as the message shows
-        handOver(name, ok, {});
+        handOver(name, ok, {}, request);
     });
+    return request;
 }

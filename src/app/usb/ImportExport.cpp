@@ -18,6 +18,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <climits>
 #include <cstdio>
 
 #include <unistd.h>
@@ -590,24 +591,25 @@ void ImportExport_c::generateReports(const QString &beginDate, const QString &en
     }
 }
 
-void ImportExport_c::startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
-                                       const QString &destinationFolder)
+int ImportExport_c::startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
+                                      const QString &destinationFolder)
 {
     if (m_reportBuildsPending > 0) {
         qWarning() << "ImportExport_c::startReportExport: an export is under way";
-        emit reportExportFinished(false);
-        return;
+        return 0;
     }
     qDebug().noquote() << "ImportExport_c::generateReports " + beginDate + " - " + endDate;
+    m_reportExportRequest = m_reportExportRequest < INT_MAX ? m_reportExportRequest + 1 : 1;
+    const int request = m_reportExportRequest;
     m_reportsNotBuilt.clear();
     // One for the loop itself, so reports finished at once in it do not
     // end the export before the later ones are started.
     m_reportBuildsPending = 1;
-    const auto builtOne = [this, sourceFolder, destinationFolder] {
+    const auto builtOne = [this, request, sourceFolder, destinationFolder] {
         if (--m_reportBuildsPending > 0)
             return;
         const bool ok = exportReports(sourceFolder, destinationFolder, m_reportsNotBuilt);
-        emit reportExportFinished(ok);
+        emit reportExportFinished(request, ok);
     };
     for (int i = 0; i < m_reports.size(); ++i) {
         if (!reportActive(i))
@@ -625,7 +627,11 @@ void ImportExport_c::startReportExport(const QString &beginDate, const QString &
             });
         }
     }
-    builtOne();
+    // The loop's own share from the event loop: the answer comes after the
+    // caller has the request's number, and a second export stays refused
+    // until then.
+    QMetaObject::invokeMethod(this, builtOne, Qt::QueuedConnection);
+    return request;
 }
 
 bool ImportExport_c::exportReports(const QString &sourceFolder, const QString &destinationFolder)

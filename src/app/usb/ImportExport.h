@@ -212,11 +212,14 @@ public:
     Q_INVOKABLE void generateReports(const QString &beginDate, const QString &endDate);
     // The screens' and the console's export: every report built for the
     // range (those of workers awaited without holding this thread), then
-    // exportReports of the two folders; reportExportFinished gives its
-    // result. A report that could not be built is not exported (it is
-    // named in reportsNotExported). An export asked for while one runs fails.
-    Q_INVOKABLE void startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
-                                       const QString &destinationFolder);
+    // exportReports of the two folders. Returns the request's number (above
+    // 0); reportExportFinished gives that number with the result, always
+    // after this call has returned, so each caller takes its own. A report
+    // that could not be built is not exported (it is named in
+    // reportsNotExported). An export asked for while one runs is refused:
+    // 0 is returned and nothing is signalled.
+    Q_INVOKABLE int startReportExport(const QString &beginDate, const QString &endDate, const QString &sourceFolder,
+                                      const QString &destinationFolder);
     // Makes sure the stick folder exists; appends each report under its one
     // header line (written when the stick file is new), each whole or not
     // at all (USB_IO_c::appendReport), or copies it with the report's own
@@ -348,7 +351,7 @@ signals:
     void deviceRemoved(QUrl devicePath);
     void fileBeingCopiedChanged();
     void sig_reportsNotExportedChanged();
-    void reportExportFinished(bool ok);
+    void reportExportFinished(int request, bool ok);
 
 private slots:
     void onUsbDeviceMounted(QUrl devicePath);
@@ -425,6 +428,7 @@ private:
     // The export under way: reports still building, those that failed.
     int m_reportBuildsPending = 0;
     QStringList m_reportsNotBuilt;
+    int m_reportExportRequest = 0; // the last request's number
     StickWrites_c m_stickWrites; // what the running content export wrote
     mutable QMutex m_stateMutex; // m_State, read from any thread
 

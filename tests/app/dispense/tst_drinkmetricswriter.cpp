@@ -241,11 +241,70 @@ private slots:
         const QString folder = TestRoot::root() + "/media/usb/statistics/";
         QVERIFY(QDir().mkpath(folder));
         finished.clear();
-        DrinkMetrics.startDataBaseExport("file://" + folder);
-        DrinkMetrics.startDataBaseExport(folder + "missing/");
+        // Each answer names its request (a caller takes only its own).
+        QSignalSpy answers(&DrinkMetrics, &DrinkMetrics_c::reportFinished);
+        const int into = DrinkMetrics.startDataBaseExport("file://" + folder);
+        const int missing = DrinkMetrics.startDataBaseExport(folder + "missing/");
+        QVERIFY(into > 0 && missing > 0 && into != missing);
         QTRY_COMPARE(finished.size(), 2);
         QCOMPARE(finished, (QStringList{"DrinkMetricsDatabase.sqlite written", "DrinkMetricsDatabase.sqlite failed"}));
+        QCOMPARE(answers.at(0).at(2).toInt(), into);
+        QCOMPARE(answers.at(1).at(2).toInt(), missing);
         QCOMPARE(fx.sqlite("SELECT SUM(CountLife) FROM DrinkLog", folder + "DrinkMetricsDatabase.sqlite"), QString("3"));
+    }
+
+    // The statistics deleted (the database closed, then the summary file
+    // removed, as the delete command does) while a summary asked for before
+    // waits for the writer: the summary is dropped as not written and the
+    // file stays gone; the next one starts a fresh file without the deleted
+    // drinks.
+    void summaryAskedBeforeADeleteStaysDeleted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("noDrinks");
+        QTest::newRow("weekdays") << "DrinkSummaryDay.csv" << "\nTotal # Drinks,0,0,0,0,0,0,0,0\n";
+        QTest::newRow("day parts") << "DrinkSummaryDayPart.csv" << "\nTotal # Drinks,0,0,0,0,0,0,0,0,0\n";
+    }
+    void summaryAskedBeforeADeleteStaysDeleted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, noDrinks);
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 1);
+        const QString path = fx.databaseFolder() + name;
+        const auto ask = [&] {
+            if (name == "DrinkSummaryDay.csv")
+                DrinkMetrics.exportDayMetrics();
+            else
+                DrinkMetrics.exportDayPartMetrics();
+        };
+        QStringList finished;
+        QObject guard;
+        connect(&DrinkMetrics, &DrinkMetrics_c::reportFinished, &guard,
+                [&](const QString &file, bool written) { finished << file + (written ? " written" : " failed"); });
+        ask();
+        QTRY_COMPARE(finished, QStringList{name + " written"});
+        {
+            WriterGate gate;
+            ask();
+            DrinkMetrics.closeDatabase();
+            QVERIFY(QFile::remove(path));
+            gate.open();
+            QTRY_COMPARE(finished.size(), 2);
+        }
+        QCOMPARE(finished.at(1), name + " failed");
+        QCOMPARE(reportFiles(name), QStringList());
+
+        DrinkMetrics.init();
+        ask();
+        QTRY_COMPARE(finished.size(), 3);
+        QCOMPARE(finished.at(2), name + " written");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QCOMPARE(text.count("Drink Summary Report for"), 1);
+        QVERIFY2(text.contains(noDrinks), qPrintable(text));
     }
 
     // A report that cannot be written is a failure and leaves the earlier

@@ -51,6 +51,9 @@ class TestStatisticsScreens : public QObject
     }
     QQuickReload_c *view = nullptr;
     DrinkMetricsFixture fx;
+    // A report built elsewhere, held until the test answers for it.
+    bool m_holdReport = false;
+    ImportExport_c::BuildDone m_heldReport;
 
     QObject *root() const { return view->rootObject(); }
     QQuickItem *screen() { return root()->findChild<QObject *>("loaderUI")->property("item").value<QQuickItem *>(); }
@@ -407,6 +410,44 @@ private slots:
         // No USB hub command was run or recorded.
         for (const QString &c : TestRoot::recordedCommands())
             QVERIFY2(!c.contains("usb", Qt::CaseInsensitive) && !c.contains("hub", Qt::CaseInsensitive), qPrintable(c));
+        level(Password_c::CUSTOMER);
+    }
+
+    // The advanced box takes only its own export's answer: an export asked
+    // for while the box's reports are still being built (the console's) is
+    // refused to that caller alone; the box shows its result when they are done.
+    void advancedBoxTakesOnlyItsOwnAnswer()
+    {
+        removeSticks();
+        level(Password_c::TECHNICIAN);
+        openStatistics();
+        tab(4, "uiStatistics_Export");
+        QVERIFY(!sticks.insert().isEmpty());
+        emit USBStick.isUSBStickPresentChanged();
+        QTRY_VERIFY(item("advancedExport")->isEnabled());
+        click("range_0");
+        m_holdReport = true;
+        ImportExport.addReport({"Held.csv", [] { return QString("Unit, Held"); }, {}, {},
+                                [this](const QString &, const QString &, const ImportExport_c::BuildDone &done) {
+                                    m_heldReport = done;
+                                }},
+                               [this] { return m_holdReport; });
+        click("advancedExport");
+        QTRY_VERIFY_WITH_TIMEOUT(bool(m_heldReport), 8000);
+        ImportExport.startReportExport("2024-03-05", "2024-03-05", AppPaths.databaseUrl(),
+                                       AppPaths.usbRootUrl() + "Reports/");
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog()->property("title").toString(), QString("Export In Progress"));
+        QFile held(AppPaths.databaseWorkingGet(false) + "Held.csv");
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.write("held,row\n");
+        held.close();
+        m_heldReport(true);
+        m_holdReport = false;
+        QTRY_COMPARE(dialog()->property("title").toString(), QString("Export Complete"));
+        QCOMPARE(dialog()->property("message").toString(), QString("SUCCESS \n \nExporting the Reports was Successful"));
+        QCOMPARE(fileBytes(AppPaths.usbRoot() + "Reports/Held.csv"), QByteArray("Unit, Held\nheld,row\n"));
+        QMetaObject::invokeMethod(dialog(), "closeDialog");
         level(Password_c::CUSTOMER);
     }
 

@@ -1100,7 +1100,8 @@ private slots:
     // until every one is done (the caller's thread is not held meanwhile),
     // a report whose build failed is not exported (its working file is an
     // earlier range's) and is named, and an export asked for while one runs
-    // fails at once without disturbing it.
+    // is refused to that caller alone (0, no answer) without disturbing it;
+    // the answer names its request.
     void reportsBuiltElsewhereAreAwaited()
     {
         g_present = true;
@@ -1117,7 +1118,8 @@ private slots:
                                QTimer::singleShot(0, engine, [done] { done(false); });
                            }});
         QSignalSpy finished(engine, &ImportExport_c::reportExportFinished);
-        engine->startReportExport("2024-03-01", "2024-03-01", "file://" + source, "file://" + reports);
+        const int first = engine->startReportExport("2024-03-01", "2024-03-01", "file://" + source, "file://" + reports);
+        QVERIFY(first > 0);
         QVERIFY(finishW);
         // The event loop runs; the failed build comes back, W is still away.
         bool ticked = false;
@@ -1125,17 +1127,42 @@ private slots:
         QTRY_VERIFY(ticked);
         QCOMPARE(finished.count(), 0);
         QVERIFY(!QFile::exists(reports + "A.csv"));
-        engine->startReportExport("2024-03-02", "2024-03-02", "file://" + source, "file://" + reports);
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(engine->startReportExport("2024-03-02", "2024-03-02", "file://" + source, "file://" + reports), 0);
+        QCOMPARE(finished.count(), 0);
         write(source + "W.csv", "w,2024-03-01\n");
         finishW(true);
-        QCOMPARE(finished.count(), 2);
-        QCOMPARE(finished.at(1).at(0).toBool(), false);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0), (QVariantList{first, false}));
         QCOMPARE(engine->reportsNotExported(), QStringList{"F.csv"});
         QCOMPARE(read(reports + "A.csv"), QByteArray("Unit, A\na,2024-03-01\n"));
         QCOMPARE(read(reports + "W.csv"), QByteArray("Unit, W\nw,2024-03-01\n"));
         QVERIFY(!QFile::exists(reports + "F.csv"));
+
+    }
+    // Reports built at once: the answer still comes after the request has
+    // returned its number (a caller keeps the number, then takes its answer),
+    // and each request has a number of its own.
+    void exportAnsweredAfterTheRequestReturns()
+    {
+        g_present = true;
+        const QString source = AppPaths.databaseWorkingGet(false);
+        engine->addReport({"X.csv", [] { return QString("Unit, X"); }, {}, {},
+                           [&](const QString &b, const QString &, const ImportExport_c::BuildDone &done) {
+                               write(source + "X.csv", "x," + b.toUtf8() + "\n");
+                               done(true);
+                           }});
+        QSignalSpy finished(engine, &ImportExport_c::reportExportFinished);
+        const QString reports = "file://" + AppPaths.usbRoot() + "Reports/";
+        const int first = engine->startReportExport("2024-03-01", "2024-03-01", "file://" + source, reports);
+        QVERIFY(first > 0);
+        QCOMPARE(finished.count(), 0);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0), (QVariantList{first, true}));
+        const int second = engine->startReportExport("2024-03-02", "2024-03-02", "file://" + source, reports);
+        QVERIFY(second > 0 && second != first);
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(finished.at(1), (QVariantList{second, true}));
+        QCOMPARE(read(AppPaths.usbRoot() + "Reports/X.csv"), QByteArray("Unit, X\nx,2024-03-01\nx,2024-03-02\n"));
     }
     // The console's form: no date is today for both; one date leaves the end empty.
     void reportsToNvmCommand_data()
@@ -1161,7 +1188,7 @@ private slots:
         g_present = false;
         engine->reportsToNvmCommand(text);
         QCOMPARE(built, range);
-        QCOMPARE(read(AppPaths.nvmRootFolder() + "Reports/A.csv"), QByteArray("Unit\nrow\n"));
+        QTRY_COMPARE(read(AppPaths.nvmRootFolder() + "Reports/A.csv"), QByteArray("Unit\nrow\n"));
     }
 
     // The system logs into "logs/" (made when missing), replacing old copies.
