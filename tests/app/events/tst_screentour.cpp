@@ -39,6 +39,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -158,6 +161,36 @@ void shownButtons(QQuickItem *item, QStringList &out)
         out << item->objectName();
     for (QQuickItem *c : item->childItems())
         shownButtons(c, out);
+}
+
+// The statistics tabs' names at their longest in each language: a new
+// recipe's name and each of its two name lines take 24 characters, and so
+// does a new product's name; wide letters ("M", "W"). Recipe A has one
+// line, recipe B two, recipe C is a 50/50 of products A and B (its row
+// shows "name/second product").
+struct LongNames
+{
+    const char *locale;
+    const char *recipeA;
+    const char *recipeB1;
+    const char *recipeB2;
+    const char *productA;
+    const char *productB;
+};
+const LongNames kLongNames[] = {
+    {"en_US", "Warm Maple Walnut Mochas", "Mexican Mocha Wow Warmer", "Wild Mountain Woodsmokes", "Mild Warm Mountain Maize",
+     "Medium Woodmill Maragogy"},
+    {"es_US", "Moka Mexicana Maravillas", "Malta Mocha Maravillosas", "Mañanitas Mixtas Mágicas", "Maíz Moreno Montañés Mix",
+     "Mezcla Molida Mediana MW"},
+    {"fr_CA", "Moka Mélange Merveilleux", "Moka Mauricien Mémorable", "Mœlleux Mélange Mondiaux", "Mouture Moyenne Montagne",
+     "Mélange Maison Mi-Woodie"},
+};
+const LongNames &longNames()
+{
+    for (const LongNames &n : kLongNames)
+        if (Locale.localeName() == n.locale)
+            return n;
+    return kLongNames[0];
 }
 
 } // namespace
@@ -363,6 +396,68 @@ private slots:
         // The statistics screen's figures (the care tab's from the care log).
         CareLog.init();
         DrinkMetrics.init();
+        // Filled rows at the widest: three recipes of seven-digit counts in
+        // every size (totals of eight digits), two products of grams that
+        // make 99999.2 lbs current and 999999.4 lbs lifetime in all.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tourStatistics");
+            db.setDatabaseName(AppPaths.databaseWorkingGet(false) + "DrinkMetricsDatabase.sqlite");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare("INSERT INTO DrinkLog (Date, Day, RecipeID, SizeIndex, Hour, Count, CountLife, ProductID, "
+                              "Usage, UsageLife, AltProductID, AltUsage, AltUsageLife) "
+                              "VALUES (?, 'Wednesday', ?, ?, 22, 5555555, 6666666, 'productA', ?, ?, ?, ?, ?)"));
+            for (const char *recipe : {"recipeA", "recipeB", "recipeC"}) {
+                for (int size = 0; size < 5; ++size) {
+                    const bool first = size == 0;
+                    const bool fiftyFifty = first && QLatin1String(recipe) == QLatin1String("recipeC");
+                    q.addBindValue(DateTime.getCurrentTime().date().toString("yyyy-MM-dd"));
+                    q.addBindValue(recipe);
+                    q.addBindValue(size);
+                    q.addBindValue(first ? 10000000.0 : 0.0);
+                    q.addBindValue(first ? 100000000.0 : 0.0);
+                    q.addBindValue(fiftyFifty ? QVariant("productB") : QVariant(QVariant::String));
+                    q.addBindValue(fiftyFifty ? 15359000.0 : 0.0);
+                    q.addBindValue(fiftyFifty ? 153592000.0 : 0.0);
+                    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase("tourStatistics");
+        // Their pictures, in the folders of the three languages.
+        for (const QString &folder : {AppPaths.contentImagesRecipesWorkingGet(false), AppPaths.contentImagesProductsWorkingGet(false)}) {
+            for (const char *language : kLanguages) {
+                const QString dir = QDir(folder).absoluteFilePath("../" + QString(language));
+                QImage picture(120, 134, QImage::Format_RGB32);
+                picture.fill(QColor("#8A6D3B"));
+                QVERIFY(QDir().mkpath(dir) && picture.save(dir + "/tour.png"));
+            }
+        }
+        DrinkMetrics.services().recipeById = [](const QString &id, DrinkMetrics_c::struct_RecipeFacts &facts) {
+            const LongNames &n = longNames();
+            facts = DrinkMetrics_c::struct_RecipeFacts();
+            facts.recipeId = id;
+            facts.imagePath = "tour.png";
+            facts.name = QString::fromUtf8(id == "recipeA" ? n.recipeA : n.recipeB1);
+            if (id == "recipeB")
+                facts.name += " " + QString::fromUtf8(n.recipeB2);
+            facts.productId = "productA";
+            facts.productName = QString::fromUtf8(n.productA);
+            facts.productImage = "tour.png";
+            facts.hasSecondProduct = id == "recipeC";
+            if (facts.hasSecondProduct) {
+                facts.product2Id = "productB";
+                facts.product2Name = QString::fromUtf8(n.productB);
+            }
+            return true;
+        };
+        DrinkMetrics.services().productById = [](const QString &id, DrinkMetrics_c::struct_ProductFacts &facts) {
+            facts = DrinkMetrics_c::struct_ProductFacts();
+            facts.productId = id;
+            facts.imagePath = "tour.png";
+            facts.name = QString::fromUtf8(id == "productA" ? longNames().productA : longNames().productB);
+            return true;
+        };
         DrinkMetrics.initRecipeAndProductMetric();
         // The shipped ending-sequence banner, where tools/makeroot puts it
         // (the enjoy screen ends a service session).
