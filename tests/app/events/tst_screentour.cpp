@@ -39,6 +39,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -191,6 +192,15 @@ const LongNames &longNames()
         if (Locale.localeName() == n.locale)
             return n;
     return kLongNames[0];
+}
+
+// A recipe's name (its two lines joined by a blank) in the current language.
+QString recipeName(const QString &id)
+{
+    const LongNames &n = longNames();
+    if (id == "recipeB")
+        return QString::fromUtf8(n.recipeB1) + " " + QString::fromUtf8(n.recipeB2);
+    return QString::fromUtf8(id == "recipeA" ? n.recipeA : n.recipeB1);
 }
 
 } // namespace
@@ -395,6 +405,13 @@ private slots:
         CustomizeUI.setThemeColor(255, 255, 255);
         // The statistics screen's figures (the care tab's from the care log).
         CareLog.init();
+        // The last drink, the Machine tab's: the longest recipe name (two
+        // lines), at the test clock's time.
+        {
+            QSettings last(AppPaths.databaseWorkingGet(false) + "DrinkMetricData.ini", QSettings::IniFormat);
+            last.setValue("LastDrinkId", "recipeB");
+            last.setValue("LastDrinkDateTime", QLocale::c().toString(DateTime.getCurrentTime(), "ddd MMM d hh:mm:ss yyyy"));
+        }
         DrinkMetrics.init();
         // Filled rows at the widest: three recipes of seven-digit counts in
         // every size (totals of eight digits), two products of grams that
@@ -433,14 +450,13 @@ private slots:
                 QVERIFY(QDir().mkpath(dir) && picture.save(dir + "/tour.png"));
             }
         }
+        DrinkMetrics.services().recipeNameFromId = recipeName;
         DrinkMetrics.services().recipeById = [](const QString &id, DrinkMetrics_c::struct_RecipeFacts &facts) {
             const LongNames &n = longNames();
             facts = DrinkMetrics_c::struct_RecipeFacts();
             facts.recipeId = id;
             facts.imagePath = "tour.png";
-            facts.name = QString::fromUtf8(id == "recipeA" ? n.recipeA : n.recipeB1);
-            if (id == "recipeB")
-                facts.name += " " + QString::fromUtf8(n.recipeB2);
+            facts.name = recipeName(id);
             facts.productId = "productA";
             facts.productName = QString::fromUtf8(n.productA);
             facts.productImage = "tour.png";
