@@ -17,6 +17,7 @@
 #include "Installation.h"
 #include "Locale.h"
 #include "LogCapture.h"
+#include "MessageCentreStandIn.h"
 #include "MachineTimer.h"
 #include "Password.h"
 #include "QQuickReload.h"
@@ -39,6 +40,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -95,6 +97,9 @@ const TourScreen kScreens[] = {
     {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN", P::TECHNICIAN},
     {"UI_SETUP_SERVICE_SCREEN", "UI_SETUP_MAIN_SCREEN", P::FACTORY, "serviceTab_", "serviceTabList", "serviceTabLoader"},
     {"UI_STATISTICS_MAIN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", nullptr, "tabLoader"},
+    // With a notice in the message centre, whose information button slides
+    // in at the bottom left.
+    {"UI_MAIN_OPTIONS_SCREEN", "UI_MAIN_SCREEN", P::CUSTOMER},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
@@ -321,6 +326,23 @@ class TestScreenTour : public QObject
         const QString id = s.id;
         setLanguage(language);
         const bool accessPage = id == "UI_SERVICE_ACCESS_SCREEN";
+        // The options screen with a notice: the message centre's calls of
+        // the system monitor answered by a stand-in for this screen only.
+        QObject *messageCentre = nullptr;
+        if (id == "UI_MAIN_OPTIONS_SCREEN") {
+            QQmlComponent component(view->engine());
+            component.setData("import QtQuick 2.12\nQtObject {\n" MESSAGE_CENTRE_STAND_IN "}\n", QUrl());
+            messageCentre = component.create();
+            QVERIFY2(messageCentre, qPrintable(component.errorString()));
+            messageCentre->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+            view->rootContext()->setContextProperty("SysMonitor", messageCentre);
+        }
+        const auto restoreMonitor = qScopeGuard([&] {
+            if (messageCentre) {
+                view->rootContext()->setContextProperty("SysMonitor", &SysMonitor);
+                delete messageCentre;
+            }
+        });
         if (accessPage) {
             openPage();
         } else {
@@ -331,6 +353,11 @@ class TestScreenTour : public QObject
         }
         if (id == "UI_EVENTS_LOG")
             eventLogFetched();
+        if (messageCentre) {
+            QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+            QVERIFY(info);
+            QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        }
         QStringList faults = faultsShown(id.mid(3).toLower() + "_" + language);
         // Every tab, rendered and checked (the faults of all of them told).
         for (int i = 0; s.tab; ++i) {
