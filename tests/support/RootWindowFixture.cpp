@@ -466,16 +466,17 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
             if (caption)
                 break;
             const Drawn &other = drawn.at(j);
-            if (j == i || !fills(other) || !tappable(other.item) || within(item, other.item) || within(other.item, item))
+            // (Drawn after it: a button under a dialog the text is on is
+            // not beside it. A button over it is told above.)
+            if (j <= i || !fills(other) || !tappable(other.item) || within(item, other.item) || within(other.item, item))
                 continue;
             // (Beside it on the same line: a heading over a grid of buttons
             // or a hint under a pane is laid out so.)
             const QRectF &b = other.shown;
             const qreal gap = qMax(b.left() - seen.right(), seen.left() - b.right());
             const bool sameLine = seen.top() < b.bottom() && b.top() < seen.bottom();
-            if (sameLine && gap < 8 && !seen.isEmpty())
-                faults << (gap < 0 ? QString("on %1").arg(describe(other.item))
-                                   : QString("%1 px from %2").arg(qRound(gap)).arg(describe(other.item)));
+            if (sameLine && gap >= 0 && gap < 8 && !seen.isEmpty())
+                faults << QString("%1 px from %2").arg(qRound(gap)).arg(describe(other.item));
         }
         // Readable: the lightest and the darkest pixel where the glyphs are
         // differ enough (a contrast ratio of 1.8 or more: white on the tan
