@@ -443,8 +443,14 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
                 continue;
             if (isText(other.item) && j > i && inDropDown(other.item) == inDropDown(item)) {
                 const QRectF otherSeen = other.item->mapRectToScene(paintedBox(other.item)) & other.shown;
+                // Side by side on a line with less than a blank's room
+                // between (two counts run together read as one).
+                const qreal gap = qMax(otherSeen.left() - seen.right(), seen.left() - otherSeen.right());
+                const bool sameLine = qAbs(seen.center().y() - otherSeen.center().y()) < 0.25 * seen.height();
                 if (overlaps(seen, otherSeen))
                     faults << QString("overlaps %1").arg(describe(other.item));
+                else if (sameLine && gap >= 0 && gap < 4 && !otherSeen.isEmpty())
+                    faults << QString("runs into %1").arg(describe(other.item));
             } else if (j > i && hides(other) && overlaps(seen, other.shown)
                        && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
                 faults << QString("partly under %1").arg(describe(other.item));
