@@ -54,7 +54,7 @@ Item {
 
     Row {
         id: heading
-        anchors { top: parent.top; topMargin: 10; left: parent.left; leftMargin: 438 }
+        anchors { top: parent.top; topMargin: 10; left: parent.left; leftMargin: 456 }
         Repeater {
             model: 5
             Text {

@@ -95,7 +95,7 @@ Item {
         StatisticsValueLine { visible: !machineTab.portrait; label: qsTr("Right Total Grind Weight:"); value: machineTab.grams(machineTab.recentWeights[2]) }
         StatisticsValueLine { objectName: "recentPistonCycles"; label: qsTr("Piston Cycles:"); value: String(machineTab.boardValue("pistonCyclesUser")) }
         StatisticsValueLine { objectName: "recentWater"; label: qsTr("Water Usage:"); value: machineTab.water(machineTab.boardValue("waterUsageUser")) }
-        StatisticsValueLine { objectName: "lastDrinkName"; label: qsTr("Beverage Name:"); value: DrinkMetrics.lastDrinkNameGet() }
+        StatisticsValueLine { objectName: "lastDrinkName"; twoLines: true; label: qsTr("Beverage Name:"); value: DrinkMetrics.lastDrinkNameGet() }
         StatisticsValueLine { objectName: "lastDrinkTime"; label: qsTr("Beverage Time:"); value: DrinkMetrics.lastDrinkTime() }
         Text { text: qsTr("SINCE POWER CYCLE"); color: "#8A6D3B"; font.pixelSize: 22; font.bold: true }
         StatisticsValueLine { objectName: "uptime"; label: qsTr("Uptime:"); value: machineTab.power ? String(PowerMonitor.currentRunTime) : machineTab.notAvailable }

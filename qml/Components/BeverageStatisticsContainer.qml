@@ -28,7 +28,7 @@ Rectangle {
     Image {
         id: image
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-        width: 120
+        width: 96
         source: container.beverageImage
         fillMode: Image.PreserveAspectCrop
         clip: true
@@ -37,13 +37,20 @@ Rectangle {
         id: name
         objectName: "beverageName"
         anchors { left: image.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-        width: 180
+        width: 222
+        // Room for two lines at the most: three lines in the smallest font
+        // need more (the fit would pick them).
+        height: 47
         text: container.beverageName
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        // Two name lines of 24 wide letters, or a name and its second
+        // product, are drawn smaller to stay whole on two lines (an elided
+        // or line-capped text would count as fitting and be cut).
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+        verticalAlignment: Text.AlignVCenter
         color: "#2B2B2B"
-        font.pixelSize: 22
+        font.pixelSize: 21
         font.bold: true
     }
     Column {

@@ -23,6 +23,12 @@ Row {
             width: counts.columnWidth
             horizontalAlignment: Text.AlignHCenter
             text: counts.shown[index] ? String(Math.round(Number(counts.values[index]) || 0)) : ""
+            // Seven and eight digits are drawn smaller to stay in their
+            // column, clear of the next one.
+            leftPadding: 5
+            rightPadding: 5
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 15
             color: "#2B2B2B"
             font.pixelSize: 22
         }

@@ -33,7 +33,7 @@ Rectangle {
         id: name
         objectName: "totalName"
         anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-        width: 300
+        width: 318
         text: container.beverageName
         color: "#2B2B2B"
         font.pixelSize: 24

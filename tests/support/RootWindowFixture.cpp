@@ -237,6 +237,17 @@ bool tints(const Drawn &d)
            && d.item->property("color").value<QColor>().alpha() >= 200 && !inDropDown(d.item);
 }
 
+// A shape that takes taps itself (a mouse area of its own, shown and on).
+bool tappable(const QQuickItem *item)
+{
+    if (!item->isEnabled())
+        return false;
+    for (const QQuickItem *c : item->childItems())
+        if (c->inherits("QQuickMouseArea") && c->isVisible() && c->isEnabled())
+            return true;
+    return false;
+}
+
 bool within(const QQuickItem *item, const QQuickItem *ancestor)
 {
     for (const QQuickItem *p = item; p; p = p->parentItem())
@@ -432,8 +443,14 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
                 continue;
             if (isText(other.item) && j > i && inDropDown(other.item) == inDropDown(item)) {
                 const QRectF otherSeen = other.item->mapRectToScene(paintedBox(other.item)) & other.shown;
+                // Side by side on a line with less than a blank's room
+                // between (two counts run together read as one).
+                const qreal gap = qMax(otherSeen.left() - seen.right(), seen.left() - otherSeen.right());
+                const bool sameLine = qAbs(seen.center().y() - otherSeen.center().y()) < 0.25 * seen.height();
                 if (overlaps(seen, otherSeen))
                     faults << QString("overlaps %1").arg(describe(other.item));
+                else if (sameLine && gap >= 0 && gap < 4 && !otherSeen.isEmpty())
+                    faults << QString("runs into %1").arg(describe(other.item));
             } else if (j > i && hides(other) && overlaps(seen, other.shown)
                        && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
                 faults << QString("partly under %1").arg(describe(other.item));
@@ -441,6 +458,31 @@ void collectUnfit(const QList<Drawn> &drawn, const QImage &shot, const QSizeF &w
                        && other.shown.width() * other.shown.height() < window.width() * window.height() / 2) {
                 faults << QString("under the see-through %1").arg(describe(other.item->parentItem() && !other.item->parentItem()->objectName().isEmpty() ? other.item->parentItem() : other.item));
             }
+        }
+        // A free label (no button's caption) clear of a filled button beside
+        // it: run up against a button it reads as its caption, and a finger
+        // on it gets the button's taps.
+        const bool caption = [item, &window] {
+            for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem())
+                if (tappable(p) && p->width() * p->height() < window.width() * window.height() / 4)
+                    return true;
+            return false;
+        }();
+        for (int j : candidates) {
+            if (caption)
+                break;
+            const Drawn &other = drawn.at(j);
+            // (Drawn after it: a button under a dialog the text is on is
+            // not beside it. A button over it is told above.)
+            if (j <= i || !fills(other) || !tappable(other.item) || within(item, other.item) || within(other.item, item))
+                continue;
+            // (Beside it on the same line: a heading over a grid of buttons
+            // or a hint under a pane is laid out so.)
+            const QRectF &b = other.shown;
+            const qreal gap = qMax(b.left() - seen.right(), seen.left() - b.right());
+            const bool sameLine = seen.top() < b.bottom() && b.top() < seen.bottom();
+            if (sameLine && gap >= 0 && gap < 8 && !seen.isEmpty())
+                faults << QString("%1 px from %2").arg(qRound(gap)).arg(describe(other.item));
         }
         // Readable: the lightest and the darkest pixel where the glyphs are
         // differ enough (a contrast ratio of 1.8 or more: white on the tan

@@ -17,6 +17,7 @@
 #include "Installation.h"
 #include "Locale.h"
 #include "LogCapture.h"
+#include "MessageCentreStandIn.h"
 #include "MachineTimer.h"
 #include "Password.h"
 #include "QQuickReload.h"
@@ -39,6 +40,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -91,6 +97,9 @@ const TourScreen kScreens[] = {
     {"UI_CARE_AND_CLEANING_MAIN", "UI_MAIN_SCREEN", P::TECHNICIAN},
     {"UI_SETUP_SERVICE_SCREEN", "UI_SETUP_MAIN_SCREEN", P::FACTORY, "serviceTab_", "serviceTabList", "serviceTabLoader"},
     {"UI_STATISTICS_MAIN", "UI_SETUP_MAIN_SCREEN", P::TECHNICIAN, "tab_", nullptr, "tabLoader"},
+    // With a notice in the message centre, whose information button slides
+    // in at the bottom left.
+    {"UI_MAIN_OPTIONS_SCREEN", "UI_MAIN_SCREEN", P::CUSTOMER},
 };
 const char *const kLanguages[] = {"en_US", "es_US", "fr_CA"};
 
@@ -158,6 +167,45 @@ void shownButtons(QQuickItem *item, QStringList &out)
         out << item->objectName();
     for (QQuickItem *c : item->childItems())
         shownButtons(c, out);
+}
+
+// The statistics tabs' names at their longest in each language: a new
+// recipe's name and each of its two name lines take 24 characters, and so
+// does a new product's name; wide letters ("M", "W"). Recipe A has one
+// line, recipe B two, recipe C is a 50/50 of products A and B (its row
+// shows "name/second product").
+struct LongNames
+{
+    const char *locale;
+    const char *recipeA;
+    const char *recipeB1;
+    const char *recipeB2;
+    const char *productA;
+    const char *productB;
+};
+const LongNames kLongNames[] = {
+    {"en_US", "Warm Maple Walnut Mochas", "Mexican Mocha Wow Warmer", "Wild Mountain Woodsmokes", "Mild Warm Mountain Maize",
+     "Medium Woodmill Maragogy"},
+    {"es_US", "Moka Mexicana Maravillas", "Malta Mocha Maravillosas", "Mañanitas Mixtas Mágicas", "Maíz Moreno Montañés Mix",
+     "Mezcla Molida Mediana MW"},
+    {"fr_CA", "Moka Mélange Merveilleux", "Moka Mauricien Mémorable", "Mœlleux Mélange Mondiaux", "Mouture Moyenne Montagne",
+     "Mélange Maison Mi-Woodie"},
+};
+const LongNames &longNames()
+{
+    for (const LongNames &n : kLongNames)
+        if (Locale.localeName() == n.locale)
+            return n;
+    return kLongNames[0];
+}
+
+// A recipe's name (its two lines joined by a blank) in the current language.
+QString recipeName(const QString &id)
+{
+    const LongNames &n = longNames();
+    if (id == "recipeB")
+        return QString::fromUtf8(n.recipeB1) + " " + QString::fromUtf8(n.recipeB2);
+    return QString::fromUtf8(id == "recipeA" ? n.recipeA : n.recipeB1);
 }
 
 } // namespace
@@ -278,6 +326,23 @@ class TestScreenTour : public QObject
         const QString id = s.id;
         setLanguage(language);
         const bool accessPage = id == "UI_SERVICE_ACCESS_SCREEN";
+        // The options screen with a notice: the message centre's calls of
+        // the system monitor answered by a stand-in for this screen only.
+        QObject *messageCentre = nullptr;
+        if (id == "UI_MAIN_OPTIONS_SCREEN") {
+            QQmlComponent component(view->engine());
+            component.setData("import QtQuick 2.12\nQtObject {\n" MESSAGE_CENTRE_STAND_IN "}\n", QUrl());
+            messageCentre = component.create();
+            QVERIFY2(messageCentre, qPrintable(component.errorString()));
+            messageCentre->setProperty("messages", QStringList{"W-021 Rinse Recommended"});
+            view->rootContext()->setContextProperty("SysMonitor", messageCentre);
+        }
+        const auto restoreMonitor = qScopeGuard([&] {
+            if (messageCentre) {
+                view->rootContext()->setContextProperty("SysMonitor", &SysMonitor);
+                delete messageCentre;
+            }
+        });
         if (accessPage) {
             openPage();
         } else {
@@ -288,6 +353,11 @@ class TestScreenTour : public QObject
         }
         if (id == "UI_EVENTS_LOG")
             eventLogFetched();
+        if (messageCentre) {
+            QQuickItem *info = RootWindowFixture::findItem(view->contentItem(), "bInfo");
+            QVERIFY(info);
+            QTRY_VERIFY_WITH_TIMEOUT(info->opacity() == 1 && info->x() == 20, 10000); // slid in, the bounce over
+        }
         QStringList faults = faultsShown(id.mid(3).toLower() + "_" + language);
         // Every tab, rendered and checked (the faults of all of them told).
         for (int i = 0; s.tab; ++i) {
@@ -362,7 +432,75 @@ private slots:
         CustomizeUI.setThemeColor(255, 255, 255);
         // The statistics screen's figures (the care tab's from the care log).
         CareLog.init();
+        // The last drink, the Machine tab's: the longest recipe name (two
+        // lines), at the test clock's time.
+        {
+            QSettings last(AppPaths.databaseWorkingGet(false) + "DrinkMetricData.ini", QSettings::IniFormat);
+            last.setValue("LastDrinkId", "recipeB");
+            last.setValue("LastDrinkDateTime", QLocale::c().toString(DateTime.getCurrentTime(), "ddd MMM d hh:mm:ss yyyy"));
+        }
         DrinkMetrics.init();
+        // Filled rows at the widest: three recipes of seven-digit counts in
+        // every size (totals of eight digits), two products of grams that
+        // make 99999.2 lbs current and 999999.4 lbs lifetime in all.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tourStatistics");
+            db.setDatabaseName(AppPaths.databaseWorkingGet(false) + "DrinkMetricsDatabase.sqlite");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare("INSERT INTO DrinkLog (Date, Day, RecipeID, SizeIndex, Hour, Count, CountLife, ProductID, "
+                              "Usage, UsageLife, AltProductID, AltUsage, AltUsageLife) "
+                              "VALUES (?, 'Wednesday', ?, ?, 22, 5555555, 6666666, 'productA', ?, ?, ?, ?, ?)"));
+            for (const char *recipe : {"recipeA", "recipeB", "recipeC"}) {
+                for (int size = 0; size < 5; ++size) {
+                    const bool first = size == 0;
+                    const bool fiftyFifty = first && QLatin1String(recipe) == QLatin1String("recipeC");
+                    q.addBindValue(DateTime.getCurrentTime().date().toString("yyyy-MM-dd"));
+                    q.addBindValue(recipe);
+                    q.addBindValue(size);
+                    q.addBindValue(first ? 10000000.0 : 0.0);
+                    q.addBindValue(first ? 100000000.0 : 0.0);
+                    q.addBindValue(fiftyFifty ? QVariant("productB") : QVariant(QVariant::String));
+                    q.addBindValue(fiftyFifty ? 15359000.0 : 0.0);
+                    q.addBindValue(fiftyFifty ? 153592000.0 : 0.0);
+                    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase("tourStatistics");
+        // Their pictures, in the folders of the three languages.
+        for (const QString &folder : {AppPaths.contentImagesRecipesWorkingGet(false), AppPaths.contentImagesProductsWorkingGet(false)}) {
+            for (const char *language : kLanguages) {
+                const QString dir = QDir(folder).absoluteFilePath("../" + QString(language));
+                QImage picture(120, 134, QImage::Format_RGB32);
+                picture.fill(QColor("#8A6D3B"));
+                QVERIFY(QDir().mkpath(dir) && picture.save(dir + "/tour.png"));
+            }
+        }
+        DrinkMetrics.services().recipeNameFromId = recipeName;
+        DrinkMetrics.services().recipeById = [](const QString &id, DrinkMetrics_c::struct_RecipeFacts &facts) {
+            const LongNames &n = longNames();
+            facts = DrinkMetrics_c::struct_RecipeFacts();
+            facts.recipeId = id;
+            facts.imagePath = "tour.png";
+            facts.name = recipeName(id);
+            facts.productId = "productA";
+            facts.productName = QString::fromUtf8(n.productA);
+            facts.productImage = "tour.png";
+            facts.hasSecondProduct = id == "recipeC";
+            if (facts.hasSecondProduct) {
+                facts.product2Id = "productB";
+                facts.product2Name = QString::fromUtf8(n.productB);
+            }
+            return true;
+        };
+        DrinkMetrics.services().productById = [](const QString &id, DrinkMetrics_c::struct_ProductFacts &facts) {
+            facts = DrinkMetrics_c::struct_ProductFacts();
+            facts.productId = id;
+            facts.imagePath = "tour.png";
+            facts.name = QString::fromUtf8(id == "productA" ? longNames().productA : longNames().productB);
+            return true;
+        };
         DrinkMetrics.initRecipeAndProductMetric();
         // The shipped ending-sequence banner, where tools/makeroot puts it
         // (the enjoy screen ends a service session).
