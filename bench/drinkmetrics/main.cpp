@@ -1,22 +1,32 @@
-// Drink statistics over a year of drinks (about 100,000 rows, 30 recipes).
-// A drink as the display program logs it: the store opened and refreshed at
-// start-up, the thread table running (the statistics writer and the
-// settings writer), the care engine's records open and every drink counted
-// for the rinse and the clean, and the machine's settings files a drink
-// changes (the grounds bin's fill, the grinder weights, the cycle count,
-// the service log's filter count), timed on their own too. What counts is the GUI thread's own time a
-// drink (measured as the time its event loop was not waiting) from
-// addDispense until the lists show the drink: the first drink after
-// start-up alone, then the later ones. The reference is a bare SQLite C
-// loop running the store's statements of a drink (key count, insert or
-// update, the refresh's name, grouped count and sum statements) on a copy of
-// the same table in the same run. Also timed: a drink written by the caller
-// (after the thread table has ended) and the four hourly cup-count queries
-// of the link against the bare loop's. Also timed, against the same bare
-// loop: the drinks that raise an event, the one that makes the grounds bin
-// almost full and the one that makes it full (its event rows in the event
-// log, the machine events, the event counters); the bin is emptied between
-// rounds, untimed. Prints the times and their ratios.
+// Drink statistics over a year of drinks (bench/common/YearOfDrinks.h:
+// 105,120 rows, 3 recipes in 4 sizes every hour of a year) beside an event
+// log of 10,000 events. A drink as the display program logs it: the store
+// opened and refreshed at start-up, the thread table running (the
+// statistics writer and the settings writer), the care engine's records
+// open and every drink counted for the rinse and the clean, and the
+// machine's settings files a drink changes (the grounds bin's fill, the
+// grinder weights, the cycle count, the service log's filter count), timed
+// on their own too.
+//
+// The reference is a bare C loop on a copy of the same file in the same
+// run doing the store's work: of a drink (the last-drink keys written to a
+// file atomically, the key count, the insert or update) and of a refresh of
+// the lists (the same statements). Measured work and reference
+// alternate in blocks. Printed:
+// - the cup-count screen's opening (one refresh of the lists on the GUI
+//   thread) on the year and on the empty store made before it, each beside
+//   the bare loop reading the same figures;
+// - a drink's GUI-thread time (the time its event loop was not waiting)
+//   from addDispense until the lists show it: the first after start-up,
+//   the later ones, and the worst of this pass;
+// - the store's own cost of a drink (the CPU time of the statistics
+//   writer's thread) beside the bare loop's CPU time, and the latency until
+//   the lists show a drink;
+// - a drink written by the caller (after the thread table has ended), the
+//   four hourly cup-count queries of the link, and the drinks that raise an
+//   event (the one that makes the grounds bin almost full and the one that
+//   makes it full: their event rows, the machine events, the event
+//   counters; the bin is emptied between rounds, untimed).
 #include "AppPaths.h"
 #include "CareCleaning.h"
 #include "ControlBoard.h"
@@ -34,6 +44,7 @@
 #include <QAbstractEventDispatcher>
 #include "BenchQuick.h"
 #include "BenchRoot.h"
+#include "YearOfDrinks.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -47,6 +58,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QVector>
 
 #include <sqlite3.h>
 
@@ -55,6 +67,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 // The grounds bin's thresholds (the machine settings screen's store).
@@ -66,9 +81,13 @@ public:
 
 namespace {
 
-constexpr int kRecipes = 30;
-const int kDays = benchSize(365, 20);
-const int kDrinks = benchSize(100, 10);    // later drinks timed with the thread table (and by the bare loop)
+constexpr int kRecipes = YearOfDrinks::kRecipes;
+constexpr int kSizes = YearOfDrinks::kSizes;
+const int kDays = benchSize(YearOfDrinks::kDays, 20);
+const int kEvents = benchSize(10000, 500);
+const int kBlocks = benchSize(10, 2);       // blocks of measured and reference work, alternating
+const int kPerBlock = benchSize(10, 5);     // drinks (or list openings) a block
+const int kDrinks = kBlocks * kPerBlock;    // later drinks timed with the thread table (and by the bare loop)
 const int kCallerDrinks = benchSize(30, 5); // drinks timed written by the caller
 const int kBinRounds = benchSize(20, 3);     // rounds of an almost-full drink and a full drink
 constexpr float kGrams = 10.0f;              // grounds of a drink
@@ -76,145 +95,226 @@ constexpr float kBinFull = 2000.0f;          // grams (the shipped threshold)
 constexpr float kBinWarningPercent = 80.0f;  // almost full above 1600 g
 constexpr int kQueryDays = 20;   // days asked for by each hourly query
 
-QString recipeName(int i) { return QStringLiteral("Recipe %1").arg(i); }
-QString productName(int i) { return QStringLiteral("Product %1").arg(i % 5); }
+QString recipeName(int i) { return YearOfDrinks::recipeId(i); }
+QString productName(int i) { return YearOfDrinks::productId(i % kRecipes); }
 
 using BenchSqlite::exec;
 
-// A year of drinks: every recipe in about nine hours a day, one or two sizes.
-void fill(const QString &path)
+qint64 cpuNs(clockid_t clock)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    exec(db, "BEGIN");
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, "
-                       "ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, AltProductID, "
-                       "AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, "
-                       "CenterGrindCycles, RightGrindCycles, Volume) VALUES (?, 'Monday', 'Coffee', ?, ?, 'Regular', ?, "
-                       "?, ?, ?, 3, 3, 27.0, 27.0, '', '', 0, 0, 4.5, 0, 0, 3, 0, 0, 900.0)",
-                       -1, &insert, nullptr);
-    const QDate first(2023, 1, 1);
-    int rows = 0;
-    for (int d = 0; d < kDays; ++d) {
-        const QByteArray date = first.addDays(d).toString("yyyy-MM-dd").toLatin1();
-        for (int r = 0; r < kRecipes; ++r) {
-            for (int h = 6; h < 15; ++h) {
-                const int size = (r + h + d) % 5;
-                const QByteArray name = recipeName(r).toUtf8();
-                const QByteArray product = productName(r).toUtf8();
-                sqlite3_bind_text(insert, 1, date.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(insert, 3, name.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(insert, 4, product.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(insert, 5, product.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(insert, 6, size);
-                sqlite3_bind_int(insert, 7, h);
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-                ++rows;
-            }
-        }
-    }
-    sqlite3_finalize(insert);
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-    std::printf("table: %d rows, %d recipes, %d days\n", rows, kRecipes, kDays);
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-struct Bare {
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *prepare(const char *sql)
-    {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "prepare: %s\n", sqlite3_errmsg(db));
-        return s;
-    }
-    void runAll(const char *sql)
-    {
-        sqlite3_stmt *s = prepare(sql);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(s);
-    }
+qint64 ownCpuNs() { return cpuNs(CLOCK_THREAD_CPUTIME_ID); }
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double worst(const QVector<double> &v) { return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// What the store's refresh runs to fill the lists and counters: the running
+// totals (recipes by id and size with the machine total, products by id,
+// first and second).
+const char *const kRefreshStatements[] = {
+    "SELECT RecipeID, SizeIndex, Count, CountLife, FirstId FROM DrinkTotals WHERE Rows > 0",
+    "SELECT ProductID, Second, Usage, UsageLife FROM DrinkProductTotals WHERE Rows > 0 ORDER BY Second, FirstId",
 };
 
-// The same statements as the store: key count, insert or update, then the
-// refresh's name, grouped count and sum statements.
-double bareDrinksMs(const QString &path, const QDateTime &when)
-{
-    Bare b;
-    sqlite3_open(QFile::encodeName(path).constData(), &b.db);
-    exec(b.db, "PRAGMA journal_mode=WAL");
-    exec(b.db, "PRAGMA synchronous=NORMAL");
-    const QByteArray date = when.date().toString("yyyy-MM-dd").toLatin1();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kDrinks; ++i) {
+// The same figures aggregated from the whole history (what a refresh read
+// before the running totals, and still reads until a store made before
+// them has them).
+const char *const kHistoryStatements[] = {
+    "SELECT RecipeID FROM DrinkLog WHERE RecipeID IS NOT NULL AND RecipeID <> '' GROUP BY RecipeID ORDER BY MIN(id)",
+    "SELECT RecipeID, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog WHERE RecipeID IS NOT NULL "
+    "GROUP BY RecipeID, SizeIndex",
+    "SELECT COUNT(*), SUM(CountLife) FROM DrinkLog",
+    "SELECT ProductID FROM DrinkLog WHERE ProductID IS NOT NULL AND ProductID <> '' GROUP BY ProductID ORDER BY MIN(id)",
+    "SELECT AltProductID FROM DrinkLog WHERE AltProductID IS NOT NULL AND AltProductID <> '' GROUP BY AltProductID "
+    "ORDER BY MIN(id)",
+    "SELECT ProductID, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductID IS NOT NULL GROUP BY ProductID",
+    "SELECT AltProductID, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog WHERE AltProductID IS NOT NULL "
+    "GROUP BY AltProductID",
+};
+
+// The reference: a bare C loop on a copy of the store's file doing a drink's
+// work as the store does it: the last-drink keys written to a file of their
+// own, then the store's statements of a drink (key count, insert or update)
+// and of a refresh, its statements prepared once.
+struct Bare {
+    sqlite3 *db = nullptr;
+    QByteArray date;
+    int hour = 0;
+    sqlite3_stmt *count = nullptr;
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_stmt *update = nullptr;
+    QVector<sqlite3_stmt *> refresh;
+    QVector<sqlite3_stmt *> history;
+
+    QByteArray keysFile;   // the last-drink keys, written as the store's settings file is
+    QByteArray lastDrinkTime;
+
+    Bare(const QString &path, const QDateTime &when)
+        : date(when.date().toString("yyyy-MM-dd").toLatin1())
+        , hour(when.time().hour())
+        , keysFile(QFile::encodeName(path + ".ini"))
+        , lastDrinkTime(when.toString(Qt::TextDate).toLatin1())
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+        count = prepare("SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
+        insert = prepare(
+            "INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, ProductName, ProductID, "
+            "SizeIndex, Hour, AltProductName, AltProductID, Count, CountLife, Usage, UsageLife, AltUsage, AltUsageLife, "
+            "LeftGrindTime, CenterGrindTime, RightGrindTime, LeftGrindCycles, CenterGrindCycles, RightGrindCycles, "
+            "Volume) VALUES (?, 'Friday', 'Coffee', ?, ?, '', ?, ?, ?, ?, '', '', 1, 1, 9.0, 9.0, 0, 0, 1.5, 0, 0, 1, "
+            "0, 0, 300.0)");
+        update = prepare(
+            "UPDATE DrinkLog SET Count = COALESCE(Count, 0) + 1, CountLife = COALESCE(CountLife, 0) + 1, "
+            "Usage = COALESCE(Usage, 0) + 9.0, UsageLife = COALESCE(UsageLife, 0) + 9.0, "
+            "AltUsage = COALESCE(AltUsage, 0) + 0, AltUsageLife = COALESCE(AltUsageLife, 0) + 0, "
+            "LeftGrindTime = COALESCE(LeftGrindTime, 0) + 1.5, CenterGrindTime = COALESCE(CenterGrindTime, 0) + 0, "
+            "RightGrindTime = COALESCE(RightGrindTime, 0) + 0, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + 1, "
+            "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + 0, "
+            "RightGrindCycles = COALESCE(RightGrindCycles, 0) + 0, Volume = COALESCE(Volume, 0) + 300 "
+            "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
+        for (const char *sql : kRefreshStatements)
+            refresh << prepare(sql);
+        for (const char *sql : kHistoryStatements)
+            history << prepare(sql);
+    }
+    ~Bare()
+    {
+        for (sqlite3_stmt *st : qAsConst(refresh) + history)
+            sqlite3_finalize(st);
+        sqlite3_finalize(count);
+        sqlite3_finalize(insert);
+        sqlite3_finalize(update);
+        sqlite3_close(db);
+    }
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "prepare: %s\n", sqlite3_errmsg(db));
+        return st;
+    }
+    static void run(sqlite3_stmt *st)
+    {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        sqlite3_reset(st);
+    }
+    void readLists()
+    {
+        for (sqlite3_stmt *st : qAsConst(refresh))
+            run(st);
+    }
+    void readHistory()
+    {
+        for (sqlite3_stmt *st : qAsConst(history))
+            run(st);
+    }
+    // The settings file's five keys, written whole and atomically (a
+    // temporary file flushed to the disk, then renamed over it).
+    void writeKeys(const QByteArray &id) const
+    {
+        const QByteArray text = "[General]\nEndDate=2021-07-01\nLastDrinkDateTime=" + lastDrinkTime
+                                + "\nLastDrinkId=" + id + "\nRangeEnable=false\nStartDate=2019-01-01\n";
+        const QByteArray temporary = keysFile + ".new";
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return;
+        if (::write(fd, text.constData(), size_t(text.size())) != text.size())
+            std::fprintf(stderr, "bare: keys not written\n");
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temporary.constData(), keysFile.constData());
+    }
+    void drink(int i)
+    {
         const QByteArray id = recipeName(i % kRecipes).toUtf8();
-        const int size = i % 5;
-        sqlite3_stmt *count = b.prepare(
-            "SELECT COUNT(*) FROM DrinkLog WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
+        writeKeys(id);
+        const QByteArray product = productName(i).toUtf8();
+        const int size = i % kSizes;
         sqlite3_bind_text(count, 1, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(count, 2, id.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(count, 3, size);
-        sqlite3_bind_int(count, 4, when.time().hour());
+        sqlite3_bind_int(count, 4, hour);
         int n = 0;
         if (sqlite3_step(count) == SQLITE_ROW)
             n = sqlite3_column_int(count, 0);
-        sqlite3_finalize(count);
-        sqlite3_stmt *w = nullptr;
+        sqlite3_reset(count);
         if (n < 1) {
-            w = b.prepare("INSERT INTO DrinkLog (Date, Day, CategoryName, RecipeName, RecipeID, ProductType, "
-                          "ProductName, ProductID, SizeIndex, Hour, Count, CountLife, Usage, UsageLife, AltProductName, "
-                          "AltProductID, AltUsage, AltUsageLife, LeftGrindTime, CenterGrindTime, RightGrindTime, "
-                          "LeftGrindCycles, CenterGrindCycles, RightGrindCycles, Volume) VALUES (?, 'Friday', 'Coffee', "
-                          "?, ?, 'Regular', 'Product', 'Product', ?, ?, 1, 1, 9.0, 9.0, '', '', 0, 0, 1.5, 0, 0, 1, 0, "
-                          "0, 300.0)");
-            sqlite3_bind_text(w, 1, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(w, 2, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(w, 3, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(w, 4, size);
-            sqlite3_bind_int(w, 5, when.time().hour());
+            sqlite3_bind_text(insert, 1, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 4, product.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 5, product.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 6, size);
+            sqlite3_bind_int(insert, 7, hour);
+            run(insert);
         } else {
-            w = b.prepare("UPDATE DrinkLog SET Count = COALESCE(Count, 0) + 1, CountLife = COALESCE(CountLife, 0) + 1, "
-                          "Usage = COALESCE(Usage, 0) + 9.0, UsageLife = COALESCE(UsageLife, 0) + 9.0, "
-                          "AltUsage = COALESCE(AltUsage, 0) + 0, AltUsageLife = COALESCE(AltUsageLife, 0) + 0, "
-                          "LeftGrindTime = COALESCE(LeftGrindTime, 0) + 1.5, CenterGrindTime = COALESCE(CenterGrindTime, 0) + 0, "
-                          "RightGrindTime = COALESCE(RightGrindTime, 0) + 0, LeftGrindCycles = COALESCE(LeftGrindCycles, 0) + 1, "
-                          "CenterGrindCycles = COALESCE(CenterGrindCycles, 0) + 0, "
-                          "RightGrindCycles = COALESCE(RightGrindCycles, 0) + 0, Volume = COALESCE(Volume, 0) + 300 "
-                          "WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?");
-            sqlite3_bind_text(w, 1, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(w, 2, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(w, 3, size);
-            sqlite3_bind_int(w, 4, when.time().hour());
+            sqlite3_bind_text(update, 1, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(update, 2, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(update, 3, size);
+            sqlite3_bind_int(update, 4, hour);
+            run(update);
         }
-        sqlite3_step(w);
-        sqlite3_finalize(w);
-        b.runAll("SELECT DISTINCT RecipeName FROM DrinkLog");
-        b.runAll("SELECT RecipeName, SizeIndex, COUNT(*), SUM(Count), SUM(CountLife) FROM DrinkLog "
-                 "WHERE RecipeName IS NOT NULL GROUP BY RecipeName, SizeIndex");
-        b.runAll("SELECT COUNT(*), SUM(CountLife) FROM DrinkLog");
-        b.runAll("SELECT DISTINCT ProductName FROM DrinkLog");
-        b.runAll("SELECT DISTINCT AltProductName FROM DrinkLog");
-        b.runAll("SELECT ProductName, SUM(Usage), SUM(UsageLife) FROM DrinkLog WHERE ProductName IS NOT NULL "
-                 "GROUP BY ProductName");
-        b.runAll("SELECT AltProductName, SUM(AltUsage), SUM(AltUsageLife) FROM DrinkLog "
-                 "WHERE AltProductName IS NOT NULL GROUP BY AltProductName");
+        readLists();
     }
-    const double ms = t.nsecsElapsed() / 1e6;
-    sqlite3_close(b.db);
-    return ms;
+};
+
+void copyDatabase(const QString &from, const QString &to)
+{
+    sqlite3 *src = nullptr, *dst = nullptr;
+    sqlite3_open(QFile::encodeName(from).constData(), &src);
+    sqlite3_open(QFile::encodeName(to).constData(), &dst);
+    sqlite3_backup *bk = sqlite3_backup_init(dst, "main", src, "main");
+    sqlite3_backup_step(bk, -1);
+    sqlite3_backup_finish(bk);
+    sqlite3_close(src);
+    sqlite3_close(dst);
+}
+
+// Opening the cup-count screen refreshes the lists on the GUI thread:
+// blocks of openings alternate with blocks of the bare loop reading the same
+// figures (and with blocks aggregating them from the whole history). Each
+// opening's time in `store`, each bare reading's in `reference` and
+// `history`.
+void timeListOpening(Bare &bare, QVector<double> &store, QVector<double> &reference, QVector<double> &history)
+{
+    QElapsedTimer t;
+    for (int b = 0; b < kBlocks; ++b) {
+        for (int i = 0; i < kPerBlock; ++i) {
+            t.start();
+            bare.readLists();
+            reference << t.nsecsElapsed() / 1e6;
+        }
+        for (int i = 0; i < kPerBlock; ++i) {
+            t.start();
+            DrinkMetrics.updateRecipeMetrics();
+            store << t.nsecsElapsed() / 1e6;
+        }
+        for (int i = 0; i < (b < 2 ? 1 : 0); ++i) { // two readings suffice: it is the slow one
+            t.start();
+            bare.readHistory();
+            history << t.nsecsElapsed() / 1e6;
+        }
+    }
 }
 
 // The four hourly queries (24 statements each) for kQueryDays days.
-double bareHourlyMs(const QString &path)
+double bareHourlyMs(const QString &path, const QDateTime &when)
 {
-    Bare b;
-    sqlite3_open(QFile::encodeName(path).constData(), &b.db);
+    Bare b(path, when);
     const char *statements[] = {
         "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ?",
         "SELECT SUM(CountLife) FROM DrinkLog WHERE Date = ? AND Hour = ? AND SizeIndex = ?",
@@ -293,21 +393,24 @@ int main(int argc, char **argv)
     DrinkMetrics.closeDatabase();
     DrinkMetrics.init();
     const QString storeFile = DrinkMetrics.databasePath();
+    // The empty store first: its lists opened beside the bare loop on a copy.
+    QVector<double> emptyOpen, emptyBare, emptyHistory;
     {
-        // Fill through a second handle while the store's connection is idle.
-        fill(storeFile);
+        const QString emptyFile = rootPath + "/bare/empty.sqlite";
+        copyDatabase(storeFile, emptyFile);
+        Bare bare(emptyFile, when);
+        timeListOpening(bare, emptyOpen, emptyBare, emptyHistory);
     }
+    // The year goes in through a second handle while the store's connection
+    // is idle; the bare loop gets a copy of the same file.
+    const int rows = YearOfDrinks::fillDrinks(storeFile, kDays);
+    if (rows != YearOfDrinks::rowsFor(kDays)) {
+        std::printf("error: %d rows written of the year's %d\n", rows, YearOfDrinks::rowsFor(kDays));
+        return 1;
+    }
+    std::printf("table: %d rows (%d days x 24 h x %d recipes x %d sizes)\n", rows, kDays, kRecipes, kSizes);
     const QString bareFile = rootPath + "/bare/DrinkMetricsDatabase.sqlite";
-    {
-        sqlite3 *src = nullptr, *dst = nullptr;
-        sqlite3_open(QFile::encodeName(storeFile).constData(), &src);
-        sqlite3_open(QFile::encodeName(bareFile).constData(), &dst);
-        sqlite3_backup *bk = sqlite3_backup_init(dst, "main", src, "main");
-        sqlite3_backup_step(bk, -1);
-        sqlite3_backup_finish(bk);
-        sqlite3_close(src);
-        sqlite3_close(dst);
-    }
+    copyDatabase(storeFile, bareFile);
     // Start-up as the program's: the store is open (step 17), the event log
     // and the event tables (step 21), the lists are made (step 22), the care
     // records open, then the thread table starts.
@@ -316,6 +419,10 @@ int main(int argc, char **argv)
     EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
     EventManager.loadJSONSetupFile(QStringLiteral("://eventsAutoClean.json"), QString(), false);
+    if (YearOfDrinks::fillEvents(EventLog.databaseFilePath(), kEvents) != kEvents) {
+        std::printf("error: the event log did not take its %d events\n", kEvents);
+        return 1;
+    }
     DrinkMetrics.initRecipeAndProductMetric();
     Cleaning.openCareRecords();
     QDir().mkpath(AppPaths.machineDataWorkingGet(false));
@@ -333,7 +440,6 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(&Cleaning, [] { Cleaning.countBeverage(); }, Qt::AutoConnection);
     };
 
-    const double bareDrinks = bareDrinksMs(bareFile, when);
     // The machine's files of a drink, as the board's acceptance writes them.
     qint64 machineNs = 0;
     const auto machineFiles = [&machineNs] {
@@ -350,8 +456,8 @@ int main(int argc, char **argv)
         DrinkMetrics_c::struct_RecipeFacts r;
         r.recipeId = r.name = recipeName(i % kRecipes);
         r.categoryName = "Coffee";
-        r.productId = r.productName = "Product";
-        DrinkMetrics.addDispense(r, quint32(i % 5), 300.0f, 9.0f, 1500.0f, 0, 0, when);
+        r.productId = r.productName = productName(i);
+        DrinkMetrics.addDispense(r, quint32(i % kSizes), 300.0f, 9.0f, 1500.0f, 0, 0, when);
     };
 
     Threads_c::struct_ThreadDef table[] = {
@@ -379,18 +485,30 @@ int main(int argc, char **argv)
         QTimer::singleShot(200, &settle, &QEventLoop::quit);
         settle.exec();
     }
+    // The statistics writer's thread, for the store's own time.
+    clockid_t writerClock{};
+    QMetaObject::invokeMethod(
+        DrinkMetrics_c::writerObject(), [&writerClock] { pthread_getcpuclockid(pthread_self(), &writerClock); },
+        Qt::BlockingQueuedConnection);
+    // The cup-count screen opened on the year.
+    Bare bare(bareFile, when);
+    QVector<double> yearOpen, yearBare, yearHistory;
+    timeListOpening(bare, yearOpen, yearBare, yearHistory);
     // One drink at a time, each until the lists show it; then (untimed)
     // until the care records hold its count.
     QElapsedTimer t;
+    double worstGuiCpuNs = 0; // the GUI thread's CPU time (not its waits for a lock or a processor)
     const auto timedDrink = [&](int i, double &shownNs) {
         QEventLoop loop;
         const auto shown = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalMachineCupCountsLifetimeChanged,
                                             &loop, &QEventLoop::quit);
         const qint64 waitedBefore = waitedNs;
+        const qint64 cpuBefore = ownCpuNs();
         t.restart();
         drink(i);
         loop.exec();
         shownNs = t.nsecsElapsed();
+        worstGuiCpuNs = std::max(worstGuiCpuNs, double(ownCpuNs() - cpuBefore));
         QObject::disconnect(shown);
         const double gui = shownNs - double(waitedNs - waitedBefore);
         Cleaning.waitForRecordsWritten();
@@ -410,12 +528,27 @@ int main(int argc, char **argv)
     double guiNs = 0;
     double shownNs = 0;
     double worstGuiNs = 0;
-    for (int i = 1; i <= kDrinks; ++i) {
-        double shown = 0;
-        const double gui = timedDrink(i, shown);
-        guiNs += gui;
-        worstGuiNs = std::max(worstGuiNs, gui);
-        shownNs += shown;
+    // Blocks of the bare loop's drinks and of the store's alternate.
+    double bareNs = 0, bareCpuNs = 0, writerCpuNs = 0;
+    QVector<double> shownMsEach;
+    QElapsedTimer block;
+    for (int b = 0, i = 1; b < kBlocks; ++b) {
+        block.start();
+        const qint64 cpu0 = ownCpuNs();
+        for (int k = 0; k < kPerBlock; ++k)
+            bare.drink(i + k);
+        bareCpuNs += ownCpuNs() - cpu0;
+        bareNs += block.nsecsElapsed();
+        for (int k = 0; k < kPerBlock; ++k, ++i) {
+            double shown = 0;
+            const qint64 writer0 = cpuNs(writerClock);
+            const double gui = timedDrink(i, shown);
+            writerCpuNs += cpuNs(writerClock) - writer0;
+            guiNs += gui;
+            worstGuiNs = std::max(worstGuiNs, gui);
+            shownNs += shown;
+            shownMsEach << shown / 1e6;
+        }
     }
     const double machineMs = machineNs / 1e6 / kDrinks;
     if (EventManager.isActive(DRAVEL_EVENT_ID_GROUNDS_BIN_ALMOST_FULL)) {
@@ -515,9 +648,11 @@ int main(int argc, char **argv)
     const double guiMs = guiNs / 1e6 / kDrinks;
     const double firstGuiMs = firstGuiNs / 1e6;
     const double shownMs = shownNs / 1e6 / kDrinks;
-    const double bareMs = bareDrinks / kDrinks;
+    const double bareMs = bareNs / 1e6 / kDrinks;
+    const double bareCpuMs = bareCpuNs / 1e6 / kDrinks;
+    const double writerCpuMs = writerCpuNs / 1e6 / kDrinks;
 
-    const double bareHourly = bareHourlyMs(bareFile);
+    const double bareHourly = bareHourlyMs(bareFile, when);
     t.restart();
     long sum = 0;
     for (int d = 0; d < kQueryDays; ++d) {
@@ -548,6 +683,32 @@ int main(int argc, char **argv)
     std::printf("  written by the caller          %.2f ms on the GUI thread (ratio %.2f)\n", callerMs, callerMs / bareMs);
     std::printf("hourly queries     : store %.1f ms, bare loop %.1f ms for %d days x 4 queries\n", storeHourly,
                 bareHourly, kQueryDays);
+    std::printf("cup-count screen opened (the lists refreshed on the GUI thread), reference: bare SQLite loop, "
+                "the same statements on a copy\n");
+    std::printf("  year (%d rows)   store median %.2f ms, worst %.2f ms; bare loop median %.2f ms "
+                "(the history aggregated: %.2f ms)\n",
+                rows, median(yearOpen), worst(yearOpen), median(yearBare), median(yearHistory));
+    std::printf("  empty store      store median %.2f ms, worst %.2f ms; bare loop median %.2f ms\n",
+                median(emptyOpen), worst(emptyOpen), median(emptyBare));
+    std::printf("store's own cost a drink: %.3f ms CPU of the statistics writer's thread, bare loop %.3f ms CPU "
+                "(%.3f ms wall)\n",
+                writerCpuMs, bareCpuMs, bareMs);
+    std::printf("latency until the lists show a drink: median %.2f ms, worst %.2f ms\n", median(shownMsEach),
+                worst(shownMsEach));
+    const double worstDrinkMs = std::max(firstGuiNs, worstGuiNs) / 1e6;
+    std::printf("worst GUI-thread time of a drink in this pass: %.3f ms (goal under 2 ms; the first after start-up "
+                "%.3f ms, the worst later one %.3f ms); of a drink that raises an event %.3f ms; the worst CPU time "
+                "of the GUI thread a drink %.3f ms (the rest of a drink's GUI-thread time is waiting: for a "
+                "processor on a loaded machine, or for a lock)\n",
+                worstDrinkMs, firstGuiNs / 1e6, worstGuiNs / 1e6, std::max(almostWorstNs, fullWorstNs) / 1e6,
+                worstGuiCpuNs / 1e6);
+    std::printf("ratio cup-count open, year  (store GUI time / bare SQLite time): %.2f\n",
+                median(yearOpen) / std::max(median(yearBare), 1e-3));
+    std::printf("ratio cup-count open        (year store / empty store, GUI time): %.2f\n",
+                median(yearOpen) / std::max(median(emptyOpen), 1e-3));
+    std::printf("ratio store's own cost      (writer CPU / bare SQLite CPU): %.2f\n", writerCpuMs / bareCpuMs);
+    std::printf("ratio latency               (until the lists show it / bare SQLite time): %.2f\n",
+                median(shownMsEach) / bareMs);
     std::printf("ratio GUI thread first drink (GUI time / bare SQLite time): %.3f\n", firstGuiMs / bareMs);
     std::printf("ratio GUI thread a drink     (GUI time / bare SQLite time): %.3f\n", guiMs / bareMs);
     std::printf("ratio GUI thread bin full drink (GUI time / bare SQLite time): %.3f\n", fullMs / bareMs);

@@ -4,6 +4,7 @@
 #include "DateTime.h"
 #include "DravelEventIds.h"
 #include "DrinkMetricModel.h"
+#include "DrinkMetricsTotals.h"
 #include "DrinkMetricsWriter.h"
 #include "ErrorLog.h"
 #include "EventManager.h"
@@ -26,6 +27,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -55,6 +57,9 @@ const char *const kSettingsFile = "DrinkMetricData.ini";
 const char *const kLastDrinkFormat = "ddd MMM d hh:mm:ss yyyy";
 // A busy database (another process holding a lock) is waited for this long.
 const int kBusyTimeoutMs = 500;
+// The running totals are checked against the history this long after the
+// writer's thread starts.
+const int kTotalsCheckDelayMs = 10000;
 
 const char *const kCreateStatement =
     "create table DrinkLog (id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Day TEXT, CategoryName TEXT, "
@@ -234,6 +239,11 @@ void DrinkMetrics_c::init()
     dataBaseSummary.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs));
     mptr_DataBaseSummary = &dataBaseSummary;
     createDrinkMetricsDatabase();
+    // The running totals are checked against the history on the writer's
+    // thread (made anew there when missing or wrong); a writer not yet
+    // started does it when it starts.
+    if (m_writer->thread() != thread() && m_writer->thread()->isRunning())
+        QMetaObject::invokeMethod(m_writer, [this] { checkTotals(); }, Qt::QueuedConnection);
 }
 
 void DrinkMetrics_c::initRecipeAndProductMetric() { updateRecipeMetrics(); }
@@ -318,6 +328,9 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
                 qDebug().noquote() << "Drink Metric Error Creating DrinkLog Table: " + create.lastError().text();
         }
         createIndexes();
+        // A new history: its totals start with it.
+        if (!DrinkMetricsTotals_c::inPlace(*mptr_DataBaseSummary))
+            DrinkMetricsTotals_c::build(*mptr_DataBaseSummary);
     } else {
         qDebug() << "createDrinkMetricsDatabase: Drink Summary Exists";
         if (mptr_DataBaseSummary->isOpen()) {
@@ -368,6 +381,11 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
             }
         }
     }
+    // Totals kept by the file's own triggers are trusted (and checked on the
+    // writer's thread); a store made before them gets them from its history
+    // there, once, and until then a refresh reads the history.
+    if (mptr_DataBaseSummary->isOpen() && DrinkMetricsTotals_c::inPlace(*mptr_DataBaseSummary))
+        m_totalsGeneration = int(m_generation);
     qDebug().noquote() << "createDrinkMetricsDatabase end: The Drink Summary Log Ends after "
                               + QString::number(elapsed.elapsed()) + " milliseconds";
 }
@@ -526,9 +544,11 @@ void DrinkMetrics_c::openWriter()
     if (QThread::currentThread() == thread())
         return;
     QString settingsPath;
+    bool totals = false;
     {
         // The paths and generation are the store's, set under the mutex.
         QMutexLocker lock(logMutexGet());
+        totals = totalsInForce();
         struct_DrinkRecord file;
         file.databasePath = m_databasePath;
         file.generation = m_generation;
@@ -539,6 +559,57 @@ void DrinkMetrics_c::openWriter()
     ThreadConnection &c = threadConnection();
     if (!settingsPath.isEmpty() && !c.settings)
         c.settings = new QSettings(settingsPath, QSettings::IniFormat);
+    // Totals in force are checked later (the check reads the whole history:
+    // not while the program starts); missing ones are made now.
+    if (totals)
+        QTimer::singleShot(kTotalsCheckDelayMs, m_writer, [this] { checkTotals(); });
+    else
+        checkTotals();
+}
+
+void DrinkMetrics_c::checkTotals()
+{
+    QSqlDatabase db;
+    int generation = 0;
+    {
+        QMutexLocker lock(logMutexGet());
+        generation = m_generation;
+        struct_DrinkRecord file;
+        file.databasePath = m_databasePath;
+        file.generation = generation;
+        if (file.databasePath.isEmpty() || !QFile::exists(file.databasePath))
+            return;
+        db = writerConnection(file);
+    }
+    if (!db.isOpen())
+        return;
+    // The history and its totals as of one moment, read outside the log
+    // mutex (the GUI thread's operations go on meanwhile).
+    bool good = false;
+    if (DrinkMetricsTotals_c::inPlace(db) && db.transaction()) {
+        good = DrinkMetricsTotals_c::consistent(db);
+        db.commit();
+    }
+    QMutexLocker lock(logMutexGet());
+    if (generation != m_generation)
+        return; // another file since: its own check follows
+    if (good && m_totalsGeneration == generation)
+        return;
+    if (!good) {
+        // Made under the mutex: no row changes meanwhile.
+        m_totalsGeneration = -1;
+        const QString message = QStringLiteral("Drink statistics: the running totals are made anew from the history");
+        qWarning().noquote() << message;
+        if (!DrinkMetricsTotals_c::build(db)) {
+            ErrorLog_c::write(message + QStringLiteral(": failed, the lists are read from the history"),
+                              ErrorLog_c::EVENT_SEVERITY_WARNING);
+            return;
+        }
+    }
+    m_totalsGeneration = generation;
+    lock.unlock();
+    // The lists anew, with every drink logged before (as any refresh).
+    QMetaObject::invokeMethod(this, [this] { updateRecipeMetrics(); }, Qt::QueuedConnection);
 }
 
 void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
@@ -593,16 +664,18 @@ DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::readFigures(const struct_Drin
     if (QThread::currentThread() == thread()) {
         QMutexLocker lock(logMutexGet());
         const bool open = databaseFileExists() && openConnection();
-        return queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, true, true);
+        return queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, true, true, totalsInForce());
     }
     QSqlDatabase db;
+    bool totals = false;
     {
         QMutexLocker lock(logMutexGet());
         if (QFile::exists(drink.databasePath))
             db = writerConnection(drink);
+        totals = totalsInForce();
     }
     const bool open = db.isOpen() && db.transaction();
-    struct_RefreshData data = queryRefresh(db, open, true, true);
+    struct_RefreshData data = queryRefresh(db, open, true, true, totals);
     if (open)
         db.commit();
     return data;
@@ -814,9 +887,8 @@ void DrinkMetrics_c::deleteAllStatistics()
     QMutexLocker lock(logMutexGet());
     if (!(databaseFileExists() && openConnection())) {
         qDebug() << "deleteAllStatistics:  Can't open database";
-    } else {
-        QSqlQuery q(*mptr_DataBaseSummary);
-        q.exec(QStringLiteral("DELETE FROM DrinkLog"));
+    } else if (DrinkMetricsTotals_c::deleteAll(*mptr_DataBaseSummary)) {
+        m_totalsGeneration = int(m_generation);
     }
     refreshNow(true, true);
 }
@@ -839,7 +911,8 @@ void DrinkMetrics_c::refreshNow(bool recipes, bool products)
 {
     QMutexLocker lock(logMutexGet());
     const bool open = databaseFileExists() && openConnection();
-    const struct_RefreshData data = queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, recipes, products);
+    const struct_RefreshData data =
+        queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, recipes, products, totalsInForce());
     // Every drink handed over so far is in these figures.
     if (recipes && products)
         m_refreshedThrough = m_submitted;
@@ -850,11 +923,19 @@ void DrinkMetrics_c::refreshNow(bool recipes, bool products)
 }
 
 DrinkMetrics_c::struct_RefreshData DrinkMetrics_c::queryRefresh(const QSqlDatabase &db, bool open, bool recipes,
-                                                                bool products)
+                                                                bool products, bool fromTotals)
 {
     struct_RefreshData data;
     data.recipes = recipes;
     data.products = products;
+    if (open && fromTotals) {
+        // Tens of rows, however long the history.
+        if (recipes)
+            DrinkMetricsTotals_c::readRecipes(db, data);
+        if (products)
+            DrinkMetricsTotals_c::readProducts(db, data);
+        return data;
+    }
     QSqlQuery q(db);
     if (recipes) {
         // Rows are grouped by recipe id (the stored names are those of the

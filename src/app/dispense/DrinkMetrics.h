@@ -321,7 +321,15 @@ private:
     // drinks up to the sequence number were written (older ones are dropped).
     void applyWritten(const struct_RefreshData &data, quint64 sequence);
     QSqlDatabase writerConnection(const struct_DrinkRecord &drink);
-    static struct_RefreshData queryRefresh(const QSqlDatabase &db, bool open, bool recipes, bool products);
+    // From the running totals when `fromTotals`, else from the whole history.
+    static struct_RefreshData queryRefresh(const QSqlDatabase &db, bool open, bool recipes, bool products,
+                                           bool fromTotals);
+    // The running totals of the file in force are there and trusted; until
+    // they are, a refresh reads the history. Under the log mutex.
+    bool totalsInForce() const { return m_totalsGeneration == m_generation; }
+    // Writer's thread: the totals checked against the history, made anew
+    // when missing or wrong, then the lists refreshed from them.
+    void checkTotals();
     // The refresh on the caller's connection, without waiting for the writer.
     void refreshNow(bool recipes, bool products);
     void applyRecipes(const struct_RefreshData &data);
@@ -379,6 +387,8 @@ private:
     // Moves on whenever the file is closed, replaced or reopened, so the
     // writer's connection reopens the file in force.
     std::atomic<int> m_generation{0};
+    // The generation whose file has its running totals in place.
+    std::atomic<int> m_totalsGeneration{-1};
 
     const QString drinkMetricsDatabaseName;
     const QString drinkMetricsDatabaseNameWExt;

@@ -2,6 +2,9 @@
 
 #include "AppPaths.h"
 #include "DateTime.h"
+#include "EventLog.h"
+#include "EventManager.h"
+#include "EventTimer.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +48,23 @@ void DrinkMetricsFixture::addRecipe(const QString &id, const QString &name, cons
         r.product2Name = products.value(product2Id).name;
     }
     recipes.insert(id, r);
+}
+
+void DrinkMetricsFixture::startEvents()
+{
+    EventTimer_c::setVirtualClock(true);
+    EventLog.init();
+    EventManager.init();
+    EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+}
+
+void DrinkMetricsFixture::addBlendLibrary()
+{
+    addProduct(QStringLiteral("Medium"), QStringLiteral("Medium Roast"));
+    addProduct(QStringLiteral("Dark"), QStringLiteral("Dark Roast"));
+    addRecipe(QStringLiteral("Espresso"), QStringLiteral("Espresso"), QStringLiteral("Medium"));
+    addRecipe(QStringLiteral("Blend"), QStringLiteral("Half and Half"), QStringLiteral("Medium"), QStringLiteral("Dark"));
+    addRecipe(QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("Medium"));
 }
 
 void DrinkMetricsFixture::rename(const QString &recipeId, const QString &newName) { recipes[recipeId].name = newName; }
@@ -108,4 +128,18 @@ QString DrinkMetricsFixture::sqlite(const QString &sql, const QString &file)
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString DrinkMetricsFixture::recipeTotals()
+{
+    return sqlite(QStringLiteral(
+        "SELECT group_concat(r, ' ') FROM (SELECT RecipeID || '|' || SizeIndex || '|' || Rows || '|' || Count || '|' "
+        "|| CountLife AS r FROM DrinkTotals ORDER BY RecipeID, SizeIndex)"));
+}
+
+QString DrinkMetricsFixture::productTotals()
+{
+    return sqlite(QStringLiteral(
+        "SELECT group_concat(r, ' ') FROM (SELECT ProductID || '|' || Second || '|' || Rows || '|' || Usage || '|' "
+        "|| UsageLife AS r FROM DrinkProductTotals WHERE ProductID <> '' ORDER BY ProductID, Second)"));
 }

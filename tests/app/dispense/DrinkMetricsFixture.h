@@ -36,6 +36,13 @@ struct DrinkMetricsFixture {
     void addProduct(const QString &id, const QString &name, bool hotWater = false);
     void rename(const QString &recipeId, const QString &newName);
 
+    // The event log and the event registry with their table, on the virtual
+    // clock of the event timers (the store's notices and machine events).
+    static void startEvents();
+    // Two products (Medium Roast, Dark Roast) and three recipes: Espresso
+    // and ABC (id "abc") of Medium, Half and Half (id "Blend") of both.
+    void addBlendLibrary();
+
     // Installs the seams and the clock into the store.
     void connect(DrinkMetrics_c &store);
     // A new store on an empty database folder (files removed first).
@@ -48,4 +55,9 @@ struct DrinkMetricsFixture {
     static QString databaseFile();
     // Runs the sqlite3 tool on the database file; rows by line, '|' separated.
     static QString sqlite(const QString &sql, const QString &file = databaseFile());
+    // The running totals, one "RecipeID|size|rows|cups|lifetime cups" per
+    // recipe id and size, and one "ProductID|second|rows|grams|lifetime
+    // grams" per named product, blank-separated in key order.
+    static QString recipeTotals();
+    static QString productTotals();
 };

@@ -77,10 +77,7 @@ class TestDrinkMetrics : public QObject
 private slots:
     void initTestCase()
     {
-        EventTimer_c::setVirtualClock(true);
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
+        fx.startEvents();
         library();
     }
 

@@ -91,15 +91,8 @@ class TestDrinkMetricsWriter : public QObject
 private slots:
     void initTestCase()
     {
-        EventTimer_c::setVirtualClock(true);
-        EventLog.init();
-        EventManager.init();
-        EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);
-        fx.addProduct("Medium", "Medium Roast");
-        fx.addProduct("Dark", "Dark Roast");
-        fx.addRecipe("Espresso", "Espresso", "Medium");
-        fx.addRecipe("Blend", "Half and Half", "Medium", "Dark");
-        fx.addRecipe("abc", "ABC", "Medium");
+        fx.startEvents();
+        fx.addBlendLibrary();
         fx.connect(DrinkMetrics);
         m_threads.init();
         QVERIFY(m_writerThread.isRunning());
@@ -312,6 +305,61 @@ private slots:
             QVERIFY(after.open(QIODevice::ReadOnly));
             QCOMPARE(after.readAll(), before);
         }
+    }
+
+    // A store made before the running totals, and one whose totals were
+    // changed behind its back: the writer's thread makes them from the
+    // history, and the lists show the history's counts.
+    void totalsMadeFromTheHistory_data()
+    {
+        QTest::addColumn<bool>("preTotals");
+        QTest::addRow("made before the totals") << true;
+        QTest::addRow("totals changed behind its back") << false;
+    }
+    void totalsMadeFromTheHistory()
+    {
+        QFETCH(bool, preTotals);
+        DrinkMetrics.closeDatabase();
+        QDir(fx.databaseFolder()).removeRecursively();
+        QDir().mkpath(fx.databaseFolder());
+        // Espresso size 1 in two rows, the blend size 2, and a row without
+        // a recipe or size (counted by the machine alone).
+        const QString rows =
+            "INSERT INTO DrinkLog (Date, RecipeName, RecipeID, ProductName, ProductID, SizeIndex, Hour, Count, "
+            "CountLife, Usage, UsageLife, AltProductName, AltProductID, AltUsage, AltUsageLife) VALUES "
+            "('2024-03-01', 'Espresso', 'Espresso', 'Medium Roast', 'Medium', 1, 9, 4, 6, 40, 60, '', '', 0, 0), "
+            "('2024-03-01', 'Half and Half', 'Blend', 'Medium Roast', 'Medium', 2, 9, 1, 2, 9, 18, 'Dark Roast', "
+            "'Dark', 9, 18), "
+            "('2024-03-02', 'Espresso', 'Espresso', 'Medium Roast', 'Medium', 1, 9, 0, 3, 0, 30, '', '', 0, 0), "
+            "('2024-03-02', NULL, NULL, NULL, NULL, NULL, 9, 1, 1, 0, 0, NULL, NULL, 0, 0);";
+        if (preTotals) {
+            fx.sqlite("create table DrinkLog (id INTEGER PRIMARY KEY AUTOINCREMENT, Date DATE, Day TEXT, "
+                      "CategoryName TEXT, RecipeName TEXT, RecipeID TEXT, ProductType TEXT, ProductName TEXT, "
+                      "ProductID TEXT, SizeIndex INT, Hour INT, Count INT, CountLife INT, Usage REAL, UsageLife REAL, "
+                      "AltProductName TEXT, AltProductID TEXT,  AltUsage REAL, AltUsageLife REAL, LeftGrindTime REAL, "
+                      "CenterGrindTime REAL, RightGrindTime REAL, LeftGrindCycles INT, CenterGrindCycles INT, "
+                      "RightGrindCycles INT, Volume REAL); "
+                      + rows);
+        } else {
+            DrinkMetrics.init();
+            fx.sqlite(rows + "UPDATE DrinkTotals SET CountLife = 99; DELETE FROM DrinkProductTotals;");
+        }
+        DrinkMetrics.init();
+        DrinkMetrics.initRecipeAndProductMetric();
+        if (preTotals) // before its totals are made, the lists come from the history
+            QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 12u);
+        QTRY_COMPARE(fx.recipeTotals(), QString("|-1|1|1|1 Blend|2|1|1|2 Espresso|1|2|4|9"));
+        QCOMPARE(fx.productTotals(), QString("Dark|1|1|9.0|18.0 Medium|0|3|49.0|108.0"));
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 12u);
+        QTRY_COMPARE(DrinkMetrics.productLifeTimeTotal(), 126.0f);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 11u);
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 5u);
+        QCOMPARE(DrinkMetrics.productCurrentTotal(), 58.0f);
+        // Later drinks count on top of them.
+        at("10:00");
+        fx.drink(DrinkMetrics, "Espresso", 1);
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 13u);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 12u);
     }
 
     // 20 runs of a process logging a drink every millisecond, each killed
