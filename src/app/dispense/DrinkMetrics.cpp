@@ -27,6 +27,8 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
+
+#include <utility>
 #include <QTimer>
 
 #include <array>
@@ -243,7 +245,10 @@ void DrinkMetrics_c::init()
     // thread (made anew there when missing or wrong); a writer not yet
     // started does it when it starts.
     if (m_writer->thread() != thread() && m_writer->thread()->isRunning())
-        QMetaObject::invokeMethod(m_writer, [this] { checkTotals(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_writer, [this] {
+            checkFile();
+            checkTotals();
+        }, Qt::QueuedConnection);
 }
 
 void DrinkMetrics_c::initRecipeAndProductMetric() { updateRecipeMetrics(); }
@@ -338,8 +343,9 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
         } else {
             openConnection();
             // A damaged file (cut, overwritten) would lose every later drink:
-            // it is set aside and a fresh database started.
-            const QString fault = SqliteFiles::damage(*mptr_DataBaseSummary);
+            // it is set aside and a fresh database started (the writer's
+            // thread checks it when it checks files).
+            const QString fault = m_checkOnWriter ? QString() : SqliteFiles::damage(*mptr_DataBaseSummary);
             if (!fault.isEmpty()) {
                 if (setDamagedDatabaseAside(fault))
                     createDrinkMetricsDatabase(); // the same connection, on a new file
@@ -349,9 +355,19 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
             QString probeError;
             {
                 QSqlQuery probe(*mptr_DataBaseSummary);
-                if (!probe.exec(QStringLiteral("SELECT DISTINCT ProductID FROM DrinkLog"))) {
+                if (!probe.exec(QStringLiteral("SELECT ProductID FROM DrinkLog LIMIT 1"))) {
                     probeError = probe.lastError().text();
                     format = checkFormat();
+                }
+            }
+            // A file that fails the probe is checked at once: a damaged one
+            // is not to be taken for an old format.
+            if (m_checkOnWriter && format != FORMAT_OK) {
+                const QString damaged = SqliteFiles::damage(*mptr_DataBaseSummary);
+                if (!damaged.isEmpty()) {
+                    if (setDamagedDatabaseAside(damaged))
+                        createDrinkMetricsDatabase();
+                    return;
                 }
             }
             if (format == FORMAT_OLD) {
@@ -556,6 +572,7 @@ void DrinkMetrics_c::openWriter()
         if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
             writerConnection(file);
     }
+    checkFile();
     ThreadConnection &c = threadConnection();
     if (!settingsPath.isEmpty() && !c.settings)
         c.settings = new QSettings(settingsPath, QSettings::IniFormat);
@@ -565,6 +582,55 @@ void DrinkMetrics_c::openWriter()
         QTimer::singleShot(kTotalsCheckDelayMs, m_writer, [this] { checkTotals(); });
     else
         checkTotals();
+}
+
+void DrinkMetrics_c::checkFile()
+{
+    if (!m_checkOnWriter || QThread::currentThread() == thread())
+        return;
+    QSqlDatabase db;
+    int generation = 0;
+    {
+        QMutexLocker lock(logMutexGet());
+        generation = m_generation;
+        struct_DrinkRecord file;
+        file.databasePath = m_databasePath;
+        file.generation = generation;
+        if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
+            db = writerConnection(file);
+    }
+    // Outside the log mutex: the GUI thread's operations go on meanwhile.
+    const QString fault = db.isOpen() ? SqliteFiles::damage(db) : QString();
+    {
+        QMutexLocker lock(logMutexGet());
+        if (generation != m_generation)
+            return; // another file since: its own check follows
+        if (fault.isEmpty()) {
+            m_checkedGeneration = generation;
+        } else {
+            threadConnection().db.close();
+            m_damage = fault;
+            m_damageGeneration = generation;
+        }
+    }
+    // The lists anew from the checked file, or after the damaged one is set aside.
+    QMetaObject::invokeMethod(this, [this] {
+        settleDamage();
+        updateRecipeMetrics();
+    }, Qt::QueuedConnection);
+}
+
+void DrinkMetrics_c::settleDamage()
+{
+    QMutexLocker lock(logMutexGet());
+    if (m_damage.isEmpty())
+        return;
+    const QString fault = std::exchange(m_damage, QString());
+    if (m_damageGeneration != m_generation)
+        return;
+    if (setDamagedDatabaseAside(fault))
+        createDrinkMetricsDatabase(); // a fresh file: nothing to check
+    m_checkedGeneration = int(m_generation);
 }
 
 void DrinkMetrics_c::checkTotals()
@@ -637,6 +703,13 @@ void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
     }
 
     QMutexLocker lock(logMutexGet());
+    // A damaged file the writer found gets no row: the drinks wait until the
+    // store's thread has set it aside and started a fresh one.
+    while (!m_damage.isEmpty() && m_damageGeneration == m_generation) {
+        lock.unlock();
+        QThread::msleep(5);
+        lock.relock();
+    }
     // A file gone since the drink was logged gets no row (opening would
     // make an empty one).
     const bool open = QFile::exists(last.databasePath);
@@ -910,7 +983,9 @@ void DrinkMetrics_c::updateProductMetrics()
 void DrinkMetrics_c::refreshNow(bool recipes, bool products)
 {
     QMutexLocker lock(logMutexGet());
-    const bool open = databaseFileExists() && openConnection();
+    // A file not yet checked by the writer shows nothing (its check refreshes).
+    const bool checked = !m_checkOnWriter || m_checkedGeneration == m_generation;
+    const bool open = checked && databaseFileExists() && openConnection();
     const struct_RefreshData data =
         queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, recipes, products, totalsInForce());
     // Every drink handed over so far is in these figures.

@@ -330,6 +330,19 @@ private:
     // Writer's thread: the totals checked against the history, made anew
     // when missing or wrong, then the lists refreshed from them.
     void checkTotals();
+    // Writer's thread, before its first write to a file: SQLite's check of
+    // the whole file (it grows with the history: not on the GUI thread);
+    // a damaged file is handed to the store's thread to be set aside.
+    void checkFile();
+public:
+    // The file check moved from opening onto the writer's thread (the
+    // running program: its writer has a thread of its own). Until the check
+    // passes the lists show nothing and the writer writes nothing.
+    void checkFileOnWriter() { m_checkOnWriter = true; }
+    // Store's thread: a damaged file the writer found set aside and a fresh
+    // one started (also called while the store's thread waits for writes).
+    void settleDamage();
+private:
     // The refresh on the caller's connection, without waiting for the writer.
     void refreshNow(bool recipes, bool products);
     void applyRecipes(const struct_RefreshData &data);
@@ -389,6 +402,12 @@ private:
     std::atomic<int> m_generation{0};
     // The generation whose file has its running totals in place.
     std::atomic<int> m_totalsGeneration{-1};
+    bool m_checkOnWriter = false;
+    // The generation whose file passed the writer's check, and the fault of
+    // one that did not (with its generation), under the log mutex.
+    std::atomic<int> m_checkedGeneration{-1};
+    QString m_damage;
+    int m_damageGeneration = -1;
 
     const QString drinkMetricsDatabaseName;
     const QString drinkMetricsDatabaseNameWExt;

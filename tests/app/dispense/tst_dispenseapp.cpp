@@ -78,9 +78,18 @@ private slots:
 
     // A statistics database cut in half while the program was stopped: at
     // the start it is kept as ".corrupt" byte for byte with one error-log
-    // line, and the next drink is counted in a fresh database.
+    // line, and the next drink is counted in a fresh database. The same
+    // whether its table is of the current format (its first rows still
+    // read: the whole file's check finds the cut) or an old one.
+    void truncatedStatisticsDatabase_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addRow("old format") << "";
+        QTest::addRow("current format") << ", ProductID TEXT";
+    }
     void truncatedStatisticsDatabase()
     {
+        QFETCH(QString, columns);
         freshRoot();
         AppProcess du;
         QVERIFY(du.prepare());
@@ -90,7 +99,8 @@ private slots:
         QString rows;
         for (int i = 0; i < 300; ++i)
             rows += "INSERT INTO DrinkLog (RecipeID, RecipeName) VALUES ('HouseBlend', '" + QString(150, QChar('x')) + "');";
-        AppProcess::sqlite(db, "CREATE TABLE DrinkLog (id INTEGER PRIMARY KEY, RecipeID TEXT, RecipeName TEXT); BEGIN;" + rows + "COMMIT;");
+        AppProcess::sqlite(db, "CREATE TABLE DrinkLog (id INTEGER PRIMARY KEY, RecipeID TEXT, RecipeName TEXT" + columns
+                                  + "); BEGIN;" + rows + "COMMIT;");
         QFile file(db);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray cut = file.readAll().left(int(file.size() / 2));
@@ -104,10 +114,11 @@ private slots:
         sim.setBrewStepMs(20);
         QVERIFY(startBesideBoard(du, sim));
         QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        // The whole file's check may come after the first frame.
+        QTRY_COMPARE_WITH_TIMEOUT(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1, 10000);
         QFile kept(db + ".corrupt");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), cut);
-        QCOMPARE(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1);
 
         QVERIFY(readyToBrew(du, sim));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
