@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QThreadStorage>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <QTimer>
 
@@ -80,6 +82,11 @@ const char *const kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS DrinkLogAltProductName ON DrinkLog (AltProductName, AltUsage, AltUsageLife)",
     "CREATE INDEX IF NOT EXISTS DrinkLogLifetime ON DrinkLog (RecipeID, SizeIndex, Date, CountLife)",
 };
+
+// The columns added to a table of an older format, by type.
+const char *const kRealColumns[] = {"AltUsageLife", "Volume", "LeftGrindTime", "CenterGrindTime", "RightGrindTime"};
+const char *const kTextColumns[] = {"RecipeName", "ProductName", "AltProductName"};
+const char *const kIntColumns[] = {"LeftGrindCycles", "CenterGrindCycles", "RightGrindCycles"};
 
 void printFlushed(const char *format, const QString &text)
 {
@@ -276,6 +283,24 @@ void DrinkMetrics_c::createIndexes()
     }
 }
 
+bool DrinkMetrics_c::needsUpgrade()
+{
+    const QSqlRecord record = mptr_DataBaseSummary->record(QLatin1String(kTable));
+    const auto lacks = [&record](const auto &columns) {
+        return std::any_of(std::begin(columns), std::end(columns),
+                           [&record](const char *column) { return !record.contains(QLatin1String(column)); });
+    };
+    if (lacks(kRealColumns) || lacks(kTextColumns) || lacks(kIntColumns))
+        return true;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'DrinkLog' "
+                               "AND name IN ('DrinkLogKey', 'DrinkLogRecipeName', 'DrinkLogProductName', "
+                               "'DrinkLogAltProductName', 'DrinkLogLifetime')"))
+        || !q.next())
+        return true;
+    return q.value(0).toInt() != int(std::size(kIndexStatements));
+}
+
 DrinkMetrics_c::enum_FormatCheck DrinkMetrics_c::checkFormat()
 {
     // Only a table or column that is really missing counts as an old format;
@@ -360,9 +385,11 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
                     format = checkFormat();
                 }
             }
-            // A file that fails the probe is checked at once: a damaged one
-            // is not to be taken for an old format.
-            if (m_checkOnWriter && format != FORMAT_OK) {
+            // A file that fails the probe is checked at once (a damaged one
+            // is not to be taken for an old format), and so is one about to
+            // be given its missing columns or indexes: nothing is written
+            // to a file before its check.
+            if (m_checkOnWriter && (format != FORMAT_OK || needsUpgrade())) {
                 const QString damaged = SqliteFiles::damage(*mptr_DataBaseSummary);
                 if (!damaged.isEmpty()) {
                     if (setDamagedDatabaseAside(damaged))
@@ -382,17 +409,12 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
                 qWarning().noquote() << message;
                 ErrorLog_c::write(message, ErrorLog_c::EVENT_SEVERITY_WARNING);
             } else {
-                addRealColumnToTable(QStringLiteral("AltUsageLife"));
-                addRealColumnToTable(QStringLiteral("Volume"));
-                addTextColumnToTable(QStringLiteral("RecipeName"));
-                addTextColumnToTable(QStringLiteral("ProductName"));
-                addTextColumnToTable(QStringLiteral("AltProductName"));
-                addRealColumnToTable(QStringLiteral("LeftGrindTime"));
-                addRealColumnToTable(QStringLiteral("CenterGrindTime"));
-                addRealColumnToTable(QStringLiteral("RightGrindTime"));
-                addIntColumnToTable(QStringLiteral("LeftGrindCycles"));
-                addIntColumnToTable(QStringLiteral("CenterGrindCycles"));
-                addIntColumnToTable(QStringLiteral("RightGrindCycles"));
+                for (const char *column : kRealColumns)
+                    addRealColumnToTable(QLatin1String(column));
+                for (const char *column : kTextColumns)
+                    addTextColumnToTable(QLatin1String(column));
+                for (const char *column : kIntColumns)
+                    addIntColumnToTable(QLatin1String(column));
                 createIndexes();
             }
         }

@@ -361,6 +361,8 @@ private:
     // Result of looking at an existing file whose format probe failed.
     enum enum_FormatCheck { FORMAT_OK, FORMAT_OLD, FORMAT_UNREADABLE };
     enum_FormatCheck checkFormat();
+    // A table lacking a column or an index it is given at opening.
+    bool needsUpgrade();
     void createIndexes();
     void addRealColumnToTable(const QString &column);
     void addIntColumnToTable(const QString &column);
