@@ -606,21 +606,24 @@ void DrinkMetrics_c::openWriter()
         checkTotals();
 }
 
+QSqlDatabase DrinkMetrics_c::writerConnectionInForce(int *generation)
+{
+    QMutexLocker lock(logMutexGet());
+    *generation = m_generation;
+    struct_DrinkRecord file;
+    file.databasePath = m_databasePath;
+    file.generation = *generation;
+    if (file.databasePath.isEmpty() || !QFile::exists(file.databasePath))
+        return QSqlDatabase();
+    return writerConnection(file);
+}
+
 void DrinkMetrics_c::checkFile()
 {
     if (!m_checkOnWriter || QThread::currentThread() == thread())
         return;
-    QSqlDatabase db;
     int generation = 0;
-    {
-        QMutexLocker lock(logMutexGet());
-        generation = m_generation;
-        struct_DrinkRecord file;
-        file.databasePath = m_databasePath;
-        file.generation = generation;
-        if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
-            db = writerConnection(file);
-    }
+    QSqlDatabase db = writerConnectionInForce(&generation);
     // Outside the log mutex: the GUI thread's operations go on meanwhile.
     const QString fault = db.isOpen() ? SqliteFiles::damage(db) : QString();
     {
@@ -657,18 +660,8 @@ void DrinkMetrics_c::settleDamage()
 
 void DrinkMetrics_c::checkTotals()
 {
-    QSqlDatabase db;
     int generation = 0;
-    {
-        QMutexLocker lock(logMutexGet());
-        generation = m_generation;
-        struct_DrinkRecord file;
-        file.databasePath = m_databasePath;
-        file.generation = generation;
-        if (file.databasePath.isEmpty() || !QFile::exists(file.databasePath))
-            return;
-        db = writerConnection(file);
-    }
+    QSqlDatabase db = writerConnectionInForce(&generation);
     if (!db.isOpen())
         return;
     // The history and its totals as of one moment, read outside the log

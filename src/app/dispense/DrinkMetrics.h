@@ -321,6 +321,9 @@ private:
     // drinks up to the sequence number were written (older ones are dropped).
     void applyWritten(const struct_RefreshData &data, quint64 sequence);
     QSqlDatabase writerConnection(const struct_DrinkRecord &drink);
+    // The writer's connection to the file in force (none when there is no
+    // file) and that file's generation, taken under the log mutex.
+    QSqlDatabase writerConnectionInForce(int *generation);
     // From the running totals when `fromTotals`, else from the whole history.
     static struct_RefreshData queryRefresh(const QSqlDatabase &db, bool open, bool recipes, bool products,
                                            bool fromTotals);
