@@ -341,7 +341,7 @@ public:
     // The file check moved from opening onto the writer's thread (the
     // running program: its writer has a thread of its own). Until the check
     // passes the lists show nothing and the writer writes nothing.
-    void checkFileOnWriter() { m_checkOnWriter = true; }
+    void checkFileOnWriter(bool on = true) { m_checkOnWriter = on; }
     // Store's thread: a damaged file the writer found set aside and a fresh
     // one started (also called while the store's thread waits for writes).
     void settleDamage();
@@ -407,7 +407,7 @@ private:
     std::atomic<int> m_generation{0};
     // The generation whose file has its running totals in place.
     std::atomic<int> m_totalsGeneration{-1};
-    bool m_checkOnWriter = false;
+    std::atomic<bool> m_checkOnWriter{false};
     // The generation whose file passed the writer's check, and the fault of
     // one that did not (with its generation), under the log mutex.
     std::atomic<int> m_checkedGeneration{-1};
