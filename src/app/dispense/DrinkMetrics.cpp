@@ -660,6 +660,12 @@ void DrinkMetrics_c::settleDamage()
 
 void DrinkMetrics_c::checkTotals()
 {
+    {
+        // A damaged file waiting to be set aside is not read.
+        QMutexLocker lock(logMutexGet());
+        if (!m_damage.isEmpty())
+            return;
+    }
     int generation = 0;
     QSqlDatabase db = writerConnectionInForce(&generation);
     if (!db.isOpen())
@@ -720,11 +726,15 @@ void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
     QMutexLocker lock(logMutexGet());
     // A damaged file the writer found gets no row: the drinks wait until the
     // store's thread has set it aside and started a fresh one.
+    bool waited = false;
     while (!m_damage.isEmpty() && m_damageGeneration == m_generation) {
+        waited = true;
         lock.unlock();
         QThread::msleep(5);
         lock.relock();
     }
+    if (waited && !storeThread)
+        threadConnection().db.close(); // the fresh file is opened anew
     // A file gone since the drink was logged gets no row (opening would
     // make an empty one).
     const bool open = QFile::exists(last.databasePath);
