@@ -429,6 +429,9 @@ void initLocale()
 // closes its database before a model change removes the database folder.
 void initDrinkStatistics()
 {
+    // The whole file's check runs on the writer's thread before its first
+    // write (it grows with the history), not before the first frame.
+    DrinkMetrics.checkFileOnWriter();
     DrinkMetrics.init();
     Model.setDrinkStatisticsCloser([] { DrinkMetrics.closeDatabase(); });
 }

@@ -27,6 +27,10 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <QTimer>
 
 #include <array>
@@ -78,6 +82,11 @@ const char *const kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS DrinkLogAltProductName ON DrinkLog (AltProductName, AltUsage, AltUsageLife)",
     "CREATE INDEX IF NOT EXISTS DrinkLogLifetime ON DrinkLog (RecipeID, SizeIndex, Date, CountLife)",
 };
+
+// The columns added to a table of an older format, by type.
+const char *const kRealColumns[] = {"AltUsageLife", "Volume", "LeftGrindTime", "CenterGrindTime", "RightGrindTime"};
+const char *const kTextColumns[] = {"RecipeName", "ProductName", "AltProductName"};
+const char *const kIntColumns[] = {"LeftGrindCycles", "CenterGrindCycles", "RightGrindCycles"};
 
 void printFlushed(const char *format, const QString &text)
 {
@@ -243,7 +252,10 @@ void DrinkMetrics_c::init()
     // thread (made anew there when missing or wrong); a writer not yet
     // started does it when it starts.
     if (m_writer->thread() != thread() && m_writer->thread()->isRunning())
-        QMetaObject::invokeMethod(m_writer, [this] { checkTotals(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_writer, [this] {
+            checkFile();
+            checkTotals();
+        }, Qt::QueuedConnection);
 }
 
 void DrinkMetrics_c::initRecipeAndProductMetric() { updateRecipeMetrics(); }
@@ -269,6 +281,24 @@ void DrinkMetrics_c::createIndexes()
         if (!q.exec(QLatin1String(statement)))
             qDebug().noquote() << "createDrinkMetricsDatabase: index not made: " + q.lastError().text();
     }
+}
+
+bool DrinkMetrics_c::needsUpgrade()
+{
+    const QSqlRecord record = mptr_DataBaseSummary->record(QLatin1String(kTable));
+    const auto lacks = [&record](const auto &columns) {
+        return std::any_of(std::begin(columns), std::end(columns),
+                           [&record](const char *column) { return !record.contains(QLatin1String(column)); });
+    };
+    if (lacks(kRealColumns) || lacks(kTextColumns) || lacks(kIntColumns))
+        return true;
+    QSqlQuery q(*mptr_DataBaseSummary);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'DrinkLog' "
+                               "AND name IN ('DrinkLogKey', 'DrinkLogRecipeName', 'DrinkLogProductName', "
+                               "'DrinkLogAltProductName', 'DrinkLogLifetime')"))
+        || !q.next())
+        return true;
+    return q.value(0).toInt() != int(std::size(kIndexStatements));
 }
 
 DrinkMetrics_c::enum_FormatCheck DrinkMetrics_c::checkFormat()
@@ -338,8 +368,9 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
         } else {
             openConnection();
             // A damaged file (cut, overwritten) would lose every later drink:
-            // it is set aside and a fresh database started.
-            const QString fault = SqliteFiles::damage(*mptr_DataBaseSummary);
+            // it is set aside and a fresh database started (the writer's
+            // thread checks it when it checks files).
+            const QString fault = m_checkOnWriter ? QString() : SqliteFiles::damage(*mptr_DataBaseSummary);
             if (!fault.isEmpty()) {
                 if (setDamagedDatabaseAside(fault))
                     createDrinkMetricsDatabase(); // the same connection, on a new file
@@ -349,9 +380,21 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
             QString probeError;
             {
                 QSqlQuery probe(*mptr_DataBaseSummary);
-                if (!probe.exec(QStringLiteral("SELECT DISTINCT ProductID FROM DrinkLog"))) {
+                if (!probe.exec(QStringLiteral("SELECT ProductID FROM DrinkLog LIMIT 1"))) {
                     probeError = probe.lastError().text();
                     format = checkFormat();
+                }
+            }
+            // A file that fails the probe is checked at once (a damaged one
+            // is not to be taken for an old format), and so is one about to
+            // be given its missing columns or indexes: nothing is written
+            // to a file before its check.
+            if (m_checkOnWriter && (format != FORMAT_OK || needsUpgrade())) {
+                const QString damaged = SqliteFiles::damage(*mptr_DataBaseSummary);
+                if (!damaged.isEmpty()) {
+                    if (setDamagedDatabaseAside(damaged))
+                        createDrinkMetricsDatabase();
+                    return;
                 }
             }
             if (format == FORMAT_OLD) {
@@ -366,17 +409,12 @@ void DrinkMetrics_c::createDrinkMetricsDatabase()
                 qWarning().noquote() << message;
                 ErrorLog_c::write(message, ErrorLog_c::EVENT_SEVERITY_WARNING);
             } else {
-                addRealColumnToTable(QStringLiteral("AltUsageLife"));
-                addRealColumnToTable(QStringLiteral("Volume"));
-                addTextColumnToTable(QStringLiteral("RecipeName"));
-                addTextColumnToTable(QStringLiteral("ProductName"));
-                addTextColumnToTable(QStringLiteral("AltProductName"));
-                addRealColumnToTable(QStringLiteral("LeftGrindTime"));
-                addRealColumnToTable(QStringLiteral("CenterGrindTime"));
-                addRealColumnToTable(QStringLiteral("RightGrindTime"));
-                addIntColumnToTable(QStringLiteral("LeftGrindCycles"));
-                addIntColumnToTable(QStringLiteral("CenterGrindCycles"));
-                addIntColumnToTable(QStringLiteral("RightGrindCycles"));
+                for (const char *column : kRealColumns)
+                    addRealColumnToTable(QLatin1String(column));
+                for (const char *column : kTextColumns)
+                    addTextColumnToTable(QLatin1String(column));
+                for (const char *column : kIntColumns)
+                    addIntColumnToTable(QLatin1String(column));
                 createIndexes();
             }
         }
@@ -556,6 +594,7 @@ void DrinkMetrics_c::openWriter()
         if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
             writerConnection(file);
     }
+    checkFile();
     ThreadConnection &c = threadConnection();
     if (!settingsPath.isEmpty() && !c.settings)
         c.settings = new QSettings(settingsPath, QSettings::IniFormat);
@@ -567,20 +606,68 @@ void DrinkMetrics_c::openWriter()
         checkTotals();
 }
 
-void DrinkMetrics_c::checkTotals()
+QSqlDatabase DrinkMetrics_c::writerConnectionInForce(int *generation)
 {
-    QSqlDatabase db;
+    QMutexLocker lock(logMutexGet());
+    *generation = m_generation;
+    struct_DrinkRecord file;
+    file.databasePath = m_databasePath;
+    file.generation = *generation;
+    if (file.databasePath.isEmpty() || !QFile::exists(file.databasePath))
+        return QSqlDatabase();
+    return writerConnection(file);
+}
+
+void DrinkMetrics_c::checkFile()
+{
+    if (!m_checkOnWriter || QThread::currentThread() == thread())
+        return;
     int generation = 0;
+    QSqlDatabase db = writerConnectionInForce(&generation);
+    // Outside the log mutex: the GUI thread's operations go on meanwhile.
+    const QString fault = db.isOpen() ? SqliteFiles::damage(db) : QString();
     {
         QMutexLocker lock(logMutexGet());
-        generation = m_generation;
-        struct_DrinkRecord file;
-        file.databasePath = m_databasePath;
-        file.generation = generation;
-        if (file.databasePath.isEmpty() || !QFile::exists(file.databasePath))
-            return;
-        db = writerConnection(file);
+        if (generation != m_generation)
+            return; // another file since: its own check follows
+        if (fault.isEmpty()) {
+            m_checkedGeneration = generation;
+        } else {
+            threadConnection().db.close();
+            m_damage = fault;
+            m_damageGeneration = generation;
+        }
     }
+    // The lists anew from the checked file, or after the damaged one is set aside.
+    QMetaObject::invokeMethod(this, [this] {
+        settleDamage();
+        updateRecipeMetrics();
+    }, Qt::QueuedConnection);
+}
+
+void DrinkMetrics_c::settleDamage()
+{
+    QMutexLocker lock(logMutexGet());
+    if (m_damage.isEmpty())
+        return;
+    const QString fault = std::exchange(m_damage, QString());
+    if (m_damageGeneration != m_generation)
+        return;
+    if (setDamagedDatabaseAside(fault))
+        createDrinkMetricsDatabase(); // a fresh file: nothing to check
+    m_checkedGeneration = int(m_generation);
+}
+
+void DrinkMetrics_c::checkTotals()
+{
+    {
+        // A damaged file waiting to be set aside is not read.
+        QMutexLocker lock(logMutexGet());
+        if (!m_damage.isEmpty())
+            return;
+    }
+    int generation = 0;
+    QSqlDatabase db = writerConnectionInForce(&generation);
     if (!db.isOpen())
         return;
     // The history and its totals as of one moment, read outside the log
@@ -637,6 +724,17 @@ void DrinkMetrics_c::writeDrinks(const QList<struct_DrinkRecord> &drinks)
     }
 
     QMutexLocker lock(logMutexGet());
+    // A damaged file the writer found gets no row: the drinks wait until the
+    // store's thread has set it aside and started a fresh one.
+    bool waited = false;
+    while (!m_damage.isEmpty() && m_damageGeneration == m_generation) {
+        waited = true;
+        lock.unlock();
+        QThread::msleep(5);
+        lock.relock();
+    }
+    if (waited && !storeThread)
+        threadConnection().db.close(); // the fresh file is opened anew
     // A file gone since the drink was logged gets no row (opening would
     // make an empty one).
     const bool open = QFile::exists(last.databasePath);
@@ -910,7 +1008,9 @@ void DrinkMetrics_c::updateProductMetrics()
 void DrinkMetrics_c::refreshNow(bool recipes, bool products)
 {
     QMutexLocker lock(logMutexGet());
-    const bool open = databaseFileExists() && openConnection();
+    // A file not yet checked by the writer shows nothing (its check refreshes).
+    const bool checked = !m_checkOnWriter || m_checkedGeneration == m_generation;
+    const bool open = checked && databaseFileExists() && openConnection();
     const struct_RefreshData data =
         queryRefresh(open ? *mptr_DataBaseSummary : QSqlDatabase(), open, recipes, products, totalsInForce());
     // Every drink handed over so far is in these figures.

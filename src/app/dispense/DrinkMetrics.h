@@ -324,6 +324,9 @@ private:
     // drinks up to the sequence number were written (older ones are dropped).
     void applyWritten(const struct_RefreshData &data, quint64 sequence);
     QSqlDatabase writerConnection(const struct_DrinkRecord &drink);
+    // The writer's connection to the file in force (none when there is no
+    // file) and that file's generation, taken under the log mutex.
+    QSqlDatabase writerConnectionInForce(int *generation);
     // From the running totals when `fromTotals`, else from the whole history.
     static struct_RefreshData queryRefresh(const QSqlDatabase &db, bool open, bool recipes, bool products,
                                            bool fromTotals);
@@ -333,6 +336,19 @@ private:
     // Writer's thread: the totals checked against the history, made anew
     // when missing or wrong, then the lists refreshed from them.
     void checkTotals();
+    // Writer's thread, before its first write to a file: SQLite's check of
+    // the whole file (it grows with the history: not on the GUI thread);
+    // a damaged file is handed to the store's thread to be set aside.
+    void checkFile();
+public:
+    // The file check moved from opening onto the writer's thread (the
+    // running program: its writer has a thread of its own). Until the check
+    // passes the lists show nothing and the writer writes nothing.
+    void checkFileOnWriter(bool on = true) { m_checkOnWriter = on; }
+    // Store's thread: a damaged file the writer found set aside and a fresh
+    // one started (also called while the store's thread waits for writes).
+    void settleDamage();
+private:
     // The refresh on the caller's connection, without waiting for the writer.
     void refreshNow(bool recipes, bool products);
     void applyRecipes(const struct_RefreshData &data);
@@ -353,6 +369,8 @@ private:
     // Result of looking at an existing file whose format probe failed.
     enum enum_FormatCheck { FORMAT_OK, FORMAT_OLD, FORMAT_UNREADABLE };
     enum_FormatCheck checkFormat();
+    // A table lacking a column or an index it is given at opening.
+    bool needsUpgrade();
     void createIndexes();
     void addRealColumnToTable(const QString &column);
     void addIntColumnToTable(const QString &column);
@@ -394,6 +412,12 @@ private:
     std::atomic<int> m_generation{0};
     // The generation whose file has its running totals in place.
     std::atomic<int> m_totalsGeneration{-1};
+    std::atomic<bool> m_checkOnWriter{false};
+    // The generation whose file passed the writer's check, and the fault of
+    // one that did not (with its generation), under the log mutex.
+    std::atomic<int> m_checkedGeneration{-1};
+    QString m_damage;
+    int m_damageGeneration = -1;
 
     const QString drinkMetricsDatabaseName;
     const QString drinkMetricsDatabaseNameWExt;

@@ -52,8 +52,17 @@ void DrinkMetricsWriter_c::submitJob(const std::function<void()> &job)
 
 void DrinkMetricsWriter_c::waitUntilWritten()
 {
+    // A damaged file the writer found is set aside here first: its drinks
+    // wait for that.
+    if (QThread::currentThread() == m_store->thread())
+        m_store->settleDamage();
     QMutexLocker lock(&m_lock);
     while (m_unwritten > 0) {
+        if (QThread::currentThread() == m_store->thread()) {
+            lock.unlock();
+            m_store->settleDamage();
+            lock.relock();
+        }
         if (!onStoreThread() && !thread()->isRunning()) {
             lock.unlock();
             writePending();

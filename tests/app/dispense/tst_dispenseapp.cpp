@@ -76,11 +76,21 @@ private slots:
         QCOMPARE(du.stop(), 0);
     }
 
-    // A statistics database cut in half while the program was stopped: at
-    // the start it is kept as ".corrupt" byte for byte with one error-log
-    // line, and the next drink is counted in a fresh database.
+    // A statistics database damaged while the program was stopped: at the
+    // start it is kept as ".corrupt" byte for byte with one error-log line,
+    // and the next drink is counted in a fresh database. The same for an
+    // old format's table cut in half and for the program's own store whose
+    // first rows still read (half of its last page overwritten: only the
+    // whole file's check finds it).
+    void truncatedStatisticsDatabase_data()
+    {
+        QTest::addColumn<bool>("ownStore");
+        QTest::addRow("old format, cut in half") << false;
+        QTest::addRow("own store, last page overwritten") << true;
+    }
     void truncatedStatisticsDatabase()
     {
+        QFETCH(bool, ownStore);
         freshRoot();
         AppProcess du;
         QVERIFY(du.prepare());
@@ -90,10 +100,25 @@ private slots:
         QString rows;
         for (int i = 0; i < 300; ++i)
             rows += "INSERT INTO DrinkLog (RecipeID, RecipeName) VALUES ('HouseBlend', '" + QString(150, QChar('x')) + "');";
-        AppProcess::sqlite(db, "CREATE TABLE DrinkLog (id INTEGER PRIMARY KEY, RecipeID TEXT, RecipeName TEXT); BEGIN;" + rows + "COMMIT;");
+        if (ownStore) {
+            // Made by the program (on a fresh root it asks for a restart once).
+            for (int run = 0; run < 2 && !QFile::exists(db); ++run) {
+                du.start();
+                du.stop();
+            }
+            QVERIFY(QFile::exists(db));
+            AppProcess::sqlite(db, "BEGIN;" + rows + "COMMIT;");
+        } else {
+            AppProcess::sqlite(db, "CREATE TABLE DrinkLog (id INTEGER PRIMARY KEY, RecipeID TEXT, RecipeName TEXT); BEGIN;"
+                                       + rows + "COMMIT;");
+        }
         QFile file(db);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray cut = file.readAll().left(int(file.size() / 2));
+        QByteArray cut = file.readAll();
+        if (ownStore)
+            cut.replace(cut.size() - 4096, 2048, QByteArray(2048, '\xa5'));
+        else
+            cut = cut.left(cut.size() / 2);
         file.close();
         QVERIFY(cut.size() > 16384);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -102,14 +127,16 @@ private slots:
 
         BoardSimulator sim;
         sim.setBrewStepMs(20);
+        const int from = du.messages().size(); // the start beside the board's own lines
         QVERIFY(startBesideBoard(du, sim));
-        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected"));
+        QVERIFY(du.waitFor("ControlBoard_c::slot_HVIOStatusDelay - Connected", 30000, from));
+        // The whole file's check may come after the first frame.
+        QTRY_COMPARE_WITH_TIMEOUT(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1, 10000);
         QFile kept(db + ".corrupt");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), cut);
-        QCOMPARE(errorLogLines(du, "Drink statistics database " + db + " is damaged"), 1);
 
-        QVERIFY(readyToBrew(du, sim));
+        QVERIFY(readyToBrew(du, sim, from));
         QVERIFY(du.console("dispense start HouseBlend 0\n"));
         QTRY_VERIFY_WITH_TIMEOUT(sim.dispenseStarts().size() == 1, 20000);
         QElapsedTimer t;

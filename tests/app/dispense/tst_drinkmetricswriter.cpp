@@ -421,6 +421,49 @@ private slots:
         QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 12u);
     }
 
+    // The whole file's check on the writer's thread, as the program runs
+    // it: until it has run the lists show nothing; a file damaged past its
+    // first rows is kept as ".corrupt" byte for byte, and a drink logged
+    // while the writer was held is counted in the fresh file.
+    void writerChecksTheFileFirst()
+    {
+        freshDatabase();
+        const QString db = fx.databaseFile();
+        QCOMPARE(fx.sqlite("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                           "INSERT INTO DrinkLog (Date, RecipeName, RecipeID, SizeIndex, Hour, Count, CountLife) "
+                           "SELECT '2024-03-01', replace(hex(zeroblob(75)), '0', 'x'), 'Espresso', 1, i % 24, 1, 1 "
+                           "FROM n; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);"),
+                 QString("0|0|0"));
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray damaged = file.readAll();
+        file.close();
+        QVERIFY(damaged.size() > 8 * 4096);
+        damaged.replace(damaged.size() - 4096, 2048, QByteArray(2048, '\xa5'));
+        DrinkMetrics.closeDatabase(); // (removes the file)
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        DrinkMetrics.checkFileOnWriter();
+        {
+            WriterGate gate;
+            DrinkMetrics.init();
+            DrinkMetrics.initRecipeAndProductMetric();
+            QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 0u);
+            at("09:00");
+            fx.drink(DrinkMetrics, "Blend", 2);
+            QVERIFY(!QFile::exists(db + ".corrupt"));
+        }
+        QTRY_VERIFY(QFile::exists(db + ".corrupt"));
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 1u);
+        DrinkMetrics.checkFileOnWriter(false);
+        QFile kept(db + ".corrupt");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, CountLife FROM DrinkLog"), QString("Blend|2|1"));
+    }
+
     // 20 runs of a process logging a drink every millisecond, each killed
     // (SIGKILL, only that child) while its writer is at work: every time the
     // database passes SQLite's integrity check, every row holds whole drinks,
