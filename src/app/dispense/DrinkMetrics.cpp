@@ -810,21 +810,35 @@ void DrinkMetrics_c::changeTable(const std::function<bool(QSqlDatabase &db)> &ch
         const bool storeThread = QThread::currentThread() == thread();
         bool changed = false;
         struct_RefreshData data;
-        {
+        if (storeThread) {
             QMutexLocker lock(logMutexGet());
+            if (databaseFileExists() && openConnection()) {
+                changed = change(*mptr_DataBaseSummary);
+                if (changed)
+                    data = queryRefresh(*mptr_DataBaseSummary, true, true, true, totalsInForce());
+            }
+        } else {
+            // The connection in force taken under the log mutex; the change
+            // and the read after it outside it: the store's thread reads on
+            // meanwhile (the journal lets it), the writer's thread alone
+            // writes the table.
             QSqlDatabase db;
-            if (storeThread) {
-                if (databaseFileExists() && openConnection())
-                    db = *mptr_DataBaseSummary;
-            } else if (databaseFileExists()) {
-                struct_DrinkRecord file;
-                file.databasePath = m_databasePath;
-                file.generation = m_generation;
-                db = writerConnection(file);
+            {
+                QMutexLocker lock(logMutexGet());
+                if (databaseFileExists()) {
+                    struct_DrinkRecord file;
+                    file.databasePath = m_databasePath;
+                    file.generation = m_generation;
+                    db = writerConnection(file);
+                }
             }
             changed = db.isOpen() && change(db);
-            if (changed)
+            if (changed) {
+                const bool read = db.transaction();
                 data = queryRefresh(db, true, true, true, totalsInForce());
+                if (read)
+                    db.commit();
+            }
         }
         // A change that failed leaves the lists as they are.
         const auto deliver = [this, changed, data, through, finish] {
@@ -948,10 +962,15 @@ void DrinkMetrics_c::deleteAllStatistics(const TableDone &done)
 {
     changeTable(
         [this](QSqlDatabase &db) {
-            // Under the log mutex: the generation is that of the connection.
+            const int generation =
+                QThread::currentThread() == thread() ? int(m_generation) : threadConnection().generation;
             if (!DrinkMetricsTotals_c::deleteAll(db))
                 return false;
-            m_totalsGeneration = int(m_generation);
+            // The totals made anew are those of the file in force, unless
+            // another has been opened meanwhile.
+            QMutexLocker lock(logMutexGet());
+            if (generation == m_generation)
+                m_totalsGeneration = generation;
             return true;
         },
         [done](bool changed) {

@@ -367,9 +367,10 @@ private:
     void addColumnToTable(const QString &column, const char *type, const char *logName);
     QList<quint8> dailyCupCounts(quint8 year, quint8 month, quint8 day, int sizeIndex, bool byRecipe,
                                  const QString &recipeId, bool logQuery);
-    // Writer's thread (or the caller's): `change` on the connection in
-    // force under the log mutex, the figures read after it; then the lists
-    // and `finish` on the store's thread.
+    // Writer's thread (outside the log mutex, which the store's thread's
+    // reads take) or the caller's (under it): `change` on the connection in
+    // force, the figures read after it; then the lists and `finish` on the
+    // store's thread.
     void changeTable(const std::function<bool(QSqlDatabase &db)> &change,
                      const std::function<void(bool changed)> &finish);
     static bool clearColumns(QSqlDatabase &db, const QStringList &statements, const QString &id);

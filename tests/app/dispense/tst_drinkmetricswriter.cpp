@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -320,6 +321,44 @@ private slots:
         QCOMPARE(DrinkMetrics.getRecipeMetricModel()->rowCount(), 1);
         if (fault != "closed")
             QCOMPARE(fx.sqlite("SELECT Count, CountLife, Usage, AltUsage FROM DrinkLog"), QString("2|2|20.0|20.0"));
+    }
+
+    // A clear waiting on the database (another process holds its write
+    // lock) holds no lock of the store's: the link's hourly counts are read
+    // on the store's thread meanwhile. When the wait gives up the clear has
+    // failed and the lists keep what they showed.
+    void clearWaitingOnTheDatabaseHoldsNoLockOfTheStore()
+    {
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        QTRY_COMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        DrinkMetrics.waitForWrites();
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder.setDatabaseName(fx.databaseFile());
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+            QList<bool> results;
+            DrinkMetrics.clearAllCurrentCupCountData([&](bool done) { results << done; });
+            int reads = 0;
+            while (results.isEmpty()) {
+                QVERIFY(logMutexGet()->tryLock(200));
+                logMutexGet()->unlock();
+                QCOMPARE(DrinkMetrics.getDailyCupCountReportTotal(24, 3, 5).value(9), quint8(2));
+                ++reads;
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            QCOMPARE(results, QList<bool>{false});
+            QVERIFY(reads > 0);
+            QVERIFY(lock.exec("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase("holder");
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        QCOMPARE(fx.sqlite("SELECT Count, CountLife FROM DrinkLog"), QString("2|2"));
     }
 
     // The drink log report of a day: read on the writer's thread (the
