@@ -27,6 +27,9 @@
 //   event (the one that makes the grounds bin almost full and the one that
 //   makes it full: their event rows, the machine events, the event
 //   counters; the bin is emptied between rounds, untimed).
+// - Cup Count's "clear all" and a recipe's statistics deleted, each until
+//   the lists show it (GUI-thread time), on the year beside the same on the
+//   empty store (the year's rows kept aside and put back between blocks).
 #include "AppPaths.h"
 #include "CareCleaning.h"
 #include "ControlBoard.h"
