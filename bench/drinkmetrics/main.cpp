@@ -27,6 +27,9 @@
 //   event (the one that makes the grounds bin almost full and the one that
 //   makes it full: their event rows, the machine events, the event
 //   counters; the bin is emptied between rounds, untimed).
+// - Cup Count's "clear all" and a recipe's statistics deleted, each until
+//   the lists show it (GUI-thread time), on the year beside the same on the
+//   empty store (the year's rows kept aside and put back between blocks).
 #include "AppPaths.h"
 #include "CareCleaning.h"
 #include "ControlBoard.h"
@@ -62,6 +65,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "SqliteExec.h"
 
 #include <algorithm>
@@ -89,7 +94,8 @@ const int kBlocks = benchSize(10, 2);       // blocks of measured and reference 
 const int kPerBlock = benchSize(10, 5);     // drinks (or list openings) a block
 const int kDrinks = kBlocks * kPerBlock;    // later drinks timed with the thread table (and by the bare loop)
 const int kCallerDrinks = benchSize(30, 5); // drinks timed written by the caller
-const int kBinRounds = benchSize(20, 3);     // rounds of an almost-full drink and a full drink
+const int kBinRounds = benchSize(20, 3);
+const int kChangeBlocks = benchSize(5, 2); // blocks of a clear and a delete on the year, then on the empty store     // rounds of an almost-full drink and a full drink
 constexpr float kGrams = 10.0f;              // grounds of a drink
 constexpr float kBinFull = 2000.0f;          // grams (the shipped threshold)
 constexpr float kBinWarningPercent = 80.0f;  // almost full above 1600 g
@@ -592,6 +598,81 @@ int main(int argc, char **argv)
         fullWorstNs = std::max(fullWorstNs, full);
     }
     const int binDrinks = 2 * kBinRounds;
+
+    // Cup Count's "clear all" and a recipe's statistics deleted, each until
+    // the lists show it: GUI-thread time on the year beside the same on the
+    // empty store, blocks alternating (the year's rows kept aside and put
+    // back through a second handle, untimed, the store idle). One drink of
+    // the recipe before each, so both have something to change.
+    QVector<double> yearClear, yearDelete, emptyClear, emptyDelete;
+    {
+        const auto care = s.countCareBeverage;
+        s.countCareBeverage = nullptr; // these drinks are not the care records' to count
+        sqlite3 *side = nullptr;
+        sqlite3_open(QFile::encodeName(storeFile).constData(), &side);
+        sqlite3_busy_timeout(side, 10000);
+        const auto untilShown = [&](const std::function<void()> &change, const std::function<bool()> &shown) {
+            QEventLoop loop;
+            const auto check = [&] {
+                if (shown())
+                    loop.quit();
+            };
+            const auto c1 = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalCupCountsCurrentChanged, &loop, check);
+            const auto c2 = QObject::connect(&DrinkMetrics, &DrinkMetrics_c::sig_TotalCupCountsLifetimeChanged, &loop, check);
+            const qint64 waitedBefore = waitedNs;
+            t.restart();
+            change();
+            if (!shown())
+                loop.exec();
+            const double ms = (double(t.nsecsElapsed()) - double(waitedNs - waitedBefore)) / 1e6;
+            QObject::disconnect(c1);
+            QObject::disconnect(c2);
+            DrinkMetrics.waitForWrites();
+            return ms;
+        };
+        const auto oneDrink = [&] {
+            const quint32 before = DrinkMetrics.totalCupCountsLifetimeGet();
+            DrinkMetrics_c::struct_RecipeFacts r;
+            r.recipeId = r.name = recipeName(0);
+            r.categoryName = "Coffee";
+            r.productId = r.productName = productName(0);
+            DrinkMetrics.addDispense(r, 0, 300.0f, 9.0f, 1500.0f, 0, 0, when);
+            while (DrinkMetrics.totalCupCountsLifetimeGet() <= before)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        const auto timeBoth = [&](QVector<double> &clear, QVector<double> &remove) {
+            oneDrink();
+            clear << untilShown([] { DrinkMetrics.clearAllCurrentCupCountData(); },
+                                [] { return DrinkMetrics.totalCupCountsCurrentGet() == 0; });
+            oneDrink();
+            const quint32 before = DrinkMetrics.totalCupCountsLifetimeGet();
+            remove << untilShown([] { DrinkMetrics.deleteRecipeStatistics(recipeName(0)); },
+                                 [before] { return DrinkMetrics.totalCupCountsLifetimeGet() < before; });
+        };
+        const QByteArray recipe0 = recipeName(0).toUtf8();
+        bool kept = BenchSqlite::exec(side, ("CREATE TABLE KeepRecipe AS SELECT * FROM DrinkLog WHERE RecipeID = '"
+                                             + recipe0 + "'").constData());
+        for (int b = 0; kept && b < kChangeBlocks; ++b) {
+            timeBoth(yearClear, yearDelete);
+            kept = BenchSqlite::exec(side, "INSERT INTO DrinkLog SELECT * FROM KeepRecipe")
+                   && BenchSqlite::exec(side, "DROP TABLE IF EXISTS KeepYear")
+                   && BenchSqlite::exec(side, "CREATE TABLE KeepYear AS SELECT * FROM DrinkLog");
+            DrinkMetrics.deleteAllStatistics();
+            while (DrinkMetrics.totalMachineCupCountsLifetimeGet() != 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            DrinkMetrics.waitForWrites();
+            timeBoth(emptyClear, emptyDelete);
+            kept = kept && BenchSqlite::exec(side, "INSERT INTO DrinkLog SELECT * FROM KeepYear");
+            DrinkMetrics.updateRecipeMetrics();
+        }
+        kept = kept && BenchSqlite::exec(side, "DROP TABLE KeepRecipe") && BenchSqlite::exec(side, "DROP TABLE KeepYear");
+        sqlite3_close(side);
+        s.countCareBeverage = care;
+        if (!kept) {
+            std::printf("error: the year's rows could not be kept aside and put back\n");
+            return 1;
+        }
+    }
     threads.close();
     // Every round's rows reached the event log: almost full raised, then
     // full raised with almost full cleared, each with its machine event.
@@ -690,6 +771,13 @@ int main(int argc, char **argv)
                 rows, median(yearOpen), worst(yearOpen), median(yearBare), median(yearHistory));
     std::printf("  empty store      store median %.2f ms, worst %.2f ms; bare loop median %.2f ms\n",
                 median(emptyOpen), worst(emptyOpen), median(emptyBare));
+    std::printf("Cup Count clear all, until the lists show it (GUI-thread time), reference: the same on the empty store\n");
+    std::printf("  year   median %.2f ms, worst %.2f ms; empty store median %.2f ms, worst %.2f ms\n",
+                median(yearClear), worst(yearClear), median(emptyClear), worst(emptyClear));
+    std::printf("a recipe's statistics deleted, until the lists show it (GUI-thread time), reference: the same on the "
+                "empty store\n");
+    std::printf("  year   median %.2f ms, worst %.2f ms; empty store median %.2f ms, worst %.2f ms\n",
+                median(yearDelete), worst(yearDelete), median(emptyDelete), worst(emptyDelete));
     std::printf("store's own cost a drink: %.3f ms CPU of the statistics writer's thread, bare loop %.3f ms CPU "
                 "(%.3f ms wall)\n",
                 writerCpuMs, bareCpuMs, bareMs);
@@ -709,6 +797,10 @@ int main(int argc, char **argv)
     std::printf("ratio store's own cost      (writer CPU / bare SQLite CPU): %.2f\n", writerCpuMs / bareCpuMs);
     std::printf("ratio latency               (until the lists show it / bare SQLite time): %.2f\n",
                 median(shownMsEach) / bareMs);
+    std::printf("ratio clear all GUI hold     (year / empty store, GUI time): %.2f\n",
+                median(yearClear) / std::max(median(emptyClear), 1e-3));
+    std::printf("ratio recipe delete GUI hold (year / empty store, GUI time): %.2f\n",
+                median(yearDelete) / std::max(median(emptyDelete), 1e-3));
     std::printf("ratio GUI thread first drink (GUI time / bare SQLite time): %.3f\n", firstGuiMs / bareMs);
     std::printf("ratio GUI thread a drink     (GUI time / bare SQLite time): %.3f\n", guiMs / bareMs);
     std::printf("ratio GUI thread bin full drink (GUI time / bare SQLite time): %.3f\n", fullMs / bareMs);

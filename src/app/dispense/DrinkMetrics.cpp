@@ -873,122 +873,210 @@ void DrinkMetrics_c::applyWritten(const struct_RefreshData &data, quint64 sequen
 
 void DrinkMetrics_c::takeBackDispense(const QString &recipeId, quint32 sizeIndex, float volume, const QString &date, int hour)
 {
-    // The drink's own row may still be on its way to the writer thread.
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    if (!databaseFileExists() || !openConnection())
-        return;
-    QSqlQuery q(*mptr_DataBaseSummary);
-    q.prepare(QStringLiteral(
-        "UPDATE DrinkLog SET Count = MAX(COALESCE(Count, 0) - 1, 0), CountLife = MAX(COALESCE(CountLife, 0) - 1, 0), "
-        "Volume = MAX(COALESCE(Volume, 0) - ?, 0) WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
-    q.addBindValue(double(volume));
-    q.addBindValue(date);
-    q.addBindValue(recipeId);
-    q.addBindValue(sizeIndex);
-    q.addBindValue(hour);
-    if (!q.exec())
-        printFlushed("Drink Metric Error Take Back: %s\n", q.lastError().text());
-    else
-        qDebug().noquote() << "DrinkMetrics - Cancelled: " + date + QLatin1Char(' ') + recipeId + QStringLiteral(" size ")
-                                  + QString::number(sizeIndex) + QStringLiteral(" hour ") + QString::number(hour);
-    q.finish();
-    refreshNow(true, true);
+    // Behind the drink's own row, which may still be on its way to the writer.
+    changeTable(
+        [recipeId, sizeIndex, volume, date, hour](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE DrinkLog SET Count = MAX(COALESCE(Count, 0) - 1, 0), "
+                                     "CountLife = MAX(COALESCE(CountLife, 0) - 1, 0), Volume = MAX(COALESCE(Volume, "
+                                     "0) - ?, 0) WHERE Date = ? AND RecipeID = ? AND SizeIndex = ? AND Hour = ?"));
+            q.addBindValue(double(volume));
+            q.addBindValue(date);
+            q.addBindValue(recipeId);
+            q.addBindValue(sizeIndex);
+            q.addBindValue(hour);
+            if (!q.exec()) {
+                printFlushed("Drink Metric Error Take Back: %s\n", q.lastError().text());
+                return false;
+            }
+            qDebug().noquote() << "DrinkMetrics - Cancelled: " + date + QLatin1Char(' ') + recipeId
+                                      + QStringLiteral(" size ") + QString::number(sizeIndex) + QStringLiteral(" hour ")
+                                      + QString::number(hour);
+            return true;
+        },
+        {});
 }
 
 // ---------------------------------------------------------------- clears and deletes
 
-void DrinkMetrics_c::clearColumn(const QString &statement, const QVariantList &values)
+void DrinkMetrics_c::changeTable(const std::function<bool(QSqlDatabase &db)> &change,
+                                 const std::function<void(bool changed)> &finish)
 {
-    if (!databaseFileExists() || !openConnection())
-        return;
-    QSqlQuery q(*mptr_DataBaseSummary);
-    q.prepare(statement);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    q.exec();
+    // Every drink handed over so far is in the figures read after the change.
+    const quint64 through = m_submitted;
+    m_writer->submitOrderedJob([this, change, finish, through] {
+        const bool storeThread = QThread::currentThread() == thread();
+        bool changed = false;
+        struct_RefreshData data;
+        if (storeThread) {
+            QMutexLocker lock(logMutexGet());
+            if (databaseFileExists() && openConnection()) {
+                changed = change(*mptr_DataBaseSummary);
+                if (changed)
+                    data = queryRefresh(*mptr_DataBaseSummary, true, true, true, totalsInForce());
+            }
+        } else {
+            // The connection in force taken under the log mutex; the change
+            // and the read after it outside it: the store's thread reads on
+            // meanwhile (the journal lets it), the writer's thread alone
+            // writes the table.
+            QSqlDatabase db;
+            {
+                QMutexLocker lock(logMutexGet());
+                if (databaseFileExists()) {
+                    struct_DrinkRecord file;
+                    file.databasePath = m_databasePath;
+                    file.generation = m_generation;
+                    db = writerConnection(file);
+                }
+            }
+            changed = db.isOpen() && change(db);
+            if (changed) {
+                const bool read = db.transaction();
+                data = queryRefresh(db, true, true, true, totalsInForce());
+                if (read)
+                    db.commit();
+            }
+        }
+        // A change that failed leaves the lists as they are.
+        const auto deliver = [this, changed, data, through, finish] {
+            if (changed && through >= m_refreshedThrough) {
+                m_refreshedThrough = through;
+                applyRecipes(data);
+                applyProducts(data);
+            }
+            if (finish)
+                finish(changed);
+        };
+        if (storeThread)
+            deliver();
+        else
+            QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    });
+}
+
+bool DrinkMetrics_c::clearColumns(QSqlDatabase &db, const QStringList &statements, const QString &id)
+{
+    // Both columns of a product or neither.
+    if (!db.transaction())
+        return false;
+    for (const QString &statement : statements) {
+        QSqlQuery q(db);
+        q.prepare(statement);
+        if (!id.isNull())
+            q.addBindValue(id);
+        if (!q.exec()) {
+            q.finish();
+            db.rollback();
+            return false;
+        }
+    }
+    if (db.commit())
+        return true;
+    db.rollback();
+    return false;
 }
 
 void DrinkMetrics_c::raiseMachineEvent(const QString &eventId) { EventManager.issueMachineEventOn(eventId); }
 
-void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId)
+void DrinkMetrics_c::clearCurrent(const QStringList &statements, const QString &id, bool products,
+                                  const QString &eventId, const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0 WHERE RecipeID = ?"), {recipeId.toString()});
-    refreshNow(true, true);
-    emit signalcountCurrentCupCountPerSizeChanged();
-    emit signalcountLifeTimeCupCountPerSizeChanged();
-    raiseMachineEvent(DRAVEL_EVENT_ID_RECIPE_CUP_COUNT_CLEARED);
+    changeTable([statements, id](QSqlDatabase &db) { return clearColumns(db, statements, id); },
+                [this, products, eventId, done](bool changed) {
+                    if (changed) {
+                        if (products) {
+                            emit signalcurrentUsagePerProductChanged();
+                            emit signallifeTimeUsagePerProductChanged();
+                        } else {
+                            emit signalcountCurrentCupCountPerSizeChanged();
+                            emit signalcountLifeTimeCupCountPerSizeChanged();
+                        }
+                        raiseMachineEvent(eventId);
+                    }
+                    if (done)
+                        done(changed);
+                });
 }
 
-void DrinkMetrics_c::clearAllCurrentCupCountData()
+void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId) { clearCurrentCupCountData(recipeId, {}); }
+
+void DrinkMetrics_c::clearCurrentCupCountData(const QVariant &recipeId, const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET Count = 0"), {});
-    refreshNow(true, true);
-    emit signalcountCurrentCupCountPerSizeChanged();
-    emit signalcountLifeTimeCupCountPerSizeChanged();
-    raiseMachineEvent(DRAVEL_EVENT_ID_ALL_RECIPE_CUP_COUNT_CLEARED);
+    clearCurrent({QStringLiteral("UPDATE DrinkLog SET Count = 0 WHERE RecipeID = ?")}, recipeId.toString(), false,
+                 DRAVEL_EVENT_ID_RECIPE_CUP_COUNT_CLEARED, done);
 }
 
-void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId)
+void DrinkMetrics_c::clearAllCurrentCupCountData() { clearAllCurrentCupCountData({}); }
+
+void DrinkMetrics_c::clearAllCurrentCupCountData(const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    const QString id = productId.toString();
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0 WHERE ProductID = ?"), {id});
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0 WHERE AltProductID = ?"), {id});
-    refreshNow(true, true);
-    emit signalcurrentUsagePerProductChanged();
-    emit signallifeTimeUsagePerProductChanged();
-    raiseMachineEvent(DRAVEL_EVENT_ID_PRODUCT_DATA_CLEARED);
+    clearCurrent({QStringLiteral("UPDATE DrinkLog SET Count = 0")}, QString(), false,
+                 DRAVEL_EVENT_ID_ALL_RECIPE_CUP_COUNT_CLEARED, done);
 }
 
-void DrinkMetrics_c::clearAllCurrentProductData()
+void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId) { clearCurrentProductData(productId, {}); }
+
+void DrinkMetrics_c::clearCurrentProductData(const QVariant &productId, const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET Usage = 0"), {});
-    clearColumn(QStringLiteral("UPDATE DrinkLog SET AltUsage = 0"), {});
-    refreshNow(true, true);
-    emit signalcurrentUsagePerProductChanged();
-    emit signallifeTimeUsagePerProductChanged();
-    raiseMachineEvent(DRAVEL_EVENT_ID_ALL_PRODUCT_DATA_CLEARED);
+    clearCurrent({QStringLiteral("UPDATE DrinkLog SET Usage = 0 WHERE ProductID = ?"),
+                  QStringLiteral("UPDATE DrinkLog SET AltUsage = 0 WHERE AltProductID = ?")},
+                 productId.toString(), true, DRAVEL_EVENT_ID_PRODUCT_DATA_CLEARED, done);
 }
 
-void DrinkMetrics_c::deleteRecipeStatistics(const QString &recipeId)
+void DrinkMetrics_c::clearAllCurrentProductData() { clearAllCurrentProductData({}); }
+
+void DrinkMetrics_c::clearAllCurrentProductData(const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
+    clearCurrent({QStringLiteral("UPDATE DrinkLog SET Usage = 0"), QStringLiteral("UPDATE DrinkLog SET AltUsage = 0")},
+                 QString(), true, DRAVEL_EVENT_ID_ALL_PRODUCT_DATA_CLEARED, done);
+}
+
+void DrinkMetrics_c::deleteRecipeStatistics(const QString &recipeId, const TableDone &done)
+{
     // Exactly this recipe's rows; an empty id would name every row.
     if (recipeId.isEmpty()) {
         qWarning() << "deleteRecipeStatistics: empty recipe id refused";
+        if (done)
+            done(false);
         return;
     }
-    const QString statement = QStringLiteral("DELETE FROM DrinkLog WHERE RecipeID = ?");
-    qDebug().noquote() << "deleteRecipeStatistics: recipeID: " + recipeId + " strQuery: " + statement;
-    if (databaseFileExists() && openConnection()) {
-        QSqlQuery q(*mptr_DataBaseSummary);
-        q.prepare(statement);
-        q.addBindValue(recipeId);
-        if (!q.exec())
+    changeTable(
+        [recipeId](QSqlDatabase &db) {
+            const QString statement = QStringLiteral("DELETE FROM DrinkLog WHERE RecipeID = ?");
+            qDebug().noquote() << "deleteRecipeStatistics: recipeID: " + recipeId + " strQuery: " + statement;
+            QSqlQuery q(db);
+            q.prepare(statement);
+            q.addBindValue(recipeId);
+            if (q.exec())
+                return true;
             qDebug().noquote() << "deleteRecipeStatistics: ERROR: " + q.lastError().text();
-    }
-    refreshNow(true, true);
+            return false;
+        },
+        done);
 }
 
-void DrinkMetrics_c::deleteAllStatistics()
+void DrinkMetrics_c::deleteAllStatistics(const TableDone &done)
 {
-    waitForWrites();
-    QMutexLocker lock(logMutexGet());
-    if (!(databaseFileExists() && openConnection())) {
-        qDebug() << "deleteAllStatistics:  Can't open database";
-    } else if (DrinkMetricsTotals_c::deleteAll(*mptr_DataBaseSummary)) {
-        m_totalsGeneration = int(m_generation);
-    }
-    refreshNow(true, true);
+    changeTable(
+        [this](QSqlDatabase &db) {
+            const int generation =
+                QThread::currentThread() == thread() ? int(m_generation) : threadConnection().generation;
+            if (!DrinkMetricsTotals_c::deleteAll(db))
+                return false;
+            // The totals made anew are those of the file in force, unless
+            // another has been opened meanwhile.
+            QMutexLocker lock(logMutexGet());
+            if (generation == m_generation)
+                m_totalsGeneration = generation;
+            return true;
+        },
+        [done](bool changed) {
+            if (!changed)
+                qDebug() << "deleteAllStatistics:  Can't open database";
+            if (done)
+                done(changed);
+        });
 }
 
 // ---------------------------------------------------------------- refresh

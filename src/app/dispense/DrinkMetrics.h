@@ -183,6 +183,18 @@ public:
     // cup and its volume again; the coffee ground for it stays counted.
     void takeBackDispense(const QString &recipeId, quint32 sizeIndex, float volume, const QString &date, int hour);
 
+    // The clears, deletes and the take-back change the table on the
+    // writer's thread, in their place among the drinks (one logged before is
+    // in it, one logged after is not); the lists follow when it is done, and
+    // `done`, on the store's thread, with whether the table was changed (a
+    // failure leaves the lists as they were). While the writer runs in the
+    // caller both come before the call returns.
+    using TableDone = std::function<void(bool changed)>;
+    void clearCurrentCupCountData(const QVariant &recipeId, const TableDone &done);
+    void clearAllCurrentCupCountData(const TableDone &done);
+    void clearCurrentProductData(const QVariant &productId, const TableDone &done);
+    void clearAllCurrentProductData(const TableDone &done);
+
     // Refresh (rebuilds both lists and every counter from the table).
     Q_INVOKABLE void updateRecipeMetrics();
     Q_INVOKABLE void updateProductMetrics();
@@ -223,8 +235,8 @@ public:
     // the database's file name.
     Q_INVOKABLE int startDataBaseExport(const QString &pathTo);
 
-    void deleteRecipeStatistics(const QString &recipeId);
-    void deleteAllStatistics();
+    void deleteRecipeStatistics(const QString &recipeId, const TableDone &done = {});
+    void deleteAllStatistics(const TableDone &done = {});
     // Closes the connection and deletes the database file (before the
     // owner of the database folder removes it).
     void closeDatabase();
@@ -378,7 +390,15 @@ private:
     void addColumnToTable(const QString &column, const char *type, const char *logName);
     QList<quint8> dailyCupCounts(quint8 year, quint8 month, quint8 day, int sizeIndex, bool byRecipe,
                                  const QString &recipeId, bool logQuery);
-    void clearColumn(const QString &statement, const QVariantList &values);
+    // Writer's thread (outside the log mutex, which the store's thread's
+    // reads take) or the caller's (under it): `change` on the connection in
+    // force, the figures read after it; then the lists and `finish` on the
+    // store's thread.
+    void changeTable(const std::function<bool(QSqlDatabase &db)> &change,
+                     const std::function<void(bool changed)> &finish);
+    static bool clearColumns(QSqlDatabase &db, const QStringList &statements, const QString &id);
+    void clearCurrent(const QStringList &statements, const QString &id, bool products, const QString &eventId,
+                      const TableDone &done);
     void raiseMachineEvent(const QString &eventId);
 
     struct_Services m_services;

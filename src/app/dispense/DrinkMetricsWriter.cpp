@@ -14,7 +14,7 @@ void DrinkMetricsWriter_c::taskInit()
 {
     // Drinks still queued when the thread is asked to end are written
     // before it ends (finished() comes from the thread itself).
-    connect(thread(), &QThread::finished, this, &DrinkMetricsWriter_c::writePending, Qt::DirectConnection);
+    connect(thread(), &QThread::finished, this, [this] { writePending(true); }, Qt::DirectConnection);
     // The connection and the settings file are ready before the first drink.
     m_store->openWriter();
 }
@@ -27,6 +27,7 @@ void DrinkMetricsWriter_c::submit(const DrinkMetrics_c::struct_DrinkRecord &drin
         QMutexLocker lock(&m_lock);
         m_queue.append(drink);
         ++m_unwritten;
+        ++m_queuedTotal;
     }
     if (onStoreThread())
         writePending();
@@ -50,6 +51,32 @@ void DrinkMetricsWriter_c::submitJob(const std::function<void()> &job)
         Qt::QueuedConnection);
 }
 
+void DrinkMetricsWriter_c::submitOrderedJob(const std::function<void()> &job)
+{
+    if (onStoreThread() || !thread()->isRunning()) {
+        waitUntilWritten();
+        job();
+        return;
+    }
+    {
+        QMutexLocker lock(&m_lock);
+        m_barriers.append(m_queuedTotal);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            // Jobs run in the order they came: this one's mark is the first.
+            writePending();
+            job();
+            {
+                QMutexLocker lock(&m_lock);
+                m_barriers.removeFirst();
+            }
+            writePending();
+        },
+        Qt::QueuedConnection);
+}
+
 void DrinkMetricsWriter_c::waitUntilWritten()
 {
     // A damaged file the writer found is set aside here first: its drinks
@@ -65,7 +92,7 @@ void DrinkMetricsWriter_c::waitUntilWritten()
         }
         if (!onStoreThread() && !thread()->isRunning()) {
             lock.unlock();
-            writePending();
+            writePending(true);
             lock.relock();
             continue;
         }
@@ -73,12 +100,21 @@ void DrinkMetricsWriter_c::waitUntilWritten()
     }
 }
 
-void DrinkMetricsWriter_c::writePending()
+void DrinkMetricsWriter_c::writePending(bool all)
 {
     QList<DrinkMetrics_c::struct_DrinkRecord> drinks;
     {
         QMutexLocker lock(&m_lock);
-        drinks.swap(m_queue);
+        int count = m_queue.size();
+        if (!all && !m_barriers.isEmpty())
+            count = int(qMin<quint64>(quint64(count), m_barriers.first() - m_takenTotal));
+        if (count == m_queue.size()) {
+            drinks.swap(m_queue);
+        } else {
+            drinks = m_queue.mid(0, count);
+            m_queue.erase(m_queue.begin(), m_queue.begin() + count);
+        }
+        m_takenTotal += quint64(count);
     }
     if (drinks.isEmpty())
         return;

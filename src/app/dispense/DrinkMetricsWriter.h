@@ -29,6 +29,11 @@ public:
     // in the caller while the writer lives on the store's thread or its
     // thread is not running.
     void submitJob(const std::function<void()> &job);
+    // Store's thread: work that changes the table, in its place among the
+    // drinks: those handed over before it are written before it runs, those
+    // handed over after it only once it is done. At once in the caller as
+    // submitJob.
+    void submitOrderedJob(const std::function<void()> &job);
     // Writer's thread, from within a job: the drinks handed over meanwhile
     // written now (a long report lets them in between its days).
     void writeQueued() { writePending(); }
@@ -43,7 +48,9 @@ signals:
     void finished();
 
 private:
-    void writePending();
+    // The drinks queued, up to the first ordered job waiting (every one
+    // when `all`).
+    void writePending(bool all = false);
     bool onStoreThread() const;
 
     DrinkMetrics_c *m_store;
@@ -51,4 +58,9 @@ private:
     QWaitCondition m_written;
     QList<DrinkMetrics_c::struct_DrinkRecord> m_queue;
     int m_unwritten = 0; // queued or being written
+    // Drinks ever queued and ever taken to be written; for each ordered
+    // job waiting, in order, how many drinks were queued before it.
+    quint64 m_queuedTotal = 0;
+    quint64 m_takenTotal = 0;
+    QList<quint64> m_barriers;
 };

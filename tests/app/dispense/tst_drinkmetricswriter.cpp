@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -81,6 +82,33 @@ class TestDrinkMetricsWriter : public QObject
         }
         bool opened = false;
     };
+
+    using Change = std::function<void(const DrinkMetrics_c::TableDone &)>;
+    // Runs a clear or delete; whether it changed the table, once it is done.
+    static bool changed(const Change &change)
+    {
+        int result = -1;
+        change([&result](bool done) { result = done ? 1 : 0; });
+        if (!QTest::qWaitFor([&result] { return result >= 0; }, 10000))
+            qWarning("the change never finished");
+        return result == 1;
+    }
+    static Change change(const QString &name)
+    {
+        if (name == "clear all cups")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.clearAllCurrentCupCountData(d); };
+        if (name == "clear a recipe's cups")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.clearCurrentCupCountData("Espresso", d); };
+        if (name == "clear all products")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.clearAllCurrentProductData(d); };
+        if (name == "clear a product")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.clearCurrentProductData("Medium", d); };
+        if (name == "delete a recipe")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.deleteRecipeStatistics("Espresso", d); };
+        if (name == "delete the blend")
+            return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.deleteRecipeStatistics("Blend", d); };
+        return [](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.deleteAllStatistics(d); };
+    }
 
     // The report's files in the database folder (a temporary one included).
     QStringList reportFiles(const QString &name)
@@ -165,7 +193,7 @@ private slots:
         at("09:00");
         for (int i = 0; i < 3; ++i)
             fx.drink(DrinkMetrics, "Espresso", 0);
-        DrinkMetrics.clearAllCurrentCupCountData();
+        QVERIFY(changed(change("clear all cups")));
         QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 0u);
         QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 3u);
         QTest::qWait(300); // any refresh still on its way arrives
@@ -176,7 +204,7 @@ private slots:
         QCOMPARE(DrinkMetrics.getProductWeightLifetime("Medium Roast"), 40.0f);
         QCOMPARE(DrinkMetrics.getDailyCupCountReportTotal(24, 3, 5).value(9), quint8(4));
         fx.drink(DrinkMetrics, "abc", 1);
-        DrinkMetrics.deleteRecipeStatistics("abc");
+        QVERIFY(changed([](const DrinkMetrics_c::TableDone &d) { DrinkMetrics.deleteRecipeStatistics("abc", d); }));
         QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, Count, CountLife FROM DrinkLog ORDER BY id"),
                  QString("Espresso|0|0|3"));
         QTest::qWait(300);
@@ -194,6 +222,143 @@ private slots:
         fx.drink(DrinkMetrics, "Blend", 3);
         DrinkMetrics.waitForWrites();
         QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, CountLife FROM DrinkLog"), QString("Blend|3|1"));
+    }
+
+    // A clear or delete waits for the writer, which may be busy: the store's
+    // thread keeps its event loop meanwhile, the lists change only once it is
+    // done, a drink logged before it is cleared with it and one logged after
+    // it counts (the writer writes it only after the change).
+    void changeRunsInItsPlaceAmongDrinks_data()
+    {
+        QTest::addColumn<QString>("change");
+        // Cups shown when the change is done (current, lifetime), then once
+        // the drink after it is in, and the rows then (size|Count|CountLife).
+        QTest::addColumn<QList<uint>>("atDone");
+        QTest::addColumn<QList<uint>>("after");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("clear all cups") << "clear all cups" << QList<uint>{0, 2} << QList<uint>{1, 3}
+                                        << "0|0|2\n1|1|1";
+        QTest::newRow("clear a recipe's cups")
+            << "clear a recipe's cups" << QList<uint>{0, 2} << QList<uint>{1, 3} << "0|0|2\n1|1|1";
+        QTest::newRow("delete a recipe") << "delete a recipe" << QList<uint>{0, 0} << QList<uint>{1, 1} << "1|1|1";
+        QTest::newRow("delete all") << "delete all" << QList<uint>{0, 0} << QList<uint>{1, 1} << "1|1|1";
+    }
+    void changeRunsInItsPlaceAmongDrinks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<uint>, atDone);
+        QFETCH(QList<uint>, after);
+        QFETCH(QString, rows);
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        QTRY_COMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 1u);
+        QList<bool> results;
+        QList<uint> shownAtDone;
+        QObject guard;
+        {
+            WriterGate gate;
+            fx.drink(DrinkMetrics, "Espresso", 0);
+            this->change(change)([&](bool done) {
+                QCOMPARE(QThread::currentThread(), qApp->thread());
+                results << done;
+                shownAtDone = {DrinkMetrics.totalCupCountsCurrentGet(), DrinkMetrics.totalCupCountsLifetimeGet()};
+            });
+            fx.drink(DrinkMetrics, "Espresso", 1);
+            bool ticked = false;
+            QTimer::singleShot(0, &guard, [&] { ticked = true; });
+            QTRY_VERIFY(ticked);
+            QVERIFY(results.isEmpty());
+            QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 1u);
+            QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 1u);
+        }
+        QTRY_COMPARE(results, QList<bool>{true});
+        QCOMPARE(shownAtDone, atDone);
+        QTRY_COMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), after[1]);
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), after[0]);
+        DrinkMetrics.waitForWrites();
+        QCOMPARE(fx.sqlite("SELECT SizeIndex, Count, CountLife FROM DrinkLog ORDER BY id"), rows);
+    }
+
+    // A clear or delete the database refuses (here a trigger aborts it) or
+    // that finds no file is a failure, and the lists keep what they showed;
+    // a product's two columns are cleared together or not at all.
+    void failedChangeLeavesTheListsShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("fault");
+        const QString update = "CREATE TRIGGER Refuse BEFORE UPDATE OF %1 ON DrinkLog BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        const QString remove = "CREATE TRIGGER Refuse BEFORE DELETE ON DrinkLog BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        QTest::newRow("cups refused") << "clear all cups" << update.arg("Count");
+        QTest::newRow("a recipe's cups, file closed") << "clear a recipe's cups" << "closed";
+        QTest::newRow("second product refused") << "clear all products" << update.arg("AltUsage");
+        QTest::newRow("a product refused") << "clear a product" << update.arg("Usage");
+        QTest::newRow("recipe delete refused") << "delete the blend" << remove;
+        QTest::newRow("delete all, file closed") << "delete all" << "closed";
+    }
+    void failedChangeLeavesTheListsShown()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, fault);
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Blend", 0);
+        fx.drink(DrinkMetrics, "Blend", 0);
+        QTRY_COMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        DrinkMetrics.waitForWrites();
+        if (fault == "closed") {
+            DrinkMetrics.closeDatabase();
+        } else {
+            fx.sqlite(fault);
+            QCOMPARE(fx.sqlite("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Refuse'"), QString("1"));
+        }
+        QVERIFY(!changed(this->change(change)));
+        QTest::qWait(100); // nothing else is on its way to the lists
+        // Two drinks of 10 g, booked to the first and the second product each.
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        QCOMPARE(DrinkMetrics.totalCupCountsLifetimeGet(), 2u);
+        QCOMPARE(DrinkMetrics.productCurrentTotal(), 40.0f);
+        QCOMPARE(DrinkMetrics.getRecipeMetricModel()->rowCount(), 1);
+        if (fault != "closed")
+            QCOMPARE(fx.sqlite("SELECT Count, CountLife, Usage, AltUsage FROM DrinkLog"), QString("2|2|20.0|20.0"));
+    }
+
+    // A clear waiting on the database (another process holds its write
+    // lock) holds no lock of the store's: the link's hourly counts are read
+    // on the store's thread meanwhile. When the wait gives up the clear has
+    // failed and the lists keep what they showed.
+    void clearWaitingOnTheDatabaseHoldsNoLockOfTheStore()
+    {
+        freshDatabase();
+        at("09:00");
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        fx.drink(DrinkMetrics, "Espresso", 0);
+        QTRY_COMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        DrinkMetrics.waitForWrites();
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder.setDatabaseName(fx.databaseFile());
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+            QList<bool> results;
+            DrinkMetrics.clearAllCurrentCupCountData([&](bool done) { results << done; });
+            int reads = 0;
+            while (results.isEmpty()) {
+                QVERIFY(logMutexGet()->tryLock(200));
+                logMutexGet()->unlock();
+                QCOMPARE(DrinkMetrics.getDailyCupCountReportTotal(24, 3, 5).value(9), quint8(2));
+                ++reads;
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            QCOMPARE(results, QList<bool>{false});
+            QVERIFY(reads > 0);
+            QVERIFY(lock.exec("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase("holder");
+        QCOMPARE(DrinkMetrics.totalCupCountsCurrentGet(), 2u);
+        QCOMPARE(fx.sqlite("SELECT Count, CountLife FROM DrinkLog"), QString("2|2"));
     }
 
     // The drink log report of a day: read on the writer's thread (the
