@@ -249,10 +249,14 @@ class TestToolsRun : public QObject
             // from its first steps); odd ones: once its event loop runs.
             QElapsedTimer t;
             t.start();
+            // Seen once is enough: on a new root app ends with its recorded
+            // reboot soon after and is started again, so a second look may
+            // fall between the two.
             auto appThere = [&] { return names(descendantsOf(run.processId())).contains(QStringLiteral("app")); };
-            while (!appThere() && run.state() == QProcess::Running && t.elapsed() < 30000)
+            bool seen = false;
+            while (!(seen = appThere()) && run.state() == QProcess::Running && t.elapsed() < 30000)
                 QTest::qWait(50);
-            QVERIFY2(appThere(), qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
+            QVERIFY2(seen, qPrintable(QString::fromLocal8Bit(run.readAll().right(2000))));
             if (stop % 2 == 1)
                 QVERIFY2(QTest::qWaitFor([&] { return messages().count("Starting app.exec()") > logged || run.state() != QProcess::Running; }, 100000),
                          qPrintable(QString::number(stop) + ": " + QString::fromLocal8Bit(messages().right(800))));
