@@ -1264,7 +1264,10 @@ void initAccessLevels()
 // Step 21 (events): the event log, the registry, then the event tables.
 void initEvents()
 {
-    EventLog.init();
+    // The main list's first lookup reads the whole log: after the first
+    // frame, on the reader's thread (no screen shows it before).
+    EventLog.init(true);
+    afterFirstFrame([] { EventLog.showStoredView(); });
     CareLog.init();
     EventManager.init();
     EventManager.loadJSONSetupFile(QStringLiteral("://DravelEventSetup.json"), QString(), false);

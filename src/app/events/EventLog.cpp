@@ -188,7 +188,7 @@ QString EventLog_c::databaseFilePath() const
     return m_dataBaseFolder + m_dataBaseFullNameWExtension;
 }
 
-void EventLog_c::init()
+void EventLog_c::init(bool firstViewLater)
 {
     QMutexLocker lock(logMutexGet());
     m_initThread = QThread::currentThread();
@@ -271,10 +271,15 @@ void EventLog_c::init()
     }
     writeViewDefaults();
 
-    // The view: the stored range (when it is on) or every row.
     m_StoredBeginDate = m_ptrSettings->value(QStringLiteral("StartDate")).toString();
     m_StoredEndDate = m_ptrSettings->value(QStringLiteral("EndDate")).toString();
     m_StoredQueryRange = m_ptrSettings->value(QStringLiteral("RangeEnable")).toBool();
+    if (!firstViewLater)
+        showStoredView();
+}
+
+void EventLog_c::showStoredView()
+{
     if (m_StoredQueryRange)
         selectQueryWithDates(QUERY_EVERYTHING, m_StoredBeginDate, m_StoredEndDate);
     else

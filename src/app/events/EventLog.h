@@ -89,7 +89,12 @@ public:
     explicit EventLog_c(QObject *parent = nullptr);
     ~EventLog_c() override;
 
-    void init();
+    // firstViewLater: the main list's first lookup waits for showStoredView()
+    // (the program asks for it after its first frame, when the reader's
+    // thread runs, so a long log does not hold the start).
+    void init(bool firstViewLater = false);
+    // The main list: the stored range (when it is on) or every row.
+    void showStoredView();
 
     Q_INVOKABLE void add(const QString &eventName, enum_Trigger trigger, int cycles, unsigned int runTimeSec,
                          const QString &Data1, const QString &Data2, const QString &Data3, const QString &Data4);

@@ -329,6 +329,22 @@ private slots:
         QCOMPARE(sqlite(dbFile, "select count(*) from tblEvents"), "403");
     }
 
+    // The program's start: init(true) leaves the main list as it was (no
+    // lookup of the whole log before the first frame); showStoredView()
+    // then looks up every row.
+    void firstViewWaitsForItsAsking()
+    {
+        EventLog.eventsClear();
+        EventLog.refreshModel();
+        QCOMPARE(EventLog.rowCount(), 0);
+        for (int i = 0; i < 3; ++i)
+            EventLog.add("Dispense", EventLog_c::TRIGGER_CHANGE, i, 0, "fill", na, na, na);
+        EventLog.init(true);
+        QCOMPARE(EventLog.rowCount(), 0);
+        EventLog.showStoredView();
+        QCOMPARE(EventLog.rowCount(), 3);
+    }
+
     void exportCopyIsComplete()
     {
         for (int i = 0; i < 25; ++i)
