@@ -1219,7 +1219,9 @@ void initQRCode()
     QRCode.services().createRecipeMenu = [] { afterFirstFrame([] { RecipeController.createRecipeMenu(); }); };
     // Remote ordering first: the order-app code draws from its values.
     RemoteCntl.init();
+    stepDone("RemoteCntl.init");
     QRCode.init();
+    stepDone("QRCode.init");
     // The training material, whose stored link is drawn by the QR worker.
     TrainingMaterial.init();
 }
@@ -1483,14 +1485,20 @@ int main(int argc, char **argv)
     stepDone("setRootPassword");
 
     MyApplication app(argc, argv);
-    startWarmUp();
-    stepDone("startWarmUp");
+    // The copies start-up makes from their sources share one flush of the
+    // file systems, once the first frame is shown.
+    AppPaths_c::holdBackgroundFlushes();
+    afterFirstFrame(AppPaths_c::releaseBackgroundFlushes);
+    stepDone("createApplication");
     setApplicationNames(argv[0]);
     stepDone("setApplicationNames");
     readPreviousVersion();
     stepDone("readPreviousVersion");
     checkUpdateSystemFiles();
     stepDone("checkUpdateSystemFiles");
+    // After the system files, which may end this start with a reboot.
+    startWarmUp();
+    stepDone("startWarmUp");
     cleanUpTempFiles();
     stepDone("cleanUpTempFiles");
 

@@ -64,36 +64,40 @@ void Reminders_c::init()
                                  this);
     m_reminders->loadSettings(m_remindersFileName);
 
-    // The weekday's key of older versions.
-    if (m_reminders->exists(keyCleanFullDayOfWeekIndex_OBSOLETE)) {
-        m_reminders->setValue(keyCleanDayOfWeekIndex, m_reminders->getValue(keyCleanFullDayOfWeekIndex_OBSOLETE));
-        m_reminders->removeKeyRecursive(keyCleanFullDayOfWeekIndex_OBSOLETE);
-        m_reminders->saveModified(false);
-    } else if (!m_reminders->exists(keyCleanDayOfWeekIndex)) {
-        m_reminders->setValue(keyCleanDayOfWeekIndex, 0);
-        m_reminders->saveModified(false);
-    }
-    if (!m_reminders->exists(keyRinseReminderCount)) {
-        m_reminders->setValue(keyRinseReminderCount, RINSE_REMINDER_COUNT_DEFAULT);
-        m_reminders->saveModified(false);
-    }
+    {
+        // The keys of older versions moved and the ones a new unit lacks
+        // filled, in one save.
+        Settings_c::Batch batch(*m_reminders);
+        // The weekday's key of older versions.
+        if (m_reminders->exists(keyCleanFullDayOfWeekIndex_OBSOLETE)) {
+            m_reminders->setValue(keyCleanDayOfWeekIndex, m_reminders->getValue(keyCleanFullDayOfWeekIndex_OBSOLETE));
+            m_reminders->removeKeyRecursive(keyCleanFullDayOfWeekIndex_OBSOLETE);
+            m_reminders->saveModified(false);
+        } else if (!m_reminders->exists(keyCleanDayOfWeekIndex)) {
+            m_reminders->setValue(keyCleanDayOfWeekIndex, 0);
+            m_reminders->saveModified(false);
+        }
+        if (!m_reminders->exists(keyRinseReminderCount)) {
+            m_reminders->setValue(keyRinseReminderCount, RINSE_REMINDER_COUNT_DEFAULT);
+            m_reminders->saveModified(false);
+        }
 
+        m_RinseReminderCount = quint16(stored(keyRinseReminderCount, 0).toUInt());
+        const QList<QPair<const QString *, QVariant>> filled{{&keyCleanAutoStartEnabled, false},
+                                                             {&keyCleanAudioAlertEnabled, true},
+                                                             {&keyCleanAudioAlertOnTime, 1000},
+                                                             {&keyCleanAudioAlertOffTime, 1000},
+                                                             {&keyCleanAudioAlertPulses, 255}};
+        for (const auto &key : filled) {
+            if (!m_reminders->exists(*key.first)) {
+                m_reminders->setValue(*key.first, key.second);
+                m_reminders->saveModified(false);
+            }
+        }
+    }
     mptr_ReminderTimer = new MachineTimer_c(this);
     connect(mptr_ReminderTimer, &MachineTimer_c::timeout, this, &Reminders_c::slotReminderUpdate);
     mptr_ReminderTimer->start(REMINDER_TICK_MS);
-
-    m_RinseReminderCount = quint16(stored(keyRinseReminderCount, 0).toUInt());
-    const QList<QPair<const QString *, QVariant>> filled{{&keyCleanAutoStartEnabled, false},
-                                                        {&keyCleanAudioAlertEnabled, true},
-                                                        {&keyCleanAudioAlertOnTime, 1000},
-                                                        {&keyCleanAudioAlertOffTime, 1000},
-                                                        {&keyCleanAudioAlertPulses, 255}};
-    for (const auto &key : filled) {
-        if (!m_reminders->exists(*key.first)) {
-            m_reminders->setValue(*key.first, key.second);
-            m_reminders->saveModified(false);
-        }
-    }
     cacheSettings(false);
 
     // The connectivity link application connects its save request and its

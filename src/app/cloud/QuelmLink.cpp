@@ -141,9 +141,13 @@ void QuelmLink_c::init()
         m_QuelmLinkSettings->setValue(key, value);
         m_QuelmLinkSettings->saveModified();
     };
-    byDefault(kKeyCustomerCare, CUSTOMER_CARE_DEFAULT_MINUTES);
-    byDefault(kKeyActivation, QString());
-    byDefault(kKeyLog, false);
+    {
+        // The keys a new unit lacks, written in one save.
+        Settings_c::Batch batch(*m_QuelmLinkSettings);
+        byDefault(kKeyCustomerCare, CUSTOMER_CARE_DEFAULT_MINUTES);
+        byDefault(kKeyActivation, QString());
+        byDefault(kKeyLog, false);
+    }
 
     connect(this, &QuelmLink_c::sig_OpenPort, &QuelmLinkComm, &QuelmLinkComm_c::slot_open);
     m_TmrOpenPortDelay.setSingleShot(true);

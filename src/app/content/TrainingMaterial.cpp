@@ -88,16 +88,19 @@ void TrainingMaterial_c::init()
     delete m_ptrSettings;
     m_ptrSettings = new Settings_c(true, this);
     m_ptrSettings->loadSettings(QStringLiteral("TrainingMaterial"), QString());
-    if (!m_ptrSettings->exists(keyFileShowTiming)) {
-        m_ptrSettings->setValue(keyFileShowTiming, 5);
-        m_ptrSettings->sync();
-        save();
+    // The keys a new unit lacks, written in one save.
+    bool filled = false;
+    {
+        Settings_c::Batch batch(*m_ptrSettings);
+        for (const auto &key : {qMakePair(&keyFileShowTiming, QVariant(5)), qMakePair(&keyFeatureEnable, QVariant(true))}) {
+            if (!m_ptrSettings->exists(*key.first)) {
+                m_ptrSettings->setValue(*key.first, key.second);
+                filled = true;
+            }
+        }
     }
-    if (!m_ptrSettings->exists(keyFeatureEnable)) {
-        m_ptrSettings->setValue(keyFeatureEnable, true);
-        m_ptrSettings->sync();
+    if (filled)
         save();
-    }
 
     m_TrainingLinkImage = AppPaths.nvmRootFolder() + QStringLiteral("training/TrainingCode.bmp");
     setTrainingLink(m_ptrSettings->getValue(keyTrainingLink, QString()).toString());

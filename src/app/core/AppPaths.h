@@ -373,10 +373,16 @@ public:
     // Moves a tree file by file; a file whose copy failed stays at its source,
     // and then so does its folder.
     static void moveDirRecursively(const QString &pathFrom, const QString &pathTo);
-    // Flushes the file systems beside the caller: what was just written
-    // reaches the card without holding up the screen (the settings and
-    // content writers already flush their own files).
+    // Flushes the file systems beside the caller, soon after (one flush on a
+    // thread of its own for what is written within some 200 ms): what was
+    // just written reaches the card without holding up the screen.
     static void flushFileSystemsInBackground();
+    // Until released, the background flushes asked for wait, and the first
+    // one starts at the release: start-up holds them until its first frame
+    // is shown, since a flush of the whole file systems beside the start's
+    // own writes to the card makes each of those wait for it.
+    static void holdBackgroundFlushes();
+    static void releaseBackgroundFlushes();
 
     // Working folders for QML: live (no configuration root) and configuration forms.
     QString screenShotsWorking() const { return screenShotsWorkingGet(false); }

@@ -10,6 +10,7 @@
 
 #include "CommandRunner.h"
 #include "ErrorLog.h"
+#include "FileCopy.h"
 
 #include <QDebug>
 #include <QDir>
@@ -17,8 +18,13 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -71,6 +77,37 @@ bool isZeroByteFile(const QString &path)
 }
 
 void logError(const QString &line) { ErrorLog_c::write(line, ErrorLog_c::EVENT_SEVERITY_ERROR); }
+
+// Up to three tries of copyOnce (which returns why it failed, empty when
+// the copy is in place), each failure logged, then the give-up line.
+bool copyWithRetries(const QString &source, const std::function<QString()> &copyOnce)
+{
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const QString error = copyOnce();
+        if (error.isEmpty())
+            return true;
+        logError(QStringLiteral("AppPaths_c::copyWithRetry Copy Error: ") + error);
+        qDebug() << "AppPaths_c::copyWithRetry Copy Failed " << attempt;
+    }
+    ErrorLog_c::write(QStringLiteral("AppPaths_c::copyWithRetry Max tries to copy: ") + source,
+                      ErrorLog_c::EVENT_SEVERITY_INFO);
+    return false;
+}
+
+// A working copy of a shipped file, which the next start makes again from
+// the same source when a power cut left it empty or missing: it is not
+// flushed to the card file by file (a new unit's first start makes over a
+// hundred of them), the file systems are flushed once soon after.
+bool copyShippedWithRetry(const QString &source, const QString &target)
+{
+    const bool copied = copyWithRetries(source, [&] {
+        QString error;
+        return FileCopy_c::replace(source, target, {}, &error) ? QString() : error;
+    });
+    if (copied)
+        AppPaths_c::flushFileSystemsInBackground();
+    return copied;
+}
 
 // Copies with retries and, when the result is empty, removes and copies once
 // more. Reports whether the file is in place.
@@ -144,17 +181,12 @@ bool AppPaths_c::copyFolder(const QString &pathFrom, const QString &pathTo)
 
 bool AppPaths_c::copyWithRetry(const QString &defaultFile, const QString &toFile)
 {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
+    return copyWithRetries(defaultFile, [&] {
         QFile source(defaultFile);
         if (source.copy(toFile))
-            return true;
-        logError(QStringLiteral("AppPaths_c::copyWithRetry Copy Error: ") + source.errorString()
-                 + QStringLiteral(" code - ") + QString::number(source.error()));
-        qDebug() << "AppPaths_c::copyWithRetry Copy Failed " << attempt;
-    }
-    ErrorLog_c::write(QStringLiteral("AppPaths_c::copyWithRetry Max tries to copy: ") + defaultFile,
-                      ErrorLog_c::EVENT_SEVERITY_INFO);
-    return false;
+            return QString();
+        return source.errorString() + QStringLiteral(" code - ") + QString::number(source.error());
+    });
 }
 
 bool AppPaths_c::deleteWithRetry(const QString &file)
@@ -180,16 +212,22 @@ void AppPaths_c::checkAndUpdateFiles(const QString &defaultPath, const QString &
         checkAndUpdateFiles(defaultPath + name + QLatin1Char('/'), toPath + name + QLatin1Char('/'),
                             stripDefaultOffFilename);
 
-    // Plain mode: no content-version file; only missing files are added.
+    // Plain mode: no content-version file; only missing files are added. A
+    // working file left empty where the shipped one is not (a copy a power
+    // cut cut short: the copies are flushed together, soon after) counts as
+    // missing.
     if (!QFile::exists(defaultPath + FILES_INI)) {
         for (const QString &name : fileNames(defaultPath)) {
             QString target = name;
             if (stripDefaultOffFilename)
                 target.remove(QStringLiteral("_default"), Qt::CaseSensitive);
-            if (!isPlainFileName(target) || QFileInfo::exists(toPath + target))
+            if (!isPlainFileName(target))
+                continue;
+            const QFileInfo there(toPath + target);
+            if (there.exists() && (there.size() > 0 || QFileInfo(defaultPath + name).size() == 0))
                 continue;
             qDebug() << "Creating file " << target << " at " << toPath;
-            QFile::copy(defaultPath + name, toPath + target);
+            copyShippedWithRetry(defaultPath + name, toPath + target);
         }
         return;
     }
@@ -375,7 +413,46 @@ void AppPaths_c::moveDirRecursively(const QString &pathFrom, const QString &path
     moveTree(pathFrom, pathTo);
 }
 
+namespace {
+std::atomic<bool> g_flushAsked{false};
+std::mutex g_holdMutex;
+bool g_flushesHeld = false;
+bool g_askedWhileHeld = false;
+} // namespace
+
+void AppPaths_c::holdBackgroundFlushes()
+{
+    std::lock_guard<std::mutex> lock(g_holdMutex);
+    g_flushesHeld = true;
+}
+
+void AppPaths_c::releaseBackgroundFlushes()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_holdMutex);
+        g_flushesHeld = false;
+        if (!std::exchange(g_askedWhileHeld, false))
+            return;
+    }
+    flushFileSystemsInBackground();
+}
+
 void AppPaths_c::flushFileSystemsInBackground()
 {
-    std::thread([] { ::sync(); }).detach();
+    {
+        std::lock_guard<std::mutex> lock(g_holdMutex);
+        if (g_flushesHeld) {
+            g_askedWhileHeld = true;
+            return;
+        }
+    }
+    if (g_flushAsked.exchange(true))
+        return;
+    std::thread([] {
+        // The copies of one start-up step (or one job) come together in one
+        // flush; one asked for once this flush has begun starts another.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        g_flushAsked = false;
+        ::sync();
+    }).detach();
 }

@@ -16,10 +16,7 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <unistd.h>
 
@@ -60,22 +57,6 @@ QSettings *Settings_c::openIni(const QString &path)
 // Replaces targetPath by a copy of sourcePath in one rename, so a power cut
 // leaves either the old or the new file, never none.
 namespace {
-// One flush of the file systems on a thread of its own for the copies made
-// with Flush::Later; a copy made while one runs asks for the next.
-std::atomic<bool> g_flushAsked{false};
-
-void flushSoon()
-{
-    if (g_flushAsked.exchange(true))
-        return;
-    std::thread([] {
-        // The copies of one start-up step come together in one flush.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        g_flushAsked = false;
-        ::sync();
-    }).detach();
-}
-
 // Writes bytes to a new file beside targetPath and renames it over
 // targetPath, without waiting for the card; the new file's name ends in
 // the target's name and a dot and a tag, which start-up's clean-up of
@@ -98,7 +79,7 @@ bool renameIntoPlace(const QByteArray &bytes, const QString &targetPath)
         QFile::remove(file.fileName());
         return false;
     }
-    flushSoon();
+    AppPaths_c::flushFileSystemsInBackground();
     return true;
 }
 } // namespace
@@ -367,22 +348,50 @@ QVariant Settings_c::getValue(const QString &Key, const QVariant &defaultValue) 
     return s ? s->value(Key, defaultValue) : defaultValue;
 }
 
+Settings_c::Batch::Batch(Settings_c &store)
+    : m_store(store)
+{
+    QMutexLocker lock(settingMutexGet());
+    ++m_store.m_batchDepth;
+}
+
+Settings_c::Batch::~Batch()
+{
+    bool save = false;
+    bool force = false;
+    {
+        QMutexLocker lock(settingMutexGet());
+        if (--m_store.m_batchDepth > 0)
+            return;
+        if (QSettings *s = m_store.active())
+            s->sync();
+        save = m_store.m_batchSave;
+        force = m_store.m_batchForce;
+        m_store.m_batchSave = m_store.m_batchForce = false;
+    }
+    if (save)
+        m_store.saveModified(force);
+}
+
 void Settings_c::setValue(const QString &Key, const QVariant &Data)
 {
     QMutexLocker lock(settingMutexGet());
     QSettings *s = active();
     if (!s)
         return;
+    const bool writeNow = m_batchDepth == 0;
     if (s->contains(Key)) {
         if (s->value(Key) != Data) {
             s->setValue(Key, Data);
-            s->sync();
+            if (writeNow)
+                s->sync();
             m_Modified = true;
             emit sigModifiedChanged();
         }
     } else {
         s->setValue(Key, Data);
-        s->sync();
+        if (writeNow)
+            s->sync();
         emit sigKeyCreated(Key, Data);
         m_Modified = true;
         emit sigModifiedChanged();
@@ -520,6 +529,12 @@ bool Settings_c::saveModified(bool forceSave)
 {
     QMutex *lock = settingMutexGet();
     lock->lock();
+    if (m_batchDepth > 0) {
+        m_batchSave = true;
+        m_batchForce = m_batchForce || forceSave;
+        lock->unlock();
+        return true;
+    }
     if (!m_ScratchPadEnable) {
         m_Modified = false;
         lock->unlock();

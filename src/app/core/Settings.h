@@ -52,6 +52,25 @@ public:
     enum enum_StoreFile { STORE_FILE_MISSING = 0, STORE_FILE_SOUND, STORE_FILE_REPAIRED };
     static enum_StoreFile checkStoreFile(const QString &path, const QString &consequence = QString());
 
+    // Keys filled in one go (an owner completing its defaults at start-up):
+    // while a Batch of the store lives, setValue changes the file in memory
+    // only and saveModified is put off; when the outermost Batch ends, the
+    // file is written once and, when a save was asked for meanwhile, the
+    // store saved once (forced when any was), as saveModified does (its
+    // failure is logged and signalled then). A save put off returns true.
+    // One thread's scope, on the store's own thread.
+    class Batch
+    {
+    public:
+        explicit Batch(Settings_c &store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Settings_c &m_store;
+    };
+
     Q_INVOKABLE bool loadSettings(const QString &fileBaseName, const QString &templateName = QString());
     Q_INVOKABLE QVariant getValue(const QString &Key, const QVariant &defaultValue) const;
     Q_INVOKABLE QVariant getValue(const QString &Key) const { return getValue(Key, QVariant(0)); }
@@ -111,5 +130,8 @@ private:
     const bool m_ScratchPadEnable;
     bool m_Modified = false;
     bool m_Damaged = false;
+    int m_batchDepth = 0;
+    bool m_batchSave = false;  // a saveModified put off by a Batch
+    bool m_batchForce = false; // ... with forceSave
     QTextCodec *m_codec = nullptr;
 };

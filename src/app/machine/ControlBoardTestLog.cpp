@@ -92,6 +92,11 @@ bool ControlBoard_c::createTestLogTables()
     m_TestLogTypeStrings.clear();
     for (int code : m_TestLogTypeValues)
         m_TestLogTypeStrings << (code >= 0 && code < typeNames.size() ? typeNames.at(code) : QString());
+    // Both tables and their triggers in one transaction: a new log is one
+    // write to the card, not one a statement.
+    QMutexLocker lock(logMutexGet());
+    QSqlDatabase db = testLogDatabase();
+    const bool inTransaction = db.transaction();
     const bool testLog = createTable(m_TestLogTable, m_TestLogFields, m_TestLogTypeStrings);
 
     m_BrewMechFields = QStringList{QStringLiteral("Unit_ID"), QStringLiteral("GroupData"), QStringLiteral("ElementId"),
@@ -101,7 +106,9 @@ bool ControlBoard_c::createTestLogTables()
     m_BrewMechTypeStrings.clear();
     for (int code : m_BrewMechTypeValues)
         m_BrewMechTypeStrings << typeNames.at(code);
-    return createTable(m_BrewMechTable, m_BrewMechFields, m_BrewMechTypeStrings) && testLog;
+    const bool brewMech = createTable(m_BrewMechTable, m_BrewMechFields, m_BrewMechTypeStrings);
+    const bool committed = !inTransaction || db.commit();
+    return brewMech && testLog && committed;
 }
 
 bool ControlBoard_c::createTable(const QString &table, const QStringList &fields, const QStringList &typeStrings)

@@ -11,17 +11,21 @@
 
 namespace {
 
-// Copies a resource tree into a folder, adding only missing files.
+// Copies a resource tree into a folder, adding only missing files. A file
+// left empty (a power cut before the copies were flushed) counts as
+// missing and is copied again, so the copies share one flush soon after
+// instead of one each.
 void installTree(const QString &resource, const QString &target)
 {
     QDirIterator it(resource, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString to = target + source.mid(resource.size());
-        if (QFileInfo::exists(to))
+        const QFileInfo there(to);
+        if (there.exists() && (there.size() > 0 || QFileInfo(source).size() == 0))
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (!Settings_c::replaceFile(source, to))
+        QDir().mkpath(there.absolutePath());
+        if (!Settings_c::replaceFile(source, to, Settings_c::Flush::Later))
             qWarning() << "ShippedLibrary: could not install" << to;
         else
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -50,10 +50,14 @@ void RemoteCntl_c::init()
         QString key;
         QVariant fallback;
     } keys[] = {{keyRemoteEnabled, false}, {keyScreenLockoutEnabled, false}, {keyQRCodePath, QStringLiteral("https://order.quelm.example/app")}};
-    for (const auto &k : keys) {
-        if (!m_RemoteCntlSettings->exists(k.key)) {
-            m_RemoteCntlSettings->setValue(k.key, k.fallback);
-            m_RemoteCntlSettings->saveModified(false);
+    {
+        // The keys a new unit lacks, written in one save.
+        Settings_c::Batch batch(*m_RemoteCntlSettings);
+        for (const auto &k : keys) {
+            if (!m_RemoteCntlSettings->exists(k.key)) {
+                m_RemoteCntlSettings->setValue(k.key, k.fallback);
+                m_RemoteCntlSettings->saveModified(false);
+            }
         }
     }
     readCachedSettings();

@@ -125,11 +125,21 @@ private slots:
         QCOMPARE(filesIn(W), QStringList{target});
         QVERIFY(!QFile::exists(W + "files.ini"));
 
-        // Later updates never overwrite the working file, empty or not.
-        writeFile(W + target, "");
+        // Later updates never overwrite a working file that holds something;
+        // one left empty (a copy a power cut cut short) is copied again,
+        // unless the shipped file is empty too.
+        writeFile(W + target, "edited");
         writeFile(D + "recipes_default.ini", "shipped v2");
         AppPaths_c::checkAndUpdateFiles(D, W, strip);
+        QCOMPARE(readFile(W + target), QByteArray("edited"));
+        writeFile(W + target, "");
+        AppPaths_c::checkAndUpdateFiles(D, W, strip);
+        QCOMPARE(readFile(W + target), QByteArray("shipped v2"));
+        writeFile(D + "recipes_default.ini", "");
+        writeFile(W + target, "");
+        AppPaths_c::checkAndUpdateFiles(D, W, strip);
         QCOMPARE(readFile(W + target), QByteArray(""));
+        QCOMPARE(filesIn(W), QStringList{target}); // no ".part" left beside it
     }
 
     void versionRiseResetsButKeepsOperatorFiles()

@@ -264,6 +264,53 @@ private slots:
         QCOMPARE(QFileInfo(working).lastModified(), before);
     }
 
+    // Keys filled in one go: inside a batch nothing reaches the files (the
+    // store reads its own edits); at the outermost end the scratch copy is
+    // written once and, when a save was asked for, the store saved once.
+    void batchWritesAtItsEnd()
+    {
+        writeIni(defDir() + "s_default.ini", {{"Version", 1}, {"A", "x"}});
+        Settings_c s(true, workDir(), defDir());
+        s.loadSettings("s");
+        const QString working = workDir() + "s.ini";
+        const QString scratch = workDir() + "s_Scratch.ini";
+        const auto bytes = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+        const QByteArray workingBefore = bytes(working);
+        const QByteArray scratchBefore = bytes(scratch);
+        QSignalSpy changed(&s, &Settings_c::sig_SettingsChanged);
+        {
+            Settings_c::Batch batch(s);
+            s.setValue("B", "new");
+            QVERIFY(s.saveModified(false));
+            {
+                Settings_c::Batch inner(s);
+                s.setValue("C", 3);
+                QVERIFY(s.saveModified(false));
+            }
+            QCOMPARE(bytes(scratch), scratchBefore);
+            QCOMPARE(bytes(working), workingBefore);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(s.getValue("B").toString(), QString("new"));
+        }
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!s.getModified());
+        QVERIFY(bytes(working).contains("B=new"));
+        QVERIFY(bytes(working).contains("C=3"));
+        QVERIFY(bytes(scratch).contains("C=3"));
+
+        // Without a save asked for: the scratch copy only.
+        {
+            Settings_c::Batch batch(s);
+            s.setValue("D", "d");
+        }
+        QVERIFY(bytes(scratch).contains("D=d"));
+        QVERIFY(!bytes(working).contains("D=d"));
+        QVERIFY(s.getModified());
+    }
+
     // Edits of the same length discarded or saved at once: the file under
     // the store is replaced within one tick of the file system's clock, so
     // its size and time can read as before; the store must still show what

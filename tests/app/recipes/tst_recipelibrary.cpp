@@ -16,6 +16,7 @@
 #include "RecipeController.h"
 #include "RecipeFixtures.h"
 #include "Settings.h"
+#include "ShippedLibrary.h"
 #include "TestRoot.h"
 
 #include <QSignalSpy>
@@ -144,6 +145,32 @@ private slots:
         RecipeController.hopperPositionGet = nullptr;
         RecipeController.coffeeHopperReady = nullptr;
         RecipeController.services = RecipeController_c::Services();
+    }
+
+    // The shipped library's install adds what the application folder lacks:
+    // a file there is kept, one left empty (its copy cut short by a power
+    // cut, the copies being flushed together) is copied again.
+    void shippedInstallKeepsAndRefills()
+    {
+        const QString grinder = AppPaths.calibrationsIniDefault() + "GrinderCalibration_default.ini";
+        const QString hopper = AppPaths.calibrationsIniDefault() + "HopperCalibration_default.ini";
+        QFile::remove(grinder);
+        QFile::remove(hopper);
+        ShippedLibrary::install();
+        const QByteArray shipped = fileBytes(":/shipped/calibrations/GrinderCalibration_default.ini");
+        QVERIFY(shipped.size() > 0);
+        QCOMPARE(fileBytes(grinder), shipped);
+
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
+        write(grinder, "");
+        write(hopper, "[x]\nedited=1\n");
+        ShippedLibrary::install();
+        QCOMPARE(fileBytes(grinder), shipped);
+        QCOMPARE(fileBytes(hopper), QByteArray("[x]\nedited=1\n"));
     }
 
     // ---- queries

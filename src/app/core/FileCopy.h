@@ -7,16 +7,17 @@
 
 class QIODevice;
 
-// Whole-file copies of the USB jobs. The content is moved by the kernel
-// (copy_file_range, no trip through the program's memory); where the kernel
-// cannot copy between the two files (another file system type, an older
-// kernel, a file it copies nothing of before its end) the rest goes by read
-// and write. The copy is written under a hidden ".<name>.part" beside the
-// target, given the source's mode, and renamed over the target only once
-// exactly the source's size was written and closed without error: a full
-// disk, a pulled stick or a source that shrinks gives false, no ".part"
-// and the earlier target as it was. The data reaches the medium at the
-// job's one checked flush (StickWrites_c::flush), not file by file. Any
+// Whole-file copies (the USB jobs, the working copies of shipped
+// content). The content is moved by the kernel (copy_file_range, no trip
+// through the program's memory); where the kernel cannot copy between the
+// two files (another file system type, an older kernel, a file it copies
+// nothing of before its end) the rest goes by read and write. The copy is
+// written under a hidden ".<name>.part" beside the target, given the
+// source's mode, and renamed over the target only once exactly the
+// source's size was written and closed without error: a full disk, a
+// pulled stick or a source that shrinks gives false, no ".part" and the
+// earlier target as it was. The data reaches the medium at the caller's one
+// flush (a USB job's checked StickWrites_c::flush), not file by file. Any
 // thread; no state of its own.
 class FileCopy_c
 {
