@@ -430,8 +430,9 @@ void initLocale()
 void initDrinkStatistics()
 {
     // The whole file's check runs on the writer's thread before its first
-    // write (it grows with the history), not before the first frame.
+    // write (it grows with the history), once the first frame is shown.
     DrinkMetrics.checkFileOnWriter();
+    DrinkMetrics.holdFileCheck();
     DrinkMetrics.init();
     Model.setDrinkStatisticsCloser([] { DrinkMetrics.closeDatabase(); });
 }
@@ -1131,12 +1132,14 @@ void initServices()
     // product libraries (and, once it exists, the dispense sequencer).
     initStatisticsLookups();
     stepDone("initStatisticsLookups");
-    // Their first refresh reads the whole store: after the first frame
-    // (nothing reads the figures before the first screen is up).
+    // Their first refresh after the first frame (nothing reads the figures
+    // before the first screen is up), once the writer has checked the file.
     afterFirstFrame([] {
-        DrinkMetrics.initRecipeAndProductMetric();
-        qDebug().noquote() << QStringLiteral("Drink statistics refreshed after the first frame: %1 drinks")
-                                  .arg(DrinkMetrics.totalMachineCupCountsLifetimeGet());
+        DrinkMetrics.releaseFileCheck([] {
+            DrinkMetrics.initRecipeAndProductMetric();
+            qDebug().noquote() << QStringLiteral("Drink statistics refreshed after the first frame: %1 drinks")
+                                      .arg(DrinkMetrics.totalMachineCupCountsLifetimeGet());
+        });
     });
     initDemoMode();
     stepDone("initDemoMode");

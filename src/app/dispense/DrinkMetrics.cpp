@@ -253,6 +253,11 @@ void DrinkMetrics_c::init()
     // started does it when it starts.
     if (m_writer->thread() != thread() && m_writer->thread()->isRunning())
         QMetaObject::invokeMethod(m_writer, [this] {
+            if (m_fileCheckHeld) {
+                m_fileCheckDue = true;
+                m_totalsCheckDue = true;
+                return;
+            }
             checkFile();
             checkTotals();
         }, Qt::QueuedConnection);
@@ -594,16 +599,25 @@ void DrinkMetrics_c::openWriter()
         if (!file.databasePath.isEmpty() && QFile::exists(file.databasePath))
             writerConnection(file);
     }
-    checkFile();
+    if (m_fileCheckHeld)
+        m_fileCheckDue = true;
+    else
+        checkFile();
     ThreadConnection &c = threadConnection();
     if (!settingsPath.isEmpty() && !c.settings)
         c.settings = new QSettings(settingsPath, QSettings::IniFormat);
     // Totals in force are checked later (the check reads the whole history:
     // not while the program starts); missing ones are made now.
-    if (totals)
-        QTimer::singleShot(kTotalsCheckDelayMs, m_writer, [this] { checkTotals(); });
-    else
+    // (Either reads the file: its check first.)
+    if (totals) {
+        QTimer::singleShot(kTotalsCheckDelayMs, m_writer, [this] {
+            runDueFileCheck();
+            checkTotals();
+        });
+    } else {
+        runDueFileCheck();
         checkTotals();
+    }
 }
 
 QSqlDatabase DrinkMetrics_c::writerConnectionInForce(int *generation)
@@ -643,6 +657,24 @@ void DrinkMetrics_c::checkFile()
         settleDamage();
         updateRecipeMetrics();
     }, Qt::QueuedConnection);
+}
+
+void DrinkMetrics_c::releaseFileCheck(std::function<void()> then)
+{
+    m_fileCheckHeld = false;
+    QMetaObject::invokeMethod(m_writer, [this, then] {
+        runDueFileCheck();
+        if (then)
+            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void DrinkMetrics_c::runDueFileCheck()
+{
+    if (m_fileCheckDue.exchange(false))
+        checkFile();
+    if (m_totalsCheckDue.exchange(false))
+        checkTotals();
 }
 
 void DrinkMetrics_c::settleDamage()

@@ -357,6 +357,15 @@ public:
     // running program: its writer has a thread of its own). Until the check
     // passes the lists show nothing and the writer writes nothing.
     void checkFileOnWriter(bool on = true) { m_checkOnWriter = on; }
+    // Start-up holds that check until its first frame is shown (it reads the
+    // whole file, beside the start's own work); a drink or a job the writer
+    // gets before the release runs it first, as the writer's first task.
+    // then runs on the store's thread once the check is done (the lists'
+    // first refresh, which shows nothing of a file not yet checked).
+    void holdFileCheck() { m_fileCheckHeld = true; }
+    void releaseFileCheck(std::function<void()> then = {});
+    // Writer's thread, before each of its tasks: the held check, when due.
+    void runDueFileCheck();
     // Store's thread: a damaged file the writer found set aside and a fresh
     // one started (also called while the store's thread waits for writes).
     void settleDamage();
@@ -433,6 +442,11 @@ private:
     // The generation whose file has its running totals in place.
     std::atomic<int> m_totalsGeneration{-1};
     std::atomic<bool> m_checkOnWriter{false};
+    std::atomic<bool> m_fileCheckHeld{false};
+    // Set and taken on the writer's thread: the held check, and the totals
+    // check that follows it when the store was opened anew meanwhile.
+    std::atomic<bool> m_fileCheckDue{false};
+    std::atomic<bool> m_totalsCheckDue{false};
     // The generation whose file passed the writer's check, and the fault of
     // one that did not (with its generation), under the log mutex.
     std::atomic<int> m_checkedGeneration{-1};

@@ -102,6 +102,8 @@ void DrinkMetricsWriter_c::waitUntilWritten()
 
 void DrinkMetricsWriter_c::writePending(bool all)
 {
+    // Every task of the writer passes here first.
+    m_store->runDueFileCheck();
     QList<DrinkMetrics_c::struct_DrinkRecord> drinks;
     {
         QMutexLocker lock(&m_lock);

@@ -590,25 +590,38 @@ private slots:
     // it: until it has run the lists show nothing; a file damaged past its
     // first rows is kept as ".corrupt" byte for byte, and a drink logged
     // while the writer was held is counted in the fresh file.
-    void writerChecksTheFileFirst()
+    // A fresh store with 300 rows whose file is then damaged past its first
+    // rows (closed, so it is opened anew); the damaged bytes.
+    QByteArray damagedStoreFile()
     {
         freshDatabase();
         const QString db = fx.databaseFile();
-        QCOMPARE(fx.sqlite("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
-                           "INSERT INTO DrinkLog (Date, RecipeName, RecipeID, SizeIndex, Hour, Count, CountLife) "
-                           "SELECT '2024-03-01', replace(hex(zeroblob(75)), '0', 'x'), 'Espresso', 1, i % 24, 1, 1 "
-                           "FROM n; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);"),
-                 QString("0|0|0"));
-        QFile file(db);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray damaged = file.readAll();
-        file.close();
-        QVERIFY(damaged.size() > 8 * 4096);
-        damaged.replace(damaged.size() - 4096, 2048, QByteArray(2048, '\xa5'));
-        DrinkMetrics.closeDatabase(); // (removes the file)
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged);
-        file.close();
+        QByteArray damaged;
+        [&] {
+            QCOMPARE(fx.sqlite("BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                               "INSERT INTO DrinkLog (Date, RecipeName, RecipeID, SizeIndex, Hour, Count, CountLife) "
+                               "SELECT '2024-03-01', replace(hex(zeroblob(75)), '0', 'x'), 'Espresso', 1, i % 24, 1, 1 "
+                               "FROM n; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);"),
+                     QString("0|0|0"));
+            QFile file(db);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            damaged = file.readAll();
+            file.close();
+            QVERIFY(damaged.size() > 8 * 4096);
+            damaged.replace(damaged.size() - 4096, 2048, QByteArray(2048, '\xa5'));
+            DrinkMetrics.closeDatabase(); // (removes the file)
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+        }();
+        return damaged;
+    }
+
+    void writerChecksTheFileFirst()
+    {
+        const QByteArray damaged = damagedStoreFile();
+        if (QTest::currentTestFailed())
+            return;
+        const QString db = fx.databaseFile();
 
         DrinkMetrics.checkFileOnWriter();
         {
@@ -627,6 +640,47 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
         QCOMPARE(fx.sqlite("SELECT RecipeID, SizeIndex, CountLife FROM DrinkLog"), QString("Blend|2|1"));
+    }
+
+    // Start-up holds the writer's check of the file until its first frame:
+    // the store opened meanwhile is not checked; the release runs the
+    // check, and so does a drink that comes before it (the check first, the
+    // drink then counted in the fresh file).
+    void heldCheckRunsAtReleaseOrFirstDrink_data()
+    {
+        QTest::addColumn<bool>("drinkFirst");
+        QTest::newRow("released") << false;
+        QTest::newRow("a drink first") << true;
+    }
+
+    void heldCheckRunsAtReleaseOrFirstDrink()
+    {
+        QFETCH(bool, drinkFirst);
+        damagedStoreFile();
+        if (QTest::currentTestFailed())
+            return;
+        const QString db = fx.databaseFile();
+
+        DrinkMetrics.checkFileOnWriter();
+        DrinkMetrics.holdFileCheck();
+        DrinkMetrics.init();
+        { WriterGate passed; } // the writer's queue up to here has run
+        QCoreApplication::processEvents(); // (a damaged file is set aside here)
+        QVERIFY(!QFile::exists(db + ".corrupt"));
+        DrinkMetrics.initRecipeAndProductMetric();
+        QCOMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), 0u);
+
+        if (drinkFirst) {
+            at("09:00");
+            fx.drink(DrinkMetrics, "Blend", 2);
+        } else {
+            DrinkMetrics.releaseFileCheck();
+        }
+        QTRY_VERIFY(QFile::exists(db + ".corrupt"));
+        QTRY_COMPARE(DrinkMetrics.totalMachineCupCountsLifetimeGet(), drinkFirst ? 1u : 0u);
+        DrinkMetrics.releaseFileCheck();
+        DrinkMetrics.checkFileOnWriter(false);
+        QCOMPARE(fx.sqlite("SELECT count(*) FROM DrinkLog"), QString(drinkFirst ? "1" : "0"));
     }
 
     // 20 runs of a process logging a drink every millisecond, each killed
