@@ -10,7 +10,9 @@
 //    in place): the root with empty statistics;
 //  - a later start on a root that has served a year of drinks (105,120
 //    DrinkLog rows and 10,000 events, written before the runs), against the
-//    empty root's later start of the same pass;
+//    empty root's later start of the same pass: three of each, alternated,
+//    and the ratio of their medians (one start is a single sample that the
+//    machine moves by a tenth either way);
 //  - in that empty root's later start, once its first frame is shown and
 //    what it prepares after it is done: the GUI thread's hold when the
 //    brewing screen is shown for the first time in the process (what a
@@ -384,8 +386,13 @@ WhileUp brewingHolds(BrewingHolds &holds)
 struct Result {
     QVector<double> brewingFirst, brewingLater;
     QVector<double> first, later, year, bare;
+    QVector<double> laterMedian; // of the pass's empty later starts, beside the year's
     QVector<double> appRss, bareRss, laterCpu, bareCpu;
 };
+
+// Later starts of each root in a pass for their ratio (one in the quick
+// load of the CTest run).
+const int kYearPairs = benchSize(3, 1);
 
 // The interleaved runs of one setup; false when a run did not reach its
 // first frame.
@@ -407,7 +414,21 @@ bool runSetup(const Setup &setup, int runs, Result &result)
         const Sample app = measure(appProgram(), {}, true, appRoot.path(), setup);
         BrewingHolds holds;
         const Sample later = measure(appProgram(), {}, true, appRoot.path(), setup, brewingHolds(holds));
-        const Sample year = measure(appProgram(), {}, true, yearRoot.path(), setup);
+        // The year root against the empty one: one later start is a single
+        // sample of some 150 ms that the machine moves by a tenth either
+        // way, so a pass takes the median of three starts of each,
+        // alternated (the first empty one above among them).
+        QVector<double> empties{later.ms}, years;
+        for (int k = 0; k < kYearPairs; ++k) {
+            years << measure(appProgram(), {}, true, yearRoot.path(), setup).ms;
+            if (k + 1 < kYearPairs)
+                empties << measure(appProgram(), {}, true, appRoot.path(), setup).ms;
+        }
+        Sample year;
+        year.ms = *std::min_element(years.cbegin(), years.cend()) < 0 || *std::min_element(empties.cbegin(), empties.cend()) < 0
+                      ? -1
+                      : spread(years).median;
+        const double laterMedian = spread(empties).median;
         if (bare.ms < 0 || app.ms < 0 || later.ms < 0 || year.ms < 0) {
             std::fprintf(stderr, "bench_startup: %s run %d did not reach its first frame\n", setup.name, i + 1);
             return false;
@@ -425,6 +446,7 @@ bool runSetup(const Setup &setup, int runs, Result &result)
         result.bare << bare.ms;
         result.first << app.ms;
         result.later << later.ms;
+        result.laterMedian << laterMedian;
         result.year << year.ms;
         result.appRss << later.rssKiB / 1024.0;
         result.bareRss << bare.rssKiB / 1024.0;
@@ -446,10 +468,11 @@ void print(const Setup &setup, const Result &r, int runs)
     line("bare Qt Quick window (reference):", r.bare, " ms");
     line("app first start on a made root, through its restart:", r.first, " ms");
     line("app later start, empty statistics:", r.later, " ms");
-    line("app later start, a year of drinks:", r.year, " ms");
+    line("app later start, a year of drinks (median of a pass):", r.year, " ms");
+    line("app later start, empty, beside it (median of a pass):", r.laterMedian, " ms");
     line("ratio first start / bare window:", ratios(r.first, r.bare), "");
     line("ratio later start / bare window:", ratios(r.later, r.bare), "");
-    line("ratio year-of-drinks start / empty start:", ratios(r.year, r.later), "");
+    line("ratio year-of-drinks start / empty start:", ratios(r.year, r.laterMedian), "");
     line("brewing screen's first show, GUI thread held:", r.brewingFirst, " ms");
     line("brewing screen's later show (reference), GUI thread held:", r.brewingLater, " ms");
     line("ratio brewing first show / later show:", ratios(r.brewingFirst, r.brewingLater), "");
