@@ -228,6 +228,16 @@ bool Settings_c::loadSettings(const QString &fileBaseName, const QString &templa
         }
     }
 
+    if (!m_Settings->contains(QStringLiteral("Version")) && m_Settings->allKeys().isEmpty()
+        && !QFileInfo::exists(m_FilePath)) {
+        // A new store without defaults: its first file as the INI writer
+        // writes it, flushed soon after (a power cut before leaves it missing
+        // or empty, and the next start makes it again).
+        delete m_Settings;
+        if (!renameIntoPlace(QByteArrayLiteral("[General]\nVersion=0\n"), m_FilePath))
+            qDebug() << "Settings_c::loadSettings - could not make" << m_FilePath;
+        m_Settings = openIni(m_FilePath);
+    }
     if (!m_Settings->contains(QStringLiteral("Version"))) {
         m_Settings->setValue(QStringLiteral("Version"), 0);
         m_Settings->sync();

@@ -72,6 +72,8 @@ void HopperManager_c::coffeeInitializationCheck()
         };
         const QString assignment[3] = {id(0), n >= 3 ? id(1) : id(0), n >= 3 ? id(2) : (n == 2 ? id(1) : id(0))};
         const QStringList current = productCoffeeIds();
+        // The hoppers a new unit assigns, written in one go (saved below).
+        Settings_c::Batch batch(*m_hopperManager);
         for (int p = POSITION_LEFT; p <= POSITION_RIGHT; ++p) {
             if (current.at(p) == NOT_INITIALIZED_TEXT)
                 productIdSet(true, uchar(p), assignment[p]);

@@ -98,7 +98,10 @@ private slots:
         // The scratch copy equals the working file after a load.
         QFile a(working), b(workDir() + "store_Scratch.ini");
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QCOMPARE(a.readAll(), b.readAll());
+        const QByteArray bytes = a.readAll();
+        QCOMPARE(bytes, b.readAll());
+        // On the disk too, not only in Qt's cache of the file.
+        QVERIFY(bytes.contains("Version=" + finalVersion.toUtf8()));
         QVERIFY(!s.getModified());
     }
 
