@@ -424,10 +424,9 @@ bool runSetup(const Setup &setup, int runs, Result &result)
             if (k + 1 < kYearPairs)
                 empties << measure(appProgram(), {}, true, appRoot.path(), setup).ms;
         }
+        const bool allShown = spread(years).min >= 0 && spread(empties).min >= 0;
         Sample year;
-        year.ms = *std::min_element(years.cbegin(), years.cend()) < 0 || *std::min_element(empties.cbegin(), empties.cend()) < 0
-                      ? -1
-                      : spread(years).median;
+        year.ms = allShown ? spread(years).median : -1;
         const double laterMedian = spread(empties).median;
         if (bare.ms < 0 || app.ms < 0 || later.ms < 0 || year.ms < 0) {
             std::fprintf(stderr, "bench_startup: %s run %d did not reach its first frame\n", setup.name, i + 1);

@@ -355,6 +355,11 @@ public:
     // "files.ini" or from a caller's list must be plain names (no folder part),
     // since such lists may come from a stick or a file transfer.
     static bool isPlainFileName(const QString &name);
+    // A working copy of a shipped file is in place when it exists and holds
+    // something, or the shipped file is empty too: the copies from shipped
+    // content are flushed together soon after, so an empty one is a copy a
+    // power cut cut short, made again.
+    static bool shippedCopyInPlace(const QString &shipped, const QString &working);
     static QStringList subFolderNames(const QString &path);
     static QStringList fileNames(const QString &path, const QStringList &nameFilters = {});
     static void makePathExist(const QString &pathFrom, const QString &pathTo);

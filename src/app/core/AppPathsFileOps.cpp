@@ -147,6 +147,12 @@ bool AppPaths_c::isPlainFileName(const QString &name)
     return true;
 }
 
+bool AppPaths_c::shippedCopyInPlace(const QString &shipped, const QString &working)
+{
+    const QFileInfo there(working);
+    return there.exists() && (there.size() > 0 || QFileInfo(shipped).size() == 0);
+}
+
 QStringList AppPaths_c::subFolderNames(const QString &path)
 {
     return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
@@ -223,8 +229,7 @@ void AppPaths_c::checkAndUpdateFiles(const QString &defaultPath, const QString &
                 target.remove(QStringLiteral("_default"), Qt::CaseSensitive);
             if (!isPlainFileName(target))
                 continue;
-            const QFileInfo there(toPath + target);
-            if (there.exists() && (there.size() > 0 || QFileInfo(defaultPath + name).size() == 0))
+            if (shippedCopyInPlace(defaultPath + name, toPath + target))
                 continue;
             qDebug() << "Creating file " << target << " at " << toPath;
             copyShippedWithRetry(defaultPath + name, toPath + target);

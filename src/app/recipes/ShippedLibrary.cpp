@@ -21,10 +21,9 @@ void installTree(const QString &resource, const QString &target)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString to = target + source.mid(resource.size());
-        const QFileInfo there(to);
-        if (there.exists() && (there.size() > 0 || QFileInfo(source).size() == 0))
+        if (AppPaths_c::shippedCopyInPlace(source, to))
             continue;
-        QDir().mkpath(there.absolutePath());
+        QDir().mkpath(QFileInfo(to).absolutePath());
         if (!Settings_c::replaceFile(source, to, Settings_c::Flush::Later))
             qWarning() << "ShippedLibrary: could not install" << to;
         else
